@@ -1,0 +1,32 @@
+#pragma once
+// Host entry points: system functions the host calls by name ("showCityScene",
+// "ErrorMsgPromptAPI", "__G__TRACKBACK__"). The system registers them at start-up; the
+// host, tests and the simulator call them by name. Arguments and results are JSON so any
+// entry can be called from a scenario line.
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "host/json.h"
+
+namespace host {
+
+using EntryFn = std::function<Json(const Json& args)>;
+
+class Entries {
+public:
+    // A second registration of a name replaces the first (a second start-up registers again).
+    void add(const std::string& name, EntryFn fn);
+    [[nodiscard]] bool has(const std::string& name) const;
+    // Calls the entry without a trap; the caller decides how errors are handled.
+    // Raises std::out_of_range when the name is not registered.
+    Json call(const std::string& name, const Json& args = Json::array()) const;
+    [[nodiscard]] std::vector<std::string> names() const;
+    void clear() { fns_.clear(); }
+
+private:
+    std::map<std::string, EntryFn> fns_;
+};
+
+}  // namespace host

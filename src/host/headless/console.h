@@ -1,0 +1,39 @@
+#pragma once
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "host/console.h"
+
+namespace host::headless {
+
+// Keeps message-printer and console lines in order; echoes them to a stream when asked
+// (the simulator prints its transcript this way).
+class Console : public host::Console {
+public:
+    struct Line {
+        bool console;  // false: message printer (cclog), true: console (print)
+        std::string text;
+    };
+
+    void show(std::string_view line) override;
+    void print(std::string_view line) override;
+    void addSecret(std::string_view secret) override;
+    [[nodiscard]] std::string redact(std::string_view text) const override;
+
+    void echoTo(std::ostream* out) { echo_ = out; }
+    [[nodiscard]] const std::vector<Line>& lines() const { return lines_; }
+    [[nodiscard]] std::vector<std::string> shown() const;    // message-printer lines
+    [[nodiscard]] std::vector<std::string> printed() const;  // console lines
+    [[nodiscard]] bool contains(std::string_view fragment) const;
+    void clear() { lines_.clear(); }
+
+private:
+    void keep(bool console, std::string_view line);
+
+    std::vector<Line> lines_;
+    std::vector<std::string> secrets_;
+    std::ostream* echo_ = nullptr;
+};
+
+}  // namespace host::headless

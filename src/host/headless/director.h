@@ -1,0 +1,27 @@
+#pragma once
+#include "host/director.h"
+#include "host/headless/loop.h"
+
+namespace host::headless {
+
+// The frame interval is the loop's: setting it changes the length of every later frame.
+class Director : public host::Director {
+public:
+    explicit Director(Loop& loop) : loop_(loop) {}
+    void setAnimationInterval(double seconds) override { loop_.setFrameInterval(seconds); }
+    [[nodiscard]] double getAnimationInterval() const override { return loop_.frameInterval(); }
+    void setDisplayStats(bool on) override { stats_ = on; }
+    [[nodiscard]] bool isDisplayStats() const override { return stats_; }
+    [[nodiscard]] Size getWinSize() const override { return size_; }
+    void setWinSize(Size size) override { size_ = size; }
+    void setProjection(int projection) override { projection_ = projection; }
+    [[nodiscard]] int getProjection() const override { return projection_; }
+
+private:
+    Loop& loop_;
+    bool stats_ = true;  // engines start with the statistics display on
+    Size size_{960, 640};
+    int projection_ = 0;
+};
+
+}  // namespace host::headless

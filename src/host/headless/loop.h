@@ -1,0 +1,101 @@
+#pragma once
+// The headless host's virtual clock and frame loop. Nothing reads real time: the clock moves
+// only by `advance` or `runUntil`, in frames of the frame interval.
+//
+// Order of work inside one tick of dt seconds:
+//   1. the clock moves on by dt;
+//   2. tasks posted before this tick that are due (replies, page-change and scroll-stop events,
+//      effect ends) run in posting order;
+//   3. timers that fell due run in due-time order (ties in scheduling order), each once per whole
+//      interval passed, with dt = its interval;
+//   4. frame hooks (timed actions, number runs, countdowns) run in registration order.
+// Every call into the system runs under the trap.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "host/scheduler.h"
+#include "host/trap.h"
+
+namespace host::headless {
+
+struct TimerInfo {
+    TimerId id;
+    std::string owner;
+    double interval;
+    double nextDue;
+};
+
+class Loop : public host::Scheduler {
+public:
+    explicit Loop(host::Trap& trap);
+
+    [[nodiscard]] double now() const { return now_; }
+    [[nodiscard]] std::int64_t frameCount() const { return frames_; }
+    [[nodiscard]] double frameInterval() const { return frameInterval_; }
+    void setFrameInterval(double seconds);
+
+    // Runs `fn` on the first tick that starts at or after `dueTime` (at the earliest the next one).
+    void post(std::function<void()> fn, std::string label, double delaySeconds = 0);
+
+    using FrameHook = std::function<void(double dt)>;
+    // Hooks run every tick until removed; they are the host's own work, each call guarded.
+    int addFrameHook(std::string label, FrameHook hook);
+    void removeFrameHook(int id);
+
+    // One frame of `dt` seconds (the frame interval when 0 or less).
+    void tick(double dt = 0);
+    // Frames until `seconds` have passed; a remainder shorter than a frame is one short frame.
+    void advance(double seconds);
+    // Frames until `done` holds or `maxSeconds` have passed; true when it held.
+    bool runUntil(const std::function<bool()>& done, double maxSeconds);
+
+    [[nodiscard]] std::vector<TimerInfo> liveTimers() const;
+    [[nodiscard]] std::size_t pendingTasks() const { return tasks_.size(); }
+
+    // host::Scheduler
+    TimerId schedule(std::function<void(double dt)> fn, double interval, bool paused,
+                     std::string owner) override;
+    void unschedule(TimerId id) override;
+    TimerId delay(double seconds, std::function<void()> fn, std::string owner) override;
+    void nextFrame(std::function<void()> fn, std::string owner) override;
+    [[nodiscard]] bool isScheduled(TimerId id) const override;
+
+private:
+    struct Task {
+        std::uint64_t seq;
+        double due;
+        std::string label;
+        std::function<void()> fn;
+    };
+    struct Timer {
+        std::function<void(double)> fn;
+        double interval = 0;
+        double start = 0;       // time it was scheduled
+        std::int64_t calls = 0; // calls made; the next is due at start + (calls + 1) * interval
+        bool paused = false;
+        bool oneShot = false;
+        std::int64_t firstFrame = 0;  // every-frame timers start on the tick after scheduling
+        std::string owner;
+        [[nodiscard]] double nextDue() const { return start + double(calls + 1) * interval; }
+    };
+
+    void runTasks();
+    void runTimers(double dt);
+    void runHooks(double dt);
+
+    host::Trap& trap_;
+    double now_ = 0;
+    double frameInterval_ = 1.0 / 60.0;
+    std::int64_t frames_ = 0;
+    std::uint64_t taskSeq_ = 0;
+    std::vector<Task> tasks_;
+    TimerId nextTimer_ = 1;
+    std::map<TimerId, Timer> timers_;
+    int nextHook_ = 1;
+    std::map<int, std::pair<std::string, FrameHook>> hooks_;
+};
+
+}  // namespace host::headless

@@ -1,0 +1,34 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "host/console.h"
+#include "host/entries.h"
+#include "host/trap.h"
+
+namespace host::headless {
+
+// Traps errors at the outermost host call only: a guard inside a running guard lets errors
+// pass to the outer one, so an error in a bus send ends the whole host call that led to it.
+class Trap : public host::Trap {
+public:
+    Trap(host::Console& console, host::Entries& entries) : console_(console), entries_(entries) {}
+
+    bool guard(std::string_view frame, const std::function<void()>& fn) override;
+    [[nodiscard]] std::string trace() const override;
+    [[nodiscard]] int errorCount() const override { return static_cast<int>(errors_.size()); }
+
+    [[nodiscard]] const std::vector<std::string>& errors() const { return errors_; }
+    void clearErrors() { errors_.clear(); }
+
+private:
+    void report(const std::string& message);
+
+    host::Console& console_;
+    host::Entries& entries_;
+    std::vector<std::string> frames_;
+    std::vector<std::string> errors_;
+    std::string lastTrace_;  // the chain of the call that failed, kept for the error handler
+};
+
+}  // namespace host::headless

@@ -1,0 +1,6 @@
+#include <iostream>
+
+int main() {
+    std::cout << "vestrano-sim\n";
+    return 0;
+}
