@@ -1,0 +1,115 @@
+#include "vestrano/value.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace vestrano {
+
+namespace {
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+
+std::optional<double> parseHex(std::string_view s, bool negative) {
+    if (s.empty()) return std::nullopt;
+    double v = 0;
+    for (char c : s) {
+        int d;
+        if (c >= '0' && c <= '9') d = c - '0';
+        else if (c >= 'a' && c <= 'f') d = c - 'a' + 10;
+        else if (c >= 'A' && c <= 'F') d = c - 'A' + 10;
+        else return std::nullopt;
+        v = v * 16 + d;
+    }
+    return negative ? -v : v;
+}
+
+// Decimal: digits with an optional fraction (at least one digit in all), optional exponent.
+bool isDecimal(std::string_view s) {
+    std::size_t i = 0, digits = 0;
+    while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) ++i, ++digits;
+    if (i < s.size() && s[i] == '.') {
+        ++i;
+        while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) ++i, ++digits;
+    }
+    if (digits == 0) return false;
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        ++i;
+        if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+        std::size_t e = 0;
+        while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) ++i, ++e;
+        if (e == 0) return false;
+    }
+    return i == s.size();
+}
+}  // namespace
+
+std::optional<double> toNumber(std::string_view text) {
+    while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+    if (text.empty()) return std::nullopt;
+    bool negative = false;
+    std::string_view body = text;
+    if (body.front() == '-' || body.front() == '+') {
+        negative = body.front() == '-';
+        body.remove_prefix(1);
+    }
+    if (body.size() > 2 && body[0] == '0' && (body[1] == 'x' || body[1] == 'X')) return parseHex(body.substr(2), negative);
+    if (!isDecimal(body)) return std::nullopt;
+    double v = std::strtod(std::string(body).c_str(), nullptr);
+    if (!std::isfinite(v)) return std::nullopt;
+    return negative ? -v : v;
+}
+
+std::string numberText(double value) {
+    if (std::isnan(value)) return "nan";
+    if (std::isinf(value)) return value > 0 ? "inf" : "-inf";
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%.14g", value);
+    return buf;
+}
+
+std::optional<double> jsonNumber(const Json& value) {
+    if (value.is_number()) return value.get<double>();
+    if (value.is_string()) return toNumber(value.get_ref<const std::string&>());
+    return std::nullopt;
+}
+
+const Json& field(const Json& object, std::string_view key) {
+    static const Json kNull;
+    if (!object.is_object()) return kNull;
+    auto it = object.find(key);
+    return it == object.end() ? kNull : *it;
+}
+
+double numField(const Json& object, std::string_view key, double fallback) {
+    const Json& v = field(object, key);
+    return v.is_number() ? v.get<double>() : fallback;
+}
+
+std::int64_t intField(const Json& object, std::string_view key, std::int64_t fallback) {
+    const Json& v = field(object, key);
+    if (v.is_number_integer()) return v.get<std::int64_t>();
+    if (v.is_number()) return static_cast<std::int64_t>(v.get<double>());
+    return fallback;
+}
+
+std::string strField(const Json& object, std::string_view key, std::string_view fallback) {
+    const Json& v = field(object, key);
+    return v.is_string() ? v.get<std::string>() : std::string(fallback);
+}
+
+std::string textOf(const Json& value) {
+    if (value.is_string()) return value.get<std::string>();
+    if (value.is_number_integer()) return std::to_string(value.get<std::int64_t>());
+    if (value.is_number()) return numberText(value.get<double>());
+    if (value.is_boolean()) return value.get<bool>() ? "true" : "false";
+    if (value.is_null()) return "";
+    return value.dump();
+}
+
+bool isEmptyValue(const Json& value) {
+    return value.is_null() || ((value.is_object() || value.is_array()) && value.empty());
+}
+
+}  // namespace vestrano

@@ -1,0 +1,39 @@
+#pragma once
+// The one meaning of numbers and texts shared by every module.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "host/json.h"
+
+namespace vestrano {
+
+using Json = host::Json;
+
+// Text to number: blanks around, sign, decimal fraction, exponent, 0x hex; no inf or nan.
+// Anything else is no number.
+std::optional<double> toNumber(std::string_view text);
+
+// Number to text like "%.14g": 5.0 is "5", 0.07 * 100 is "7", 1e15 is "1e+15".
+std::string numberText(double value);
+
+// A JSON value as a number: numbers as they are, numeric texts converted, anything else none.
+std::optional<double> jsonNumber(const Json& value);
+
+// Field readers that never assume a field's presence or type: an absent field, or one of the
+// wrong kind, gives the default.
+double numField(const Json& object, std::string_view key, double fallback = 0);
+std::int64_t intField(const Json& object, std::string_view key, std::int64_t fallback = 0);
+std::string strField(const Json& object, std::string_view key, std::string_view fallback = "");
+// The field as given, or null when absent or `object` is not an object.
+const Json& field(const Json& object, std::string_view key);
+
+// A value as text the way the system shows it: texts as they are, numbers by numberText,
+// booleans "true"/"false", null "", containers as compact JSON.
+std::string textOf(const Json& value);
+
+// Empty in the system's sense: null, an empty object or an empty array.
+bool isEmptyValue(const Json& value);
+
+}  // namespace vestrano
