@@ -10,8 +10,32 @@
 #include "host/headless/console.h"
 #include "host/headless/device.h"
 #include "host/headless/director.h"
+#include "host/headless/files.h"
+#include "host/headless/global_data.h"
+#include "host/headless/kv_store.h"
+#include "host/headless/request_channel.h"
+#include "host/headless/server.h"
+#include "host/headless/texts.h"
+#include "host/headless/user_data.h"
+#include "host/headless/battle.h"
+#include "host/headless/city.h"
+#include "host/headless/login.h"
+#include "host/headless/news.h"
+#include "host/headless/notifications.h"
+#include "host/headless/objects.h"
+#include "host/headless/player.h"
+#include "host/headless/purchases.h"
+#include "host/headless/tools.h"
 #include "host/headless/loop.h"
+#include "host/headless/action_runner.h"
+#include "host/headless/layouts.h"
+#include "host/headless/touch.h"
 #include "host/headless/trap.h"
+#include "host/headless/audio.h"
+#include "host/headless/effects.h"
+#include "host/headless/prompts.h"
+#include "host/headless/ui_services.h"
+#include "host/headless/window_manager.h"
 
 namespace host::headless {
 
@@ -45,8 +69,34 @@ public:
 
     // ---- families added by their owners below; keep each block to its own lines ----
     // [widgets]
+    Layouts& layouts() { return *layouts_; }
+    ActionRunner& actions() { return *actions_; }
+    Touch& touch() { return *touch_; }
     // [screens]
+    WindowManager& windows() { return *windows_; }
+    Prompt& prompts() { return *prompt_; }
+    MessageBox& messageBoxes() { return *messageBox_; }
+    LoadingAct& loading() { return *loading_; }
+    SoundMgr& sound() { return *sound_; }
+    Effects& effects() { return *effects_; }
+    UISvr& uiSvr() { return *uiSvr_; }
     // [data]
+    KvStore& kvStore() { return *kv_; }
+    Texts& texts() { return *texts_; }
+    Files& files() { return *files_; }
+    Server& server() { return *server_; }
+    MessageMgr& messages() { return *messages_; }
+    GlobalData& globalData() { return *globalData_; }
+    UserData& userDataHost() { return *userData_; }
+    ObjectStore& objectStore() { return *objects_; }
+    Player& player() { return *player_; }
+    Tools& vxTools() { return *vxTools_; }
+    BattlePlayer& battle() { return *battle_; }
+    MainCity& city() { return *city_; }
+    LoginMgr& login() { return *login_; }
+    Notifications& notifications() { return *notifications_; }
+    NewsMgr& news() { return *news_; }
+    Purchases& purchases() { return *purchases_; }
 
 private:
     Options options_;
@@ -58,8 +108,34 @@ private:
     std::unique_ptr<Director> director_;
     std::unique_ptr<Device> device_;
     // [widgets members]
+    std::unique_ptr<Layouts> layouts_;
+    std::unique_ptr<ActionRunner> actions_;  // the widgets' runtime; outlives the screens' trees
+    std::unique_ptr<Touch> touch_;
     // [screens members]
+    std::unique_ptr<WindowManager> windows_;
+    std::unique_ptr<Prompt> prompt_;
+    std::unique_ptr<MessageBox> messageBox_;
+    std::unique_ptr<LoadingAct> loading_;
+    std::unique_ptr<SoundMgr> sound_;
+    std::unique_ptr<Effects> effects_;
+    std::unique_ptr<UISvr> uiSvr_;
     // [data members]
+    std::unique_ptr<KvStore> kv_;
+    std::unique_ptr<Files> files_;
+    std::unique_ptr<Texts> texts_;
+    std::unique_ptr<GlobalData> globalData_;
+    std::unique_ptr<UserData> userData_;
+    std::unique_ptr<Server> server_;
+    std::unique_ptr<MessageMgr> messages_;
+    std::unique_ptr<ObjectStore> objects_;  // before the player, which asks it
+    std::unique_ptr<Player> player_;
+    std::unique_ptr<Tools> vxTools_;
+    std::unique_ptr<BattlePlayer> battle_;
+    std::unique_ptr<MainCity> city_;
+    std::unique_ptr<LoginMgr> login_;
+    std::unique_ptr<Notifications> notifications_;
+    std::unique_ptr<NewsMgr> news_;
+    std::unique_ptr<Purchases> purchases_;
 };
 
 }  // namespace host::headless

@@ -1,0 +1,467 @@
+#include "host/headless/action_runner.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "host/console.h"
+#include "host/host.h"
+#include "host/widget_node.h"
+
+namespace host::headless {
+
+namespace {
+
+// A step is done when at most this much of its time is missing: frame times are sums of
+// doubles, and 56 frames of 1/40 s must make exactly 1.4 s.
+constexpr double kEpsilon = 1e-9;
+// Endless repeats of steps shorter than this run once per tick instead of catching up.
+constexpr double kShortestLoop = 1e-6;
+
+Point lerp(Point a, Point b, double t) { return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}; }
+
+Point bezier(Point p0, Point p1, Point p2, Point p3, double t) {
+    const double u = 1 - t;
+    auto f = [&](double a, double b, double c, double d) {
+        return u * u * u * a + 3 * u * u * t * b + 3 * u * t * t * c + t * t * t * d;
+    };
+    return {f(p0.x, p1.x, p2.x, p3.x), f(p0.y, p1.y, p2.y, p3.y)};
+}
+
+// A cardinal spline through `pts`; `tension` 0 gives a Catmull-Rom curve.
+Point spline(const std::vector<Point>& pts, double tension, double t) {
+    const int n = int(pts.size());
+    if (n == 1) return pts[0];
+    const double segments = double(n - 1);
+    int seg = std::min(n - 2, int(std::floor(t * segments)));
+    const double lt = t * segments - seg;
+    auto at = [&](int i) { return pts[std::size_t(std::clamp(i, 0, n - 1))]; };
+    const Point p0 = at(seg - 1), p1 = at(seg), p2 = at(seg + 1), p3 = at(seg + 2);
+    const double s = (1 - tension) / 2, t2 = lt * lt, t3 = t2 * lt;
+    const double b1 = s * (-t3 + 2 * t2 - lt);
+    const double b2 = s * (-t3 + t2) + (2 * t3 - 3 * t2 + 1);
+    const double b3 = s * (t3 - 2 * t2 + lt) + (-2 * t3 + 3 * t2);
+    const double b4 = s * (t3 - t2);
+    return {p0.x * b1 + p1.x * b2 + p2.x * b3 + p3.x * b4, p0.y * b1 + p1.y * b2 + p2.y * b3 + p3.y * b4};
+}
+
+void log(const std::string& line) {
+    if (host::installed() && host::services().console != nullptr) host::services().console->show(line);
+}
+
+std::string numberText(std::int64_t v, const std::string& suffix) { return std::to_string(v) + suffix; }
+
+}  // namespace
+
+struct ActionRunner::State {
+    const Action* action = nullptr;
+    bool started = false;
+    bool done = false;
+    double elapsed = 0;
+    double innerTime = 0;      // EaseIn: the time handed to the eased step
+    std::size_t index = 0;     // Sequence: the running step; Repeat: rounds finished
+    std::vector<std::unique_ptr<State>> children;
+    // Values taken when the step starts.
+    Point startPoint;
+    Point scaleStart;
+    double startValue = 0;
+    Point lastPoint;           // what a relative step last wrote, to tell whether others moved the node
+    double lastValue = 0;
+    Point offset;              // relative progress applied so far
+    double angle = 0;
+    std::int64_t textVersion = 0;
+
+    explicit State(const Action* a) : action(a) { reset(); }
+
+    void reset() {
+        started = false;
+        done = false;
+        elapsed = 0;
+        innerTime = 0;
+        index = 0;
+        offset = {};
+        angle = 0;
+        children.clear();
+        for (const auto& c : action->spec().children) children.push_back(std::make_unique<State>(c.get()));
+    }
+};
+
+struct ActionRunner::Run {
+    host::ActionId id = 0;
+    std::weak_ptr<host::WidgetNode> node;
+    host::ActionPtr action;
+    std::unique_ptr<State> state;
+    double clock = 0;
+    bool stopped = false;
+};
+
+namespace {
+
+using State = ActionRunner::State;
+
+struct Context {
+    std::weak_ptr<host::WidgetNode> node;
+    const bool* stopped;
+    [[nodiscard]] bool over() const { return *stopped || node.expired(); }
+};
+
+// Relative moves keep exact values while nothing else moves the node, and add up otherwise.
+void applyOffset(host::WidgetNode& n, State& s, Point offset) {
+    if (n.position == s.lastPoint)
+        n.position = {s.startPoint.x + offset.x, s.startPoint.y + offset.y};
+    else
+        n.position = {n.position.x + offset.x - s.offset.x, n.position.y + offset.y - s.offset.y};
+    s.offset = offset;
+    s.lastPoint = n.position;
+}
+
+void applyAngle(host::WidgetNode& n, State& s, double angle) {
+    if (n.rotation == s.lastValue)
+        n.rotation = s.startValue + angle;
+    else
+        n.rotation += angle - s.angle;
+    s.angle = angle;
+    s.lastValue = n.rotation;
+}
+
+void start(host::WidgetNode& n, State& s) {
+    s.startPoint = n.position;
+    s.lastPoint = n.position;
+    s.scaleStart = {n.scaleX, n.scaleY};
+    s.textVersion = n.textVersion;
+    const auto& spec = s.action->spec();
+    switch (spec.type) {
+        case ActionType::RotateTo:
+        case ActionType::RotateBy: s.startValue = s.lastValue = n.rotation; break;
+        case ActionType::SkewTo: s.scaleStart = {n.skewX, n.skewY}; break;
+        case ActionType::FadeTo: s.startValue = n.opacity; break;
+        case ActionType::ProgressTo: s.startValue = std::isnan(n.percent) ? 0 : n.percent; break;
+        default: break;
+    }
+}
+
+void writeNumber(host::WidgetNode& n, State& s, std::int64_t value) {
+    const auto& spec = s.action->spec();
+    host::Widget w(n.shared_from_this());
+    if (n.kind == WidgetKind::LabelAtlas)
+        w.setStringValue(numberText(value, spec.suffix));
+    else
+        w.setText(numberText(value, spec.suffix));
+    s.textVersion = n.textVersion;
+}
+
+// Shows progress `t` (0..1) of an interval step; t == 1 writes the exact end value.
+void update(host::WidgetNode& n, State& s, double t) {
+    const auto& spec = s.action->spec();
+    const bool end = t >= 1;
+    switch (spec.type) {
+        case ActionType::MoveTo: n.position = end ? spec.point : lerp(s.startPoint, spec.point, t); break;
+        case ActionType::MoveBy: applyOffset(n, s, end ? spec.point : Point{spec.point.x * t, spec.point.y * t}); break;
+        case ActionType::ScaleTo: {
+            const Point v = end ? spec.point : lerp(s.scaleStart, spec.point, t);
+            n.scaleX = v.x;
+            n.scaleY = v.y;
+            break;
+        }
+        case ActionType::ScaleBy: {
+            const Point target{s.scaleStart.x * spec.point.x, s.scaleStart.y * spec.point.y};
+            const Point v = end ? target : lerp(s.scaleStart, target, t);
+            n.scaleX = v.x;
+            n.scaleY = v.y;
+            break;
+        }
+        case ActionType::RotateTo: {
+            // The short way round, landing on the angle asked for.
+            double diff = std::fmod(spec.value - s.startValue, 360.0);
+            if (diff > 180) diff -= 360;
+            if (diff < -180) diff += 360;
+            n.rotation = end ? spec.value : s.startValue + diff * t;
+            break;
+        }
+        case ActionType::RotateBy: applyAngle(n, s, end ? spec.value : spec.value * t); break;
+        case ActionType::SkewTo: {
+            const Point v = end ? spec.point : lerp(s.scaleStart, spec.point, t);
+            n.skewX = v.x;
+            n.skewY = v.y;
+            break;
+        }
+        case ActionType::FadeTo:
+            n.opacity = int(std::lround(end ? spec.value : s.startValue + (spec.value - s.startValue) * t));
+            break;
+        case ActionType::BezierTo:
+            n.position = end ? spec.points[2] : bezier(s.startPoint, spec.points[0], spec.points[1], spec.points[2], t);
+            break;
+        case ActionType::BezierBy:
+            applyOffset(n, s, end ? spec.points[2] : bezier({}, spec.points[0], spec.points[1], spec.points[2], t));
+            break;
+        case ActionType::JumpTo: {
+            if (end) {
+                n.position = spec.point;
+                break;
+            }
+            const double hop = std::fmod(t * spec.count, 1.0);
+            const Point base = lerp(s.startPoint, spec.point, t);
+            n.position = {base.x, base.y + spec.value * 4 * hop * (1 - hop)};
+            break;
+        }
+        case ActionType::CardinalSplineTo:
+            if (!spec.points.empty()) n.position = end ? spec.points.back() : spline(spec.points, spec.value, t);
+            break;
+        case ActionType::Animate: {
+            if (spec.frames.empty()) break;
+            const auto frames = spec.frames.size();
+            const auto shown = end ? frames * std::size_t(spec.count) - 1
+                                   : std::size_t(std::floor(t * double(frames) * spec.count));
+            n.texture = spec.frames[std::min(shown, frames * std::size_t(spec.count) - 1) % frames];
+            break;
+        }
+        case ActionType::ProgressTo:
+            host::Widget(n.shared_from_this()).setPercent(end ? spec.value : s.startValue + (spec.value - s.startValue) * t);
+            break;
+        case ActionType::NumberRun: {
+            // A text set by anyone else replaces the run.
+            if (n.textVersion != s.textVersion) {
+                s.done = true;
+                break;
+            }
+            const auto span = double(spec.to - spec.from);
+            writeNumber(n, s, end ? spec.to : spec.from + std::int64_t(std::trunc(span * t)));
+            break;
+        }
+        default: break;
+    }
+}
+
+// Instant steps; the caller checks afterwards whether the run is over.
+void instant(Context& ctx, State& s) {
+    const auto& spec = s.action->spec();
+    host::Widget target(ctx.node.lock());
+    switch (spec.type) {
+        case ActionType::CallFunc:
+            if (spec.callback) {
+                auto fn = spec.callback;
+                fn(target);
+            }
+            break;
+        case ActionType::RemoveSelf: target.removeFromParentAndCleanup(true); break;
+        case ActionType::Hide: target.setVisible(false); break;
+        case ActionType::Show: target.setVisible(true); break;
+        case ActionType::Place: target.setPosition(spec.point); break;
+        default: break;
+    }
+}
+
+double advance(Context& ctx, State& s, double dt);
+
+// Runs that only some kinds can show end at once on the others.
+bool fits(const host::WidgetNode& n, const State& s) {
+    switch (s.action->type()) {
+        case ActionType::ProgressTo: return n.kind == WidgetKind::LoadingBar;
+        case ActionType::NumberRun:
+            return n.kind == WidgetKind::Label || n.kind == WidgetKind::TextArea || n.kind == WidgetKind::LabelAtlas;
+        default: return true;
+    }
+}
+
+double leaf(Context& ctx, State& s, double dt) {
+    auto node = ctx.node.lock();
+    if (!node) return 0;
+    if (!s.started) {
+        start(*node, s);
+        s.started = true;
+        if (!fits(*node, s)) {
+            log("actions: " + s.action->spec().name + " cannot run on " + std::string(kindName(node->kind)) +
+                " '" + node->name + "'");
+            s.done = true;
+            return dt;
+        }
+    }
+    const double d = s.action->duration();
+    s.elapsed += dt;
+    if (s.elapsed + kEpsilon >= d) {
+        update(*node, s, 1);
+        s.done = true;
+        return std::max(0.0, s.elapsed - d);
+    }
+    update(*node, s, s.elapsed / d);
+    return 0;
+}
+
+double sequence(Context& ctx, State& s, double dt) {
+    while (s.index < s.children.size()) {
+        auto& step = *s.children[s.index];
+        dt = advance(ctx, step, dt);
+        if (ctx.over() || !step.done) return 0;
+        ++s.index;
+    }
+    s.done = true;
+    return dt;
+}
+
+double spawn(Context& ctx, State& s, double dt) {
+    s.elapsed += dt;
+    bool all = true;
+    for (auto& c : s.children) {
+        if (!c->done) advance(ctx, *c, dt);
+        if (ctx.over()) return 0;
+        all = all && c->done;
+    }
+    if (!all) return 0;
+    s.done = true;
+    return std::max(0.0, s.elapsed - s.action->duration());
+}
+
+double repeat(Context& ctx, State& s, double dt, bool forever) {
+    const auto& spec = s.action->spec();
+    if (!forever && s.index >= std::size_t(spec.count)) {
+        s.done = true;
+        return dt;
+    }
+    auto& inner = *s.children[0];
+    const bool oncePerTick = forever && inner.action->duration() < kShortestLoop;
+    for (;;) {
+        dt = advance(ctx, inner, dt);
+        if (ctx.over() || !inner.done) return 0;
+        ++s.index;
+        if (!forever && s.index >= std::size_t(spec.count)) {
+            s.done = true;
+            return dt;
+        }
+        inner.reset();
+        if (oncePerTick) return 0;
+    }
+}
+
+double ease(Context& ctx, State& s, double dt) {
+    const double d = s.action->duration();
+    auto& inner = *s.children[0];
+    s.elapsed += dt;
+    const bool end = s.elapsed + kEpsilon >= d;
+    const double t = end || d <= 0 ? 1.0 : s.elapsed / d;
+    const double eased = end ? 1.0 : std::clamp(std::pow(t, s.action->spec().value), 0.0, 1.0);
+    const double target = eased * d;
+    advance(ctx, inner, std::max(0.0, target - s.innerTime));
+    s.innerTime = std::max(s.innerTime, target);
+    if (ctx.over()) return 0;
+    if (end) {
+        if (!inner.done) advance(ctx, inner, kEpsilon);
+        s.done = true;
+        return std::max(0.0, s.elapsed - d);
+    }
+    return 0;
+}
+
+double advance(Context& ctx, State& s, double dt) {
+    if (s.done) return dt;
+    switch (s.action->type()) {
+        case ActionType::Sequence: return sequence(ctx, s, dt);
+        case ActionType::Spawn: return spawn(ctx, s, dt);
+        case ActionType::Repeat: return repeat(ctx, s, dt, false);
+        case ActionType::RepeatForever: return repeat(ctx, s, dt, true);
+        case ActionType::EaseIn: return ease(ctx, s, dt);
+        case ActionType::CallFunc:
+        case ActionType::RemoveSelf:
+        case ActionType::Hide:
+        case ActionType::Show:
+        case ActionType::Place:
+            // Marked done first: a callback that raises is not called again.
+            s.done = true;
+            instant(ctx, s);
+            return dt;
+        default: return leaf(ctx, s, dt);
+    }
+}
+
+}  // namespace
+
+ActionRunner::ActionRunner(Loop& loop) : loop_(loop) {
+    hook_ = loop_.addFrameHook("actions", [this](double) { step(); });
+}
+
+ActionRunner::~ActionRunner() {
+    loop_.removeFrameHook(hook_);
+    if (host::widgetRuntime() == this) host::setWidgetRuntime(nullptr);
+}
+
+host::ActionId ActionRunner::runAction(const host::Widget& target, const host::ActionPtr& action) {
+    auto node = target.lock();
+    if (!node || !action) return 0;
+    auto run = std::make_unique<Run>();
+    run->id = nextId_++;
+    run->node = node;
+    run->action = action;
+    run->state = std::make_unique<State>(action.get());
+    run->clock = loop_.now();
+    runs_.push_back(std::move(run));
+    return runs_.back()->id;
+}
+
+void ActionRunner::stopAllActions(const host::Widget& target) {
+    auto node = target.lock();
+    if (!node) return;
+    for (auto& r : runs_)
+        if (r->node.lock() == node) r->stopped = true;
+}
+
+void ActionRunner::stopAction(const host::Widget& target, host::ActionId id) {
+    auto node = target.lock();
+    if (!node) return;
+    for (auto& r : runs_)
+        if (r->id == id && r->node.lock() == node) r->stopped = true;
+}
+
+int ActionRunner::runningActions(const host::Widget& target) const {
+    auto node = target.lock();
+    if (!node) return 0;
+    return int(std::count_if(runs_.begin(), runs_.end(),
+                             [&](const auto& r) { return !r->stopped && r->node.lock() == node; }));
+}
+
+void ActionRunner::post(std::function<void()> fn, std::string label, double delaySeconds) {
+    loop_.post(std::move(fn), std::move(label), delaySeconds);
+}
+
+void ActionRunner::touchLayerChanged(const host::Widget& layer) {
+    if (layerObserver_) layerObserver_(layer);
+}
+
+std::vector<std::string> ActionRunner::describe(const host::Widget& target) const {
+    std::vector<std::string> out;
+    auto node = target.lock();
+    if (!node) return out;
+    for (const auto& r : runs_)
+        if (!r->stopped && r->node.lock() == node) out.push_back(r->action->describe());
+    return out;
+}
+
+std::size_t ActionRunner::size() const {
+    return std::size_t(std::count_if(runs_.begin(), runs_.end(),
+                                     [](const auto& r) { return !r->stopped && !r->node.expired(); }));
+}
+
+void ActionRunner::step() {
+    // Finished and stopped runs go even when a callback raised (the loop's guard reports it).
+    struct Sweep {
+        std::vector<std::unique_ptr<Run>>& runs;
+        ~Sweep() {
+            std::erase_if(runs, [](const auto& r) { return r->stopped || r->node.expired(); });
+        }
+    } sweep{runs_};
+    const double now = loop_.now();
+    // Indexes, not iterators: callbacks may start runs (they wait for the next tick).
+    for (std::size_t i = 0; i < runs_.size(); ++i) {
+        Run& run = *runs_[i];
+        if (run.stopped) continue;
+        if (run.node.expired()) {
+            run.stopped = true;
+            continue;
+        }
+        const double dt = now - run.clock;
+        run.clock = now;
+        if (dt <= 0 || !host::Widget(run.node.lock()).isRunning()) continue;
+        Context ctx{run.node, &run.stopped};
+        advance(ctx, *run.state, dt);
+        if (run.state->done) run.stopped = true;
+    }
+}
+
+}  // namespace host::headless

@@ -1,0 +1,156 @@
+#include "host/headless/effects.h"
+
+#include <algorithm>
+
+#include "host/widget_node.h"
+
+namespace host::headless {
+
+Effects::~Effects() {
+    for (auto& r : runs_)
+        if (r.timer != 0) loop_.unschedule(r.timer);
+}
+
+host::WidgetPtr Effects::make(const std::string& kind, const std::string& name) {
+    host::WidgetPtr owner = host::Widget::create(host::WidgetKind::Effect, name);
+    host::Widget(owner).setAttribute("effect", kind);
+    return owner;
+}
+
+host::WidgetPtr Effects::createParticle(const std::string& plist) {
+    host::WidgetPtr owner = make("particle", plist);
+    host::Widget node(owner);
+    node.setAttribute("file", plist);
+    node.setAttribute("autoRemove", false);
+    node.setAttribute("positionType", "free");
+    startRun(node, plist, 0, false);  // a particle system emits from the moment it exists
+    return owner;
+}
+
+host::WidgetPtr Effects::createParticleBatch(const std::string& texture) {
+    host::WidgetPtr owner = make("particle batch", texture);
+    host::Widget(owner).setAttribute("texture", texture);
+    return owner;
+}
+
+host::WidgetPtr Effects::createSkeleton(const std::string& json, const std::string& atlas) {
+    host::WidgetPtr owner = make("skeleton", json);
+    host::Widget node(owner);
+    node.setAttribute("file", json);
+    node.setAttribute("atlas", atlas);
+    return owner;
+}
+
+host::WidgetPtr Effects::createUIEffect() { return make("ui effect", ""); }
+host::WidgetPtr Effects::createSkillEffect() { return make("skill effect", ""); }
+host::WidgetPtr Effects::createPosAnimationSpr() { return make("figure", ""); }
+
+void Effects::addSpriteFramesWithFile(const std::string& plist, const std::string& png) {
+    sheets_.push_back(plist);
+    lastSheet_ = png;
+}
+
+// The host cannot read a sheet, so a frame asked for by name is taken from the sheet added
+// last: that is the one the system has just loaded (sheets share frame names, which is why the
+// system drops each name right after taking it).
+std::string Effects::getSpriteFrameByName(const std::string& name) {
+    auto it = frames_.find(name);
+    if (it == frames_.end()) {
+        if (lastSheet_.empty()) {
+            console_.show("sprite frame cache: no frame '" + name + "'");
+            return "";
+        }
+        it = frames_.emplace(name, lastSheet_).first;
+    }
+    return it->second + "#" + name;
+}
+
+void Effects::removeSpriteFrameByName(const std::string& name) { frames_.erase(name); }
+
+void Effects::GetAnimation(const std::string& name, bool a, bool b) {
+    (void)a;
+    (void)b;
+    animations_.push_back(name);
+}
+
+double Effects::duration(const std::string& name) const {
+    auto it = durations_.find(name);
+    return it != durations_.end() ? it->second : kEffectDuration;
+}
+
+void Effects::startRun(const host::Widget& node, std::string name, double delay, bool loop) {
+    if (!node) return;
+    Run* r = find(node);
+    if (r == nullptr) {
+        prune();
+        runs_.push_back({node.lock(), {}, false, 0, nullptr});
+        r = &runs_.back();
+    } else if (r->timer != 0) {
+        loop_.unschedule(r->timer);  // a new run replaces the one in progress
+    }
+    r->timer = 0;
+    r->name = std::move(name);
+    r->loop = loop;
+    host::Widget(node).setAttribute("finished", false);
+    if (loop) return;
+    std::weak_ptr<host::WidgetNode> weak = r->node;
+    r->timer = loop_.delay(std::max(0.0, delay) + duration(r->name), [this, weak] { end(weak); }, "effect " + r->name);
+}
+
+void Effects::setCallback(const host::Widget& node, host::EffectNode::Callback onEnd) {
+    if (!node) return;
+    Run* r = find(node);
+    if (r == nullptr) {
+        prune();
+        runs_.push_back({node.lock(), {}, false, 0, nullptr});
+        r = &runs_.back();
+    }
+    r->onEnd = std::move(onEnd);
+}
+
+bool Effects::finish(const host::Widget& node) {
+    Run* r = find(node);
+    if (r == nullptr || r->timer == 0) return false;
+    loop_.unschedule(r->timer);
+    std::weak_ptr<host::WidgetNode> weak = r->node;
+    trap_.guard("effect " + r->name + " finished", [&] { end(weak); });
+    return true;
+}
+
+bool Effects::running(const host::Widget& node) const {
+    const Run* r = find(node);
+    return r != nullptr && (r->timer != 0 || r->loop);
+}
+
+void Effects::end(const std::weak_ptr<host::WidgetNode>& weak) {
+    host::Widget node(weak.lock());
+    Run* r = find(node);
+    if (r == nullptr) return;  // the node died: its run ends silently
+    r->timer = 0;
+    auto fn = r->onEnd;  // the callback may replace itself or start a new run
+    node.setAttribute("finished", true);
+    const std::string kind = host::EffectNode(node).effectKind();
+    const Json autoRemove = node.getAttribute(kind == "particle" ? "autoRemove" : "autoDestroy");
+    if (fn) fn();
+    if (autoRemove.is_boolean() && autoRemove.get<bool>() && node) node.removeFromParentAndCleanup(true);
+}
+
+Effects::Run* Effects::find(const host::Widget& node) {
+    return const_cast<Run*>(static_cast<const Effects*>(this)->find(node));
+}
+
+const Effects::Run* Effects::find(const host::Widget& node) const {
+    auto n = node.lock();
+    if (!n) return nullptr;
+    for (auto& r : runs_)
+        if (r.node.lock() == n) return &r;
+    return nullptr;
+}
+
+void Effects::prune() {
+    for (auto& r : runs_)
+        if (r.node.expired() && r.timer != 0) loop_.unschedule(r.timer);
+    std::erase_if(runs_, [](const Run& r) { return r.node.expired(); });
+}
+
+}  // namespace host::headless

@@ -1,0 +1,26 @@
+#pragma once
+// Reading the host's own records (login data, award triples, equipment records) without
+// trusting their shapes: numbers may come as numbers or numeric texts, lists as arrays or as
+// objects keyed "1".."n", and anything unreadable gives the default.
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "host/json.h"
+
+namespace host::headless {
+
+// A whole number from a number or a numeric text (fractions truncate toward zero).
+[[nodiscard]] std::optional<std::int64_t> asInt(const host::Json& v);
+[[nodiscard]] std::int64_t intField(const host::Json& obj, const char* key, std::int64_t def);
+[[nodiscard]] double numberField(const host::Json& obj, const char* key, double def);
+[[nodiscard]] std::string textField(const host::Json& obj, const char* key, const std::string& def);
+// true, or a number other than 0; anything else is false.
+[[nodiscard]] bool truthField(const host::Json& obj, const char* key, bool def);
+// Parses JSON text; nothing (and no throw) when it is not JSON.
+[[nodiscard]] std::optional<host::Json> parseJson(const std::string& text);
+// Walks an object (keys in ascending order, numeric keys by value) or an array (keys "1".."n").
+void forEachEntry(const host::Json& v, const std::function<void(const std::string& key, const host::Json& value)>& fn);
+
+}  // namespace host::headless

@@ -1,0 +1,129 @@
+#include "host/headless/kv_store.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "host/json.h"
+
+namespace host::headless {
+
+namespace {
+
+// Writes all of `data` to `path` and syncs it to disk; false on any failure.
+bool writeSynced(const std::string& path, const std::string& data) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    std::size_t done = 0;
+    while (done < data.size()) {
+        ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            ::close(fd);
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    bool ok = ::fsync(fd) == 0;
+    return ::close(fd) == 0 && ok;
+}
+
+}  // namespace
+
+KvStore::KvStore(host::Console& console, std::string file) : console_(console), file_(std::move(file)) {
+    if (!file_.empty()) load();
+}
+
+std::string KvStore::getStringForKey(const std::string& key) const {
+    auto it = text_.find(key);
+    return it == text_.end() ? std::string() : it->second;
+}
+
+void KvStore::setStringForKey(const std::string& key, const std::string& value) {
+    text_[key] = value;
+    flush();
+}
+
+std::int64_t KvStore::getIntegerForKey(const std::string& key) const {
+    auto it = integer_.find(key);
+    return it == integer_.end() ? 0 : it->second;
+}
+
+void KvStore::setIntegerForKey(const std::string& key, std::int64_t value) {
+    integer_[key] = value;
+    flush();
+}
+
+bool KvStore::hasKey(const std::string& key) const { return text_.count(key) != 0 || integer_.count(key) != 0; }
+
+void KvStore::flush() {
+    if (!file_.empty()) write();
+}
+
+void KvStore::load() {
+    std::error_code ec;
+    // A first run has no file yet; that is not worth a line.
+    if (!std::filesystem::exists(file_, ec) && !ec) return;
+    std::ifstream in(file_, std::ios::binary);
+    std::stringstream buf;
+    if (std::filesystem::is_regular_file(file_, ec) && in) buf << in.rdbuf();
+    if (!in || !std::filesystem::is_regular_file(file_, ec)) {
+        console_.show("kv: cannot read " + file_ + ", starting empty");
+        return;
+    }
+    host::Json doc = host::Json::parse(buf.str(), nullptr, false);
+    if (doc.is_discarded() || !doc.is_object()) {
+        console_.show("kv: " + file_ + " is not a store file, starting empty");
+        return;
+    }
+    std::map<std::string, std::string> text;
+    std::map<std::string, std::int64_t> integer;
+    bool bad = false;
+    if (auto it = doc.find("text"); it != doc.end()) {
+        if (!it->is_object()) bad = true;
+        else
+            for (auto& [k, v] : it->items()) {
+                if (v.is_string()) text[k] = v.get<std::string>();
+                else bad = true;
+            }
+    }
+    if (auto it = doc.find("integer"); it != doc.end()) {
+        if (!it->is_object()) bad = true;
+        else
+            for (auto& [k, v] : it->items()) {
+                if (v.is_number_integer()) integer[k] = v.get<std::int64_t>();
+                else bad = true;
+            }
+    }
+    if (bad) {
+        console_.show("kv: " + file_ + " is corrupt, starting empty");
+        return;
+    }
+    text_ = std::move(text);
+    integer_ = std::move(integer);
+}
+
+bool KvStore::write() {
+    host::Json doc = {{"text", host::Json::object()}, {"integer", host::Json::object()}};
+    for (auto& [k, v] : text_) doc["text"][k] = v;
+    for (auto& [k, v] : integer_) doc["integer"][k] = v;
+    const std::string tmp = file_ + ".tmp";
+    // A value that is not valid UTF-8 is written with replacement characters rather than
+    // failing the whole write.
+    const std::string data = doc.dump(1, ' ', false, host::Json::error_handler_t::replace) + "\n";
+    if (!writeSynced(tmp, data) || std::rename(tmp.c_str(), file_.c_str()) != 0) {
+        console_.show("kv: cannot write " + file_ + ": " + std::strerror(errno));
+        std::remove(tmp.c_str());
+        return false;
+    }
+    ++writes_;
+    return true;
+}
+
+}  // namespace host::headless

@@ -1,0 +1,123 @@
+#include "host/headless/login.h"
+
+#include <exception>
+#include <memory>
+
+#include "host/headless/json_fields.h"
+
+namespace host::headless {
+
+void fillStoreFromLogin(ObjectStore& store, const host::Json& data) {
+    store.stopHooks();
+    store.clear();
+    if (!data.is_object()) return;
+    auto field = [&](const char* key) -> const host::Json& {
+        static const host::Json none;
+        return data.contains(key) ? data[key] : none;
+    };
+    bool roleList = field("roles").is_array();
+    forEachEntry(field("roles"), [&](const std::string& key, const host::Json& r) {
+        auto id = roleList ? 0 : asInt(host::Json(key)).value_or(0);
+        auto state = roleFromRecord(r, id);
+        if (state.id > 0) store.addRole(state);
+    });
+    bool equipList = field("equips").is_array();
+    forEachEntry(field("equips"), [&](const std::string& key, const host::Json& r) {
+        auto eid = equipList ? intField(r, "eid", 0) : asInt(host::Json(key)).value_or(0);
+        if (eid > 0 && r.is_object()) store.putEquip(equipFromRecord(r, eid));
+    });
+    auto counts = [&](const char* key, host::ObjectType type) {
+        forEachEntry(field(key), [&](const std::string& k, const host::Json& n) {
+            auto id = asInt(host::Json(k));
+            auto count = asInt(n);
+            if (id && count) store.setCount(type, *id, *count);
+        });
+    };
+    counts("gems", host::OBJECT_TYPE_GEM);
+    counts("materials", host::OBJECT_TYPE_MATERIAL);
+    counts("cards", host::OBJECT_TYPE_ROLE_CARD);
+    forEachEntry(field("pawns"), [&](const std::string& k, const host::Json& n) {
+        auto id = asInt(host::Json(k));
+        auto count = asInt(n);
+        if (id && count) store.setGoods(*id, *count);
+    });
+}
+
+LoginMgr::LoginMgr(host::Console& console, host::Entries& entries, host::Trap& trap, Loop& loop, Player& player,
+                   ObjectStore& store)
+    : console_(console), entries_(entries), trap_(trap), loop_(loop), player_(player), store_(store) {}
+
+void LoginMgr::callEntry(const std::string& name, const host::Json& args) {
+    if (!entries_.has(name)) {
+        console_.show("host: login: no entry named " + name);
+        return;
+    }
+    trap_.guard("entry " + name, [&] { entries_.call(name, args); });
+}
+
+void LoginMgr::report(std::vector<std::pair<std::string, host::Json>> calls) {
+    if (calls.empty()) return;
+    auto rest = std::make_shared<std::vector<std::pair<std::string, host::Json>>>(std::move(calls));
+    loop_.post([this, rest] {
+        auto [name, args] = rest->front();
+        rest->erase(rest->begin());
+        report(std::move(*rest));
+        callEntry(name, args);
+    }, "updater report");
+}
+
+bool LoginMgr::StartCheckUpdateVersion() {
+    if (!script_.checkStarts) return false;
+    report({{"loginMgr_onVersionRead", host::Json::array({script_.version})},
+            {"loginMgr_onSizeRead", host::Json::array({script_.size})},
+            {"loginMgr_onCheckVersionUpdateFinished", host::Json::array({script_.isNew})}});
+    return true;
+}
+
+void LoginMgr::StartUpdatingVersionForNow(int, int) {
+    std::vector<std::pair<std::string, host::Json>> calls;
+    for (int p : script_.progress) calls.emplace_back("loginMgr_onProgress", host::Json::array({p}));
+    calls.emplace_back("loginMgr_checkUpdateUi", host::Json::array({script_.updateOk}));
+    report(std::move(calls));
+}
+
+void LoginMgr::ExitGame() {
+    exit_ = true;
+    console_.show("host: the game exits");
+}
+
+void LoginMgr::StartEnteringGame() {
+    if (entering_) return;  // one login at a time
+    entering_ = true;
+    loop_.post([this] {
+        entering_ = false;
+        enterGame();
+    }, "stand-in login");
+}
+
+void LoginMgr::enterGame() {
+    ++logins_;
+    player_.loadLogin(loginData_);
+    fillStoreFromLogin(store_, loginData_);
+    // The login runs as one host call, so the trap lets the system's errors pass up to it. A
+    // failing step must not keep the player out of the game: every step runs, and the first
+    // error then reaches the trap.
+    std::exception_ptr first;
+    auto step = [&](const std::function<void()>& fn) {
+        try {
+            fn();
+        } catch (...) {
+            if (!first) first = std::current_exception();
+            else console_.show("host: login: a further step failed");
+        }
+    };
+    store_.startHooks();
+    step([&] { store_.announceAll(); });
+    step([&] { if (deliver_) deliver_(loginData_); });
+    auto* self = player_.getSelfObject();
+    step([&] { callEntry("setPlayerGuideStepIDAPI", host::Json::array({self ? self->GetGuideStepID() : 0})); });
+    step([&] { callEntry("loginMgr_registerLoginSchedule", host::Json::array()); });
+    if (first) std::rethrow_exception(first);
+}
+
+}  // namespace host::headless

@@ -1,0 +1,583 @@
+#include "host/headless/objects.h"
+
+#include <algorithm>
+
+#include "host/headless/json_fields.h"
+
+namespace host::headless {
+
+namespace {
+
+// Goods have no object type of their own and no hooks.
+constexpr auto kGoodsType = static_cast<host::ObjectType>(0);
+
+template <class T>
+const T& lookup(const std::map<std::int64_t, T>& defs, std::int64_t id) {
+    static const T none{};
+    auto it = defs.find(id);
+    return it == defs.end() ? none : it->second;
+}
+
+// The bag entry stem of a counted type ("Card" -> createCardItemAPI).
+const char* bagStem(host::ObjectType type) {
+    switch (type) {
+        case host::OBJECT_TYPE_GEM: return "Gem";
+        case host::OBJECT_TYPE_MATERIAL: return "Material";
+        case host::OBJECT_TYPE_ROLE_CARD: return "Card";
+        default: return nullptr;
+    }
+}
+
+std::string idList(const std::vector<std::int64_t>& ids) { return host::Json(ids).dump(); }
+
+bool isSlot(const std::string& slot) {
+    return std::find(kEquipSlots.begin(), kEquipSlots.end(), slot) != kEquipSlots.end();
+}
+
+}  // namespace
+
+// ---- catalogue ----
+const RoleDef& Catalog::role(std::int64_t id) const { return lookup(roles, id); }
+const EquipDef& Catalog::equip(std::int64_t tableId) const { return lookup(equips, tableId); }
+const GemDef& Catalog::gem(std::int64_t id) const { return lookup(gems, id); }
+const MaterialDef& Catalog::material(std::int64_t id) const { return lookup(materials, id); }
+const GoodsDef& Catalog::goodsDef(std::int64_t id) const { return lookup(goods, id); }
+
+// ---- records ----
+RoleState roleFromRecord(const host::Json& r, std::int64_t fallbackId) {
+    RoleState s;
+    s.id = intField(r, "rid", intField(r, "id", fallbackId));
+    s.level = intField(r, "level", s.level);
+    s.exp = intField(r, "exp", s.exp);
+    s.godLevel = intField(r, "god_level", s.godLevel);
+    s.strength = intField(r, "strength", s.strength);
+    s.soul = intField(r, "soul", s.soul);
+    s.growth = numberField(r, "growth", s.growth);
+    s.soldierLevel = intField(r, "soldier_level", s.soldierLevel);
+    s.activeSkill = intField(r, "skill", s.activeSkill);
+    if (r.is_object() && r.contains("skills")) {
+        forEachEntry(r["skills"], [&](const std::string& key, const host::Json& v) {
+            auto sid = asInt(host::Json(key));
+            auto lv = asInt(v);
+            if (sid && lv) s.skills[*sid] = *lv;
+        });
+    }
+    if (r.is_object() && r.contains("equips") && r["equips"].is_object()) {
+        for (const auto& slot : kEquipSlots) s.equips[slot] = intField(r["equips"], slot, 0);
+    }
+    return s;
+}
+
+EquipState equipFromRecord(const host::Json& r, std::int64_t equipId) {
+    EquipState s;
+    s.id = equipId;
+    s.tableId = intField(r, "id", 0);
+    s.attrId = intField(r, "attr", 0);
+    if (r.is_object() && r.contains("gems")) {
+        forEachEntry(r["gems"], [&](const std::string& key, const host::Json& v) {
+            auto hole = asInt(host::Json(key));
+            if (hole && *hole >= 1 && *hole <= 4) s.gems[std::size_t(*hole - 1)] = asInt(v).value_or(0);
+        });
+    }
+    s.owner = intField(r, "rid", 0);
+    s.strength = intField(r, "strength", 0);
+    s.godId = intField(r, "god_id", 0);
+    s.godStar = intField(r, "god_star", 0);
+    s.godExp = intField(r, "god_exp", 0);
+    s.upGodExp = intField(r, "up_god_exp", 0);
+    return s;
+}
+
+// ---- hero ----
+const RoleDef& Role::def() const {
+    static const RoleDef none{};
+    return store_ ? store_->catalog().role(s_.id) : none;
+}
+
+std::string Role::GetRoleName() const { return def().name; }
+host::Color Role::GetRoleNameColor() const { return def().nameColor; }
+
+void Role::SetStrengthLv(std::int64_t level) {
+    s_.strength = level;
+    if (store_) store_->roleChanged(*this, "strength");
+}
+
+std::int64_t Role::GetCurrSkillLevel(std::int64_t skillId) const {
+    auto it = s_.skills.find(skillId);
+    return it == s_.skills.end() ? 0 : it->second;
+}
+
+std::int64_t Role::GetSkillOpenLevel(std::int64_t skillId) const {
+    const auto& open = def().skillOpenLevels;
+    auto it = open.find(skillId);
+    return it == open.end() ? 0 : it->second;
+}
+
+bool Role::IsAssigned() const { return store_ && store_->isAssigned(s_.id); }
+
+std::int64_t Role::getEquipIdByType(const std::string& slot) const {
+    auto it = s_.equips.find(slot);
+    return it == s_.equips.end() ? 0 : it->second;
+}
+
+void Role::setEquipIdByType(const std::string& slot, std::int64_t equipId) {
+    if (!isSlot(slot)) {
+        if (store_) store_->log("host: no equipment slot named " + slot);
+        return;
+    }
+    s_.equips[slot] = equipId;
+    if (store_) store_->roleChanged(*this, slot);
+}
+
+double Role::calc(double Attributes::*field, const char* key) const {
+    double value = def().base.*field;
+    if (store_ == nullptr) return value;
+    // The worn items' shares come from the system, which knows the equipment tables.
+    for (const auto& [slot, eid] : s_.equips) {
+        if (eid <= 0) continue;
+        auto share = store_->callEntry("getEquipAttrById", host::Json::array({eid, key}));
+        if (share && share->is_number()) value += share->get<double>();
+    }
+    return value;
+}
+
+std::int64_t Role::GetFightForce() const {
+    if (store_ != nullptr) {
+        auto ff = store_->callEntry("getRoleFightForceById", host::Json::array({s_.id}));
+        if (ff) return asInt(*ff).value_or(0);
+    }
+    return def().fightForce;
+}
+
+// ---- equipment ----
+const EquipDef& Equip::def() const {
+    static const EquipDef none{};
+    if (own_) return *own_;
+    return store_ ? store_->catalog().equip(s_.tableId) : none;
+}
+
+std::string Equip::slot() const { return def().slot; }
+std::int64_t Equip::GetEquipFightForce() const { return def().fightForce; }
+
+void Equip::changed(const char* key) {
+    if (store_) store_->equipChanged(*this, key);
+}
+
+void Equip::SetAttrID(std::int64_t id) { s_.attrId = id; changed("wAttrID"); }
+void Equip::SetOwnerID(std::int64_t rid) { s_.owner = rid; changed("wRole"); }
+void Equip::SetGodID(std::int64_t id) { s_.godId = id; changed("wGodID"); }
+void Equip::SetGodStar(std::int64_t star) { s_.godStar = star; changed("wStar"); }
+
+std::int64_t Equip::getGemIdByPos(int hole) const {
+    if (hole < 1 || hole > 4) return 0;
+    return s_.gems[std::size_t(hole - 1)];
+}
+
+void Equip::setGemIdByPos(int hole, std::int64_t gemId) {
+    if (hole < 1 || hole > 4) {
+        if (store_) store_->log("host: equipment " + std::to_string(s_.id) + " has no gem hole " + std::to_string(hole));
+        return;
+    }
+    s_.gems[std::size_t(hole - 1)] = gemId;
+}
+
+std::string Equip::GetGemsIDJson() const {
+    host::Json j = host::Json::object();
+    for (int hole = 1; hole <= 4; ++hole) j[std::to_string(hole)] = s_.gems[std::size_t(hole - 1)];
+    return j.dump();
+}
+
+// ---- counted items ----
+template <class Base>
+void Counted<Base>::SetCount(std::int64_t n) {
+    if (n < 0) {
+        if (store_) store_->log("host: count of " + std::to_string(id_) + " cannot go below 0; set to 0");
+        n = 0;
+    }
+    auto before = count_;
+    count_ = n;
+    if (store_) store_->countChanged(type_, id_, before, count_);
+}
+
+template <class Base>
+void Counted<Base>::Add(std::int64_t n) { SetCount(count_ + n); }
+
+template <class Base>
+void Counted<Base>::Dec(std::int64_t n) { SetCount(count_ - n); }
+
+template class Counted<host::GemObject>;
+template class Counted<host::MaterialObject>;
+template class Counted<host::RoleCardObject>;
+template class Counted<host::GoodsObject>;
+
+const GemDef& Gem::def() const {
+    static const GemDef none{};
+    return store() ? store()->catalog().gem(GetID()) : none;
+}
+
+const MaterialDef& Material::def() const {
+    static const MaterialDef none{};
+    return store() ? store()->catalog().material(GetID()) : none;
+}
+
+const RoleDef& RoleCard::def() const {
+    static const RoleDef none{};
+    return store() ? store()->catalog().role(GetID()) : none;
+}
+
+std::string RoleCard::GetRoleIcon(host::ResourceType type) const {
+    return type == host::E_RESOURCE_TYPE_ICON ? def().icon : def().image;
+}
+
+std::string Goods::GetResource() const { return store() ? store()->catalog().goodsDef(GetID()).resource : ""; }
+
+// ---- store ----
+ObjectStore::ObjectStore(host::Console& console, host::Entries& entries, host::Trap& trap)
+    : console_(console), entries_(entries), trap_(trap) {}
+
+ObjectStore::~ObjectStore() {
+    bool on = hooksOn_;
+    hooksOn_ = false;
+    clear();
+    hooksOn_ = on;
+}
+
+void ObjectStore::clear() {
+    for (auto& r : roles_) r->detach();
+    for (auto& [id, e] : equips_) e->detach();
+    for (auto& [id, g] : gems_) g->detach();
+    for (auto& [id, m] : materials_) m->detach();
+    for (auto& [id, c] : cards_) c->detach();
+    for (auto& [id, g] : goods_) g->detach();
+    roles_.clear();
+    equips_.clear();
+    gems_.clear();
+    materials_.clear();
+    cards_.clear();
+    goods_.clear();
+}
+
+std::optional<host::Json> ObjectStore::callEntry(const std::string& name, const host::Json& args) const {
+    if (!entries_.has(name)) return std::nullopt;
+    host::Json result;
+    if (!trap_.guard("entry " + name, [&] { result = entries_.call(name, args); })) return host::Json();
+    return result;
+}
+
+void ObjectStore::hook(const std::string& entry, host::Json args) {
+    if (!hooksOn_) return;
+    hookCalls_.push_back({entry, args});
+    if (entries_.has(entry)) trap_.guard("hook " + entry, [&] { entries_.call(entry, args); });
+}
+
+bool ObjectStore::hooked(host::ObjectType type, std::int64_t id) const {
+    return !(type == host::OBJECT_TYPE_MATERIAL && id == kPillMaterialId) && bagStem(type) != nullptr;
+}
+
+void ObjectStore::countHook(host::ObjectType type, const char* verb, std::int64_t id, bool update) {
+    if (!hooked(type, id)) return;
+    std::string entry = std::string(verb) + bagStem(type) + "ItemAPI";
+    hook(entry, update ? host::Json::array({"count", id}) : host::Json::array({id}));
+}
+
+void ObjectStore::equipHook(const char* verb, std::int64_t id, const char* key) {
+    // The bag and the equipment picker keep their own pools of the same pieces.
+    for (const char* pool : {"Equip", "SelectEquip"}) {
+        std::string entry = std::string(verb) + pool + "ItemAPI";
+        hook(entry, key ? host::Json::array({key, id}) : host::Json::array({id}));
+    }
+}
+
+void ObjectStore::equipChanged(const Equip& e, const char* key) { equipHook("update", e.GetID(), key); }
+
+void ObjectStore::roleChanged(const Role& r, const std::string& key) {
+    hook("updateRoleItemAPI", host::Json::array({key, r.GetID()}));
+}
+
+void ObjectStore::announceAll() {
+    for (const auto& r : roles_) hook("createRoleItemAPI", host::Json::array({r->GetID()}));
+    for (const auto& [id, e] : equips_) equipHook("create", id, nullptr);
+    for (const auto& [id, c] : cards_) countHook(host::OBJECT_TYPE_ROLE_CARD, "create", id, false);
+    for (const auto& [id, g] : gems_) countHook(host::OBJECT_TYPE_GEM, "create", id, false);
+    for (const auto& [id, m] : materials_) countHook(host::OBJECT_TYPE_MATERIAL, "create", id, false);
+}
+
+std::shared_ptr<Role> ObjectStore::addRole(const RoleState& state) {
+    if (role(state.id)) {
+        log("host: hero " + std::to_string(state.id) + " is already owned; its record replaces the old one");
+        auto& slot = *std::find_if(roles_.begin(), roles_.end(), [&](const auto& r) { return r->GetID() == state.id; });
+        slot->detach();
+        slot = std::make_shared<Role>(this, state);
+        hook("createRoleItemAPI", host::Json::array({state.id}));
+        return slot;
+    }
+    if (!catalog_.roles.count(state.id)) log("host: hero " + std::to_string(state.id) + " has no table row");
+    auto r = std::make_shared<Role>(this, state);
+    roles_.push_back(r);
+    hook("createRoleItemAPI", host::Json::array({state.id}));
+    return r;
+}
+
+std::shared_ptr<Equip> ObjectStore::putEquip(const EquipState& state) {
+    auto known = equip(state.id);
+    if (!known) {
+        auto e = std::make_shared<Equip>(this, state);
+        equips_[state.id] = e;
+        equipHook("create", state.id, nullptr);
+        return e;
+    }
+    EquipState old = known->state();
+    // Values without a hook key change quietly; keyed ones go through their setters.
+    known->SetTableID(state.tableId);
+    known->SetStrengthLevel(state.strength);
+    known->SetCurGodExp(state.godExp);
+    known->SetUpGodExp(state.upGodExp);
+    for (int hole = 1; hole <= 4; ++hole) known->setGemIdByPos(hole, state.gems[std::size_t(hole - 1)]);
+    if (old.owner != state.owner) known->SetOwnerID(state.owner);
+    if (old.attrId != state.attrId) known->SetAttrID(state.attrId);
+    if (old.godId != state.godId) known->SetGodID(state.godId);
+    if (old.godStar != state.godStar) known->SetGodStar(state.godStar);
+    return known;
+}
+
+void ObjectStore::createCounted(host::ObjectType type, std::int64_t id, std::int64_t count) {
+    switch (type) {
+        case host::OBJECT_TYPE_GEM: gems_[id] = std::make_shared<Gem>(this, type, id, count); break;
+        case host::OBJECT_TYPE_MATERIAL: materials_[id] = std::make_shared<Material>(this, type, id, count); break;
+        case host::OBJECT_TYPE_ROLE_CARD: cards_[id] = std::make_shared<RoleCard>(this, type, id, count); break;
+        default: log("host: not a counted object type: " + std::to_string(int(type))); return;
+    }
+    countHook(type, "create", id, false);
+}
+
+namespace {
+host::CountedObject* countedIn(const ObjectStore& s, host::ObjectType type, std::int64_t id) {
+    switch (type) {
+        case host::OBJECT_TYPE_GEM: return s.gem(id).get();
+        case host::OBJECT_TYPE_MATERIAL: return s.material(id).get();
+        case host::OBJECT_TYPE_ROLE_CARD: return s.card(id).get();
+        default: return nullptr;
+    }
+}
+}  // namespace
+
+void ObjectStore::changeCount(host::ObjectType type, std::int64_t id, std::int64_t delta) {
+    if (auto* obj = countedIn(*this, type, id)) {
+        obj->Add(delta);
+        return;
+    }
+    if (delta > 0) {
+        createCounted(type, id, delta);
+    } else if (delta < 0) {
+        log("host: cannot take " + std::to_string(-delta) + " of item " + std::to_string(id) + ": none held");
+    }
+}
+
+void ObjectStore::setCount(host::ObjectType type, std::int64_t id, std::int64_t count) {
+    if (auto* obj = countedIn(*this, type, id)) {
+        obj->SetCount(count);
+        return;
+    }
+    bool pill = type == host::OBJECT_TYPE_MATERIAL && id == kPillMaterialId;
+    if (count > 0 || pill) createCounted(type, id, std::max<std::int64_t>(count, 0));
+}
+
+std::shared_ptr<Goods> ObjectStore::setGoods(std::int64_t id, std::int64_t count) {
+    auto g = goods(id);
+    if (g) {
+        g->SetCount(count);
+        return goods(id);
+    }
+    if (count <= 0) return nullptr;
+    g = std::make_shared<Goods>(this, kGoodsType, id, count);
+    goods_[id] = g;
+    return g;
+}
+
+void ObjectStore::removeCounted(host::ObjectType type, std::int64_t id) {
+    auto drop = [&](auto& map) {
+        auto it = map.find(id);
+        if (it == map.end()) return false;
+        it->second->detach();
+        map.erase(it);
+        return true;
+    };
+    bool removed = false;
+    switch (type) {
+        case host::OBJECT_TYPE_GEM: removed = drop(gems_); break;
+        case host::OBJECT_TYPE_MATERIAL: removed = drop(materials_); break;
+        case host::OBJECT_TYPE_ROLE_CARD: removed = drop(cards_); break;
+        default: removed = drop(goods_); break;
+    }
+    if (removed) countHook(type, "delete", id, false);
+}
+
+void ObjectStore::countChanged(host::ObjectType type, std::int64_t id, std::int64_t before, std::int64_t after) {
+    if (before == after) return;
+    if (type == host::OBJECT_TYPE_MATERIAL && id == kPillMaterialId) return;  // the system counts pills
+    if (after == 0) {
+        removeCounted(type, id);
+        return;
+    }
+    countHook(type, "update", id, true);
+}
+
+std::shared_ptr<Role> ObjectStore::role(std::int64_t id) const {
+    auto it = std::find_if(roles_.begin(), roles_.end(), [&](const auto& r) { return r->GetID() == id; });
+    return it == roles_.end() ? nullptr : *it;
+}
+
+template <class T>
+static std::shared_ptr<T> findIn(const std::map<std::int64_t, std::shared_ptr<T>>& m, std::int64_t id) {
+    auto it = m.find(id);
+    return it == m.end() ? nullptr : it->second;
+}
+
+std::shared_ptr<Equip> ObjectStore::equip(std::int64_t id) const { return findIn(equips_, id); }
+std::shared_ptr<Gem> ObjectStore::gem(std::int64_t id) const { return findIn(gems_, id); }
+std::shared_ptr<Material> ObjectStore::material(std::int64_t id) const { return findIn(materials_, id); }
+std::shared_ptr<RoleCard> ObjectStore::card(std::int64_t id) const { return findIn(cards_, id); }
+std::shared_ptr<Goods> ObjectStore::goods(std::int64_t id) const { return findIn(goods_, id); }
+std::vector<std::shared_ptr<Role>> ObjectStore::roles() const { return roles_; }
+
+std::vector<std::int64_t> ObjectStore::ids(host::ObjectType type) const {
+    std::vector<std::int64_t> out;
+    auto keys = [&](const auto& m) { for (const auto& [id, o] : m) out.push_back(id); };
+    switch (type) {
+        case host::OBJECT_TYPE_EQUIP: keys(equips_); break;
+        case host::OBJECT_TYPE_GEM: keys(gems_); break;
+        case host::OBJECT_TYPE_MATERIAL: keys(materials_); break;
+        case host::OBJECT_TYPE_ROLE_CARD: keys(cards_); break;
+        case host::OBJECT_TYPE_ROLE:
+            for (const auto& r : roles_) out.push_back(r->GetID());
+            std::sort(out.begin(), out.end());
+            break;
+        default: log("host: unknown object type " + std::to_string(int(type))); break;
+    }
+    return out;
+}
+
+std::string ObjectStore::GetVXObjectsIDJson(host::ObjectType type) const { return idList(ids(type)); }
+
+std::string ObjectStore::GetEquipVXObjectsIDJsonBySlot(const std::string& slot) const {
+    std::vector<std::int64_t> out;
+    for (const auto& [id, e] : equips_)
+        if (e->slot() == slot) out.push_back(id);
+    return idList(out);
+}
+
+std::shared_ptr<host::RoleObject> ObjectStore::GetNewRoleObject(int index) const {
+    if (index < 1 || std::size_t(index) > roles_.size()) return nullptr;
+    return roles_[std::size_t(index - 1)];
+}
+
+void ObjectStore::DeleteVXObject(std::int64_t id, host::ObjectType type) {
+    switch (type) {
+        case host::OBJECT_TYPE_ROLE: {
+            auto it = std::find_if(roles_.begin(), roles_.end(), [&](const auto& r) { return r->GetID() == id; });
+            if (it == roles_.end()) break;
+            (*it)->detach();
+            roles_.erase(it);
+            hook("deleteRoleItemAPI", host::Json::array({id}));
+            return;
+        }
+        case host::OBJECT_TYPE_EQUIP: {
+            auto it = equips_.find(id);
+            if (it == equips_.end()) break;
+            it->second->detach();
+            equips_.erase(it);
+            equipHook("delete", id, nullptr);
+            return;
+        }
+        case host::OBJECT_TYPE_GEM:
+        case host::OBJECT_TYPE_MATERIAL:
+        case host::OBJECT_TYPE_ROLE_CARD:
+            if (!countedIn(*this, type, id)) break;
+            removeCounted(type, id);
+            return;
+    }
+    log("host: DeleteVXObject: no object " + std::to_string(id) + " of type " + std::to_string(int(type)));
+}
+
+void ObjectStore::ChangeRoleObjectRid(std::int64_t oldRid, std::int64_t newRid) {
+    auto r = role(oldRid);
+    if (!r) {
+        log("host: ChangeRoleObjectRid: no hero " + std::to_string(oldRid));
+        return;
+    }
+    if (oldRid == newRid) return;
+    if (role(newRid)) {
+        // Renaming onto an owned hero would lose one of the two.
+        log("host: ChangeRoleObjectRid: hero " + std::to_string(newRid) + " is already owned; nothing changed");
+        return;
+    }
+    hook("deleteRoleItemAPI", host::Json::array({oldRid}));
+    r->rename(newRid);
+    // The pieces the hero wears follow it to its new id.
+    for (const auto& [eid, e] : equips_)
+        if (e->GetOwnerID() == oldRid) e->SetOwnerID(newRid);
+    hook("createRoleItemAPI", host::Json::array({newRid}));
+}
+
+std::int64_t ObjectStore::GetBestEquipIDFromBag(std::int64_t /*rid*/, const std::string& slot) const {
+    // The strongest unworn piece of the slot; on equal fight force the lower id.
+    std::shared_ptr<Equip> best;
+    for (const auto& [id, e] : equips_) {
+        if (e->GetOwnerID() > 0 || e->slot() != slot) continue;
+        if (!best || e->GetEquipFightForce() > best->GetEquipFightForce()) best = e;
+    }
+    return best ? best->GetID() : 0;
+}
+
+// ---- fixture ----
+std::shared_ptr<Role> Fixture::hero(std::int64_t id, const std::string& name, Attributes base,
+                                    std::int64_t fightForce, std::int64_t level) {
+    auto& def = store_.catalog().roles[id];
+    def.name = name;
+    def.base = base;
+    def.fightForce = fightForce;
+    RoleState s;
+    s.id = id;
+    s.level = level;
+    return store_.addRole(s);
+}
+
+std::shared_ptr<Equip> Fixture::equipment(std::int64_t eid, std::int64_t tableId, const std::string& slot,
+                                          std::int64_t fightForce, std::int64_t owner) {
+    auto& def = store_.catalog().equips[tableId];
+    def.slot = slot;
+    def.fightForce = fightForce;
+    EquipState s;
+    s.id = eid;
+    s.tableId = tableId;
+    s.owner = owner;
+    return store_.putEquip(s);
+}
+
+std::shared_ptr<Gem> Fixture::gem(std::int64_t id, std::int64_t count, const std::string& attrName,
+                                  double attrValue) {
+    auto& def = store_.catalog().gems[id];
+    def.attrName = attrName;
+    def.attrValue = attrValue;
+    store_.setCount(host::OBJECT_TYPE_GEM, id, count);
+    return store_.gem(id);
+}
+
+std::shared_ptr<Material> Fixture::material(std::int64_t id, std::int64_t count, const std::string& name) {
+    store_.catalog().materials[id].name = name;
+    store_.setCount(host::OBJECT_TYPE_MATERIAL, id, count);
+    return store_.material(id);
+}
+
+std::shared_ptr<RoleCard> Fixture::card(std::int64_t id, std::int64_t count, const std::string& name) {
+    if (!name.empty()) store_.catalog().roles[id].name = name;
+    store_.setCount(host::OBJECT_TYPE_ROLE_CARD, id, count);
+    return store_.card(id);
+}
+
+std::shared_ptr<Goods> Fixture::goods(std::int64_t id, std::int64_t count, const std::string& resource) {
+    store_.catalog().goods[id].resource = resource;
+    return store_.setGoods(id, count);
+}
+
+}  // namespace host::headless

@@ -1,0 +1,272 @@
+#include "host/headless/request_channel.h"
+
+#include <sstream>
+
+#include "host/global_data.h"
+#include "host/host.h"
+#include "host/player.h"
+
+namespace host::headless {
+
+namespace {
+constexpr double kEpsilon = 1e-7;
+
+std::string failureText(int code, const char* desc) { return host::Json{{"code", code}, {"desc", desc}}.dump(); }
+}  // namespace
+
+// A channel of its own (GetNewInst); its requests go through the same server and records.
+class MessageMgr::Channel : public host::RequestChannel {
+public:
+    Channel(MessageMgr& mgr, int number) : mgr_(mgr), number_(number) {}
+    void RequestPost2(const std::string& url, const std::string& act, const std::string& mod,
+                      const std::string& argsJson, host::ReplyFn callback) override {
+        mgr_.send(number_, RequestKind::Foreground, url, act, mod, argsJson, std::move(callback));
+    }
+    void RequestPostBackground2(const std::string& url, const std::string& act, const std::string& mod,
+                                const std::string& argsJson, host::ReplyFn callback) override {
+        mgr_.send(number_, RequestKind::Background, url, act, mod, argsJson, std::move(callback));
+    }
+    void RequestGetFeedBackScriptHandler(const std::string& text, host::ReplyFn callback) override {
+        mgr_.send(number_, RequestKind::Feedback, "", "feedback", "feedback", host::Json{{"text", text}}.dump(),
+                  std::move(callback));
+    }
+
+private:
+    MessageMgr& mgr_;
+    int number_;
+};
+
+MessageMgr::MessageMgr(host::Console& console, Loop& loop, Server& server, UserData& userData)
+    : console_(console), loop_(loop), server_(server), userData_(userData) {
+    hook_ = loop_.addFrameHook("request time-outs", [this](double) { checkTimeouts(); });
+}
+
+MessageMgr::~MessageMgr() { loop_.removeFrameHook(hook_); }
+
+void MessageMgr::RequestPost2(const std::string& url, const std::string& act, const std::string& mod,
+                              const std::string& argsJson, host::ReplyFn callback) {
+    send(0, RequestKind::Foreground, url, act, mod, argsJson, std::move(callback));
+}
+
+void MessageMgr::RequestPostBackground2(const std::string& url, const std::string& act, const std::string& mod,
+                                        const std::string& argsJson, host::ReplyFn callback) {
+    send(0, RequestKind::Background, url, act, mod, argsJson, std::move(callback));
+}
+
+void MessageMgr::RequestGetFeedBackScriptHandler(const std::string& text, host::ReplyFn callback) {
+    send(0, RequestKind::Feedback, "", "feedback", "feedback", host::Json{{"text", text}}.dump(), std::move(callback));
+}
+
+host::RequestChannel& MessageMgr::GetNewInst(bool /*shared*/) {
+    channels_.push_back(std::make_unique<Channel>(*this, static_cast<int>(channels_.size()) + 1));
+    return *channels_.back();
+}
+
+std::string MessageMgr::label(const RequestRecord& r) { return r.module + "/" + r.action; }
+
+int MessageMgr::send(int channel, RequestKind kind, const std::string& url, const std::string& act,
+                     const std::string& mod, const std::string& argsJson, host::ReplyFn callback) {
+    RequestRecord r;
+    r.id = static_cast<int>(records_.size()) + 1;
+    r.channel = channel;
+    r.kind = kind;
+    r.url = url;
+    r.action = act;
+    r.module = mod;
+    r.argsText = argsJson;
+    r.args = host::Json::parse(argsJson, nullptr, false);
+    if (r.args.is_discarded()) {
+        r.args = nullptr;
+        console_.show("request " + label(r) + ": arguments are not JSON");
+    }
+    r.sentAt = loop_.now();
+    const int id = r.id;
+    records_.push_back(std::move(r));
+    if (kind == RequestKind::Foreground) ++foregroundOut_;
+
+    Pending p;
+    p.callback = std::move(callback);
+    p.deadline = loop_.now() + timeout_;
+    p.answer = server_.take(mod, act, records_.back().args);
+    const bool scripted = p.answer.has_value();
+    const double delay = scripted && p.answer->latency ? *p.answer->latency : latency_;
+    pending_.emplace(id, std::move(p));
+
+    if (!scripted) {
+        console_.show("server: no reply scripted for action " + act + " of module " + mod);
+        const auto& rec = record(id);
+        loop_.post([this, id] {
+            auto it = pending_.find(id);
+            if (it == pending_.end()) return;
+            auto cb = std::move(it->second.callback);
+            pending_.erase(it);
+            finish(id, Outcome::Unscripted, failureText(kUnscriptedCode, "no reply scripted"), std::move(cb));
+        }, "reply " + label(rec));
+    } else if (hold_) {
+        record(id).held = true;
+    } else {
+        schedule(id, delay);
+    }
+    return id;
+}
+
+void MessageMgr::schedule(int id, double delay) {
+    loop_.post([this, id] { deliver(id); }, "reply " + label(record(id)), delay);
+}
+
+void MessageMgr::deliver(int id) {
+    auto it = pending_.find(id);
+    if (it == pending_.end()) return;
+    auto& r = record(id);
+    if (r.outcome != Outcome::Pending) {
+        r.lateReplyDropped = true;
+        pending_.erase(it);
+        console_.show("request " + label(r) + ": reply after its time-out dropped");
+        return;
+    }
+    Answer answer = std::move(*it->second.answer);
+    auto cb = std::move(it->second.callback);
+    pending_.erase(it);
+    if (answer.setServerTime) userData_.setServerTime(*answer.setServerTime);
+    if (answer.advanceServerTime) userData_.advanceServerTime(*answer.advanceServerTime);
+    const Outcome outcome = answer.kind == Answer::Kind::Reply     ? Outcome::Replied
+                            : answer.kind == Answer::Kind::Failure ? Outcome::Failed
+                                                                   : Outcome::Malformed;
+    finish(id, outcome, answer.text(), std::move(cb));
+}
+
+void MessageMgr::finish(int id, Outcome outcome, const std::string& text, host::ReplyFn callback) {
+    auto& r = record(id);
+    r.outcome = outcome;
+    r.answeredAt = loop_.now();
+    r.replyText = text;
+    if (r.kind == RequestKind::Foreground) --foregroundOut_;
+    if (callback) callback(text);
+}
+
+void MessageMgr::checkTimeouts() {
+    const double now = loop_.now();
+    std::vector<int> expired;
+    for (auto& [id, p] : pending_)
+        // An unscripted request has its failure on the way already.
+        if (p.answer && record(id).outcome == Outcome::Pending && p.deadline <= now + kEpsilon) expired.push_back(id);
+    for (int id : expired) {
+        auto& r = record(id);
+        r.outcome = Outcome::TimedOut;  // from now on its reply is late
+        auto& p = pending_.at(id);
+        auto cb = std::move(p.callback);
+        p.callback = nullptr;
+        console_.show("request " + label(r) + ": timed out");
+        loop_.post([this, id, cb = std::move(cb)] {
+            finish(id, Outcome::TimedOut, failureText(kTimeoutCode, "timeout"), cb);
+        }, "reply " + label(r));
+    }
+}
+
+bool MessageMgr::release(int id) {
+    if (id < 1 || id > static_cast<int>(records_.size()) || !record(id).held) return false;
+    record(id).held = false;
+    schedule(id, 0);
+    return true;
+}
+
+int MessageMgr::releaseAll() {
+    int n = 0;
+    for (int id : heldIds()) n += release(id) ? 1 : 0;
+    return n;
+}
+
+std::vector<int> MessageMgr::heldIds() const {
+    std::vector<int> out;
+    for (const auto& r : records_)
+        if (r.held) out.push_back(r.id);
+    return out;
+}
+
+const RequestRecord* MessageMgr::request(int id) const {
+    if (id < 1 || id > static_cast<int>(records_.size())) return nullptr;
+    return &records_[static_cast<std::size_t>(id - 1)];
+}
+
+std::vector<const RequestRecord*> MessageMgr::find(const std::string& module, const std::string& action) const {
+    std::vector<const RequestRecord*> out;
+    for (const auto& r : records_)
+        if (r.module == module && r.action == action) out.push_back(&r);
+    return out;
+}
+
+const RequestRecord* MessageMgr::last(const std::string& module, const std::string& action) const {
+    for (auto it = records_.rbegin(); it != records_.rend(); ++it)
+        if (it->module == module && it->action == action) return &*it;
+    return nullptr;
+}
+
+bool MessageMgr::isSecret(const std::string& s) const {
+    if (s.empty()) return false;
+    if (console_.redact(s) != s) return true;
+    // The installed host's keys, also when nobody registered them with the console.
+    if (host::installed()) {
+        const auto& sv = host::services();
+        if (sv.player != nullptr && s == sv.player->getAuthKey()) return true;
+        if (sv.globalData != nullptr && s == sv.globalData->getOpenKey()) return true;
+    }
+    return false;
+}
+
+host::Json MessageMgr::redact(const host::Json& v) const {
+    if (v.is_string()) return isSecret(v.get_ref<const std::string&>()) ? host::Json("***") : v;
+    if (v.is_array()) {
+        host::Json out = host::Json::array();
+        for (const auto& e : v) out.push_back(redact(e));
+        return out;
+    }
+    if (v.is_object()) {
+        host::Json out = host::Json::object();
+        for (auto& [k, e] : v.items())
+            out[k] = (k == "key" || k == "code" || k == "cdkey") ? host::Json("***") : redact(e);
+        return out;
+    }
+    return v;
+}
+
+host::Json MessageMgr::redactedArgs(const RequestRecord& r) const {
+    if (r.args.is_null()) return isSecret(r.argsText) ? host::Json("***") : host::Json(r.argsText);
+    return redact(r.args);
+}
+
+const char* MessageMgr::outcomeName(Outcome o) {
+    switch (o) {
+        case Outcome::Pending: return "pending";
+        case Outcome::Replied: return "replied";
+        case Outcome::Failed: return "failed";
+        case Outcome::Malformed: return "malformed";
+        case Outcome::TimedOut: return "timed out";
+        case Outcome::Unscripted: return "unscripted";
+    }
+    return "?";
+}
+
+const char* MessageMgr::kindName(RequestKind k) {
+    switch (k) {
+        case RequestKind::Foreground: return "foreground";
+        case RequestKind::Background: return "background";
+        case RequestKind::Feedback: return "feedback";
+    }
+    return "?";
+}
+
+std::string MessageMgr::dump() const {
+    std::ostringstream out;
+    for (const auto& r : records_) {
+        out << '#' << r.id << " ch" << r.channel << ' ' << kindName(r.kind) << ' ' << label(r) << ' '
+            << redactedArgs(r).dump(-1, ' ', false, host::Json::error_handler_t::replace) << " sent " << r.sentAt
+            << ' ' << outcomeName(r.outcome);
+        if (r.answeredAt >= 0) out << " at " << r.answeredAt;
+        if (r.held) out << " (held)";
+        if (r.lateReplyDropped) out << " (late reply dropped)";
+        out << '\n';
+    }
+    return console_.redact(out.str());
+}
+
+}  // namespace host::headless

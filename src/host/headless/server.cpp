@@ -1,0 +1,150 @@
+#include "host/headless/server.h"
+
+namespace host::headless {
+
+std::string Answer::text() const {
+    switch (kind) {
+        case Kind::Reply: return body.dump();
+        case Kind::Failure: return host::Json{{"code", code}, {"desc", desc}}.dump();
+        case Kind::Raw: return raw;
+    }
+    return raw;
+}
+
+Answer& Server::add(const std::string& module, const std::string& action, Answer answer) {
+    auto& list = scripts_[{module, action}];
+    list.push_back(std::move(answer));
+    return list.back();
+}
+
+Answer& Server::reply(const std::string& module, const std::string& action, host::Json body) {
+    Answer a;
+    a.body = std::move(body);
+    return add(module, action, std::move(a));
+}
+
+Answer& Server::fail(const std::string& module, const std::string& action, int code, std::string desc) {
+    Answer a;
+    a.kind = Answer::Kind::Failure;
+    a.code = code;
+    a.desc = std::move(desc);
+    return add(module, action, std::move(a));
+}
+
+Answer& Server::malformed(const std::string& module, const std::string& action, std::string raw) {
+    Answer a;
+    a.kind = Answer::Kind::Raw;
+    a.raw = std::move(raw);
+    return add(module, action, std::move(a));
+}
+
+bool Server::matches(const host::Json& matcher, const host::Json& args) {
+    if (!matcher.is_object()) return matcher == args;
+    if (!args.is_object()) return false;
+    for (auto& [k, v] : matcher.items()) {
+        auto it = args.find(k);
+        // Numbers compare by value (1 matches 1.0); everything else must be equal as JSON.
+        if (it == args.end() || !(*it == v)) return false;
+    }
+    return true;
+}
+
+std::optional<Answer> Server::take(const std::string& module, const std::string& action, const host::Json& args) {
+    auto found = scripts_.find({module, action});
+    if (found == scripts_.end()) return std::nullopt;
+    auto& list = found->second;
+    for (auto it = list.begin(); it != list.end(); ++it) {
+        if (it->match && !matches(*it->match, args)) continue;
+        Answer a = *it;
+        if (!a.repeat) list.erase(it);
+        return a;
+    }
+    return std::nullopt;
+}
+
+std::size_t Server::remaining(const std::string& module, const std::string& action) const {
+    auto found = scripts_.find({module, action});
+    return found == scripts_.end() ? 0 : found->second.size();
+}
+
+std::optional<Answer> Server::parseEntry(const host::Json& e, const std::string& where) {
+    auto bad = [&](const std::string& why) {
+        console_.show("server fixtures: " + where + ": " + why + ", skipped");
+        return std::nullopt;
+    };
+    if (!e.is_object()) return bad("an entry must be an object");
+    Answer a;
+    const bool directive = e.contains("reply") || e.contains("fail") || e.contains("raw");
+    if (!directive) {
+        a.body = e;  // the entry is the reply itself
+        return a;
+    }
+    if (int forms = int(e.contains("reply")) + int(e.contains("fail")) + int(e.contains("raw")); forms != 1)
+        return bad("give one of reply, fail, raw");
+    if (auto it = e.find("reply"); it != e.end()) {
+        a.body = *it;
+    } else if (auto f = e.find("fail"); f != e.end()) {
+        a.kind = Answer::Kind::Failure;
+        if (!f->is_object() || !f->contains("code") || !(*f)["code"].is_number_integer())
+            return bad("fail needs an integer code");
+        a.code = (*f)["code"].get<int>();
+        a.desc = f->value("desc", std::string());
+    } else {
+        const auto& r = e["raw"];
+        if (!r.is_string()) return bad("raw must be a string");
+        a.kind = Answer::Kind::Raw;
+        a.raw = r.get<std::string>();
+    }
+    if (auto it = e.find("match"); it != e.end()) {
+        if (!it->is_object()) return bad("match must be an object");
+        a.match = *it;
+    }
+    auto integer = [&](const char* field, std::optional<std::int64_t>& out) {
+        auto it = e.find(field);
+        if (it == e.end()) return true;
+        if (!it->is_number_integer()) return false;
+        out = it->get<std::int64_t>();
+        return true;
+    };
+    if (!integer("server_time", a.setServerTime)) return bad("server_time must be an integer");
+    if (!integer("advance_server_time", a.advanceServerTime)) return bad("advance_server_time must be an integer");
+    if (auto it = e.find("latency"); it != e.end()) {
+        if (!it->is_number() || it->get<double>() < 0) return bad("latency must be a number of seconds");
+        a.latency = it->get<double>();
+    }
+    if (auto it = e.find("repeat"); it != e.end()) {
+        if (!it->is_boolean()) return bad("repeat must be true or false");
+        a.repeat = it->get<bool>();
+    }
+    return a;
+}
+
+int Server::loadFixtures(const host::Json& fixtures) {
+    if (!fixtures.is_object()) {
+        console_.show("server fixtures: the top level must be an object of modules");
+        return 0;
+    }
+    int added = 0;
+    for (auto& [module, actions] : fixtures.items()) {
+        if (!actions.is_object()) {
+            console_.show("server fixtures: " + module + " must be an object of actions, skipped");
+            continue;
+        }
+        for (auto& [action, entries] : actions.items()) {
+            const std::string where = module + "/" + action;
+            if (!entries.is_array()) {
+                console_.show("server fixtures: " + where + " must be a list of answers, skipped");
+                continue;
+            }
+            for (std::size_t i = 0; i < entries.size(); ++i) {
+                auto a = parseEntry(entries[i], where + "[" + std::to_string(i) + "]");
+                if (!a) continue;
+                add(module, action, std::move(*a));
+                ++added;
+            }
+        }
+    }
+    return added;
+}
+
+}  // namespace host::headless

@@ -1,0 +1,63 @@
+#pragma once
+#include <cstdint>
+#include <list>
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "host/console.h"
+#include "host/json.h"
+
+namespace host::headless {
+
+// One scripted answer of the stand-in server.
+struct Answer {
+    enum class Kind { Reply, Failure, Raw };
+    Kind kind = Kind::Reply;
+    host::Json body;         // Reply: the whole reply object, e.g. {"code":0,"data":{...}}
+    int code = 0;            // Failure: {"code": code, "desc": desc}
+    std::string desc;
+    std::string raw;         // Raw: handed over as it stands (a malformed reply)
+    // Answers only requests whose arguments hold every field of this object with an equal value.
+    std::optional<host::Json> match;
+    // Server clock moves made when the answer is delivered: set it, then move it on.
+    std::optional<std::int64_t> setServerTime;
+    std::optional<std::int64_t> advanceServerTime;
+    std::optional<double> latency;  // seconds; the channel's latency when unset
+    bool repeat = false;            // stays to answer every later request too
+
+    // The text the callback receives.
+    [[nodiscard]] std::string text() const;
+};
+
+// Answers requests per (module, action), in sequence: each request takes the first answer of
+// its pair that matches its arguments, and that answer is used up unless it repeats.
+class Server {
+public:
+    explicit Server(host::Console& console) : console_(console) {}
+
+    Answer& reply(const std::string& module, const std::string& action, host::Json body);
+    Answer& fail(const std::string& module, const std::string& action, int code, std::string desc);
+    Answer& malformed(const std::string& module, const std::string& action, std::string raw);
+    Answer& add(const std::string& module, const std::string& action, Answer answer);
+
+    // Fixtures: {"<module>": {"<action>": [entry, ...]}}; see docs/server-fixtures.md. Problems
+    // are logged and the faulty entry skipped; returns the number of answers added.
+    int loadFixtures(const host::Json& fixtures);
+
+    // The answer for one request, taken from its sequence; nothing when none is scripted.
+    std::optional<Answer> take(const std::string& module, const std::string& action, const host::Json& args);
+    [[nodiscard]] std::size_t remaining(const std::string& module, const std::string& action) const;
+    void clear() { scripts_.clear(); }
+
+    [[nodiscard]] static bool matches(const host::Json& matcher, const host::Json& args);
+
+private:
+    std::optional<Answer> parseEntry(const host::Json& entry, const std::string& where);
+
+    host::Console& console_;
+    std::map<std::pair<std::string, std::string>, std::list<Answer>> scripts_;
+};
+
+}  // namespace host::headless

@@ -1,0 +1,235 @@
+#include "host/headless/touch.h"
+
+#include <algorithm>
+#include <sstream>
+
+namespace host::headless {
+
+using host::Point;
+using host::TouchEvent;
+using host::Widget;
+
+namespace {
+
+const char* phaseName(TouchEvent e) {
+    switch (e) {
+        case TouchEvent::Began: return "began";
+        case TouchEvent::Moved: return "moved";
+        case TouchEvent::Ended: return "ended";
+        case TouchEvent::Canceled: return "cancelled";
+    }
+    return "?";
+}
+
+bool inside(const host::Rect& r, Point p) {
+    return p.x >= r.x && p.x <= r.x + r.width && p.y >= r.y && p.y <= r.y + r.height;
+}
+
+Point lerp(Point a, Point b, double t) { return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}; }
+
+}  // namespace
+
+std::string Touch::who(const Widget& w) { return "'" + w.getName() + "'"; }
+
+Point Touch::centre(const Widget& w) {
+    const auto s = w.getSize();
+    return w.convertToWorldSpace({s.width / 2, s.height / 2});
+}
+
+std::string Touch::refusal(const Widget& w) const {
+    if (!w.alive()) return "widget takes no taps: dead widget";
+    const std::string name = who(w);
+    for (Widget p = w; p.alive(); p = p.getParent()) {
+        if (!p.isVisible())
+            return name + " takes no taps: not visible" + (p == w ? "" : " (inside hidden " + who(p) + ")");
+    }
+    if (!w.isTouchEnabled()) return name + " takes no taps: not touchable";
+    if (!w.isEnabled()) return name + " takes no taps: disabled";
+    if (shown_ && !shown_(w.getRoot())) return name + " takes no taps: screen not shown";
+    return {};
+}
+
+void Touch::deliver(const Widget& w, TouchEvent event, Point at) {
+    if (!w.alive()) return;
+    Widget target = w;
+    target.recordTouch(event, at);
+    trap_.guard("touch " + std::string(phaseName(event)) + " " + who(w), [&] { w.fireTouch(event); });
+}
+
+void Touch::click(const Widget& w) {
+    if (!w.alive()) return;
+    // The sound is read first: a close button's callback destroys it, and its sound still plays.
+    const int sound = w.getButtonSound();
+    trap_.guard("click " + who(w), [&] { w.fireClick(); });
+    if (sound != 0 && sound_) trap_.guard("button sound", [&] { sound_(sound); });
+}
+
+std::string Touch::tap(const Widget& w) {
+    if (auto r = refusal(w); !r.empty()) return r;
+    return tap(w, centre(w));
+}
+
+std::string Touch::tap(const Widget& w, Point at) {
+    if (auto r = refusal(w); !r.empty()) return r;
+    if (!inside(w.getWorldBox(), at)) return who(w) + " takes no taps: point outside it";
+    if (held_) return "a touch is already held";
+    deliver(w, TouchEvent::Began, at);
+    deliver(w, TouchEvent::Ended, at);
+    click(w);
+    return {};
+}
+
+Widget Touch::find(const Widget& root, const std::string& namePath) const {
+    Widget at = root;
+    std::stringstream parts(namePath);
+    for (std::string name; std::getline(parts, name, '/') && at.alive();) at = at.getChildByName(name);
+    return at;
+}
+
+std::string Touch::tapPath(const Widget& root, const std::string& namePath) {
+    Widget w = find(root, namePath);
+    if (!w.alive()) return "no widget at " + namePath;
+    return tap(w);
+}
+
+std::string Touch::press(const Widget& w, std::optional<Point> at) {
+    if (held_) return "a touch is already held";
+    if (auto r = refusal(w); !r.empty()) return r;
+    const Point p = at.value_or(centre(w));
+    if (!inside(w.getWorldBox(), p)) return who(w) + " takes no taps: point outside it";
+    held_ = Held{w, p, false, ++serial_};
+    deliver(w, TouchEvent::Began, p);
+    const auto serial = held_ ? held_->serial : 0;
+    loop_.post(
+        [this, serial] {
+            if (!held_ || held_->serial != serial || held_->longPressed || !held_->widget.alive()) return;
+            if (!held_->widget.hasLongPressListener()) return;
+            held_->longPressed = true;
+            Widget w = held_->widget;
+            w.fireLongPress(host::LongPressEvent::Pressed);
+        },
+        "long press " + who(w), kLongPressSeconds);
+    return {};
+}
+
+std::string Touch::move(Point to) {
+    if (!held_) return "no touch held";
+    if (!held_->widget.alive()) return "widget takes no taps: dead widget";
+    deliver(held_->widget, TouchEvent::Moved, to);
+    return {};
+}
+
+std::string Touch::release(std::optional<Point> at) {
+    if (!held_) return "no touch held";
+    const Held h = *held_;
+    held_.reset();
+    if (!h.widget.alive()) return "widget takes no taps: dead widget";
+    const Point p = at.value_or(h.widget.getTouchMovePosition());
+    if (h.longPressed) {
+        Widget w = h.widget;
+        trap_.guard("long press end " + who(w), [&] { w.fireLongPress(host::LongPressEvent::Released); });
+        deliver(w, TouchEvent::Ended, p);
+        return {};
+    }
+    deliver(h.widget, TouchEvent::Ended, p);
+    if (h.widget.alive() && inside(h.widget.getWorldBox(), p)) click(h.widget);
+    return {};
+}
+
+std::string Touch::cancel() {
+    if (!held_) return "no touch held";
+    const Held h = *held_;
+    held_.reset();
+    if (!h.widget.alive()) return "widget takes no taps: dead widget";
+    if (h.longPressed) {
+        Widget w = h.widget;
+        trap_.guard("long press end " + who(w), [&] { w.fireLongPress(host::LongPressEvent::Released); });
+    }
+    deliver(h.widget, TouchEvent::Canceled, h.widget.getTouchMovePosition());
+    return {};
+}
+
+std::string Touch::drag(const Widget& w, Point from, Point to, int steps) {
+    if (held_) return "a touch is already held";
+    if (auto r = refusal(w); !r.empty()) return r;
+    if (!inside(w.getWorldBox(), from)) return who(w) + " takes no taps: point outside it";
+    deliver(w, TouchEvent::Began, from);
+    for (int i = 1; i <= std::max(1, steps); ++i) deliver(w, TouchEvent::Moved, lerp(from, to, double(i) / std::max(1, steps)));
+    deliver(w, TouchEvent::Ended, to);
+    return {};
+}
+
+std::string Touch::longPress(const Widget& w, double holdSeconds) {
+    if (auto r = press(w); !r.empty()) return r;
+    loop_.advance(holdSeconds);
+    return release();
+}
+
+std::string Touch::swipePage(const Widget& view, bool toNext) {
+    Widget pageView = view;
+    if (auto r = refusal(pageView); !r.empty()) return r;
+    if (pageView.kind() != host::WidgetKind::PageView) return who(pageView) + " is not a page view";
+    const Point from = centre(pageView);
+    const double width = pageView.getSize().width;
+    const Point to{from.x + (toNext ? -width / 2 : width / 2), from.y};
+    if (auto r = drag(pageView, from, to); !r.empty()) return r;
+    if (pageView.alive()) pageView.scrollToPage(pageView.getCurPageIndex() + (toNext ? 1 : -1));
+    return {};
+}
+
+std::string Touch::dragScroll(const Widget& view, Point delta) {
+    Widget scrollView = view;
+    if (auto r = refusal(scrollView); !r.empty()) return r;
+    if (!scrollView.isKind(host::WidgetKind::ScrollView)) return who(scrollView) + " is not a scroll view";
+    const Point from = centre(scrollView);
+    if (auto r = drag(scrollView, from, {from.x + delta.x, from.y + delta.y}); !r.empty()) return r;
+    if (!scrollView.alive()) return {};
+    scrollView.scrollBy(delta);
+    scrollView.scrollEnded(kSettleSeconds);
+    return {};
+}
+
+void Touch::layerChanged(const Widget& layer) {
+    std::erase_if(layers_, [](const Widget& w) { return !w.alive(); });
+    if (std::find(layers_.begin(), layers_.end(), layer) == layers_.end()) layers_.push_back(layer);
+}
+
+std::string Touch::windowTouch(TouchEvent phase, Point p) {
+    if (phase != TouchEvent::Began) {
+        if (!windowTouchActive_) return "no window touch active";
+        const auto claimed = claimed_;
+        if (phase == TouchEvent::Ended || phase == TouchEvent::Canceled) {
+            windowTouchActive_ = false;
+            claimed_.clear();
+        }
+        for (const auto& layer : claimed)
+            if (layer.alive())
+                trap_.guard("touch layer " + std::string(phaseName(phase)) + " " + who(layer),
+                            [&] { layer.fireLayerTouch(phase, p); });
+        return {};
+    }
+    if (windowTouchActive_) return "a window touch is already active";
+    std::erase_if(layers_, [](const Widget& w) { return !w.alive(); });
+    std::vector<Widget> offered;
+    for (const auto& l : layers_) {
+        if (!l.isLayerTouchEnabled()) continue;
+        bool visible = true;
+        for (Widget a = l; a.alive() && visible; a = a.getParent()) visible = a.isVisible();
+        if (visible && (!shown_ || shown_(l.getRoot()))) offered.push_back(l);
+    }
+    std::stable_sort(offered.begin(), offered.end(),
+                     [](const Widget& a, const Widget& b) { return a.getTouchPriority() < b.getTouchPriority(); });
+    claimed_.clear();
+    for (const auto& layer : offered) {
+        if (!layer.alive()) continue;
+        bool claim = false;
+        trap_.guard("touch layer began " + who(layer), [&] { claim = layer.fireLayerTouch(TouchEvent::Began, p); });
+        if (!claim) continue;
+        claimed_.push_back(layer);
+        if (layer.alive() && layer.isSwallowTouches()) break;
+    }
+    windowTouchActive_ = !claimed_.empty();
+    return windowTouchActive_ ? std::string() : "no touch layer claimed the touch";
+}
+
+}  // namespace host::headless

@@ -1,0 +1,87 @@
+#include "host/ui_services.h"
+
+#include "host/console.h"
+#include "host/host.h"
+
+namespace host {
+
+namespace {
+bool usable(const Widget& node, WidgetKind kind, std::string_view op) {
+    if (node.isKind(kind)) return true;
+    if (installed() && services().console != nullptr)
+        console().show(std::string(op) + ": " + (node ? "'" + node.getName() + "' is not a " + std::string(kindName(kind))
+                                                       : std::string("the widget is gone")));
+    return false;
+}
+
+int intAttribute(const Widget& node, const char* key) {
+    Json v = node.getAttribute(key);
+    return v.is_number_integer() ? v.get<int>() : 0;
+}
+}  // namespace
+
+// ---- edit box ----
+
+void EditBox::setText(std::string text) {
+    if (usable(node_, WidgetKind::EditBox, "setText")) node_.setText(std::move(text));
+}
+std::string EditBox::getText() const { return alive() ? node_.getText() : std::string(); }
+void EditBox::setFontSize(double size) {
+    if (usable(node_, WidgetKind::EditBox, "setFontSize")) node_.setFontSize(size);
+}
+void EditBox::setFontColor(Color colour) {
+    if (usable(node_, WidgetKind::EditBox, "setFontColor")) node_.setColor(colour);
+}
+void EditBox::setPlaceHolder(std::string text) {
+    if (usable(node_, WidgetKind::EditBox, "setPlaceHolder")) node_.setAttribute("placeholder", std::move(text));
+}
+std::string EditBox::getPlaceHolder() const {
+    Json v = alive() ? node_.getAttribute("placeholder") : Json();
+    return v.is_string() ? v.get<std::string>() : std::string();
+}
+void EditBox::setHorizontalAlignment(HAlign align) {
+    if (usable(node_, WidgetKind::EditBox, "setHorizontalAlignment")) node_.setTextHorizontalAlignment(align);
+}
+void EditBox::setInputMode(EditInputMode mode) {
+    if (usable(node_, WidgetKind::EditBox, "setInputMode")) node_.setAttribute("inputMode", static_cast<int>(mode));
+}
+EditInputMode EditBox::getInputMode() const {
+    return alive() ? static_cast<EditInputMode>(intAttribute(node_, "inputMode")) : EditInputMode::Any;
+}
+void EditBox::setReturnType(EditReturnType type) {
+    if (usable(node_, WidgetKind::EditBox, "setReturnType")) node_.setAttribute("returnType", static_cast<int>(type));
+}
+EditReturnType EditBox::getReturnType() const {
+    return alive() ? static_cast<EditReturnType>(intAttribute(node_, "returnType")) : EditReturnType::Default;
+}
+void EditBox::setMaxLength(int length) {
+    if (usable(node_, WidgetKind::EditBox, "setMaxLength")) node_.setAttribute("maxLength", length);
+}
+int EditBox::getMaxLength() const { return alive() ? intAttribute(node_, "maxLength") : 0; }
+void EditBox::registerScriptEditBoxHandler(Handler handler) {
+    if (usable(node_, WidgetKind::EditBox, "registerScriptEditBoxHandler"))
+        uiSvr().setEditBoxHandler(node_, std::move(handler));
+}
+
+// ---- countdown label ----
+
+WidgetPtr UICDLabel::create() { return uiSvr().createCountdownLabel(); }
+
+void UICDLabel::setFontSize(double size) {
+    if (usable(node_, WidgetKind::CountdownLabel, "setFontSize")) node_.setFontSize(size);
+}
+void UICDLabel::setFontColor(Color colour) {
+    if (usable(node_, WidgetKind::CountdownLabel, "setFontColor")) node_.setColor(colour);
+}
+void UICDLabel::setTime(double seconds) {
+    if (usable(node_, WidgetKind::CountdownLabel, "setTime")) uiSvr().setCountdownTime(node_, seconds);
+}
+double UICDLabel::getTime() const { return alive() ? uiSvr().countdownTime(node_) : 0; }
+void UICDLabel::registerTimeoutHandler(TimeoutHandler fn) {
+    if (usable(node_, WidgetKind::CountdownLabel, "registerTimeoutHandler"))
+        uiSvr().setCountdownHandler(node_, std::move(fn));
+}
+
+CNumEditorAct& CNumEditorAct::getInst() { return uiSvr().numEditor(); }
+
+}  // namespace host

@@ -1,0 +1,122 @@
+#pragma once
+// The node behind a `Widget` handle. Host code only: the system never sees it, it reaches nodes
+// through weak handles. Fields are plain so that the host's layouts, dump and runner can read
+// them; changes go through `Widget` so that the kind checks and side effects stay in one place.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/json.h"
+#include "host/widget.h"
+
+namespace host {
+
+class WidgetNode : public std::enable_shared_from_this<WidgetNode> {
+public:
+    explicit WidgetNode(WidgetKind k);
+    ~WidgetNode();
+    WidgetNode(const WidgetNode&) = delete;
+    WidgetNode& operator=(const WidgetNode&) = delete;
+
+    WidgetKind kind;
+    std::string name;
+    int tag = 0;
+    std::int64_t actionTag = 0;
+    std::string layoutPath;
+
+    // Tree. `children` is kept in drawing order: by z, ties by order of arrival.
+    std::weak_ptr<WidgetNode> parent;
+    std::vector<WidgetPtr> children;
+    int z = 0;
+    std::int64_t arrival = 0;
+    std::int64_t nextArrival = 1;
+    std::int64_t firstArrival = 0;
+    bool detached = false;        // taken off a parent (or orphaned by its death) and not re-added
+    WidgetPtr inner;              // scroll, list and page views: the inner container
+    bool isInner = false;
+
+    // Every kind.
+    bool visible = true;
+    bool touchEnabled = false;
+    bool enabled = true;
+    Point position;
+    Point anchor;
+    Size size;
+    double scaleX = 1;
+    double scaleY = 1;
+    double rotation = 0;
+    double skewX = 0;
+    double skewY = 0;
+    bool flipX = false;
+    bool flipY = false;
+    int opacity = 255;
+    Color3 color;
+    bool cascadeColor = false;
+    bool cascadeOpacity = false;
+    bool grey = false;
+    Ambient ambient;
+    BlendFunc blend;
+
+    // Callbacks (never cloned).
+    Widget::TouchListener onTouch;
+    Widget::ClickListener onClick;
+    Widget::LongPressListener onLongPress;
+    Widget::EventListener onEvent;
+    Widget::LayerTouchHandler onLayerTouch;
+    int buttonSound = 0;
+    Point touchBegan;
+    Point touchMove;
+    Point touchEnd;
+    int touchPriority = 0;
+    bool swallowTouches = true;
+    bool layerTouchEnabled = false;
+
+    // Images.
+    std::string texture;          // ImageView, Sprite, LoadingBar, LabelAtlas image
+    std::string textureNormal;    // Button
+    std::string texturePressed;
+    std::string textureDisabled;
+    bool scale9 = false;
+    Rect capInsets;
+    bool bright = true;
+    BrightStyle brightStyle = BrightStyle::Normal;
+    int selectEffectMode = 0;
+
+    // Text.
+    std::string text;
+    std::int64_t textVersion = 0;  // bumped by every text change; number runs watch it
+    double fontSize = 20;
+    std::string fontName;
+    Size textArea;
+    HAlign hAlign = HAlign::Left;
+    VAlign vAlign = VAlign::Top;
+    std::vector<RichRun> runs;
+    double glyphWidth = 0;        // LabelAtlas
+    double glyphHeight = 0;
+    std::string startChar = "0";
+
+    // LoadingBar.
+    double percent = 100;
+    BarDirection barDirection = BarDirection::Left;
+
+    // Scroll, list and page views.
+    ScrollDirection direction = ScrollDirection::Vertical;
+    bool clipping = true;
+    double itemsMargin = 0;
+    int curPage = 0;
+
+    // Legion.
+    std::int64_t roleId = 0;
+    std::int64_t employId = 0;
+    int soliderType = 0;
+    int godType = 0;
+    int soldierLevel = 0;
+    bool isEnemy = false;
+    int soldierInits = 0;
+    int slotIndex = 0;
+
+    Json attributes = Json::object();
+};
+
+}  // namespace host

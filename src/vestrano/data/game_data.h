@@ -1,0 +1,129 @@
+#pragma once
+// The one reader of the configuration tables under data/: tab-separated text tables parsed
+// into shared row records and cached per file until `purge`, the key-value table global.dat,
+// and the configuration texts that table fields refer to by key.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace vestrano {
+
+// Hashing that lets the text-keyed maps below be searched with a string_view.
+struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
+};
+using TextMap = std::unordered_map<std::string, std::string, TextHash, std::equal_to<>>;
+
+struct RowLayout;
+
+// One row of a table: text fields by column key. Every reader of a table shares the same
+// rows, so a field a caller writes is seen by every later reader until the cache is purged.
+// A key the row has no field for is absent, which is not the same as an empty field.
+class Row {
+public:
+    // A row of no table (all of its fields are ones a caller set).
+    Row() = default;
+    Row(std::shared_ptr<RowLayout> layout, std::vector<std::optional<std::string>> values);
+
+    // The field's text, or nullptr when the row has no such field.
+    [[nodiscard]] const std::string* find(std::string_view key) const;
+    [[nodiscard]] bool has(std::string_view key) const { return find(key) != nullptr; }
+    // The field's text; the empty text when absent.
+    [[nodiscard]] const std::string& get(std::string_view key) const;
+    // The field read as a number; none when absent or not a number.
+    [[nodiscard]] std::optional<double> number(std::string_view key) const;
+    // Sets (or adds) a field; every reader of the table sees it.
+    void set(std::string_view key, std::string value);
+    // Every present field: the table's columns in header order (a repeated key once), then the
+    // fields callers added, in the order they were added.
+    void forEach(const std::function<void(const std::string& key, const std::string& value)>& fn) const;
+
+private:
+    std::shared_ptr<RowLayout> layout_;
+    std::vector<std::optional<std::string>> values_;  // by the layout's slot
+    std::vector<std::pair<std::string, std::string>> added_;
+};
+
+using RowPtr = std::shared_ptr<Row>;
+using Rows = std::vector<RowPtr>;
+
+// The rows of a table keyed by their first column's text. Every map handed out shares one
+// index per table; a caller that changes its map gets its own copy first, so no change to a
+// map reaches another caller (the rows themselves stay shared).
+class TableMap {
+public:
+    using Index = std::unordered_map<std::string, RowPtr, TextHash, std::equal_to<>>;
+
+    TableMap() = default;
+    explicit TableMap(std::shared_ptr<const Index> shared) : shared_(std::move(shared)) {}
+
+    // The row under `key`, or nullptr.
+    [[nodiscard]] RowPtr find(std::string_view key) const;
+    [[nodiscard]] bool contains(std::string_view key) const;
+    [[nodiscard]] std::size_t size() const;
+    [[nodiscard]] bool empty() const { return size() == 0; }
+    // Changes this map only.
+    void set(std::string key, RowPtr row);
+    bool erase(std::string_view key);
+    // The entries in ascending key order, numeric keys by value and before the others.
+    [[nodiscard]] std::vector<std::pair<std::string, RowPtr>> entries() const;
+
+private:
+    [[nodiscard]] const Index* view() const;
+    Index& own();
+
+    std::shared_ptr<const Index> shared_;
+    std::shared_ptr<Index> own_;
+};
+
+class GameData {
+public:
+    static constexpr const char* kModulePath = "vestrano/data/game_data";
+    // The table that holds the configuration texts (columns: key, text).
+    static constexpr const char* kConfigTextFile = "configtext.dat";
+
+    static void load();
+    static GameData& instance();
+    static bool exists();
+
+    // The cached rows of data/<fileName> in file order (read on the first request). The list
+    // is shared by every caller and cannot be reordered; copy it to sort. It stays valid until
+    // the next purge or reload. Raises when the file cannot be read.
+    const Rows& getArrayData(const std::string& fileName);
+    // The rows of data/<fileName> keyed by their first column's text; of rows sharing a key
+    // the later wins. Raises when the file cannot be read.
+    TableMap getMapData(const std::string& fileName);
+    // Empties the whole cache, global.dat included.
+    void purge();
+    // The value of `key` in global.dat, or none. Raises when global.dat cannot be read.
+    std::optional<std::string> getGlobalValue(const std::string& key);
+    // The configuration text of a key found in a table field; a key the text table lacks
+    // gives the key itself and a log line.
+    std::string GetTextForCfg(const std::string& key);
+
+private:
+    struct Table {
+        std::shared_ptr<RowLayout> layout;
+        std::vector<std::string> keys;  // header order, repeated keys kept
+        Rows rows;
+        std::shared_ptr<const TableMap::Index> index;
+        std::uint64_t indexBuiltAt = 0;  // the layout's key-field writes when the index was built
+    };
+    Table& table(const std::string& fileName);
+
+    std::unordered_map<std::string, Table, TextHash, std::equal_to<>> data_;
+    std::optional<TextMap> global_;
+};
+
+// A global.dat value as a number: fractions stay as they are, 0x hex is read, and `fallback`
+// comes back when the key is absent or its value is not a number.
+double getGlobalIntegerValue(const std::string& key, double fallback = 0);
+
+}  // namespace vestrano

@@ -1,0 +1,21 @@
+#include "vestrano/dependencies.h"
+
+#include "vestrano/requiring.h"
+
+namespace vestrano {
+
+void Dependencies::load() {
+    // A plain load: the loader itself is loaded once per run.
+    requireModule("vestrano/requiring");
+    requireModules({
+        "vestrano/helper/all",
+        "vestrano/data/all",
+        "vestrano/object/all",
+        "vestrano/panel/all",
+        "vestrano/mcplugin/setup",
+        "vestrano/checkStatus",
+        "vestrano/battle/all",
+    });
+}
+
+}  // namespace vestrano

@@ -1,0 +1,29 @@
+#include "vestrano/helper/json.h"
+
+#include "vestrano/error.h"
+
+namespace vestrano::json {
+
+namespace {
+Json emptiesAsObjects(const Json& value) {
+    if (!value.is_structured()) return value;
+    if (value.empty()) return Json::object();
+    Json out = value;
+    for (auto& item : out) item = emptiesAsObjects(item);
+    return out;
+}
+}  // namespace
+
+std::string encode(const Json& value) {
+    return emptiesAsObjects(value).dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+Json decode(std::string_view text) {
+    try {
+        return Json::parse(text);
+    } catch (const Json::parse_error& e) {
+        throw Error(std::string("json decode error: ") + e.what());
+    }
+}
+
+}  // namespace vestrano::json

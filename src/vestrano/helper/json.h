@@ -1,0 +1,27 @@
+#pragma once
+// The JSON writer and reader every request argument and reply passes through.
+#include <string>
+#include <string_view>
+
+#include "vestrano/value.h"
+
+namespace vestrano {
+
+struct JsonModule {
+    static constexpr const char* kModulePath = "vestrano/helper/json";
+    static void load() {}  // functions only; nothing to create
+};
+
+namespace json {
+
+// Compact JSON text. An empty container, at any depth, is written "{}" (an empty list and an
+// empty record are one thing to the server). Bytes that are not UTF-8 are replaced, never
+// raised on.
+std::string encode(const Json& value);
+
+// The decoded value of any JSON text; malformed text raises vestrano::Error.
+Json decode(std::string_view text);
+
+}  // namespace json
+
+}  // namespace vestrano

@@ -1,0 +1,61 @@
+#include "vestrano/helper/message.h"
+
+#include "host/global_data.h"
+#include "host/host.h"
+#include "vestrano/error.h"
+#include "vestrano/helper/basic.h"
+#include "vestrano/helper/json.h"
+
+namespace vestrano {
+
+void Message::sendPost(const std::string& act, const std::string& mod, const std::string& argsJson,
+                       host::ReplyFn response) {
+    host::messages().RequestPost2(host::globalData().getGameServerUrl(), act, mod, argsJson, std::move(response));
+}
+
+void Message::sendBackGroundPost(const std::string& act, const std::string& mod, const std::string& argsJson,
+                                 host::ReplyFn response) {
+    host::messages().RequestPostBackground2(host::globalData().getGameServerUrl(), act, mod, argsJson,
+                                            std::move(response));
+}
+
+void Message::requestFeedBackPost(const std::string& content, host::ReplyFn response) {
+    host::messages().RequestGetFeedBackScriptHandler(content, std::move(response));
+}
+
+namespace {
+Reply malformed(const std::string& why) {
+    cclog("request reply malformed : " + why);
+    Reply r;
+    r.malformed = true;
+    return r;
+}
+}  // namespace
+
+Reply Message::readReply(std::string_view replyText) {
+    cclog(replyText);
+    Json reply;
+    try {
+        reply = json::decode(replyText);
+    } catch (const Error&) {
+        return malformed("not JSON");
+    }
+    if (!reply.is_object()) return malformed("not a record");
+    const Json& code = field(reply, "code");
+    if (!code.is_number()) return malformed("no number code");
+    const Json& data = field(reply, "data");
+    if (!data.is_null() && !data.is_object()) return malformed("data is not a record");
+
+    Reply r;
+    r.code = code.get<double>();
+    r.desc = strField(reply, "desc");
+    if (r.code != 0) {
+        cclog("request error : " + r.desc);
+        return r;
+    }
+    if (data.is_object()) r.data = data;
+    r.ok = true;
+    return r;
+}
+
+}  // namespace vestrano

@@ -1,0 +1,45 @@
+#pragma once
+// The request channel to the game server and the one reader of its replies.
+//
+// A request returns at once; its reply function runs later with the reply's JSON text. The
+// channel adds the server address (read at each call, so a changed address is used from the
+// next request on) and neither orders, merges, times out nor retries requests.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "host/request.h"
+#include "vestrano/value.h"
+
+namespace vestrano {
+
+// A reply as every feature's reply function sees it.
+struct Reply {
+    bool ok = false;         // well formed with code 0: apply `data`
+    bool malformed = false;  // not JSON, or `code` / `data` of the wrong kind
+    double code = 0;         // as sent; features with codes of their own read it
+    std::string desc;
+    Json data = Json::object();  // an empty record when the reply has none
+};
+
+class Message {
+public:
+    static constexpr const char* kModulePath = "vestrano/helper/message";
+    static void load() {}  // functions only; nothing to create
+
+    // A request the player started (the host shows its waiting screen).
+    static void sendPost(const std::string& act, const std::string& mod, const std::string& argsJson,
+                         host::ReplyFn response);
+    // A request the player did not start (no waiting screen).
+    static void sendBackGroundPost(const std::string& act, const std::string& mod, const std::string& argsJson,
+                                   host::ReplyFn response);
+    // A feedback text; no server address is added.
+    static void requestFeedBackPost(const std::string& content, host::ReplyFn response);
+
+    // Logs the raw reply, decodes it and judges it: a malformed reply is logged and fails; a
+    // non-zero code logs "request error : " followed by `desc` and fails; code 0 gives `data`.
+    // A reply function stops when `ok` is false, so the player state stays as it was.
+    static Reply readReply(std::string_view replyText);
+};
+
+}  // namespace vestrano

@@ -1,0 +1,81 @@
+#include "vestrano/helper/uiman.h"
+
+#include <array>
+
+#include "host/host.h"
+#include "vestrano/module.h"
+
+namespace vestrano {
+
+namespace {
+
+constexpr std::array kMessageTexts = {
+#define VESTRANO_UIMAN_MSG_TEXT(name, text) std::string_view(text),
+    VESTRANO_UIMAN_MESSAGES(VESTRANO_UIMAN_MSG_TEXT)
+#undef VESTRANO_UIMAN_MSG_TEXT
+};
+
+constexpr bool allDistinct() {
+    for (std::size_t i = 0; i < kMessageTexts.size(); ++i)
+        for (std::size_t j = i + 1; j < kMessageTexts.size(); ++j)
+            if (kMessageTexts[i] == kMessageTexts[j]) return false;
+    return true;
+}
+
+static_assert(kMessageTexts.size() == 219, "the bus has 219 message names");
+static_assert(allDistinct(), "every message name must have its own text");
+
+}  // namespace
+
+void UiMan::load() { ModuleState<UiMan>::createIfAbsent(); }
+UiMan& UiMan::instance() { return ModuleState<UiMan>::instance(); }
+bool UiMan::exists() { return ModuleState<UiMan>::exists(); }
+void UiMan::destroy() { ModuleState<UiMan>::destroy(); }
+
+void UiMan::show(const host::SceneObject& sceneObj, ZUQ_SHOW showType, int layerType) {
+    host::windows().ShowObject(sceneObj, static_cast<int>(showType), layerType);
+}
+
+void UiMan::hide(const host::SceneObject& sceneObj, ZUQ_HIDE hideType) {
+    host::windows().HideObject(sceneObj, static_cast<int>(hideType));
+}
+
+std::function<void()> UiMan::genCloseHandler(host::SceneObject sceneObj, ZUQ_HIDE hideType) {
+    return [sceneObj = std::move(sceneObj), hideType] { hide(sceneObj, hideType); };
+}
+
+bool UiMan::isPanelPresent(std::string_view name) { return host::windows().IsPanelPresent(name); }
+
+void UiMan::registerMessage(std::string_view msg, Owner owner, Callback callback) {
+    auto& lists = instance().lists_;
+    auto it = lists.find(msg);
+    if (it == lists.end()) it = lists.emplace(std::string(msg), std::vector<Entry>{}).first;
+    it->second.push_back(Entry{owner, std::move(callback)});
+}
+
+void UiMan::unregisterMessage(std::string_view msg, Owner owner) {
+    auto& lists = instance().lists_;
+    auto it = lists.find(msg);
+    if (it == lists.end()) return;
+    auto& entries = it->second;
+    // Removing the entry at once is the same, seen from outside, as marking it dead: a send in
+    // progress walks its own copy, and nothing matches a removed entry again.
+    for (auto e = entries.begin(); e != entries.end(); ++e) {
+        if (e->owner == owner) {
+            entries.erase(e);
+            return;
+        }
+    }
+}
+
+void UiMan::sendMessage(std::string_view msg, const Json& param) {
+    auto& lists = instance().lists_;
+    auto it = lists.find(msg);
+    if (it == lists.end()) return;
+    const std::vector<Entry> copy = it->second;
+    const std::string name(msg);
+    for (const auto& entry : copy)
+        if (entry.callback) entry.callback(name, param);
+}
+
+}  // namespace vestrano

@@ -1,0 +1,123 @@
+#include "vestrano/launchers/startup.h"
+
+#include <exception>
+
+#include "host/console.h"
+#include "host/director.h"
+#include "host/entries.h"
+#include "host/host.h"
+#include "host/trap.h"
+#include "vestrano/data/game_data.h"
+#include "vestrano/data/user_data.h"
+#include "vestrano/helper/basic.h"
+#include "vestrano/helper/game_controller.h"
+#include "vestrano/helper/json.h"
+#include "vestrano/requiring.h"
+#include "vestrano/seams.h"
+
+namespace vestrano {
+
+namespace {
+
+const std::string kHyphens(40, '-');
+
+// "text" processors pass the key's JSON text on; "object" ones decode it first, and a decode
+// error ends that processor and goes to the host that called it.
+void passText(const char* key, void (*store)(const std::string&)) {
+    UserData::registerProcessor(key, [store](const std::string& text) { store(text); });
+}
+void passObject(const char* key, void (*store)(const Json&)) {
+    UserData::registerProcessor(key, [store](const std::string& text) { store(json::decode(text)); });
+}
+
+void defineGlobalHandlers() {
+    host::entries().add("__G__TRACKBACK__", [](const host::Json& args) {
+        TRACKBACK(args.is_array() && !args.empty() ? textOf(args[0]) : std::string());
+        return host::Json();
+    });
+    host::entries().add("ErrorMsgPromptAPI", [](const host::Json& args) {
+        if (!args.is_array() || args.size() < 2) return host::Json();
+        auto code = args[0].is_number() ? std::optional<double>(args[0].get<double>()) : std::nullopt;
+        if (code && args[1].is_string()) ErrorMsgPromptAPI(*code, args[1].get<std::string>());
+        return host::Json();
+    });
+}
+
+}  // namespace
+
+void TRACKBACK(const std::string& msg) {
+    cclog(kHyphens);
+    cclog("VST ERROR: " + msg + "\n");
+    cclog(host::trap().trace());
+    cclog(kHyphens);
+}
+
+void ErrorMsgPromptAPI(double code, const std::string& desc) {
+    if (code == 1 && desc == "already signed")
+        GameController::showMessageBox(getLocalString("E_ERROR_ALREADY_SIGNED"), MESSAGE_BOX_TYPE::OK);
+}
+
+void Startup::registerLoginProcessors() {
+    passText("server_open_time", seams::UserData_setOpenServerDays);
+    passText("mark", seams::UserData_setVstMarkData);
+    passText("activity", seams::UserData_setVstActivityData);
+    passText("duplicate", seams::DuplicateData_setDuplicateData);
+    passText("mercenary", seams::UserData_saveMercenaryData);
+    passObject("dragon", seams::DragonData_setData);
+    passObject("room", seams::UserData_setSecretData);
+    passObject("protect", seams::ProtectData_setData);
+    passObject("rank", seams::RankData_setMyData);
+    passObject("shop_role", seams::ShopRoleData_setData);
+    passObject("role_story", seams::RoleStoryData_parseData);
+    passObject("mine", seams::MineData_parseLoginData);
+    passObject("status", seams::UserData_setStatusData);
+    passObject("info", seams::UserData_setInfoData);
+    passObject("inventory", seams::UserData_setInventoryData);
+}
+
+void Startup::preprocess() {
+    registerLoginProcessors();
+    seams::PlayerGuideData_init();
+    seams::PatrolData_init();
+    seams::BattleTalk_init();
+    seams::LegionConfig_load();
+    seams::LoadingText_init();
+    seams::RoleStoryData_init();
+    seams::PlayerCoreData_markLoginDateDigital();
+    host::director().setDisplayStats(false);
+    host::director().setAnimationInterval(1.0 / 40);
+}
+
+void Startup::load() {
+    // 1. Empty the configuration cache; on the first start-up its module is not loaded yet.
+    try {
+        if (isModuleLoaded(GameData::kModulePath) && GameData::exists()) GameData::instance().purge();
+    } catch (...) {
+    }
+    // 2. The whole dependency tree afresh. An error here is dropped; step 4 meets it again.
+    try {
+        dropModule("vestrano/dependencies");
+        requireModule("vestrano/dependencies");
+    } catch (...) {
+    }
+    // 3.
+    defineGlobalHandlers();
+    // 4. Plain loads: these stay loaded from the first run on.
+    requireModule("vestrano/dependencies");
+    requireModule("vestrano/policy/all");
+    requireModule("vestrano/panel/legion/legion_config");
+    requireModule("vestrano/preload");
+    // 5. The collector settings concern a runtime with a garbage collector: nothing to set.
+    // 6.
+    try {
+        preprocess();
+    } catch (const std::exception& e) {
+        TRACKBACK(e.what());
+    } catch (...) {
+        TRACKBACK("unknown error");
+    }
+    // 7.
+    host::console().print("startup done.");
+}
+
+}  // namespace vestrano

@@ -1,0 +1,25 @@
+#include "vestrano/mcplugin/setup.h"
+
+#include "vestrano/requiring.h"
+
+namespace vestrano {
+
+void McpluginSetup::load() {
+    requireModules({
+        "vestrano/mcplugin/currencyframe",
+        "vestrano/mcplugin/leftbottomframe",
+        "vestrano/mcplugin/rightbottomframe",
+        "vestrano/mcplugin/playerinfoframe",
+        "vestrano/mcplugin/fightforce",
+        "vestrano/mcplugin/playertips",
+        "vestrano/mcplugin/loudspeakpanel",
+        "vestrano/panel/bulletin_board",
+        "vestrano/panel/buyfood_panel",
+        "vestrano/panel/buygold_panel",
+        "vestrano/panel/activityhallpanel",
+        "vestrano/panel/setting",
+        "vestrano/panel/news",
+    });
+}
+
+}  // namespace vestrano

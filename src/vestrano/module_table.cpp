@@ -1,0 +1,156 @@
+#include "vestrano/module_table.h"
+
+#include "vestrano/battle/all.h"
+#include "vestrano/data/all.h"
+#include "vestrano/data/game_data.h"
+#include "vestrano/data/user_data.h"
+#include "vestrano/dependencies.h"
+#include "vestrano/helper/all.h"
+#include "vestrano/helper/array.h"
+#include "vestrano/helper/basic.h"
+#include "vestrano/helper/game_controller.h"
+#include "vestrano/helper/json.h"
+#include "vestrano/helper/message.h"
+#include "vestrano/helper/uiman.h"
+#include "vestrano/helper/utils.h"
+#include "vestrano/launchers/startup.h"
+#include "vestrano/mcplugin/setup.h"
+#include "vestrano/module.h"
+#include "vestrano/object/all.h"
+#include "vestrano/object/enums.h"
+#include "vestrano/panel/all.h"
+#include "vestrano/panel/enums.h"
+#include "vestrano/policy/all.h"
+#include "vestrano/seams.h"
+
+namespace vestrano {
+
+namespace {
+// An entry for a module that is not written yet (docs/seams.md says whose work replaces it).
+ModuleEntry pending(const char* path) { return {path, seams::pendingModule()}; }
+}  // namespace
+
+ModuleTable systemModules() {
+    return {
+        {Startup::kModulePath, Startup::load},
+        {Requiring::kModulePath, Requiring::load},
+        {Dependencies::kModulePath, Dependencies::load},
+
+        {HelperAll::kModulePath, HelperAll::load},
+        {ArrayModule::kModulePath, ArrayModule::load},
+        {BasicModule::kModulePath, BasicModule::load},
+        {JsonModule::kModulePath, JsonModule::load},
+        {Message::kModulePath, Message::load},
+        {GameController::kModulePath, GameController::load},
+        pending("vestrano/helper/chat_controller"),
+        pending("vestrano/helper/news_mgr"),
+        pending("vestrano/helper/bit"),
+        {UiMan::kModulePath, UiMan::load, UiMan::destroy},
+        {UtilsModule::kModulePath, UtilsModule::load},
+        pending("vestrano/panel/prompt/textprompt"),
+
+        {DataAll::kModulePath, DataAll::load},
+        {GameData::kModulePath, GameData::load, ModuleState<GameData>::destroy},
+        pending("vestrano/data/player_core_data"),
+        {UserData::kModulePath, UserData::load, UserData::destroy},
+        pending("vestrano/data/vip_profile"),
+        pending("vestrano/data/recharge"),
+        pending("vestrano/data/benefits"),
+        pending("vestrano/data/monster"),
+        pending("vestrano/data/battle_data"),
+        pending("vestrano/data/duplicate_data"),
+        pending("vestrano/data/rank_data"),
+        pending("vestrano/data/player_guide_data"),
+        pending("vestrano/data/legion_data"),
+        pending("vestrano/data/dragon_data"),
+        pending("vestrano/data/patrol_data"),
+        pending("vestrano/data/battle_talk"),
+        pending("vestrano/data/one_ride_data"),
+        pending("vestrano/data/shop_role"),
+        pending("vestrano/data/protect_data"),
+        pending("vestrano/data/loading_text"),
+        pending("vestrano/data/role_story_data"),
+        pending("vestrano/data/mine_data"),
+        pending("vestrano/data/legion_duplicate_data"),
+        pending("vestrano/data/legion_duplicate_shop_data"),
+        pending("vestrano/data/get_gold_data"),
+
+        {ObjectAll::kModulePath, ObjectAll::load},
+        {BATTLE_MODE::kModulePath, BATTLE_MODE::load, BATTLE_MODE::destroy},
+        pending("vestrano/object/equip"),
+        pending("vestrano/object/soldier"),
+        pending("vestrano/object/role"),
+        pending("vestrano/object/role_card"),
+        pending("vestrano/object/gem"),
+        pending("vestrano/object/material"),
+        pending("vestrano/object/pawn"),
+
+        {PanelAll::kModulePath, PanelAll::load},
+        {PanelEnums::kModulePath, PanelEnums::load},
+        pending("vestrano/panel/chat_main_panel"),
+        pending("vestrano/panel/new_sign_in"),
+        pending("vestrano/panel/buy_panel"),
+        pending("vestrano/panel/award_panel"),
+        pending("vestrano/panel/recharge_panel"),
+        pending("vestrano/panel/vipboard"),
+        pending("vestrano/panel/activity/protect_king/protect_prince_panel"),
+        pending("vestrano/panel/activity/one_ride/one_ride_panel"),
+        pending("vestrano/panel/farm/farm_panel"),
+        pending("vestrano/panel/activity/get_gold/get_gold_panel"),
+        pending("vestrano/panel/activity/secret_room/secret_room_mgr"),
+        pending("vestrano/panel/activity/patrol/patrol_main_panel"),
+        pending("vestrano/panel/mainscene/city"),
+        pending("vestrano/panel/login/login_mgr"),
+        pending("vestrano/panel/legion/red_bag_panel"),
+        pending("vestrano/panel/activity/role_story/role_story_main_panel"),
+
+        {McpluginSetup::kModulePath, McpluginSetup::load},
+        pending("vestrano/mcplugin/currencyframe"),
+        pending("vestrano/mcplugin/leftbottomframe"),
+        pending("vestrano/mcplugin/rightbottomframe"),
+        pending("vestrano/mcplugin/playerinfoframe"),
+        pending("vestrano/mcplugin/fightforce"),
+        pending("vestrano/mcplugin/playertips"),
+        pending("vestrano/mcplugin/loudspeakpanel"),
+        pending("vestrano/panel/bulletin_board"),
+        pending("vestrano/panel/buyfood_panel"),
+        pending("vestrano/panel/buygold_panel"),
+        pending("vestrano/panel/activityhallpanel"),
+        pending("vestrano/panel/setting"),
+        pending("vestrano/panel/news"),
+
+        pending("vestrano/checkStatus"),
+
+        {BattleAll::kModulePath, BattleAll::load},
+        pending("vestrano/battle/battle_manager"),
+        pending("vestrano/battle/battle_config"),
+        pending("vestrano/battle/enums"),
+        pending("vestrano/battle/legion/legion_cmd"),
+        pending("vestrano/battle/battledb/battle_element"),
+        pending("vestrano/battle/battledb/battle_database"),
+        pending("vestrano/battle/battledb/effect_database"),
+        pending("vestrano/battle/battledb/debuff_database"),
+        pending("vestrano/battle/corebattle/corebattle"),
+
+        // Loaded once per run by start-up's plain loads, outside the dependency tree.
+        {PolicyAll::kModulePath, PolicyAll::load},
+        pending("vestrano/policy/stringtrial"),
+        pending("vestrano/policy/godoffset"),
+        pending("vestrano/panel/legion/legion_config"),
+        pending("vestrano/preload"),
+    };
+}
+
+void bootSystem() {
+    useModuleTable(systemModules());
+    requireModule(Startup::kModulePath);
+}
+
+void tearDownSystem() {
+    resetLoader();
+    for (const auto& entry : systemModules())
+        if (entry.destroy) entry.destroy();
+    seams::reset();
+}
+
+}  // namespace vestrano

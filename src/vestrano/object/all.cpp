@@ -1,0 +1,20 @@
+#include "vestrano/object/all.h"
+
+#include "vestrano/requiring.h"
+
+namespace vestrano {
+
+void ObjectAll::load() {
+    requireModules({
+        "vestrano/object/enums",
+        "vestrano/object/equip",
+        "vestrano/object/soldier",
+        "vestrano/object/role",
+        "vestrano/object/role_card",
+        "vestrano/object/gem",
+        "vestrano/object/material",
+        "vestrano/object/pawn",
+    });
+}
+
+}  // namespace vestrano

@@ -1,0 +1,55 @@
+#pragma once
+// Stand-ins for operations whose modules are not built yet. Each one is called from where the
+// real operation will be called, does nothing of its own (the login date is the exception:
+// it is real) and notes its call so the callers' order can be checked. docs/seams.md lists
+// who calls each and which subsystem's work replaces it.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "vestrano/value.h"
+
+namespace vestrano::seams {
+
+// The load function of a module table entry whose module is not written yet: loads nothing.
+std::function<void()> pendingModule();
+
+// Start-up's initialisations of the stores that read their tables once.
+void PlayerGuideData_init();
+void PatrolData_init();
+void BattleTalk_init();
+void LegionConfig_load();
+void LoadingText_init();
+void RoleStoryData_init();
+
+// The store operations the login-data processors hand their key's value to: JSON text for the
+// first five, the decoded value for the rest.
+void UserData_setOpenServerDays(const std::string& text);
+void UserData_setVstMarkData(const std::string& text);
+void UserData_setVstActivityData(const std::string& text);
+void DuplicateData_setDuplicateData(const std::string& text);
+void UserData_saveMercenaryData(const std::string& text);
+void DragonData_setData(const Json& value);
+void UserData_setSecretData(const Json& value);
+void ProtectData_setData(const Json& value);
+void RankData_setMyData(const Json& value);
+void ShopRoleData_setData(const Json& value);
+void RoleStoryData_parseData(const Json& value);
+void MineData_parseLoginData(const Json& value);
+void UserData_setStatusData(const Json& value);
+void UserData_setInfoData(const Json& value);
+void UserData_setInventoryData(const Json& value);
+
+// Today's login day number: the eight digits year, month, day of the game day (it begins at
+// 05:00 in the device's zone) of the server clock, or 19700101 while that clock is in 1970.
+std::int64_t PlayerCoreData_getCurrentDateDigital();
+// Stores it under "UniqueLoginDateDigitals".
+void PlayerCoreData_markLoginDateDigital();
+
+// The seams called since the last reset, in order: the name, then a blank and the argument
+// (texts as given, values as JSON) when there is one.
+const std::vector<std::string>& calls();
+void reset();
+
+}  // namespace vestrano::seams

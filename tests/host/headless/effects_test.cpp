@@ -1,0 +1,141 @@
+#include "host/headless/headless_host.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using host::EffectNode;
+using host::Widget;
+using host::WidgetKind;
+using host::WidgetPtr;
+using host::headless::HeadlessHost;
+
+struct EffectsFixture {
+    HeadlessHost h;
+    WidgetPtr iconOwner = Widget::create(WidgetKind::ImageView, "photo_ico");
+    Widget icon{iconOwner};
+    host::headless::Effects& fx = h.effects();
+    std::vector<std::string> calls;
+
+    EffectsFixture() { h.windows().AddToTopView(icon); }
+
+    int flares() const {
+        int n = 0;
+        for (const Widget& c : icon.getChildren()) n += c.getTag() == 2015 ? 1 : 0;
+        return n;
+    }
+};
+
+TEST(Effects, ParticlesEndAfterTheirDurationAndLeaveOnlyWhenAutoRemoving) {
+    EffectsFixture f;
+    f.fx.setDuration("particles/victory/star_lizi.plist", 0.5);
+    WidgetPtr star = f.fx.createParticle("particles/victory/star_lizi.plist");
+    EffectNode(star).setAutoRemoveOnFinish(true);
+    EffectNode(star).setPositionType(host::ParticlePositionType::Relative);
+    f.icon.addChild(star, 1);
+    WidgetPtr flare = f.fx.createParticle("particles/icon_flare/icon_flare.plist");
+    f.icon.addChild(flare, 2015, 2015);
+    Widget starNode(star);
+    EffectNode flareNode{Widget(flare)};
+    star.reset();
+    flare.reset();
+
+    f.h.advance(0.4);
+    EXPECT_TRUE(starNode);
+    EXPECT_EQ(starNode.getAttribute("positionType"), "relative");
+    f.h.advance(0.2);
+    EXPECT_FALSE(starNode) << "an auto-removing particle leaves when its emission ends";
+    EXPECT_FALSE(flareNode.finished());
+    f.h.advance(host::headless::kEffectDuration);
+    EXPECT_TRUE(flareNode.finished());
+    EXPECT_EQ(f.flares(), 1) << "a kept flare stays countable";
+}
+
+TEST(Effects, FigureHandlerRunsOncePerEndedRunAndNeverForALoop) {
+    EffectsFixture f;
+    WidgetPtr owner = f.fx.createPosAnimationSpr();
+    f.icon.addChild(owner);
+    EffectNode fig{Widget(owner)};
+    fig.setVstCallBackHandler([&] { f.calls.push_back("ended"); });
+    fig.ChangeAnimation("animation/hero/stand", true, false);
+    f.h.advance(10);
+    EXPECT_TRUE(f.calls.empty());
+    EXPECT_TRUE(f.fx.running(fig));
+
+    fig.ChangeAnimation("animation/hero/attack", false, true);
+    f.h.advance(host::headless::kEffectDuration + 0.1);
+    fig.ChangeAnimation("animation/hero/attack", false, true);
+    f.h.advance(host::headless::kEffectDuration * 3);
+    EXPECT_EQ(f.calls, (std::vector<std::string>{"ended", "ended"}));
+}
+
+TEST(Effects, ATestsWordEndsARunAndADeadNodeEndsSilently) {
+    EffectsFixture f;
+    WidgetPtr owner = f.fx.createSkeleton("skill.json", "skill.atlas");
+    f.icon.addChild(owner);
+    EffectNode skel{Widget(owner)};
+    skel.setAnimation("animation", false, [&] { f.calls.push_back("done"); });
+    EXPECT_TRUE(f.fx.finish(skel));
+    EXPECT_EQ(f.calls, std::vector<std::string>{"done"});
+    EXPECT_FALSE(f.fx.finish(skel)) << "nothing left to end";
+    skel.setAnimation("animation", true);
+    EXPECT_FALSE(f.fx.finish(skel)) << "a loop has no end";
+
+    WidgetPtr other = f.fx.createPosAnimationSpr();
+    EffectNode fig{Widget(other)};
+    fig.setVstCallBackHandler([&] { f.calls.push_back("dead"); });
+    fig.ChangeAnimation("walk", false, false);
+    other.reset();
+    f.h.advance(host::headless::kEffectDuration * 2);
+    EXPECT_EQ(f.calls, std::vector<std::string>{"done"});
+    EXPECT_EQ(f.h.trap().errorCount(), 0);
+}
+
+TEST(Effects, UIEffectsAutoDestroyAndSkillEffectsWaitForTheirDelay) {
+    EffectsFixture f;
+    WidgetPtr ui = f.fx.createUIEffect();
+    EffectNode(ui).Show("yellow_light", 0);
+    EffectNode(ui).SetAutoDestroy(true);
+    f.icon.addChild(ui);
+    Widget uiNode(ui);
+    ui.reset();
+
+    WidgetPtr skill = f.fx.createSkillEffect();
+    f.icon.addChild(skill);
+    EffectNode skillNode{Widget(skill)};
+    skillNode.setMirror(true);
+    skillNode.show("fire", 1, 0.5);
+    EXPECT_TRUE(Widget(skill).isFlipX());
+
+    f.h.advance(host::headless::kEffectDuration + 0.05);
+    EXPECT_FALSE(uiNode);
+    EXPECT_FALSE(skillNode.finished());
+    f.h.advance(0.5);
+    EXPECT_TRUE(skillNode.finished());
+
+    skillNode.ChangeAnimation("walk", false, false);  // not a figure: logged, nothing runs
+    EXPECT_TRUE(f.h.console().contains("ChangeAnimation"));
+    EXPECT_TRUE(skillNode.finished());
+}
+
+TEST(Effects, SpriteFramesComeFromTheSheetAddedLast) {
+    EffectsFixture f;
+    EXPECT_EQ(f.fx.getSpriteFrameByName("0.png"), "");
+    EXPECT_TRUE(f.h.console().contains("no frame '0.png'"));
+    f.fx.addSpriteFramesWithFile("ui/new_weapon.plist", "ui/new_weapon.png");
+    const std::string frame = f.fx.getSpriteFrameByName("0.png");
+    EXPECT_EQ(frame, "ui/new_weapon.png#0.png");
+    f.fx.removeSpriteFrameByName("0.png");
+    EXPECT_FALSE(f.fx.hasSpriteFrame("0.png"));
+    f.fx.addSpriteFramesWithFile("ui/dust.plist", "ui/dust.png");
+    EXPECT_EQ(f.fx.getSpriteFrameByName("0.png"), "ui/dust.png#0.png") << "sheets share frame names";
+
+    f.fx.addImage("particles/icon_flare/icon_flare.png");
+    f.fx.GetAnimation("hero_1001", false, true);
+    f.fx.UpdateUnitTimeForPreloaded();
+    EXPECT_TRUE(f.fx.hasTexture("particles/icon_flare/icon_flare.png"));
+    EXPECT_EQ(f.fx.animationsLoaded(), std::vector<std::string>{"hero_1001"});
+    EXPECT_EQ(f.fx.unitTimeUpdates(), 1);
+}
+
+}  // namespace

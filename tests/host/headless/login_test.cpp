@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+
+#include "host/city.h"
+#include "host/headless/headless_host.h"
+#include "host/login.h"
+#include "host/notifications.h"
+#include "host/player.h"
+#include "host/purchases.h"
+
+namespace {
+
+using host::Json;
+using host::headless::HeadlessHost;
+
+struct Journal {
+    std::vector<std::string> lines;
+    void entry(HeadlessHost& h, const std::string& name, std::function<void()> extra = {}) {
+        h.entries().add(name, [this, name, extra](const Json& a) {
+            lines.push_back(name + " " + a.dump());
+            if (extra) extra();
+            return Json();
+        });
+    }
+};
+
+const Json kLogin = Json::parse(R"({
+  "user": {"uid": 1, "name": "Mira", "gold": 50, "guide_step": 4},
+  "roles": {"5": {"level": 9}},
+  "equips": {"70": {"id": 300}},
+  "cards": {"8": 2},
+  "materials": {"6": 0, "31": 1},
+  "info": {"hello": 1}
+})");
+
+TEST(Login, EnteringTheGameFillsHostStateThenHooksProcessorsGuideStepAndSchedule) {
+    HeadlessHost h;
+    Journal j;
+    for (const char* e : {"createRoleItemAPI", "createEquipItemAPI", "createCardItemAPI", "createMaterialItemAPI",
+                          "setPlayerGuideStepIDAPI", "loginMgr_registerLoginSchedule"})
+        j.entry(h, e);
+    h.userDataHost().registerLoginUserProcessor("info", [&](const std::string& text) {
+        // The host's own state is already there when processors run.
+        j.lines.push_back("info " + text + " card8=" + std::to_string(host::player().getRoleCardCountById(8)) +
+                          " gold=" + std::to_string(host::player().getGoldValue()));
+    });
+    h.login().setLoginData(kLogin);
+
+    host::login().StartEnteringGame();
+    EXPECT_TRUE(j.lines.empty());  // the login completes on a later tick
+    h.advance(0.1);
+    EXPECT_EQ(j.lines, (std::vector<std::string>{
+                           "createRoleItemAPI [5]", "createEquipItemAPI [70]", "createCardItemAPI [8]",
+                           "createMaterialItemAPI [31]", R"(info {"hello":1} card8=2 gold=50)",
+                           "setPlayerGuideStepIDAPI [4]", "loginMgr_registerLoginSchedule []"}));
+    EXPECT_NE(host::player().getMaterialObjectByID(6), nullptr);  // the pill object is kept at 0
+    EXPECT_EQ(host::player().getRoleObjectByID(5)->GetRoleLevel(), 9);
+
+    // A second login starts the store from its own data.
+    auto second = kLogin;
+    second["roles"] = Json::object({{"6", Json::object()}});
+    h.login().setLoginData(second);
+    host::login().StartEnteringGame();
+    h.advance(0.1);
+    EXPECT_EQ(host::player().getRoleObjectByID(5), nullptr);
+    EXPECT_NE(host::player().getRoleObjectByID(6), nullptr);
+    EXPECT_EQ(h.login().logins(), 2);
+    EXPECT_EQ(h.trap().errorCount(), 0);
+}
+
+TEST(Login, AFailingProcessorDoesNotKeepThePlayerOutOfTheGame) {
+    HeadlessHost h;
+    Journal j;
+    j.entry(h, "loginMgr_registerLoginSchedule");
+    j.entry(h, "setPlayerGuideStepIDAPI");
+    h.userDataHost().registerLoginUserProcessor("info", [](const std::string&) { throw std::runtime_error("bad info"); });
+    h.login().setLoginData(kLogin);
+    host::login().StartEnteringGame();
+    h.advance(0.1);
+    EXPECT_EQ(j.lines, (std::vector<std::string>{"setPlayerGuideStepIDAPI [4]", "loginMgr_registerLoginSchedule []"}));
+    EXPECT_EQ(h.trap().errorCount(), 1);
+}
+
+TEST(Login, UpdaterReportsOnePerTickAfterTheCall) {
+    HeadlessHost h;
+    Journal j;
+    for (const char* e : {"loginMgr_onVersionRead", "loginMgr_onSizeRead", "loginMgr_onCheckVersionUpdateFinished",
+                          "loginMgr_onProgress", "loginMgr_checkUpdateUi"})
+        j.entry(h, e);
+    EXPECT_FALSE(host::login().StartCheckUpdateVersion());
+    h.advance(1);
+    EXPECT_TRUE(j.lines.empty());
+
+    auto& s = h.login().script();
+    s.checkStarts = true;
+    s.version = "2.1";
+    s.size = 4096;
+    s.isNew = true;
+    s.progress = {0, 100};
+    EXPECT_TRUE(host::login().StartCheckUpdateVersion());
+    host::login().StartUpdatingVersionForNow(0, 0);
+    EXPECT_TRUE(j.lines.empty());
+    h.loop().tick();
+    EXPECT_EQ(j.lines.size(), 2u);
+    h.advance(1);
+    EXPECT_EQ(j.lines, (std::vector<std::string>{
+                           R"(loginMgr_onVersionRead ["2.1"])", "loginMgr_onProgress [0]", "loginMgr_onSizeRead [4096]",
+                           "loginMgr_onProgress [100]", "loginMgr_onCheckVersionUpdateFinished [true]",
+                           "loginMgr_checkUpdateUi [true]"}));
+}
+
+TEST(Login, ExitGameEndsTheRunAndUrlsAreRecorded) {
+    HeadlessHost h;
+    EXPECT_FALSE(h.login().exitRequested());
+    host::login().openUrl("https://example.invalid/help");
+    host::login().ExitGame();
+    EXPECT_TRUE(h.login().exitRequested());
+    EXPECT_EQ(h.login().openedUrls(), std::vector<std::string>{"https://example.invalid/help"});
+}
+
+TEST(MainCity, OpensOnALaterTickOnceAndUpdatesOnlyABuiltCity) {
+    HeadlessHost h;
+    Journal j;
+    j.entry(h, "showCityScene");
+    j.entry(h, "updateMainCity");
+    host::city().UpdateMainCity();  // nothing built yet
+    host::city().OpenMainCity();
+    host::city().OpenMainCity();
+    EXPECT_TRUE(j.lines.empty());
+    h.loop().tick();
+    host::city().UpdateMainCity();
+    EXPECT_EQ(j.lines, (std::vector<std::string>{"showCityScene []", "updateMainCity []"}));
+}
+
+TEST(MainCity, ACityWhoseBuildFailedIsNotUpdated) {
+    HeadlessHost h;
+    Journal j;
+    h.entries().add("showCityScene", [](const Json&) -> Json { throw std::runtime_error("no layout"); });
+    j.entry(h, "updateMainCity");
+    host::city().OpenMainCity();
+    h.loop().tick();
+    host::city().UpdateMainCity();
+    EXPECT_FALSE(h.city().built());
+    EXPECT_TRUE(j.lines.empty());
+    EXPECT_EQ(h.trap().errorCount(), 1);
+}
+
+TEST(Purchases, OutcomeOnALaterTickUpdatesCashAndRedraws) {
+    HeadlessHost h;
+    int redraws = 0;
+    h.purchases().setForceUpdateHook([&] { ++redraws; });
+    h.purchases().scriptOutcome({.ok = false, .cash = {}});
+    host::purchases().exchangeCash(60, 6.0, "pack60");  // fails
+    host::purchases().exchangeCash(300, 30.0, "pack300");
+    EXPECT_EQ(host::player().getCashValue(), 0);
+    h.advance(1);
+    EXPECT_EQ(host::player().getCashValue(), 300);
+    EXPECT_EQ(host::player().getCashAccumulated(), 300);
+    EXPECT_EQ(redraws, 1);
+    EXPECT_EQ(h.purchases().calls().size(), 2u);
+}
+
+TEST(Notifications, KeptAsGivenOnePerIdAndOddTimesFlagged) {
+    HeadlessHost h;
+    auto now = double(host::device().now());
+    host::notifications().registerNotification(1, "", "Food is ready", now + 3600);
+    host::notifications().registerNotification(2, "", "Arena", now + 10.5);
+    host::notifications().registerNotification(1, "", "Food again", now - 5);
+    const auto& s = h.notifications().scheduled();
+    ASSERT_EQ(s.size(), 2u);
+    EXPECT_EQ(s.at(1).text, "Food again");
+    EXPECT_TRUE(s.at(1).past);
+    EXPECT_FALSE(s.at(1).fractional);
+    EXPECT_TRUE(s.at(2).fractional);
+    EXPECT_FALSE(s.at(2).past);
+    host::notifications().cancelAllNotifications();
+    EXPECT_TRUE(h.notifications().scheduled().empty());
+}
+
+}  // namespace

@@ -1,0 +1,254 @@
+#include <gtest/gtest.h>
+
+#include "host/headless/headless_host.h"
+#include "host/objects.h"
+#include "host/player.h"
+
+namespace {
+
+using host::Json;
+using host::headless::Fixture;
+using host::headless::HeadlessHost;
+
+// Records every hook the system would get, with what the store held when it ran.
+struct Hooks {
+    std::vector<std::string> seen;
+    void watch(HeadlessHost& h, const std::string& entry, std::function<std::string(const Json&)> look = {}) {
+        h.entries().add(entry, [this, entry, look](const Json& args) {
+            seen.push_back(entry + " " + args.dump() + (look ? " " + look(args) : ""));
+            return Json();
+        });
+    }
+};
+
+std::vector<std::string> hookNames(HeadlessHost& h) {
+    std::vector<std::string> out;
+    for (const auto& c : h.objectStore().hookCalls()) out.push_back(c.entry + " " + c.args.dump());
+    return out;
+}
+
+TEST(ObjectStore, CountsClampAtZeroAndUsedUpItemsLeaveTheStore) {
+    HeadlessHost h;
+    Fixture fx(h.objectStore());
+    h.objectStore().startHooks();
+    auto gem = fx.gem(102, 3);
+    auto card = fx.card(7, 1);
+    h.objectStore().clearHookCalls();
+
+    gem->Dec(5);
+    EXPECT_EQ(gem->GetCount(), 0);
+    EXPECT_EQ(host::player().getGemObjectByID(102), nullptr);
+    card->SetCount(-2);
+    EXPECT_EQ(card->GetCount(), 0);
+    EXPECT_EQ(host::player().getRoleCardObjectByID(7), nullptr);
+    EXPECT_EQ(hookNames(h), (std::vector<std::string>{"deleteGemItemAPI [102]", "deleteCardItemAPI [7]"}));
+    EXPECT_TRUE(h.console().contains("cannot go below 0"));
+
+    // The used-up gem is detached: changing it reaches neither the store nor the pools.
+    gem->Add(4);
+    EXPECT_EQ(host::player().getGemObjectByID(102), nullptr);
+    EXPECT_EQ(hookNames(h).size(), 2u);
+}
+
+TEST(ObjectStore, PillMaterialStaysAtZeroAndIsNeverHooked) {
+    HeadlessHost h;
+    Fixture fx(h.objectStore());
+    h.objectStore().startHooks();
+    auto pill = fx.material(6, 2);
+    auto ore = fx.material(9, 2);
+    pill->Dec(2);
+    pill->Add(1);
+    host::player().addMaterialDelta(6, -5);
+    ore->Dec(2);
+    ASSERT_NE(host::player().getMaterialObjectByID(6), nullptr);
+    EXPECT_EQ(host::player().getMaterialCount(6), 0);
+    EXPECT_EQ(host::player().getMaterialObjectByID(9), nullptr);
+    EXPECT_EQ(hookNames(h), (std::vector<std::string>{"createMaterialItemAPI [9]", "deleteMaterialItemAPI [9]"}));
+}
+
+TEST(ObjectStore, HooksRunAfterTheChangeBagBeforePickerAndOnlyOnceStarted) {
+    HeadlessHost h;
+    Fixture fx(h.objectStore());
+    Hooks hooks;
+    auto owner = [](const Json& args) {
+        auto e = host::player().getEquipObjectByID(args.back().get<std::int64_t>());
+        return e ? "owner=" + std::to_string(e->GetOwnerID()) : std::string("none");
+    };
+    for (const char* e : {"createEquipItemAPI", "updateEquipItemAPI", "createSelectEquipItemAPI",
+                          "updateSelectEquipItemAPI", "deleteEquipItemAPI", "updateRoleItemAPI"})
+        hooks.watch(h, e, owner);
+
+    auto hat = fx.equipment(500, 11, "hat");  // before start-up is over: no hooks
+    hat->SetOwnerID(3);
+    EXPECT_TRUE(hooks.seen.empty());
+
+    h.objectStore().startHooks();
+    hat->SetOwnerID(4);
+    hat->SetGodStar(2);
+    hat->SetStrengthLevel(9);  // no key of its own: no hook
+    host::objects().DeleteVXObject(500, host::OBJECT_TYPE_EQUIP);
+    EXPECT_EQ(hooks.seen, (std::vector<std::string>{
+                              "updateEquipItemAPI [\"wRole\",500] owner=4",
+                              "updateSelectEquipItemAPI [\"wRole\",500] owner=4",
+                              "updateEquipItemAPI [\"wStar\",500] owner=4",
+                              "updateSelectEquipItemAPI [\"wStar\",500] owner=4",
+                              "deleteEquipItemAPI [500] none",
+                          }));
+
+    auto hero = fx.hero(3, "Ari");
+    hooks.seen.clear();
+    hero->setEquipIdByType("weapon", 77);
+    hero->SetStrengthLv(4);
+    hero->setEquipIdByType("cape", 1);  // not a slot: refused, logged
+    EXPECT_EQ(hooks.seen, (std::vector<std::string>{"updateRoleItemAPI [\"weapon\",3] none",
+                                                    "updateRoleItemAPI [\"strength\",3] none"}));
+    EXPECT_EQ(hero->getEquipIdByType("weapon"), 77);
+    EXPECT_EQ(hero->getEquipIdByType("cape"), 0);
+    EXPECT_EQ(h.trap().errorCount(), 0);
+}
+
+TEST(ObjectStore, ChangeRoleObjectRidMovesTheHeroAndItsWornPieces) {
+    HeadlessHost h;
+    Fixture fx(h.objectStore());
+    auto hero = fx.hero(10, "Old row");
+    hero->SetLevel(37);
+    fx.hero(12, "Other");
+    h.objectStore().catalog().roles[11].name = "New row";
+    fx.equipment(500, 11, "hat", 0, 10);
+    h.objectStore().startHooks();
+
+    host::objects().ChangeRoleObjectRid(10, 11);
+    EXPECT_EQ(host::player().getRoleObjectByID(10), nullptr);
+    auto moved = host::player().getRoleObjectByID(11);
+    ASSERT_NE(moved, nullptr);
+    EXPECT_EQ(moved.get(), hero.get());
+    EXPECT_EQ(moved->GetRoleName(), "New row");
+    EXPECT_EQ(moved->GetRoleLevel(), 37);
+    EXPECT_EQ(host::player().getEquipObjectByID(500)->GetOwnerID(), 11);
+    EXPECT_EQ(hookNames(h), (std::vector<std::string>{"deleteRoleItemAPI [10]", "updateEquipItemAPI [\"wRole\",500]",
+                                                      "updateSelectEquipItemAPI [\"wRole\",500]",
+                                                      "createRoleItemAPI [11]"}));
+    // The host's order keeps the hero's place.
+    EXPECT_EQ(host::objects().GetNewRoleObject(1)->GetID(), 11);
+
+    // Renaming onto a hero already owned would lose one of them: refused.
+    host::objects().ChangeRoleObjectRid(11, 12);
+    EXPECT_EQ(host::player().getRoleObjectByID(11)->GetRoleName(), "New row");
+    EXPECT_EQ(host::player().getRoleObjectByID(12)->GetRoleName(), "Other");
+    EXPECT_EQ(host::objects().GetNewRoleObject(2)->GetID(), 12);
+    EXPECT_EQ(host::objects().GetNewRoleObject(3), nullptr);
+    EXPECT_EQ(host::objects().GetNewRoleObject(0), nullptr);
+}
+
+TEST(ObjectStore, BestEquipmentIsTheStrongestUnwornPieceOfTheSlot) {
+    HeadlessHost h;
+    Fixture fx(h.objectStore());
+    fx.hero(1, "Ari");
+    fx.equipment(10, 100, "weapon", 50);
+    fx.equipment(11, 101, "weapon", 90, 1);  // worn
+    fx.equipment(12, 102, "weapon", 70);
+    fx.equipment(13, 103, "weapon", 70);  // same force: the lower id wins
+    fx.equipment(14, 104, "hat", 500);
+    EXPECT_EQ(host::objects().GetBestEquipIDFromBag(1, "weapon"), 12);
+    EXPECT_EQ(host::objects().GetBestEquipIDFromBag(1, "shoes"), 0);
+    EXPECT_EQ(host::player().getEquipObjectByID(0), nullptr);
+    EXPECT_EQ(host::objects().GetEquipVXObjectsIDJsonBySlot("weapon"), "[10,11,12,13]");
+    EXPECT_EQ(host::objects().GetVXObjectsIDJson(host::OBJECT_TYPE_EQUIP), "[10,11,12,13,14]");
+}
+
+TEST(ObjectStore, HeroValuesAddWornSharesAndFightForceComesFromTheSystem) {
+    HeadlessHost h;
+    Fixture fx(h.objectStore());
+    host::headless::Attributes base;
+    base.attack = 100;
+    base.health = 900;
+    auto hero = fx.hero(5, "Ari", base, 321);
+    hero->setEquipIdByType("weapon", 40);
+    hero->setEquipIdByType("hat", 41);
+    EXPECT_DOUBLE_EQ(hero->calcAttack(), 100);  // no getEquipAttrById: base values only
+    EXPECT_EQ(hero->GetFightForce(), 321);      // no getRoleFightForceById: the fixture value
+
+    h.entries().add("getEquipAttrById", [](const Json& a) {
+        auto eid = a[0].get<int>();
+        return Json(a[1] == "attack" ? (eid == 40 ? 25.5 : 4.0) : 0.0);
+    });
+    h.entries().add("getRoleFightForceById", [](const Json& a) { return Json(a[0].get<int>() * 1000); });
+    EXPECT_DOUBLE_EQ(hero->calcAttack(), 129.5);
+    EXPECT_DOUBLE_EQ(hero->calcHealth(), 900);
+    EXPECT_EQ(hero->GetFightForce(), 5000);
+}
+
+TEST(VxTools, AwardsApplyEveryTripleOnce) {
+    HeadlessHost h;
+    Fixture fx(h.objectStore());
+    fx.gem(203, 2);
+    fx.card(8, 1);
+    h.player().mutableValues().level = 4;
+    h.objectStore().startHooks();
+
+    host::vxTools().ParseAwardJson(R"([["user","gold",150],["user","cash","20"],["user","xp",75],
+        ["user","legion_duplicate_score",9],["material","31",2],["material",6,3],["gem",203,1],
+        ["card",8,-1],["card",9,-1],["equip",1001,1],["bogus"],["gem","x",1],"junk"])");
+    EXPECT_EQ(host::player().getGoldValue(), 150);
+    EXPECT_EQ(host::player().getCashValue(), 20);
+    EXPECT_EQ(host::player().getPlayerExp(), 75);
+    EXPECT_EQ(host::player().getPlayerLevel(), 4);  // experience only; the level is the server's
+    EXPECT_EQ(host::player().getMaterialCount(31), 2);
+    EXPECT_EQ(host::player().getMaterialCount(6), 3);
+    EXPECT_EQ(host::player().getGemObjectByID(203)->GetCount(), 3);
+    EXPECT_EQ(host::player().getRoleCardObjectByID(8), nullptr);
+    EXPECT_EQ(host::player().getEquipObjectByID(1001), nullptr);
+    EXPECT_EQ(hookNames(h), (std::vector<std::string>{"createMaterialItemAPI [31]", "updateGemItemAPI [\"count\",203]",
+                                                      "deleteCardItemAPI [8]"}));
+    EXPECT_EQ(h.trap().errorCount(), 0);
+
+    host::vxTools().ParseAwardJson("not json");
+    EXPECT_TRUE(h.console().contains("ParseAwardJson: not an award list"));
+}
+
+TEST(VxTools, EquipmentRecordsBecomeOwnedAndKnownOnesUpdate) {
+    HeadlessHost h;
+    h.objectStore().startHooks();
+    host::vxTools().ParseEquipsJson(R"({"501":{"id":"2001","attr":3,"gems":{"2":405},"rid":0},
+                                        "502":{"id":2002,"gems":[101,0,0,102]}})", true);
+    host::vxTools().ParseEquipsJson(R"([{"eid":503,"id":2003},{"id":2004}])", false);
+    auto e = host::player().getEquipObjectByID(501);
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->GetTableID(), 2001);
+    EXPECT_EQ(e->GetAttrID(), 3);
+    EXPECT_EQ(e->getGemIdByPos(2), 405);
+    EXPECT_EQ(e->getGemIdByPos(5), 0);
+    EXPECT_EQ(host::player().getEquipObjectByID(502)->GetGemsIDJson(), R"({"1":101,"2":0,"3":0,"4":102})");
+    EXPECT_NE(host::player().getEquipObjectByID(503), nullptr);
+    EXPECT_EQ(host::objects().GetVXObjectsIDJson(host::OBJECT_TYPE_EQUIP), "[501,502,503]");
+    EXPECT_EQ(h.vxTools().equipCheckFlags(), (std::vector<bool>{true, false}));
+
+    h.objectStore().clearHookCalls();
+    host::vxTools().ParseEquipsJson(R"({"501":{"id":2001,"attr":3,"rid":7,"god_star":1}})", true);
+    EXPECT_EQ(e->GetOwnerID(), 7);
+    EXPECT_EQ(hookNames(h), (std::vector<std::string>{"updateEquipItemAPI [\"wRole\",501]",
+                                                      "updateSelectEquipItemAPI [\"wRole\",501]",
+                                                      "updateEquipItemAPI [\"wStar\",501]",
+                                                      "updateSelectEquipItemAPI [\"wStar\",501]"}));
+}
+
+TEST(VxTools, NewHeroAndMonthCard) {
+    HeadlessHost h;
+    h.objectStore().startHooks();
+    host::vxTools().createRoleByJson(R"({"rid":"42","level":12,"skills":{"3":2},"equips":{"hat":9}})");
+    host::vxTools().createRoleByJson(R"({"level":1})");
+    auto hero = host::player().getRoleObjectByID(42);
+    ASSERT_NE(hero, nullptr);
+    EXPECT_EQ(hero->GetRoleLevel(), 12);
+    EXPECT_EQ(hero->GetCurrSkillLevel(3), 2);
+    EXPECT_EQ(hero->getEquipIdByType("hat"), 9);
+    EXPECT_EQ(host::player().getAllRolesId(), "[42]");
+    EXPECT_EQ(hookNames(h), (std::vector<std::string>{"createRoleItemAPI [42]"}));
+
+    host::vxTools().ParseMonthCard(R"({"days":25,"claimed":1})");
+    host::vxTools().ParseMonthCard(R"({"claimed":false})");
+    EXPECT_EQ(host::player().getActiveMonthPlayerLeftDays(), 25);
+    EXPECT_FALSE(host::player().isActiveMonthPlayerDayAwardClaimed());
+}
+
+}  // namespace

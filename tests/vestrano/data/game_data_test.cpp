@@ -1,0 +1,282 @@
+#include "vestrano/data/game_data.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+#include "host/files.h"
+#include "host/headless/headless_host.h"
+#include "vestrano/error.h"
+#include "vestrano/module.h"
+
+namespace {
+
+using vestrano::GameData;
+using vestrano::RowPtr;
+
+// A resource pack in memory: relative paths resolve to "/pack/<path>", and a path can be made
+// to resolve but fail to read.
+class MemoryFiles : public host::Files {
+public:
+    std::map<std::string, std::string> files;
+    std::set<std::string> unreadable;
+    mutable std::map<std::string, int> reads;
+
+    std::optional<std::string> fullPathForFilename(const std::string& path) const override {
+        if (!files.count(path) && !unreadable.count(path)) return std::nullopt;
+        return "/pack/" + path;
+    }
+    std::optional<std::string> readDataChunk(const std::string& path) const override {
+        std::string rel = path.rfind("/pack/", 0) == 0 ? path.substr(6) : path;
+        ++reads[rel];
+        auto it = files.find(rel);
+        if (unreadable.count(rel) || it == files.end()) return std::nullopt;
+        return it->second;
+    }
+    std::optional<std::string> getFileByName(const std::string& path) const override { return readDataChunk(path); }
+};
+
+class GameDataTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        services_ = host::services();
+        services_.files = &files_;
+        host::install(&services_);
+        GameData::load();
+    }
+    void TearDown() override { vestrano::ModuleState<GameData>::destroy(); }
+
+    void put(const std::string& name, const std::string& text) { files_.files["data/" + name] = text; }
+    GameData& gd() { return GameData::instance(); }
+
+    // Every row as "key=value|key=value", fields in the row's own order.
+    std::vector<std::string> dump(const std::string& name) {
+        std::vector<std::string> out;
+        for (const RowPtr& row : gd().getArrayData(name)) {
+            std::string s;
+            row->forEach([&](const std::string& k, const std::string& v) { s += (s.empty() ? "" : "|") + k + "=" + v; });
+            out.push_back(s);
+        }
+        return out;
+    }
+
+    host::headless::HeadlessHost host_;
+    MemoryFiles files_;
+    host::Services services_;
+};
+
+struct ByteCase {
+    const char* what;
+    std::string text;
+    std::vector<std::string> rows;
+};
+
+TEST_F(GameDataTest, ReadsTablesByTheByteRules) {
+    const std::vector<ByteCase> cases = {
+        {"plain table", "comment\nId\tName\n1\tsword\n2\tshield\n", {"Id=1|Name=sword", "Id=2|Name=shield"}},
+        {"single-character first line is not counted", "x\nignored\nId\tName\n1\ta\n", {"Id=1|Name=a"}},
+        {"lone digit row skipped, digit and tab is a row", "cm\nId\tName\n7\n7\t\n", {"Id=7|Name="}},
+        {"lone tab and empty lines skipped", "cm\n\nId\tName\n\t\n\n3\tb", {"Id=3|Name=b"}},
+        {"CR LF endings", "cm\r\nId\tName\r\n1\ta\r\n2\tb\r\n", {"Id=1|Name=a", "Id=2|Name=b"}},
+        {"CR inside a field is dropped too", "cm\nId\tName\n1\ta\rb\n", {"Id=1|Name=ab"}},
+        {"empty middle field is the empty text", "cm\nId\tName\tLevel\n7\t\t30\n", {"Id=7|Name=|Level=30"}},
+        {"extra fields dropped", "cm\nId\tName\tLevel\n1\ta\t2\tx\ty\n", {"Id=1|Name=a|Level=2"}},
+        {"short row lacks the trailing keys", "cm\nId\tName\tLevel\n12\n", {"Id=12"}},
+        {"trailing header tab adds the empty key", "cm\nId\tLevel\t\n1\t2\t3\n", {"Id=1|Level=2|=3"}},
+        {"key is the letters-then-digits tail", "cm\nAward1\tgold_2\t3rd\tmax \n1\t2\t3\t4\n",
+         {"Award1=1|2=2|rd=3|=4"}},
+        {"non-ASCII header gives the empty key, bytes pass through",
+         "cm\nId\t\xE5\x90\x8D\xE5\xAD\x97\n1\t\xE5\x89\x91 x\n", {"Id=1|=\xE5\x89\x91 x"}},
+        {"a repeated key keeps the later column's field", "cm\nId\tCost\tCost\n1\t5\t9\n2\t5\n",
+         {"Id=1|Cost=9", "Id=2|Cost=5"}},
+        {"only the ignored line", "comment\n", {}},
+        {"only a header", "comment\nId\tName\n", {}},
+        {"empty file", "", {}},
+    };
+    for (const ByteCase& c : cases) {
+        GameData::load();
+        put("t.dat", c.text);
+        EXPECT_EQ(dump("t.dat"), c.rows) << c.what;
+    }
+}
+
+TEST_F(GameDataTest, RowFieldsAbsentEmptyAndNumbers) {
+    put("role.dat", "cm\nId\tName\tLevel\n7\t\t30\n8\n");
+    const auto& rows = gd().getArrayData("role.dat");
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_TRUE(rows[0]->has("Name"));
+    EXPECT_EQ(rows[0]->number("Level"), 30.0);
+    EXPECT_EQ(rows[0]->number("Name"), std::nullopt);
+    EXPECT_FALSE(rows[1]->has("Name"));
+    EXPECT_EQ(rows[1]->get("Level"), "");
+    EXPECT_EQ(rows[1]->number("Level"), std::nullopt);
+    EXPECT_FALSE(rows[0]->has("level"));  // keys are case-sensitive
+}
+
+TEST_F(GameDataTest, MapKeysRowsByFirstColumnLaterRowWins) {
+    put("vip.dat", "cm\nLevel\tBuyFood\n0\t1\n3\t4\n3\t5\n");
+    EXPECT_EQ(gd().getArrayData("vip.dat").size(), 3u);
+    vestrano::TableMap map = gd().getMapData("vip.dat");
+    EXPECT_EQ(map.size(), 2u);
+    ASSERT_NE(map.find("3"), nullptr);
+    EXPECT_EQ(map.find("3")->get("BuyFood"), "5");
+    EXPECT_EQ(map.find("3"), gd().getArrayData("vip.dat")[2]);
+    EXPECT_EQ(map.find("4"), nullptr);
+}
+
+TEST_F(GameDataTest, EachCallerGetsItsOwnMapOfTheSameRows) {
+    put("icon.dat", "cm\nId\tUrl\n1\ta.png\n2\tb.png\n");
+    vestrano::TableMap first = gd().getMapData("icon.dat");
+    first.erase("1");
+    first.set("9", first.find("2"));
+    EXPECT_FALSE(first.contains("1"));
+
+    vestrano::TableMap second = gd().getMapData("icon.dat");
+    EXPECT_TRUE(second.contains("1"));
+    EXPECT_FALSE(second.contains("9"));
+    EXPECT_EQ(second.size(), 2u);
+    EXPECT_EQ(first.find("9"), second.find("2"));  // the rows themselves are shared
+}
+
+TEST_F(GameDataTest, MapFollowsACallerRewritingTheKeyField) {
+    put("t.dat", "cm\nId\tName\n1\ta\n2\tb\n");
+    ASSERT_NE(gd().getMapData("t.dat").find("1"), nullptr);
+    gd().getArrayData("t.dat")[0]->set("Id", "5");
+    vestrano::TableMap map = gd().getMapData("t.dat");
+    EXPECT_EQ(map.find("1"), nullptr);
+    ASSERT_NE(map.find("5"), nullptr);
+    EXPECT_EQ(map.find("5")->get("Name"), "a");
+}
+
+TEST_F(GameDataTest, MapEntriesWalkNumericKeysByValue) {
+    put("t.dat", "cm\nId\tX\n10\ta\nb\tb\n9\tc\na\td\n");
+    std::vector<std::string> keys;
+    for (const auto& [k, row] : gd().getMapData("t.dat").entries()) keys.push_back(k);
+    EXPECT_EQ(keys, (std::vector<std::string>{"9", "10", "a", "b"}));
+}
+
+TEST_F(GameDataTest, TableWithoutRowsGivesEmptyResults) {
+    put("t.dat", "just one line\n");
+    EXPECT_TRUE(gd().getArrayData("t.dat").empty());
+    EXPECT_TRUE(gd().getMapData("t.dat").empty());
+}
+
+TEST_F(GameDataTest, FileIsReadOnceAndCallerWritesAreSharedUntilPurge) {
+    put("buy.dat", "cm\nId\tCash\n1\t10\n");
+    gd().getArrayData("buy.dat")[0]->set("Cash", "99");
+    gd().getMapData("buy.dat").find("1")->set("seen", "yes");
+
+    EXPECT_EQ(gd().getMapData("buy.dat").find("1")->get("Cash"), "99");
+    EXPECT_EQ(gd().getArrayData("buy.dat")[0]->get("seen"), "yes");
+    EXPECT_EQ(files_.reads["data/buy.dat"], 1);
+
+    gd().purge();
+    EXPECT_TRUE(host_.console().contains("Some clean clean clean"));
+    const RowPtr row = gd().getArrayData("buy.dat")[0];
+    EXPECT_EQ(row->get("Cash"), "10");
+    EXPECT_FALSE(row->has("seen"));
+    EXPECT_EQ(files_.reads["data/buy.dat"], 2);
+}
+
+TEST_F(GameDataTest, UnreadableFileRaisesWithFullPathAndIsRetried) {
+    files_.unreadable.insert("data/role.dat");
+    try {
+        (void)gd().getArrayData("role.dat");
+        FAIL() << "no error";
+    } catch (const vestrano::Error& e) {
+        EXPECT_STREQ(e.what(), "*** Failed to read data file: /pack/data/role.dat");
+    }
+    EXPECT_THROW((void)gd().getMapData("role.dat"), vestrano::Error);
+    EXPECT_EQ(files_.reads["data/role.dat"], 2);  // no entry was kept after the failure
+
+    files_.unreadable.clear();
+    put("role.dat", "cm\nId\n1\n");
+    EXPECT_EQ(gd().getArrayData("role.dat").size(), 1u);
+}
+
+TEST_F(GameDataTest, MissingFileRaisesWithItsPath) {
+    EXPECT_THROW(
+        {
+            try {
+                (void)gd().getArrayData("nothing.dat");
+            } catch (const vestrano::Error& e) {
+                EXPECT_STREQ(e.what(), "*** Failed to read data file: data/nothing.dat");
+                throw;
+            }
+        },
+        vestrano::Error);
+}
+
+TEST_F(GameDataTest, GlobalDatLineRules) {
+    put("global.dat",
+        "x\r\n"                      // two bytes with its CR: counted, skipped
+        "Id\tKey\tValue\r\n"         // second counted line, skipped
+        "\r\n"                       // one byte: not counted
+        "1\tCashFood\t60\r\n"
+        "2\tBuyFoodLevel\t8\textra\r\n"
+        "3\tCashFood\t120\r\n"       // later line replaces
+        "4\tDropped\t1\r\n"
+        "5\tDropped\r\n"             // no value: earlier value gone
+        "no tab here\r\n"            // no key: skipped, reading goes on
+        "6\tLast\t\r\n"
+        "7\tAfter\t5\n");
+    EXPECT_EQ(gd().getGlobalValue("CashFood"), "120");
+    EXPECT_EQ(gd().getGlobalValue("BuyFoodLevel"), "8");
+    EXPECT_EQ(gd().getGlobalValue("Dropped"), std::nullopt);
+    EXPECT_EQ(gd().getGlobalValue("Last"), "");
+    EXPECT_EQ(gd().getGlobalValue("After"), "5");
+    EXPECT_EQ(gd().getGlobalValue("Key"), std::nullopt);
+    EXPECT_EQ(gd().getGlobalValue("cashfood"), std::nullopt);
+    EXPECT_EQ(files_.reads["data/global.dat"], 1);
+}
+
+TEST_F(GameDataTest, GlobalDatSingleByteLinesAreNotCounted) {
+    // Without CR the single "x" is not counted, so the header pair is the two lines after it.
+    put("global.dat", "x\nfirst\nsecond\n1\tA\t1\n");
+    EXPECT_EQ(gd().getGlobalValue("A"), "1");
+    GameData::load();
+    put("global.dat", "first\nsecond\n1\tA\t1\n");
+    EXPECT_EQ(gd().getGlobalValue("A"), "1");
+    GameData::load();
+    put("global.dat", "first\n1\tA\t1\n");
+    EXPECT_EQ(gd().getGlobalValue("A"), std::nullopt);
+}
+
+TEST_F(GameDataTest, GlobalIntegerValues) {
+    put("global.dat",
+        "cm\nhd\n1\tZero\t0\n1\tHalf\t0.5\n1\tHex\t0x1F\n1\tWord\tabc\n1\tPadded\t 12 \n1\tNeg\t-3\n1\tEmpty\t\n");
+    struct Case {
+        const char* key;
+        std::optional<double> fallback;
+        double want;
+    };
+    const std::vector<Case> cases = {
+        {"Absent", std::nullopt, 0}, {"Absent", 30, 30}, {"Word", 30, 30},   {"Empty", 7, 7}, {"Zero", 30, 0},
+        {"Half", std::nullopt, 0.5}, {"Hex", 0, 31},     {"Padded", 0, 12}, {"Neg", 0, -3},
+    };
+    for (const Case& c : cases) {
+        double got = c.fallback ? vestrano::getGlobalIntegerValue(c.key, *c.fallback) : vestrano::getGlobalIntegerValue(c.key);
+        EXPECT_EQ(got, c.want) << c.key;
+    }
+}
+
+TEST_F(GameDataTest, GlobalDatFailureRaisesAndIsRetriedAfterPurgeToo) {
+    EXPECT_THROW((void)gd().getGlobalValue("CashFood"), vestrano::Error);
+    put("global.dat", "cm\nhd\n1\tCashFood\t60\n");
+    EXPECT_EQ(gd().getGlobalValue("CashFood"), "60");
+    put("global.dat", "cm\nhd\n1\tCashFood\t70\n");
+    EXPECT_EQ(gd().getGlobalValue("CashFood"), "60");  // cached until purge
+    gd().purge();
+    EXPECT_EQ(gd().getGlobalValue("CashFood"), "70");
+}
+
+TEST_F(GameDataTest, ConfigTextsByKeyFallBackToTheKey) {
+    put(GameData::kConfigTextFile, "cm\nKey\tText\nROLE_NAME_1\tIron Guard\nEMPTY\t\n");
+    EXPECT_EQ(gd().GetTextForCfg("ROLE_NAME_1"), "Iron Guard");
+    EXPECT_EQ(gd().GetTextForCfg("EMPTY"), "");
+    EXPECT_EQ(gd().GetTextForCfg("ROLE_NAME_2"), "ROLE_NAME_2");
+    EXPECT_TRUE(host_.console().contains("ROLE_NAME_2"));
+}
+
+}  // namespace

@@ -1,0 +1,95 @@
+#include "vestrano/helper/basic.h"
+
+#include <gtest/gtest.h>
+
+#include "vestrano/error.h"
+#include "vestrano/helper/json.h"
+#include "vestrano/system_fixture.h"
+
+namespace vestrano {
+namespace {
+
+using Basic = testing::SystemTest;
+
+TEST_F(Basic, FormatTextConvertsAndNeverThrows) {
+    struct Case {
+        const char* templ;
+        std::vector<FormatArg> args;
+        const char* expected;
+    };
+    const std::vector<Case> cases = {
+        {"%d gold", {12}, "12 gold"},
+        {"%d", {2.9}, "2"},            // a fractional %d truncates toward zero
+        {"%d", {-2.9}, "-2"},
+        {"%02d:%02d", {5, 7}, "05:07"},
+        {"%s and %s", {"a", 0.07 * 100}, "a and 7"},
+        {"%.1f%%", {12.345}, "12.3%"},
+        {"%d", {"15"}, "15"},          // numeric text is a number
+        {"%s", {}, "%s"},              // too few arguments: as it stands
+        {"%d apples", {"many"}, "%d apples"},
+        {"50%", {1}, "50%"},           // a lone % at the end is no conversion
+        {"%y", {1}, "%y"},
+        {"no conversions", {1, 2}, "no conversions"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(formatText(c.templ, c.args), c.expected) << c.templ;
+    EXPECT_TRUE(host_.console().contains("format: template does not match its arguments: %d apples"));
+}
+
+TEST_F(Basic, CclogWithOneArgumentIsNoFormat) {
+    cclog("reply {\"desc\":\"100%d %s\"}");
+    cclog("%d of %d", 1, 3);
+    cclog("%d of %d", 1);
+    auto lines = shown();
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "reply {\"desc\":\"100%d %s\"}");
+    EXPECT_EQ(lines[1], "1 of 3");
+    EXPECT_EQ(lines.back(), "%d of %d");
+}
+
+TEST_F(Basic, SplitKeepsEmptyPiecesAndRefusesAnEmptyDelimiter) {
+    using V = std::vector<std::string>;
+    EXPECT_EQ(strings::split("a||b", "|"), V({"a", "", "b"}));
+    EXPECT_EQ(strings::split("", "|"), V({""}));
+    EXPECT_EQ(strings::split("a.b", "."), V({"a", "b"}));  // plain text, not a pattern
+    EXPECT_EQ(strings::split("1##2#", "##"), V({"1", "2#"}));
+    EXPECT_EQ(strings::split("abc", ""), std::nullopt);
+}
+
+TEST_F(Basic, Utf8LenAndNormalizePath) {
+    EXPECT_EQ(strings::utf8len("a\xC3\xA9\xE4\xB8\xAD\xF0\x9F\x98\x80"), 4u);
+    EXPECT_EQ(strings::utf8len("ab\xE4"), 3u);  // a character cut off by the end counts once
+    EXPECT_EQ(strings::normalizePath("a\\\\b//c///d"), "a/b/c//d");
+}
+
+TEST_F(Basic, ToWordsNumberThresholds) {
+    host_.texts().setText("E_STR_TEN_THOUSAND", "%dW");
+    host_.texts().setText("E_STR_ONE_HUNDRED_MILLION", "%dY");
+    EXPECT_EQ(toWordsNumber(99999), "99999");
+    EXPECT_EQ(toWordsNumber(100000), "10W");
+    EXPECT_EQ(toWordsNumber(99999999), "9999W");
+    EXPECT_EQ(toWordsNumber(100000000), "1Y");
+    EXPECT_EQ(toWordsNumber(12.5), "12.5");
+}
+
+TEST_F(Basic, FormatStringForMsgPieces) {
+    EXPECT_EQ(formatStringForMsg("plain %d text"), "plain %d text");
+    EXPECT_EQ(formatStringForMsg("* won %d * times|Ann"), "Ann won %d  times");
+    EXPECT_EQ(formatStringForMsg("a|b|c|d|e"), "");
+}
+
+TEST_F(Basic, JsonEncodesEmptyContainersAsObjectsAndRejectsMalformedText) {
+    EXPECT_EQ(json::encode(Json::array()), "{}");
+    EXPECT_EQ(json::encode(Json{{"list", Json::array()}, {"ids", {1, 2}}}), R"({"ids":[1,2],"list":{}})");
+    EXPECT_EQ(json::decode(R"({"a":[1,"x"]})"), (Json{{"a", {1, "x"}}}));
+    for (const char* bad : {"", "{", "{'a':1}", "[1,]"}) EXPECT_THROW(json::decode(bad), Error) << bad;
+    EXPECT_NO_THROW(json::encode(Json("\xFF")));
+}
+
+TEST_F(Basic, TablenumCountsEntries) {
+    EXPECT_EQ(tablenum(Json{{"a", 1}, {"b", {1, 2}}}), 2u);
+    EXPECT_EQ(tablenum(Json::array({1, 2, 3})), 3u);
+    EXPECT_EQ(tablenum(Json("text")), 0u);
+}
+
+}  // namespace
+}  // namespace vestrano

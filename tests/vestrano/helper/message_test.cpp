@@ -1,0 +1,73 @@
+#include "vestrano/helper/message.h"
+
+#include <gtest/gtest.h>
+
+#include "host/headless/global_data.h"
+#include "host/headless/request_channel.h"
+#include "host/headless/server.h"
+#include "vestrano/system_fixture.h"
+
+namespace vestrano {
+namespace {
+
+using MessageChannel = testing::SystemTest;
+
+TEST_F(MessageChannel, ServerAddressIsReadAtEachCall) {
+    host_.server().reply("battle", "buy_food", Json{{"code", 0}, {"data", {{"food", 5}}}});
+    host_.globalData().setGameServerUrl("http://one/");
+    std::vector<std::string> replies;
+    Message::sendPost("buy_food", "battle", "{}", [&](const std::string& text) { replies.push_back(text); });
+    host_.globalData().setGameServerUrl("http://two/");
+    Message::sendBackGroundPost("get", "hook", R"({"a":1})", [&](const std::string& text) { replies.push_back(text); });
+    EXPECT_TRUE(replies.empty());  // replies come on a later tick
+    host_.advance(0.1);
+
+    const auto& sent = host_.messages().requests();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0].url, "http://one/");
+    EXPECT_EQ(sent[0].kind, host::headless::RequestKind::Foreground);
+    EXPECT_EQ(sent[0].action, "buy_food");
+    EXPECT_EQ(sent[0].module, "battle");
+    EXPECT_EQ(sent[1].url, "http://two/");
+    EXPECT_EQ(sent[1].kind, host::headless::RequestKind::Background);
+    EXPECT_EQ(sent[1].argsText, R"({"a":1})");
+    ASSERT_EQ(replies.size(), 2u);
+    EXPECT_TRUE(Message::readReply(replies[0]).ok);
+}
+
+TEST_F(MessageChannel, ReadReplyJudgesEveryShape) {
+    struct Case {
+        const char* text;
+        bool ok;
+        bool malformed;
+    };
+    const std::vector<Case> cases = {
+        {R"({"code":0,"data":{"cash":-10}})", true, false},
+        {R"({"code":0})", true, false},
+        {R"({"code":3,"desc":"no cash"})", false, false},
+        {"<html>busy</html>", false, true},
+        {R"([0])", false, true},
+        {R"({"desc":"no code"})", false, true},
+        {R"({"code":"0","data":{}})", false, true},
+        {R"({"code":0,"data":[1]})", false, true},
+    };
+    for (const auto& c : cases) {
+        Reply r = Message::readReply(c.text);
+        EXPECT_EQ(r.ok, c.ok) << c.text;
+        EXPECT_EQ(r.malformed, c.malformed) << c.text;
+        EXPECT_TRUE(r.ok || r.data == Json::object()) << c.text;  // a failure carries nothing to apply
+    }
+    EXPECT_EQ(Message::readReply(R"({"code":0,"data":{"cash":-10}})").data, (Json{{"cash", -10}}));
+    EXPECT_EQ(Message::readReply(R"({"code":0})").data, Json::object());
+}
+
+TEST_F(MessageChannel, FailedReplyLogsItsDescAndTheRawText) {
+    host_.console().clear();
+    Reply r = Message::readReply(R"({"code":7,"desc":"100% full"})");
+    EXPECT_EQ(r.code, 7);
+    EXPECT_EQ(r.desc, "100% full");
+    EXPECT_EQ(shown(), (std::vector<std::string>{R"({"code":7,"desc":"100% full"})", "request error : 100% full"}));
+}
+
+}  // namespace
+}  // namespace vestrano

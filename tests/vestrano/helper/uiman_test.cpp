@@ -1,0 +1,83 @@
+#include "vestrano/helper/uiman.h"
+
+#include <gtest/gtest.h>
+
+#include "vestrano/error.h"
+#include "vestrano/system_fixture.h"
+
+namespace vestrano {
+namespace {
+
+class Bus : public testing::SystemTest {
+protected:
+    void SetUp() override { UiMan::load(); }
+
+    UiMan::Callback noting(const std::string& who) {
+        return [this, who](const std::string& msg, const Json& param) { calls.push_back(who + ":" + msg + ":" + param.dump()); };
+    }
+
+    std::vector<std::string> calls;
+    int a = 0, b = 0, c = 0;  // owners
+    static constexpr const char* kMsg = UiMan::MSG::UPDATE_ONE_ITEM;
+};
+
+TEST_F(Bus, SubscribersRunInOrderAndUnregisterRemovesTheOwnersFirstEntry) {
+    UiMan::registerMessage(kMsg, &a, noting("A1"));
+    UiMan::registerMessage(kMsg, &b, noting("B"));
+    UiMan::registerMessage(kMsg, &a, noting("A2"));
+    UiMan::sendMessage(kMsg, Json{{"id", 7}});
+    EXPECT_EQ(calls, (std::vector<std::string>{"A1:updateOneItem:{\"id\":7}", "B:updateOneItem:{\"id\":7}",
+                                               "A2:updateOneItem:{\"id\":7}"}));
+    calls.clear();
+    UiMan::unregisterMessage(kMsg, &a);
+    UiMan::unregisterMessage(kMsg, &c);           // no entry: ignored
+    UiMan::unregisterMessage("no_such_msg", &a);  // no list: ignored
+    UiMan::sendMessage(kMsg);
+    EXPECT_EQ(calls, (std::vector<std::string>{"B:updateOneItem:null", "A2:updateOneItem:null"}));
+    calls.clear();
+    UiMan::sendMessage("nobody_listens");
+    EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(Bus, ChangesDuringASendTakeEffectFromTheNextSend) {
+    UiMan::registerMessage(kMsg, &a, [this](const std::string&, const Json&) {
+        calls.push_back("A");
+        if (calls.size() == 1) {
+            UiMan::unregisterMessage(kMsg, &b);
+            UiMan::registerMessage(kMsg, &c, noting("C"));
+        }
+    });
+    UiMan::registerMessage(kMsg, &b, noting("B"));
+    UiMan::sendMessage(kMsg, 1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"A", "B:updateOneItem:1"}));
+    calls.clear();
+    UiMan::sendMessage(kMsg, 2);
+    EXPECT_EQ(calls, (std::vector<std::string>{"A", "C:updateOneItem:2"}));
+}
+
+TEST_F(Bus, NestedSendWorksOnItsOwnCopyAndAnErrorEndsTheSend) {
+    UiMan::registerMessage(kMsg, &a, [this](const std::string&, const Json& p) {
+        calls.push_back("A" + p.dump());
+        if (p == 1) UiMan::sendMessage(kMsg, 2);
+    });
+    UiMan::registerMessage(kMsg, &b, [this](const std::string&, const Json& p) {
+        calls.push_back("B" + p.dump());
+        if (p == 3) throw Error("subscriber failed");
+    });
+    UiMan::registerMessage(kMsg, &c, noting("C"));
+    UiMan::sendMessage(kMsg, 1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"A1", "A2", "B2", "C:updateOneItem:2", "B1", "C:updateOneItem:1"}));
+    calls.clear();
+    EXPECT_THROW(UiMan::sendMessage(kMsg, 3), Error);
+    EXPECT_EQ(calls, (std::vector<std::string>{"A3", "B3"}));
+}
+
+TEST_F(Bus, SubscribersSurviveAReloadOfTheModule) {
+    UiMan::registerMessage(kMsg, &a, noting("A"));
+    UiMan::load();
+    UiMan::sendMessage(kMsg);
+    EXPECT_EQ(calls.size(), 1u);
+}
+
+}  // namespace
+}  // namespace vestrano

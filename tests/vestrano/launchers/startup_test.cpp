@@ -1,0 +1,210 @@
+#include "vestrano/launchers/startup.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "host/headless/kv_store.h"
+#include "host/headless/user_data.h"
+#include "host/prompts.h"
+#include "vestrano/system_fixture.h"
+#include "vestrano/error.h"
+#include "vestrano/module_table.h"
+#include "vestrano/seams.h"
+
+namespace vestrano {
+namespace {
+
+// The host's user data with the registered processors kept for the test; registering
+// `refuse` raises.
+class RecordingUserData : public host::UserDataHost {
+public:
+    explicit RecordingUserData(host::UserDataHost& inner) : inner_(inner) {}
+    std::int64_t getServerTime() const override { return inner_.getServerTime(); }
+    void registerLoginUserProcessor(const std::string& key, host::LoginProcessor fn) override {
+        if (key == refuse) throw Error("cannot register " + key);
+        order.push_back(key);
+        processors[key] = fn;
+        inner_.registerLoginUserProcessor(key, std::move(fn));
+    }
+    void registerDuplicateProcessor(const std::string& key, host::LoginProcessor fn) override {
+        inner_.registerDuplicateProcessor(key, std::move(fn));
+    }
+    std::string getJsonRecord(const std::string& name) const override { return inner_.getJsonRecord(name); }
+    void setJsonRecord(const std::string& name, const std::string& json) override { inner_.setJsonRecord(name, json); }
+    std::int64_t getCastleTime() const override { return inner_.getCastleTime(); }
+    std::int64_t getFarmTime() const override { return inner_.getFarmTime(); }
+    void setFarmTime(std::int64_t t) override { inner_.setFarmTime(t); }
+    bool GetServerList() const override { return inner_.GetServerList(); }
+    std::string getServerListJson() const override { return inner_.getServerListJson(); }
+    std::string getExchangeCDKey(const std::string& code) const override { return inner_.getExchangeCDKey(code); }
+
+    std::string refuse;
+    std::vector<std::string> order;
+    std::map<std::string, host::LoginProcessor> processors;
+
+private:
+    host::UserDataHost& inner_;
+};
+
+struct BoxCall {
+    int type;
+    std::string text, yes, no;
+    std::function<void()> onConfirm;
+};
+class RecordingBox : public host::MessageBox {
+public:
+    void Open2(int type, std::string text, std::function<void()> onConfirm, std::string yes, std::string no) override {
+        calls.push_back({type, std::move(text), std::move(yes), std::move(no), std::move(onConfirm)});
+    }
+    std::vector<BoxCall> calls;
+};
+
+const std::vector<std::string> kOnceModules = {"vestrano/requiring", "vestrano/policy/all", "vestrano/policy/stringtrial",
+                                               "vestrano/policy/godoffset", "vestrano/panel/legion/legion_config",
+                                               "vestrano/preload"};
+
+class StartupTest : public testing::SystemTest {
+protected:
+    void SetUp() override {
+        overrideServices([this](host::Services& s) {
+            s.userData = &userData;
+            s.messageBox = &box;
+        });
+    }
+
+    // The system's table with every load counted; `failing` raises instead of loading.
+    void useCountedTable() {
+        ModuleTable table = systemModules();
+        for (auto& entry : table) {
+            entry.load = [this, path = entry.path, inner = entry.load] {
+                if (path == failing) throw Error(path + " failed");
+                ++loads[path];
+                inner();
+            };
+        }
+        useModuleTable(std::move(table));
+    }
+
+    int printedCount(const std::string& line) {
+        auto printed = host_.console().printed();
+        return static_cast<int>(std::count(printed.begin(), printed.end(), line));
+    }
+
+    RecordingUserData userData{host_.userDataHost()};
+    RecordingBox box;
+    std::map<std::string, int> loads;
+    std::string failing;
+};
+
+const std::vector<std::string> kProcessorKeys = {"server_open_time", "mark", "activity", "duplicate", "mercenary",
+                                                 "dragon", "room", "protect", "rank", "shop_role",
+                                                 "role_story", "mine", "status", "info", "inventory"};
+
+TEST_F(StartupTest, SecondStartupReloadsTheTreeButNotTheOnceModules) {
+    useCountedTable();
+    requireModule(Startup::kModulePath);
+    const auto firstLines = shown();
+    host_.callEntry("redo_startup");
+
+    for (const auto& entry : systemModules()) {
+        bool once = std::find(kOnceModules.begin(), kOnceModules.end(), entry.path) != kOnceModules.end();
+        int expected = entry.path == Startup::kModulePath || !once ? 2 : 1;
+        EXPECT_EQ(loads[entry.path], expected) << entry.path;
+        bool inTree = !once && entry.path != Startup::kModulePath && entry.path != "vestrano/dependencies";
+        if (inTree) {
+            std::string line = "[### Requiring File: " + entry.path + "]";
+            EXPECT_EQ(std::count(firstLines.begin(), firstLines.end(), line), 1) << entry.path;
+            auto all = shown();
+            EXPECT_EQ(std::count(all.begin(), all.end(), line), 2) << entry.path;
+        }
+    }
+    EXPECT_EQ(printedCount("startup done."), 2);
+    EXPECT_EQ(userData.order.size(), 30u);
+    EXPECT_EQ(std::vector<std::string>(userData.order.begin(), userData.order.begin() + 15), kProcessorKeys);
+    EXPECT_EQ(host_.userDataHost().processorKeys().size(), 15u);  // the second round replaced the first
+}
+
+TEST_F(StartupTest, FirstStartupMarksTheDateAndSetsTheDirector) {
+    bootSystem();
+    EXPECT_EQ(host_.kvStore().getIntegerForKey("UniqueLoginDateDigitals"), 19700101);
+    EXPECT_FALSE(host_.director().isDisplayStats());
+    EXPECT_DOUBLE_EQ(host_.director().getAnimationInterval(), 1.0 / 40);
+    EXPECT_EQ(seams::calls(), (std::vector<std::string>{"PlayerGuideData.init", "PatrolData:init", "BattleTalk:init",
+                                                        "LegionConfig:load", "LoadingText:init", "RoleStoryData:init",
+                                                        "PlayerCoreData_markLoginDateDigital"}));
+    EXPECT_EQ(host_.trap().errorCount(), 0);
+}
+
+TEST_F(StartupTest, ModuleRaisingInTheTreeEndsStartupAtThePlainLoad) {
+    failing = "vestrano/data/monster";
+    useCountedTable();
+    EXPECT_THROW(requireModule(Startup::kModulePath), Error);
+    EXPECT_EQ(loads["vestrano/data/recharge"], 2);  // steps 2 and 4 both got this far
+    for (const char* later : {"vestrano/data/battle_data", "vestrano/data/get_gold_data", "vestrano/object/enums",
+                              "vestrano/battle/all", "vestrano/policy/all"})
+        EXPECT_EQ(loads[later], 0) << later;
+    EXPECT_FALSE(isModuleLoaded("vestrano/dependencies"));
+    EXPECT_TRUE(userData.order.empty());
+    EXPECT_EQ(printedCount("startup done."), 0);
+}
+
+TEST_F(StartupTest, ErrorInThirdRegistrationEndsOnlyThePreprocessing) {
+    userData.refuse = "activity";
+    const double interval = host_.director().getAnimationInterval();
+    bootSystem();
+    EXPECT_EQ(userData.order, (std::vector<std::string>{"server_open_time", "mark"}));
+    EXPECT_TRUE(seams::calls().empty());
+    EXPECT_FALSE(host_.kvStore().hasKey("UniqueLoginDateDigitals"));
+    EXPECT_TRUE(host_.director().isDisplayStats());
+    EXPECT_DOUBLE_EQ(host_.director().getAnimationInterval(), interval);
+    EXPECT_EQ(printedCount("startup done."), 1);
+    EXPECT_TRUE(host_.console().contains("VST ERROR: cannot register activity"));
+}
+
+TEST_F(StartupTest, ProcessorsPassTextOrDecodedValues) {
+    bootSystem();
+    seams::reset();
+    userData.processors["mark"](R"({"gold": 1})");
+    userData.processors["dragon"](R"({"balls": [1, 2]})");
+    EXPECT_EQ(seams::calls(), (std::vector<std::string>{R"(UserData:setVstMarkData {"gold": 1})",
+                                                        R"(DragonData:setData {"balls":[1,2]})"}));
+    // A text that is not JSON ends an object processor; the error goes to the host.
+    EXPECT_THROW(userData.processors["inventory"]("{broken"), Error);
+    userData.processors["duplicate"]("{broken");  // text processors pass it on as it is
+    EXPECT_EQ(seams::calls().back(), "DuplicateData:setDuplicateData {broken");
+}
+
+TEST_F(StartupTest, TrackbackWritesFourLinesAsTheyStand) {
+    bootSystem();
+    host_.console().clear();
+    host_.callEntry("__G__TRACKBACK__", host::Json::array({"bad %d value"}));
+    auto lines = shown();
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0], std::string(40, '-'));
+    EXPECT_EQ(lines[1], "VST ERROR: bad %d value\n");
+    EXPECT_NE(lines[2].find("entry __G__TRACKBACK__"), std::string::npos);
+    EXPECT_EQ(lines[3], std::string(40, '-'));
+}
+
+TEST_F(StartupTest, AlreadySignedOpensTheMessageBoxAndNothingElseDoes) {
+    host_.texts().setText("E_ERROR_ALREADY_SIGNED", "Signed in elsewhere");
+    host_.texts().setText("E_STR_YES", "Yes");
+    host_.texts().setText("E_STR_NO", "No");
+    bootSystem();
+    host_.callEntry("ErrorMsgPromptAPI", host::Json::array({1, "already signed (2)"}));
+    host_.callEntry("ErrorMsgPromptAPI", host::Json::array({2, "already signed"}));
+    host_.callEntry("ErrorMsgPromptAPI", host::Json::array({1, "Already signed"}));
+    EXPECT_TRUE(box.calls.empty());
+    host_.callEntry("ErrorMsgPromptAPI", host::Json::array({1, "already signed"}));
+    ASSERT_EQ(box.calls.size(), 1u);
+    EXPECT_EQ(box.calls[0].type, 0);
+    EXPECT_EQ(box.calls[0].text, "Signed in elsewhere");
+    EXPECT_EQ(box.calls[0].yes, "Yes");
+    EXPECT_EQ(box.calls[0].no, "No");
+    ASSERT_TRUE(box.calls[0].onConfirm);
+    box.calls[0].onConfirm();  // does nothing, and is callable
+}
+
+}  // namespace
+}  // namespace vestrano
