@@ -1,10 +1,23 @@
 #pragma once
-// The shared screen services of the game controller. For now only the message box; the
-// prompts, colours, sounds and stored values join this class.
+// The shared screen services of the game controller: message boxes, floating prompts, button
+// sounds, colour lookups, rich-text colouring, per-account stored values, sound volumes and the
+// text of a time span. Almost everything is handed on to the host; what is settled here is the
+// defaults, the order in which prompt lines reach the host and the colour codes.
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
 
+#include "host/color.h"
 #include "vestrano/helper/basic.h"
+#include "vestrano/object/enums.h"
+#include "vestrano/value.h"
+
+namespace host {
+class Widget;
+}
 
 namespace vestrano {
 
@@ -14,10 +27,33 @@ enum class MESSAGE_BOX_TYPE : int { OK = 0, CANCEL = 1, OK_CANCEL = 2 };
 // Sound ids handed to the host with a button.
 enum class BUTTON_SOUND_TYPE : int { CLICK_EFFECT = 100, CLOSE_EFFECT = 110 };
 
+// One value handed to the prompt operations: a text, a colour, a list of such values, or
+// anything else, which the prompts skip. A JSON value is a text when it is a string, a list
+// (item by item) when it is an array, and anything else otherwise.
+class PromptArg {
+public:
+    using List = std::vector<PromptArg>;
+
+    PromptArg(const char* text) : value_(std::string(text ? text : "")) {}
+    PromptArg(std::string text) : value_(std::move(text)) {}
+    PromptArg(std::string_view text) : value_(std::string(text)) {}
+    PromptArg(host::Color colour) : value_(colour) {}
+    PromptArg(List items) : value_(std::move(items)) {}
+    PromptArg(const std::vector<std::string>& texts);
+    PromptArg(const Json& value);
+
+    [[nodiscard]] const std::string* text() const { return std::get_if<std::string>(&value_); }
+    [[nodiscard]] const host::Color* colour() const { return std::get_if<host::Color>(&value_); }
+    [[nodiscard]] const List* list() const { return std::get_if<List>(&value_); }
+
+private:
+    std::variant<std::monostate, std::string, host::Color, List> value_;
+};
+
 class GameController {
 public:
     static constexpr const char* kModulePath = "vestrano/helper/game_controller";
-    static void load() {}  // nothing to create yet
+    static void load() {}  // functions only; nothing to create
 
     // Opens the host's message box with (type, text, onConfirm, yes, no), in that order; the
     // host calls `onConfirm` when the player confirms. The default captions are read from
@@ -26,6 +62,66 @@ public:
                                std::function<void()> onConfirm = {},
                                const std::string& yes = getLocalString("E_STR_YES"),
                                const std::string& no = getLocalString("E_STR_NO"));
+
+    // Floating prompt lines in one colour. The arguments are texts and lists of texts,
+    // optionally a colour last (white otherwise): showPrompts("a", "b", COLOR_TYPE::RED) or
+    // showPrompts(std::vector<std::string>{"a", "b"}, COLOR_TYPE::RED). The lines reach the
+    // host from the last argument to the first, and a list's items from its last to its first.
+    template <class... Args>
+    static void showPrompts(const Args&... args) {
+        showPromptArgs(PromptArg::List{PromptArg(args)...});
+    }
+
+    // Floating prompt lines, each in its own colour. `items` is a list of texts, shown in
+    // `colour`, and sub-lists of texts that may end with a colour of their own. Anything but a
+    // list does nothing.
+    static void showPromptsEx(const PromptArg& items, host::Color colour = COLOR_TYPE::WHITE);
+
+    // The host plays the sound whenever the button is tapped.
+    static void addButtonSound(const host::Widget& button, BUTTON_SOUND_TYPE type);
+
+    // The system colour of "red", "orange", "purple", "blue", "green" or "white", in any case;
+    // any other name gives white.
+    static host::Color getCCColor(std::string_view name);
+
+    // The quoted colour code ("\"#24ff00\"") of a quality number (1 to 5) or of a colour name
+    // (the five quality words, "grey", "white", "black"); anything else gives "\"#ffffff\"".
+    // Names compare exactly; a numeric text is a name, not a number.
+    static std::string getQualityColorCode(const Json& quality = {});
+
+    // Rich text in the colour of `quality`: every "%d" and then every "%s" wrapped in a font
+    // tag (placeholders kept for a later format step), or the whole text in one tag when it
+    // holds neither. Any value is turned into text first; the empty text stays empty.
+    // The text goes into the markup as it stands: callers escape outside input.
+    static std::string formatString(const Json& text, const Json& quality = {});
+
+    // The six equipment slots in display order: hat, weapon, belt, armor, shoes, hufu.
+    static std::vector<std::string> makeOneEquipTypeTab();
+
+    // Values kept per account: the key in the store is the player's uid in decimal followed
+    // directly by `key`. Nothing stored reads as the empty text.
+    static void setStringForKey(const std::string& key, const std::string& value);
+    static std::string getStringForKey(const std::string& key);
+
+    // Background-music and effect volumes, 0 to 1. `SoundVolume` is the effect volume's reader.
+    static double getBGMVolume();
+    static void setBGMVolume(double volume);
+    static double SoundVolume();
+    static void setSoundVolume(double volume);
+
+    // The host's text for the time between two moments, in seconds.
+    static std::string timeFormat(std::int64_t t1, std::int64_t t2);
+
+    // Writes a value to the console, one line per entry, each line starting with `indent`.
+    // With `recursive` a nested container is a line of its key and a colon followed by its
+    // entries indented two more spaces; without, it stands on its key's line as compact JSON.
+    static void printTable(const Json& table, bool recursive = true, const std::string& indent = "");
+
+    // A deep copy, the same as `clone`.
+    static Json DeepCopy(const Json& value) { return clone(value); }
+
+private:
+    static void showPromptArgs(const PromptArg::List& args);
 };
 
 }  // namespace vestrano

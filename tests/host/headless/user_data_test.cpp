@@ -57,8 +57,9 @@ TEST(UserData, ProcessorsGetTheirKeysInRegistrationOrderAndAFailureStopsNoneOfTh
     EXPECT_EQ(h.trap().errors()[0], "mark broke");
 
     calls.clear();
-    u.deliverLogin({{"activity", "text"}});  // a second login delivers again
-    EXPECT_EQ(calls, (std::vector<std::string>{R"(activity="text")"}));
+    // A second login delivers again; a value sent as a text arrives as that text, unquoted.
+    u.deliverLogin({{"activity", R"({"one_ride":{}})"}});
+    EXPECT_EQ(calls, (std::vector<std::string>{R"(activity={"one_ride":{}})"}));
     EXPECT_EQ(u.loginCount(), 2);
 
     u.deliverLogin(Json::array({1}));

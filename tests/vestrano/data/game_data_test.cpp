@@ -102,7 +102,7 @@ TEST_F(GameDataTest, ReadsTablesByTheByteRules) {
 }
 
 TEST_F(GameDataTest, RowFieldsAbsentEmptyAndNumbers) {
-    put("role.dat", "cm\nId\tName\tLevel\n7\t\t30\n8\n");
+    put("role.dat", "cm\nId\tName\tLevel\n7\t\t30\n18\n");
     const auto& rows = gd().getArrayData("role.dat");
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_TRUE(rows[0]->has("Name"));
@@ -191,7 +191,7 @@ TEST_F(GameDataTest, UnreadableFileRaisesWithFullPathAndIsRetried) {
     EXPECT_EQ(files_.reads["data/role.dat"], 2);  // no entry was kept after the failure
 
     files_.unreadable.clear();
-    put("role.dat", "cm\nId\n1\n");
+    put("role.dat", "cm\nId\n11\n");
     EXPECT_EQ(gd().getArrayData("role.dat").size(), 1u);
 }
 
