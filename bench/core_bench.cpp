@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "host/actions.h"
 #include "host/headless/headless_host.h"
+#include "host/widget.h"
+#include "vestrano/helper/json.h"
 #include "vestrano/helper/uiman.h"
 #include "vestrano/module_table.h"
 
@@ -26,5 +29,53 @@ void BM_BusSendTo100Subscribers(benchmark::State& state) {
     vestrano::tearDownSystem();
 }
 BENCHMARK(BM_BusSendTo100Subscribers);
+
+// One frame of 1/40 s with 1,000 widgets each running an endless rotation.
+void BM_FrameWith1000LiveActions(benchmark::State& state) {
+    host::headless::HeadlessHost host;
+    host.director().setAnimationInterval(1.0 / 40.0);
+    host::WidgetPtr root = host::Widget::create(host::WidgetKind::Layout, "root");
+    host::Widget rootHandle(root);
+    for (int i = 0; i < 1000; ++i) {
+        host::WidgetPtr child = host::Widget::create(host::WidgetKind::ImageView, "spin" + std::to_string(i));
+        host::Widget w(child);
+        rootHandle.addChild(w);
+        w.runAction(host::actions::RepeatForever(host::actions::RotateBy(0.5, 90)));
+    }
+    host.loop().tick();  // actions start on the frame after they were run
+    for (auto _ : state) host.loop().tick();
+    state.SetItemsProcessed(state.iterations());
+    state.counters["actions"] = 1000;
+}
+BENCHMARK(BM_FrameWith1000LiveActions);
+
+// About 100 KB of login data: decoded, then each key's text handed to its processor, which
+// decodes it again as the object processors of start-up do.
+host::Json bigLoginData() {
+    host::Json data = host::Json::object();
+    for (int k = 0; k < 15; ++k) {
+        host::Json part = host::Json::object();
+        for (int i = 0; i < 60; ++i)
+            part["item" + std::to_string(i)] = {{"id", i}, {"count", i * 7}, {"name", "entry number " + std::to_string(i)},
+                                                {"flags", {1, 2, 3, 4}}};
+        data["key" + std::to_string(k)] = part;
+    }
+    return data;
+}
+
+void BM_LoginDataDecodeAndDispatch(benchmark::State& state) {
+    host::headless::HeadlessHost host;
+    const std::string text = bigLoginData().dump();
+    long seen = 0;
+    for (int k = 0; k < 15; ++k)
+        host.userDataHost().registerLoginUserProcessor("key" + std::to_string(k), [&seen](const std::string& part) {
+            seen += static_cast<long>(vestrano::json::decode(part).size());
+        });
+    for (auto _ : state) host.userDataHost().deliverLogin(host::Json::parse(text));
+    benchmark::DoNotOptimize(seen);
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(text.size()));
+    state.counters["login_bytes"] = static_cast<double>(text.size());
+}
+BENCHMARK(BM_LoginDataDecodeAndDispatch);
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "vestrano/battle/all.h"
 #include "vestrano/data/all.h"
 #include "vestrano/data/game_data.h"
+#include "vestrano/data/player_core_data.h"
 #include "vestrano/data/user_data.h"
 #include "vestrano/dependencies.h"
 #include "vestrano/helper/all.h"
@@ -51,7 +52,7 @@ ModuleTable systemModules() {
 
         {DataAll::kModulePath, DataAll::load},
         {GameData::kModulePath, GameData::load, ModuleState<GameData>::destroy},
-        pending("vestrano/data/player_core_data"),
+        {PlayerCoreData::kModulePath, PlayerCoreData::load, PlayerCoreData::destroy},
         {UserData::kModulePath, UserData::load, UserData::destroy},
         pending("vestrano/data/vip_profile"),
         pending("vestrano/data/recharge"),

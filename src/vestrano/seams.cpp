@@ -4,7 +4,11 @@
 
 #include "host/host.h"
 #include "host/kv_store.h"
+#include "host/objects.h"
+#include "host/player.h"
 #include "host/user_data.h"
+#include "vestrano/data/game_data.h"
+#include "vestrano/helper/json.h"
 #include "vestrano/helper/utils.h"
 
 namespace vestrano::seams {
@@ -19,7 +23,11 @@ void note(std::string entry) {
     if (!record()) record() = std::make_unique<std::vector<std::string>>();
     record()->push_back(std::move(entry));
 }
-void note(const char* name, const std::string& text) { note(std::string(name) + " " + text); }
+void note(const char* name, const std::string& text) {
+    std::string entry(name);
+    entry.append(" ").append(text);
+    note(std::move(entry));
+}
 void note(const char* name, const Json& value) { note(std::string(name) + " " + value.dump()); }
 }  // namespace
 
@@ -34,21 +42,55 @@ void LegionConfig_load() { note("LegionConfig:load"); }
 void LoadingText_init() { note("LoadingText:init"); }
 void RoleStoryData_init() { note("RoleStoryData:init"); }
 
-void UserData_setOpenServerDays(const std::string& text) { note("UserData:setOpenServerDays", text); }
-void UserData_setVstMarkData(const std::string& text) { note("UserData:setVstMarkData", text); }
-void UserData_setVstActivityData(const std::string& text) { note("UserData:setVstActivityData", text); }
 void DuplicateData_setDuplicateData(const std::string& text) { note("DuplicateData:setDuplicateData", text); }
-void UserData_saveMercenaryData(const std::string& text) { note("UserData:saveMercenaryData", text); }
 void DragonData_setData(const Json& value) { note("DragonData:setData", value); }
-void UserData_setSecretData(const Json& value) { note("UserData:setSecretData", value); }
 void ProtectData_setData(const Json& value) { note("ProtectData:setData", value); }
 void RankData_setMyData(const Json& value) { note("RankData:setMyData", value); }
 void ShopRoleData_setData(const Json& value) { note("ShopRoleData:setData", value); }
 void RoleStoryData_parseData(const Json& value) { note("RoleStoryData:parseData", value); }
 void MineData_parseLoginData(const Json& value) { note("MineData:parseLoginData", value); }
-void UserData_setStatusData(const Json& value) { note("UserData:setStatusData", value); }
-void UserData_setInfoData(const Json& value) { note("UserData:setInfoData", value); }
-void UserData_setInventoryData(const Json& value) { note("UserData:setInventoryData", value); }
+
+std::vector<std::int64_t> Role_getRolesWithSort() {
+    note("Role.getRolesWithSort");
+    std::vector<std::int64_t> ids;
+    const std::string text = host::player().getAllRolesId();
+    if (text.empty()) return ids;
+    const Json list = json::decode(text);
+    if (!list.is_array()) return ids;
+    for (const Json& id : list)
+        if (auto n = jsonNumber(id)) ids.push_back(static_cast<std::int64_t>(*n));
+    return ids;
+}
+
+void Role_updateAttrByType(std::int64_t heroId, const std::vector<std::string>& layers) {
+    std::string entry = std::to_string(heroId);
+    for (const std::string& layer : layers) entry.append(" ").append(layer);
+    note("Role:updateAttrByType", entry);
+}
+
+std::int64_t Role_getFightForce(std::int64_t heroId) {
+    note("Role:getFightForce", std::to_string(heroId));
+    auto hero = host::player().getRoleObjectByID(heroId);
+    return hero ? hero->GetFightForce() : 0;
+}
+
+std::optional<RoleCardImages> RoleCard_findById(std::int64_t id) {
+    note("RoleCard:findById", std::to_string(id));
+    auto card = host::player().getRoleCardObjectByID(id);
+    if (!card) return std::nullopt;
+    RoleCardImages images{card->GetRoleIcon(host::E_RESOURCE_TYPE_ICON), ""};
+    for (const RowPtr& row : GameData::instance().getArrayData("role.dat")) {
+        if (row->number("Id") == static_cast<double>(id)) {
+            images.url = row->get("Url");
+            break;
+        }
+    }
+    return images;
+}
+
+void updateAllFuncBtnPos_CurrencyFrame() { note("updateAllFuncBtnPos_CurrencyFrame"); }
+
+void OneRideData_setProgress(const Json& progress) { note("OneRideData:setProgress", progress); }
 
 std::int64_t PlayerCoreData_getCurrentDateDigital() {
     const std::int64_t now = host::userData().getServerTime();

@@ -5,6 +5,7 @@
 // who calls each and which subsystem's work replaces it.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,22 +25,36 @@ void LoadingText_init();
 void RoleStoryData_init();
 
 // The store operations the login-data processors hand their key's value to: JSON text for the
-// first five, the decoded value for the rest.
-void UserData_setOpenServerDays(const std::string& text);
-void UserData_setVstMarkData(const std::string& text);
-void UserData_setVstActivityData(const std::string& text);
+// first one, the decoded value for the rest.
 void DuplicateData_setDuplicateData(const std::string& text);
-void UserData_saveMercenaryData(const std::string& text);
 void DragonData_setData(const Json& value);
-void UserData_setSecretData(const Json& value);
 void ProtectData_setData(const Json& value);
 void RankData_setMyData(const Json& value);
 void ShopRoleData_setData(const Json& value);
 void RoleStoryData_parseData(const Json& value);
 void MineData_parseLoginData(const Json& value);
-void UserData_setStatusData(const Json& value);
-void UserData_setInfoData(const Json& value);
-void UserData_setInventoryData(const Json& value);
+
+// The hero wrappers and their attribute model, as the player-state facade uses them.
+// Stand-ins until the hero roster is built: the owned heroes are the host's, in the host's
+// order, and a hero's fight force is the host hero's own.
+std::vector<std::int64_t> Role_getRolesWithSort();
+void Role_updateAttrByType(std::int64_t heroId, const std::vector<std::string>& layers);
+std::int64_t Role_getFightForce(std::int64_t heroId);
+
+// A hero card as the head icons need it: its icon and its role.dat row's `Url`. Stand-in:
+// the host card's icon and the Url of the first role.dat row with that Id; none when the
+// player holds no card of that id.
+struct RoleCardImages {
+    std::string icon;
+    std::string url;
+};
+std::optional<RoleCardImages> RoleCard_findById(std::int64_t id);
+
+// The currency frame lays out its buttons again (their visibility depends on the level).
+void updateAllFuncBtnPos_CurrencyFrame();
+
+// The one-ride store takes the progress of the login's activity record.
+void OneRideData_setProgress(const Json& progress);
 
 // Today's login day number: the eight digits year, month, day of the game day (it begins at
 // 05:00 in the device's zone) of the server clock, or 19700101 while that clock is in 1970.

@@ -24,8 +24,6 @@ struct RowLayout {
 
 namespace {
 
-const std::string kEmpty;
-
 std::string dataPath(std::string_view fileName) { return "data/" + std::string(fileName); }
 
 // The whole file through the host's file reader, or the read error naming the full path.
@@ -63,17 +61,17 @@ void forEachCountedLine(std::string_view text, Fn&& fn) {
 // tab-terminated fields, so a trailing tab gives one more, empty field).
 void splitFields(std::string_view line, std::vector<std::string_view>& out) {
     out.clear();
-    std::size_t pos = 0;
-    for (;;) {
-        const void* tab = std::memchr(line.data() + pos, '\t', line.size() - pos);
-        if (!tab) {
-            out.push_back(line.substr(pos));
-            return;
+    // Fields are short, so a plain byte loop beats a library search per field.
+    const char* begin = line.data();
+    const char* field = begin;
+    const char* end = begin + line.size();
+    for (const char* p = begin; p != end; ++p) {
+        if (*p == '\t') {
+            out.emplace_back(field, static_cast<std::size_t>(p - field));
+            field = p + 1;
         }
-        std::size_t end = static_cast<std::size_t>(static_cast<const char*>(tab) - line.data());
-        out.push_back(line.substr(pos, end - pos));
-        pos = end + 1;
     }
+    out.emplace_back(field, static_cast<std::size_t>(end - field));
 }
 
 bool isAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
@@ -127,11 +125,14 @@ private:
 
     void row(std::string_view line) {
         splitFields(line, fields_);
-        std::vector<std::optional<std::string>> values(out_.layout->slotKeys.size());
+        std::vector<Row::Span> spans(out_.layout->slotKeys.size(), Row::Span{Row::kAbsent, 0});
         // Fields past the header's keys are dropped; a repeated key keeps the later field.
         std::size_t n = std::min(fields_.size(), columnSlot_.size());
-        for (std::size_t i = 0; i < n; ++i) values[columnSlot_[i]].emplace(fields_[i]);
-        out_.rows.push_back(std::make_shared<Row>(out_.layout, std::move(values)));
+        for (std::size_t i = 0; i < n; ++i) {
+            auto offset = static_cast<std::uint32_t>(fields_[i].data() - line.data());
+            spans[columnSlot_[i]] = Row::Span{offset, static_cast<std::uint32_t>(fields_[i].size())};
+        }
+        out_.rows.push_back(std::make_shared<Row>(out_.layout, std::string(line), std::move(spans)));
     }
 
     ParsedTable out_;
@@ -179,29 +180,35 @@ bool keyBefore(const std::string& a, const std::string& b) {
 
 // ---- Row ----
 
-Row::Row(std::shared_ptr<RowLayout> layout, std::vector<std::optional<std::string>> values)
-    : layout_(std::move(layout)), values_(std::move(values)) {}
+namespace {
+constexpr std::uint32_t kWritten = 0x80000000u;  // a span whose value a caller set
+}
 
-const std::string* Row::find(std::string_view key) const {
+Row::Row(std::shared_ptr<RowLayout> layout, std::string line, std::vector<Span> spans)
+    : layout_(std::move(layout)), line_(std::move(line)), spans_(std::move(spans)) {}
+
+std::string_view Row::slotText(std::uint32_t slot) const {
+    const Span& s = spans_[slot];
+    if (s.offset & kWritten) return *written_[s.offset & ~kWritten];
+    return std::string_view(line_).substr(s.offset, s.length);
+}
+
+std::optional<std::string_view> Row::find(std::string_view key) const {
     if (layout_) {
         auto it = layout_->slotOf.find(key);
         if (it != layout_->slotOf.end()) {
             std::uint32_t slot = it->second;
-            return slot < values_.size() && values_[slot] ? &*values_[slot] : nullptr;
+            if (slot >= spans_.size() || spans_[slot].offset == kAbsent) return std::nullopt;
+            return slotText(slot);
         }
     }
     for (const auto& [k, v] : added_)
-        if (k == key) return &v;
-    return nullptr;
-}
-
-const std::string& Row::get(std::string_view key) const {
-    const std::string* v = find(key);
-    return v ? *v : kEmpty;
+        if (k == key) return std::string_view(v);
+    return std::nullopt;
 }
 
 std::optional<double> Row::number(std::string_view key) const {
-    const std::string* v = find(key);
+    std::optional<std::string_view> v = find(key);
     if (!v) return std::nullopt;
     return toNumber(*v);
 }
@@ -211,8 +218,14 @@ void Row::set(std::string_view key, std::string value) {
         auto it = layout_->slotOf.find(key);
         if (it != layout_->slotOf.end()) {
             std::uint32_t slot = it->second;
-            if (slot >= values_.size()) values_.resize(slot + 1);
-            values_[slot] = std::move(value);
+            if (slot >= spans_.size()) spans_.resize(slot + 1, Span{kAbsent, 0});
+            Span& s = spans_[slot];
+            if (s.offset != kAbsent && (s.offset & kWritten)) {
+                *written_[s.offset & ~kWritten] = std::move(value);
+            } else {
+                s.offset = kWritten | static_cast<std::uint32_t>(written_.size());
+                written_.push_back(std::make_unique<std::string>(std::move(value)));
+            }
             if (slot == layout_->keySlot) ++layout_->keyFieldWrites;
             return;
         }
@@ -226,10 +239,10 @@ void Row::set(std::string_view key, std::string value) {
     added_.emplace_back(std::string(key), std::move(value));
 }
 
-void Row::forEach(const std::function<void(const std::string&, const std::string&)>& fn) const {
+void Row::forEach(const std::function<void(const std::string&, std::string_view)>& fn) const {
     if (layout_) {
-        for (std::size_t slot = 0; slot < values_.size(); ++slot)
-            if (values_[slot]) fn(layout_->slotKeys[slot], *values_[slot]);
+        for (std::uint32_t slot = 0; slot < spans_.size(); ++slot)
+            if (spans_[slot].offset != kAbsent) fn(layout_->slotKeys[slot], slotText(slot));
     }
     for (const auto& [k, v] : added_) fn(k, v);
 }
@@ -304,7 +317,7 @@ TableMap GameData::getMapData(const std::string& fileName) {
         index->reserve(t.rows.size());
         const std::string& key = t.layout->slotKeys[t.layout->keySlot];
         for (const RowPtr& row : t.rows)
-            if (const std::string* id = row->find(key)) index->insert_or_assign(*id, row);
+            if (std::optional<std::string_view> id = row->find(key)) index->insert_or_assign(std::string(*id), row);
         t.index = std::move(index);
         t.indexBuiltAt = t.layout->keyFieldWrites;
     }
@@ -326,7 +339,7 @@ std::optional<std::string> GameData::getGlobalValue(const std::string& key) {
 
 std::string GameData::GetTextForCfg(const std::string& key) {
     RowPtr row = getMapData(kConfigTextFile).find(key);
-    if (const std::string* text = row ? row->find("Text") : nullptr) return *text;
+    if (std::optional<std::string_view> text = row ? row->find("Text") : std::nullopt) return std::string(*text);
     host::console().show("GetTextForCfg: no text for key " + key);
     return key;
 }

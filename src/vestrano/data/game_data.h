@@ -26,28 +26,41 @@ struct RowLayout;
 // One row of a table: text fields by column key. Every reader of a table shares the same
 // rows, so a field a caller writes is seen by every later reader until the cache is purged.
 // A key the row has no field for is absent, which is not the same as an empty field.
+// The fields of a row read from a file stay in one copy of its line; a lookup by column is
+// one hash lookup in the table's column index, shared by all of its rows.
 class Row {
 public:
     // A row of no table (all of its fields are ones a caller set).
     Row() = default;
-    Row(std::shared_ptr<RowLayout> layout, std::vector<std::optional<std::string>> values);
+    // A row read from a file: `line` holds the fields, `spans` locate them per column slot.
+    struct Span {
+        std::uint32_t offset;
+        std::uint32_t length;
+    };
+    static constexpr std::uint32_t kAbsent = 0xFFFFFFFFu;
+    Row(std::shared_ptr<RowLayout> layout, std::string line, std::vector<Span> spans);
 
-    // The field's text, or nullptr when the row has no such field.
-    [[nodiscard]] const std::string* find(std::string_view key) const;
-    [[nodiscard]] bool has(std::string_view key) const { return find(key) != nullptr; }
+    [[nodiscard]] bool has(std::string_view key) const { return find(key).has_value(); }
+    // The field's text, or none when the row has no such field. The view lasts until that
+    // field is set again or the row is gone.
+    [[nodiscard]] std::optional<std::string_view> find(std::string_view key) const;
     // The field's text; the empty text when absent.
-    [[nodiscard]] const std::string& get(std::string_view key) const;
+    [[nodiscard]] std::string get(std::string_view key) const { return std::string(find(key).value_or("")); }
     // The field read as a number; none when absent or not a number.
     [[nodiscard]] std::optional<double> number(std::string_view key) const;
     // Sets (or adds) a field; every reader of the table sees it.
     void set(std::string_view key, std::string value);
     // Every present field: the table's columns in header order (a repeated key once), then the
     // fields callers added, in the order they were added.
-    void forEach(const std::function<void(const std::string& key, const std::string& value)>& fn) const;
+    void forEach(const std::function<void(const std::string& key, std::string_view value)>& fn) const;
 
 private:
+    [[nodiscard]] std::string_view slotText(std::uint32_t slot) const;
+
     std::shared_ptr<RowLayout> layout_;
-    std::vector<std::optional<std::string>> values_;  // by the layout's slot
+    std::string line_;
+    std::vector<Span> spans_;                           // by the layout's slot
+    std::vector<std::unique_ptr<std::string>> written_;  // slot values callers set (a span's offset says which)
     std::vector<std::pair<std::string, std::string>> added_;
 };
 

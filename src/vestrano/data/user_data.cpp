@@ -1,23 +1,294 @@
 #include "vestrano/data/user_data.h"
 
+#include <cmath>
+#include <vector>
+
+#include "host/device.h"
+#include "host/entries.h"
 #include "host/host.h"
+#include "host/news.h"
 #include "host/user_data.h"
+#include "vestrano/data/player_core_data.h"
+#include "vestrano/helper/basic.h"
+#include "vestrano/helper/json.h"
 #include "vestrano/module.h"
+#include "vestrano/seams.h"
 
 namespace vestrano {
 
 namespace {
-// The login parts the store keeps itself; empty until they grow here.
+
+// The login parts the store keeps itself; null or none until their part arrives.
 struct UserDataState {
     static constexpr const char* kModulePath = UserData::kModulePath;
+    std::optional<std::int64_t> serverTime;
+    Json mark;
+    Json activity;
+    Json mercenary;
+    Json secretRoom;
+    std::optional<std::int64_t> sevenDayOpenDays;
+    std::optional<std::int64_t> sixDayOpenDays;
+    std::optional<std::int64_t> sevenDayADFlag;
+    std::optional<std::int64_t> firstPay;
 };
+
+UserDataState& state() { return ModuleState<UserDataState>::instance(); }
+
+Json readRecord(const char* name) {
+    const std::string text = host::userData().getJsonRecord(name);
+    if (text.empty()) return Json();
+    return json::decode(text);
+}
+void writeRecord(const char* name, const Json& record) { host::userData().setJsonRecord(name, json::encode(record)); }
+
+// Login parts must be records; anything else is logged and the held part stays as it was.
+bool isRecord(const Json& value, const char* part) {
+    if (value.is_object()) return true;
+    cclog(std::string("UserData error: ") + part + " is not a record, kept the held one");
+    return false;
+}
+
+// A whole number from a number or a numeric text; none for anything else.
+std::optional<std::int64_t> wholeNumber(const Json& value) {
+    auto n = jsonNumber(value);
+    if (!n || std::fabs(*n) > 9.0e15) return std::nullopt;
+    return static_cast<std::int64_t>(*n);
+}
+
+// The n-th entry (from 1) of a list that may arrive as a list or as a record keyed "1".."n".
+const Json& entry(const Json& list, std::size_t n) {
+    static const Json kNull;
+    if (list.is_array()) return n >= 1 && n <= list.size() ? list[n - 1] : kNull;
+    return field(list, std::to_string(n));
+}
+
+bool has(const Json& record, const char* key) { return !field(record, key).is_null(); }
+
+// ---- calendar ----
+std::int64_t floorDiv(std::int64_t a, std::int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+
+// Days since 1970-01-01 of a civil date; months and days out of range roll over.
+std::int64_t daysFromCivil(std::int64_t y, std::int64_t m, std::int64_t d) {
+    y += floorDiv(m - 1, 12);
+    m = m - 12 * floorDiv(m - 1, 12);
+    y -= m <= 2;
+    const std::int64_t era = floorDiv(y, 400);
+    const std::int64_t yoe = y - era * 400;
+    const std::int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5;
+    const std::int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + doe - 719468 + (d - 1);
+}
+
+std::int64_t localSeconds(std::int64_t y, std::int64_t mo, std::int64_t d, std::int64_t h, std::int64_t mi,
+                          std::int64_t s) {
+    return daysFromCivil(y, mo, d) * 86400 + h * 3600 + mi * 60 + s - host::device().utcOffsetSeconds();
+}
+
+// A date field: a number of sane size (a wild one would overflow the arithmetic).
+std::optional<std::int64_t> datePart(std::string_view text) {
+    auto n = toNumber(text);
+    if (!n || std::fabs(*n) > 1.0e7) return std::nullopt;
+    return static_cast<std::int64_t>(*n);
+}
+
+std::optional<std::int64_t> digits(std::string_view text) {
+    std::int64_t v = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        v = v * 10 + (c - '0');
+    }
+    return v;
+}
+
+std::int64_t convertColonDate(const std::string& text) {
+    std::vector<std::int64_t> parts;
+    std::size_t start = 0;
+    while (parts.size() < 6) {
+        const std::size_t colon = text.find(':', start);
+        const std::string_view piece = std::string_view(text).substr(start, colon == std::string::npos ? std::string::npos
+                                                                                                      : colon - start);
+        auto n = datePart(piece);
+        if (!n) return 0;
+        parts.push_back(*n);
+        if (colon == std::string::npos) break;
+        start = colon + 1;
+    }
+    if (parts.size() < 6) return 0;
+    return localSeconds(parts[0], parts[1], parts[2], parts[3], parts[4], parts[5]);
+}
+
+std::int64_t convertDigitDate(const std::string& text) {
+    if (text.size() != 8) return 0;
+    auto y = digits(std::string_view(text).substr(0, 4));
+    auto m = digits(std::string_view(text).substr(4, 2));
+    auto d = digits(std::string_view(text).substr(6, 2));
+    if (!y || !m || !d) return 0;
+    return localSeconds(*y, *m, *d, 0, 0, 0);
+}
+
+// The seven-day advert is still due only while it has not been shown and day one's fourth
+// offer (the half-price sale) has not been bought.
+std::int64_t sevenDayADFlagOf(const Json& sevenDay) {
+    if (!sevenDay.is_object() || jsonNumber(field(sevenDay, "ads_poped")) != 0.0) return 1;
+    const Json& buy = field(entry(entry(field(sevenDay, "status"), 1), 4), "buy");
+    return jsonNumber(buy) == 1.0 ? 1 : 0;
+}
+
 }  // namespace
 
-void UserData::load() { ModuleState<UserDataState>::create(); }
+void UserData::load() {
+    ModuleState<UserDataState>::create();
+    host::entries().add("getUserDataOneRideAPI", [](const Json&) { return Json(getUserDataOneRideAPI()); });
+    host::entries().add("isUserDataProtectFirstAPI", [](const Json&) { return Json(isUserDataProtectFirstAPI()); });
+}
 void UserData::destroy() { ModuleState<UserDataState>::destroy(); }
 
 void UserData::registerProcessor(const std::string& key, std::function<void(const std::string& jsonText)> processor) {
     host::userData().registerLoginUserProcessor(key, std::move(processor));
+}
+void UserData::registerDupProcessor(const std::string& key, std::function<void(const std::string& jsonText)> processor) {
+    host::userData().registerDuplicateProcessor(key, std::move(processor));
+}
+
+// ---- the host's records ----
+Json UserData::getSignInData() { return readRecord("signin"); }
+void UserData::setSignInData(const Json& record) { writeRecord("signin", record); }
+Json UserData::getLoginData() { return readRecord("login"); }
+void UserData::setLoginData(const Json& record) { writeRecord("login", record); }
+Json UserData::getChallengeTowerData() { return readRecord("tower"); }
+void UserData::setChallengeTowerData(const Json& record) { writeRecord("tower", record); }
+Json UserData::getMarkData() { return readRecord("mark"); }
+void UserData::setMarkData(const Json& record) { writeRecord("mark", record); }
+Json UserData::getSystemRewardData() {
+    Json record = readRecord("systemreward");
+    return record.is_null() ? Json::object() : record;
+}
+void UserData::setSystemRewardData(const Json& record) { writeRecord("systemreward", record); }
+
+// ---- the host's clocks ----
+std::int64_t UserData::getServerTime() { return host::userData().getServerTime(); }
+std::int64_t UserData::getCastleTime() { return host::userData().getCastleTime(); }
+std::int64_t UserData::getFarmTime() { return host::userData().getFarmTime(); }
+void UserData::setFarmTime(std::int64_t t) { host::userData().setFarmTime(t); }
+
+// ---- login parts ----
+void UserData::setOpenServerDays(const std::string& jsonText) {
+    const Json value = json::decode(jsonText);
+    if (!isRecord(value, "server_open_time")) return;
+    state().serverTime = wholeNumber(field(value, "time"));
+}
+std::optional<std::int64_t> UserData::getOpenServerDays() { return state().serverTime; }
+
+void UserData::setVstMarkData(const std::string& jsonText) {
+    Json value = json::decode(jsonText);
+    if (!isRecord(value, "mark")) return;
+    state().mark = std::move(value);
+}
+Json& UserData::getVstMarkData() { return state().mark; }
+
+void UserData::setVstActivityData(const std::string& jsonText) {
+    Json value = json::decode(jsonText);
+    if (!isRecord(value, "activity")) return;
+    UserDataState& s = state();
+    s.activity = std::move(value);
+    const Json& activity = s.activity;
+    if (has(activity, "one_ride")) seams::OneRideData_setProgress(field(field(activity, "one_ride"), "progress"));
+    if (has(activity, "seven_day")) {
+        const Json& sevenDay = field(activity, "seven_day");
+        setSevenDayOpenDays(sevenDay);
+        s.sevenDayADFlag = sevenDayADFlagOf(sevenDay);
+    }
+    if (has(activity, "six_day")) {
+        const Json& sixDay = field(activity, "six_day");
+        setSixDayOpenDays(sixDay.is_object() ? wholeNumber(field(sixDay, "period_day")).value_or(-1) : -1);
+    }
+    if (has(activity, "first_pay")) setFirstPay(wholeNumber(field(activity, "first_pay")));
+}
+
+std::string UserData::getVstActivityData() { return getUserDataOneRideAPI(); }
+
+void UserData::saveMercenaryData(const std::string& jsonText) {
+    Json value = json::decode(jsonText);
+    if (!isRecord(value, "mercenary")) return;
+    state().mercenary = std::move(value);
+}
+const Json& UserData::getMercenaryData() { return state().mercenary; }
+
+void UserData::setSecretData(const Json& record) {
+    if (!isRecord(record, "room")) return;
+    state().secretRoom = record;
+}
+Json& UserData::getSecretData() { return state().secretRoom; }
+
+// A second login in one run delivers these parts again, so they set the values the facade
+// holds instead of adding to them.
+void UserData::setStatusData(const Json& status) {
+    if (!isRecord(status, "status")) return;
+    if (auto score = wholeNumber(field(status, "legion_duplicate_score")))
+        PlayerCoreData::setLegionDuplicateScore(*score);
+    else if (has(status, "legion_duplicate_score"))
+        cclog("UserData error: status legion_duplicate_score is not a number");
+    if (auto heart = wholeNumber(field(status, "heart"))) PlayerCoreData::setHeart(*heart);
+    else if (has(status, "heart")) cclog("UserData error: status heart is not a number");
+}
+
+void UserData::setInfoData(const Json& info) {
+    if (!isRecord(info, "info")) return;
+    if (auto headpic = wholeNumber(field(info, "headpic"))) PlayerCoreData::setPlayerHead(*headpic);
+    else if (has(info, "headpic")) cclog("UserData error: info headpic is not a hero id");
+}
+
+void UserData::setInventoryData(const Json& inventory) {
+    if (!isRecord(inventory, "inventory")) return;
+    const Json& pills = field(field(inventory, "material"), std::to_string(PlayerCoreData::kPillMaterialId));
+    if (pills.is_null()) return;
+    if (jsonNumber(pills)) PlayerCoreData::setStrongDanCount(pills);
+    else cclog("UserData error: inventory pill count is not a number");
+}
+
+void UserData::setSevenDayOpenDays(const Json& sevenDay) {
+    state().sevenDayOpenDays = sevenDay.is_object() ? wholeNumber(field(sevenDay, "open_day")).value_or(-1) : -1;
+}
+std::optional<std::int64_t> UserData::getSevenDayOpenDays() { return state().sevenDayOpenDays; }
+void UserData::setSixDayOpenDays(std::int64_t day) { state().sixDayOpenDays = day == 0 ? 7 : day; }
+std::optional<std::int64_t> UserData::getSixDayOpenDays() { return state().sixDayOpenDays; }
+void UserData::setSevenDayADFlag(std::int64_t flag) { state().sevenDayADFlag = flag; }
+std::optional<std::int64_t> UserData::getSevenDayADFlag() { return state().sevenDayADFlag; }
+void UserData::setFirstPay(std::optional<std::int64_t> firstPay) { state().firstPay = firstPay.value_or(0); }
+std::optional<std::int64_t> UserData::getFirstPay() { return state().firstPay; }
+
+// ---- host look-ups ----
+std::optional<std::string> UserData::getNewsData() {
+    const host::NewsData* news = host::news().GetNewsData();
+    if (news == nullptr) return std::nullopt;
+    return news->getNewsJsonData();
+}
+
+std::string UserData::getExchangeCDKey(const std::string& code) { return host::userData().getExchangeCDKey(code); }
+
+std::int64_t UserData::convertTime(int kind, const std::string& text) {
+    if (kind == 1) return convertColonDate(text);
+    if (kind == 2) return convertDigitDate(text);
+    return 0;
+}
+
+RowPtr UserData::getShopData(const Json& category1, const Json& category2, const Json& category3) {
+    const std::string c1 = textOf(category1), c2 = textOf(category2), c3 = textOf(category3);
+    for (const RowPtr& row : GameData::instance().getArrayData("shop.dat"))
+        if (row->get("Category1") == c1 && row->get("Category2") == c2 && row->get("Category3") == c3) return row;
+    return nullptr;
+}
+
+// ---- entries ----
+std::string UserData::getUserDataOneRideAPI() {
+    const Json& oneRide = field(state().activity, "one_ride");
+    return oneRide.is_null() ? std::string() : json::encode(oneRide);
+}
+
+int UserData::isUserDataProtectFirstAPI() {
+    const Json& first = field(field(state().activity, "protect"), "first");
+    if (!first.is_object() && !first.is_array()) return 0;
+    return first.empty() ? 1 : 0;
 }
 
 }  // namespace vestrano

@@ -1,8 +1,16 @@
 #pragma once
-// The account-level data of the login and of play. For now: the hand-over of login-data
-// processors to the host.
+// The account-level data of the login and of play: the host's JSON records and clocks, and
+// the login parts the system keeps itself (server opening time, its own daily marks, the
+// activity record with the values derived from it, the mercenary and secret-room records).
+// Also the hand-over of login-data processors to the host, the date-text conversion, the shop
+// row lookup and the one-ride and protect entries the host and the battle report call.
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
+
+#include "vestrano/data/game_data.h"
+#include "vestrano/value.h"
 
 namespace vestrano {
 
@@ -10,12 +18,95 @@ class UserData {
 public:
     static constexpr const char* kModulePath = "vestrano/data/user_data";
     // Reloaded at every start-up: every login part it holds is dropped until the next login.
+    // Registers the entries getUserDataOneRideAPI and isUserDataProtectFirstAPI.
     static void load();
     static void destroy();
 
     // Hands the pair to the host, which calls `processor` with that key's JSON text when the
     // login data arrives.
     static void registerProcessor(const std::string& key, std::function<void(const std::string& jsonText)> processor);
+    static void registerDupProcessor(const std::string& key, std::function<void(const std::string& jsonText)> processor);
+
+    // ---- the host's records: decoded on every read (null when the host's text is empty,
+    // raises on text that is not JSON), encoded on every write ----
+    static Json getSignInData();
+    static void setSignInData(const Json& record);
+    static Json getLoginData();
+    static void setLoginData(const Json& record);
+    static Json getChallengeTowerData();
+    static void setChallengeTowerData(const Json& record);
+    // The host's own daily marks: `food`, `first_login`.
+    static Json getMarkData();
+    static void setMarkData(const Json& record);
+    // An empty record when the host has none.
+    static Json getSystemRewardData();
+    static void setSystemRewardData(const Json& record);
+
+    // ---- the host's clocks ----
+    static std::int64_t getServerTime();
+    static std::int64_t getCastleTime();
+    static std::int64_t getFarmTime();
+    static void setFarmTime(std::int64_t t);
+
+    // ---- login parts held here (none until their part arrives) ----
+    // Login text with `time`, the server's opening time in seconds; none without one.
+    static void setOpenServerDays(const std::string& jsonText);
+    static std::optional<std::int64_t> getOpenServerDays();
+    // The system's own daily marks (`gold`, `lucky_value`), apart from the host's copy. The
+    // getter gives the held record itself (null before the login); callers change fields and
+    // store the whole record back with setVstMarkData.
+    static void setVstMarkData(const std::string& jsonText);
+    static Json& getVstMarkData();
+    // The activity record; sets the one-ride progress, the seven-day and six-day days, the
+    // seven-day advert flag and the first-recharge state from it.
+    static void setVstActivityData(const std::string& jsonText);
+    // JSON text of the activity record's `one_ride`, or "" without one.
+    static std::string getVstActivityData();
+    // Mercenary record: `my_role`, the player's heroes placed as mercenaries (each with `rid`).
+    static void saveMercenaryData(const std::string& jsonText);
+    static const Json& getMercenaryData();
+    // The secret-room record; the secret-room screens write its `join_stat` in place.
+    static void setSecretData(const Json& record);
+    static Json& getSecretData();
+    // Login `status`: sets the guild-dungeon score and the heart, each only when present.
+    static void setStatusData(const Json& status);
+    // Login `info`: sets the head icons from `headpic`, when present.
+    static void setInfoData(const Json& info);
+    // Login `inventory`: sets the pill count from `material` entry "6", when present.
+    static void setInventoryData(const Json& inventory);
+
+    // `open_day` of a seven-day record; -1 when it is not a number or the value is not a record.
+    static void setSevenDayOpenDays(const Json& sevenDay);
+    static std::optional<std::int64_t> getSevenDayOpenDays();
+    // A day 0 is held as 7.
+    static void setSixDayOpenDays(std::int64_t day);
+    static std::optional<std::int64_t> getSixDayOpenDays();
+    // 0: the seven-day event's day-one sale advert is still to be shown; 1: not.
+    static void setSevenDayADFlag(std::int64_t flag);
+    static std::optional<std::int64_t> getSevenDayADFlag();
+    // 0 none, 1 paid, 2 reward taken; no state given holds 0.
+    static void setFirstPay(std::optional<std::int64_t> state = std::nullopt);
+    static std::optional<std::int64_t> getFirstPay();
+
+    // ---- host look-ups ----
+    // The news JSON text, or none when the host has no news.
+    static std::optional<std::string> getNewsData();
+    // "" or "status|reward|id|key"; the code is a secret and is never logged.
+    static std::string getExchangeCDKey(const std::string& code);
+
+    // Seconds of a date text in the device's zone: kind 1 "year:month:day:hour:minute:second",
+    // kind 2 "yyyymmdd" (local midnight). A malformed text or another kind gives 0.
+    static std::int64_t convertTime(int kind, const std::string& text);
+
+    // The first shop.dat row whose Category1..3 equal the three values as texts, or none.
+    static RowPtr getShopData(const Json& category1, const Json& category2, const Json& category3);
+
+    // ---- entries ----
+    // JSON text of the activity record's `one_ride`, or "" without an activity record or one_ride.
+    static std::string getUserDataOneRideAPI();
+    // 1 when the activity record's `protect.first` is empty, 0 when it has an entry, and 0
+    // without an activity record, `protect` or a `first` record.
+    static int isUserDataProtectFirstAPI();
 };
 
 }  // namespace vestrano

@@ -58,21 +58,21 @@ void ErrorMsgPromptAPI(double code, const std::string& desc) {
 }
 
 void Startup::registerLoginProcessors() {
-    passText("server_open_time", seams::UserData_setOpenServerDays);
-    passText("mark", seams::UserData_setVstMarkData);
-    passText("activity", seams::UserData_setVstActivityData);
+    passText("server_open_time", UserData::setOpenServerDays);
+    passText("mark", UserData::setVstMarkData);
+    passText("activity", UserData::setVstActivityData);
     passText("duplicate", seams::DuplicateData_setDuplicateData);
-    passText("mercenary", seams::UserData_saveMercenaryData);
+    passText("mercenary", UserData::saveMercenaryData);
     passObject("dragon", seams::DragonData_setData);
-    passObject("room", seams::UserData_setSecretData);
+    passObject("room", UserData::setSecretData);
     passObject("protect", seams::ProtectData_setData);
     passObject("rank", seams::RankData_setMyData);
     passObject("shop_role", seams::ShopRoleData_setData);
     passObject("role_story", seams::RoleStoryData_parseData);
     passObject("mine", seams::MineData_parseLoginData);
-    passObject("status", seams::UserData_setStatusData);
-    passObject("info", seams::UserData_setInfoData);
-    passObject("inventory", seams::UserData_setInventoryData);
+    passObject("status", UserData::setStatusData);
+    passObject("info", UserData::setInfoData);
+    passObject("inventory", UserData::setInventoryData);
 }
 
 void Startup::preprocess() {

@@ -55,7 +55,10 @@ protected:
         std::vector<std::string> out;
         for (const RowPtr& row : gd().getArrayData(name)) {
             std::string s;
-            row->forEach([&](const std::string& k, const std::string& v) { s += (s.empty() ? "" : "|") + k + "=" + v; });
+            row->forEach([&](const std::string& k, std::string_view v) {
+                if (!s.empty()) s += '|';
+                s.append(k).append("=").append(v);
+            });
             out.push_back(s);
         }
         return out;
@@ -112,6 +115,13 @@ TEST_F(GameDataTest, RowFieldsAbsentEmptyAndNumbers) {
     EXPECT_EQ(rows[1]->get("Level"), "");
     EXPECT_EQ(rows[1]->number("Level"), std::nullopt);
     EXPECT_FALSE(rows[0]->has("level"));  // keys are case-sensitive
+
+    // Writing a field the short row lacked, twice, and adding one no column has.
+    rows[1]->set("Level", "4");
+    rows[1]->set("Level", "5");
+    rows[1]->set("note", "kept");
+    EXPECT_EQ(rows[1]->number("Level"), 5.0);
+    EXPECT_EQ(dump("role.dat")[1], "Id=18|Level=5|note=kept");
 }
 
 TEST_F(GameDataTest, MapKeysRowsByFirstColumnLaterRowWins) {
@@ -280,3 +290,23 @@ TEST_F(GameDataTest, ConfigTextsByKeyFallBackToTheKey) {
 }
 
 }  // namespace
+
+// The shipped pack through the headless host's file reader.
+TEST(GameDataSamplePack, ReadsGlobalsAndConfigTexts) {
+    host::headless::Options options;
+    options.assetDirs = {std::string(VESTRANO_SOURCE_DIR) + "/assets"};
+    host::headless::HeadlessHost h(options);
+    GameData::load();
+    GameData& gd = GameData::instance();
+    EXPECT_EQ(vestrano::getGlobalIntegerValue("CheckBuildingStatusInterval", 1), 30);
+    EXPECT_EQ(vestrano::getGlobalIntegerValue("BuyFoodLevel"), 10);
+    EXPECT_EQ(gd.getGlobalValue("Note"), std::nullopt);  // the header line is not a setting
+    EXPECT_EQ(gd.GetTextForCfg("EQUIP_NAME_1"), "Iron Helm");
+    try {
+        (void)gd.getArrayData("absent.dat");
+        ADD_FAILURE() << "no error";
+    } catch (const vestrano::Error& e) {
+        EXPECT_EQ(std::string(e.what()), "*** Failed to read data file: data/absent.dat");
+    }
+    vestrano::ModuleState<GameData>::destroy();
+}

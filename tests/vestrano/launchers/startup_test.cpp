@@ -165,9 +165,9 @@ TEST_F(StartupTest, ErrorInThirdRegistrationEndsOnlyThePreprocessing) {
 TEST_F(StartupTest, ProcessorsPassTextOrDecodedValues) {
     bootSystem();
     seams::reset();
-    userData.processors["mark"](R"({"gold": 1})");
+    userData.processors["duplicate"](R"({"gold": 1})");
     userData.processors["dragon"](R"({"balls": [1, 2]})");
-    EXPECT_EQ(seams::calls(), (std::vector<std::string>{R"(UserData:setVstMarkData {"gold": 1})",
+    EXPECT_EQ(seams::calls(), (std::vector<std::string>{R"(DuplicateData:setDuplicateData {"gold": 1})",
                                                         R"(DragonData:setData {"balls":[1,2]})"}));
     // A text that is not JSON ends an object processor; the error goes to the host.
     EXPECT_THROW(userData.processors["inventory"]("{broken"), Error);

@@ -1,0 +1,293 @@
+// Table reading speed against two baselines on the same files, and keyed lookups by table size.
+//
+//   GameDataParse    the system's reader: host file read, parse, cache (a fresh cache each run)
+//   GetlineMapSplit  a plain reader: std::getline over the file, rows as std::map<string,string>
+//   HostReadOnly     the host's file read alone, to tell reading from parsing
+//   MemchrNewlines   a bare memchr scan for LF over the bytes in memory: the limit
+//   MapLookup/<rows> getMapData + find on tables of 1k, 10k and 100k rows
+//   FreshMapPerCall  for scale: a lookup that builds its map from the rows on every call
+//
+// The MB column (MB per second, 1 MB = 10^6 bytes) is the figure to compare.
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <random>
+#include <sstream>
+#include <unordered_map>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "host/files.h"
+#include "host/headless/headless_host.h"
+#include "vestrano/data/game_data.h"
+#include "vestrano/module.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string number(std::mt19937& rng, int lo, int hi) { return std::to_string(std::uniform_int_distribution<int>(lo, hi)(rng)); }
+
+// Appends one field: a tab before every field but a line's first.
+void field(std::string& out, const std::string& text) {
+    if (!out.empty() && out.back() != '\n') out += '\t';
+    out += text;
+}
+
+std::string headerLines(const char* title, const std::vector<std::string>& cols) {
+    std::string out = std::string(title) + "\n";
+    for (const std::string& c : cols) field(out, c);
+    return out + "\n";
+}
+
+// Rows shaped like the hero table: ids, name keys, colour words, image names, many numeric
+// attribute columns, skill and bond ids, award strings.
+std::string heroTable(std::size_t targetBytes) {
+    std::mt19937 rng(7);
+    static const char* kQuality[] = {"green", "blue", "purple", "orange", "red"};
+    std::vector<std::string> cols = {"Id", "Name", "Quantity", "Soldier", "SoldierLevel", "OriginId", "Url", "Desc"};
+    for (const char* a : {"attack", "defence", "mdefence", "health", "miss", "critdamage", "block", "hit", "unblock",
+                          "fortitude", "power"}) {
+        cols.push_back(std::string("Base") + a);
+        cols.push_back(std::string("Grow") + a);
+    }
+    for (int i = 1; i <= 4; ++i) cols.push_back("Skill" + std::to_string(i));
+    for (int i = 1; i <= 6; ++i) cols.push_back("Fate" + std::to_string(i));
+    cols.push_back("Award1");
+    std::string out = headerLines("hero table generated for the benchmark", cols);
+    for (int id = 1; out.size() < targetBytes; ++id) {
+        const std::string n = std::to_string(id);
+        field(out, n);
+        field(out, "ROLE_NAME_" + n);
+        field(out, kQuality[id % 5]);
+        field(out, number(rng, 1, 5));
+        field(out, number(rng, 1, 12));
+        field(out, std::to_string(id / 3 + 1));
+        field(out, "hero_" + n + "_big.png");
+        field(out, "ROLE_DESC_" + n);
+        for (int a = 0; a < 22; ++a) field(out, a % 2 ? number(rng, 1, 90) + "." + number(rng, 0, 9) : number(rng, 50, 99999));
+        for (int k = 0; k < 4; ++k) field(out, number(rng, 1000, 9999));
+        for (int f = 0; f < 6; ++f) field(out, f < 3 ? number(rng, 100, 999) : std::string());
+        field(out, "material." + number(rng, 1, 60) + ":" + number(rng, 1, 20) + "#user.gold:" + number(rng, 100, 9999));
+        out += '\n';
+    }
+    return out;
+}
+
+// Rows shaped like the equipment table.
+std::string equipTable(std::size_t targetBytes) {
+    std::mt19937 rng(11);
+    std::string out = headerLines("equipment table generated for the benchmark",
+                                  {"Id", "Name", "Url", "Type", "Quality", "Level", "Attack", "Defence", "MDefence",
+                                   "Health", "Hit", "Miss", "Block", "Price", "SuitId", "GodId", "Stat1", "Value1",
+                                   "Stat2", "Value2", "Desc"});
+    for (int id = 1; out.size() < targetBytes; ++id) {
+        field(out, std::to_string(100000 + id));
+        field(out, "EQUIP_NAME_" + std::to_string(id));
+        field(out, "equip/" + std::to_string(id % 400) + ".png");
+        field(out, number(rng, 1, 6));
+        field(out, number(rng, 1, 5));
+        field(out, number(rng, 1, 100));
+        for (int a = 0; a < 7; ++a) field(out, number(rng, 0, 5000));
+        field(out, number(rng, 100, 99999));
+        field(out, number(rng, 0, 40));
+        field(out, number(rng, 0, 9));
+        field(out, "attack");
+        field(out, number(rng, 1, 300));
+        field(out, "health");
+        field(out, number(rng, 1, 3000));
+        field(out, "EQUIP_DESC_" + std::to_string(id % 50));
+        out += '\n';
+    }
+    return out;
+}
+
+// A table with `rows` rows for the lookup runs.
+std::string lookupTable(int rows) {
+    std::string out = "lookup table\nId\tName\tLevel\tCash\n";
+    for (int id = 1; id <= rows; ++id)
+        out += std::to_string(id) + "\tNAME_" + std::to_string(id) + "\t" + std::to_string(id % 100) + "\t" +
+               std::to_string(id * 7) + "\n";
+    return out;
+}
+
+void writeFile(const fs::path& path, const std::string& text) {
+    std::ofstream f(path, std::ios::binary);
+    f.write(text.data(), static_cast<std::streamsize>(text.size()));
+}
+
+// The generated pack, made once per run and removed at exit.
+struct Pack {
+    fs::path dir;
+    std::vector<std::string> tables = {"role.dat", "equips.dat"};
+    std::vector<std::string> bytes;  // the tables' contents, for the in-memory limit
+    std::size_t total = 0;
+
+    Pack() {
+        dir = fs::temp_directory_path() / ("game_data_bench_" + std::to_string(::getpid()));
+        fs::create_directories(dir / "data");
+        bytes = {heroTable(12'000'000), equipTable(8'000'000)};
+        for (std::size_t i = 0; i < tables.size(); ++i) {
+            writeFile(dir / "data" / tables[i], bytes[i]);
+            total += bytes[i].size();
+        }
+        for (int rows : {1'000, 10'000, 100'000})
+            writeFile(dir / "data" / ("lookup" + std::to_string(rows) + ".dat"), lookupTable(rows));
+    }
+    ~Pack() {
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+};
+
+Pack& pack() {
+    static Pack p;
+    return p;
+}
+
+host::headless::Options packOptions() {
+    host::headless::Options o;
+    o.assetDirs = {pack().dir.string()};
+    return o;
+}
+
+void setRate(benchmark::State& state, std::size_t bytesPerIteration) {
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytesPerIteration));
+    state.counters["MB"] = benchmark::Counter(static_cast<double>(bytesPerIteration) / 1e6,
+                                                benchmark::Counter::kIsIterationInvariantRate);
+}
+
+void GameDataParse(benchmark::State& state) {
+    Pack& p = pack();
+    host::headless::HeadlessHost h(packOptions());
+    std::size_t rows = 0;
+    for (auto _ : state) {
+        vestrano::GameData::load();  // a fresh cache: every table is read again
+        rows = 0;
+        for (const std::string& t : p.tables) rows += vestrano::GameData::instance().getArrayData(t).size();
+        benchmark::DoNotOptimize(rows);
+    }
+    vestrano::ModuleState<vestrano::GameData>::destroy();
+    state.counters["rows"] = static_cast<double>(rows);
+    setRate(state, p.total);
+}
+BENCHMARK(GameDataParse)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// What a straightforward reader does: getline, split on tab, a std::map per row.
+void GetlineMapSplit(benchmark::State& state) {
+    Pack& p = pack();
+    std::size_t rows = 0;
+    for (auto _ : state) {
+        rows = 0;
+        for (const std::string& t : p.tables) {
+            std::ifstream in(p.dir / "data" / t, std::ios::binary);
+            std::vector<std::map<std::string, std::string>> table;
+            std::vector<std::string> keys;
+            std::string line;
+            int counted = 0;
+            while (std::getline(in, line)) {
+                if (!line.empty() && line.back() == '\r') line.pop_back();
+                if (line.size() <= 1 || ++counted == 1) continue;
+                std::vector<std::string> fields;
+                std::stringstream ss(line);
+                std::string f;
+                while (std::getline(ss, f, '\t')) fields.push_back(f);
+                if (counted == 2) {
+                    keys = fields;
+                    continue;
+                }
+                std::map<std::string, std::string> row;
+                for (std::size_t i = 0; i < fields.size() && i < keys.size(); ++i) row[keys[i]] = fields[i];
+                table.push_back(std::move(row));
+            }
+            rows += table.size();
+            benchmark::DoNotOptimize(table.data());
+        }
+    }
+    state.counters["rows"] = static_cast<double>(rows);
+    setRate(state, p.total);
+}
+BENCHMARK(GetlineMapSplit)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void HostReadOnly(benchmark::State& state) {
+    Pack& p = pack();
+    host::headless::HeadlessHost h(packOptions());
+    for (auto _ : state) {
+        for (const std::string& t : p.tables) {
+            std::optional<std::string> text = host::files().readDataChunk(*host::files().fullPathForFilename("data/" + t));
+            benchmark::DoNotOptimize(text->data());
+        }
+    }
+    setRate(state, p.total);
+}
+BENCHMARK(HostReadOnly)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void MemchrNewlines(benchmark::State& state) {
+    Pack& p = pack();
+    std::size_t lines = 0;
+    for (auto _ : state) {
+        lines = 0;
+        for (const std::string& text : p.bytes) {
+            const char* at = text.data();
+            const char* end = at + text.size();
+            while ((at = static_cast<const char*>(std::memchr(at, '\n', static_cast<std::size_t>(end - at))))) {
+                ++lines;
+                ++at;
+            }
+        }
+        benchmark::DoNotOptimize(lines);
+    }
+    state.counters["lines"] = static_cast<double>(lines);
+    setRate(state, p.total);
+}
+BENCHMARK(MemchrNewlines)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// One keyed lookup as callers make it: getMapData of the table, then find by the id's text.
+void MapLookup(benchmark::State& state) {
+    const int rows = static_cast<int>(state.range(0));
+    const std::string table = "lookup" + std::to_string(rows) + ".dat";
+    host::headless::HeadlessHost h(packOptions());
+    vestrano::GameData::load();
+    vestrano::GameData& gd = vestrano::GameData::instance();
+    (void)gd.getMapData(table);  // read, parse and index outside the timing
+
+    std::vector<std::string> keys;
+    std::mt19937 rng(3);
+    for (int i = 0; i < 4096; ++i) keys.push_back(std::to_string(std::uniform_int_distribution<int>(1, rows)(rng)));
+    std::size_t i = 0, found = 0;
+    for (auto _ : state) {
+        vestrano::RowPtr row = gd.getMapData(table).find(keys[i++ & 4095]);
+        found += row != nullptr;
+        benchmark::DoNotOptimize(row);
+    }
+    if (static_cast<benchmark::IterationCount>(found) != state.iterations()) state.SkipWithError("a key was not found");
+    vestrano::ModuleState<vestrano::GameData>::destroy();
+    state.SetLabel(std::to_string(rows) + " rows");
+}
+BENCHMARK(MapLookup)->Arg(1'000)->Arg(10'000)->Arg(100'000);
+
+// For scale: a lookup that builds a fresh map from the rows on every call.
+void FreshMapPerCall(benchmark::State& state) {
+    const int rows = static_cast<int>(state.range(0));
+    const std::string table = "lookup" + std::to_string(rows) + ".dat";
+    host::headless::HeadlessHost h(packOptions());
+    vestrano::GameData::load();
+    vestrano::GameData& gd = vestrano::GameData::instance();
+    (void)gd.getArrayData(table);
+    std::size_t i = 0;
+    for (auto _ : state) {
+        std::unordered_map<std::string, vestrano::RowPtr> map;
+        for (const vestrano::RowPtr& row : gd.getArrayData(table)) map[row->get("Id")] = row;
+        benchmark::DoNotOptimize(map.find(std::to_string(1 + (i++ % rows))));
+    }
+    vestrano::ModuleState<vestrano::GameData>::destroy();
+    state.SetLabel(std::to_string(rows) + " rows");
+}
+BENCHMARK(FreshMapPerCall)->Arg(1'000)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

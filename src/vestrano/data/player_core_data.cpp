@@ -1,0 +1,306 @@
+#include "vestrano/data/player_core_data.h"
+
+#include "host/city.h"
+#include "host/global_data.h"
+#include "host/host.h"
+#include "host/player.h"
+#include "vestrano/data/game_data.h"
+#include "vestrano/data/user_data.h"
+#include "vestrano/helper/basic.h"
+#include "vestrano/helper/json.h"
+#include "vestrano/module.h"
+#include "vestrano/seams.h"
+
+namespace vestrano {
+
+namespace {
+
+// The values the host never sees.
+struct PlayerCoreState {
+    static constexpr const char* kModulePath = PlayerCoreData::kModulePath;
+    std::int64_t strongDanCount = 0;
+    std::optional<std::int64_t> legionDuplicateScore;
+    std::optional<std::int64_t> heart;
+    std::optional<std::string> head, roundHead;
+    std::optional<Json> shiLianTeam;
+    std::int64_t totalFightForce = 0;
+    bool showLvUp = false;
+};
+
+PlayerCoreState& state() { return ModuleState<PlayerCoreState>::instance(); }
+host::PlayerCore& player() { return host::player(); }
+
+// The lead hero's pictures stand in for the head icons until the player picks a hero.
+constexpr const char* kHeroIconDir = "uires/ui_3rd/icon/hero/";
+constexpr const char* kLeadHeroIcon = "uires/ui_3rd/icon/hero/leader_icon.png";
+constexpr const char* kLeadHeroRoundHead = "uires/ui_3rd/icon/hero/leader_head.png";
+
+// Host JSON that may be empty (no such data): empty text gives `fallback`, anything else is decoded.
+Json decodeOr(const std::string& text, Json fallback) {
+    if (text.empty()) return fallback;
+    return json::decode(text);
+}
+
+std::int64_t idOf(const Json& rid) { return static_cast<std::int64_t>(jsonNumber(rid).value_or(0)); }
+
+// A count from a number or a numeric text; anything else is 0.
+std::int64_t countOf(const Json& v) { return static_cast<std::int64_t>(jsonNumber(v).value_or(0)); }
+
+// "hero/<name>_big.png" -> "<dir><name>_head.png".
+std::string roundHeadFromUrl(std::string url) {
+    if (auto at = url.find("hero/"); at != std::string::npos) url.erase(at, 5);
+    const std::string big = "_big.png";
+    if (url.size() >= big.size() && url.compare(url.size() - big.size(), big.size(), big) == 0)
+        url.erase(url.size() - big.size());
+    std::string path(kHeroIconDir);
+    path.append(url).append("_head.png");
+    return path;
+}
+
+}  // namespace
+
+void PlayerCoreData::load() { ModuleState<PlayerCoreState>::create(); }
+void PlayerCoreData::destroy() { ModuleState<PlayerCoreState>::destroy(); }
+
+// ---- identity ----
+std::int64_t PlayerCoreData::getUID() { return player().getPlayerUID(); }
+std::string PlayerCoreData::getAuthKey() { return player().getAuthKey(); }
+std::string PlayerCoreData::getPlayerName() { return player().getPlayerName(); }
+void PlayerCoreData::setPlayerName(const std::string& name) { player().setPlayerName(name); }
+std::string PlayerCoreData::getOpenID() { return host::globalData().getOpenID(); }
+std::string PlayerCoreData::getOpenKey() { return host::globalData().getOpenKey(); }
+std::string PlayerCoreData::getServerName() { return player().getServerName(); }
+std::int64_t PlayerCoreData::getServerStatus() { return player().getServerStatus(); }
+
+// ---- level ----
+std::int64_t PlayerCoreData::getPlayerLevel() { return player().getPlayerLevel(); }
+
+void PlayerCoreData::setPlayerLevel(std::int64_t level, bool delayShow) {
+    const std::int64_t oldLevel = player().getPlayerLevel();
+    host::SelfObject* self = player().getSelfObject();
+    const bool atMax = self != nullptr && self->IsReachMaxLevelAndFullExp();
+    // At the maximum the caller passes the host's maximum level, which is not higher.
+    if (level <= oldLevel && !atMax) return;
+    player().setPlayerLevel(level);
+    if (delayShow) state().showLvUp = true;
+    else host::city().UpdateMainCityFunctionOpened();
+    seams::updateAllFuncBtnPos_CurrencyFrame();
+
+    // Set bonuses that open at the new level enter every hero's attributes.
+    std::vector<std::string> layers;
+    const std::pair<const char*, const char*> suits[] = {
+        {"SuitLevel", "base_equipsuit"}, {"GemSuitLevel", "base_gemsuit"}, {"EquipLevelSuitLevel", "base_levelsuit"}};
+    for (const auto& [key, layer] : suits) {
+        const double openLevel = getGlobalIntegerValue(key, 0);
+        if (static_cast<double>(oldLevel) < openLevel && static_cast<double>(level) >= openLevel) layers.push_back(layer);
+    }
+    if (layers.empty()) return;
+    layers.push_back("base_origin");
+    updatePlayerFightForce(layers);
+}
+
+void PlayerCoreData::setShowLvUp(bool flag) { state().showLvUp = flag; }
+bool PlayerCoreData::getShowLvUp() { return state().showLvUp; }
+std::int64_t PlayerCoreData::getPlayerExp() { return player().getPlayerExp(); }
+void PlayerCoreData::setPlayerExp(std::int64_t v) { player().setPlayerExp(v); }
+void PlayerCoreData::addPlayerExp(std::int64_t v) { player().addPlayerExp(v); }
+std::int64_t PlayerCoreData::getPlayerVIP() { return player().getPlayerVIP(); }
+void PlayerCoreData::setPlayerVIP(std::int64_t v) { player().setPlayerVIP(v); }
+
+// ---- currencies ----
+std::int64_t PlayerCoreData::getCashValue() { return player().getCashValue(); }
+void PlayerCoreData::addCashDelta(std::int64_t v) { player().addCashDelta(v); }
+std::int64_t PlayerCoreData::getGoldValue() { return player().getGoldValue(); }
+void PlayerCoreData::addGoldDelta(std::int64_t v) { player().addGoldDelta(v); }
+std::int64_t PlayerCoreData::getFoodValue() { return player().getFoodValue(); }
+void PlayerCoreData::addFoodDelta(std::int64_t v) { player().addFoodDelta(v); }
+std::int64_t PlayerCoreData::getHonorValue() { return player().getHonorValue(); }
+void PlayerCoreData::addHonorDelta(std::int64_t v) { player().addHonorDelta(v); }
+std::int64_t PlayerCoreData::getSoulValue() { return player().getSoulValue(); }
+void PlayerCoreData::addSoulValue(std::int64_t v) { player().addSoulDelta(v); }
+std::int64_t PlayerCoreData::getScoreValue() { return player().getScoreValue(); }
+void PlayerCoreData::setScoreValue(std::int64_t v) { player().setScoreValue(v); }
+void PlayerCoreData::addScoreDelta(std::int64_t v) { player().addScoreDelta(v); }
+void PlayerCoreData::addJadeDelta(std::int64_t v) { player().addJadeDelta(v); }
+std::int64_t PlayerCoreData::getCoinValue() { return player().getCoinValue(); }
+void PlayerCoreData::addCoinValue(std::int64_t v) { player().addCoinValue(v); }
+std::int64_t PlayerCoreData::getRongLianValue() { return player().getRongLianValue(); }
+void PlayerCoreData::setRongLianValue(std::int64_t v) { player().setRongLianValue(v); }
+void PlayerCoreData::addMaterialDelta(std::int64_t id, std::int64_t v) { player().addMaterialDelta(id, v); }
+
+// ---- purchases ----
+std::int64_t PlayerCoreData::getCashAccumulated() { return player().getCashAccumulated(); }
+std::int64_t PlayerCoreData::getPayTimesForID(std::int64_t id) { return player().getPayTimesForID(id); }
+bool PlayerCoreData::getVipBoughtForLevel(std::int64_t level) { return player().getVipBoughtForLevel(level); }
+void PlayerCoreData::markVipBoughtForLevel(std::int64_t level) { player().markVipBoughtForLevel(level); }
+std::int64_t PlayerCoreData::getVipBuyTimes(std::int64_t level) { return player().getVipBuyTimes(level); }
+std::int64_t PlayerCoreData::getActiveMonthPlayerLeftDays() { return player().getActiveMonthPlayerLeftDays(); }
+bool PlayerCoreData::isActiveMonthPlayerDayAwardClaimed() { return player().isActiveMonthPlayerDayAwardClaimed(); }
+bool PlayerCoreData::IsSignInOKToday() { return player().IsSignInOKToday(); }
+
+// ---- owned objects ----
+std::shared_ptr<host::RoleObject> PlayerCoreData::getRoleById(std::int64_t id) { return player().getRoleObjectByID(id); }
+std::shared_ptr<host::RoleCardObject> PlayerCoreData::getRoleCardById(std::int64_t id) {
+    return player().getRoleCardObjectByID(id);
+}
+std::shared_ptr<host::EquipObject> PlayerCoreData::getEquipById(std::int64_t id) { return player().getEquipObjectByID(id); }
+std::shared_ptr<host::GemObject> PlayerCoreData::getGemById(std::int64_t id) { return player().getGemObjectByID(id); }
+std::shared_ptr<host::MaterialObject> PlayerCoreData::getMaterialById(std::int64_t id) {
+    return player().getMaterialObjectByID(id);
+}
+std::shared_ptr<host::GoodsObject> PlayerCoreData::getPawnById(std::int64_t id) { return player().getPawnObjectByID(id); }
+std::shared_ptr<host::EquipObject> PlayerCoreData::getVirtualEquipByTypeAndForgeLv(const std::string& slot,
+                                                                                  std::int64_t forgeLevel) {
+    return player().getEquipObjectByTypeAndForgeLv(slot, forgeLevel);
+}
+std::string PlayerCoreData::getAllRolesId() { return player().getAllRolesId(); }
+std::string PlayerCoreData::getAllAssignedRolesId() { return player().getAllAssignedRolesId(); }
+std::string PlayerCoreData::getAllCanHelpRolesId() { return player().getAllCanHelpRolesId(); }
+std::int64_t PlayerCoreData::getRoleCardCount() { return player().getRoleCardCount(); }
+std::int64_t PlayerCoreData::getRoleCardCountById(std::int64_t id) { return player().getRoleCardCountById(id); }
+std::int64_t PlayerCoreData::getPawnCountById(std::int64_t id) { return player().getPawnCountByID(id); }
+std::string PlayerCoreData::getMaterialName(std::int64_t id) { return player().getMaterialNameByID(id); }
+std::string PlayerCoreData::getMaterialIco(std::int64_t id) { return player().getMaterialIcoByID(id); }
+std::int64_t PlayerCoreData::getMaterialCount(std::int64_t id) { return player().getMaterialCount(id); }
+std::string PlayerCoreData::getMaterialDesc(std::int64_t id) { return player().getMaterialDesc(id); }
+Json PlayerCoreData::getVXObjectsID(host::ObjectType type) {
+    return decodeOr(host::objects().GetVXObjectsIDJson(type), Json::array());
+}
+Json PlayerCoreData::getEquipVXObjIDBySlot(const std::string& slot) {
+    return decodeOr(host::objects().GetEquipVXObjectsIDJsonBySlot(slot), Json::array());
+}
+
+// ---- equipment bag ----
+std::int64_t PlayerCoreData::getEquipMaxSize() { return player().getEquipMaxSize(); }
+void PlayerCoreData::setEquipMaxSize(std::int64_t n) { player().setEquipMaxSize(n); }
+std::int64_t PlayerCoreData::getEquipExpand() { return player().getEquipExpand(); }
+void PlayerCoreData::setEquipExpand(std::int64_t n) { player().setEquipExpand(n); }
+
+// ---- formations ----
+Json PlayerCoreData::getTeamData() { return decodeOr(player().getPlayerTeamJson(), Json()); }
+void PlayerCoreData::saveTeamData(const Json& team) { player().setPlayerTeamByJsonStr(json::encode(team)); }
+Json PlayerCoreData::getHelperTeamData() { return decodeOr(player().getHelperTeamJson(), Json()); }
+void PlayerCoreData::saveHelperTeamData(const Json& team) { player().setHelperTeamByJsonStr(json::encode(team)); }
+bool PlayerCoreData::isAssignRole(const Json& rid) { return player().isAssignRole(idOf(rid)); }
+bool PlayerCoreData::isRoleHelper(const Json& rid) { return player().isRoleHelper(idOf(rid)); }
+std::int64_t PlayerCoreData::getCurFightersCount() { return player().getFightersCount(); }
+
+std::int64_t PlayerCoreData::getAssignRoleNum() {
+    const Json team = getTeamData();
+    if (!team.is_object()) return 0;
+    std::int64_t count = 0;
+    for (const auto& [slot, rid] : team.items()) {
+        const double id = jsonNumber(rid).value_or(0);
+        if (id >= 1 && id <= 999) ++count;
+    }
+    return count;
+}
+
+Json PlayerCoreData::getShiLianTeamData() {
+    PlayerCoreState& s = state();
+    if (!s.shiLianTeam) s.shiLianTeam = getTeamData();
+    return clone(*s.shiLianTeam);
+}
+
+void PlayerCoreData::saveShiLianTeamData(const Json& team) {
+    if (team.is_object()) state().shiLianTeam = clone(team);
+    else state().shiLianTeam.reset();
+}
+
+// ---- self object ----
+std::int64_t PlayerCoreData::getCreatePlayerTime() {
+    host::SelfObject* self = player().getSelfObject();
+    return self ? self->GetPlayCreateTime() : 0;
+}
+std::int64_t PlayerCoreData::getGuideStepID() {
+    host::SelfObject* self = player().getSelfObject();
+    return self ? self->GetGuideStepID() : 0;
+}
+void PlayerCoreData::setGuideStepID(std::int64_t step) {
+    if (host::SelfObject* self = player().getSelfObject()) self->SetGuideStepID(step);
+}
+std::int64_t PlayerCoreData::getFightForce() {
+    host::SelfObject* self = player().getSelfObject();
+    return self ? self->GetFightForce() : 0;
+}
+Json PlayerCoreData::getTrainingData() {
+    host::SelfObject* self = player().getSelfObject();
+    return self ? decodeOr(self->getRoleTrainJson(), Json::array()) : Json::array();
+}
+void PlayerCoreData::setTrainingData(int seat, const std::string& key, const Json& value) {
+    if (host::SelfObject* self = player().getSelfObject()) self->setRoleTrainData(seat, key, textOf(value));
+}
+
+// ---- fight force ----
+void PlayerCoreData::updatePlayerFightForce(const std::vector<std::string>& layers, std::int64_t heroId) {
+    const std::vector<std::int64_t> heroes = seams::Role_getRolesWithSort();
+    if (heroId > 0) {
+        if (player().getRoleObjectByID(heroId)) seams::Role_updateAttrByType(heroId, layers);
+    } else {
+        for (std::int64_t id : heroes) seams::Role_updateAttrByType(id, layers);
+    }
+    // The total is over every owned hero, whichever were recomputed.
+    PlayerCoreState& s = state();
+    s.totalFightForce = 0;
+    for (std::int64_t id : heroes) s.totalFightForce += seams::Role_getFightForce(id);
+}
+
+std::int64_t PlayerCoreData::getPlayerFightForce() {
+    if (state().totalFightForce == 0) updatePlayerFightForce();
+    return state().totalFightForce;
+}
+
+// ---- values the facade holds ----
+void PlayerCoreData::addStrongDanDelta(const Json& v) { state().strongDanCount = getStrongDanCount() + countOf(v); }
+
+void PlayerCoreData::setStrongDanCount(const Json& v) {
+    const std::int64_t n = countOf(v);
+    state().strongDanCount = n < 0 ? 0 : n;
+}
+
+std::int64_t PlayerCoreData::getStrongDanCount() {
+    PlayerCoreState& s = state();
+    if (s.strongDanCount <= 0) s.strongDanCount = 0;
+    return s.strongDanCount;
+}
+
+double PlayerCoreData::getGemLuckyValue() {
+    return jsonNumber(field(UserData::getVstMarkData(), "lucky_value")).value_or(0);
+}
+
+void PlayerCoreData::setGemLuckyValue(double v) {
+    Json& mark = UserData::getVstMarkData();
+    if (!mark.is_object()) mark = Json::object();
+    mark["lucky_value"] = v;
+}
+
+std::optional<std::int64_t> PlayerCoreData::getLegionDuplicateScore() { return state().legionDuplicateScore; }
+void PlayerCoreData::addLegionDuplicateScore(std::int64_t v) {
+    auto& score = state().legionDuplicateScore;
+    score = score.value_or(0) + v;
+}
+void PlayerCoreData::setLegionDuplicateScore(std::int64_t v) { state().legionDuplicateScore = v; }
+
+std::optional<std::int64_t> PlayerCoreData::getHeart() { return state().heart; }
+void PlayerCoreData::addHeart(std::int64_t v) {
+    auto& heart = state().heart;
+    heart = heart.value_or(0) + v;
+}
+void PlayerCoreData::setHeart(std::int64_t v) { state().heart = v; }
+
+std::optional<std::string> PlayerCoreData::getPlayerHead() { return state().head; }
+std::optional<std::string> PlayerCoreData::getPlayerRoundHead() { return state().roundHead; }
+
+void PlayerCoreData::setPlayerHead(std::int64_t heroId) {
+    PlayerCoreState& s = state();
+    if (!s.head) {
+        s.head = kLeadHeroIcon;
+        s.roundHead = kLeadHeroRoundHead;
+    }
+    auto card = seams::RoleCard_findById(heroId);
+    if (!card) return;
+    s.head = card->icon;
+    s.roundHead = roundHeadFromUrl(card->url);
+}
+
+}  // namespace vestrano

@@ -1,0 +1,31 @@
+#pragma once
+// A resource pack in memory for the data-store tests: tables are put under data/ by name.
+#include <map>
+#include <optional>
+#include <string>
+
+#include "host/files.h"
+
+namespace vestrano::testing {
+
+class MemoryFiles : public host::Files {
+public:
+    void put(const std::string& table, std::string text) { files_["data/" + table] = std::move(text); }
+
+    std::optional<std::string> fullPathForFilename(const std::string& path) const override {
+        if (!files_.count(path)) return std::nullopt;
+        return "/pack/" + path;
+    }
+    std::optional<std::string> readDataChunk(const std::string& path) const override {
+        const std::string rel = path.rfind("/pack/", 0) == 0 ? path.substr(6) : path;
+        auto it = files_.find(rel);
+        if (it == files_.end()) return std::nullopt;
+        return it->second;
+    }
+    std::optional<std::string> getFileByName(const std::string& path) const override { return readDataChunk(path); }
+
+private:
+    std::map<std::string, std::string> files_;
+};
+
+}  // namespace vestrano::testing

@@ -1,0 +1,259 @@
+#include "vestrano/data/player_core_data.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "vestrano/data/game_data.h"
+#include "vestrano/data/memory_files.h"
+#include "vestrano/data/user_data.h"
+#include "vestrano/helper/json.h"
+#include "vestrano/seams.h"
+#include "vestrano/system_fixture.h"
+
+namespace vestrano {
+namespace {
+
+using P = PlayerCoreData;
+
+class PlayerCoreDataTest : public testing::SystemTest {
+protected:
+    void SetUp() override {
+        overrideServices([this](host::Services& s) { s.files = &files; });
+        globals("");
+        GameData::load();
+        UserData::load();
+        P::load();
+    }
+
+    // global.dat with the given "Key\tValue" lines.
+    void globals(const std::string& lines) { files.put("global.dat", "globals\nId\tKey\tValue\n" + lines); }
+
+    // The seam calls that start with `prefix`.
+    static std::vector<std::string> callsOf(const std::string& prefix) {
+        std::vector<std::string> out;
+        for (const auto& c : seams::calls())
+            if (c.rfind(prefix, 0) == 0) out.push_back(c);
+        return out;
+    }
+
+    host::headless::Self& makeSelf() { return host_.player().makeSelf({}); }
+
+    testing::MemoryFiles files;
+    host::headless::Fixture objects{host_.objectStore()};
+};
+
+TEST_F(PlayerCoreDataTest, LowerLevelIsIgnoredBelowTheMaximumAndRewrittenAtIt) {
+    makeSelf();
+    auto& v = host_.player().mutableValues();
+    v.level = 7;
+    v.maxLevel = 100;
+    P::setPlayerLevel(5);
+    P::setPlayerLevel(7);
+    EXPECT_EQ(P::getPlayerLevel(), 7);
+    EXPECT_TRUE(host_.city().functionOpenedTimes().empty());
+    EXPECT_TRUE(seams::calls().empty());
+
+    // At the maximum with full experience the level is written even when it is not higher.
+    v.level = 100;
+    v.exp = v.maxLevelExp;
+    P::setPlayerLevel(100);
+    EXPECT_EQ(host_.city().functionOpenedTimes().size(), 1u);
+    EXPECT_EQ(callsOf("updateAllFuncBtnPos_CurrencyFrame").size(), 1u);
+}
+
+TEST_F(PlayerCoreDataTest, DelayedLevelUpSetsTheFlagInsteadOfRefreshingTheCity) {
+    host_.player().mutableValues().level = 3;
+    EXPECT_FALSE(P::getShowLvUp());
+    P::setPlayerLevel(4, true);
+    EXPECT_EQ(P::getPlayerLevel(), 4);
+    EXPECT_TRUE(P::getShowLvUp());
+    EXPECT_TRUE(host_.city().functionOpenedTimes().empty());
+    EXPECT_EQ(callsOf("updateAllFuncBtnPos_CurrencyFrame").size(), 1u);
+    P::setPlayerLevel(5);
+    EXPECT_EQ(host_.city().functionOpenedTimes().size(), 1u);
+}
+
+struct SuitCase {
+    const char* what;
+    std::string globals;
+    std::int64_t from, to;
+    std::vector<std::string> updates;  // per hero, in hero order
+};
+
+TEST_F(PlayerCoreDataTest, CrossingASuitOpenLevelRecomputesEveryHero) {
+    objects.hero(1, "lead", {}, 10);
+    objects.hero(12, "second", {}, 20);
+    const std::vector<SuitCase> cases = {
+        {"crossing SuitLevel", "1\tSuitLevel\t20\n", 19, 21,
+         {"Role:updateAttrByType 1 base_equipsuit base_origin", "Role:updateAttrByType 12 base_equipsuit base_origin"}},
+        {"already at the open level", "1\tSuitLevel\t20\n", 20, 21, {}},
+        {"landing on the open level", "1\tSuitLevel\t20\n", 19, 20,
+         {"Role:updateAttrByType 1 base_equipsuit base_origin", "Role:updateAttrByType 12 base_equipsuit base_origin"}},
+        {"no open levels: 0 is never crossed", "", 1, 50, {}},
+        {"all three, in table order", "1\tEquipLevelSuitLevel\t8\n2\tGemSuitLevel\t6\n3\tSuitLevel\t5\n", 4, 9,
+         {"Role:updateAttrByType 1 base_equipsuit base_gemsuit base_levelsuit base_origin",
+          "Role:updateAttrByType 12 base_equipsuit base_gemsuit base_levelsuit base_origin"}},
+    };
+    for (const auto& c : cases) {
+        globals(c.globals);
+        GameData::instance().purge();
+        host_.player().mutableValues().level = c.from;
+        seams::reset();
+        P::setPlayerLevel(c.to);
+        EXPECT_EQ(callsOf("Role:updateAttrByType"), c.updates) << c.what;
+        if (!c.updates.empty()) EXPECT_EQ(P::getPlayerFightForce(), 30) << c.what;
+    }
+}
+
+TEST_F(PlayerCoreDataTest, FightForceTotalCoversEveryOwnedHeroAndIsCached) {
+    objects.hero(1, "lead", {}, 100);
+    objects.hero(12, "second", {}, 250);
+
+    // One hero recomputed, the total still over both.
+    P::updatePlayerFightForce({"base_origin"}, 12);
+    EXPECT_EQ(callsOf("Role:updateAttrByType"), std::vector<std::string>{"Role:updateAttrByType 12 base_origin"});
+    EXPECT_EQ(P::getPlayerFightForce(), 350);
+
+    // A hero the player does not own is not recomputed.
+    seams::reset();
+    P::updatePlayerFightForce({"all"}, 99);
+    EXPECT_TRUE(callsOf("Role:updateAttrByType").empty());
+
+    // A cached total is given as it stands; a total of 0 is computed first.
+    seams::reset();
+    EXPECT_EQ(P::getPlayerFightForce(), 350);
+    EXPECT_TRUE(seams::calls().empty());
+    P::load();
+    EXPECT_EQ(P::getPlayerFightForce(), 350);
+    EXPECT_EQ(callsOf("Role:updateAttrByType"),
+              (std::vector<std::string>{"Role:updateAttrByType 1 all", "Role:updateAttrByType 12 all"}));
+}
+
+TEST_F(PlayerCoreDataTest, PillCountNeverReadsBelowZero) {
+    P::setStrongDanCount(-3);
+    EXPECT_EQ(P::getStrongDanCount(), 0);
+    P::addStrongDanDelta(4);
+    EXPECT_EQ(P::getStrongDanCount(), 4);
+    P::setStrongDanCount(3);
+    P::addStrongDanDelta(-5);
+    EXPECT_EQ(P::getStrongDanCount(), 0);
+    P::addStrongDanDelta(2);  // starts again from 0, not from -2
+    EXPECT_EQ(P::getStrongDanCount(), 2);
+    // Numeric texts count; other texts set 0 or add nothing.
+    P::addStrongDanDelta("7");
+    P::addStrongDanDelta("lots");
+    EXPECT_EQ(P::getStrongDanCount(), 9);
+    P::setStrongDanCount("lots");
+    EXPECT_EQ(P::getStrongDanCount(), 0);
+    P::setStrongDanCount("12");
+    EXPECT_EQ(P::getStrongDanCount(), 12);
+}
+
+TEST_F(PlayerCoreDataTest, HeartAndGuildDungeonScoreAreNoneUntilSet) {
+    EXPECT_EQ(P::getHeart(), std::nullopt);
+    EXPECT_EQ(P::getLegionDuplicateScore(), std::nullopt);
+    P::addHeart(5);
+    EXPECT_EQ(P::getHeart(), 5);
+    P::addHeart(-2);
+    EXPECT_EQ(P::getHeart(), 3);
+    P::addLegionDuplicateScore(-4);
+    EXPECT_EQ(P::getLegionDuplicateScore(), -4);
+    P::setLegionDuplicateScore(10);
+    P::setHeart(1);
+    EXPECT_EQ(P::getLegionDuplicateScore(), 10);
+    EXPECT_EQ(P::getHeart(), 1);
+    P::load();  // a start-up drops them
+    EXPECT_EQ(P::getHeart(), std::nullopt);
+}
+
+TEST_F(PlayerCoreDataTest, AssignedRoleCountTakesOnlyOwnHeroes) {
+    host_.player().setPlayerTeamByJsonStr(R"({"0": 3, "1": 0, "2": -1, "3": 1005, "4": 12, "5": 1000})");
+    EXPECT_EQ(P::getAssignRoleNum(), 2);
+    // A fresh copy on every read: changing one does not reach the host.
+    Json team = P::getTeamData();
+    team["1"] = 7;
+    EXPECT_EQ(P::getTeamData()["1"], 0);
+    P::saveTeamData(team);
+    EXPECT_EQ(P::getAssignRoleNum(), 3);
+}
+
+TEST_F(PlayerCoreDataTest, TrialFormationStartsFromTheMainOneAndIsHeldAsACopy) {
+    host_.player().setPlayerTeamByJsonStr(R"({"0": 3, "1": 0})");
+    P::saveShiLianTeamData(Json());
+    Json trial = P::getShiLianTeamData();
+    EXPECT_EQ(trial, json::decode(R"({"0": 3, "1": 0})"));
+    trial["1"] = 1001;
+    EXPECT_EQ(P::getShiLianTeamData()["1"], 0);  // the returned copy changed nothing held
+
+    // Once held it no longer follows the main formation, and the saved record is copied.
+    Json hired = json::decode(R"({"0": 1001, "4": 3})");
+    P::saveShiLianTeamData(hired);
+    hired["0"] = 0;
+    host_.player().setPlayerTeamByJsonStr(R"({"0": 9})");
+    EXPECT_EQ(P::getShiLianTeamData()["0"], 1001);
+
+    // Anything that is not a record starts again from the main formation.
+    P::saveShiLianTeamData(5);
+    EXPECT_EQ(P::getShiLianTeamData(), json::decode(R"({"0": 9})"));
+}
+
+TEST_F(PlayerCoreDataTest, HeadIconsComeFromTheHeroCardOrTheLeadHeroDefaults) {
+    files.put("role.dat", "heroes\nId\tName\tUrl\n31\tOther\thero/other_big.png\n32\tArcher\thero/archer_big.png\n");
+    objects.card(32, 1, "Archer");
+    host_.objectStore().catalog().roles[32].icon = "uires/ui_3rd/icon/hero/archer_icon.png";
+    EXPECT_EQ(P::getPlayerHead(), std::nullopt);
+
+    P::setPlayerHead(40);  // no card: the lead hero's pictures
+    EXPECT_EQ(P::getPlayerHead(), "uires/ui_3rd/icon/hero/leader_icon.png");
+    EXPECT_EQ(P::getPlayerRoundHead(), "uires/ui_3rd/icon/hero/leader_head.png");
+
+    P::setPlayerHead(32);
+    EXPECT_EQ(P::getPlayerHead(), "uires/ui_3rd/icon/hero/archer_icon.png");
+    EXPECT_EQ(P::getPlayerRoundHead(), "uires/ui_3rd/icon/hero/archer_head.png");
+
+    P::setPlayerHead(40);  // a card that is not held keeps the icons as they are
+    EXPECT_EQ(P::getPlayerRoundHead(), "uires/ui_3rd/icon/hero/archer_head.png");
+}
+
+TEST_F(PlayerCoreDataTest, SelfObjectOperationsFallBackWithoutOne) {
+    EXPECT_EQ(P::getCreatePlayerTime(), 0);
+    EXPECT_EQ(P::getGuideStepID(), 0);
+    EXPECT_EQ(P::getFightForce(), 0);
+    EXPECT_EQ(P::getTrainingData(), Json::array());
+    P::setGuideStepID(4);
+    P::setTrainingData(1, "level", 2);
+
+    host::headless::Self::State s;
+    s.createTime = 1400000000;
+    s.train = json::decode(R"({"1": {"level": 1, "time": 0}})");
+    host_.player().makeSelf(s);
+    EXPECT_EQ(P::getCreatePlayerTime(), 1400000000);
+    P::setGuideStepID(4);
+    EXPECT_EQ(P::getGuideStepID(), 4);
+    P::setTrainingData(1, "level", 3);
+    EXPECT_EQ(P::getTrainingData()["1"]["level"], 3);
+}
+
+TEST_F(PlayerCoreDataTest, GemLuckLivesInTheUserStoresMarkRecord) {
+    EXPECT_EQ(P::getGemLuckyValue(), 0);
+    UserData::setVstMarkData(R"({"gold": 2, "lucky_value": "15"})");
+    EXPECT_EQ(P::getGemLuckyValue(), 15);
+    P::setGemLuckyValue(20);
+    EXPECT_EQ(UserData::getVstMarkData()["lucky_value"], 20);
+    EXPECT_EQ(UserData::getVstMarkData()["gold"], 2);
+}
+
+TEST_F(PlayerCoreDataTest, ObjectListsAndOptionalFormationsDecode) {
+    EXPECT_EQ(P::getVXObjectsID(host::OBJECT_TYPE_ROLE), Json::array());
+    objects.hero(12, "second");
+    objects.hero(1, "lead");
+    EXPECT_EQ(P::getVXObjectsID(host::OBJECT_TYPE_ROLE), json::decode("[1, 12]"));
+    EXPECT_TRUE(P::getHelperTeamData().is_null());  // no helper formation yet
+    P::saveHelperTeamData(json::decode(R"({"1": 12})"));
+    EXPECT_EQ(P::getHelperTeamData()["1"], 12);
+    EXPECT_TRUE(P::isRoleHelper("12"));
+}
+
+}  // namespace
+}  // namespace vestrano
