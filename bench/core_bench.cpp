@@ -55,7 +55,7 @@ host::Json bigLoginData() {
     host::Json data = host::Json::object();
     for (int k = 0; k < 15; ++k) {
         host::Json part = host::Json::object();
-        for (int i = 0; i < 60; ++i)
+        for (int i = 0; i < 92; ++i)
             part["item" + std::to_string(i)] = {{"id", i}, {"count", i * 7}, {"name", "entry number " + std::to_string(i)},
                                                 {"flags", {1, 2, 3, 4}}};
         data["key" + std::to_string(k)] = part;

@@ -74,8 +74,8 @@ TEST_F(UserDataTest, BrokenOrMisshapenLoginPartsLeaveTheStoresAsTheyWere) {
     host_.console().clear();
     // A text that is not JSON raises to the host's trap; the rest of the login still runs.
     EXPECT_THROW(UserData::setVstMarkData("{broken"), Error);
-    login(R"({"mark": 5, "activity": [1, 2], "mercenary": "{oops", "room": "x", "server_open_time": [],
-              "status": [1], "info": "y", "inventory": 3})");
+    login(R"({"mark": 5, "activity": [1, 2], "mercenary": "{oops", "room": 7, "server_open_time": [],
+              "status": [1], "info": [2], "inventory": 3})");
     EXPECT_EQ(host_.trap().errorCount(), 1);  // the mercenary text
     EXPECT_EQ(UserData::getVstMarkData()["gold"], 2);
     EXPECT_EQ(UserData::getFirstPay(), 1);
