@@ -154,6 +154,19 @@ void detach(WidgetNode& parent, const WidgetPtr& child, bool cleanup) {
     list.erase(it);
 }
 
+// Removes (with cleanup) the item or page at `index` of a list or page view; false when there
+// is none, logged with the operation's name.
+bool removeInnerAt(WidgetNode& n, int index, const char* op, const char* what) {
+    auto& list = n.inner->children;
+    if (index < 0 || index >= int(list.size())) {
+        log(std::string("widget: ") + op + ": " + label(n) + " has no " + what + " " + std::to_string(index));
+        return false;
+    }
+    auto hold = list[std::size_t(index)];
+    detach(n, hold, true);
+    return true;
+}
+
 // ---- geometry ----
 
 Point toParent(const WidgetNode& n, Point q) {
@@ -1510,15 +1523,7 @@ void Widget::insertCustomItem(const Widget& item, int index) {
 }
 void Widget::removeItem(int index) {
     auto n = typed(node_, "removeItem", kList, "a list view");
-    if (!n) return;
-    auto& list = n->inner->children;
-    if (index < 0 || index >= int(list.size())) {
-        log("widget: removeItem: " + label(*n) + " has no item " + std::to_string(index));
-        return;
-    }
-    auto hold = list[std::size_t(index)];
-    detach(*n, hold, true);
-    layoutList(*n);
+    if (n && removeInnerAt(*n, index, "removeItem", "item")) layoutList(*n);
 }
 void Widget::removeLastItem() {
     auto n = typed(node_, "removeLastItem", kList, "a list view");
@@ -1611,15 +1616,7 @@ void Widget::removePage(const Widget& page) {
 }
 void Widget::removePageAtIndex(int index) {
     auto n = typed(node_, "removePageAtIndex", kPage, "a page view");
-    if (!n) return;
-    auto& list = n->inner->children;
-    if (index < 0 || index >= int(list.size())) {
-        log("widget: removePageAtIndex: " + label(*n) + " has no page " + std::to_string(index));
-        return;
-    }
-    auto hold = list[std::size_t(index)];
-    detach(*n, hold, true);
-    layoutPages(*n);
+    if (n && removeInnerAt(*n, index, "removePageAtIndex", "page")) layoutPages(*n);
 }
 void Widget::removeAllPages() {
     auto n = typed(node_, "removeAllPages", kPage, "a page view");

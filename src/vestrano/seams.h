@@ -1,7 +1,8 @@
 #pragma once
 // Stand-ins for operations whose modules are not built yet. Each one is called from where the
 // real operation will be called, does nothing of its own (the login date is the exception:
-// it is real) and notes its call so the callers' order can be checked. docs/seams.md lists
+// it is real; the hero stand-ins answer from the host's objects) and notes its call so the
+// callers' order can be checked. docs/seams.md lists
 // who calls each and which subsystem's work replaces it.
 #include <cstdint>
 #include <functional>

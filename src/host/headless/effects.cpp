@@ -80,14 +80,8 @@ double Effects::duration(const std::string& name) const {
 
 void Effects::startRun(const host::Widget& node, std::string name, double delay, bool loop) {
     if (!node) return;
-    Run* r = find(node);
-    if (r == nullptr) {
-        prune();
-        runs_.push_back({node.lock(), {}, false, 0, nullptr});
-        r = &runs_.back();
-    } else if (r->timer != 0) {
-        loop_.unschedule(r->timer);  // a new run replaces the one in progress
-    }
+    Run* r = &runFor(node);
+    if (r->timer != 0) loop_.unschedule(r->timer);  // a new run replaces the one in progress
     r->timer = 0;
     r->name = std::move(name);
     r->loop = loop;
@@ -99,13 +93,7 @@ void Effects::startRun(const host::Widget& node, std::string name, double delay,
 
 void Effects::setCallback(const host::Widget& node, host::EffectNode::Callback onEnd) {
     if (!node) return;
-    Run* r = find(node);
-    if (r == nullptr) {
-        prune();
-        runs_.push_back({node.lock(), {}, false, 0, nullptr});
-        r = &runs_.back();
-    }
-    r->onEnd = std::move(onEnd);
+    runFor(node).onEnd = std::move(onEnd);
 }
 
 bool Effects::finish(const host::Widget& node) {
@@ -133,6 +121,13 @@ void Effects::end(const std::weak_ptr<host::WidgetNode>& weak) {
     const Json autoRemove = node.getAttribute(kind == "particle" ? "autoRemove" : "autoDestroy");
     if (fn) fn();
     if (autoRemove.is_boolean() && autoRemove.get<bool>() && node) node.removeFromParentAndCleanup(true);
+}
+
+Effects::Run& Effects::runFor(const host::Widget& node) {
+    if (Run* r = find(node)) return *r;
+    prune();
+    runs_.push_back({node.lock(), {}, false, 0, nullptr});
+    return runs_.back();
 }
 
 Effects::Run* Effects::find(const host::Widget& node) {

@@ -68,6 +68,8 @@ private:
     };
     host::WidgetPtr make(const std::string& kind, const std::string& name);
     Run* find(const host::Widget& node);
+    // The node's record, made when it has none yet.
+    Run& runFor(const host::Widget& node);
     [[nodiscard]] const Run* find(const host::Widget& node) const;
     void end(const std::weak_ptr<host::WidgetNode>& node);
     void prune();

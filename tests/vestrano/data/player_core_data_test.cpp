@@ -138,7 +138,9 @@ TEST_F(PlayerCoreDataTest, PillCountNeverReadsBelowZero) {
     P::setStrongDanCount(3);
     P::addStrongDanDelta(-5);
     EXPECT_EQ(P::getStrongDanCount(), 0);
-    P::addStrongDanDelta(2);  // starts again from 0, not from -2
+    P::setStrongDanCount(3);
+    P::addStrongDanDelta(-5);
+    P::addStrongDanDelta(2);  // starts again from 0, not from -2, even unread in between
     EXPECT_EQ(P::getStrongDanCount(), 2);
     // Numeric texts count; other texts set 0 or add nothing.
     P::addStrongDanDelta("7");
