@@ -91,7 +91,7 @@ TEST_F(PlayerCoreDataTest, CrossingASuitOpenLevelRecomputesEveryHero) {
         {"landing on the open level", "1\tSuitLevel\t20\n", 19, 20,
          {"Role:updateAttrByType 1 base_equipsuit base_origin", "Role:updateAttrByType 12 base_equipsuit base_origin"}},
         {"no open levels: 0 is never crossed", "", 1, 50, {}},
-        {"all three, in table order", "1\tEquipLevelSuitLevel\t8\n2\tGemSuitLevel\t6\n3\tSuitLevel\t5\n", 4, 9,
+        {"all three, in the rule's order", "1\tEquipLevelSuitLevel\t8\n2\tGemSuitLevel\t6\n3\tSuitLevel\t5\n", 4, 9,
          {"Role:updateAttrByType 1 base_equipsuit base_gemsuit base_levelsuit base_origin",
           "Role:updateAttrByType 12 base_equipsuit base_gemsuit base_levelsuit base_origin"}},
     };
@@ -102,7 +102,9 @@ TEST_F(PlayerCoreDataTest, CrossingASuitOpenLevelRecomputesEveryHero) {
         seams::reset();
         P::setPlayerLevel(c.to);
         EXPECT_EQ(callsOf("Role:updateAttrByType"), c.updates) << c.what;
-        if (!c.updates.empty()) EXPECT_EQ(P::getPlayerFightForce(), 30) << c.what;
+        if (!c.updates.empty()) {
+            EXPECT_EQ(P::getPlayerFightForce(), 30) << c.what;
+        }
     }
 }
 

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "vestrano/data/game_data.h"
+#include "vestrano/helper/array.h"
 #include "vestrano/error.h"
+#include "vestrano/module_table.h"
 #include "vestrano/helper/json.h"
 #include "vestrano/system_fixture.h"
 
@@ -77,6 +82,25 @@ TEST_F(Basic, FormatStringForMsgPieces) {
     EXPECT_EQ(formatStringForMsg("a|b|c|d|e"), "");
 }
 
+TEST(FormatStringForMsg, ThirdAndFourthPiecesAreConfigurationTexts) {
+    host::headless::Options options;
+    options.assetDirs = {std::string(VESTRANO_SOURCE_DIR) + "/assets"};
+    host::headless::HeadlessHost host(options);
+    GameData::load();
+    EXPECT_EQ(formatStringForMsg("* found * at the gate|Ann|EQUIP_NAME_1"), "Ann found Iron Helm at the gate");
+    EXPECT_EQ(formatStringForMsg("*: * beat *|Ann|ROLE_NAME_2|MONSTER_NAME_1"), "Ann: Crimson Archer beat Bandit Scout");
+    tearDownSystem();
+}
+
+TEST_F(Basic, CloneIsAnIndependentCopy) {
+    Json original = {{"a", {1, 2}}, {"b", {{"c", "x"}}}};
+    Json copy = clone(original);
+    copy["a"][0] = 9;
+    copy["b"]["c"] = "y";
+    EXPECT_EQ(original, (Json{{"a", {1, 2}}, {"b", {{"c", "x"}}}}));
+    EXPECT_EQ(clone(Json(5)), Json(5));
+}
+
 TEST_F(Basic, JsonEncodesEmptyContainersAsObjectsAndRejectsMalformedText) {
     EXPECT_EQ(json::encode(Json::array()), "{}");
     EXPECT_EQ(json::encode(Json{{"list", Json::array()}, {"ids", {1, 2}}}), R"({"ids":[1,2],"list":{}})");
@@ -89,6 +113,37 @@ TEST_F(Basic, TablenumCountsEntries) {
     EXPECT_EQ(tablenum(Json{{"a", 1}, {"b", {1, 2}}}), 2u);
     EXPECT_EQ(tablenum(Json::array({1, 2, 3})), 3u);
     EXPECT_EQ(tablenum(Json("text")), 0u);
+}
+
+}  // namespace
+}  // namespace vestrano
+
+namespace vestrano {
+namespace {
+
+TEST_F(Basic, ArrayRandomIsAPermutationDrawnFromTheDeviceSource) {
+    Array a;
+    for (int i = 1; i <= 20; ++i) a.push(i);
+    Array dup = a.dup();
+    dup.push(21);
+    EXPECT_EQ(a.count(), 20u);
+    EXPECT_EQ(dup.size(), 21u);
+
+    host_.device().seed(7);
+    Array first = a.random();
+    host_.device().seed(7);
+    Array again = a.random();
+    std::vector<int> seen;
+    bool moved = false;
+    for (std::size_t i = 1; i <= first.count(); ++i) {
+        seen.push_back(first.at(i).get<int>());
+        EXPECT_EQ(first.at(i), again.at(i));  // same seed, same order
+        moved = moved || first.at(i) != a.at(i);
+    }
+    std::sort(seen.begin(), seen.end());
+    for (int i = 1; i <= 20; ++i) EXPECT_EQ(seen[std::size_t(i - 1)], i);
+    EXPECT_TRUE(moved);
+    EXPECT_EQ(a.at(1), Json(1));  // the source keeps its order
 }
 
 }  // namespace
