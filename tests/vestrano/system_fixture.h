@@ -12,6 +12,13 @@ namespace vestrano::testing {
 class SystemTest : public ::testing::Test {
 protected:
     void TearDown() override {
+        // An error the host trapped is a failure unless the test said it expects it.
+        if (host_.trap().errorCount() != declaredErrors_) {
+            std::string errors;
+            for (const auto& e : host_.trap().errors()) errors += "\n  " + e;
+            ADD_FAILURE() << "trapped errors: " << host_.trap().errorCount() << ", declared: " << declaredErrors_
+                          << errors;
+        }
         tearDownSystem();
         if (original_ != nullptr) host::install(original_);
     }
@@ -25,11 +32,15 @@ protected:
         host::install(&overridden_);
     }
 
+    // Declares that the test makes the host trap this many errors in all.
+    void expectTrappedErrors(int count) { declaredErrors_ = count; }
+
     std::vector<std::string> shown() const { return const_cast<SystemTest*>(this)->host_.console().shown(); }
 
     host::headless::HeadlessHost host_;
 
 private:
+    int declaredErrors_ = 0;
     const host::Services* original_ = nullptr;
     host::Services overridden_;
 };

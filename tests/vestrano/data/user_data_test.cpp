@@ -77,6 +77,7 @@ TEST_F(UserDataTest, BrokenOrMisshapenLoginPartsLeaveTheStoresAsTheyWere) {
     login(R"({"mark": 5, "activity": [1, 2], "mercenary": "{oops", "room": 7, "server_open_time": [],
               "status": [1], "info": [2], "inventory": 3})");
     EXPECT_EQ(host_.trap().errorCount(), 1);  // the mercenary text
+    expectTrappedErrors(1);
     EXPECT_EQ(UserData::getVstMarkData()["gold"], 2);
     EXPECT_EQ(UserData::getFirstPay(), 1);
     EXPECT_EQ(UserData::getMercenaryData()["my_role"][0]["rid"], 12);
