@@ -82,6 +82,7 @@ std::string Action::describe() const {
         case ActionType::RotateTo:
         case ActionType::RotateBy:
         case ActionType::FadeTo:
+        case ActionType::BrightLight:
         case ActionType::ProgressTo: args({num(s.duration), num(s.value)}); break;
         case ActionType::NumberRun:
             args({num(s.duration), std::to_string(s.from), std::to_string(s.to), "\"" + s.suffix + "\""});
@@ -127,6 +128,7 @@ ActionPtr Action::reverse() const {
         case ActionType::Hide: return actions::Show();
         case ActionType::Show: return actions::Hide();
         case ActionType::DelayTime:
+        case ActionType::BrightLight:  // a pulse up and back down is its own reverse
         case ActionType::CallFunc: break;
         case ActionType::Sequence:
             r.children.clear();
@@ -210,6 +212,11 @@ ActionPtr fade(const char* name, double seconds, int opacity) {
 ActionPtr FadeIn(double seconds) { return fade("FadeIn", seconds, 255); }
 ActionPtr FadeOut(double seconds) { return fade("FadeOut", seconds, 0); }
 ActionPtr FadeTo(double seconds, int opacity) { return fade("FadeTo", seconds, opacity); }
+ActionPtr BrightLightInterval(double seconds, double strength) {
+    auto s = base(ActionType::BrightLight, "BrightLightInterval", seconds);
+    s.value = strength;
+    return make(std::move(s));
+}
 ActionPtr BezierTo(double seconds, Point control1, Point control2, Point end) {
     auto s = base(ActionType::BezierTo, "BezierTo", seconds);
     s.points = {control1, control2, end};

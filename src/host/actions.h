@@ -44,6 +44,7 @@ enum class ActionType {
     Animate,
     ProgressTo,  // a loading bar's timed run to a percent
     NumberRun,   // a label counting from one whole number to another
+    BrightLight, // the host's light pulse: an ambient glow up to a strength and back to none
 };
 
 class Action {
@@ -122,6 +123,9 @@ ActionPtr Place(Point position);
 ActionPtr Animate(std::vector<std::string> frames, double delayPerFrame, int loops = 1);
 ActionPtr ProgressTo(double seconds, double percent);
 ActionPtr NumberRun(double seconds, std::int64_t from, std::int64_t to, std::string suffix = {});
+// The host's light pulse (BrightLightInterval): the ambient tint rises to `strength` on every
+// channel at half time and falls back to none at the end.
+ActionPtr BrightLightInterval(double seconds, double strength);
 
 }  // namespace actions
 }  // namespace host

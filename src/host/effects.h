@@ -79,6 +79,10 @@ public:
     virtual void GetAnimation(const std::string& name, bool a, bool b) = 0;
     // PosAniMgr: re-times preloaded figure animations to the battle time unit.
     virtual void UpdateUnitTimeForPreloaded() = 0;
+    // CDamgeFlyUtil:GenerateAction: a damage-number node that flies up by `offset` and fades,
+    // its look picked from the defence result (2 dodge, 3 critical hit, 4 block, 5 rebound) and
+    // the value; nothing when the hit shows no figure.
+    virtual WidgetPtr GenerateAction(int defState, std::int64_t hurtValue, Point offset) = 0;
 
     // Host side of EffectNode: a run of the node's effect starts now (`loop`: it never ends);
     // `onEnd` runs when it ends.

@@ -217,6 +217,11 @@ void update(host::WidgetNode& n, State& s, double t) {
         case ActionType::ProgressTo:
             host::Widget(n.shared_from_this()).setPercent(end ? spec.value : s.startValue + (spec.value - s.startValue) * t);
             break;
+        case ActionType::BrightLight: {
+            const double glow = end ? 0 : spec.value * (1 - std::fabs(2 * t - 1));
+            n.ambient = {glow, glow, glow};
+            break;
+        }
         case ActionType::NumberRun: {
             // A text set by anyone else replaces the run.
             if (n.textVersion != s.textVersion) {

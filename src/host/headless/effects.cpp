@@ -1,7 +1,9 @@
 #include "host/headless/effects.h"
 
 #include <algorithm>
+#include <cstdlib>
 
+#include "host/actions.h"
 #include "host/widget_node.h"
 
 namespace host::headless {
@@ -146,6 +148,22 @@ void Effects::prune() {
     for (auto& r : runs_)
         if (r.node.expired() && r.timer != 0) loop_.unschedule(r.timer);
     std::erase_if(runs_, [](const Run& r) { return r.node.expired(); });
+}
+
+host::WidgetPtr Effects::GenerateAction(int defState, std::int64_t hurtValue, host::Point offset) {
+    // A plain hit of no damage shows nothing; the special results show their word even at 0.
+    static const char* const kWords[] = {"", "", "dodge", "critical", "block", "rebound"};
+    const bool special = defState >= 2 && defState <= 5;
+    if (!special && hurtValue == 0) return nullptr;
+    std::string text = special ? kWords[defState] : "";
+    if (hurtValue != 0) text += (text.empty() ? "" : " ") + std::to_string(-std::llabs(hurtValue));
+    host::WidgetPtr node = host::Widget::create(host::WidgetKind::Label, "damage_fly");
+    host::Widget w(node);
+    w.setText(text);
+    w.setAttribute("defState", defState);
+    w.runAction(host::actions::Sequence({host::actions::MoveBy(0.6, offset), host::actions::FadeOut(0.2),
+                                         host::actions::RemoveSelf()}));
+    return node;
 }
 
 }  // namespace host::headless

@@ -40,6 +40,7 @@ public:
     void addImage(const std::string& path) override { textures_.insert(path); }
     void GetAnimation(const std::string& name, bool a, bool b) override;
     void UpdateUnitTimeForPreloaded() override { ++unitTimeUpdates_; }
+    host::WidgetPtr GenerateAction(int defState, std::int64_t hurtValue, host::Point offset) override;
 
     void startRun(const host::Widget& node, std::string name, double delay, bool loop) override;
     void setCallback(const host::Widget& node, host::EffectNode::Callback onEnd) override;

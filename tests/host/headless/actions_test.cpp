@@ -231,6 +231,15 @@ TEST_F(Actions, LoadingBarRunAndFrameAnimation) {
     EXPECT_EQ(seen, (std::vector<std::string>{"f1.png", "f2.png", "f3.png", "f3.png"}));
 }
 
+TEST_F(Actions, HostLightPulseRisesToItsStrengthAndEndsWithNoTint) {
+    w.runAction(act::BrightLightInterval(1.0, 0.4));
+    h.advance(0.5);
+    EXPECT_NEAR(w.getAmbient().r, 0.4, 1e-9);  // the peak at half time
+    h.advance(0.5);
+    EXPECT_EQ(w.getAmbient(), (host::Ambient{0, 0, 0}));  // back to none at the end
+
+}
+
 TEST(ActionDescriptions, ReverseAndFixedDurations) {
     HeadlessHost h;
     auto seq = act::Sequence({act::MoveBy(0.5, {10, -4}), act::DelayTime(0.2), act::FadeIn(0.3)});

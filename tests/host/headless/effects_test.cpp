@@ -139,3 +139,25 @@ TEST(Effects, SpriteFramesComeFromTheSheetAddedLast) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Effects, DamageNumbersFlyUpFadeAndLeaveAndAPlainMissShowsNothing) {
+    EffectsFixture f;
+    EXPECT_EQ(f.fx.GenerateAction(0, 0, {20, 20}), nullptr);
+    WidgetPtr dodge = f.fx.GenerateAction(2, 0, {20, 20});
+    ASSERT_NE(dodge, nullptr);
+    EXPECT_EQ(Widget(dodge).getText(), "dodge");
+
+    WidgetPtr hit = f.fx.GenerateAction(3, 250, {20, 20});
+    Widget w(hit);
+    EXPECT_EQ(w.getText(), "critical -250");
+    f.icon.addChild(w);
+    hit.reset();  // the parent owns it now
+    f.h.advance(0.5);
+    EXPECT_TRUE(w.alive());
+    f.h.advance(0.5);
+    EXPECT_FALSE(w.alive());  // flew, faded and removed itself
+}
+
+}  // namespace

@@ -302,6 +302,11 @@ TEST(GameDataSamplePack, ReadsGlobalsAndConfigTexts) {
     EXPECT_EQ(vestrano::getGlobalIntegerValue("BuyFoodLevel"), 10);
     EXPECT_EQ(gd.getGlobalValue("Note"), std::nullopt);  // the header line is not a setting
     EXPECT_EQ(gd.GetTextForCfg("EQUIP_NAME_1"), "Iron Helm");
+    RowPtr hero = gd.getMapData("role.dat").find("18");
+    ASSERT_TRUE(hero);
+    EXPECT_EQ(hero->get("Quantity"), "orange");
+    EXPECT_EQ(hero->number("Soldier"), 3);
+    EXPECT_EQ(gd.getArrayData("shop.dat").size(), 4u);
     try {
         (void)gd.getArrayData("absent.dat");
         ADD_FAILURE() << "no error";
