@@ -22,10 +22,10 @@ double duration(double seconds, const char* name) {
     return 0;
 }
 
-ActionPtr make(Action::Spec spec) { return std::make_shared<const Action>(std::move(spec)); }
+ActionPtr make(Action::Params params) { return std::make_shared<const Action>(std::move(params)); }
 
-Action::Spec base(ActionType type, const char* name, double seconds) {
-    Action::Spec s;
+Action::Params base(ActionType type, const char* name, double seconds) {
+    Action::Params s;
     s.type = type;
     s.name = name;
     s.duration = duration(seconds, name);
@@ -48,7 +48,7 @@ std::vector<ActionPtr> present(std::vector<ActionPtr> list, const char* name) {
 }  // namespace
 
 std::string Action::describe() const {
-    const auto& s = spec_;
+    const auto& s = params_;
     std::string out = s.name;
     auto args = [&](std::initializer_list<std::string> parts) {
         out += "(";
@@ -101,8 +101,8 @@ std::string Action::describe() const {
 }
 
 ActionPtr Action::reverse() const {
-    const auto& s = spec_;
-    Spec r = s;
+    const auto& s = params_;
+    Params r = s;
     switch (s.type) {
         case ActionType::MoveBy: r.point = {-s.point.x, -s.point.y}; break;
         case ActionType::RotateBy: r.value = -s.value; break;

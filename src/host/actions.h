@@ -52,7 +52,7 @@ public:
     using Callback = std::function<void(Widget target)>;
 
     // What a builder fills in; read by the runner.
-    struct Spec {
+    struct Params {
         ActionType type = ActionType::DelayTime;
         std::string name;        // the builder's name, for dumps ("FadeIn", "MoveTo")
         double duration = 0;     // seconds; infinity for RepeatForever
@@ -68,12 +68,12 @@ public:
         Callback callback;
     };
 
-    explicit Action(Spec spec) : spec_(std::move(spec)) {}
+    explicit Action(Params params) : params_(std::move(params)) {}
 
-    [[nodiscard]] ActionType type() const { return spec_.type; }
-    [[nodiscard]] double duration() const { return spec_.duration; }
-    [[nodiscard]] bool isInstant() const { return spec_.duration == 0; }
-    [[nodiscard]] const Spec& spec() const { return spec_; }
+    [[nodiscard]] ActionType type() const { return params_.type; }
+    [[nodiscard]] double duration() const { return params_.duration; }
+    [[nodiscard]] bool isInstant() const { return params_.duration == 0; }
+    [[nodiscard]] const Params& params() const { return params_; }
     // "Sequence(DelayTime(0.6), MoveTo(0.8, 10, 20), CallFunc)"
     [[nodiscard]] std::string describe() const;
     // The action played backwards; null (and a log line) for absolute actions that have none
@@ -82,7 +82,7 @@ public:
     [[nodiscard]] ActionPtr reverse() const;
 
 private:
-    Spec spec_;
+    Params params_;
 };
 
 namespace actions {

@@ -81,7 +81,7 @@ struct ActionRunner::State {
         offset = {};
         angle = 0;
         children.clear();
-        for (const auto& c : action->spec().children) children.push_back(std::make_unique<State>(c.get()));
+        for (const auto& c : action->params().children) children.push_back(std::make_unique<State>(c.get()));
     }
 };
 
@@ -128,8 +128,8 @@ void start(host::WidgetNode& n, State& s) {
     s.lastPoint = n.position;
     s.scaleStart = {n.scaleX, n.scaleY};
     s.textVersion = n.textVersion;
-    const auto& spec = s.action->spec();
-    switch (spec.type) {
+    const auto& params = s.action->params();
+    switch (params.type) {
         case ActionType::RotateTo:
         case ActionType::RotateBy: s.startValue = s.lastValue = n.rotation; break;
         case ActionType::SkewTo: s.scaleStart = {n.skewX, n.skewY}; break;
@@ -140,30 +140,30 @@ void start(host::WidgetNode& n, State& s) {
 }
 
 void writeNumber(host::WidgetNode& n, State& s, std::int64_t value) {
-    const auto& spec = s.action->spec();
+    const auto& params = s.action->params();
     host::Widget w(n.shared_from_this());
     if (n.kind == WidgetKind::LabelAtlas)
-        w.setStringValue(numberText(value, spec.suffix));
+        w.setStringValue(numberText(value, params.suffix));
     else
-        w.setText(numberText(value, spec.suffix));
+        w.setText(numberText(value, params.suffix));
     s.textVersion = n.textVersion;
 }
 
 // Shows progress `t` (0..1) of an interval step; t == 1 writes the exact end value.
 void update(host::WidgetNode& n, State& s, double t) {
-    const auto& spec = s.action->spec();
+    const auto& params = s.action->params();
     const bool end = t >= 1;
-    switch (spec.type) {
-        case ActionType::MoveTo: n.position = end ? spec.point : lerp(s.startPoint, spec.point, t); break;
-        case ActionType::MoveBy: applyOffset(n, s, end ? spec.point : Point{spec.point.x * t, spec.point.y * t}); break;
+    switch (params.type) {
+        case ActionType::MoveTo: n.position = end ? params.point : lerp(s.startPoint, params.point, t); break;
+        case ActionType::MoveBy: applyOffset(n, s, end ? params.point : Point{params.point.x * t, params.point.y * t}); break;
         case ActionType::ScaleTo: {
-            const Point v = end ? spec.point : lerp(s.scaleStart, spec.point, t);
+            const Point v = end ? params.point : lerp(s.scaleStart, params.point, t);
             n.scaleX = v.x;
             n.scaleY = v.y;
             break;
         }
         case ActionType::ScaleBy: {
-            const Point target{s.scaleStart.x * spec.point.x, s.scaleStart.y * spec.point.y};
+            const Point target{s.scaleStart.x * params.point.x, s.scaleStart.y * params.point.y};
             const Point v = end ? target : lerp(s.scaleStart, target, t);
             n.scaleX = v.x;
             n.scaleY = v.y;
@@ -171,54 +171,54 @@ void update(host::WidgetNode& n, State& s, double t) {
         }
         case ActionType::RotateTo: {
             // The short way round, landing on the angle asked for.
-            double diff = std::fmod(spec.value - s.startValue, 360.0);
+            double diff = std::fmod(params.value - s.startValue, 360.0);
             if (diff > 180) diff -= 360;
             if (diff < -180) diff += 360;
-            n.rotation = end ? spec.value : s.startValue + diff * t;
+            n.rotation = end ? params.value : s.startValue + diff * t;
             break;
         }
-        case ActionType::RotateBy: applyAngle(n, s, end ? spec.value : spec.value * t); break;
+        case ActionType::RotateBy: applyAngle(n, s, end ? params.value : params.value * t); break;
         case ActionType::SkewTo: {
-            const Point v = end ? spec.point : lerp(s.scaleStart, spec.point, t);
+            const Point v = end ? params.point : lerp(s.scaleStart, params.point, t);
             n.skewX = v.x;
             n.skewY = v.y;
             break;
         }
         case ActionType::FadeTo:
-            n.opacity = int(std::lround(end ? spec.value : s.startValue + (spec.value - s.startValue) * t));
+            n.opacity = int(std::lround(end ? params.value : s.startValue + (params.value - s.startValue) * t));
             break;
         case ActionType::BezierTo:
-            n.position = end ? spec.points[2] : bezier(s.startPoint, spec.points[0], spec.points[1], spec.points[2], t);
+            n.position = end ? params.points[2] : bezier(s.startPoint, params.points[0], params.points[1], params.points[2], t);
             break;
         case ActionType::BezierBy:
-            applyOffset(n, s, end ? spec.points[2] : bezier({}, spec.points[0], spec.points[1], spec.points[2], t));
+            applyOffset(n, s, end ? params.points[2] : bezier({}, params.points[0], params.points[1], params.points[2], t));
             break;
         case ActionType::JumpTo: {
             if (end) {
-                n.position = spec.point;
+                n.position = params.point;
                 break;
             }
-            const double hop = std::fmod(t * spec.count, 1.0);
-            const Point base = lerp(s.startPoint, spec.point, t);
-            n.position = {base.x, base.y + spec.value * 4 * hop * (1 - hop)};
+            const double hop = std::fmod(t * params.count, 1.0);
+            const Point base = lerp(s.startPoint, params.point, t);
+            n.position = {base.x, base.y + params.value * 4 * hop * (1 - hop)};
             break;
         }
         case ActionType::CardinalSplineTo:
-            if (!spec.points.empty()) n.position = end ? spec.points.back() : spline(spec.points, spec.value, t);
+            if (!params.points.empty()) n.position = end ? params.points.back() : spline(params.points, params.value, t);
             break;
         case ActionType::Animate: {
-            if (spec.frames.empty()) break;
-            const auto frames = spec.frames.size();
-            const auto shown = end ? frames * std::size_t(spec.count) - 1
-                                   : std::size_t(std::floor(t * double(frames) * spec.count));
-            n.texture = spec.frames[std::min(shown, frames * std::size_t(spec.count) - 1) % frames];
+            if (params.frames.empty()) break;
+            const auto frames = params.frames.size();
+            const auto shown = end ? frames * std::size_t(params.count) - 1
+                                   : std::size_t(std::floor(t * double(frames) * params.count));
+            n.texture = params.frames[std::min(shown, frames * std::size_t(params.count) - 1) % frames];
             break;
         }
         case ActionType::ProgressTo:
-            host::Widget(n.shared_from_this()).setPercent(end ? spec.value : s.startValue + (spec.value - s.startValue) * t);
+            host::Widget(n.shared_from_this()).setPercent(end ? params.value : s.startValue + (params.value - s.startValue) * t);
             break;
         case ActionType::BrightLight: {
-            const double glow = end ? 0 : spec.value * (1 - std::fabs(2 * t - 1));
+            const double glow = end ? 0 : params.value * (1 - std::fabs(2 * t - 1));
             n.ambient = {glow, glow, glow};
             break;
         }
@@ -228,8 +228,8 @@ void update(host::WidgetNode& n, State& s, double t) {
                 s.done = true;
                 break;
             }
-            const auto span = double(spec.to - spec.from);
-            writeNumber(n, s, end ? spec.to : spec.from + std::int64_t(std::trunc(span * t)));
+            const auto span = double(params.to - params.from);
+            writeNumber(n, s, end ? params.to : params.from + std::int64_t(std::trunc(span * t)));
             break;
         }
         default: break;
@@ -238,19 +238,19 @@ void update(host::WidgetNode& n, State& s, double t) {
 
 // Instant steps; the caller checks afterwards whether the run is over.
 void instant(Context& ctx, State& s) {
-    const auto& spec = s.action->spec();
+    const auto& params = s.action->params();
     host::Widget target(ctx.node.lock());
-    switch (spec.type) {
+    switch (params.type) {
         case ActionType::CallFunc:
-            if (spec.callback) {
-                auto fn = spec.callback;
+            if (params.callback) {
+                auto fn = params.callback;
                 fn(target);
             }
             break;
         case ActionType::RemoveSelf: target.removeFromParentAndCleanup(true); break;
         case ActionType::Hide: target.setVisible(false); break;
         case ActionType::Show: target.setVisible(true); break;
-        case ActionType::Place: target.setPosition(spec.point); break;
+        case ActionType::Place: target.setPosition(params.point); break;
         default: break;
     }
 }
@@ -274,7 +274,7 @@ double leaf(Context& ctx, State& s, double dt) {
         start(*node, s);
         s.started = true;
         if (!fits(*node, s)) {
-            log("actions: " + s.action->spec().name + " cannot run on " + std::string(kindName(node->kind)) +
+            log("actions: " + s.action->params().name + " cannot run on " + std::string(kindName(node->kind)) +
                 " '" + node->name + "'");
             s.done = true;
             return dt;
@@ -316,8 +316,8 @@ double spawn(Context& ctx, State& s, double dt) {
 }
 
 double repeat(Context& ctx, State& s, double dt, bool forever) {
-    const auto& spec = s.action->spec();
-    if (!forever && s.index >= std::size_t(spec.count)) {
+    const auto& params = s.action->params();
+    if (!forever && s.index >= std::size_t(params.count)) {
         s.done = true;
         return dt;
     }
@@ -327,7 +327,7 @@ double repeat(Context& ctx, State& s, double dt, bool forever) {
         dt = advance(ctx, inner, dt);
         if (ctx.over() || !inner.done) return 0;
         ++s.index;
-        if (!forever && s.index >= std::size_t(spec.count)) {
+        if (!forever && s.index >= std::size_t(params.count)) {
             s.done = true;
             return dt;
         }
@@ -342,7 +342,7 @@ double ease(Context& ctx, State& s, double dt) {
     s.elapsed += dt;
     const bool end = s.elapsed + kEpsilon >= d;
     const double t = end || d <= 0 ? 1.0 : s.elapsed / d;
-    const double eased = end ? 1.0 : std::clamp(std::pow(t, s.action->spec().value), 0.0, 1.0);
+    const double eased = end ? 1.0 : std::clamp(std::pow(t, s.action->params().value), 0.0, 1.0);
     const double target = eased * d;
     advance(ctx, inner, std::max(0.0, target - s.innerTime));
     s.innerTime = std::max(s.innerTime, target);

@@ -82,8 +82,8 @@ private:
         return it != j.end() && it->is_string() ? it->get<std::string>() : std::string();
     }
 
-    void attach(Widget& parent, const Widget& child, const Json& spec) {
-        const int z = spec.value("z", 0);
+    void attach(Widget& parent, const Widget& child, const Json& node) {
+        const int z = node.value("z", 0);
         switch (parent.kind()) {
             case WidgetKind::PageView: parent.addPage(child); break;
             case WidgetKind::ListView: parent.pushBackCustomItem(child); break;

@@ -46,19 +46,19 @@ std::string asText(const FormatArg::Value& v) {
 }
 
 // One conversion with its own argument; nothing when the argument does not fit.
-std::optional<std::string> convert(const std::string& spec, char conversion, const FormatArg::Value& arg) {
+std::optional<std::string> convert(const std::string& conv, char conversion, const FormatArg::Value& arg) {
     if (isIntegerConversion(conversion)) {
         auto n = asInteger(arg);
         if (!n) return std::nullopt;
-        if (conversion == 'c') return fmt::sprintf(spec, static_cast<char>(*n));
-        return fmt::sprintf(spec, *n);
+        if (conversion == 'c') return fmt::sprintf(conv, static_cast<char>(*n));
+        return fmt::sprintf(conv, *n);
     }
     if (isFloatConversion(conversion)) {
         auto d = asDouble(arg);
         if (!d) return std::nullopt;
-        return fmt::sprintf(spec, *d);
+        return fmt::sprintf(conv, *d);
     }
-    if (conversion == 's') return fmt::sprintf(spec, asText(arg));
+    if (conversion == 's') return fmt::sprintf(conv, asText(arg));
     return std::nullopt;
 }
 
@@ -75,19 +75,19 @@ std::optional<std::string> expand(std::string_view templ, const std::vector<Form
             ++i;
             continue;
         }
-        std::string spec = "%";
+        std::string conv = "%";
         std::size_t j = i + 1;
-        while (j < templ.size() && std::string_view("-+ #0").find(templ[j]) != std::string_view::npos) spec += templ[j++];
-        while (j < templ.size() && std::isdigit(static_cast<unsigned char>(templ[j]))) spec += templ[j++];
+        while (j < templ.size() && std::string_view("-+ #0").find(templ[j]) != std::string_view::npos) conv += templ[j++];
+        while (j < templ.size() && std::isdigit(static_cast<unsigned char>(templ[j]))) conv += templ[j++];
         if (j < templ.size() && templ[j] == '.') {
-            spec += templ[j++];
-            while (j < templ.size() && std::isdigit(static_cast<unsigned char>(templ[j]))) spec += templ[j++];
+            conv += templ[j++];
+            while (j < templ.size() && std::isdigit(static_cast<unsigned char>(templ[j]))) conv += templ[j++];
         }
         while (j < templ.size() && std::string_view("hlLqjzt").find(templ[j]) != std::string_view::npos) ++j;
         if (j >= templ.size() || next >= args.size()) return std::nullopt;
         char conversion = templ[j];
-        spec += conversion;
-        auto piece = convert(spec, conversion, args[next++].value());
+        conv += conversion;
+        auto piece = convert(conv, conversion, args[next++].value());
         if (!piece) return std::nullopt;
         out += *piece;
         i = j;
