@@ -8,6 +8,7 @@
 
 #include "host/headless/tree_dump.h"
 #include "host/window_manager.h"
+#include "vestrano/data/game_data.h"
 #include "vestrano/module_table.h"
 
 namespace sim {
@@ -190,12 +191,36 @@ void Simulator::expect(const Command& c) {
         std::string got = host_->kvStore().getStringForKey(w[2]);
         if (got.empty()) got = host_->kvStore().hasKey(w[2]) ? std::to_string(host_->kvStore().getIntegerForKey(w[2])) : "";
         if (got != want) fail("key " + w[2] + " = " + want, got.empty() ? "nothing" : got);
+    } else if (what == "cell") {
+        need(c, 6, "expect cell <table file> <key> <column> <value>");
+        vestrano::RowPtr row = vestrano::GameData::instance().getMapData(w[2]).find(w[3]);
+        if (!row) fail("a row " + w[3] + " in " + w[2], "none");
+        std::string want = joinFrom(w, 5);
+        std::string got = row->get(w[4]);
+        if (got != want) fail(w[2] + " " + w[3] + " " + w[4] + " = " + want, got);
+    } else if (what == "global") {
+        need(c, 4, "expect global <key> <value>");
+        std::string want = joinFrom(w, 3);
+        auto got = vestrano::GameData::instance().getGlobalValue(w[2]);
+        if (got.value_or("") != want) fail("global " + w[2] + " = " + want, got ? *got : "nothing");
     } else {
         throw ScenarioFailure("unknown expectation: " + what);
     }
 }
 
 void Simulator::run(const Command& c) {
+    try {
+        dispatch(c);
+    } catch (const ScenarioFailure&) {
+        throw;
+    } catch (const std::exception& e) {
+        // A command that reaches into the system (a table read, say) reports its error as the
+        // line's failure instead of ending the run.
+        throw ScenarioFailure(e.what());
+    }
+}
+
+void Simulator::dispatch(const Command& c) {
     if (c.words.empty()) return;
     const auto& w = c.words;
     const std::string& verb = w[0];

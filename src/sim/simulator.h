@@ -35,6 +35,7 @@ public:
     host::headless::HeadlessHost& host() { return *host_; }
 
 private:
+    void dispatch(const Command& command);
     void loadFixtures();
     [[nodiscard]] host::Widget widget(const std::string& screen, const std::string& path) const;
     [[nodiscard]] host::SceneObject screen(const std::string& name) const;

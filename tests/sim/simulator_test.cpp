@@ -98,6 +98,8 @@ TEST_F(SimulatorTest, FailedExpectationsSayWhatWasExpectedAndWhatWasFound) {
         {"expect screen other_panel", "expected screen other_panel shown, got not shown"},
         {"frobnicate", "unknown command: frobnicate"},
         {"advance soon", "not a number of seconds: soon"},
+        {"expect cell role.dat 18 Quantity red", "expected role.dat 18 Quantity = red, got orange"},
+        {"expect cell absent.dat 1 Id 1", "*** Failed to read data file: data/absent.dat"},
     };
     for (const auto& c : cases) {
         std::string failure = play(c.line);
