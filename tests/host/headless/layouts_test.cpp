@@ -137,19 +137,25 @@ TEST(Layouts, BadPropertiesAreLoggedAndSkipped) {
     EXPECT_TRUE(h.console().contains("layouts: panel/r.json: /r: unknown property colour"));
 }
 
-TEST(Layouts, TheSamplePackLayoutsBuild) {
-    // Every layout shipped under assets/panel must build without a complaint.
+TEST(Layouts, ShippedLayoutsBuildWithoutAComplaint) {
+    // Every layout of the sample pack and of the test fixtures must build without a complaint.
     HeadlessHost h;
-    const fs::path dir = fs::path(VESTRANO_SOURCE_DIR) / "assets" / "panel";
-    if (!fs::exists(dir)) GTEST_SKIP() << "no sample layouts yet";
-    Layouts layouts({(fs::path(VESTRANO_SOURCE_DIR) / "assets").string()});
-    for (const auto& entry : fs::recursive_directory_iterator(dir)) {
-        if (entry.path().extension() != ".json") continue;
-        const auto rel = fs::relative(entry.path(), dir.parent_path()).generic_string();
-        h.console().clear();
-        EXPECT_NE(layouts.create(rel), nullptr) << rel;
-        EXPECT_FALSE(h.console().contains("layouts:")) << rel;
+    int checked = 0;
+    for (const char* pack : {"assets", "tests/fixtures"}) {
+        const fs::path root = fs::path(VESTRANO_SOURCE_DIR) / pack;
+        const fs::path dir = root / "panel";
+        if (!fs::exists(dir)) continue;
+        Layouts layouts({root.string()});
+        for (const auto& entry : fs::recursive_directory_iterator(dir)) {
+            if (entry.path().extension() != ".json") continue;
+            const auto rel = fs::relative(entry.path(), root).generic_string();
+            h.console().clear();
+            EXPECT_NE(layouts.create(rel), nullptr) << rel;
+            EXPECT_FALSE(h.console().contains("layouts:")) << rel;
+            ++checked;
+        }
     }
+    EXPECT_GT(checked, 0);
 }
 
 }  // namespace
