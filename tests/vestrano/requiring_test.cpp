@@ -21,9 +21,9 @@ protected:
             };
         };
         useModuleTable({
-            {"root", [this, noting] { noting("root")(); requireModules({"g1", "g2"}); }},
-            {"g1", [this, noting] { noting("g1")(); requireModules({"a", "b"}); }},
-            {"g2", [this, noting] { noting("g2")(); requireModules({"c"}); }},
+            {"root", [noting] { noting("root")(); requireModules({"g1", "g2"}); }},
+            {"g1", [noting] { noting("g1")(); requireModules({"a", "b"}); }},
+            {"g2", [noting] { noting("g2")(); requireModules({"c"}); }},
             {"a", noting("a")},
             {"b", noting("b")},
             {"c", noting("c")},
