@@ -21,6 +21,7 @@ std::optional<double> parseHex(std::string_view s, bool negative) {
         else return std::nullopt;
         v = v * 16 + d;
     }
+    if (!std::isfinite(v)) return std::nullopt;
     return negative ? -v : v;
 }
 
@@ -90,7 +91,11 @@ double numField(const Json& object, std::string_view key, double fallback) {
 std::int64_t intField(const Json& object, std::string_view key, std::int64_t fallback) {
     const Json& v = field(object, key);
     if (v.is_number_integer()) return v.get<std::int64_t>();
-    if (v.is_number()) return static_cast<std::int64_t>(v.get<double>());
+    if (v.is_number()) {
+        // Beyond the 64-bit range the conversion is undefined: such a field is no whole number.
+        const double d = v.get<double>();
+        return std::fabs(d) < 9.2e18 ? static_cast<std::int64_t>(d) : fallback;
+    }
     return fallback;
 }
 

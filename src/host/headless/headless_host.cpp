@@ -46,6 +46,7 @@ HeadlessHost::HeadlessHost(Options options) : options_(std::move(options)) {
     userData_ = std::make_unique<UserData>(*console_, *trap_, *loop_);
     server_ = std::make_unique<Server>(*console_);
     messages_ = std::make_unique<MessageMgr>(*console_, *loop_, *server_, *userData_);
+    touch_->setTapsBlocked([m = messages_.get()] { return m->tapsBlocked(); });
     services_.kv = kv_.get();
     services_.texts = texts_.get();
     services_.files = files_.get();

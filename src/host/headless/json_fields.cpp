@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <vector>
 
 namespace host::headless {
@@ -31,6 +32,12 @@ std::optional<std::int64_t> asInt(const host::Json& v) {
     auto d = asNumber(v);
     if (!d || std::fabs(*d) > 9.0e18) return std::nullopt;
     return static_cast<std::int64_t>(std::trunc(*d));
+}
+
+std::int64_t addClamped(std::int64_t a, std::int64_t b) {
+    std::int64_t sum = 0;
+    if (!__builtin_add_overflow(a, b, &sum)) return sum;
+    return b > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
 }
 
 std::int64_t intField(const host::Json& obj, const char* key, std::int64_t def) {

@@ -18,6 +18,9 @@ namespace host::headless {
 [[nodiscard]] std::string textField(const host::Json& obj, const char* key, const std::string& def);
 // true, or a number other than 0; anything else is false.
 [[nodiscard]] bool truthField(const host::Json& obj, const char* key, bool def);
+// a + b, held at the largest or smallest 64-bit value instead of wrapping round: amounts and
+// counts come from the server's text, which may hold any number.
+[[nodiscard]] std::int64_t addClamped(std::int64_t a, std::int64_t b);
 // Parses JSON text; nothing (and no throw) when it is not JSON.
 [[nodiscard]] std::optional<host::Json> parseJson(const std::string& text);
 // Walks an object (keys in ascending order, numeric keys by value) or an array (keys "1".."n").

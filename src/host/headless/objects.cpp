@@ -1,6 +1,8 @@
 #include "host/headless/objects.h"
 
 #include <algorithm>
+#include <limits>
+#include <string_view>
 
 #include "host/headless/json_fields.h"
 
@@ -34,6 +36,17 @@ bool isSlot(const std::string& slot) {
     return std::find(kEquipSlots.begin(), kEquipSlots.end(), slot) != kEquipSlots.end();
 }
 
+}  // namespace
+
+namespace {
+host::CountedObject* countedIn(const ObjectStore& s, host::ObjectType type, std::int64_t id) {
+    switch (type) {
+        case host::OBJECT_TYPE_GEM: return s.gem(id).get();
+        case host::OBJECT_TYPE_MATERIAL: return s.material(id).get();
+        case host::OBJECT_TYPE_ROLE_CARD: return s.card(id).get();
+        default: return nullptr;
+    }
+}
 }  // namespace
 
 // ---- catalogue ----
@@ -200,10 +213,14 @@ void Counted<Base>::SetCount(std::int64_t n) {
 }
 
 template <class Base>
-void Counted<Base>::Add(std::int64_t n) { SetCount(count_ + n); }
+void Counted<Base>::Add(std::int64_t n) { SetCount(addClamped(count_, n)); }
 
 template <class Base>
-void Counted<Base>::Dec(std::int64_t n) { SetCount(count_ - n); }
+void Counted<Base>::Dec(std::int64_t n) {
+    // Taking the smallest number would overflow its negation; it adds the most there is.
+    SetCount(n == std::numeric_limits<std::int64_t>::min() ? addClamped(count_, std::numeric_limits<std::int64_t>::max())
+                                                           : addClamped(count_, -n));
+}
 
 template class Counted<host::GemObject>;
 template class Counted<host::MaterialObject>;
@@ -282,7 +299,10 @@ void ObjectStore::countHook(host::ObjectType type, const char* verb, std::int64_
 
 void ObjectStore::equipHook(const char* verb, std::int64_t id, const char* key) {
     // The bag and the equipment picker keep their own pools of the same pieces.
+    const bool deleting = std::string_view(verb) == "delete";
     for (const char* pool : {"Equip", "SelectEquip"}) {
+        // The bag's hook may have deleted the piece: the picker hears only of pieces still held.
+        if (!deleting && !equip(id)) return;
         std::string entry = std::string(verb) + pool + "ItemAPI";
         hook(entry, key ? host::Json::array({key, id}) : host::Json::array({id}));
     }
@@ -295,11 +315,15 @@ void ObjectStore::roleChanged(const Role& r, const std::string& key) {
 }
 
 void ObjectStore::announceAll() {
-    for (const auto& r : roles_) hook("createRoleItemAPI", host::Json::array({r->GetID()}));
-    for (const auto& [id, e] : equips_) equipHook("create", id, nullptr);
-    for (const auto& [id, c] : cards_) countHook(host::OBJECT_TYPE_ROLE_CARD, "create", id, false);
-    for (const auto& [id, g] : gems_) countHook(host::OBJECT_TYPE_GEM, "create", id, false);
-    for (const auto& [id, m] : materials_) countHook(host::OBJECT_TYPE_MATERIAL, "create", id, false);
+    // Hooks run the system's code, which may change the store: walk snapshots of the ids and
+    // announce only what is still held.
+    for (const auto& r : std::vector<std::shared_ptr<Role>>(roles_))
+        if (role(r->GetID()) == r) hook("createRoleItemAPI", host::Json::array({r->GetID()}));
+    for (auto id : ids(host::OBJECT_TYPE_EQUIP))
+        if (equip(id)) equipHook("create", id, nullptr);
+    for (auto type : {host::OBJECT_TYPE_ROLE_CARD, host::OBJECT_TYPE_GEM, host::OBJECT_TYPE_MATERIAL})
+        for (auto id : ids(type))
+            if (countedIn(*this, type, id)) countHook(type, "create", id, false);
 }
 
 std::shared_ptr<Role> ObjectStore::addRole(const RoleState& state) {
@@ -349,17 +373,6 @@ void ObjectStore::createCounted(host::ObjectType type, std::int64_t id, std::int
     }
     countHook(type, "create", id, false);
 }
-
-namespace {
-host::CountedObject* countedIn(const ObjectStore& s, host::ObjectType type, std::int64_t id) {
-    switch (type) {
-        case host::OBJECT_TYPE_GEM: return s.gem(id).get();
-        case host::OBJECT_TYPE_MATERIAL: return s.material(id).get();
-        case host::OBJECT_TYPE_ROLE_CARD: return s.card(id).get();
-        default: return nullptr;
-    }
-}
-}  // namespace
 
 void ObjectStore::changeCount(host::ObjectType type, std::int64_t id, std::int64_t delta) {
     if (auto* obj = countedIn(*this, type, id)) {
@@ -513,9 +526,10 @@ void ObjectStore::ChangeRoleObjectRid(std::int64_t oldRid, std::int64_t newRid) 
     }
     hook("deleteRoleItemAPI", host::Json::array({oldRid}));
     r->rename(newRid);
-    // The pieces the hero wears follow it to its new id.
-    for (const auto& [eid, e] : equips_)
-        if (e->GetOwnerID() == oldRid) e->SetOwnerID(newRid);
+    // The pieces the hero wears follow it to its new id. Each owner update runs the system's
+    // hooks, which may change the store, so the walk goes over a snapshot of the ids.
+    for (auto eid : ids(host::OBJECT_TYPE_EQUIP))
+        if (auto e = equip(eid); e && e->GetOwnerID() == oldRid) e->SetOwnerID(newRid);
     hook("createRoleItemAPI", host::Json::array({newRid}));
 }
 

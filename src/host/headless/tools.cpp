@@ -14,16 +14,17 @@ std::string idText(const host::Json& v) {
 
 void Tools::applyUser(const std::string& id, std::int64_t n) {
     auto& v = player_.mutableValues();
-    if (id == "cash") v.cash += n;
-    else if (id == "gold") v.gold += n;
-    else if (id == "food") v.food += n;
-    else if (id == "honor") v.honor += n;
-    else if (id == "soul") v.soul += n;
-    else if (id == "score") v.score += n;
-    else if (id == "jade") v.jade += n;
-    else if (id == "coin") v.coin += n;
-    else if (id == "smelt_value") v.rongLian += n;
-    else if (id == "xp") v.exp += n;
+    auto add = [n](std::int64_t& value) { value = addClamped(value, n); };
+    if (id == "cash") add(v.cash);
+    else if (id == "gold") add(v.gold);
+    else if (id == "food") add(v.food);
+    else if (id == "honor") add(v.honor);
+    else if (id == "soul") add(v.soul);
+    else if (id == "score") add(v.score);
+    else if (id == "jade") add(v.jade);
+    else if (id == "coin") add(v.coin);
+    else if (id == "smelt_value") add(v.rongLian);
+    else if (id == "xp") add(v.exp);
     else console_.show("host: award of user " + id + " is not a player value; skipped");
 }
 

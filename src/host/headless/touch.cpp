@@ -37,6 +37,7 @@ Point Touch::centre(const Widget& w) {
 }
 
 std::string Touch::refusal(const Widget& w) const {
+    if (blocked_ && blocked_()) return "the waiting screen takes the tap";
     if (!w.alive()) return "widget takes no taps: dead widget";
     const std::string name = who(w);
     for (Widget p = w; p.alive(); p = p.getParent()) {

@@ -5,7 +5,8 @@
 // enabled, and its tree belongs to a shown screen (the window manager says which roots do;
 // without its word every root counts as shown). Otherwise the operation is refused and the
 // refusal returned: "<name> takes no taps: not visible" (or "not touchable", "disabled",
-// "screen not shown", "dead widget"). An empty result means the touch was delivered.
+// "screen not shown", "dead widget"); while the waiting screen swallows touches, "the waiting
+// screen takes the tap". An empty result means the touch was delivered.
 //
 // Every call into the system (touch listener, click callback, long-press handler, layer
 // handler) runs under the trap, one guarded call each. A tap is began and ended at the widget's
@@ -38,6 +39,8 @@ public:
     void setShownPredicate(ShownPredicate shown) { shown_ = std::move(shown); }
     // The audio family plays a tapped widget's bound sound through this.
     void setButtonSoundHook(SoundHook hook) { sound_ = std::move(hook); }
+    // The request channel's word on whether its waiting screen swallows touches now.
+    void setTapsBlocked(std::function<bool()> blocked) { blocked_ = std::move(blocked); }
 
     // Why `w` refuses taps now; "" when it takes them.
     [[nodiscard]] std::string refusal(const host::Widget& w) const;
@@ -92,6 +95,7 @@ private:
     Loop& loop_;
     ShownPredicate shown_;
     SoundHook sound_;
+    std::function<bool()> blocked_;
     std::optional<Held> held_;
     std::uint64_t serial_ = 0;
     std::vector<host::Widget> layers_;

@@ -60,7 +60,9 @@ bool NumEditor::step(const host::Widget& minus, const host::Widget& box, const h
         return false;
     }
     const std::int64_t before = readNumber(box);
-    const std::int64_t after = direction < 0 ? std::max(before - 1, bound) : std::min(before + 1, bound);
+    // Compared before stepping: a typed number at the end of the range must not wrap round.
+    const std::int64_t after = direction < 0 ? (before > bound ? before - 1 : bound)
+                                             : (before < bound ? before + 1 : bound);
     host::Widget b = box;
     b.setText(std::to_string(after));
     // At the bound its button goes off; a step away from the other end turns that one back on.

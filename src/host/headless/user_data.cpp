@@ -1,16 +1,22 @@
 #include "host/headless/user_data.h"
 
 #include <cmath>
+#include <cstdint>
 #include <exception>
 
 namespace host::headless {
 
 namespace {
 
-// A host-owned time field of the login data; anything but a number leaves the old value.
+// A host-owned time field of the login data; anything but a number a clock can hold leaves
+// the old value.
 void readTime(const host::Json& data, const char* field, const std::function<void(std::int64_t)>& set) {
     auto it = data.find(field);
-    if (it != data.end() && it->is_number()) set(static_cast<std::int64_t>(std::floor(it->get<double>())));
+    if (it == data.end() || !it->is_number()) return;
+    if (it->is_number_unsigned() && it->get<std::uint64_t>() > std::uint64_t(INT64_MAX)) return;
+    if (it->is_number_integer()) return set(it->get<std::int64_t>());
+    const double t = std::floor(it->get<double>());
+    if (std::fabs(t) < 9.0e18) set(static_cast<std::int64_t>(t));
 }
 
 }  // namespace

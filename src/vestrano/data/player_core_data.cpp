@@ -1,5 +1,7 @@
 #include "vestrano/data/player_core_data.h"
 
+#include <cmath>
+
 #include "host/city.h"
 #include "host/global_data.h"
 #include "host/host.h"
@@ -41,10 +43,15 @@ Json decodeOr(const std::string& text, Json fallback) {
     return json::decode(text);
 }
 
-std::int64_t idOf(const Json& rid) { return static_cast<std::int64_t>(jsonNumber(rid).value_or(0)); }
+// A whole number from a number or a numeric text; anything else, and a figure far beyond any
+// id or count (whose conversion would be undefined), is 0.
+std::int64_t wholeOf(const Json& v) {
+    const double n = jsonNumber(v).value_or(0);
+    return std::fabs(n) <= 9.0e15 ? static_cast<std::int64_t>(n) : 0;
+}
 
-// A count from a number or a numeric text; anything else is 0.
-std::int64_t countOf(const Json& v) { return static_cast<std::int64_t>(jsonNumber(v).value_or(0)); }
+std::int64_t idOf(const Json& rid) { return wholeOf(rid); }
+std::int64_t countOf(const Json& v) { return wholeOf(v); }
 
 // "hero/<name>_big.png" -> "<dir><name>_head.png".
 std::string roundHeadFromUrl(std::string url) {

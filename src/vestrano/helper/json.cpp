@@ -21,7 +21,7 @@ std::string encode(const Json& value) {
 Json decode(std::string_view text) {
     try {
         return Json::parse(text);
-    } catch (const Json::parse_error& e) {
+    } catch (const Json::exception& e) {  // a syntax error, or a number too large for a double
         throw Error(std::string("json decode error: ") + e.what());
     }
 }

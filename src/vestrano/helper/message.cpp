@@ -44,7 +44,9 @@ Reply Message::readReply(std::string_view replyText) {
     const Json& code = field(reply, "code");
     if (!code.is_number()) return malformed("no number code");
     const Json& data = field(reply, "data");
-    if (!data.is_null() && !data.is_object()) return malformed("data is not a record");
+    // An empty list is the server's way of writing an empty record.
+    const bool emptyList = data.is_array() && data.empty();
+    if (!data.is_null() && !data.is_object() && !emptyList) return malformed("data is not a record");
 
     Reply r;
     r.code = code.get<double>();

@@ -22,7 +22,7 @@ constexpr bool allDistinct() {
     return true;
 }
 
-static_assert(kMessageTexts.size() == 219, "the bus has 219 message names");
+static_assert(kMessageTexts.size() == 220, "the bus has 220 message names");
 static_assert(allDistinct(), "every message name must have its own text");
 
 }  // namespace

@@ -160,6 +160,7 @@
     X(PLAYERGUIDE_HOOKMAIN_GETBTN, "playerguide_hookmain_getbtn") \
     X(PLAYERGUIDE_HOOKREWARD_OK, "playerguide_hookreward_ok") \
     X(PLAYERGUIDE_HOOKREWARD_OKBTN, "playerguide_hookreward_okbtn") \
+    X(PLAYERGUIDE_PROTECTSELECT_TYPE1BTN, "playerguide_protectselect_type1btn") \
     X(PLAYERGUIDE_PROTECT_DOBATTLEBTN, "playerguide_protect_dobattlebtn") \
     X(PLAYERGUIDE_PULLBACK_DUPLICATE_FUNC, "playerguide_pullback_duplicate_func") \
     X(PLAYERGUIDE_PUSH_DUPLICATE_FUNC, "playerguide_push_duplicate_func") \

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "host/headless/headless_host.h"
 #include "host/objects.h"
 #include "host/player.h"
@@ -140,6 +142,40 @@ TEST(ObjectStore, ChangeRoleObjectRidMovesTheHeroAndItsWornPieces) {
     EXPECT_EQ(host::objects().GetNewRoleObject(0), nullptr);
 }
 
+TEST(ObjectStore, HooksThatChangeTheStoreWhileItWalksItAreSafe) {
+    // The system's hooks run inside the store's walks and may delete what the walk is on.
+    HeadlessHost h;
+    Fixture fx(h.objectStore());
+    fx.hero(10, "Wearer");
+    for (std::int64_t rid : {20, 22, 24}) fx.hero(rid, "Listed");
+    fx.equipment(500, 1, "hat", 0, 10);
+    fx.equipment(501, 2, "belt", 0, 10);
+    h.entries().add("createRoleItemAPI", [](const Json& args) {
+        if (args[0] == 20) host::objects().DeleteVXObject(20, host::OBJECT_TYPE_ROLE);
+        return Json();
+    });
+    h.entries().add("updateEquipItemAPI", [](const Json& args) {
+        host::objects().DeleteVXObject(args[1].get<std::int64_t>(), host::OBJECT_TYPE_EQUIP);
+        return Json();
+    });
+    h.objectStore().startHooks();
+
+    h.objectStore().announceAll();
+    auto calls = hookNames(h);
+    for (const char* created : {"createRoleItemAPI [22]", "createRoleItemAPI [24]"})
+        EXPECT_EQ(std::count(calls.begin(), calls.end(), created), 1) << created;
+    EXPECT_EQ(host::objects().GetVXObjectsIDJson(host::OBJECT_TYPE_ROLE), "[10,22,24]");
+
+    h.objectStore().clearHookCalls();
+    host::objects().ChangeRoleObjectRid(10, 11);
+    EXPECT_EQ(host::objects().GetVXObjectsIDJson(host::OBJECT_TYPE_EQUIP), "[]");
+    calls = hookNames(h);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "updateSelectEquipItemAPI [\"wRole\",500]"), 0)
+        << "no picker update for a piece the bag's hook deleted";
+    EXPECT_NE(host::player().getRoleObjectByID(11), nullptr);
+    EXPECT_EQ(h.trap().errorCount(), 0);
+}
+
 TEST(ObjectStore, BestEquipmentIsTheStrongestUnwornPieceOfTheSlot) {
     HeadlessHost h;
     Fixture fx(h.objectStore());
@@ -204,6 +240,22 @@ TEST(VxTools, AwardsApplyEveryTripleOnce) {
 
     host::vxTools().ParseAwardJson("not json");
     EXPECT_TRUE(h.console().contains("ParseAwardJson: not an award list"));
+}
+
+TEST(VxTools, AwardsTooLargeToAddStopAtTheLargestCount) {
+    // Counts come from the server's text; adding them must not wrap round to a negative amount.
+    HeadlessHost h;
+    Fixture fx(h.objectStore());
+    fx.gem(203, 5);
+    h.player().mutableValues().cash = 10;
+    h.player().mutableValues().gold = -10;
+    host::vxTools().ParseAwardJson(R"([["user","cash",9223372036854775807],["user","gold",-9223372036854775808],
+        ["gem",203,9223372036854775807]])");
+    EXPECT_EQ(host::player().getCashValue(), INT64_MAX);
+    EXPECT_EQ(host::player().getGoldValue(), INT64_MIN);
+    EXPECT_EQ(host::player().getGemObjectByID(203)->GetCount(), INT64_MAX);
+    host::player().getGemObjectByID(203)->Dec(INT64_MIN);
+    EXPECT_EQ(host::player().getGemObjectByID(203)->GetCount(), INT64_MAX);
 }
 
 TEST(VxTools, EquipmentRecordsBecomeOwnedAndKnownOnesUpdate) {

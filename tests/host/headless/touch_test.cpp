@@ -84,6 +84,19 @@ TEST_F(Touches, RefusedTapsSayWhyAndDeliverNothing) {
     }
 }
 
+TEST_F(Touches, TheWaitingScreenTakesTapsOnlyWhileItsSwitchIsOn) {
+    h.server().reply("shop", "buy", {{"code", 0}});
+    h.messages().RequestPost2("u", "buy", "shop", "{}", [](const std::string&) {});
+    EXPECT_EQ(h.touch().tap(button), "") << "off by default in tests";
+    h.messages().setWaitingBlocksTaps(true);
+    EXPECT_EQ(h.touch().tap(button), "the waiting screen takes the tap");
+    EXPECT_EQ(h.touch().press(button), "the waiting screen takes the tap");
+    h.loop().tick();  // the reply comes, the waiting screen goes
+    log.clear();
+    EXPECT_EQ(h.touch().tap(button), "");
+    EXPECT_EQ(log.size(), 4u);
+}
+
 TEST_F(Touches, AClickThatDestroysItsScreenStillSoundsAndErrorsAreTrapped) {
     button.addClickEventListener([this](Widget) {
         screen.reset();

@@ -158,6 +158,31 @@ TEST(NumberEditor, StepsOnceWithinTheBoundsAndKeepsTheButtonsState) {
     EXPECT_FALSE(f.plus.isBright());
 }
 
+TEST(NumberEditor, TypedNumbersAtTheEdgesOfTheRangeLandOnTheBound) {
+    // The box holds what the player typed; a step from the far end of the range must not wrap.
+    struct Case {
+        const char* typed;
+        bool add;
+        std::int64_t bound;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"-9223372036854775808", false, 0, "0"},
+        {"9223372036854775807", true, 10, "10"},
+        {"-9223372036854775808", true, 10, "-9223372036854775807"},
+        {"9223372036854775807", false, 0, "9223372036854775806"},
+    };
+    for (const auto& c : cases) {
+        EditorFixture f;
+        f.box.setText(c.typed);
+        if (c.add)
+            f.editor.numAddOnce(f.minus, f.box, f.plus, c.bound);
+        else
+            f.editor.numDecOnce(f.minus, f.box, f.plus, c.bound);
+        EXPECT_EQ(f.box.getText(), c.shown) << c.typed << (c.add ? " +1" : " -1");
+    }
+}
+
 TEST(NumberEditor, HeldStepsRepeatWithTheHandlerUntilStopOrTheBound) {
     EditorFixture f;
     int adds = 0;

@@ -30,6 +30,11 @@ TEST(UserData, TheServerClockIsZeroUntilLoginThenRunsWithVirtualTime) {
     // A login answer without a usable time leaves the clock running.
     u.deliverLogin({{"server_time", "soon"}});
     EXPECT_EQ(u.getServerTime(), 190);
+    // Nor does a number no clock can hold.
+    u.deliverLogin({{"server_time", 1e300}, {"castle_time", -1e30}, {"farm_time", 9.3e18}});
+    EXPECT_EQ(u.getServerTime(), 190);
+    EXPECT_EQ(u.getCastleTime(), 1767000000);
+    EXPECT_EQ(u.getFarmTime(), 1767220000);
 }
 
 TEST(UserData, ProcessorsGetTheirKeysInRegistrationOrderAndAFailureStopsNoneOfTheRest) {

@@ -152,6 +152,12 @@ TEST_F(PlayerCoreDataTest, PillCountNeverReadsBelowZero) {
     EXPECT_EQ(P::getStrongDanCount(), 0);
     P::setStrongDanCount("12");
     EXPECT_EQ(P::getStrongDanCount(), 12);
+    // A figure far beyond any count is no count at all: it neither wraps nor overflows.
+    P::addStrongDanDelta("1e19");
+    P::addStrongDanDelta(Json(-1e300));
+    EXPECT_EQ(P::getStrongDanCount(), 12);
+    P::setStrongDanCount("0x" + std::string(300, 'f'));
+    EXPECT_EQ(P::getStrongDanCount(), 0);
 }
 
 TEST_F(PlayerCoreDataTest, HeartAndGuildDungeonScoreAreNoneUntilSet) {

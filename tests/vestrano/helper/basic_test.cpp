@@ -105,7 +105,7 @@ TEST_F(Basic, JsonEncodesEmptyContainersAsObjectsAndRejectsMalformedText) {
     EXPECT_EQ(json::encode(Json::array()), "{}");
     EXPECT_EQ(json::encode(Json{{"list", Json::array()}, {"ids", {1, 2}}}), R"({"ids":[1,2],"list":{}})");
     EXPECT_EQ(json::decode(R"({"a":[1,"x"]})"), (Json{{"a", {1, "x"}}}));
-    for (const char* bad : {"", "{", "{'a':1}", "[1,]"}) EXPECT_THROW(json::decode(bad), Error) << bad;
+    for (const char* bad : {"", "{", "{'a':1}", "[1,]", "[1e400]"}) EXPECT_THROW(json::decode(bad), Error) << bad;
     EXPECT_NO_THROW(json::encode(Json("\xFF")));
 }
 

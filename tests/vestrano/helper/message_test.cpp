@@ -50,6 +50,8 @@ TEST_F(MessageChannel, ReadReplyJudgesEveryShape) {
         {R"({"desc":"no code"})", false, true},
         {R"({"code":"0","data":{}})", false, true},
         {R"({"code":0,"data":[1]})", false, true},
+        {R"({"code":0,"data":[]})", true, false},  // an empty list is an empty record
+        {R"({"code":0,"data":{"gold":1e400}})", false, true},
     };
     for (const auto& c : cases) {
         Reply r = Message::readReply(c.text);
@@ -59,6 +61,7 @@ TEST_F(MessageChannel, ReadReplyJudgesEveryShape) {
     }
     EXPECT_EQ(Message::readReply(R"({"code":0,"data":{"cash":-10}})").data, (Json{{"cash", -10}}));
     EXPECT_EQ(Message::readReply(R"({"code":0})").data, Json::object());
+    EXPECT_EQ(Message::readReply(R"({"code":0,"data":[]})").data, Json::object());
 }
 
 TEST_F(MessageChannel, FailedReplyLogsItsDescAndTheRawText) {

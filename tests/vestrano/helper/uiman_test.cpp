@@ -72,6 +72,14 @@ TEST_F(Bus, NestedSendWorksOnItsOwnCopyAndAnErrorEndsTheSend) {
     EXPECT_EQ(calls, (std::vector<std::string>{"A3", "B3"}));
 }
 
+TEST_F(Bus, ProtectSelectGuideStepHasItsOwnMessage) {
+    UiMan::registerMessage(UiMan::MSG::PLAYERGUIDE_PROTECT_DOBATTLEBTN, &a, noting("battle"));
+    UiMan::registerMessage(UiMan::MSG::PLAYERGUIDE_PROTECTSELECT_TYPE1BTN, &b, noting("select"));
+    UiMan::sendMessage(UiMan::MSG::PLAYERGUIDE_PROTECTSELECT_TYPE1BTN);
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].rfind("select:", 0), 0u);
+}
+
 TEST_F(Bus, SubscribersSurviveAReloadOfTheModule) {
     UiMan::registerMessage(kMsg, &a, noting("A"));
     UiMan::load();
