@@ -178,6 +178,9 @@ public:
     virtual void ParseMonthCard(const std::string& json) = 0;
     // A reply's new_role record becomes an owned hero.
     virtual void createRoleByJson(const std::string& json) = 0;
+    // The localised text of a key that a configuration table names (a hero's or an item's
+    // name key); a key without a text gives the key itself.
+    [[nodiscard]] virtual std::string GetTextForCfg(const std::string& key) const = 0;
 };
 
 }  // namespace host

@@ -43,7 +43,9 @@ protected:
 
     static sim::SimOptions options() {
         sim::SimOptions o;
-        o.assetDirs = {std::string(VESTRANO_SOURCE_DIR) + "/assets", std::string(VESTRANO_SOURCE_DIR) + "/tests/fixtures"};
+        const std::string source = VESTRANO_SOURCE_DIR;
+        o.assetDirs.push_back(source + "/assets");
+        o.assetDirs.push_back(source + "/tests/fixtures");
         o.echo = false;
         return o;
     }

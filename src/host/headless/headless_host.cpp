@@ -55,7 +55,7 @@ HeadlessHost::HeadlessHost(Options options) : options_(std::move(options)) {
     services_.userData = userData_.get();
     objects_ = std::make_unique<ObjectStore>(*console_, entries_, *trap_);
     player_ = std::make_unique<Player>(*console_, *objects_);
-    vxTools_ = std::make_unique<Tools>(*console_, *player_, *objects_);
+    vxTools_ = std::make_unique<Tools>(*console_, *texts_, *player_, *objects_);
     battle_ = std::make_unique<BattlePlayer>(*console_, entries_, *trap_, *loop_);
     if (services_.windows != nullptr) {
         if (layouts_) layouts_->add(WindowBattleField::kLayout, {{"kind", "Layout"}, {"name", "battle_field"}});

@@ -6,6 +6,7 @@
 
 #include "host/console.h"
 #include "host/objects.h"
+#include "host/texts.h"
 #include "host/headless/objects.h"
 #include "host/headless/player.h"
 
@@ -13,8 +14,8 @@ namespace host::headless {
 
 class Tools final : public host::VxTools {
 public:
-    Tools(host::Console& console, Player& player, ObjectStore& store)
-        : console_(console), player_(player), store_(store) {}
+    Tools(host::Console& console, const host::Texts& texts, Player& player, ObjectStore& store)
+        : console_(console), texts_(texts), player_(player), store_(store) {}
 
     // [[kind, id, count], ...]; numbers may come as texts. "user" ids: cash, gold, food, honor,
     // soul, score, jade, coin, smelt_value, and xp (experience only, the level is the server's).
@@ -27,6 +28,11 @@ public:
     void ParseMonthCard(const std::string& json) override;
     // A hero record (see roleFromRecord).
     void createRoleByJson(const std::string& json) override;
+    // The headless host keeps configuration texts in the pack's text table with the other
+    // localised texts.
+    [[nodiscard]] std::string GetTextForCfg(const std::string& key) const override {
+        return texts_.getLocalStringValue(key);
+    }
 
     // The check flags ParseEquipsJson was given, in order (they change nothing in the store).
     [[nodiscard]] const std::vector<bool>& equipCheckFlags() const { return checkFlags_; }
@@ -35,6 +41,7 @@ private:
     void applyUser(const std::string& id, std::int64_t count);
 
     host::Console& console_;
+    const host::Texts& texts_;
     Player& player_;
     ObjectStore& store_;
     std::vector<bool> checkFlags_;

@@ -6,6 +6,7 @@
 #include "host/console.h"
 #include "host/files.h"
 #include "host/host.h"
+#include "host/objects.h"
 #include "vestrano/error.h"
 #include "vestrano/module.h"
 #include "vestrano/value.h"
@@ -338,10 +339,8 @@ std::optional<std::string> GameData::getGlobalValue(const std::string& key) {
 }
 
 std::string GameData::GetTextForCfg(const std::string& key) {
-    RowPtr row = getMapData(kConfigTextFile).find(key);
-    if (std::optional<std::string_view> text = row ? row->find("Text") : std::nullopt) return std::string(*text);
-    host::console().show("GetTextForCfg: no text for key " + key);
-    return key;
+    // Configuration texts are the host's: tables name them by key.
+    return host::vxTools().GetTextForCfg(key);
 }
 
 double getGlobalIntegerValue(const std::string& key, double fallback) {

@@ -100,7 +100,6 @@ class GameData {
 public:
     static constexpr const char* kModulePath = "vestrano/data/game_data";
     // The table that holds the configuration texts (columns: key, text).
-    static constexpr const char* kConfigTextFile = "configtext.dat";
 
     static void load();
     static GameData& instance();
@@ -117,8 +116,7 @@ public:
     void purge();
     // The value of `key` in global.dat, or none. Raises when global.dat cannot be read.
     std::optional<std::string> getGlobalValue(const std::string& key);
-    // The configuration text of a key found in a table field; a key the text table lacks
-    // gives the key itself and a log line.
+    // The localised text of a key found in a table field, as the host's object tools give it.
     std::string GetTextForCfg(const std::string& key);
 
 private:

@@ -281,8 +281,9 @@ TEST_F(GameDataTest, GlobalDatFailureRaisesAndIsRetriedAfterPurgeToo) {
     EXPECT_EQ(gd().getGlobalValue("CashFood"), "70");
 }
 
-TEST_F(GameDataTest, ConfigTextsByKeyFallBackToTheKey) {
-    put(GameData::kConfigTextFile, "cm\nKey\tText\nROLE_NAME_1\tIron Guard\nEMPTY\t\n");
+TEST_F(GameDataTest, ConfigTextsComeFromTheHostAndFallBackToTheKey) {
+    host_.texts().setText("ROLE_NAME_1", "Iron Guard");
+    host_.texts().setText("EMPTY", "");
     EXPECT_EQ(gd().GetTextForCfg("ROLE_NAME_1"), "Iron Guard");
     EXPECT_EQ(gd().GetTextForCfg("EMPTY"), "");
     EXPECT_EQ(gd().GetTextForCfg("ROLE_NAME_2"), "ROLE_NAME_2");
@@ -292,7 +293,7 @@ TEST_F(GameDataTest, ConfigTextsByKeyFallBackToTheKey) {
 }  // namespace
 
 // The shipped pack through the headless host's file reader.
-TEST(GameDataSamplePack, ReadsGlobalsAndConfigTexts) {
+TEST(GameDataSamplePack, ReadsGlobalsTablesAndConfigTexts) {
     host::headless::Options options;
     options.assetDirs = {std::string(VESTRANO_SOURCE_DIR) + "/assets"};
     host::headless::HeadlessHost h(options);
