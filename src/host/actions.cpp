@@ -32,6 +32,18 @@ Action::Params base(ActionType type, const char* name, double seconds) {
     return s;
 }
 
+// Builders of the steps that carry one point (target, delta, scale or skew) or one number.
+ActionPtr withPoint(ActionType type, const char* name, double seconds, Point point) {
+    auto s = base(type, name, seconds);
+    s.point = point;
+    return make(std::move(s));
+}
+ActionPtr withValue(ActionType type, const char* name, double seconds, double value) {
+    auto s = base(type, name, seconds);
+    s.value = value;
+    return make(std::move(s));
+}
+
 std::string num(double v) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.14g", v);
@@ -166,41 +178,27 @@ ActionPtr Action::reverse() const {
 namespace actions {
 
 ActionPtr MoveTo(double seconds, Point target) {
-    auto s = base(ActionType::MoveTo, "MoveTo", seconds);
-    s.point = target;
-    return make(std::move(s));
+    return withPoint(ActionType::MoveTo, "MoveTo", seconds, target);
 }
 ActionPtr MoveBy(double seconds, Point delta) {
-    auto s = base(ActionType::MoveBy, "MoveBy", seconds);
-    s.point = delta;
-    return make(std::move(s));
+    return withPoint(ActionType::MoveBy, "MoveBy", seconds, delta);
 }
 ActionPtr ScaleTo(double seconds, double scale) { return ScaleTo(seconds, scale, scale); }
 ActionPtr ScaleTo(double seconds, double scaleX, double scaleY) {
-    auto s = base(ActionType::ScaleTo, "ScaleTo", seconds);
-    s.point = {scaleX, scaleY};
-    return make(std::move(s));
+    return withPoint(ActionType::ScaleTo, "ScaleTo", seconds, {scaleX, scaleY});
 }
 ActionPtr ScaleBy(double seconds, double factor) { return ScaleBy(seconds, factor, factor); }
 ActionPtr ScaleBy(double seconds, double factorX, double factorY) {
-    auto s = base(ActionType::ScaleBy, "ScaleBy", seconds);
-    s.point = {factorX, factorY};
-    return make(std::move(s));
+    return withPoint(ActionType::ScaleBy, "ScaleBy", seconds, {factorX, factorY});
 }
 ActionPtr RotateTo(double seconds, double degrees) {
-    auto s = base(ActionType::RotateTo, "RotateTo", seconds);
-    s.value = degrees;
-    return make(std::move(s));
+    return withValue(ActionType::RotateTo, "RotateTo", seconds, degrees);
 }
 ActionPtr RotateBy(double seconds, double degrees) {
-    auto s = base(ActionType::RotateBy, "RotateBy", seconds);
-    s.value = degrees;
-    return make(std::move(s));
+    return withValue(ActionType::RotateBy, "RotateBy", seconds, degrees);
 }
 ActionPtr SkewTo(double seconds, double skewX, double skewY) {
-    auto s = base(ActionType::SkewTo, "SkewTo", seconds);
-    s.point = {skewX, skewY};
-    return make(std::move(s));
+    return withPoint(ActionType::SkewTo, "SkewTo", seconds, {skewX, skewY});
 }
 namespace {
 ActionPtr fade(const char* name, double seconds, int opacity) {
@@ -213,9 +211,7 @@ ActionPtr FadeIn(double seconds) { return fade("FadeIn", seconds, 255); }
 ActionPtr FadeOut(double seconds) { return fade("FadeOut", seconds, 0); }
 ActionPtr FadeTo(double seconds, int opacity) { return fade("FadeTo", seconds, opacity); }
 ActionPtr BrightLightInterval(double seconds, double strength) {
-    auto s = base(ActionType::BrightLight, "BrightLightInterval", seconds);
-    s.value = strength;
-    return make(std::move(s));
+    return withValue(ActionType::BrightLight, "BrightLightInterval", seconds, strength);
 }
 ActionPtr BezierTo(double seconds, Point control1, Point control2, Point end) {
     auto s = base(ActionType::BezierTo, "BezierTo", seconds);
@@ -316,9 +312,7 @@ ActionPtr Animate(std::vector<std::string> frames, double delayPerFrame, int loo
     return make(std::move(s));
 }
 ActionPtr ProgressTo(double seconds, double percent) {
-    auto s = base(ActionType::ProgressTo, "ProgressTo", seconds);
-    s.value = percent;
-    return make(std::move(s));
+    return withValue(ActionType::ProgressTo, "ProgressTo", seconds, percent);
 }
 ActionPtr NumberRun(double seconds, std::int64_t from, std::int64_t to, std::string suffix) {
     auto s = base(ActionType::NumberRun, "NumberRun", seconds);

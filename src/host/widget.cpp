@@ -101,6 +101,15 @@ WidgetPtr typed(const std::weak_ptr<WidgetNode>& w, std::string_view op, KindSet
     return nullptr;
 }
 
+// A field of a node of the given kinds; `fallback` (and the log line of `typed`) for a dead node
+// or a node of another kind.
+template <class R, class F>
+R fieldOf(const std::weak_ptr<WidgetNode>& w, std::string_view op, KindSet kinds, std::string_view what,
+          F WidgetNode::*field, R fallback) {
+    auto n = typed(w, op, kinds, what);
+    return n ? R((*n).*field) : fallback;
+}
+
 // Where children of `n` live: the inner container of scroll, list and page views.
 WidgetNode& content(WidgetNode& n) { return n.inner ? *n.inner : n; }
 const WidgetNode& content(const WidgetNode& n) { return n.inner ? *n.inner : n; }
@@ -1094,37 +1103,35 @@ void Widget::loadTextureDisabled(std::string path) {
     if (auto n = typed(node_, "loadTextureDisabled", kButton, "a button")) n->textureDisabled = std::move(path);
 }
 std::string Widget::getTextureNormal() const {
-    auto n = typed(node_, "getTextureNormal", kButton, "a button");
-    return n ? n->textureNormal : std::string();
+    return fieldOf<std::string>(node_, "getTextureNormal", kButton, "a button",
+                  &WidgetNode::textureNormal, std::string());
 }
 std::string Widget::getTexturePressed() const {
-    auto n = typed(node_, "getTexturePressed", kButton, "a button");
-    return n ? n->texturePressed : std::string();
+    return fieldOf<std::string>(node_, "getTexturePressed", kButton, "a button",
+                  &WidgetNode::texturePressed, std::string());
 }
 std::string Widget::getTextureDisabled() const {
-    auto n = typed(node_, "getTextureDisabled", kButton, "a button");
-    return n ? n->textureDisabled : std::string();
+    return fieldOf<std::string>(node_, "getTextureDisabled", kButton, "a button",
+                  &WidgetNode::textureDisabled, std::string());
 }
 void Widget::setBright(bool on) {
     if (auto n = typed(node_, "setBright", kButton, "a button")) n->bright = on;
 }
 bool Widget::isBright() const {
-    auto n = typed(node_, "isBright", kButton, "a button");
-    return n && n->bright;
+    return fieldOf<bool>(node_, "isBright", kButton, "a button", &WidgetNode::bright, false);
 }
 void Widget::setBrightStyle(BrightStyle style) {
     if (auto n = typed(node_, "setBrightStyle", kButton, "a button")) n->brightStyle = style;
 }
 BrightStyle Widget::getBrightStyle() const {
-    auto n = typed(node_, "getBrightStyle", kButton, "a button");
-    return n ? n->brightStyle : BrightStyle::Normal;
+    return fieldOf<BrightStyle>(node_, "getBrightStyle", kButton, "a button",
+                  &WidgetNode::brightStyle, BrightStyle::Normal);
 }
 void Widget::selectEffect(int mode) {
     if (auto n = typed(node_, "selectEffect", kButton, "a button")) n->selectEffectMode = mode;
 }
 int Widget::getSelectEffect() const {
-    auto n = typed(node_, "getSelectEffect", kButton, "a button");
-    return n ? n->selectEffectMode : 0;
+    return fieldOf<int>(node_, "getSelectEffect", kButton, "a button", &WidgetNode::selectEffectMode, 0);
 }
 void Widget::setTitleText(std::string text) {
     if (auto n = typed(node_, "setTitleText", kButton, "a button")) {
@@ -1133,8 +1140,7 @@ void Widget::setTitleText(std::string text) {
     }
 }
 std::string Widget::getTitleText() const {
-    auto n = typed(node_, "getTitleText", kButton, "a button");
-    return n ? n->text : std::string();
+    return fieldOf<std::string>(node_, "getTitleText", kButton, "a button", &WidgetNode::text, std::string());
 }
 
 // ---- images ----
@@ -1152,15 +1158,13 @@ void Widget::setScale9Enabled(bool on) {
     if (auto n = typed(node_, "setScale9Enabled", kScale9Kinds, "an image or button")) n->scale9 = on;
 }
 bool Widget::isScale9Enabled() const {
-    auto n = typed(node_, "isScale9Enabled", kScale9Kinds, "an image or button");
-    return n && n->scale9;
+    return fieldOf<bool>(node_, "isScale9Enabled", kScale9Kinds, "an image or button", &WidgetNode::scale9, false);
 }
 void Widget::setCapInsets(Rect insets) {
     if (auto n = typed(node_, "setCapInsets", kScale9Kinds, "an image or button")) n->capInsets = insets;
 }
 Rect Widget::getCapInsets() const {
-    auto n = typed(node_, "getCapInsets", kScale9Kinds, "an image or button");
-    return n ? n->capInsets : Rect{};
+    return fieldOf<Rect>(node_, "getCapInsets", kScale9Kinds, "an image or button", &WidgetNode::capInsets, Rect{});
 }
 
 // ---- text ----
@@ -1177,29 +1181,26 @@ void Widget::setText(std::string text) {
     }
 }
 std::string Widget::getText() const {
-    auto n = typed(node_, "getText", kTextKinds, "a text widget");
-    return n ? n->text : std::string();
+    return fieldOf<std::string>(node_, "getText", kTextKinds, "a text widget", &WidgetNode::text, std::string());
 }
 void Widget::setFontSize(double size) {
     if (auto n = typed(node_, "setFontSize", kTextKinds, "a text widget")) n->fontSize = size;
 }
 double Widget::getFontSize() const {
-    auto n = typed(node_, "getFontSize", kTextKinds, "a text widget");
-    return n ? n->fontSize : 0.0;
+    return fieldOf<double>(node_, "getFontSize", kTextKinds, "a text widget", &WidgetNode::fontSize, 0.0);
 }
 void Widget::setFontName(std::string name) {
     if (auto n = typed(node_, "setFontName", kTextKinds, "a text widget")) n->fontName = std::move(name);
 }
 std::string Widget::getFontName() const {
-    auto n = typed(node_, "getFontName", kTextKinds, "a text widget");
-    return n ? n->fontName : std::string();
+    return fieldOf<std::string>(node_, "getFontName", kTextKinds, "a text widget",
+                  &WidgetNode::fontName, std::string());
 }
 void Widget::setTextAreaSize(Size size) {
     if (auto n = typed(node_, "setTextAreaSize", kLabelKinds, "a label")) n->textArea = size;
 }
 Size Widget::getTextAreaSize() const {
-    auto n = typed(node_, "getTextAreaSize", kLabelKinds, "a label");
-    return n ? n->textArea : Size{};
+    return fieldOf<Size>(node_, "getTextAreaSize", kLabelKinds, "a label", &WidgetNode::textArea, Size{});
 }
 void Widget::setTextHorizontalAlignment(HAlign align) {
     if (auto n = typed(node_, "setTextHorizontalAlignment", kTextKinds, "a text widget")) n->hAlign = align;
@@ -1208,12 +1209,12 @@ void Widget::setTextVerticalAlignment(VAlign align) {
     if (auto n = typed(node_, "setTextVerticalAlignment", kTextKinds, "a text widget")) n->vAlign = align;
 }
 HAlign Widget::getTextHorizontalAlignment() const {
-    auto n = typed(node_, "getTextHorizontalAlignment", kTextKinds, "a text widget");
-    return n ? n->hAlign : HAlign::Left;
+    return fieldOf<HAlign>(node_, "getTextHorizontalAlignment", kTextKinds, "a text widget",
+                  &WidgetNode::hAlign, HAlign::Left);
 }
 VAlign Widget::getTextVerticalAlignment() const {
-    auto n = typed(node_, "getTextVerticalAlignment", kTextKinds, "a text widget");
-    return n ? n->vAlign : VAlign::Top;
+    return fieldOf<VAlign>(node_, "getTextVerticalAlignment", kTextKinds, "a text widget",
+                  &WidgetNode::vAlign, VAlign::Top);
 }
 std::vector<std::string> Widget::getLines() const {
     auto n = typed(node_, "getLines", kLabelKinds, "a label");
@@ -1353,8 +1354,8 @@ void Widget::setDirection(ScrollDirection direction) {
     if (auto n = typed(node_, "setDirection", kScrollKinds, "a scroll view")) n->direction = direction;
 }
 ScrollDirection Widget::getDirection() const {
-    auto n = typed(node_, "getDirection", kInnerKinds, "a scroll view");
-    return n ? n->direction : ScrollDirection::None;
+    return fieldOf<ScrollDirection>(node_, "getDirection", kInnerKinds, "a scroll view",
+                  &WidgetNode::direction, ScrollDirection::None);
 }
 void Widget::setClippingEnabled(bool on) {
     if (auto n = live(node_, "setClippingEnabled")) n->clipping = on;
@@ -1551,8 +1552,7 @@ void Widget::setItemsMargin(double margin) {
     }
 }
 double Widget::getItemsMargin() const {
-    auto n = typed(node_, "getItemsMargin", kList, "a list view");
-    return n ? n->itemsMargin : 0.0;
+    return fieldOf<double>(node_, "getItemsMargin", kList, "a list view", &WidgetNode::itemsMargin, 0.0);
 }
 void Widget::refreshView() {
     if (auto n = typed(node_, "refreshView", kList, "a list view")) layoutList(*n);
@@ -1649,8 +1649,7 @@ void Widget::scrollToPage(int index) {
     postEvent(n, WidgetEvent::PageTurning, kSettleSeconds, "page-change");
 }
 int Widget::getCurPageIndex() const {
-    auto n = typed(node_, "getCurPageIndex", kPage, "a page view");
-    return n ? n->curPage : 0;
+    return fieldOf<int>(node_, "getCurPageIndex", kPage, "a page view", &WidgetNode::curPage, 0);
 }
 
 // ---- Legion ----
@@ -1663,29 +1662,25 @@ void Widget::updateRoleId(std::int64_t roleId) {
     if (auto n = typed(node_, "updateRoleId", kLegion, "a formation unit")) n->roleId = roleId;
 }
 std::int64_t Widget::GetRoleId() const {
-    auto n = typed(node_, "GetRoleId", kLegion, "a formation unit");
-    return n ? n->roleId : 0;
+    return fieldOf<std::int64_t>(node_, "GetRoleId", kLegion, "a formation unit", &WidgetNode::roleId, 0);
 }
 void Widget::setEmployId(std::int64_t id) {
     if (auto n = typed(node_, "setEmployId", kLegion, "a formation unit")) n->employId = id;
 }
 std::int64_t Widget::getEmployId() const {
-    auto n = typed(node_, "getEmployId", kLegion, "a formation unit");
-    return n ? n->employId : 0;
+    return fieldOf<std::int64_t>(node_, "getEmployId", kLegion, "a formation unit", &WidgetNode::employId, 0);
 }
 void Widget::SetSoliderType(int type) {
     if (auto n = typed(node_, "SetSoliderType", kLegion, "a formation unit")) n->soliderType = type;
 }
 int Widget::getSoliderType() const {
-    auto n = typed(node_, "getSoliderType", kLegion, "a formation unit");
-    return n ? n->soliderType : 0;
+    return fieldOf<int>(node_, "getSoliderType", kLegion, "a formation unit", &WidgetNode::soliderType, 0);
 }
 void Widget::SetGodType(int type) {
     if (auto n = typed(node_, "SetGodType", kLegion, "a formation unit")) n->godType = type;
 }
 int Widget::getGodType() const {
-    auto n = typed(node_, "getGodType", kLegion, "a formation unit");
-    return n ? n->godType : 0;
+    return fieldOf<int>(node_, "getGodType", kLegion, "a formation unit", &WidgetNode::godType, 0);
 }
 void Widget::InitSoldiers(int level, bool isEnemy) {
     if (auto n = typed(node_, "InitSoldiers", kLegion, "a formation unit")) {
@@ -1698,8 +1693,7 @@ void Widget::setSlotIndex(int index) {
     if (auto n = typed(node_, "setSlotIndex", kLegion, "a formation unit")) n->slotIndex = index;
 }
 int Widget::getSlotIndex() const {
-    auto n = typed(node_, "getSlotIndex", kLegion, "a formation unit");
-    return n ? n->slotIndex : 0;
+    return fieldOf<int>(node_, "getSlotIndex", kLegion, "a formation unit", &WidgetNode::slotIndex, 0);
 }
 Widget Widget::GetLegionBG() const {
     auto n = typed(node_, "GetLegionBG", kLegion, "a formation unit");

@@ -229,9 +229,7 @@ void Simulator::dispatch(const Command& c) {
         host_->advance(parseSeconds(w[1]));
     } else if (verb == "tap") {
         need(c, 3, "tap <screen> <widget path>");
-        std::string refusal = host_->messages().tapsBlocked()
-                                  ? std::string("the waiting screen takes the tap")
-                                  : host_->touch().tap(widget(w[1], w[2]));
+        std::string refusal = host_->touch().tap(widget(w[1], w[2]));
         if (!refusal.empty()) throw ScenarioFailure("tap refused: " + refusal);
     } else if (verb == "type") {
         need(c, 3, "type <screen> <edit box> <text>");

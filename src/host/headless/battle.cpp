@@ -1,5 +1,7 @@
 #include "host/headless/battle.h"
 
+#include "host/headless/entry_call.h"
+
 #include "host/audio.h"
 #include "host/host.h"
 #include "host/headless/json_fields.h"
@@ -33,11 +35,7 @@ void BattlePlayer::record(std::string op, host::Json args) {
 }
 
 void BattlePlayer::callEntry(const char* name, const host::Json& args) {
-    if (!entries_.has(name)) {
-        console_.show(std::string("host: battle end: no entry named ") + name);
-        return;
-    }
-    trap_.guard(std::string("entry ") + name, [&] { entries_.call(name, args); });
+    callSystemEntry(entries_, trap_, console_, "battle end", name, args);
 }
 
 void BattlePlayer::start(Battle b) {

@@ -1,13 +1,13 @@
 #include "host/headless/city.h"
 
+#include "host/headless/entry_call.h"
+
 namespace host::headless {
 
 bool MainCity::call(const char* name) {
-    if (!entries_.has(name)) {
-        console_.show(std::string("host: main city: no entry named ") + name);
-        return false;
-    }
-    return trap_.guard(std::string("entry ") + name, [&] { entries_.call(name, host::Json::array()); });
+    bool called = false;
+    callSystemEntry(entries_, trap_, console_, "main city", name, host::Json::array(), &called);
+    return called;
 }
 
 void MainCity::OpenMainCity() {

@@ -1,5 +1,6 @@
 #include "host/headless/headless_host.h"
 
+#include "host/headless/entry_call.h"
 namespace host::headless {
 
 HeadlessHost::HeadlessHost(Options options) : options_(std::move(options)) {
@@ -83,13 +84,7 @@ HeadlessHost::HeadlessHost(Options options) : options_(std::move(options)) {
 HeadlessHost::~HeadlessHost() { host::install(nullptr); }
 
 host::Json HeadlessHost::callEntry(const std::string& name, const host::Json& args) {
-    host::Json result;
-    if (!entries_.has(name)) {
-        console_->show("host: no entry named " + name);
-        return result;
-    }
-    trap_->guard("entry " + name, [&] { result = entries_.call(name, args); });
-    return result;
+    return callSystemEntry(entries_, *trap_, *console_, "", name, args);
 }
 
 }  // namespace host::headless

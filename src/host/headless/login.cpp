@@ -1,5 +1,7 @@
 #include "host/headless/login.h"
 
+#include "host/headless/entry_call.h"
+
 #include <exception>
 #include <memory>
 
@@ -48,11 +50,7 @@ LoginMgr::LoginMgr(host::Console& console, host::Entries& entries, host::Trap& t
     : console_(console), entries_(entries), trap_(trap), loop_(loop), player_(player), store_(store) {}
 
 void LoginMgr::callEntry(const std::string& name, const host::Json& args) {
-    if (!entries_.has(name)) {
-        console_.show("host: login: no entry named " + name);
-        return;
-    }
-    trap_.guard("entry " + name, [&] { entries_.call(name, args); });
+    callSystemEntry(entries_, trap_, console_, "login", name, args);
 }
 
 void LoginMgr::report(std::vector<std::pair<std::string, host::Json>> calls) {
