@@ -2,9 +2,12 @@
 
 #include "vestrano/battle/all.h"
 #include "vestrano/data/all.h"
+#include "vestrano/data/benefits.h"
 #include "vestrano/data/game_data.h"
 #include "vestrano/data/player_core_data.h"
+#include "vestrano/data/recharge.h"
 #include "vestrano/data/user_data.h"
+#include "vestrano/data/vip_profile.h"
 #include "vestrano/dependencies.h"
 #include "vestrano/helper/all.h"
 #include "vestrano/helper/array.h"
@@ -54,9 +57,9 @@ ModuleTable systemModules() {
         {GameData::kModulePath, GameData::load, ModuleState<GameData>::destroy},
         {PlayerCoreData::kModulePath, PlayerCoreData::load, PlayerCoreData::destroy},
         {UserData::kModulePath, UserData::load, UserData::destroy},
-        pending("vestrano/data/vip_profile"),
-        pending("vestrano/data/recharge"),
-        pending("vestrano/data/benefits"),
+        {VipProfile::kModulePath, VipProfile::load, VipProfile::destroy},
+        {Recharge::kModulePath, Recharge::load, Recharge::destroy},
+        {Benefits::kModulePath, Benefits::load, Benefits::destroy},
         pending("vestrano/data/monster"),
         pending("vestrano/data/battle_data"),
         pending("vestrano/data/duplicate_data"),

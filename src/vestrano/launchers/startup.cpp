@@ -8,6 +8,7 @@
 #include "host/host.h"
 #include "host/trap.h"
 #include "vestrano/data/game_data.h"
+#include "vestrano/data/player_core_data.h"
 #include "vestrano/data/user_data.h"
 #include "vestrano/helper/basic.h"
 #include "vestrano/helper/game_controller.h"
@@ -83,7 +84,7 @@ void Startup::preprocess() {
     seams::LegionConfig_load();
     seams::LoadingText_init();
     seams::RoleStoryData_init();
-    seams::PlayerCoreData_markLoginDateDigital();
+    PlayerCoreData_markLoginDateDigital();
     host::director().setDisplayStats(false);
     host::director().setAnimationInterval(1.0 / 40);
 }

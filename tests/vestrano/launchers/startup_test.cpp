@@ -7,6 +7,7 @@
 #include "host/headless/kv_store.h"
 #include "host/headless/user_data.h"
 #include "host/prompts.h"
+#include "vestrano/data/memory_files.h"
 #include "vestrano/system_fixture.h"
 #include "vestrano/error.h"
 #include "vestrano/module_table.h"
@@ -70,6 +71,7 @@ protected:
         overrideServices([this](host::Services& s) {
             s.userData = &userData;
             s.messageBox = &box;
+            s.files = &files;
         });
     }
 
@@ -91,6 +93,7 @@ protected:
         return static_cast<int>(std::count(printed.begin(), printed.end(), line));
     }
 
+    testing::MemoryFiles files = testing::MemoryFiles().withStartupTables();
     RecordingUserData userData{host_.userDataHost()};
     RecordingBox box;
     std::map<std::string, int> loads;
@@ -131,8 +134,7 @@ TEST_F(StartupTest, FirstStartupMarksTheDateAndSetsTheDirector) {
     EXPECT_FALSE(host_.director().isDisplayStats());
     EXPECT_DOUBLE_EQ(host_.director().getAnimationInterval(), 1.0 / 40);
     EXPECT_EQ(seams::calls(), (std::vector<std::string>{"PlayerGuideData.init", "PatrolData:init", "BattleTalk:init",
-                                                        "LegionConfig:load", "LoadingText:init", "RoleStoryData:init",
-                                                        "PlayerCoreData_markLoginDateDigital"}));
+                                                        "LegionConfig:load", "LoadingText:init", "RoleStoryData:init"}));
     EXPECT_EQ(host_.trap().errorCount(), 0);
 }
 
