@@ -6,7 +6,7 @@
 
 #include "host/headless/user_data.h"
 #include "vestrano/data/game_data.h"
-#include "vestrano/data/memory_files.h"
+#include "vestrano/data/player_core_fixture.h"
 #include "vestrano/data/player_core_data.h"
 #include "vestrano/data/user_data.h"
 #include "vestrano/error.h"
@@ -18,21 +18,7 @@ namespace {
 
 using P = PlayerCoreData;
 
-class PlayerRulesTest : public testing::SystemTest {
-protected:
-    void SetUp() override {
-        overrideServices([this](host::Services& s) { s.files = &files; });
-        globals("");
-        GameData::load();
-        UserData::load();
-        P::load();
-    }
-
-    void globals(const std::string& lines) { files.put("global.dat", "globals\nId\tKey\tValue\n" + lines); }
-
-    testing::MemoryFiles files;
-    host::headless::Fixture objects{host_.objectStore()};
-};
+class PlayerRulesTest : public testing::PlayerCoreTest {};
 
 TEST_F(PlayerRulesTest, PriceOfTheNextPurchaseRepeatsTheLastAndClosesUpGaps) {
     files.put("buy.dat",

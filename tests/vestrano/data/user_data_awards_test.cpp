@@ -28,13 +28,16 @@ protected:
     host::headless::Fixture objects{host_.objectStore()};
 };
 
-void expectDefaultLook(const Award& a) {
-    EXPECT_EQ(a.name, "");
-    EXPECT_EQ(a.icon, "");
-    EXPECT_EQ(a.color, COLOR_TYPE::WHITE);
-    EXPECT_EQ(a.frameUrl, kOrangeFrame);
+void expectLook(const Award& a, const std::string& name, const std::string& icon, host::Color color,
+                const std::string& frame) {
+    EXPECT_EQ(a.name, name) << a.type << "." << a.id;
+    EXPECT_EQ(a.icon, icon) << a.type << "." << a.id;
+    EXPECT_EQ(a.color, color) << a.type << "." << a.id;
+    EXPECT_EQ(a.frameUrl, frame) << a.type << "." << a.id;
     EXPECT_EQ(a.quality, AWARD_QUALITY::WHITE);
 }
+
+void expectDefaultLook(const Award& a) { expectLook(a, "", "", COLOR_TYPE::WHITE, kOrangeFrame); }
 
 TEST_F(AwardTest, PillTriplesAddToTheSystemsCountAndEveryTripleReachesTheHost) {
     objects.material(6, 0, "Pill");
@@ -80,10 +83,7 @@ TEST_F(AwardTest, FixedAwardsTakeTheirLocalisedNameAndIcon) {
     EXPECT_EQ(cash.type, "user");
     EXPECT_EQ(cash.id, "cash");
     EXPECT_EQ(cash.count, 10);
-    EXPECT_EQ(cash.name, "Cash");
-    EXPECT_EQ(cash.icon, "uires/ui_3rd/icon/item/cash_icon.png");
-    EXPECT_EQ(cash.color, COLOR_TYPE::WHITE);
-    EXPECT_EQ(cash.frameUrl, kOrangeFrame);
+    expectLook(cash, "Cash", "uires/ui_3rd/icon/item/cash_icon.png", COLOR_TYPE::WHITE, kOrangeFrame);
 
     EXPECT_EQ(UserData::getAward("rank.xp:3").icon, "uires/ui_3rd/icon/item/arena_exp_icon.png");
     EXPECT_EQ(UserData::getAward("user.legionExp:1").icon, "uires/ui_2nd/com/panel/army_war/legionexp_img.png");
@@ -123,23 +123,12 @@ TEST_F(AwardTest, OwnedItemsLendTheirLook) {
     catalog.roles[2].iconFrame = "uires/ui_3rd/common/bg/frame_orange.png";
     objects.card(2, 5, "Archer");
 
-    const Award ore = UserData::getAward("material.41:4");
-    EXPECT_EQ(ore.name, "Iron ore");
-    EXPECT_EQ(ore.icon, "uires/ui_3rd/icon/item/ore.png");
-    EXPECT_EQ(ore.color, COLOR_TYPE::BLUE);
-    EXPECT_EQ(ore.frameUrl, "uires/ui_3rd/common/bg/frame_blue.png");
-
-    const Award ruby = UserData::getAward("gem.305:2");
-    EXPECT_EQ(ruby.name, "Ruby");
-    EXPECT_EQ(ruby.icon, "uires/ui_3rd/icon/gem/ruby.png");
-    EXPECT_EQ(ruby.color, COLOR_TYPE::PURPLE);
-    EXPECT_EQ(ruby.frameUrl, "uires/ui_3rd/common/bg/frame_purple.png");
-
-    const Award card = UserData::getAward("card.2:5");
-    EXPECT_EQ(card.name, "Archer");
-    EXPECT_EQ(card.icon, "uires/ui_3rd/icon/hero/archer_icon.png");
-    EXPECT_EQ(card.color, COLOR_TYPE::ORANGE);
-    EXPECT_EQ(card.quality, AWARD_QUALITY::WHITE);
+    expectLook(UserData::getAward("material.41:4"), "Iron ore", "uires/ui_3rd/icon/item/ore.png", COLOR_TYPE::BLUE,
+               "uires/ui_3rd/common/bg/frame_blue.png");
+    expectLook(UserData::getAward("gem.305:2"), "Ruby", "uires/ui_3rd/icon/gem/ruby.png", COLOR_TYPE::PURPLE,
+               "uires/ui_3rd/common/bg/frame_purple.png");
+    expectLook(UserData::getAward("card.2:5"), "Archer", "uires/ui_3rd/icon/hero/archer_icon.png", COLOR_TYPE::ORANGE,
+               "uires/ui_3rd/common/bg/frame_orange.png");
 
     // What the player does not own keeps the defaults.
     expectDefaultLook(UserData::getAward("material.42:1"));
@@ -148,15 +137,10 @@ TEST_F(AwardTest, OwnedItemsLendTheirLook) {
 
 TEST_F(AwardTest, EquipmentTakesItsRowsNameIconAndQuality) {
     files.put("equips.dat", "equips\nId\tName\tQuality\tUrl\n11\tEQUIP_NAME_1\t3\tequip/helm.png\n12\tCrown\t5\tequip/crown.png\n");
-    const Award helm = UserData::getAward("equip.11:1");
-    EXPECT_EQ(helm.name, "EQUIP_NAME_1");
-    EXPECT_EQ(helm.icon, "uires/ui_3rd/icon/equip/helm.png");
-    EXPECT_EQ(helm.color, COLOR_TYPE::PURPLE);
-    EXPECT_EQ(helm.frameUrl, "uires/ui_3rd/common/bg/frame_purple.png");
-
-    const Award crown = UserData::getAward("equip.12:1");
-    EXPECT_EQ(crown.color, COLOR_TYPE::RED);
-    EXPECT_EQ(crown.frameUrl, "");  // quality 5 has no frame
+    expectLook(UserData::getAward("equip.11:1"), "EQUIP_NAME_1", "uires/ui_3rd/icon/equip/helm.png", COLOR_TYPE::PURPLE,
+               "uires/ui_3rd/common/bg/frame_purple.png");
+    // Quality 5 is red and has no frame.
+    expectLook(UserData::getAward("equip.12:1"), "Crown", "uires/ui_3rd/icon/equip/crown.png", COLOR_TYPE::RED, "");
 
     expectDefaultLook(UserData::getAward("equip.99:1"));
 }
