@@ -75,7 +75,8 @@ std::string roundHeadFromUrl(std::string url) {
 
 void PlayerCoreData::load() {
     ModuleState<PlayerCoreState>::create();
-    host::entries().add("PlayerCoreData_isLoginOutOfDate", [](const Json&) { return Json(PlayerCoreData_isLoginOutOfDate()); });
+    host::entries().add("PlayerCoreData_isLoginOutOfDate",
+                        [](const Json&) { return Json(PlayerCoreData_isLoginOutOfDate()); });
     // The host marks the day again once the server clock is known (the start-up mark is taken
     // before any server time).
     host::entries().add("PlayerCoreData_markLoginDateDigital", [](const Json&) {
@@ -359,8 +360,9 @@ std::optional<std::int64_t> PlayerCoreData::getBuyCostByKeyAndTimes(const std::s
         if (auto price = toNumber(*cell)) prices.push_back(*price);
     }
     if (prices.empty()) return std::nullopt;
-    const auto next = static_cast<std::size_t>(std::min<std::int64_t>(timesBought, static_cast<std::int64_t>(prices.size()) - 1));
-    return clampedAmount(prices[next]);
+    // The last price stands for every later purchase.
+    const auto last = static_cast<std::int64_t>(prices.size()) - 1;
+    return clampedAmount(prices[static_cast<std::size_t>(std::min(timesBought, last))]);
 }
 
 std::int64_t PlayerCoreData::getGoldSolicitCost() {

@@ -354,8 +354,9 @@ void UserData::parseAwardJson(const std::string& jsonText) {
     // The host's 16-bit material counts cannot hold the pills, so the system counts them.
     if (list.is_array() || list.is_object()) {
         for (const Json& triple : list) {
-            if (textOf(entry(triple, 1)) == "material" && jsonNumber(entry(triple, 2)) == double(PlayerCoreData::kPillMaterialId))
-                PlayerCoreData::addStrongDanDelta(entry(triple, 3));
+            const bool pill = textOf(entry(triple, 1)) == "material" &&
+                              jsonNumber(entry(triple, 2)) == double(PlayerCoreData::kPillMaterialId);
+            if (pill) PlayerCoreData::addStrongDanDelta(entry(triple, 3));
         }
     }
     host::vxTools().ParseAwardJson(jsonText);

@@ -38,7 +38,8 @@ TEST_F(PlayerRulesTest, PriceOfTheNextPurchaseRepeatsTheLastAndClosesUpGaps) {
         {"NoSuchColumn", 0, std::nullopt},
         {"CashFood", std::numeric_limits<std::int64_t>::max(), 50},
     };
-    for (const Case& c : cases) EXPECT_EQ(P::getBuyCostByKeyAndTimes(c.column, c.bought), c.price) << c.column << " " << c.bought;
+    for (const Case& c : cases)
+        EXPECT_EQ(P::getBuyCostByKeyAndTimes(c.column, c.bought), c.price) << c.column << " " << c.bought;
 }
 
 TEST_F(PlayerRulesTest, GoldRecruitCostGrowsPerRecruitAndRoundsLargeCosts) {
@@ -100,7 +101,8 @@ TEST_F(PlayerRulesTest, TroopLookupsTakeHeroesUpTo1000AndMonstersAbove) {
 }
 
 TEST_F(PlayerRulesTest, SoldierModelIsTheFirstRowOfThatTypeAndLevel) {
-    files.put("soldier.dat", "soldiers\nId\tSoldier\tLevel\tSoldierModel\n1\t2\t1\tfoot_1\n2\t2\t3\tfoot_3\n3\t2\t3\tlater\n");
+    files.put("soldier.dat",
+              "soldiers\nId\tSoldier\tLevel\tSoldierModel\n1\t2\t1\tfoot_1\n2\t2\t3\tfoot_3\n3\t2\t3\tlater\n");
     EXPECT_EQ(P::getSoldierModelUrlByID(2, 3), "foot_3");
     EXPECT_EQ(P::getSoldierModelUrlByID(2, 4), "");
 }

@@ -136,7 +136,8 @@ TEST_F(AwardTest, OwnedItemsLendTheirLook) {
 }
 
 TEST_F(AwardTest, EquipmentTakesItsRowsNameIconAndQuality) {
-    files.put("equips.dat", "equips\nId\tName\tQuality\tUrl\n11\tEQUIP_NAME_1\t3\tequip/helm.png\n12\tCrown\t5\tequip/crown.png\n");
+    files.put("equips.dat",
+              "equips\nId\tName\tQuality\tUrl\n11\tEQUIP_NAME_1\t3\tequip/helm.png\n12\tCrown\t5\tequip/crown.png\n");
     expectLook(UserData::getAward("equip.11:1"), "EQUIP_NAME_1", "uires/ui_3rd/icon/equip/helm.png", COLOR_TYPE::PURPLE,
                "uires/ui_3rd/common/bg/frame_purple.png");
     // Quality 5 is red and has no frame.

@@ -23,8 +23,8 @@ protected:
     void sixteenLevels() {
         std::string text = "vip levels\nVip\tCash\tBuyFood\tDescription\n";
         for (int v = 0; v <= 15; ++v)
-            text += std::to_string(v) + "\t" + std::to_string(100 * v * v) + "\t" + (v == 2 ? "many" : std::to_string(2 + v)) +
-                    "\tVIP_DESC_" + std::to_string(v) + "\n";
+            text += std::to_string(v) + "\t" + std::to_string(100 * v * v) + "\t" +
+                    (v == 2 ? "many" : std::to_string(2 + v)) + "\tVIP_DESC_" + std::to_string(v) + "\n";
         files.put("vip.dat", text);
         VipProfile::load();
     }
