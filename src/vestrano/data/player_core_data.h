@@ -3,8 +3,9 @@
 // the host (the player object, its self object, the global data and the object store): the
 // facade forwards to them under stable names and returns what the host returns. It holds
 // itself the few values the host does not keep (pill count, guild-dungeon score, heart, head
-// icons, trial formation, cached total fight force, delayed level-up flag), and applies the
-// rule for raising the player's level.
+// icons, trial formation, cached total fight force, delayed level-up flag), applies the rule
+// for raising the player's level and the rules over the tables, the owned objects and the
+// clock (prices by purchase count, open levels, troop lookups, the login day).
 #include <cstdint>
 #include <memory>
 #include <optional>

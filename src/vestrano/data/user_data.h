@@ -3,7 +3,8 @@
 // the login parts the system keeps itself (server opening time, its own daily marks, the
 // activity record with the values derived from it, the mercenary and secret-room records).
 // Also the hand-over of login-data processors to the host, the date-text conversion, the shop
-// row lookup and the one-ride and protect entries the host and the battle report call.
+// row lookup, the one-ride and protect entries the host and the battle report call, and the
+// awards: applying award lists and turning award strings into display records.
 #include <cstdint>
 #include <functional>
 #include <optional>
