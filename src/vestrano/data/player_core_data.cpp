@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "host/city.h"
 #include "host/entries.h"
@@ -275,7 +276,13 @@ std::int64_t PlayerCoreData::getPlayerFightForce() {
 }
 
 // ---- values the facade holds ----
-void PlayerCoreData::addStrongDanDelta(const Json& v) { state().strongDanCount = getStrongDanCount() + countOf(v); }
+void PlayerCoreData::addStrongDanDelta(const Json& v) {
+    // The count is never below 0, so only a sum too large for the range can overflow: it stops there.
+    std::int64_t sum = 0;
+    if (__builtin_add_overflow(getStrongDanCount(), countOf(v), &sum))
+        sum = std::numeric_limits<std::int64_t>::max();
+    state().strongDanCount = sum;
+}
 
 void PlayerCoreData::setStrongDanCount(const Json& v) {
     const std::int64_t n = countOf(v);

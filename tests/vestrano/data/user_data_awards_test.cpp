@@ -53,6 +53,12 @@ TEST_F(AwardTest, PillTriplesAddToTheSystemsCountAndEveryTripleReachesTheHost) {
     EXPECT_EQ(P::getStrongDanCount(), 6);
 }
 
+TEST_F(AwardTest, PillCountStopsAtTheTopOfTheRange) {
+    const std::string huge = R"([["material", 6, 9e15]])";
+    for (int i = 0; i < 1100; ++i) UserData::parseAwardJson(huge);
+    EXPECT_EQ(P::getStrongDanCount(), std::numeric_limits<std::int64_t>::max());
+}
+
 TEST_F(AwardTest, AnAwardListThatIsNotJsonAppliesNothing) {
     const std::int64_t gold = P::getGoldValue();
     UserData::parseAwardJson(R"([["material", 6, 3], ["user", "gold", 500])");
