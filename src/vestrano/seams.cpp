@@ -8,6 +8,7 @@
 #include "host/player.h"
 #include "host/user_data.h"
 #include "vestrano/data/game_data.h"
+#include "vestrano/helper/basic.h"
 #include "vestrano/helper/json.h"
 #include "vestrano/helper/utils.h"
 
@@ -37,18 +38,13 @@ std::function<void()> pendingModule() {
 
 void PlayerGuideData_init() { note("PlayerGuideData.init"); }
 void PatrolData_init() { note("PatrolData:init"); }
-void BattleTalk_init() { note("BattleTalk:init"); }
 void LegionConfig_load() { note("LegionConfig:load"); }
-void LoadingText_init() { note("LoadingText:init"); }
 void RoleStoryData_init() { note("RoleStoryData:init"); }
 
-void DuplicateData_setDuplicateData(const std::string& text) { note("DuplicateData:setDuplicateData", text); }
 void DragonData_setData(const Json& value) { note("DragonData:setData", value); }
 void ProtectData_setData(const Json& value) { note("ProtectData:setData", value); }
-void RankData_setMyData(const Json& value) { note("RankData:setMyData", value); }
 void ShopRoleData_setData(const Json& value) { note("ShopRoleData:setData", value); }
 void RoleStoryData_parseData(const Json& value) { note("RoleStoryData:parseData", value); }
-void MineData_parseLoginData(const Json& value) { note("MineData:parseLoginData", value); }
 
 std::vector<std::int64_t> Role_getRolesWithSort() {
     note("Role.getRolesWithSort");
@@ -86,6 +82,23 @@ std::optional<RoleCardImages> RoleCard_findById(std::int64_t id) {
         }
     }
     return images;
+}
+
+void PlayerGuideData_updateGoal(const std::string& key, const Json& value) {
+    note("PlayerGuideData.updateGoal", key + " " + value.dump());
+}
+
+double loadVipProfileInt(std::int64_t vipLevel, const std::string& column) {
+    note("loadVipProfileInt", std::to_string(vipLevel) + " " + column);
+    RowPtr row = GameData::instance().getMapData("vip.dat").find(std::to_string(vipLevel));
+    auto value = row ? row->number(column) : std::nullopt;
+    if (!value) cclog(column + " does not exist");
+    return value.value_or(0);
+}
+
+std::string Role_getResourceByIdAndResType(std::int64_t heroId, int resourceType) {
+    note("Role.getResourceByIdAndResType", std::to_string(heroId) + " " + std::to_string(resourceType));
+    return "";
 }
 
 void updateAllFuncBtnPos_CurrencyFrame() { note("updateAllFuncBtnPos_CurrencyFrame"); }

@@ -20,20 +20,14 @@ std::function<void()> pendingModule();
 // Start-up's initialisations of the stores that read their tables once.
 void PlayerGuideData_init();
 void PatrolData_init();
-void BattleTalk_init();
 void LegionConfig_load();
-void LoadingText_init();
 void RoleStoryData_init();
 
-// The store operations the login-data processors hand their key's value to: JSON text for the
-// first one, the decoded value for the rest.
-void DuplicateData_setDuplicateData(const std::string& text);
+// The store operations the login-data processors hand their key's decoded value to.
 void DragonData_setData(const Json& value);
 void ProtectData_setData(const Json& value);
-void RankData_setMyData(const Json& value);
 void ShopRoleData_setData(const Json& value);
 void RoleStoryData_parseData(const Json& value);
-void MineData_parseLoginData(const Json& value);
 
 // The hero wrappers and their attribute model, as the player-state facade uses them.
 // Stand-ins until the hero roster is built: the owned heroes are the host's, in the host's
@@ -50,6 +44,17 @@ struct RoleCardImages {
     std::string url;
 };
 std::optional<RoleCardImages> RoleCard_findById(std::int64_t id);
+
+// The tutorial hears of an event of the current step (campaign progress "BattleEnd" ...).
+void PlayerGuideData_updateGoal(const std::string& key, const Json& value);
+
+// The cell of a VIP level's vip.dat row as a number. Stand-in: the row keyed by the level's
+// text; 0 (and the column name with " does not exist" logged) when the row or cell is missing
+// or not a number.
+double loadVipProfileInt(std::int64_t vipLevel, const std::string& column);
+
+// A hero's image path of one resource kind (RESOURCE_TYPE value). Stand-in gives the empty text.
+std::string Role_getResourceByIdAndResType(std::int64_t heroId, int resourceType);
 
 // The currency frame lays out its buttons again (their visibility depends on the level).
 void updateAllFuncBtnPos_CurrencyFrame();
