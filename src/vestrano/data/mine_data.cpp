@@ -1,6 +1,7 @@
 #include "vestrano/data/mine_data.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "vestrano/data/game_data.h"
@@ -27,10 +28,14 @@ MineDataState& state() { return ModuleState<MineDataState>::instance(); }
 bool validQuality(std::int64_t q) { return q >= 1 && q <= MineData::kQualities; }
 bool validPit(std::int64_t p) { return p >= 1 && p <= MineQuality::kPits; }
 
+// Mine replies give numbers or numeric texts; a value beyond the 64-bit range is no number.
 std::optional<std::int64_t> wholeNumber(const Json& value) {
     auto n = jsonNumber(value);
-    if (!n) return std::nullopt;
+    if (!n || std::fabs(*n) >= 9.2e18) return std::nullopt;
     return static_cast<std::int64_t>(*n);
+}
+std::int64_t numberOf(const Json& object, const char* key, std::int64_t fallback = 0) {
+    return wholeNumber(field(object, key)).value_or(fallback);
 }
 
 MineQuality* qualityOf(std::int64_t q) {
@@ -62,14 +67,14 @@ void ignored(const std::string& what) { cclog("MineData error: " + what + " is o
 // `occupying`: own quality, level and pit; an occupation outside the mine is logged and left out.
 bool applyOccupying(MineOwnData& mine, const Json& occupying) {
     if (!occupying.is_object()) return false;
-    const std::int64_t q = intField(occupying, "id", -1);
-    const std::int64_t p = intField(occupying, "pos", -1);
+    const std::int64_t q = numberOf(occupying, "id", -1);
+    const std::int64_t p = numberOf(occupying, "pos", -1);
     if (!validQuality(q) || !validPit(p)) {
         ignored("occupied mine " + std::to_string(q) + "/" + std::to_string(p));
         return false;
     }
     mine.quality = q;
-    mine.lv = intField(occupying, "level", -1);
+    mine.lv = numberOf(occupying, "level", -1);
     mine.pos = p;
     return true;
 }
@@ -104,8 +109,8 @@ void applyPage(const Json& page, const Json& mines) {
         }
         MinePit& pit = quality->players[static_cast<std::size_t>(*p) - 1];
         const Json& m = *it;
-        pit = MinePit{strField(m, "headpic"), strField(m, "name"), intField(m, "output"),
-                      intField(m, "owner", -1), intField(m, "owner_level"), intField(m, "timer")};
+        pit = MinePit{textOf(field(m, "headpic")), textOf(field(m, "name")), numberOf(m, "output"),
+                      numberOf(m, "owner", -1),         numberOf(m, "owner_level"),   numberOf(m, "timer")};
     }
 }
 
@@ -129,8 +134,8 @@ void MineData::destroy() { ModuleState<MineDataState>::destroy(); }
 
 void MineData::parseLoginData(const Json& login) {
     MineOwnData mine;
-    mine.cashOccTimes = intField(login, "cash_occ");
-    mine.freeOccTimes = intField(login, "occupied");
+    mine.cashOccTimes = numberOf(login, "cash_occ");
+    mine.freeOccTimes = numberOf(login, "occupied");
     applyOccupying(mine, field(login, "occupying"));
     state().mine = std::move(mine);
     state().pits.emplace();
