@@ -85,7 +85,7 @@ std::optional<RoleCardImages> RoleCard_findById(std::int64_t id) {
 }
 
 void PlayerGuideData_updateGoal(const std::string& key, const Json& value) {
-    note("PlayerGuideData.updateGoal", key + " " + value.dump());
+    note("PlayerGuideData.updateGoal", key + " " + (value.is_number() ? numberText(value.get<double>()) : value.dump()));
 }
 
 double loadVipProfileInt(std::int64_t vipLevel, const std::string& column) {

@@ -46,7 +46,8 @@ void DuplicateData::setDuplicateData(const std::string& jsonText) {
         decoded = Json::object();
     }
     state().record = std::move(decoded);
-    seams::PlayerGuideData_updateGoal("BattleEnd", field(state().record, "process"));
+    auto progress = jsonNumber(field(state().record, "process"));
+    seams::PlayerGuideData_updateGoal("BattleEnd", progress ? Json(*progress) : Json());
 }
 
 Json& DuplicateData::getDuplicateData() { return state().record; }

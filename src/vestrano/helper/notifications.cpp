@@ -71,7 +71,8 @@ std::optional<double> rank() {
 
 std::optional<double> hung() {
     if (DuplicateData::getProgress() < 1) return std::nullopt;
-    const double start = numField(field(DuplicateData::getDuplicateData(), "hung"), "start_time");
+    const Json& hungRecord = field(DuplicateData::getDuplicateData(), "hung");
+    const double start = jsonNumber(field(hungRecord, "start_time")).value_or(0);
     if (start > 0 && start + kIdleCap > now()) return start + kIdleCap;
     return std::nullopt;
 }

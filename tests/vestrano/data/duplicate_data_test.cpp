@@ -64,7 +64,7 @@ TEST_F(DuplicateDataTest, ProgressGivesThePointStatesTheNextBattleAndItsChapter)
 }
 
 TEST_F(DuplicateDataTest, TheLoginKeyReportsTheTutorialGoalAndABrokenOneIsNotKept) {
-    D::setDuplicateData(R"({"process": 7, "counts": 2})");
+    D::setDuplicateData(R"({"process": "7", "counts": 2})");
     D::setDuplicateData(R"({"counts": 1})");
     EXPECT_EQ(seams::calls(), (std::vector<std::string>{"PlayerGuideData.updateGoal BattleEnd 7",
                                                         "PlayerGuideData.updateGoal BattleEnd null"}));
