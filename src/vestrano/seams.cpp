@@ -6,6 +6,7 @@
 #include "host/objects.h"
 #include "host/player.h"
 #include "vestrano/data/game_data.h"
+#include "vestrano/helper/basic.h"
 #include "vestrano/helper/game_controller.h"
 #include "vestrano/helper/json.h"
 
@@ -35,18 +36,13 @@ std::function<void()> pendingModule() {
 
 void PlayerGuideData_init() { note("PlayerGuideData.init"); }
 void PatrolData_init() { note("PatrolData:init"); }
-void BattleTalk_init() { note("BattleTalk:init"); }
 void LegionConfig_load() { note("LegionConfig:load"); }
-void LoadingText_init() { note("LoadingText:init"); }
 void RoleStoryData_init() { note("RoleStoryData:init"); }
 
-void DuplicateData_setDuplicateData(const std::string& text) { note("DuplicateData:setDuplicateData", text); }
 void DragonData_setData(const Json& value) { note("DragonData:setData", value); }
 void ProtectData_setData(const Json& value) { note("ProtectData:setData", value); }
-void RankData_setMyData(const Json& value) { note("RankData:setMyData", value); }
 void ShopRoleData_setData(const Json& value) { note("ShopRoleData:setData", value); }
 void RoleStoryData_parseData(const Json& value) { note("RoleStoryData:parseData", value); }
-void MineData_parseLoginData(const Json& value) { note("MineData:parseLoginData", value); }
 
 std::vector<std::int64_t> Role_getRolesWithSort() {
     note("Role.getRolesWithSort");
@@ -161,6 +157,10 @@ std::string Equip_getFrameUrlByQuality(double quality) {
     if (quality == 1 || quality == 2 || quality == 3 || quality == 4)
         return frameOfColor(kFrames[static_cast<int>(quality) - 1]);
     return {};
+}
+
+void PlayerGuideData_updateGoal(const std::string& key, const Json& value) {
+    note("PlayerGuideData.updateGoal", key + " " + (value.is_number() ? numberText(value.get<double>()) : value.dump()));
 }
 
 void updateAllFuncBtnPos_CurrencyFrame() { note("updateAllFuncBtnPos_CurrencyFrame"); }

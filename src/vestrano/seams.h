@@ -22,20 +22,14 @@ std::function<void()> pendingModule();
 // Start-up's initialisations of the stores that read their tables once.
 void PlayerGuideData_init();
 void PatrolData_init();
-void BattleTalk_init();
 void LegionConfig_load();
-void LoadingText_init();
 void RoleStoryData_init();
 
-// The store operations the login-data processors hand their key's value to: JSON text for the
-// first one, the decoded value for the rest.
-void DuplicateData_setDuplicateData(const std::string& text);
+// The store operations the login-data processors hand their key's decoded value to.
 void DragonData_setData(const Json& value);
 void ProtectData_setData(const Json& value);
-void RankData_setMyData(const Json& value);
 void ShopRoleData_setData(const Json& value);
 void RoleStoryData_parseData(const Json& value);
-void MineData_parseLoginData(const Json& value);
 
 // The hero wrappers and their attribute model, as the player-state facade uses them.
 // Stand-ins until the hero roster is built: the owned heroes are the host's, in the host's
@@ -80,6 +74,9 @@ std::optional<ItemLook> Gem_findById(std::int64_t id);
 RowPtr Equip_getDataById(std::int64_t tableId);
 host::Color Equip_getColorByQuality(double quality);
 std::string Equip_getFrameUrlByQuality(double quality);
+
+// The tutorial hears of an event of the current step (campaign progress "BattleEnd" ...).
+void PlayerGuideData_updateGoal(const std::string& key, const Json& value);
 
 // The currency frame lays out its buttons again (their visibility depends on the level).
 void updateAllFuncBtnPos_CurrencyFrame();

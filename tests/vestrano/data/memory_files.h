@@ -14,6 +14,8 @@ public:
     // The tables start-up reads while it loads the modules (vipbenefits.dat), with no rows.
     MemoryFiles& withStartupTables() {
         put("vipbenefits.dat", "packs\nId\tAward1\tCashPrice1\tTitle1\tDescription1\n");
+        put("battletalk.dat", "talk\nActivity\tBid\tRoundId\tText\n0\t3\t1\t1,hero/a.png,A,Go\n");
+        put("loadingtext.dat", "tips\nId\tContent\n1\tRest well\n");
         return *this;
     }
 

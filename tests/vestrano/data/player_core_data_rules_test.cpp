@@ -6,7 +6,7 @@
 
 #include "host/headless/user_data.h"
 #include "vestrano/data/game_data.h"
-#include "vestrano/data/player_core_fixture.h"
+#include "vestrano/data/store_fixture.h"
 #include "vestrano/data/player_core_data.h"
 #include "vestrano/data/user_data.h"
 #include "vestrano/error.h"
@@ -18,7 +18,7 @@ namespace {
 
 using P = PlayerCoreData;
 
-class PlayerRulesTest : public testing::PlayerCoreTest {};
+class PlayerRulesTest : public testing::StoreTest {};
 
 TEST_F(PlayerRulesTest, PriceOfTheNextPurchaseRepeatsTheLastAndClosesUpGaps) {
     files.put("buy.dat",

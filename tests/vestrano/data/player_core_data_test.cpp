@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "vestrano/data/game_data.h"
-#include "vestrano/data/player_core_fixture.h"
+#include "vestrano/data/store_fixture.h"
 #include "vestrano/data/user_data.h"
 #include "vestrano/helper/json.h"
 #include "vestrano/seams.h"
@@ -16,7 +16,7 @@ namespace {
 
 using P = PlayerCoreData;
 
-class PlayerCoreDataTest : public testing::PlayerCoreTest {};
+class PlayerCoreDataTest : public testing::StoreTest {};
 
 TEST_F(PlayerCoreDataTest, LowerLevelIsIgnoredBelowTheMaximumAndRewrittenAtIt) {
     makeSelf();

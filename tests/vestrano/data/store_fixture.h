@@ -1,10 +1,11 @@
 #pragma once
-// The player-state facade over a headless host with tables in memory: the configuration
-// reader, the user data store and the facade loaded, global.dat empty until a test sets it.
+// A clean system with the configuration reader, the player state and the user data store
+// loaded over tables kept in memory, for the tests of the login-data stores.
 #include <string>
 #include <vector>
 
 #include "host/headless/headless_host.h"
+
 #include "vestrano/data/game_data.h"
 #include "vestrano/data/memory_files.h"
 #include "vestrano/data/player_core_data.h"
@@ -14,7 +15,7 @@
 
 namespace vestrano::testing {
 
-class PlayerCoreTest : public SystemTest {
+class StoreTest : public SystemTest {
 protected:
     void SetUp() override {
         overrideServices([this](host::Services& s) { s.files = &files; });
@@ -24,8 +25,14 @@ protected:
         PlayerCoreData::load();
     }
 
-    // global.dat with the given "Key\tValue" lines.
+    // global.dat with the given "Key\tValue\n" lines.
     void globals(const std::string& lines) { files.put("global.dat", "globals\nId\tKey\tValue\n" + lines); }
+    // A table with a title line, the header and the rows ("a\tb\n" each).
+    void table(const std::string& name, const std::string& header, const std::string& rows) {
+        files.put(name, "title\n" + header + "\n" + rows);
+    }
+    void setServerTime(std::int64_t t) { host_.userDataHost().setServerTime(t); }
+    host::headless::PlayerValues& player() { return host_.player().mutableValues(); }
 
     // The seam calls that start with `prefix`.
     static std::vector<std::string> callsOf(const std::string& prefix) {
