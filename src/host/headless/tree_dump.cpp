@@ -2,7 +2,8 @@
 
 #include <cstdio>
 
-#include "host/widget_node.h"
+#include "widgets/host_access.h"
+#include "widgets/node.h"
 
 namespace host::headless {
 
@@ -43,7 +44,8 @@ void dump(const host::Widget& w, const ActionRunner* runner, int depth, std::str
 }  // namespace
 
 std::string dumpLine(const host::Widget& w, const ActionRunner* runner) {
-    auto n = w.lock();
+    host::settleWidgetLayouts();  // the dump reads positions from the nodes
+    auto n = host::WidgetAccess::node(w);
     if (!n) return "(dead widget)";
     const host::WidgetNode fresh(n->kind);
     const host::Widget self(n);
