@@ -1,0 +1,181 @@
+// Drawing order, list layout and action cleanup stay what they were while the bulk paths
+// (children added one by one, lists filled row by row, parents cleared) became linear.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "host/actions.h"
+#include "host/headless/headless_host.h"
+#include "host/headless/tree_dump.h"
+#include "host/widget.h"
+#include "widgets/host_access.h"
+#include "widgets/node.h"
+
+namespace {
+
+using host::Point;
+using host::Widget;
+using host::WidgetKind;
+using host::WidgetPtr;
+using host::headless::HeadlessHost;
+
+WidgetPtr make(WidgetKind kind, const std::string& name) { return Widget::create(kind, name); }
+
+std::string names(const Widget& parent) {
+    std::string s;
+    for (auto& c : parent.getChildren()) s += c.getName() + " ";
+    return s;
+}
+
+// Random adds, adds to the front and z changes against the rule itself: by z, ties by arrival
+// (adds to the front arrive before everything so far).
+TEST(WidgetOrder, ChildrenKeepZThenArrivalOrderUnderRandomInserts) {
+    HeadlessHost h;
+    std::mt19937 rng(7);
+    auto root = make(WidgetKind::Layout, "root");
+    Widget parent(root);
+    struct Expected {
+        std::string name;
+        int z;
+        long arrival;
+    };
+    std::vector<Expected> model;
+    std::vector<WidgetPtr> kids;
+    long next = 1, first = 0;
+    for (int i = 0; i < 300; ++i) {
+        const int z = int(rng() % 5) - 2;
+        const std::string name = "n" + std::to_string(i);
+        kids.push_back(make(WidgetKind::Widget, name));
+        const auto op = rng() % 10;
+        if (op == 0) {
+            parent.insertChildFirst(Widget(kids.back()), z);
+            model.push_back({name, z, --first});
+        } else {
+            parent.addChild(Widget(kids.back()), z);
+            model.push_back({name, z, next++});
+        }
+        if (op == 1 && i > 0) {  // a z change keeps the node's arrival
+            const auto k = rng() % std::size_t(i);
+            const int nz = int(rng() % 5) - 2;
+            Widget(kids[k]).setZOrder(nz);
+            model[k].z = nz;
+        }
+    }
+    std::stable_sort(model.begin(), model.end(),
+                     [](const Expected& a, const Expected& b) { return a.z != b.z ? a.z < b.z : a.arrival < b.arrival; });
+    std::string want;
+    for (auto& m : model) want += m.name + " ";
+    EXPECT_EQ(names(parent), want);
+}
+
+// An item moved by index out of z order stays where it was put until the next insertion,
+// which orders the whole list again.
+TEST(WidgetOrder, ListItemsOfMixedZMovedByIndexAreSortedByTheNextPush) {
+    HeadlessHost h;
+    auto l = make(WidgetKind::ListView, "list");
+    Widget list(l);
+    list.setSize({100, 100});
+    std::vector<WidgetPtr> items;
+    for (auto [name, z] : std::vector<std::pair<std::string, int>>{{"a", 0}, {"b", 1}, {"x", 1}, {"y", 0}}) {
+        items.push_back(make(WidgetKind::Layout, name));
+        Widget(items.back()).setZOrder(z);
+        Widget(items.back()).setSize({100, 10});
+    }
+    list.pushBackCustomItem(Widget(items[0]));
+    list.pushBackCustomItem(Widget(items[1]));
+    list.insertCustomItem(Widget(items[2]), 0);
+    EXPECT_EQ(names(list), "x a b ");
+    list.pushBackCustomItem(Widget(items[3]));
+    EXPECT_EQ(names(list), "a y x b ");
+}
+
+TEST(WidgetOrder, PushedItemsAreLaidOutBeforeAnyReadChangeOrFrame) {
+    HeadlessHost h;
+    auto l = make(WidgetKind::ListView, "list");
+    Widget list(l);
+    list.setSize({100, 100});
+    std::vector<WidgetPtr> items;
+    auto push = [&](const std::string& name) {
+        items.push_back(make(WidgetKind::Layout, name));
+        Widget(items.back()).setSize({100, 40});
+        list.pushBackCustomItem(Widget(items.back()));
+    };
+    push("a");
+    push("b");
+    // A change to an item meets it laid out, and stays until the next push lays the list out.
+    Widget(items[0]).setPosition(5, 5);
+    EXPECT_EQ(Widget(items[0]).getPosition(), (Point{5, 5}));
+    push("c");
+    EXPECT_EQ(Widget(items[0]).getPosition(), (Point{0, 80}));
+    // A frame lays pushes out for host code that reads the nodes directly.
+    push("d");
+    h.advance(0.1);
+    EXPECT_EQ(host::WidgetAccess::node(Widget(items[3]))->position, (Point{0, 0}));
+    EXPECT_EQ(host::WidgetAccess::node(Widget(items[0]))->position, (Point{0, 120}));
+    // The dump shows the laid-out list too.
+    push("e");
+    EXPECT_NE(host::headless::dumpTree(list).find("'a' pos=(0,160)"), std::string::npos) << host::headless::dumpTree(list);
+}
+
+TEST(WidgetOrder, ALabelItemKeepsTheSizeItWasLaidOutWith) {
+    HeadlessHost h;
+    auto l = make(WidgetKind::ListView, "list");
+    Widget list(l);
+    list.setSize({100, 10});
+    auto label = make(WidgetKind::Label, "line");
+    Widget(label).setText("ab");  // 25 high at the default size
+    list.pushBackCustomItem(Widget(label));
+    Widget(label).setText("ab\ncd");  // taller now, but the list was laid out with one line
+    EXPECT_EQ(list.getInnerContainerSize().height, 25);
+    list.refreshView();
+    EXPECT_EQ(list.getInnerContainerSize().height, 50);
+}
+
+TEST(WidgetOrder, ClearingAParentStopsItsChildrensActionsOnly) {
+    HeadlessHost h;
+    auto root = make(WidgetKind::Layout, "root");
+    auto other = make(WidgetKind::ImageView, "other");
+    Widget parent(root);
+    Widget(other).runAction(host::actions::RepeatForever(host::actions::RotateBy(1, 90)));
+    std::vector<WidgetPtr> cells;  // held, as a pool would
+    for (int i = 0; i < 50; ++i) {
+        cells.push_back(make(WidgetKind::ImageView, "c" + std::to_string(i)));
+        parent.addChild(Widget(cells.back()));
+        auto grand = make(WidgetKind::Sprite, "g");
+        Widget(cells.back()).addChild(Widget(grand));
+        Widget(cells.back()).runAction(host::actions::RepeatForever(host::actions::RotateBy(1, 90)));
+        Widget(grand).runAction(host::actions::RotateBy(5, 90));
+    }
+    h.advance(0.1);
+    parent.removeAllChildren(true);
+    EXPECT_EQ(parent.getChildrenCount(), 0);
+    for (auto& c : cells) {
+        EXPECT_EQ(Widget(c).getNumberOfRunningActions(), 0);
+        EXPECT_EQ(Widget(c).getChildren()[0].getNumberOfRunningActions(), 0);
+        EXPECT_FALSE(Widget(c).getParent().alive());
+    }
+    EXPECT_EQ(Widget(other).getNumberOfRunningActions(), 1);
+    h.advance(0.5);
+    EXPECT_EQ(h.actions().size(), 1u);
+    EXPECT_GT(Widget(other).getRotation(), 0);
+}
+
+// A node's runs are found by the node: runs of a dead node never count for a new one.
+TEST(WidgetOrder, RunsOfADeadNodeDoNotBelongToItsSuccessor) {
+    HeadlessHost h;
+    for (int round = 0; round < 20; ++round) {
+        auto a = make(WidgetKind::ImageView, "a");
+        Widget(a).runAction(host::actions::RepeatForever(host::actions::RotateBy(1, 90)));
+        a.reset();
+        auto b = make(WidgetKind::ImageView, "b");  // often at the address a had
+        EXPECT_EQ(Widget(b).getNumberOfRunningActions(), 0);
+        Widget(b).stopAllActions();
+    }
+    h.advance(0.1);
+    EXPECT_EQ(h.actions().size(), 0u);
+}
+
+}  // namespace
