@@ -12,30 +12,37 @@
 
 namespace {
 
-// Children of one z arrive in order, as a screen filling a panel adds them.
-void BM_AddChildSameZ(benchmark::State& state) {
+// `n` children added to one parent with the z `zOf(i)`; only the adding is timed (making and
+// freeing the nodes is not the path measured).
+template <class Z>
+void addChildren(benchmark::State& state, Z zOf) {
     const int n = int(state.range(0));
     for (auto _ : state) {
+        state.PauseTiming();
         host::WidgetPtr root = host::Widget::create(host::WidgetKind::Layout, "root");
         host::Widget parent(root);
-        for (int i = 0; i < n; ++i) parent.addChild(host::Widget(host::Widget::create(host::WidgetKind::ImageView)), 0);
+        std::vector<host::WidgetPtr> kids;
+        for (int i = 0; i < n; ++i) kids.push_back(host::Widget::create(host::WidgetKind::ImageView));
+        state.ResumeTiming();
+        for (int i = 0; i < n; ++i) parent.addChild(host::Widget(kids[std::size_t(i)]), zOf(i));
         benchmark::DoNotOptimize(parent.getChildrenCount());
+        state.PauseTiming();
+        kids.clear();
+        root.reset();
+        state.ResumeTiming();
     }
     state.SetComplexityN(n);
+}
+
+// Children of one z arrive in order, as a screen filling a panel adds them.
+void BM_AddChildSameZ(benchmark::State& state) {
+    addChildren(state, [](int) { return 0; });
 }
 BENCHMARK(BM_AddChildSameZ)->Arg(100)->Arg(1000)->Arg(10000)->Complexity();
 
 // Four layers by z, children arriving in no z order: inserts land inside the list.
 void BM_AddChildMixedZ(benchmark::State& state) {
-    const int n = int(state.range(0));
-    for (auto _ : state) {
-        host::WidgetPtr root = host::Widget::create(host::WidgetKind::Layout, "root");
-        host::Widget parent(root);
-        for (int i = 0; i < n; ++i)
-            parent.addChild(host::Widget(host::Widget::create(host::WidgetKind::ImageView)), (i * 7) % 4);
-        benchmark::DoNotOptimize(parent.getChildrenCount());
-    }
-    state.SetComplexityN(n);
+    addChildren(state, [](int i) { return (i * 7) % 4; });
 }
 BENCHMARK(BM_AddChildMixedZ)->Arg(100)->Arg(1000)->Arg(10000)->Complexity();
 
@@ -68,14 +75,16 @@ void BM_RemoveAllChildrenWithActions(benchmark::State& state) {
         host::WidgetPtr root = host::Widget::create(host::WidgetKind::Layout, "root");
         host::Widget parent(root);
         for (int i = 0; i < n; ++i) {
-            host::Widget cell(host::Widget::create(host::WidgetKind::ImageView));
+            host::WidgetPtr owned = host::Widget::create(host::WidgetKind::ImageView);
+            host::Widget cell(owned);
             parent.addChild(cell);
             cell.runAction(host::actions::RepeatForever(host::actions::RotateBy(0.5, 90)));
         }
         host.loop().tick();
+        if (host.actions().size() != std::size_t(n)) state.SkipWithError("the cells' actions did not start");
         state.ResumeTiming();
         parent.removeAllChildren(true);
-        benchmark::DoNotOptimize(parent.getChildrenCount());
+        if (parent.getChildrenCount() != 0 || host.actions().size() != 0) state.SkipWithError("children or runs left");
         state.PauseTiming();
         root.reset();
         host.loop().tick();  // sweeps the stopped runs before the next round
@@ -83,6 +92,6 @@ void BM_RemoveAllChildrenWithActions(benchmark::State& state) {
     }
     state.SetComplexityN(n);
 }
-BENCHMARK(BM_RemoveAllChildrenWithActions)->Arg(10)->Arg(100)->Arg(1000)->Complexity();
+BENCHMARK(BM_RemoveAllChildrenWithActions)->Arg(10)->Arg(100)->Arg(1000)->MinTime(0.1)->Complexity();
 
 }  // namespace

@@ -104,15 +104,15 @@ Point Widget::convertToNodeSpace(Point world) const {
     return world;
 }
 
-Rect Widget::getBoundingBox() const {
-    auto n = live(node_, "getBoundingBox");
-    if (!n) return {};
-    syncSize(*n);
-    std::array<Point, 4> corners{Point{0, 0}, Point{n->size.width, 0}, Point{0, n->size.height},
-                                 Point{n->size.width, n->size.height}};
+namespace {
+// The axis-aligned box of the node's corners mapped by `map`.
+template <class F>
+Rect boxOfCorners(const WidgetNode& n, F map) {
+    const std::array<Point, 4> corners{Point{0, 0}, Point{n.size.width, 0}, Point{0, n.size.height},
+                                       Point{n.size.width, n.size.height}};
     double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
     for (auto c : corners) {
-        auto p = toParent(*n, c);
+        const Point p = map(c);
         x0 = std::min(x0, p.x);
         y0 = std::min(y0, p.y);
         x1 = std::max(x1, p.x);
@@ -120,22 +120,20 @@ Rect Widget::getBoundingBox() const {
     }
     return {x0, y0, x1 - x0, y1 - y0};
 }
+}  // namespace
+
+Rect Widget::getBoundingBox() const {
+    auto n = live(node_, "getBoundingBox");
+    if (!n) return {};
+    syncSize(*n);
+    return boxOfCorners(*n, [&](Point c) { return toParent(*n, c); });
+}
 
 Rect Widget::getWorldBox() const {
     auto n = live(node_, "getWorldBox");
     if (!n) return {};
     syncSize(*n);
-    std::array<Point, 4> corners{Point{0, 0}, Point{n->size.width, 0}, Point{0, n->size.height},
-                                 Point{n->size.width, n->size.height}};
-    double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
-    for (auto c : corners) {
-        auto p = convertToWorldSpace(c);
-        x0 = std::min(x0, p.x);
-        y0 = std::min(y0, p.y);
-        x1 = std::max(x1, p.x);
-        y1 = std::max(y1, p.y);
-    }
-    return {x0, y0, x1 - x0, y1 - y0};
+    return boxOfCorners(*n, [&](Point c) { return convertToWorldSpace(c); });
 }
 
 }  // namespace host

@@ -67,6 +67,8 @@ void detach(WidgetNode& parent, const WidgetPtr& child, bool cleanup);
 // is none, logged with the operation's name.
 bool removeInnerAt(WidgetNode& n, int index, const char* op, const char* what);
 [[nodiscard]] std::string layoutOf(const WidgetNode& n);
+// The item or page at `index` of a list or page view; null when there is none.
+[[nodiscard]] Widget innerAt(const WidgetNode& n, int index);
 // Renumbers the arrival order of `inner`'s children after a move by index.
 void renumber(WidgetNode& inner);
 

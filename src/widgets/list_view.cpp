@@ -97,8 +97,7 @@ std::vector<Widget> Widget::getItems() const {
 }
 Widget Widget::getItem(int index) const {
     auto n = typed(node_, "getItem", kList, "a list view");
-    if (!n || index < 0 || index >= int(n->inner->children.size())) return {};
-    return Widget(n->inner->children[std::size_t(index)]);
+    return n ? innerAt(*n, index) : Widget();
 }
 void Widget::setItemsMargin(double margin) {
     if (auto n = typed(node_, "setItemsMargin", kList, "a list view")) {

@@ -74,8 +74,7 @@ std::vector<Widget> Widget::getPages() const {
 }
 Widget Widget::getPage(int index) const {
     auto n = typed(node_, "getPage", kPage, "a page view");
-    if (!n || index < 0 || index >= int(n->inner->children.size())) return {};
-    return Widget(n->inner->children[std::size_t(index)]);
+    return n ? innerAt(*n, index) : Widget();
 }
 Widget Widget::getPageByName(std::string_view name) const {
     auto n = typed(node_, "getPageByName", kPage, "a page view");

@@ -79,6 +79,12 @@ bool attach(WidgetNode& view, const WidgetPtr& c, int z, int tag) {
     return true;
 }
 
+Widget innerAt(const WidgetNode& n, int index) {
+    const auto& list = n.inner->children;
+    if (index < 0 || index >= int(list.size())) return {};
+    return Widget(list[std::size_t(index)]);
+}
+
 void renumber(WidgetNode& inner) {
     std::int64_t a = 1;
     for (auto& x : inner.children) x->arrival = a++;
