@@ -53,7 +53,7 @@ int Widget::getSlotIndex() const {
 Widget Widget::GetLegionBG() const {
     auto n = typed(node_, "GetLegionBG", kLegion, "a formation unit");
     if (!n) return {};
-    for (auto& c : n->children)
+    for (auto& c : n->children())
         if (c->name == "legion_bg") return Widget(c);
     return {};
 }

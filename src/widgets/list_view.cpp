@@ -18,15 +18,15 @@ void widget_detail::layoutList(WidgetNode& n) {
     auto& inner = *n.inner;
     const bool across = n.direction == ScrollDirection::Horizontal;
     double total = 0;
-    for (std::size_t i = 0; i < inner.children.size(); ++i) {
-        const Size s = Widget(inner.children[i]).getSize();
+    for (std::size_t i = 0; i < inner.children().size(); ++i) {
+        const Size s = Widget(inner.children()[i]).getSize();
         total += (across ? s.width : s.height) + (i > 0 ? n.itemsMargin : 0);
     }
     const Size old = inner.size;
     inner.size = across ? Size{std::max(total, n.size.width), n.size.height}
                         : Size{n.size.width, std::max(total, n.size.height)};
     double cursor = across ? 0 : inner.size.height;
-    for (auto& c : inner.children) {
+    for (auto& c : inner.children()) {
         const Size s = Widget(c).getSize();
         if (across) {
             c->position = {cursor + s.width * c->anchor.x, s.height * c->anchor.y};
@@ -66,7 +66,7 @@ void Widget::insertCustomItem(const Widget& item, int index) {
     addChild(item);
     if (!c || c->parent.lock() != n->inner) return;
     // Items keep list order in their arrival numbers.
-    auto& list = n->inner->children;
+    auto& list = n->inner->children();
     list.erase(std::find(list.begin(), list.end(), c));
     index = std::clamp(index, 0, int(list.size()));
     list.insert(list.begin() + index, c);
@@ -83,7 +83,7 @@ void Widget::removeItem(int index) {
 }
 void Widget::removeLastItem() {
     auto n = typed(node_, "removeLastItem", kList, "a list view");
-    if (n && !n->inner->children.empty()) removeItem(int(n->inner->children.size()) - 1);
+    if (n && !n->inner->children().empty()) removeItem(int(n->inner->children().size()) - 1);
 }
 void Widget::removeAllItems() {
     auto n = typed(node_, "removeAllItems", kList, "a list view");

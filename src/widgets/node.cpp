@@ -1,5 +1,7 @@
 #include "widgets/node.h"
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "widgets/internal.h"
@@ -28,7 +30,66 @@ WidgetNode::~WidgetNode() {
         }
     };
     if (inner) orphan(inner);
-    for (auto& c : children) orphan(c);
+    for (auto& c : kids_) orphan(c);
+}
+
+namespace {
+// Drawing order: by z, ties by arrival.
+bool drawsBefore(const WidgetPtr& a, const WidgetPtr& b) { return a->z != b->z ? a->z < b->z : a->arrival < b->arrival; }
+}  // namespace
+
+void WidgetNode::order() const {
+    if (ordered_ >= kids_.size()) {
+        ordered_ = kids_.size();
+        return;
+    }
+    const auto mid = kids_.begin() + std::ptrdiff_t(ordered_);
+    std::stable_sort(mid, kids_.end(), drawsBefore);
+    std::inplace_merge(kids_.begin(), mid, kids_.end(), drawsBefore);
+    ordered_ = kids_.size();
+}
+
+std::vector<WidgetPtr>& WidgetNode::children() {
+    order();
+    return kids_;
+}
+
+const std::vector<WidgetPtr>& WidgetNode::children() const {
+    order();
+    return kids_;
+}
+
+void WidgetNode::placeChild(const WidgetPtr& c) {
+    if (childrenUnsorted) {
+        kids_.push_back(c);
+        sortChildren();
+        return;
+    }
+    const bool drawsLast = ordered_ == kids_.size() && (kids_.empty() || !drawsBefore(c, kids_.back()));
+    kids_.push_back(c);
+    if (drawsLast) ordered_ = kids_.size();
+}
+
+void WidgetNode::appendChildAsIs(const WidgetPtr& c) {
+    order();
+    kids_.push_back(c);
+    ordered_ = kids_.size();
+}
+
+bool WidgetNode::eraseChild(const WidgetPtr& c) {
+    // From the back: the child taken out is most often the one just added.
+    auto it = std::find(kids_.rbegin(), kids_.rend(), c);
+    if (it == kids_.rend()) return false;
+    const auto index = std::size_t(std::distance(kids_.begin(), it.base()) - 1);
+    kids_.erase(kids_.begin() + std::ptrdiff_t(index));
+    if (index < ordered_) --ordered_;
+    return true;
+}
+
+void WidgetNode::sortChildren() {
+    std::stable_sort(kids_.begin(), kids_.end(), drawsBefore);
+    ordered_ = kids_.size();
+    childrenUnsorted = false;
 }
 
 // ---- Widget: creation and identity ----

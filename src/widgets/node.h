@@ -106,14 +106,29 @@ public:
 
     WidgetKind kind;
 
-    // Tree. `children` is kept in drawing order: by z, ties by order of arrival.
+    // Children in drawing order: by z, ties by order of arrival. A child that draws last is
+    // appended; one arriving out of that order waits at the end until the order is next read,
+    // which merges the waiting ones in (so a run of such arrivals costs one sort, not a move of
+    // the later children each).
+    [[nodiscard]] std::vector<WidgetPtr>& children();
+    [[nodiscard]] const std::vector<WidgetPtr>& children() const;
+    // The children in no particular order, for walks where order does not matter.
+    [[nodiscard]] const std::vector<WidgetPtr>& anyOrderChildren() const { return kids_; }
+    // Adds `c` (its z and arrival set) at its place in drawing order.
+    void placeChild(const WidgetPtr& c);
+    // Appends `c` where it stands (a clone copying children already in their order).
+    void appendChildAsIs(const WidgetPtr& c);
+    // Takes `c` out, keeping the order of the others; false when it is not a child.
+    bool eraseChild(const WidgetPtr& c);
+    // Sorts the children whole (after a z change).
+    void sortChildren();
+
     std::weak_ptr<WidgetNode> parent;
-    std::vector<WidgetPtr> children;
     std::int64_t arrival = 0;
     std::int64_t nextArrival = 1;
     std::int64_t firstArrival = 0;
-    // A list item moved to an index may break the z order of `children`; the next insertion
-    // sorts them whole instead of placing the new child by search.
+    // A list item moved to an index may break the z order of the children; the next insertion
+    // sorts them whole, and until then they stay in the order the moves left.
     bool childrenUnsorted = false;
     bool detached = false;        // taken off a parent (or orphaned by its death) and not re-added
     WidgetPtr inner;              // scroll, list and page views: the inner container
@@ -133,6 +148,11 @@ public:
     bool layerTouchEnabled = false;
 
     std::int64_t textVersion = 0;  // bumped by every text change; number runs watch it
+
+private:
+    void order() const;
+    mutable std::vector<WidgetPtr> kids_;
+    mutable std::size_t ordered_ = 0;  // kids_[0, ordered_) are in drawing order, the rest wait
 };
 
 }  // namespace host

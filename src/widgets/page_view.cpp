@@ -16,10 +16,10 @@ constexpr KindSet kPage{WidgetKind::PageView};
 // Pages side by side, each the size of the view; the inner container shows the current one.
 void layoutPages(WidgetNode& n) {
     auto& inner = *n.inner;
-    const int count = int(inner.children.size());
+    const int count = int(inner.children().size());
     n.curPage = std::clamp(n.curPage, 0, std::max(0, count - 1));
     for (int i = 0; i < count; ++i) {
-        auto& p = *inner.children[std::size_t(i)];
+        auto& p = *inner.children()[std::size_t(i)];
         p.size = n.size;
         p.position = {double(i) * n.size.width + n.size.width * p.anchor.x, n.size.height * p.anchor.y};
     }
@@ -44,7 +44,7 @@ void Widget::insertPage(const Widget& page, int index) {
     auto c = page.node_.lock();
     addChild(page, 0);
     if (!c || c->parent.lock() != n->inner) return;
-    auto& list = n->inner->children;
+    auto& list = n->inner->children();
     list.erase(std::find(list.begin(), list.end(), c));
     index = std::clamp(index, 0, int(list.size()));
     list.insert(list.begin() + index, c);
@@ -79,7 +79,7 @@ Widget Widget::getPage(int index) const {
 Widget Widget::getPageByName(std::string_view name) const {
     auto n = typed(node_, "getPageByName", kPage, "a page view");
     if (!n) return {};
-    for (auto& c : n->inner->children)
+    for (auto& c : n->inner->children())
         if (c->name == name) return Widget(c);
     log("widget: getPageByName: " + label(*n) + " has no page '" + std::string(name) + "'");
     return {};

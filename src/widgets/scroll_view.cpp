@@ -143,7 +143,7 @@ void Widget::scrollToRight(double seconds) { scrollTo(node_, "scrollToRight", Ed
 void Widget::scrollSomeItem(int index) {
     auto n = typed(node_, "scrollSomeItem", kScrollKinds, "a scroll view");
     if (!n) return;
-    auto& items = n->inner->children;
+    auto& items = n->inner->children();
     if (index < 1 || index > int(items.size())) {
         log("widget: scrollSomeItem: " + label(*n) + " has no item " + std::to_string(index));
         return;
@@ -166,8 +166,8 @@ void Widget::scrollSomeItem(int index) {
 void Widget::scrollOneCell(bool forward) {
     auto n = typed(node_, "scrollOneCell", kScrollKinds, "a scroll view");
     if (!n) return;
-    if (n->inner->children.empty()) return;
-    const Size cell = Widget(n->inner->children.front()).getSize();
+    if (n->inner->children().empty()) return;
+    const Size cell = Widget(n->inner->children().front()).getSize();
     const double sign = forward ? 1 : -1;
     if (vertical(*n)) n->inner->position.y += sign * (cell.height + n->itemsMargin);
     if (horizontal(*n)) n->inner->position.x -= sign * (cell.width + n->itemsMargin);

@@ -21,29 +21,13 @@ bool isAncestorOrSelf(const WidgetNode& maybeAncestor, const WidgetNode& n) {
 }
 
 WidgetPtr findByName(const WidgetNode& n, std::string_view name) {
-    for (const auto& c : content(n).children) {
+    for (const auto& c : content(n).children()) {
         if (c->name == name) return c;
         if (auto found = findByName(*c, name)) return found;
     }
     return nullptr;
 }
 
-// Drawing order: by z, ties by arrival.
-bool drawsBefore(const WidgetPtr& a, const WidgetPtr& b) { return a->z != b->z ? a->z < b->z : a->arrival < b->arrival; }
-
-// Puts `c` among `target`'s children at its place in drawing order: an append when it draws
-// last (the usual case), a search otherwise.
-void place(WidgetNode& target, const WidgetPtr& c) {
-    auto& list = target.children;
-    if (target.childrenUnsorted) {
-        list.push_back(c);
-        sortChildren(target);
-    } else if (list.empty() || !drawsBefore(c, list.back())) {
-        list.push_back(c);
-    } else {
-        list.insert(std::upper_bound(list.begin(), list.end(), c, drawsBefore), c);
-    }
-}
 
 }  // namespace
 
@@ -52,13 +36,10 @@ namespace widget_detail {
 void stopSubtree(WidgetNode& n) {
     if (auto* r = runtime(); r != nullptr) r->stopAllActions(Widget(n.shared_from_this()));
     if (n.inner) stopSubtree(*n.inner);
-    for (auto& c : n.children) stopSubtree(*c);
+    for (auto& c : n.anyOrderChildren()) stopSubtree(*c);
 }
 
-void sortChildren(WidgetNode& n) {
-    std::stable_sort(n.children.begin(), n.children.end(), drawsBefore);
-    n.childrenUnsorted = false;
-}
+void sortChildren(WidgetNode& n) { n.sortChildren(); }
 
 bool attach(WidgetNode& view, const WidgetPtr& c, int z, int tag) {
     if (c->parent.lock() || c->isInner) {
@@ -75,19 +56,19 @@ bool attach(WidgetNode& view, const WidgetPtr& c, int z, int tag) {
     c->z = z;
     c->tag = tag;
     c->arrival = target.nextArrival++;
-    place(target, c);
+    target.placeChild(c);
     return true;
 }
 
 Widget innerAt(const WidgetNode& n, int index) {
-    const auto& list = n.inner->children;
+    const auto& list = n.inner->children();
     if (index < 0 || index >= int(list.size())) return {};
     return Widget(list[std::size_t(index)]);
 }
 
 void renumber(WidgetNode& inner) {
     std::int64_t a = 1;
-    for (auto& x : inner.children) x->arrival = a++;
+    for (auto& x : inner.children()) x->arrival = a++;
     inner.nextArrival = a;
 }
 std::string layoutOf(const WidgetNode& n) {
@@ -101,19 +82,16 @@ std::string layoutOf(const WidgetNode& n) {
 }
 
 void detach(WidgetNode& parent, const WidgetPtr& child, bool cleanup) {
-    auto& list = content(parent).children;
-    auto it = std::find(list.begin(), list.end(), child);
-    if (it == list.end()) return;
+    if (!content(parent).eraseChild(child)) return;  // the caller holds `child`
     if (cleanup) stopSubtree(*child);
     child->parent.reset();
     child->detached = true;
-    list.erase(it);
 }
 
 // Removes (with cleanup) the item or page at `index` of a list or page view; false when there
 // is none, logged with the operation's name.
 bool removeInnerAt(WidgetNode& n, int index, const char* op, const char* what) {
-    auto& list = n.inner->children;
+    auto& list = n.inner->children();
     if (index < 0 || index >= int(list.size())) {
         log(std::string("widget: ") + op + ": " + label(n) + " has no " + what + " " + std::to_string(index));
         return false;
@@ -144,13 +122,13 @@ Widget Widget::getRoot() const {
 std::vector<Widget> Widget::getChildren() const {
     std::vector<Widget> out;
     if (auto n = live(node_, "getChildren"))
-        for (auto& c : content(*n).children) out.emplace_back(c);
+        for (auto& c : content(*n).children()) out.emplace_back(c);
     return out;
 }
 
 int Widget::getChildrenCount() const {
     auto n = live(node_, "getChildrenCount");
-    return n ? int(content(*n).children.size()) : 0;
+    return n ? int(content(*n).anyOrderChildren().size()) : 0;
 }
 
 void Widget::addChild(const Widget& child) { addChild(child, child.alive() ? child.getZOrder() : 0); }
@@ -179,10 +157,9 @@ void Widget::insertChildFirst(const Widget& child, int z) {
     addChild(child, z, c ? c->tag : 0);
     if (!ok || c->parent.lock() != content(*n).shared_from_this()) return;
     auto& target = content(*n);
-    auto& list = target.children;
-    list.erase(std::find(list.begin(), list.end(), c));
+    target.eraseChild(c);
     c->arrival = --target.firstArrival;
-    place(target, c);
+    target.placeChild(c);
 }
 
 void Widget::removeFromParent() { removeFromParentAndCleanup(true); }
@@ -206,7 +183,7 @@ void Widget::removeChild(const Widget& child, bool cleanup) {
 void Widget::removeChildByTag(int tag, bool cleanup) {
     auto n = live(node_, "removeChildByTag");
     if (!n) return;
-    for (auto& c : content(*n).children)
+    for (auto& c : content(*n).children())
         if (c->tag == tag) {
             auto hold = c;
             detach(*n, hold, cleanup);
@@ -219,8 +196,8 @@ void Widget::removeAllChildren(bool cleanup) {
     auto n = live(node_, "removeAllChildren");
     if (!n) return;
     // Taken whole: the list keeps each child alive until all are detached, in drawing order.
-    auto list = std::move(content(*n).children);
-    content(*n).children.clear();
+    auto list = std::move(content(*n).children());
+    content(*n).children().clear();
     for (auto& c : list) {
         if (cleanup) stopSubtree(*c);
         c->parent.reset();
@@ -231,7 +208,7 @@ void Widget::removeAllChildren(bool cleanup) {
 Widget Widget::getChildByTag(int tag) const {
     auto n = live(node_, "getChildByTag");
     if (!n) return {};
-    for (auto& c : content(*n).children)
+    for (auto& c : content(*n).children())
         if (c->tag == tag) return Widget(c);
     return {};
 }
@@ -292,12 +269,13 @@ WidgetPtr cloneNode(const WidgetNode& src) {
     }
     const WidgetNode& from = content(src);
     WidgetNode& to = content(d);
-    for (const auto& c : from.children) {
+    for (const auto& c : from.children()) {
         auto copy = cloneNode(*c);
         copy->parent = to.shared_from_this();
         copy->arrival = c->arrival;
-        to.children.push_back(copy);
+        to.appendChildAsIs(copy);
     }
+    to.childrenUnsorted = from.childrenUnsorted;
     to.nextArrival = from.nextArrival;
     to.firstArrival = from.firstArrival;
     return n;

@@ -30,8 +30,10 @@ std::string names(const Widget& parent) {
     return s;
 }
 
-// Random adds, adds to the front and z changes against the rule itself: by z, ties by arrival
-// (adds to the front arrive before everything so far).
+// Random adds, adds to the front, removals and z changes against the rule itself: by z, ties by
+// arrival (adds to the front arrive before everything so far). The order is read at random
+// points, by listing, by name lookup and through a clone, so arrivals waiting to be merged in
+// are seen from every side.
 TEST(WidgetOrder, ChildrenKeepZThenArrivalOrderUnderRandomInserts) {
     HeadlessHost h;
     std::mt19937 rng(7);
@@ -41,34 +43,60 @@ TEST(WidgetOrder, ChildrenKeepZThenArrivalOrderUnderRandomInserts) {
         std::string name;
         int z;
         long arrival;
+        WidgetPtr node;
     };
     std::vector<Expected> model;
-    std::vector<WidgetPtr> kids;
     long next = 1, first = 0;
-    for (int i = 0; i < 300; ++i) {
+    auto expected = [&] {
+        auto sorted = model;
+        std::stable_sort(sorted.begin(), sorted.end(), [](const Expected& a, const Expected& b) {
+            return a.z != b.z ? a.z < b.z : a.arrival < b.arrival;
+        });
+        return sorted;
+    };
+    auto want = [&] {
+        std::string s;
+        for (auto& m : expected()) s += m.name + " ";
+        return s;
+    };
+    for (int i = 0; i < 400; ++i) {
         const int z = int(rng() % 5) - 2;
         const std::string name = "n" + std::to_string(i);
-        kids.push_back(make(WidgetKind::Widget, name));
-        const auto op = rng() % 10;
+        auto node = make(WidgetKind::Widget, name);
+        const auto op = rng() % 12;
         if (op == 0) {
-            parent.insertChildFirst(Widget(kids.back()), z);
-            model.push_back({name, z, --first});
+            parent.insertChildFirst(Widget(node), z);
+            model.push_back({name, z, --first, node});
         } else {
-            parent.addChild(Widget(kids.back()), z);
-            model.push_back({name, z, next++});
+            parent.addChild(Widget(node), z);
+            model.push_back({name, z, next++, node});
         }
-        if (op == 1 && i > 0) {  // a z change keeps the node's arrival
-            const auto k = rng() % std::size_t(i);
-            const int nz = int(rng() % 5) - 2;
-            Widget(kids[k]).setZOrder(nz);
-            model[k].z = nz;
+        if (op == 1) {  // a z change keeps the node's arrival
+            auto& m = model[rng() % model.size()];
+            m.z = int(rng() % 5) - 2;
+            Widget(m.node).setZOrder(m.z);
+        }
+        if (op == 2) {
+            const auto k = rng() % model.size();
+            Widget(model[k].node).removeFromParent();
+            model.erase(model.begin() + std::ptrdiff_t(k));
+        }
+        if (op == 3) {
+            ASSERT_EQ(names(parent), want()) << "after " << i;
+        }
+        if (op == 4 && !model.empty()) {  // the first of two children of one name is found
+            auto sorted = expected();
+            auto twin = make(WidgetKind::Widget, sorted.back().name);
+            parent.addChild(Widget(twin), sorted.back().z + 1);  // draws after its namesake
+            EXPECT_EQ(parent.getChildByName(sorted.back().name), Widget(sorted.back().node)) << "after " << i;
+            Widget(twin).removeFromParent();
+        }
+        if (op == 5) {
+            WidgetPtr copy = parent.clone();
+            ASSERT_EQ(names(Widget(copy)), want()) << "clone after " << i;
         }
     }
-    std::stable_sort(model.begin(), model.end(),
-                     [](const Expected& a, const Expected& b) { return a.z != b.z ? a.z < b.z : a.arrival < b.arrival; });
-    std::string want;
-    for (auto& m : model) want += m.name + " ";
-    EXPECT_EQ(names(parent), want);
+    EXPECT_EQ(names(parent), want());
 }
 
 // An item moved by index out of z order stays where it was put until the next insertion,

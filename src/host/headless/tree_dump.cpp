@@ -80,7 +80,7 @@ std::string dumpLine(const host::Widget& w, const ActionRunner* runner) {
     if (!n->textureDisabled.empty()) add("disabledTexture=" + quote(n->textureDisabled));
     if (n->kind == host::WidgetKind::LoadingBar) add("percent=" + num(n->percent));
     if (n->kind == host::WidgetKind::PageView)
-        add("page=" + std::to_string(n->curPage) + "/" + std::to_string(n->inner->children.size()));
+        add("page=" + std::to_string(n->curPage) + "/" + std::to_string(n->inner->children().size()));
     if (n->inner && n->kind != host::WidgetKind::PageView)
         add("inner=" + pair(n->inner->position.x, n->inner->position.y) + pair(n->inner->size.width, n->inner->size.height, "x"));
     if (n->kind == host::WidgetKind::Legion)
