@@ -12,8 +12,8 @@
 
 namespace {
 
-// `n` children added to one parent with the z `zOf(i)`; only the adding is timed (making and
-// freeing the nodes is not the path measured).
+// `n` children added to one parent with the z `zOf(i)`, then listed once in drawing order; only
+// that is timed (making and freeing the nodes is not the path measured).
 template <class Z>
 void addChildren(benchmark::State& state, Z zOf) {
     const int n = int(state.range(0));
@@ -25,7 +25,7 @@ void addChildren(benchmark::State& state, Z zOf) {
         for (int i = 0; i < n; ++i) kids.push_back(host::Widget::create(host::WidgetKind::ImageView));
         state.ResumeTiming();
         for (int i = 0; i < n; ++i) parent.addChild(host::Widget(kids[std::size_t(i)]), zOf(i));
-        benchmark::DoNotOptimize(parent.getChildrenCount());
+        benchmark::DoNotOptimize(parent.getChildren().size());  // one read in drawing order
         state.PauseTiming();
         kids.clear();
         root.reset();
