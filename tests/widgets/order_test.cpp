@@ -24,6 +24,22 @@ using host::headless::HeadlessHost;
 
 WidgetPtr make(WidgetKind kind, const std::string& name) { return Widget::create(kind, name); }
 
+// A list view of `size` and the items made for it (held by the test, as a pool would).
+struct List {
+    WidgetPtr node = make(WidgetKind::ListView, "list");
+    Widget view{node};
+    std::vector<WidgetPtr> items;
+    explicit List(host::Size size) { view.setSize(size); }
+    Widget item(const std::string& name, host::Size size, int z = 0) {
+        items.push_back(make(WidgetKind::Layout, name));
+        Widget w(items.back());
+        w.setZOrder(z);
+        w.setSize(size);
+        return w;
+    }
+    void push(const std::string& name) { view.pushBackCustomItem(item(name, {100, 40})); }
+};
+
 std::string names(const Widget& parent) {
     std::string s;
     for (auto& c : parent.getChildren()) s += c.getName() + " ";
@@ -103,34 +119,21 @@ TEST(WidgetOrder, ChildrenKeepZThenArrivalOrderUnderRandomInserts) {
 // which orders the whole list again.
 TEST(WidgetOrder, ListItemsOfMixedZMovedByIndexAreSortedByTheNextPush) {
     HeadlessHost h;
-    auto l = make(WidgetKind::ListView, "list");
-    Widget list(l);
-    list.setSize({100, 100});
-    std::vector<WidgetPtr> items;
-    for (auto [name, z] : std::vector<std::pair<std::string, int>>{{"a", 0}, {"b", 1}, {"x", 1}, {"y", 0}}) {
-        items.push_back(make(WidgetKind::Layout, name));
-        Widget(items.back()).setZOrder(z);
-        Widget(items.back()).setSize({100, 10});
-    }
-    list.pushBackCustomItem(Widget(items[0]));
-    list.pushBackCustomItem(Widget(items[1]));
-    list.insertCustomItem(Widget(items[2]), 0);
-    EXPECT_EQ(names(list), "x a b ");
-    list.pushBackCustomItem(Widget(items[3]));
-    EXPECT_EQ(names(list), "a y x b ");
+    List list({100, 100});
+    list.view.pushBackCustomItem(list.item("a", {100, 10}, 0));
+    list.view.pushBackCustomItem(list.item("b", {100, 10}, 1));
+    list.view.insertCustomItem(list.item("x", {100, 10}, 1), 0);
+    EXPECT_EQ(names(list.view), "x a b ");
+    list.view.pushBackCustomItem(list.item("y", {100, 10}, 0));
+    EXPECT_EQ(names(list.view), "a y x b ");
 }
 
 TEST(WidgetOrder, PushedItemsAreLaidOutBeforeAnyReadChangeOrFrame) {
     HeadlessHost h;
-    auto l = make(WidgetKind::ListView, "list");
-    Widget list(l);
-    list.setSize({100, 100});
-    std::vector<WidgetPtr> items;
-    auto push = [&](const std::string& name) {
-        items.push_back(make(WidgetKind::Layout, name));
-        Widget(items.back()).setSize({100, 40});
-        list.pushBackCustomItem(Widget(items.back()));
-    };
+    List l({100, 100});
+    auto& items = l.items;
+    auto push = [&](const std::string& name) { l.push(name); };
+    Widget list = l.view;
     push("a");
     push("b");
     // A change to an item meets it laid out, and stays until the next push lays the list out.
