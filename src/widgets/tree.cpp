@@ -285,6 +285,7 @@ WidgetPtr cloneNode(const WidgetNode& src) {
 WidgetPtr Widget::clone() const {
     auto n = live(node_, "clone");
     if (!n) return nullptr;
+    settleWidgetLayouts();  // a list below with pushes pending is copied laid out
     if (n->isInner) {
         log("widget: clone of an inner container");
         return nullptr;

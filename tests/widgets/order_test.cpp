@@ -146,9 +146,15 @@ TEST(WidgetOrder, PushedItemsAreLaidOutBeforeAnyReadChangeOrFrame) {
     h.advance(0.1);
     EXPECT_EQ(host::WidgetAccess::node(Widget(items[3]))->position, (Point{0, 0}));
     EXPECT_EQ(host::WidgetAccess::node(Widget(items[0]))->position, (Point{0, 120}));
+    // A copy of a panel holding the list copies it laid out.
+    auto panel = make(WidgetKind::Layout, "panel");
+    Widget(panel).addChild(list);
+    push("f");
+    WidgetPtr copy = Widget(panel).clone();
+    EXPECT_EQ(Widget(copy).getChildByName("a").getPosition(), (Point{0, 160}));
     // The dump shows the laid-out list too.
     push("e");
-    EXPECT_NE(host::headless::dumpTree(list).find("'a' pos=(0,160)"), std::string::npos) << host::headless::dumpTree(list);
+    EXPECT_NE(host::headless::dumpTree(list).find("'a' pos=(0,200)"), std::string::npos) << host::headless::dumpTree(list);
 }
 
 TEST(WidgetOrder, ALabelItemKeepsTheSizeItWasLaidOutWith) {
