@@ -77,6 +77,11 @@ protected:
         return {};
     }
 
+    // Scripts a reply for the buy request and taps the buy button of list row `row`.
+    std::string buyRow(int row) {
+        return play("reply shop buy {\"code\": 0}\ntap sim_test_panel goods_list/#" + std::to_string(row) + "/buy_btn");
+    }
+
     std::ostringstream out_;
     sim::Simulator sim_;
 };
@@ -134,9 +139,8 @@ TEST_F(SimulatorTest, FailedExpectationsSayWhatWasExpectedAndWhatWasFound) {
 TEST_F(SimulatorTest, RowsOfAListAreAddressedByPosition) {
     TestScreen screen;
     screen.open();
+    ASSERT_EQ(buyRow(2), "");
     EXPECT_EQ(play(R"(
-        reply shop buy {"code": 0}
-        tap sim_test_panel goods_list/#2/buy_btn
         expect request shop buy {"row": 2}
         expect requests shop buy 1
         expect text sim_test_panel goods_list/#3/price_tx 30
@@ -149,7 +153,7 @@ TEST_F(SimulatorTest, RowsOfAListAreAddressedByPosition) {
 TEST_F(SimulatorTest, RequestArgumentsMustHoldEveryExpectedValue) {
     TestScreen screen;
     screen.open();
-    ASSERT_EQ(play("reply shop buy {\"code\": 0}\ntap sim_test_panel goods_list/#2/buy_btn\nadvance 0.1"), "");
+    ASSERT_EQ(buyRow(2), "");
     struct Case {
         const char* line;
         bool passes;
@@ -170,9 +174,8 @@ TEST_F(SimulatorTest, RequestArgumentsMustHoldEveryExpectedValue) {
 TEST_F(SimulatorTest, BusMessagesSoundsAndShownLinesAreSeenSinceTheLastCommand) {
     TestScreen screen;
     screen.open();
+    ASSERT_EQ(buyRow(3), "");
     EXPECT_EQ(play(R"(
-        reply shop buy {"code": 0}
-        tap sim_test_panel goods_list/#3/buy_btn
         expect message updateOneEquip {"row": 3}
         expect no message update_lb_flag
         expect sound E_EQUIP_EFFECT
