@@ -240,7 +240,7 @@ void Simulator::watchBus() {
 
 void Simulator::mark() {
     window_.lines = host_->console().lines().size();
-    window_.prompts = host_->prompts().shownTexts().size();
+    window_.prompts = host_->prompts().batches().size();
     window_.boxes = host_->messageBoxes().boxes().size();
     window_.sounds = host_->sound().events().size();
     window_.bus = bus_.size();
@@ -336,10 +336,12 @@ void Simulator::expectSeen(const Command& c, const std::string& what, bool ever,
         throw ScenarioFailure("expected " + expected + ", got " + got + (ever ? "" : " (since the last command)"));
     };
     if (what == "prompt") {
-        const auto texts = host_->prompts().shownTexts();
-        auto start = since(texts, window_.prompts, ever);
-        if (std::find(start, texts.end(), want) == texts.end())
-            fail("a prompt \"" + want + "\"", start == texts.end() ? "no prompt" : "\"" + texts.back() + "\" last");
+        const auto& batches = host_->prompts().batches();
+        std::vector<std::string> texts;
+        for (auto b = since(batches, window_.prompts, ever); b != batches.end(); ++b)
+            for (const auto& line : b->lines) texts.push_back(line.text);
+        if (std::find(texts.begin(), texts.end(), want) == texts.end())
+            fail("a prompt \"" + want + "\"", texts.empty() ? "no prompt" : "\"" + texts.back() + "\" last");
     } else if (what == "messagebox") {
         const auto& boxes = host_->messageBoxes().boxes();
         auto start = since(boxes, window_.boxes, ever);
@@ -539,7 +541,7 @@ int Simulator::interactive(std::istream& in) {
             }
         } catch (const ScenarioFailure& e) {
             ++failures;
-            out_ << "! " << e.what() << "\n";
+            emit("failed", e.what());
         }
     }
     return failures == 0 ? 0 : 1;

@@ -41,7 +41,8 @@ public:
     host::headless::HeadlessHost& host() { return *host_; }
 
 private:
-    // Where the output of the last command that was not an expectation starts, in each record.
+    // Where the output of the last command that was not an expectation starts, in each record
+    // (prompts by batch).
     struct Marks {
         std::size_t lines = 0, prompts = 0, boxes = 0, sounds = 0, bus = 0;
     };

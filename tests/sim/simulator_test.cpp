@@ -9,6 +9,7 @@
 #include "host/request.h"
 #include "host/ui_services.h"
 #include "host/window_manager.h"
+#include "vestrano/helper/game_controller.h"
 #include "vestrano/helper/message.h"
 #include "vestrano/helper/uiman.h"
 
@@ -174,6 +175,10 @@ TEST_F(SimulatorTest, RequestArgumentsMustHoldEveryExpectedValue) {
 TEST_F(SimulatorTest, BusMessagesSoundsAndShownLinesAreSeenSinceTheLastCommand) {
     TestScreen screen;
     screen.open();
+    sim_.host().entries().add("say", [](const Json& args) {
+        vestrano::GameController::showPrompts(args[0].get<std::string>());
+        return Json();
+    });
     ASSERT_EQ(buyRow(3), "");
     EXPECT_EQ(play(R"(
         expect message updateOneEquip {"row": 3}
@@ -182,12 +187,14 @@ TEST_F(SimulatorTest, BusMessagesSoundsAndShownLinesAreSeenSinceTheLastCommand) 
         entry ErrorMsgPromptAPI [1, "already signed"]
         expect messagebox This account has signed in on another device.
         expect log message box: This account
+        entry say "Sold out"
+        expect prompt Sold out
         expect no message updateOneEquip
         expect message ever updateOneEquip
         expect sound ever E_EQUIP_EFFECT
     )"), "");
     // Each of these came before the last command, so only `ever` finds it.
-    for (const char* line : {"expect messagebox This account has signed in on another device.",
+    for (const char* line : {"expect prompt Sold out", "expect messagebox This account has signed in on another device.",
                              "expect log message box: This account", "expect sound E_EQUIP_EFFECT",
                              "expect message updateOneEquip {\"row\": 3}"}) {
         ASSERT_EQ(play("advance 0.1"), "");
