@@ -41,9 +41,13 @@ Json parseJson(const std::string& text, const char* what) {
     return j;
 }
 
+// The words as written (a quoted word keeps its quotes); the plain words for a command built
+// in code without them.
+const std::vector<std::string>& asWritten(const Command& c) { return c.raw.size() == c.words.size() ? c.raw : c.words; }
+
 // The words from `from` on as one JSON value, read from the words as written (a quoted word
 // is a JSON text).
-Json jsonFrom(const Command& c, std::size_t from, const char* what) { return parseJson(joinFrom(c.raw, from), what); }
+Json jsonFrom(const Command& c, std::size_t from, const char* what) { return parseJson(joinFrom(asWritten(c), from), what); }
 
 Json readJsonFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -120,6 +124,7 @@ Simulator::Simulator(SimOptions options, std::ostream& out) : options_(std::move
 
 Simulator::~Simulator() {
     vestrano::tearDownSystem();
+    host_->console().listen(nullptr);  // the host's own teardown lines have no transcript left
     host_.reset();
     if (!privateKv_.empty()) {
         std::error_code ignored;
@@ -320,9 +325,9 @@ void Simulator::expectEntry(const Command& c) {
     if (c.words.size() > 5) throw ScenarioFailure("usage: expect entry <name> [json arguments] <json result>");
     const std::string& name = c.words[2];
     if (!host_->entries().has(name)) throw ScenarioFailure("no host entry named " + name);
-    Json args = c.words.size() == 5 ? parseJson(c.raw[3], "entry arguments") : Json::array();
+    Json args = c.words.size() == 5 ? parseJson(asWritten(c)[3], "entry arguments") : Json::array();
     if (!args.is_array()) args = Json::array({args});
-    const Json want = parseJson(c.raw.back(), "expected result");
+    const Json want = parseJson(asWritten(c).back(), "expected result");
     const Json got = host_->callEntry(name, args);
     emit("result", name + " => " + got.dump());
     if (got != want) throw ScenarioFailure("expected " + name + " to give " + want.dump() + ", got " + got.dump());
@@ -361,10 +366,10 @@ void Simulator::expectSeen(const Command& c, const std::string& what, bool ever,
     } else {  // message, no-message: a name and, optionally, a JSON object the parameter holds
         const bool present = what == "message";
         const std::string& name = c.words[from];
-        const std::optional<Json> subset = c.raw.size() > from + 1 ? std::optional<Json>(jsonFrom(c, from + 1, "message parameter")) : std::nullopt;
+        const std::optional<Json> subset = c.words.size() > from + 1 ? std::optional<Json>(jsonFrom(c, from + 1, "message parameter")) : std::nullopt;
         auto start = since(bus_, window_.bus, ever);
         const bool seen = std::any_of(start, bus_.cend(), [&](const auto& m) { return m.first == name && (!subset || holds(m.second, *subset)); });
-        if (seen != present) fail((present ? "a message " : "no message ") + joinFrom(c.raw, from), seen ? "one sent" : "none sent");
+        if (seen != present) fail((present ? "a message " : "no message ") + joinFrom(asWritten(c), from), seen ? "one sent" : "none sent");
     }
 }
 
