@@ -28,9 +28,14 @@ bool EffectNode::finished() const {
 
 bool EffectNode::usable(std::string_view op, std::string_view kind) const {
     if (alive() && effectKind() == kind) return true;
-    if (installed() && services().console != nullptr)
-        console().show(std::string(op) + ": " +
-                       (alive() ? "'" + node_.getName() + "' is not a " + std::string(kind) : std::string("the effect is gone")));
+    if (!installed() || services().console == nullptr) return false;
+    // Appended piece by piece: a chain of temporaries here trips a false -Wstringop-overflow in
+    // optimised GCC builds.
+    std::string line(op);
+    line += ": ";
+    if (alive()) line.append("'").append(node_.getName()).append("' is not a ").append(kind);
+    else line += "the effect is gone";
+    console().show(line);
     return false;
 }
 

@@ -8,9 +8,14 @@ namespace host {
 namespace {
 bool usable(const Widget& node, WidgetKind kind, std::string_view op) {
     if (node.isKind(kind)) return true;
-    if (installed() && services().console != nullptr)
-        console().show(std::string(op) + ": " + (node ? "'" + node.getName() + "' is not a " + std::string(kindName(kind))
-                                                       : std::string("the widget is gone")));
+    if (!installed() || services().console == nullptr) return false;
+    // Appended piece by piece: a chain of temporaries here trips a false -Wstringop-overflow in
+    // optimised GCC builds.
+    std::string line(op);
+    line += ": ";
+    if (node) line.append("'").append(node.getName()).append("' is not a ").append(kindName(kind));
+    else line += "the widget is gone";
+    console().show(line);
     return false;
 }
 

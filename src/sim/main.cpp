@@ -1,5 +1,6 @@
 // vestrano-sim: boots the headless host on asset folders, runs start-up, answers requests from
 // fixture files and plays a scenario from a file, or typed in when none is given.
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -8,39 +9,70 @@
 
 namespace {
 
-int usage() {
-    std::cerr << "usage: vestrano-sim --assets DIR [--assets DIR ...] [--replies FILE ...]\n"
-                 "                    [--kv FILE] [--scenario FILE] [--quiet]\n"
-                 "Without --scenario, commands are read from standard input.\n";
+constexpr const char* kUsage =
+    "usage: vestrano-sim --assets DIR [--assets DIR ...] [--replies FILE ...]\n"
+    "                    [--kv FILE] [--kv-out FILE] [--scenario FILE] [--quiet] [--verbose]\n"
+    "Without --scenario, commands are read from standard input.\n"
+    "--kv reads the key-value store from FILE; --kv-out writes it to FILE (name one file in\n"
+    "both to keep the store across runs). --verbose also shows module loading.\n";
+
+int usageError(const std::string& why) {
+    std::cerr << "vestrano-sim: " << why << " (--help for usage)\n";
     return 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    namespace fs = std::filesystem;
     sim::SimOptions options;
     std::string scenario;
     for (int i = 1; i < argc; ++i) {
-        std::string arg = argv[i];
-        auto value = [&]() -> std::string { return i + 1 < argc ? argv[++i] : std::string(); };
-        if (arg == "--assets") options.assetDirs.push_back(value());
-        else if (arg == "--replies") options.replyFiles.push_back(value());
-        else if (arg == "--kv") options.kvFile = value();
-        else if (arg == "--scenario") scenario = value();
-        else if (arg == "--quiet") options.echo = false;
-        else return usage();
+        const std::string arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            std::cout << kUsage;
+            return 0;
+        }
+        if (arg == "--quiet") {
+            options.echo = false;
+            continue;
+        }
+        if (arg == "--verbose") {
+            options.verbose = true;
+            continue;
+        }
+        if (i + 1 >= argc) return usageError(arg == "--assets" || arg == "--replies" || arg == "--kv" || arg == "--kv-out" || arg == "--scenario" ? arg + " needs a value" : "unknown option " + arg);
+        const std::string value = argv[++i];
+        if (arg == "--assets") {
+            if (!fs::is_directory(value)) return usageError("no assets folder " + value);
+            options.assetDirs.push_back(value);
+        } else if (arg == "--replies") {
+            if (!fs::is_regular_file(value)) return usageError("no reply file " + value);
+            options.replyFiles.push_back(value);
+        } else if (arg == "--kv") {
+            if (!fs::is_regular_file(value)) return usageError("no key-value store file " + value);
+            options.kvFile = value;
+        } else if (arg == "--kv-out") {
+            options.kvOutFile = value;
+        } else if (arg == "--scenario") {
+            if (!fs::is_regular_file(value)) return usageError("no scenario file " + value);
+            scenario = value;
+        } else {
+            return usageError("unknown option " + arg);
+        }
     }
-    if (options.assetDirs.empty()) return usage();
+    if (options.assetDirs.empty()) return usageError("no --assets folder given");
     try {
+        std::vector<sim::Command> commands;
+        if (!scenario.empty()) {
+            std::ifstream in(scenario);
+            if (!in) return usageError("cannot read scenario " + scenario);
+            commands = sim::parseScenario(in);
+        }
         sim::Simulator simulator(options, std::cout);
         simulator.boot();
         if (scenario.empty()) return simulator.interactive(std::cin);
-        std::ifstream in(scenario);
-        if (!in) {
-            std::cerr << "cannot read scenario " << scenario << "\n";
-            return 2;
-        }
-        return simulator.runAll(sim::parseScenario(in));
+        return simulator.runAll(commands, scenario);
     } catch (const std::exception& e) {
         std::cerr << "vestrano-sim: " << e.what() << "\n";
         return 2;

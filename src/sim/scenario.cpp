@@ -1,43 +1,80 @@
 #include "sim/scenario.h"
 
-#include <stdexcept>
-
 namespace sim {
 
-std::vector<std::string> splitWords(const std::string& line) {
-    std::vector<std::string> words;
+namespace {
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
+// A quoted word from `i` (at the opening quote); `i` ends after the closing quote.
+Word quoted(const std::string& line, std::size_t& i) {
+    const std::size_t start = i++;
+    Word w;
+    while (i < line.size()) {
+        char c = line[i++];
+        if (c == '\\' && i < line.size()) {
+            w.text += line[i++];
+        } else if (c == '"') {
+            w.raw = line.substr(start, i - start);
+            return w;
+        } else {
+            w.text += c;
+        }
+    }
+    throw std::invalid_argument("unterminated quote");
+}
+
+// Where the bracketed value starting at `start` closes (one past it); npos when it never does.
+std::size_t bracketEnd(const std::string& line, std::size_t start) {
+    int depth = 0;
+    bool inText = false;
+    for (std::size_t i = start; i < line.size(); ++i) {
+        const char c = line[i];
+        if (inText) {
+            if (c == '\\') ++i;
+            else if (c == '"') inText = false;
+        } else if (c == '"') {
+            inText = true;
+        } else if (c == '{' || c == '[') {
+            ++depth;
+        } else if ((c == '}' || c == ']') && --depth == 0) {
+            return i + 1;
+        }
+    }
+    return std::string::npos;
+}
+
+}  // namespace
+
+std::vector<Word> splitLine(const std::string& line) {
+    std::vector<Word> words;
     std::size_t i = 0;
     const std::size_t n = line.size();
     while (i < n) {
-        while (i < n && (line[i] == ' ' || line[i] == '\t')) ++i;
+        while (i < n && isBlank(line[i])) ++i;
         if (i >= n) break;
-        if (line[i] == '{' || line[i] == '[') {
-            std::size_t end = line.find_last_not_of(" \t\r");
-            words.push_back(line.substr(i, end - i + 1));
-            break;
-        }
-        std::string word;
         if (line[i] == '"') {
-            ++i;
-            bool closed = false;
-            while (i < n) {
-                char c = line[i++];
-                if (c == '\\' && i < n) {
-                    word += line[i++];
-                } else if (c == '"') {
-                    closed = true;
-                    break;
-                } else {
-                    word += c;
-                }
-            }
-            if (!closed) throw std::invalid_argument("unterminated quote");
-        } else {
-            while (i < n && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') word += line[i++];
+            words.push_back(quoted(line, i));
+            continue;
         }
-        words.push_back(std::move(word));
+        std::size_t end = i;
+        if (line[i] == '{' || line[i] == '[') {
+            end = bracketEnd(line, i);
+            if (end == std::string::npos) end = line.find_last_not_of(" \t\r") + 1;
+        } else {
+            while (end < n && !isBlank(line[end])) ++end;
+        }
+        std::string word = line.substr(i, end - i);
+        words.push_back({word, word});
+        i = end;
     }
     return words;
+}
+
+std::vector<std::string> splitWords(const std::string& line) {
+    std::vector<std::string> out;
+    for (auto& w : splitLine(line)) out.push_back(std::move(w.text));
+    return out;
 }
 
 std::vector<Command> parseScenario(std::istream& in) {
@@ -50,9 +87,12 @@ std::vector<Command> parseScenario(std::istream& in) {
         if (first == std::string::npos || line[first] == '#') continue;
         Command c;
         c.line = number;
-        c.text = line;
+        c.text = line.substr(first, line.find_last_not_of(" \t\r") + 1 - first);
         try {
-            c.words = splitWords(line);
+            for (auto& w : splitLine(line)) {
+                c.words.push_back(std::move(w.text));
+                c.raw.push_back(std::move(w.raw));
+            }
         } catch (const std::invalid_argument& e) {
             throw ScenarioFailure("line " + std::to_string(number) + ": " + e.what());
         }

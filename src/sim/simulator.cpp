@@ -1,14 +1,21 @@
 #include "sim/simulator.h"
 
 #include <algorithm>
+#include <atomic>
+#include <charconv>
 #include <filesystem>
 #include <fstream>
+#include <iomanip>
 #include <iostream>
+#include <optional>
 #include <sstream>
+
+#include <unistd.h>
 
 #include "host/headless/tree_dump.h"
 #include "host/window_manager.h"
 #include "vestrano/data/game_data.h"
+#include "vestrano/helper/uiman.h"
 #include "vestrano/module_table.h"
 #include "vestrano/value.h"
 
@@ -35,6 +42,14 @@ Json parseJson(const std::string& text, const char* what) {
     return j;
 }
 
+// The words as written (a quoted word keeps its quotes); the plain words for a command built
+// in code without them.
+const std::vector<std::string>& asWritten(const Command& c) { return c.raw.size() == c.words.size() ? c.raw : c.words; }
+
+// The words from `from` on as one JSON value, read from the words as written (a quoted word
+// is a JSON text).
+Json jsonFrom(const Command& c, std::size_t from, const char* what) { return parseJson(joinFrom(asWritten(c), from), what); }
+
 Json readJsonFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) throw ScenarioFailure("cannot read " + path);
@@ -53,6 +68,14 @@ double parseSeconds(const std::string& word) {
     throw ScenarioFailure("not a number of seconds: " + word);
 }
 
+int parseInteger(const std::string& word, const char* what) {
+    int n = 0;
+    auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), n);
+    if (word.empty() || error != std::errc() || end != word.data() + word.size())
+        throw ScenarioFailure(std::string("not ") + what + ": " + word);
+    return n;
+}
+
 // Every field of `subset` is in `value` with an equal value (objects compared field by field).
 bool holds(const Json& value, const Json& subset) {
     if (!subset.is_object()) return value == subset;
@@ -64,20 +87,74 @@ bool holds(const Json& value, const Json& subset) {
     return true;
 }
 
+// Where the part of a record a window looks at starts: at `mark`, or at the beginning with `ever`.
+template <class Container>
+auto since(const Container& all, std::size_t mark, bool ever) {
+    return all.begin() + static_cast<std::ptrdiff_t>(ever ? 0 : std::min(mark, all.size()));
+}
+
+bool startsWith(const std::string& text, std::string_view prefix) { return text.compare(0, prefix.size(), prefix) == 0; }
+
+// Every message name of the bus, so the simulator can listen to all of them.
+#define VESTRANO_SIM_BUS_NAME(name, text) text,
+constexpr const char* kBusNames[] = {VESTRANO_UIMAN_MESSAGES(VESTRANO_SIM_BUS_NAME)};
+#undef VESTRANO_SIM_BUS_NAME
+
+std::string describeRequest(const host::headless::RequestRecord& r) {
+    std::string label = r.module + "/" + r.action;
+    if (r.kind != host::headless::RequestKind::Foreground)
+        label += std::string(" (") + host::headless::MessageMgr::kindName(r.kind) + ")";
+    return label;
+}
+
 }  // namespace
 
 Simulator::Simulator(SimOptions options, std::ostream& out) : options_(std::move(options)), out_(out) {
     host::headless::Options hostOptions;
     hostOptions.assetDirs = options_.assetDirs;
-    hostOptions.kvFile = options_.kvFile;
+    hostOptions.kvFile = prepareKvFile();
     host_ = std::make_unique<host::headless::HeadlessHost>(hostOptions);
-    if (options_.echo) host_->console().echoTo(&out_);
+    host_->console().listen([this](const host::headless::Console::Line& line) {
+        pollRequests();
+        emitConsoleLine(line);
+    });
     // A player cannot tap through the waiting screen.
     host_->messages().setWaitingBlocksTaps(true);
     loadFixtures();
 }
 
-Simulator::~Simulator() { vestrano::tearDownSystem(); }
+Simulator::~Simulator() {
+    vestrano::tearDownSystem();
+    host_->console().listen(nullptr);  // the host's own teardown lines have no transcript left
+    host_.reset();
+    if (!privateKv_.empty()) {
+        std::error_code ignored;
+        fs::remove(privateKv_, ignored);
+    }
+}
+
+// The store file the host keeps: the output file (seeded from the input when both are given),
+// the input itself when both name it, or a private copy of the input so a run never changes
+// its own fixture.
+std::string Simulator::prepareKvFile() {
+    const std::string& in = options_.kvFile;
+    const std::string& outFile = options_.kvOutFile;
+    if (in.empty() && outFile.empty()) return {};
+    if (!in.empty() && !outFile.empty() && fs::weakly_canonical(in) == fs::weakly_canonical(outFile)) return in;
+    std::string target = outFile;
+    if (target.empty()) {
+        static std::atomic<int> serial{0};
+        target = (fs::temp_directory_path() / ("vestrano-sim-kv-" + std::to_string(::getpid()) + "-" +
+                                               std::to_string(serial++) + ".json")).string();
+        privateKv_ = target;
+    }
+    if (!in.empty()) {
+        fs::copy_file(in, target, fs::copy_options::overwrite_existing);
+    } else {
+        std::ofstream(target, std::ios::trunc) << R"({"text": {}, "integer": {}})";
+    }
+    return target;
+}
 
 void Simulator::loadFixtures() {
     std::vector<std::string> files;
@@ -95,7 +172,87 @@ void Simulator::loadFixtures() {
     for (const auto& f : files) host_->server().loadFixtures(readJsonFile(f));
 }
 
-void Simulator::boot() { host_->trap().guard("start-up", [] { vestrano::bootSystem(); }); }
+void Simulator::boot() {
+    host_->trap().guard("start-up", [] { vestrano::bootSystem(); });
+    watchBus();
+    pollRequests();
+}
+
+// ---- transcript ----
+
+void Simulator::emit(const std::string& kind, const std::string& text) {
+    if (!options_.echo) return;
+    std::istringstream lines(text);
+    std::string line;
+    bool any = false;
+    while (std::getline(lines, line)) {
+        out_ << std::left << std::setw(9) << kind << line << '\n';
+        any = true;
+    }
+    if (!any) out_ << kind << '\n';
+}
+
+void Simulator::emitConsoleLine(const host::headless::Console::Line& line) {
+    if (line.console) return emit("console", line.text);
+    const std::string& t = line.text;
+    if (startsWith(t, "[### Requiring File")) {
+        if (options_.verbose) emit("load", t);
+    } else if (startsWith(t, "prompt: ")) {
+        emit("prompt", t.substr(8));
+    } else if (startsWith(t, "message box: ")) {
+        emit("msgbox", t.substr(13));
+    } else if (startsWith(t, "host: ") || startsWith(t, "server: ")) {
+        // What the stand-in host says about itself (an entry it does not have, a reply nobody
+        // scripted): notes for the reader, not the system's errors.
+        emit("note", t);
+    } else {
+        emit("log", t);
+    }
+}
+
+void Simulator::pollRequests() {
+    const auto& records = host_->messages().requests();
+    for (; requestsSeen_ < records.size(); ++requestsSeen_) {
+        const auto& r = records[requestsSeen_];
+        emit("request", describeRequest(r) + " " + host_->messages().redactedArgs(r).dump());
+        awaitingReply_.push_back(r.id);
+    }
+    for (auto it = awaitingReply_.begin(); it != awaitingReply_.end();) {
+        const auto* r = host_->messages().request(*it);
+        if (r != nullptr && r->outcome == host::headless::Outcome::Pending) {
+            ++it;
+            continue;
+        }
+        if (r != nullptr)
+            emit("reply", describeRequest(*r) + " " + host::headless::MessageMgr::outcomeName(r->outcome) + " " +
+                              host_->console().redact(r->replyText));
+        it = awaitingReply_.erase(it);
+    }
+}
+
+// Listens to every bus message once per bus instance (a reload keeps the instance and its
+// listeners; a new instance after a teardown gets new ones).
+void Simulator::watchBus() {
+    if (!vestrano::UiMan::exists()) return;
+    const void* bus = &vestrano::UiMan::instance();
+    if (bus == busWatched_) return;
+    busWatched_ = bus;
+    for (const char* name : kBusNames)
+        vestrano::UiMan::registerMessage(name, this, [this](const std::string& msg, const Json& param) {
+            bus_.emplace_back(msg, param);
+            emit("message", msg + (param.is_null() ? "" : " " + host_->console().redact(param.dump())));
+        });
+}
+
+void Simulator::mark() {
+    window_.lines = host_->console().lines().size();
+    window_.prompts = host_->prompts().batches().size();
+    window_.boxes = host_->messageBoxes().boxes().size();
+    window_.sounds = host_->sound().events().size();
+    window_.bus = bus_.size();
+}
+
+// ---- widgets ----
 
 host::SceneObject Simulator::screen(const std::string& name) const {
     host::SceneObject s = host_->windows().findShown(name);
@@ -103,13 +260,33 @@ host::SceneObject Simulator::screen(const std::string& name) const {
     return s;
 }
 
+// A name path from the screen's root; "#N" steps to the N-th row (from 1): an item of a list
+// view, a page of a page view, a child of anything else.
 host::Widget Simulator::widget(const std::string& screenName, const std::string& path) const {
-    host::Widget root = screenName == "top" ? host_->windows().getTopView()
-                                            : screen(screenName).getPanelObj().GetRawPanel();
-    host::Widget w = host_->touch().find(root, path);
-    if (!w.alive()) throw ScenarioFailure("screen " + screenName + " has no widget " + path);
-    return w;
+    host::Widget at = screenName == "top" ? host_->windows().getTopView()
+                                          : screen(screenName).getPanelObj().GetRawPanel();
+    std::stringstream parts(path);
+    std::string walked;
+    for (std::string part; std::getline(parts, part, '/');) {
+        walked += (walked.empty() ? "" : "/") + part;
+        if (part.size() > 1 && part[0] == '#') {
+            const int n = parseInteger(part.substr(1), "a row number");
+            std::vector<host::Widget> rows = at.kind() == host::WidgetKind::ListView   ? at.getItems()
+                                             : at.kind() == host::WidgetKind::PageView ? at.getPages()
+                                                                                       : at.getChildren();
+            if (n < 1 || static_cast<std::size_t>(n) > rows.size())
+                throw ScenarioFailure("screen " + screenName + ": " + walked + " is out of range, " +
+                                      std::to_string(rows.size()) + " rows");
+            at = rows[static_cast<std::size_t>(n - 1)];
+        } else {
+            at = at.getChildByName(part);
+        }
+        if (!at.alive()) throw ScenarioFailure("screen " + screenName + " has no widget " + walked);
+    }
+    return at;
 }
+
+// ---- commands ----
 
 void Simulator::login(const std::vector<std::string>& words) {
     std::string file = words.size() > 1 ? words[1] : std::string();
@@ -125,22 +302,94 @@ void Simulator::login(const std::vector<std::string>& words) {
 
 void Simulator::dump(const std::vector<std::string>& words) {
     if (words.size() > 1) {
-        out_ << host::headless::dumpTree(screen(words[1]).getPanelObj().GetRawPanel(), &host_->actions());
+        emit("dump", host::headless::dumpTree(screen(words[1]).getPanelObj().GetRawPanel(), &host_->actions()));
         return;
     }
     for (const auto& s : host_->windows().shown()) {
-        out_ << "screen " << s.name() << "\n";
-        out_ << host::headless::dumpTree(s.getPanelObj().GetRawPanel(), &host_->actions());
+        emit("dump", "screen " + s.name());
+        emit("dump", host::headless::dumpTree(s.getPanelObj().GetRawPanel(), &host_->actions()));
+    }
+}
+
+void Simulator::callEntry(const Command& c) {
+    need(c, 2, "entry <name> [json arguments]");
+    if (!host_->entries().has(c.words[1])) throw ScenarioFailure("no host entry named " + c.words[1]);
+    Json args = c.words.size() > 2 ? jsonFrom(c, 2, "entry arguments") : Json::array();
+    if (!args.is_array()) args = Json::array({args});
+    Json result = host_->callEntry(c.words[1], args);
+    if (!result.is_null()) emit("result", c.words[1] + " => " + result.dump());
+}
+
+// expect entry <name> [arguments] <result>: the entry is called and must give that JSON value.
+void Simulator::expectEntry(const Command& c) {
+    need(c, 4, "expect entry <name> [json arguments] <json result>");
+    if (c.words.size() > 5) throw ScenarioFailure("usage: expect entry <name> [json arguments] <json result>");
+    const std::string& name = c.words[2];
+    if (!host_->entries().has(name)) throw ScenarioFailure("no host entry named " + name);
+    Json args = c.words.size() == 5 ? parseJson(asWritten(c)[3], "entry arguments") : Json::array();
+    if (!args.is_array()) args = Json::array({args});
+    const Json want = parseJson(asWritten(c).back(), "expected result");
+    const Json got = host_->callEntry(name, args);
+    emit("result", name + " => " + got.dump());
+    if (got != want) throw ScenarioFailure("expected " + name + " to give " + want.dump() + ", got " + got.dump());
+}
+
+// The expectations that look at what came since the last command that was not an expectation
+// (or at everything so far with `ever`).
+void Simulator::expectSeen(const Command& c, const std::string& what, bool ever, std::size_t from) {
+    const std::string want = joinFrom(c.words, from);
+    auto fail = [&](const std::string& expected, const std::string& got) {
+        throw ScenarioFailure("expected " + expected + ", got " + got + (ever ? "" : " (since the last command)"));
+    };
+    if (what == "prompt") {
+        const auto& batches = host_->prompts().batches();
+        std::vector<std::string> texts;
+        for (auto b = since(batches, window_.prompts, ever); b != batches.end(); ++b)
+            for (const auto& line : b->lines) texts.push_back(line.text);
+        if (std::find(texts.begin(), texts.end(), want) == texts.end())
+            fail("a prompt \"" + want + "\"", texts.empty() ? "no prompt" : "\"" + texts.back() + "\" last");
+    } else if (what == "messagebox") {
+        const auto& boxes = host_->messageBoxes().boxes();
+        auto start = since(boxes, window_.boxes, ever);
+        if (std::none_of(start, boxes.end(), [&](const auto& b) { return b.text == want; }))
+            fail("a message box \"" + want + "\"", start == boxes.end() ? "none opened" : "\"" + boxes.back().text + "\" last");
+    } else if (what == "log" || what == "console") {
+        const auto& lines = host_->console().lines();
+        auto start = since(lines, window_.lines, ever);
+        const bool console = what == "console";
+        if (std::none_of(start, lines.end(), [&](const auto& l) { return l.console == console && l.text.find(want) != std::string::npos; }))
+            fail(what + " line holding \"" + want + "\"", "none");
+    } else if (what == "sound") {
+        const auto& events = host_->sound().events();
+        auto start = since(events, window_.sounds, ever);
+        if (std::none_of(start, events.end(), [&](const auto& e) { return e.kind != "schedule" && e.name == want; }))
+            fail("sound " + want, start == events.end() ? "none played" : "\"" + events.back().name + "\" last");
+    } else {  // message, no-message: a name and, optionally, a JSON object the parameter holds
+        const bool present = what == "message";
+        const std::string& name = c.words[from];
+        const std::optional<Json> subset = c.words.size() > from + 1 ? std::optional<Json>(jsonFrom(c, from + 1, "message parameter")) : std::nullopt;
+        auto start = since(bus_, window_.bus, ever);
+        const bool seen = std::any_of(start, bus_.cend(), [&](const auto& m) { return m.first == name && (!subset || holds(m.second, *subset)); });
+        if (seen != present) fail((present ? "a message " : "no message ") + joinFrom(asWritten(c), from), seen ? "one sent" : "none sent");
     }
 }
 
 void Simulator::expect(const Command& c) {
     need(c, 2, "expect <what> ...");
     const auto& w = c.words;
-    const std::string& what = w[1];
+    std::string what = w[1];
     auto fail = [&](const std::string& expected, const std::string& got) {
         throw ScenarioFailure("expected " + expected + ", got " + got);
     };
+    if (what == "no" && w.size() > 2 && w[2] == "message") what = "no-message";
+    const std::size_t textFrom = what == "no-message" ? 3 : 2;
+    if (what == "prompt" || what == "messagebox" || what == "log" || what == "console" || what == "sound" ||
+        what == "message" || what == "no-message") {
+        const bool ever = w.size() > textFrom && w[textFrom] == "ever";
+        const std::size_t from = textFrom + (ever ? 1 : 0);
+        if (w.size() <= from) throw ScenarioFailure("usage: expect " + w[1] + " [ever] <what it shows>");
+        return expectSeen(c, what, ever, from);
+    }
     if (what == "text") {
         need(c, 4, "expect text <screen> <widget> <text>");
         std::string want = joinFrom(w, 4);
@@ -154,16 +403,6 @@ void Simulator::expect(const Command& c) {
         need(c, 3, "expect screen|no-screen <name>");
         bool present = host_->windows().IsPanelPresent(w[2]);
         if (present != (what == "screen")) fail("screen " + w[2] + (what == "screen" ? " shown" : " not shown"), present ? "shown" : "not shown");
-    } else if (what == "prompt") {
-        std::string want = joinFrom(w, 2);
-        auto texts = host_->prompts().shownTexts();
-        if (std::find(texts.begin(), texts.end(), want) == texts.end())
-            fail("a prompt \"" + want + "\"", texts.empty() ? "no prompt" : "\"" + texts.back() + "\" last");
-    } else if (what == "messagebox") {
-        std::string want = joinFrom(w, 2);
-        const auto* top = host_->messageBoxes().top();
-        if (top == nullptr) fail("a message box \"" + want + "\"", "none open");
-        if (top->text != want) fail("a message box \"" + want + "\"", "\"" + top->text + "\"");
     } else if (what == "request" || what == "no-request") {
         need(c, 4, "expect request <module> <action> [json]");
         const auto* r = host_->messages().last(w[2], w[3]);
@@ -173,19 +412,27 @@ void Simulator::expect(const Command& c) {
         }
         if (r == nullptr) fail("a request " + w[2] + "/" + w[3], "none sent");
         if (w.size() > 4) {
-            Json subset = parseJson(joinFrom(w, 4), "expected arguments");
+            Json subset = jsonFrom(c, 4, "expected arguments");
             if (!holds(r->args, subset))
                 fail("arguments holding " + subset.dump(), host_->messages().redactedArgs(*r).dump());
         }
-    } else if (what == "log" || what == "console") {
-        std::string want = joinFrom(w, 2);
-        auto lines = what == "log" ? host_->console().shown() : host_->console().printed();
-        bool found = std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(want) != std::string::npos; });
-        if (!found) fail(what + " line holding \"" + want + "\"", "none");
+    } else if (what == "requests") {
+        need(c, 5, "expect requests <module> <action> <count>");
+        const int want = parseInteger(w[4], "a count");
+        const auto got = host_->messages().find(w[2], w[3]).size();
+        if (want < 0) throw ScenarioFailure("not a count: " + w[4]);
+        if (got != static_cast<std::size_t>(want))
+            fail(w[4] + " requests " + w[2] + "/" + w[3], std::to_string(got));
+    } else if (what == "entry") {
+        expectEntry(c);
     } else if (what == "errors") {
         need(c, 3, "expect errors <count>");
         int got = host_->trap().errorCount();
-        if (std::to_string(got) != w[2]) fail(w[2] + " trapped errors", std::to_string(got));
+        if (std::to_string(got) != w[2]) {
+            std::string errors;
+            for (const auto& e : host_->trap().errors()) errors += "\n  trapped: " + e;
+            fail(w[2] + " trapped errors", std::to_string(got) + errors);
+        }
     } else if (what == "kv") {
         need(c, 4, "expect kv <key> <value>");
         std::string want = joinFrom(w, 3);
@@ -223,11 +470,19 @@ void Simulator::expect(const Command& c) {
 }
 
 void Simulator::run(const Command& c) {
+    if (c.words.empty()) return;
+    emit("command", std::to_string(c.line) + ": " + c.text);
+    // Expectations look at what the last acting command brought, so a run of them shares one window.
+    if (c.words[0] != "expect") mark();
+    watchBus();
     try {
         dispatch(c);
+        pollRequests();
     } catch (const ScenarioFailure&) {
+        pollRequests();
         throw;
     } catch (const std::exception& e) {
+        pollRequests();
         // A command that reaches into the system (a table read, say) reports its error as the
         // line's failure instead of ending the run.
         throw ScenarioFailure(e.what());
@@ -235,7 +490,6 @@ void Simulator::run(const Command& c) {
 }
 
 void Simulator::dispatch(const Command& c) {
-    if (c.words.empty()) return;
     const auto& w = c.words;
     const std::string& verb = w[0];
     if (verb == "advance") {
@@ -250,12 +504,7 @@ void Simulator::dispatch(const Command& c) {
         std::string refusal = host_->uiSvr().type(widget(w[1], w[2]), joinFrom(w, 3));
         if (!refusal.empty()) throw ScenarioFailure("typing refused: " + refusal);
     } else if (verb == "entry") {
-        need(c, 2, "entry <name> [json arguments]");
-        if (!host_->entries().has(w[1])) throw ScenarioFailure("no host entry named " + w[1]);
-        Json args = w.size() > 2 ? parseJson(joinFrom(w, 2), "entry arguments") : Json::array();
-        if (!args.is_array()) args = Json::array({args});
-        Json result = host_->callEntry(w[1], args);
-        if (!result.is_null()) out_ << "=> " << result.dump() << "\n";
+        callEntry(c);
     } else if (verb == "press") {
         need(c, 2, "press ok|cancel");
         if (w[1] != "ok" && w[1] != "cancel") throw ScenarioFailure("usage: press ok|cancel");
@@ -264,10 +513,10 @@ void Simulator::dispatch(const Command& c) {
         if (!refusal.empty()) throw ScenarioFailure("press refused: " + refusal);
     } else if (verb == "reply") {
         need(c, 4, "reply <module> <action> <json reply>");
-        host_->server().reply(w[1], w[2], parseJson(joinFrom(w, 3), "reply"));
+        host_->server().reply(w[1], w[2], jsonFrom(c, 3, "reply"));
     } else if (verb == "fail") {
         need(c, 5, "fail <module> <action> <code> <desc>");
-        host_->server().fail(w[1], w[2], static_cast<int>(parseSeconds(w[3])), joinFrom(w, 4));
+        host_->server().fail(w[1], w[2], parseInteger(w[3], "a whole-number code"), joinFrom(w, 4));
     } else if (verb == "login") {
         login(w);
     } else if (verb == "expect") {
@@ -275,23 +524,25 @@ void Simulator::dispatch(const Command& c) {
     } else if (verb == "dump") {
         dump(w);
     } else if (verb == "requests") {
-        out_ << host_->messages().dump();
+        emit("requests", host_->messages().dump());
     } else if (verb == "echo") {
-        out_ << joinFrom(w, 1) << "\n";
+        emit("echo", joinFrom(w, 1));
     } else {
         throw ScenarioFailure("unknown command: " + verb);
     }
 }
 
-int Simulator::runAll(const std::vector<Command>& commands) {
+int Simulator::runAll(const std::vector<Command>& commands, const std::string& name) {
     for (const auto& c : commands) {
         try {
             run(c);
         } catch (const ScenarioFailure& e) {
             std::cerr << "scenario line " << c.line << ": " << c.text << "\n  " << e.what() << "\n";
+            out_ << "FAIL " << name << "\n";
             return 1;
         }
     }
+    out_ << "PASS " << name << "\n";
     return 0;
 }
 
@@ -309,7 +560,7 @@ int Simulator::interactive(std::istream& in) {
             }
         } catch (const ScenarioFailure& e) {
             ++failures;
-            out_ << "! " << e.what() << "\n";
+            emit("failed", e.what());
         }
     }
     return failures == 0 ? 0 : 1;

@@ -4,6 +4,7 @@
 #include <iosfwd>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/headless/headless_host.h"
@@ -14,38 +15,66 @@ namespace sim {
 struct SimOptions {
     std::vector<std::string> assetDirs;   // later folders overlay earlier ones
     std::vector<std::string> replyFiles;  // extra fixture files, after <asset>/server/*.json
-    std::string kvFile;                   // empty: the key-value store stays in memory
-    bool echo = true;                     // print the transcript (log and console lines)
+    std::string kvFile;                   // read at start (never written unless kvOutFile names it too)
+    std::string kvOutFile;                // written as the store changes; empty: not kept
+    bool echo = true;                     // print the transcript
+    bool verbose = false;                 // the transcript also shows module-load lines
 };
 
 class Simulator {
 public:
     Simulator(SimOptions options, std::ostream& out);
     ~Simulator();
+    Simulator(const Simulator&) = delete;
+    Simulator& operator=(const Simulator&) = delete;
 
     // Boots the system: start-up, as the host runs it when the application starts.
     void boot();
     // Runs one command; raises ScenarioFailure when an expectation fails or the words are wrong.
     void run(const Command& command);
-    // Runs a whole scenario, stopping at the first failure; returns the number of failures (0 or 1).
-    int runAll(const std::vector<Command>& commands);
+    // Runs a whole scenario, stopping at the first failure; returns the number of failures (0 or
+    // 1). The transcript ends with "PASS <name>" or "FAIL <name>".
+    int runAll(const std::vector<Command>& commands, const std::string& name = "scenario");
     // Reads commands from `in` one line at a time, reporting failures and going on.
     int interactive(std::istream& in);
 
     host::headless::HeadlessHost& host() { return *host_; }
 
 private:
+    // Where the output of the last command that was not an expectation starts, in each record
+    // (prompts by batch).
+    struct Marks {
+        std::size_t lines = 0, prompts = 0, boxes = 0, sounds = 0, bus = 0;
+    };
+
     void dispatch(const Command& command);
     void loadFixtures();
+    std::string prepareKvFile();
     [[nodiscard]] host::Widget widget(const std::string& screen, const std::string& path) const;
     [[nodiscard]] host::SceneObject screen(const std::string& name) const;
     void expect(const Command& c);
+    void expectSeen(const Command& c, const std::string& what, bool ever, std::size_t from);
+    void expectEntry(const Command& c);
+    void callEntry(const Command& c);
     void login(const std::vector<std::string>& words);
     void dump(const std::vector<std::string>& words);
 
+    // The transcript: one line per event, marked by its kind.
+    void emit(const std::string& kind, const std::string& text);
+    void emitConsoleLine(const host::headless::Console::Line& line);
+    void pollRequests();
+    void watchBus();
+    void mark();
+
     SimOptions options_;
     std::ostream& out_;
+    std::string privateKv_;  // a copy of the input store the run may change; removed at the end
     std::unique_ptr<host::headless::HeadlessHost> host_;
+    std::size_t requestsSeen_ = 0;
+    std::vector<int> awaitingReply_;
+    std::vector<std::pair<std::string, host::Json>> bus_;
+    const void* busWatched_ = nullptr;
+    Marks window_;
 };
 
 }  // namespace sim

@@ -52,7 +52,7 @@ std::vector<std::int64_t> Role_getRolesWithSort() {
     const Json list = json::decode(text);
     if (!list.is_array()) return ids;
     for (const Json& id : list)
-        if (auto n = jsonNumber(id)) ids.push_back(static_cast<std::int64_t>(*n));
+        if (auto n = wholeNumber(id)) ids.push_back(*n);
     return ids;
 }
 

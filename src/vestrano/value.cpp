@@ -1,6 +1,7 @@
 #include "vestrano/value.h"
 
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -76,6 +77,34 @@ std::optional<double> jsonNumber(const Json& value) {
     return std::nullopt;
 }
 
+std::optional<std::int64_t> wholeNumber(const Json& value) {
+    auto inRange = [](std::int64_t n) { return n >= -kWholeNumberLimit && n <= kWholeNumberLimit; };
+    if (value.is_number_unsigned()) {
+        const auto n = value.get<std::uint64_t>();
+        return n <= static_cast<std::uint64_t>(kWholeNumberLimit) ? std::optional<std::int64_t>(static_cast<std::int64_t>(n)) : std::nullopt;
+    }
+    if (value.is_number_integer()) {
+        const auto n = value.get<std::int64_t>();
+        return inRange(n) ? std::optional<std::int64_t>(n) : std::nullopt;
+    }
+    // A text of plain digits is read exactly, so an id one past the limit is not rounded into it.
+    if (value.is_string()) {
+        std::string_view text = value.get_ref<const std::string&>();
+        while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
+        while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+        if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+        std::int64_t n = 0;
+        auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), n);
+        if (end == text.data() + text.size() && !text.empty()) {
+            if (error != std::errc()) return std::nullopt;
+            return inRange(n) ? std::optional<std::int64_t>(n) : std::nullopt;
+        }
+    }
+    const auto d = jsonNumber(value);
+    if (!d || std::fabs(*d) > static_cast<double>(kWholeNumberLimit)) return std::nullopt;
+    return static_cast<std::int64_t>(*d);
+}
+
 const Json& field(const Json& object, std::string_view key) {
     static const Json kNull;
     if (!object.is_object()) return kNull;
@@ -89,14 +118,7 @@ double numField(const Json& object, std::string_view key, double fallback) {
 }
 
 std::int64_t intField(const Json& object, std::string_view key, std::int64_t fallback) {
-    const Json& v = field(object, key);
-    if (v.is_number_integer()) return v.get<std::int64_t>();
-    if (v.is_number()) {
-        // Beyond the 64-bit range the conversion is undefined: such a field is no whole number.
-        const double d = v.get<double>();
-        return std::fabs(d) < 9.2e18 ? static_cast<std::int64_t>(d) : fallback;
-    }
-    return fallback;
+    return wholeNumber(field(object, key)).value_or(fallback);
 }
 
 std::string strField(const Json& object, std::string_view key, std::string_view fallback) {

@@ -21,9 +21,16 @@ std::string numberText(double value);
 // A JSON value as a number: numbers as they are, numeric texts converted, anything else none.
 std::optional<double> jsonNumber(const Json& value);
 
+// The one whole-number reading: a JSON number, or a numeric text (ids may arrive as text),
+// with any fraction cut off towards zero. Beyond +-2^53, where a double no longer holds every
+// whole number, it is no number; so is anything that is not a number or a numeric text.
+inline constexpr std::int64_t kWholeNumberLimit = std::int64_t{1} << 53;
+std::optional<std::int64_t> wholeNumber(const Json& value);
+
 // Field readers that never assume a field's presence or type: an absent field, or one of the
 // wrong kind, gives the default.
 double numField(const Json& object, std::string_view key, double fallback = 0);
+// Through wholeNumber.
 std::int64_t intField(const Json& object, std::string_view key, std::int64_t fallback = 0);
 std::string strField(const Json& object, std::string_view key, std::string_view fallback = "");
 // The field as given, or null when absent or `object` is not an object.

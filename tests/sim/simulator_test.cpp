@@ -4,13 +4,18 @@
 
 #include <sstream>
 
+#include "host/audio.h"
+#include "host/host.h"
 #include "host/request.h"
 #include "host/ui_services.h"
 #include "host/window_manager.h"
+#include "vestrano/helper/game_controller.h"
 #include "vestrano/helper/message.h"
 #include "vestrano/helper/uiman.h"
 
 namespace {
+
+using host::Json;
 
 // A screen made in the test the way the system's screens are made: a tap sends a request and
 // the reply redraws a label; an edit box takes the place of an image.
@@ -32,6 +37,16 @@ struct TestScreen {
             });
             host::EditBox box = host::uiSvr().replaceUIImageViewByCCEditBox(root.requireChild("name_img"));
             (void)box;
+            // Every row of the goods list has a buy button of the same name; each says its row.
+            auto rows = root.requireChild("goods_list").getItems();
+            for (std::size_t i = 0; i < rows.size(); ++i) {
+                const int row = static_cast<int>(i) + 1;
+                rows[i].requireChild("buy_btn").addClickEventListener([row](host::Widget) {
+                    vestrano::Message::sendPost("buy", "shop", Json{{"row", row}, {"tag", {{"a", 1}}}}.dump(), [](const std::string&) {});
+                    vestrano::UiMan::sendMessage(vestrano::UiMan::MSG::UPDATE_ONE_EQUIP, Json{{"row", row}});
+                    host::sound().PlayGameSound(host::GameSound::E_EQUIP_EFFECT);
+                });
+            }
         });
         vestrano::UiMan::show(scene);
     }
@@ -61,6 +76,11 @@ protected:
             }
         }
         return {};
+    }
+
+    // Scripts a reply for the buy request and taps the buy button of list row `row`.
+    std::string buyRow(int row) {
+        return play("reply shop buy {\"code\": 0}\ntap sim_test_panel goods_list/#" + std::to_string(row) + "/buy_btn");
     }
 
     std::ostringstream out_;
@@ -97,6 +117,14 @@ TEST_F(SimulatorTest, FailedExpectationsSayWhatWasExpectedAndWhatWasFound) {
         {"tap sim_test_panel no_such_btn", "screen sim_test_panel has no widget no_such_btn"},
         {"expect request shop buy", "expected a request shop/buy, got none sent"},
         {"expect prompt Sold out", "expected a prompt \"Sold out\", got no prompt"},
+        {"expect requests shop buy 1", "expected 1 requests shop/buy, got 0"},
+        {"expect sound E_EQUIP_EFFECT", "expected sound E_EQUIP_EFFECT, got none played"},
+        {"expect message updateOneEquip", "expected a message updateOneEquip, got none sent"},
+        {"fail shop buy 3.7 broken", "not a whole-number code: 3.7"},
+        {"tap sim_test_panel goods_list/#4/buy_btn", "goods_list/#4 is out of range, 3 rows"},
+        {"tap sim_test_panel goods_list/#0", "goods_list/#0 is out of range, 3 rows"},
+        {"tap sim_test_panel goods_list/#x", "not a row number: x"},
+        {"tap sim_test_panel goods_list/#2/sell_btn", "has no widget goods_list/#2/sell_btn"},
         {"expect screen other_panel", "expected screen other_panel shown, got not shown"},
         {"frobnicate", "unknown command: frobnicate"},
         {"advance soon", "not a number of seconds: soon"},
@@ -109,6 +137,115 @@ TEST_F(SimulatorTest, FailedExpectationsSayWhatWasExpectedAndWhatWasFound) {
     }
 }
 
+TEST_F(SimulatorTest, RowsOfAListAreAddressedByPosition) {
+    TestScreen screen;
+    screen.open();
+    ASSERT_EQ(buyRow(2), "");
+    EXPECT_EQ(play(R"(
+        expect request shop buy {"row": 2}
+        expect requests shop buy 1
+        expect text sim_test_panel goods_list/#3/price_tx 30
+        expect text sim_test_panel goods_list/#1/price_tx 10
+    )"), "");
+    // The button's own name alone finds the first one of the screen, not a row's.
+    EXPECT_NE(play("expect request shop buy {\"row\": 1}").find("expected arguments holding {\"row\":1}"), std::string::npos);
+}
+
+TEST_F(SimulatorTest, RequestArgumentsMustHoldEveryExpectedValue) {
+    TestScreen screen;
+    screen.open();
+    ASSERT_EQ(buyRow(2), "");
+    struct Case {
+        const char* line;
+        bool passes;
+    } cases[] = {
+        {R"(expect request shop buy {"row": 2, "tag": {"a": 1}})", true},
+        {R"(expect request shop buy {"tag": {}})", true},
+        {R"(expect request shop buy {"row": 3})", false},
+        {R"(expect request shop buy {"row": "2"})", false},
+        {R"(expect request shop buy {"tag": {"a": 2}})", false},
+        {R"(expect request shop buy {"tag": {"b": 1}})", false},
+        {R"(expect request shop buy {"price": 2})", false},
+        {"expect requests shop buy 1", true},
+        {"expect requests shop buy 2", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(play(c.line).empty(), c.passes) << c.line;
+}
+
+TEST_F(SimulatorTest, BusMessagesSoundsAndShownLinesAreSeenSinceTheLastCommand) {
+    TestScreen screen;
+    screen.open();
+    sim_.host().entries().add("say", [](const Json& args) {
+        vestrano::GameController::showPrompts(args[0].get<std::string>());
+        return Json();
+    });
+    ASSERT_EQ(buyRow(3), "");
+    EXPECT_EQ(play(R"(
+        expect message updateOneEquip {"row": 3}
+        expect no message update_lb_flag
+        expect sound E_EQUIP_EFFECT
+        entry ErrorMsgPromptAPI [1, "already signed"]
+        expect messagebox This account has signed in on another device.
+        expect log message box: This account
+        entry say "Sold out"
+        expect prompt Sold out
+        expect no message updateOneEquip
+        expect message ever updateOneEquip
+        expect sound ever E_EQUIP_EFFECT
+    )"), "");
+    // Each of these came before the last command, so only `ever` finds it.
+    for (const char* line : {"expect prompt Sold out", "expect messagebox This account has signed in on another device.",
+                             "expect log message box: This account", "expect sound E_EQUIP_EFFECT",
+                             "expect message updateOneEquip {\"row\": 3}"}) {
+        ASSERT_EQ(play("advance 0.1"), "");
+        EXPECT_NE(play(line).find("since the last command"), std::string::npos) << line;
+        std::string ever = line;
+        ever.insert(ever.find(' ', 7) + 1, "ever ");
+        EXPECT_EQ(play(ever), "") << ever;
+    }
+    EXPECT_NE(play(R"(expect message ever updateOneEquip {"row": 2})").find("none sent"), std::string::npos);
+}
+
+TEST_F(SimulatorTest, EntryResultsAndQuotedArguments) {
+    sim_.host().entries().add("echo_first", [](const Json& args) { return args.empty() ? Json() : args[0]; });
+    sim_.host().entries().add("boom", [](const Json&) -> Json { throw std::runtime_error("boom went the entry"); });
+    struct Case {
+        const char* line;
+        const char* failure;  // "" when the line passes
+    } cases[] = {
+        {R"(expect entry echo_first [7] 7)", ""},
+        {R"(expect entry echo_first [7] 7.0)", ""},
+        {R"(expect entry echo_first [7] 8)", "expected echo_first to give 8, got 7"},
+        {R"(expect entry echo_first "a b" "a b")", ""},
+        {R"(expect entry echo_first ["a b", 2] "a b")", ""},
+        {R"(expect entry echo_first {"k": [1, 2]} {"k": [1, 2]})", ""},
+        {R"(expect entry echo_first null)", ""},
+        {R"(expect entry echo_first "x")", "expected echo_first to give \"x\", got null"},
+        {R"(expect entry echo_first [1] 2 3)", "usage: expect entry"},
+        {R"(expect entry no_such [] 1)", "no host entry named no_such"},
+        {R"(expect entry echo_first [1] bare)", "expected result is not JSON: bare"},
+    };
+    for (const auto& c : cases) {
+        std::string failure = play(c.line);
+        if (std::string(c.failure).empty()) EXPECT_EQ(failure, "") << c.line;
+        else EXPECT_NE(failure.find(c.failure), std::string::npos) << c.line << " gave: " << failure;
+    }
+    // A failed error count names the errors the trap caught.
+    EXPECT_EQ(play("entry boom"), "");
+    EXPECT_NE(play("expect errors 0").find("trapped: "), std::string::npos);
+    EXPECT_NE(play("expect errors 0").find("boom went the entry"), std::string::npos);
+    EXPECT_EQ(play("expect errors 1"), "");
+}
+
+TEST_F(SimulatorTest, FailureCodesAreWholeNumbersAndMayBeNegative) {
+    TestScreen screen;
+    screen.open();
+    EXPECT_EQ(play("fail shop buy -1 gone\ntap sim_test_panel buy_btn\nadvance 0.1\nexpect text sim_test_panel count_tx 0"), "");
+    const auto* r = sim_.host().messages().last("shop", "buy");
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(Json::parse(r->replyText), (Json{{"code", -1}, {"desc", "gone"}}));
+}
+
 TEST_F(SimulatorTest, WaitingScreenSwallowsTapsWhileARequestIsOut) {
     TestScreen screen;
     screen.open();
@@ -117,12 +254,60 @@ TEST_F(SimulatorTest, WaitingScreenSwallowsTapsWhileARequestIsOut) {
     EXPECT_EQ(play("advance 0.1\nexpect text sim_test_panel count_tx 1"), "");
 }
 
+// The transcript marks every line by its kind; module loading shows only when asked for.
+TEST(SimulatorTranscript, EveryLineSaysWhatItIs) {
+    for (bool verbose : {false, true}) {
+        std::ostringstream out;
+        sim::SimOptions o;
+        o.assetDirs.push_back(std::string(VESTRANO_SOURCE_DIR) + "/assets");
+        o.verbose = verbose;
+        sim::Simulator sim(o, out);
+        sim.boot();
+        std::istringstream scenario(R"(reply shop buy {"code": 0, "data": {"count": 3}}
+entry ErrorMsgPromptAPI [1, "already signed"]
+login
+expect errors 0)");
+        ASSERT_EQ(sim.runAll(sim::parseScenario(scenario), "road.scn"), 0);
+        vestrano::Message::sendPost("buy", "shop", R"({"id":7})", [](const std::string& reply) { (void)vestrano::Message::readReply(reply); });
+        sim.host().advance(0.1);
+        std::istringstream rest("expect errors 0");
+        ASSERT_EQ(sim.runAll(sim::parseScenario(rest), "rest.scn"), 0);
+
+        const std::string text = out.str();
+        for (const char* line : {"command  1: reply shop buy {\"code\": 0, \"data\": {\"count\": 3}}\n",
+                                 "msgbox   This account has signed in on another device.\n",
+                                 "note     host: login: no entry named ", "console  startup done.\n",
+                                 "request  shop/buy {\"id\":7}\n", "reply    shop/buy replied {\"code\":0,\"data\":{\"count\":3}}\n",
+                                 "log      {\"code\":0,\"data\":{\"count\":3}}\n", "PASS road.scn\n"})
+            EXPECT_NE(text.find(line), std::string::npos) << line << " missing from\n" << text;
+        EXPECT_EQ(text.find("Requiring File") != std::string::npos, verbose) << text;
+        EXPECT_EQ(text.find("load     [### Requiring File: vestrano/helper/uiman]") != std::string::npos, verbose);
+        EXPECT_EQ(text.substr(text.size() - 14), "PASS rest.scn\n");
+        std::istringstream lines(text);
+        for (std::string line; std::getline(lines, line);) {
+            const bool marked = line.rfind("PASS ", 0) == 0 || (line.size() > 9 && line[8] == ' ' && line.find(' ') <= 8);
+            EXPECT_TRUE(marked) << "unmarked line: " << line;
+        }
+    }
+}
+
 TEST(Scenario, WordsQuotesAndTrailingJson) {
     EXPECT_EQ(sim::splitWords(R"(type s "a b" c)"), (std::vector<std::string>{"type", "s", "a b", "c"}));
     EXPECT_EQ(sim::splitWords(R"(entry X [1, "already signed"])"),
               (std::vector<std::string>{"entry", "X", R"([1, "already signed"])"}));
     EXPECT_EQ(sim::splitWords(R"(echo "say \"hi\"")"), (std::vector<std::string>{"echo", R"(say "hi")"}));
     EXPECT_THROW(sim::splitWords(R"(echo "open)"), std::invalid_argument);
+    // A JSON value is one word up to its closing bracket, brackets inside its texts not counting.
+    EXPECT_EQ(sim::splitWords(R"(expect entry X [1, "a ] b"] {"k": "}"})"),
+              (std::vector<std::string>{"expect", "entry", "X", R"([1, "a ] b"])", R"({"k": "}"})"}));
+    // An unclosed bracket takes the rest of the line, as text.
+    EXPECT_EQ(sim::splitWords("expect log [### open"), (std::vector<std::string>{"expect", "log", "[### open"}));
+    // A quoted word keeps its quotes as written, for commands that read it as JSON.
+    std::vector<sim::Word> words = sim::splitLine(R"(entry X "a \"b\"" plain)");
+    ASSERT_EQ(words.size(), 4u);
+    EXPECT_EQ(words[2].text, R"(a "b")");
+    EXPECT_EQ(words[2].raw, R"("a \"b\"")");
+    EXPECT_EQ(words[3].raw, "plain");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 namespace vestrano {
@@ -18,6 +19,44 @@ TEST(Values, FiguresBeyondAnyRangeAreNoNumber) {
     EXPECT_EQ(intField(reply, "neg", -1), -1);
     EXPECT_EQ(intField(reply, "ok", -1), 12);
     EXPECT_EQ(intField(reply, "max", -1), 9007199254740992);
+}
+
+TEST(Values, OneWholeNumberRuleForNumbersAndNumericTexts) {
+    struct Case {
+        const char* json;
+        std::optional<std::int64_t> whole;
+    } cases[] = {
+        {"12", 12},
+        {"12.9", 12},
+        {"-12.9", -12},
+        {R"("42")", 42},
+        {R"(" 42 ")", 42},
+        {R"("-7")", -7},
+        {R"("0x1f")", 31},
+        {R"("12.5")", 12},
+        {"9007199254740992", kWholeNumberLimit},
+        {"-9007199254740992", -kWholeNumberLimit},
+        {"9007199254740993", std::nullopt},
+        {"-9007199254740993", std::nullopt},
+        {R"("9007199254740992")", kWholeNumberLimit},
+        {R"("9007199254740993")", std::nullopt},
+        {R"("99999999999999999999")", std::nullopt},
+        {"18446744073709551615", std::nullopt},
+        {"9.1e15", std::nullopt},
+        {"9.0e15", 9000000000000000},
+        {"1e300", std::nullopt},
+        {R"("1e300")", std::nullopt},
+        {R"("abc")", std::nullopt},
+        {R"("")", std::nullopt},
+        {"true", std::nullopt},
+        {"null", std::nullopt},
+        {"[1]", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const Json v = Json::parse(c.json);
+        EXPECT_EQ(wholeNumber(v), c.whole) << c.json;
+        EXPECT_EQ(intField(Json{{"f", v}}, "f", -99), c.whole.value_or(-99)) << c.json;
+    }
 }
 
 }  // namespace

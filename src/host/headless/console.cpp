@@ -27,6 +27,7 @@ void Console::keep(bool console, std::string_view line) {
     Line l{console, redact(line)};
     if (echo_ != nullptr) *echo_ << l.text << '\n';
     lines_.push_back(std::move(l));
+    if (listener_) listener_(lines_.back());
 }
 
 std::vector<std::string> Console::shown() const {

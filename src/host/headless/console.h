@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -22,6 +23,8 @@ public:
     [[nodiscard]] std::string redact(std::string_view text) const override;
 
     void echoTo(std::ostream* out) { echo_ = out; }
+    // Called with each line once it is kept (the simulator marks its transcript lines this way).
+    void listen(std::function<void(const Line&)> listener) { listener_ = std::move(listener); }
     [[nodiscard]] const std::vector<Line>& lines() const { return lines_; }
     [[nodiscard]] std::vector<std::string> shown() const;    // message-printer lines
     [[nodiscard]] std::vector<std::string> printed() const;  // console lines
@@ -34,6 +37,7 @@ private:
     std::vector<Line> lines_;
     std::vector<std::string> secrets_;
     std::ostream* echo_ = nullptr;
+    std::function<void(const Line&)> listener_;
 };
 
 }  // namespace host::headless

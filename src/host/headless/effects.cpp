@@ -156,7 +156,7 @@ host::WidgetPtr Effects::GenerateAction(int defState, std::int64_t hurtValue, ho
     const bool special = defState >= 2 && defState <= 5;
     if (!special && hurtValue == 0) return nullptr;
     std::string text = special ? kWords[defState] : "";
-    if (hurtValue != 0) text += (text.empty() ? "" : " ") + std::to_string(-std::llabs(hurtValue));
+    if (hurtValue != 0) text.append(text.empty() ? "" : " ").append(std::to_string(-std::llabs(hurtValue)));
     host::WidgetPtr node = host::Widget::create(host::WidgetKind::Label, "damage_fly");
     host::Widget w(node);
     w.setText(text);

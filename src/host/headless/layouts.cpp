@@ -42,7 +42,7 @@ public:
             return nullptr;
         }
         const std::string name = text(j, "name");
-        const std::string here = parent + "/" + (name.empty() ? "[" + std::to_string(index) + "]" : name);
+        const std::string here = parent + "/" + (name.empty() ? std::string("[").append(std::to_string(index)).append("]") : name);
         auto kind = WidgetKind::Widget;
         if (auto it = j.find("kind"); it == j.end() || !it->is_string()) {
             error(here + ": no kind; built as a plain Widget");

@@ -29,12 +29,7 @@ MineDataState& state() { return ModuleState<MineDataState>::instance(); }
 bool validQuality(std::int64_t q) { return q >= 1 && q <= MineData::kQualities; }
 bool validPit(std::int64_t p) { return p >= 1 && p <= MineQuality::kPits; }
 
-// Mine replies give numbers or numeric texts; a value beyond the 64-bit range is no number.
-std::optional<std::int64_t> wholeNumber(const Json& value) {
-    auto n = jsonNumber(value);
-    if (!n || std::fabs(*n) >= 9.2e18) return std::nullopt;
-    return static_cast<std::int64_t>(*n);
-}
+// Mine replies give numbers or numeric texts, read by the one whole-number rule.
 std::int64_t numberOf(const Json& object, const char* key, std::int64_t fallback = 0) {
     return wholeNumber(field(object, key)).value_or(fallback);
 }

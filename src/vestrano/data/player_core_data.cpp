@@ -51,12 +51,8 @@ Json decodeOr(const std::string& text, Json fallback) {
     return json::decode(text);
 }
 
-// A whole number from a number or a numeric text; anything else, and a figure far beyond any
-// id or count (whose conversion would be undefined), is 0.
-std::int64_t wholeOf(const Json& v) {
-    const double n = jsonNumber(v).value_or(0);
-    return std::fabs(n) <= 9.0e15 ? static_cast<std::int64_t>(n) : 0;
-}
+// A whole number as wholeNumber reads it; anything else is 0.
+std::int64_t wholeOf(const Json& v) { return wholeNumber(v).value_or(0); }
 
 std::int64_t idOf(const Json& rid) { return wholeOf(rid); }
 std::int64_t countOf(const Json& v) { return wholeOf(v); }

@@ -50,13 +50,6 @@ bool isRecord(const Json& value, const char* part) {
     return false;
 }
 
-// A whole number from a number or a numeric text; none for anything else.
-std::optional<std::int64_t> wholeNumber(const Json& value) {
-    auto n = jsonNumber(value);
-    if (!n || std::fabs(*n) > 9.0e15) return std::nullopt;
-    return static_cast<std::int64_t>(*n);
-}
-
 // The n-th entry (from 1) of a list that may arrive as a list or as a record keyed "1".."n".
 const Json& entry(const Json& list, std::size_t n) {
     static const Json kNull;

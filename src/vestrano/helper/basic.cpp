@@ -134,6 +134,8 @@ std::string formatStringForMsg(const std::string& str) {
     for (char c : (*pieces)[0]) {
         if (c != '*') {
             out += c;
+        } else if (values.size() == 1) {
+            out += values[0];  // a single value fills every placeholder
         } else if (next < values.size()) {
             out += values[next++];
         }

@@ -68,8 +68,8 @@ std::string getLocalString(const std::string& key);
 // the plain number below.
 std::string toWordsNumber(double num);
 
-// Expands a system message "template|value|cfgKey|cfgKey": each "*" of the template takes the
-// next value, the third and fourth pieces through the configuration texts. No "|" gives the
+// Expands a system message "template|value|cfgKey|cfgKey": with one value every "*" of the
+// template takes it, with more each "*" takes the next value; the third and fourth pieces through the configuration texts. No "|" gives the
 // text unchanged; five pieces or more give the empty text.
 std::string formatStringForMsg(const std::string& str);
 

@@ -78,7 +78,7 @@ TEST_F(Basic, ToWordsNumberThresholds) {
 
 TEST_F(Basic, FormatStringForMsgPieces) {
     EXPECT_EQ(formatStringForMsg("plain %d text"), "plain %d text");
-    EXPECT_EQ(formatStringForMsg("* won %d * times|Ann"), "Ann won %d  times");
+    EXPECT_EQ(formatStringForMsg("* won %d * times|Ann"), "Ann won %d Ann times");
     EXPECT_EQ(formatStringForMsg("a|b|c|d|e"), "");
 }
 

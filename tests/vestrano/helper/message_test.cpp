@@ -35,6 +35,22 @@ TEST_F(MessageChannel, ServerAddressIsReadAtEachCall) {
     EXPECT_TRUE(Message::readReply(replies[0]).ok);
 }
 
+TEST_F(MessageChannel, HostFailuresOfUnansweredAndTimedOutRequestsAreNotApplied) {
+    std::vector<Reply> replies;
+    auto keep = [&](const std::string& text) { replies.push_back(Message::readReply(text)); };
+    Message::sendPost("buy_food", "battle", "{}", keep);  // nothing scripted
+    host_.server().reply("battle", "slow", Json{{"code", 0}, {"data", {{"food", 5}}}}).latency = 60;
+    Message::sendPost("slow", "battle", "{}", keep);  // answered after its time-out
+    host_.advance(11);
+    ASSERT_EQ(replies.size(), 2u);
+    EXPECT_EQ(replies[0].code, host::headless::MessageMgr::kUnscriptedCode);
+    EXPECT_EQ(replies[1].code, host::headless::MessageMgr::kTimeoutCode);
+    for (const auto& r : replies) {
+        EXPECT_FALSE(r.ok);
+        EXPECT_FALSE(r.malformed);
+    }
+}
+
 TEST_F(MessageChannel, ReadReplyJudgesEveryShape) {
     struct Case {
         const char* text;
@@ -45,6 +61,9 @@ TEST_F(MessageChannel, ReadReplyJudgesEveryShape) {
         {R"({"code":0,"data":{"cash":-10}})", true, false},
         {R"({"code":0})", true, false},
         {R"({"code":3,"desc":"no cash"})", false, false},
+        // The host's own failures carry negative codes: a time-out and a request nobody answered.
+        {R"({"code":-1,"desc":"timeout","data":{"cash":5}})", false, false},
+        {R"({"code":-2,"desc":"no reply scripted","data":{}})", false, false},
         {"<html>busy</html>", false, true},
         {R"([0])", false, true},
         {R"({"desc":"no code"})", false, true},

@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# The simulator's command line: help, usage errors, and a key-value store that is read from one
+# file and written to another. Usage: cli_test.sh <vestrano-sim> <source dir>
+set -u
+sim="$1"; src="$2"
+work="$(mktemp -d)"; trap 'rm -rf "$work"' EXIT
+export TMPDIR="$work/tmp"; mkdir -p "$TMPDIR"
+failures=0
+check() {  # check <what> <expected exit> <command...>
+    local what="$1" want="$2"; shift 2
+    "$@" >"$work/out" 2>"$work/err"; local got=$?
+    if [ "$got" -ne "$want" ]; then
+        echo "FAIL $what: exit $got, expected $want"; cat "$work/out" "$work/err"; failures=$((failures + 1))
+    fi
+}
+one_line_error() {  # the usage error is one line on standard error
+    if [ "$(wc -l <"$work/err")" -ne 1 ]; then echo "FAIL $1: not one line:"; cat "$work/err"; failures=$((failures + 1)); fi
+}
+
+check "--help" 0 "$sim" --help
+grep -q "^usage: vestrano-sim" "$work/out" || { echo "FAIL --help prints no usage"; failures=$((failures + 1)); }
+check "missing assets folder" 2 "$sim" --assets /nonexistent/assets --scenario "$src/assets/scenarios/sample.scn"
+one_line_error "missing assets folder"
+check "missing scenario" 2 "$sim" --assets "$src/assets" --scenario "$work/none.scn"
+one_line_error "missing scenario"
+check "missing reply file" 2 "$sim" --assets "$src/assets" --replies "$work/none.json" --scenario "$src/assets/scenarios/sample.scn"
+one_line_error "missing reply file"
+check "missing store file" 2 "$sim" --assets "$src/assets" --kv "$work/none.json" --scenario "$src/assets/scenarios/sample.scn"
+check "unknown option" 2 "$sim" --assets "$src/assets" --frobnicate
+
+# Start-up writes the login date into the store: the input stays as it was, the output has it.
+echo '{"text": {"music": "1"}, "integer": {"UniqueLoginDateDigitals": 1}}' >"$work/in.json"
+cp "$work/in.json" "$work/in.orig"
+check "--kv alone" 0 "$sim" --quiet --assets "$src/assets" --kv "$work/in.json" --scenario "$src/assets/scenarios/sample.scn"
+cmp -s "$work/in.json" "$work/in.orig" || { echo "FAIL --kv rewrote its input"; failures=$((failures + 1)); }
+check "--kv with --kv-out" 0 "$sim" --quiet --assets "$src/assets" --kv "$work/in.json" --kv-out "$work/out.json" \
+    --scenario "$src/assets/scenarios/sample.scn"
+cmp -s "$work/in.json" "$work/in.orig" || { echo "FAIL --kv-out rewrote the input"; failures=$((failures + 1)); }
+grep -q '"UniqueLoginDateDigitals": *[0-9]\{8\}' "$work/out.json" && grep -q '"music": *"1"' "$work/out.json" ||
+    { echo "FAIL --kv-out lacks the store:"; cat "$work/out.json"; failures=$((failures + 1)); }
+check "one file for both" 0 "$sim" --quiet --assets "$src/assets" --kv "$work/in.json" --kv-out "$work/in.json" \
+    --scenario "$src/assets/scenarios/sample.scn"
+grep -q '"UniqueLoginDateDigitals": *[0-9]\{8\}' "$work/in.json" || { echo "FAIL the named store was not kept"; failures=$((failures + 1)); }
+# The private copy of the input is gone after the run.
+ls "$TMPDIR"/vestrano-sim-kv-* >/dev/null 2>&1 && { echo "FAIL a private store copy was left behind"; failures=$((failures + 1)); }
+
+[ "$failures" -eq 0 ] && echo "all command-line checks passed"
+exit "$failures"
