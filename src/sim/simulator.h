@@ -37,6 +37,7 @@ public:
 private:
     void dispatch(const Command& command);
     void loadFixtures();
+    void loadCatalogue();
     [[nodiscard]] host::Widget widget(const std::string& screen, const std::string& path) const;
     [[nodiscard]] host::SceneObject screen(const std::string& name) const;
     void expect(const Command& c);

@@ -3,6 +3,16 @@
 #include "vestrano/battle/all.h"
 #include "vestrano/data/all.h"
 #include "vestrano/data/game_data.h"
+#include "vestrano/data/dragon_data.h"
+#include "vestrano/data/get_gold_data.h"
+#include "vestrano/data/legion_data.h"
+#include "vestrano/data/legion_duplicate_data.h"
+#include "vestrano/data/legion_duplicate_shop_data.h"
+#include "vestrano/data/one_ride_data.h"
+#include "vestrano/data/patrol_data.h"
+#include "vestrano/data/protect_data.h"
+#include "vestrano/data/role_story_data.h"
+#include "vestrano/data/shop_role.h"
 #include "vestrano/data/player_core_data.h"
 #include "vestrano/data/user_data.h"
 #include "vestrano/dependencies.h"
@@ -19,6 +29,12 @@
 #include "vestrano/module.h"
 #include "vestrano/object/all.h"
 #include "vestrano/object/enums.h"
+#include "vestrano/object/gem.h"
+#include "vestrano/object/material.h"
+#include "vestrano/object/pawn.h"
+#include "vestrano/object/role.h"
+#include "vestrano/object/role_card.h"
+#include "vestrano/object/soldier.h"
 #include "vestrano/panel/all.h"
 #include "vestrano/panel/enums.h"
 #include "vestrano/policy/all.h"
@@ -62,29 +78,29 @@ ModuleTable systemModules() {
         pending("vestrano/data/duplicate_data"),
         pending("vestrano/data/rank_data"),
         pending("vestrano/data/player_guide_data"),
-        pending("vestrano/data/legion_data"),
-        pending("vestrano/data/dragon_data"),
-        pending("vestrano/data/patrol_data"),
+        {LegionData::kModulePath, LegionData::load, LegionData::destroy},
+        {DragonData::kModulePath, DragonData::load, DragonData::destroy},
+        {PatrolData::kModulePath, PatrolData::load, PatrolData::destroy},
         pending("vestrano/data/battle_talk"),
-        pending("vestrano/data/one_ride_data"),
-        pending("vestrano/data/shop_role"),
-        pending("vestrano/data/protect_data"),
+        {OneRideData::kModulePath, OneRideData::load, OneRideData::destroy},
+        {ShopRoleData::kModulePath, ShopRoleData::load, ShopRoleData::destroy},
+        {ProtectData::kModulePath, ProtectData::load, ProtectData::destroy},
         pending("vestrano/data/loading_text"),
-        pending("vestrano/data/role_story_data"),
+        {RoleStoryData::kModulePath, RoleStoryData::load, RoleStoryData::destroy},
         pending("vestrano/data/mine_data"),
-        pending("vestrano/data/legion_duplicate_data"),
-        pending("vestrano/data/legion_duplicate_shop_data"),
-        pending("vestrano/data/get_gold_data"),
+        {LegionDuplicateData::kModulePath, LegionDuplicateData::load, LegionDuplicateData::destroy},
+        {LegionDuplicateShopData::kModulePath, LegionDuplicateShopData::load, LegionDuplicateShopData::destroy},
+        {GetGoldData::kModulePath, GetGoldData::load, GetGoldData::destroy},
 
         {ObjectAll::kModulePath, ObjectAll::load},
         {BATTLE_MODE::kModulePath, BATTLE_MODE::load, BATTLE_MODE::destroy},
         pending("vestrano/object/equip"),
-        pending("vestrano/object/soldier"),
-        pending("vestrano/object/role"),
-        pending("vestrano/object/role_card"),
-        pending("vestrano/object/gem"),
-        pending("vestrano/object/material"),
-        pending("vestrano/object/pawn"),
+        {Soldier::kModulePath, Soldier::load},
+        {Role::kModulePath, Role::load, Role::destroy},
+        {RoleCard::kModulePath, RoleCard::load},
+        {Gem::kModulePath, Gem::load},
+        {Material::kModulePath, Material::load, Material::destroy},
+        {PawnGoods::kModulePath, PawnGoods::load},
 
         {PanelAll::kModulePath, PanelAll::load},
         {PanelEnums::kModulePath, PanelEnums::load},

@@ -36,31 +36,13 @@ std::function<void()> pendingModule() {
 }
 
 void PlayerGuideData_init() { note("PlayerGuideData.init"); }
-void PatrolData_init() { note("PatrolData:init"); }
 void BattleTalk_init() { note("BattleTalk:init"); }
 void LegionConfig_load() { note("LegionConfig:load"); }
 void LoadingText_init() { note("LoadingText:init"); }
-void RoleStoryData_init() { note("RoleStoryData:init"); }
 
 void DuplicateData_setDuplicateData(const std::string& text) { note("DuplicateData:setDuplicateData", text); }
-void DragonData_setData(const Json& value) { note("DragonData:setData", value); }
-void ProtectData_setData(const Json& value) { note("ProtectData:setData", value); }
 void RankData_setMyData(const Json& value) { note("RankData:setMyData", value); }
-void ShopRoleData_setData(const Json& value) { note("ShopRoleData:setData", value); }
-void RoleStoryData_parseData(const Json& value) { note("RoleStoryData:parseData", value); }
 void MineData_parseLoginData(const Json& value) { note("MineData:parseLoginData", value); }
-
-std::vector<std::int64_t> Role_getRolesWithSort() {
-    note("Role.getRolesWithSort");
-    std::vector<std::int64_t> ids;
-    const std::string text = host::player().getAllRolesId();
-    if (text.empty()) return ids;
-    const Json list = json::decode(text);
-    if (!list.is_array()) return ids;
-    for (const Json& id : list)
-        if (auto n = jsonNumber(id)) ids.push_back(static_cast<std::int64_t>(*n));
-    return ids;
-}
 
 void Role_updateAttrByType(std::int64_t heroId, const std::vector<std::string>& layers) {
     std::string entry = std::to_string(heroId);
@@ -74,23 +56,27 @@ std::int64_t Role_getFightForce(std::int64_t heroId) {
     return hero ? hero->GetFightForce() : 0;
 }
 
-std::optional<RoleCardImages> RoleCard_findById(std::int64_t id) {
-    note("RoleCard:findById", std::to_string(id));
-    auto card = host::player().getRoleCardObjectByID(id);
-    if (!card) return std::nullopt;
-    RoleCardImages images{card->GetRoleIcon(host::E_RESOURCE_TYPE_ICON), ""};
-    for (const RowPtr& row : GameData::instance().getArrayData("role.dat")) {
-        if (row->number("Id") == static_cast<double>(id)) {
-            images.url = row->get("Url");
-            break;
-        }
-    }
-    return images;
+RowPtr Equip_getDataById(std::int64_t tableId) {
+    return GameData::instance().getMapData("equips.dat").find(std::to_string(tableId));
+}
+
+bool Equip_isSuit(std::int64_t equipId, std::int64_t heroId) {
+    note("Equip:isSuit", std::to_string(equipId) + " " + std::to_string(heroId));
+    return true;
+}
+
+void BagItemPool_load() { note("BagItemPool:load"); }
+void BagItemPool_createMaterialItem(std::int64_t materialId) {
+    note("BagItemPool:createMaterialItem", std::to_string(materialId));
+}
+void BagItemPool_updateMaterialItem(std::int64_t materialId, const std::string& key) {
+    note("BagItemPool:updateMaterialItem", std::to_string(materialId) + " " + key);
+}
+void BagItemPool_deleteMaterialItem(std::int64_t materialId) {
+    note("BagItemPool:deleteMaterialItem", std::to_string(materialId));
 }
 
 void updateAllFuncBtnPos_CurrencyFrame() { note("updateAllFuncBtnPos_CurrencyFrame"); }
-
-void OneRideData_setProgress(const Json& progress) { note("OneRideData:setProgress", progress); }
 
 std::int64_t PlayerCoreData_getCurrentDateDigital() {
     const std::int64_t now = host::userData().getServerTime();

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "vestrano/data/game_data.h"
 #include "vestrano/value.h"
 
 namespace vestrano::seams {
@@ -19,43 +20,35 @@ std::function<void()> pendingModule();
 
 // Start-up's initialisations of the stores that read their tables once.
 void PlayerGuideData_init();
-void PatrolData_init();
 void BattleTalk_init();
 void LegionConfig_load();
 void LoadingText_init();
-void RoleStoryData_init();
 
 // The store operations the login-data processors hand their key's value to: JSON text for the
 // first one, the decoded value for the rest.
 void DuplicateData_setDuplicateData(const std::string& text);
-void DragonData_setData(const Json& value);
-void ProtectData_setData(const Json& value);
 void RankData_setMyData(const Json& value);
-void ShopRoleData_setData(const Json& value);
-void RoleStoryData_parseData(const Json& value);
 void MineData_parseLoginData(const Json& value);
 
-// The hero wrappers and their attribute model, as the player-state facade uses them.
-// Stand-ins until the hero roster is built: the owned heroes are the host's, in the host's
-// order, and a hero's fight force is the host hero's own.
-std::vector<std::int64_t> Role_getRolesWithSort();
+// The hero's attribute layers, as the hero object and the player-state facade use them.
+// Stand-in until the attribute layers are built: a hero's fight force is the host hero's own.
 void Role_updateAttrByType(std::int64_t heroId, const std::vector<std::string>& layers);
 std::int64_t Role_getFightForce(std::int64_t heroId);
 
-// A hero card as the head icons need it: its icon and its role.dat row's `Url`. Stand-in:
-// the host card's icon and the Url of the first role.dat row with that Id; none when the
-// player holds no card of that id.
-struct RoleCardImages {
-    std::string icon;
-    std::string url;
-};
-std::optional<RoleCardImages> RoleCard_findById(std::int64_t id);
+// The equipment object as the hero object uses it. Stand-ins until it is built: the row is the
+// equips.dat row keyed by the table id, and every piece suits every hero.
+RowPtr Equip_getDataById(std::int64_t tableId);
+bool Equip_isSuit(std::int64_t equipId, std::int64_t heroId);
+
+// The bag's cell pool, as the pill count keeps the pill's cell in step: loading the pool
+// module, and creating, refreshing ("count") and deleting a material's cell.
+void BagItemPool_load();
+void BagItemPool_createMaterialItem(std::int64_t materialId);
+void BagItemPool_updateMaterialItem(std::int64_t materialId, const std::string& key);
+void BagItemPool_deleteMaterialItem(std::int64_t materialId);
 
 // The currency frame lays out its buttons again (their visibility depends on the level).
 void updateAllFuncBtnPos_CurrencyFrame();
-
-// The one-ride store takes the progress of the login's activity record.
-void OneRideData_setProgress(const Json& progress);
 
 // Today's login day number: the eight digits year, month, day of the game day (it begins at
 // 05:00 in the device's zone) of the server clock, or 19700101 while that clock is in 1970.

@@ -543,6 +543,105 @@ std::int64_t ObjectStore::GetBestEquipIDFromBag(std::int64_t /*rid*/, const std:
     return best ? best->GetID() : 0;
 }
 
+// ---- catalogue file ----
+namespace {
+
+host::Color colorField(const host::Json& obj, const char* key, host::Color def) {
+    auto it = obj.find(key);
+    if (it == obj.end() || !it->is_array() || it->size() != 3) return def;
+    auto part = [&](std::size_t i) {
+        auto n = asInt((*it)[i]);
+        return static_cast<std::uint8_t>(std::clamp<std::int64_t>(n.value_or(0), 0, 255));
+    };
+    return host::Color{part(0), part(1), part(2)};
+}
+
+Attributes attributesField(const host::Json& obj) {
+    const host::Json none = host::Json::object();
+    auto it = obj.find("base");
+    const host::Json& b = it != obj.end() && it->is_object() ? *it : none;
+    Attributes a;
+    a.attack = numberField(b, "attack", 0);
+    a.defence = numberField(b, "defence", 0);
+    a.mdefence = numberField(b, "mdefence", 0);
+    a.health = numberField(b, "health", 0);
+    a.miss = numberField(b, "miss", 0);
+    a.critdamage = numberField(b, "critdamage", 0);
+    a.block = numberField(b, "block", 0);
+    a.hit = numberField(b, "hit", 0);
+    a.unblock = numberField(b, "unblock", 0);
+    a.fortitude = numberField(b, "fortitude", 0);
+    a.power = numberField(b, "power", 0);
+    return a;
+}
+
+RoleDef roleDef(const host::Json& e) {
+    RoleDef d;
+    d.name = textField(e, "name", "");
+    d.nameColor = colorField(e, "nameColor", host::kWhite);
+    d.quality = intField(e, "quality", 0);
+    d.icon = textField(e, "icon", "");
+    d.image = textField(e, "image", "");
+    d.iconFrame = textField(e, "iconFrame", "");
+    d.base = attributesField(e);
+    d.fightForce = intField(e, "fightForce", 0);
+    if (auto it = e.find("skillOpenLevels"); it != e.end())
+        forEachEntry(*it, [&](const std::string& skill, const host::Json& level) {
+            if (auto id = asInt(skill)) d.skillOpenLevels[*id] = asInt(level).value_or(0);
+        });
+    return d;
+}
+
+EquipDef equipDef(const host::Json& e) {
+    return EquipDef{textField(e, "slot", ""), intField(e, "forgeLevel", 0), intField(e, "fightForce", 0)};
+}
+
+GemDef gemDef(const host::Json& e) {
+    return GemDef{textField(e, "attrName", ""), numberField(e, "attrValue", 0), intField(e, "quality", 0),
+                  textField(e, "desc", ""),     intField(e, "sellPrice", 0),    intField(e, "maxLevel", 10)};
+}
+
+MaterialDef materialDef(const host::Json& e) {
+    MaterialDef d;
+    d.name = textField(e, "name", "");
+    d.nameColor = colorField(e, "nameColor", host::kWhite);
+    d.combine = truthField(e, "combine", false);
+    d.inBag = truthField(e, "inBag", true);
+    d.category = textField(e, "category", "other");
+    d.desc = textField(e, "desc", "");
+    d.icon = textField(e, "icon", "");
+    d.sellPrice = intField(e, "sellPrice", 0);
+    return d;
+}
+
+GoodsDef goodsDef(const host::Json& e) { return GoodsDef{textField(e, "resource", "")}; }
+
+}  // namespace
+
+void ObjectStore::loadCatalog(const host::Json& catalogue) {
+    if (!catalogue.is_object()) {
+        log("host: the object catalogue is not an object; nothing loaded");
+        return;
+    }
+    auto section = [&](const char* name, auto& defs, auto read) {
+        auto it = catalogue.find(name);
+        if (it == catalogue.end()) return;
+        forEachEntry(*it, [&](const std::string& key, const host::Json& entry) {
+            auto id = asInt(key);
+            if (!id || !entry.is_object()) {
+                log(std::string("host: catalogue ") + name + ": skipped the unreadable entry " + key);
+                return;
+            }
+            defs[*id] = read(entry);
+        });
+    };
+    section("roles", catalog_.roles, roleDef);
+    section("equips", catalog_.equips, equipDef);
+    section("gems", catalog_.gems, gemDef);
+    section("materials", catalog_.materials, materialDef);
+    section("goods", catalog_.goods, goodsDef);
+}
+
 // ---- fixture ----
 std::shared_ptr<Role> Fixture::hero(std::int64_t id, const std::string& name, Attributes base,
                                     std::int64_t fightForce, std::int64_t level) {

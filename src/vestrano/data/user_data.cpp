@@ -8,6 +8,7 @@
 #include "host/host.h"
 #include "host/news.h"
 #include "host/user_data.h"
+#include "vestrano/data/one_ride_data.h"
 #include "vestrano/data/player_core_data.h"
 #include "vestrano/helper/basic.h"
 #include "vestrano/helper/json.h"
@@ -192,7 +193,7 @@ void UserData::setVstActivityData(const std::string& jsonText) {
     UserDataState& s = state();
     s.activity = std::move(value);
     const Json& activity = s.activity;
-    if (has(activity, "one_ride")) seams::OneRideData_setProgress(field(field(activity, "one_ride"), "progress"));
+    if (has(activity, "one_ride")) OneRideData::setProgress(field(field(activity, "one_ride"), "progress"));
     if (has(activity, "seven_day")) {
         const Json& sevenDay = field(activity, "seven_day");
         setSevenDayOpenDays(sevenDay);

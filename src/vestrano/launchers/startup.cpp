@@ -7,7 +7,12 @@
 #include "host/entries.h"
 #include "host/host.h"
 #include "host/trap.h"
+#include "vestrano/data/dragon_data.h"
 #include "vestrano/data/game_data.h"
+#include "vestrano/data/patrol_data.h"
+#include "vestrano/data/protect_data.h"
+#include "vestrano/data/role_story_data.h"
+#include "vestrano/data/shop_role.h"
 #include "vestrano/data/user_data.h"
 #include "vestrano/helper/basic.h"
 #include "vestrano/helper/game_controller.h"
@@ -63,12 +68,12 @@ void Startup::registerLoginProcessors() {
     passText("activity", UserData::setVstActivityData);
     passText("duplicate", seams::DuplicateData_setDuplicateData);
     passText("mercenary", UserData::saveMercenaryData);
-    passObject("dragon", seams::DragonData_setData);
+    passObject("dragon", DragonData::setData);
     passObject("room", UserData::setSecretData);
-    passObject("protect", seams::ProtectData_setData);
+    passObject("protect", ProtectData::setData);
     passObject("rank", seams::RankData_setMyData);
-    passObject("shop_role", seams::ShopRoleData_setData);
-    passObject("role_story", seams::RoleStoryData_parseData);
+    passObject("shop_role", ShopRoleData::setData);
+    passObject("role_story", RoleStoryData::parseData);
     passObject("mine", seams::MineData_parseLoginData);
     passObject("status", UserData::setStatusData);
     passObject("info", UserData::setInfoData);
@@ -78,11 +83,11 @@ void Startup::registerLoginProcessors() {
 void Startup::preprocess() {
     registerLoginProcessors();
     seams::PlayerGuideData_init();
-    seams::PatrolData_init();
+    PatrolData::init();
     seams::BattleTalk_init();
     seams::LegionConfig_load();
     seams::LoadingText_init();
-    seams::RoleStoryData_init();
+    RoleStoryData::init();
     seams::PlayerCoreData_markLoginDateDigital();
     host::director().setDisplayStats(false);
     host::director().setAnimationInterval(1.0 / 40);

@@ -8,6 +8,7 @@
 #include "vestrano/data/memory_files.h"
 #include "vestrano/data/user_data.h"
 #include "vestrano/helper/json.h"
+#include "vestrano/object/role.h"
 #include "vestrano/seams.h"
 #include "vestrano/system_fixture.h"
 
@@ -24,6 +25,7 @@ protected:
         GameData::load();
         UserData::load();
         P::load();
+        Role::load();
     }
 
     // global.dat with the given "Key\tValue" lines.
@@ -82,8 +84,9 @@ struct SuitCase {
 };
 
 TEST_F(PlayerCoreDataTest, CrossingASuitOpenLevelRecomputesEveryHero) {
-    objects.hero(1, "lead", {}, 10);
-    objects.hero(12, "second", {}, 20);
+    // Heroes go highest fight force first.
+    objects.hero(1, "lead", {}, 20);
+    objects.hero(12, "second", {}, 10);
     const std::vector<SuitCase> cases = {
         {"crossing SuitLevel", "1\tSuitLevel\t20\n", 19, 21,
          {"Role:updateAttrByType 1 base_equipsuit base_origin", "Role:updateAttrByType 12 base_equipsuit base_origin"}},
@@ -109,8 +112,8 @@ TEST_F(PlayerCoreDataTest, CrossingASuitOpenLevelRecomputesEveryHero) {
 }
 
 TEST_F(PlayerCoreDataTest, FightForceTotalCoversEveryOwnedHeroAndIsCached) {
-    objects.hero(1, "lead", {}, 100);
-    objects.hero(12, "second", {}, 250);
+    objects.hero(1, "lead", {}, 250);
+    objects.hero(12, "second", {}, 100);
 
     // One hero recomputed, the total still over both.
     P::updatePlayerFightForce({"base_origin"}, 12);

@@ -7,6 +7,8 @@
 #include "host/headless/kv_store.h"
 #include "host/headless/user_data.h"
 #include "host/prompts.h"
+#include "vestrano/data/dragon_data.h"
+#include "vestrano/data/memory_files.h"
 #include "vestrano/system_fixture.h"
 #include "vestrano/error.h"
 #include "vestrano/module_table.h"
@@ -70,7 +72,12 @@ protected:
         overrideServices([this](host::Services& s) {
             s.userData = &userData;
             s.messageBox = &box;
+            s.files = &files;
         });
+        // The tables start-up's store initialisations read.
+        files.put("global.dat", "globals\nId\tKey\tValue\n");
+        files.put("rolestory.dat", "story chapters\nId\tName\n");
+        files.put("rolestorybattles.dat", "story battles\nId\tBattle\n");
     }
 
     // The system's table with every load counted; `failing` raises instead of loading.
@@ -91,6 +98,7 @@ protected:
         return static_cast<int>(std::count(printed.begin(), printed.end(), line));
     }
 
+    testing::MemoryFiles files;
     RecordingUserData userData{host_.userDataHost()};
     RecordingBox box;
     std::map<std::string, int> loads;
@@ -130,9 +138,8 @@ TEST_F(StartupTest, FirstStartupMarksTheDateAndSetsTheDirector) {
     EXPECT_EQ(host_.kvStore().getIntegerForKey("UniqueLoginDateDigitals"), 19700101);
     EXPECT_FALSE(host_.director().isDisplayStats());
     EXPECT_DOUBLE_EQ(host_.director().getAnimationInterval(), 1.0 / 40);
-    EXPECT_EQ(seams::calls(), (std::vector<std::string>{"PlayerGuideData.init", "PatrolData:init", "BattleTalk:init",
-                                                        "LegionConfig:load", "LoadingText:init", "RoleStoryData:init",
-                                                        "PlayerCoreData_markLoginDateDigital"}));
+    EXPECT_EQ(seams::calls(), (std::vector<std::string>{"PlayerGuideData.init", "BattleTalk:init", "LegionConfig:load",
+                                                        "LoadingText:init", "PlayerCoreData_markLoginDateDigital"}));
     EXPECT_EQ(host_.trap().errorCount(), 0);
 }
 
@@ -166,9 +173,9 @@ TEST_F(StartupTest, ProcessorsPassTextOrDecodedValues) {
     bootSystem();
     seams::reset();
     userData.processors["duplicate"](R"({"gold": 1})");
-    userData.processors["dragon"](R"({"balls": [1, 2]})");
-    EXPECT_EQ(seams::calls(), (std::vector<std::string>{R"(DuplicateData:setDuplicateData {"gold": 1})",
-                                                        R"(DragonData:setData {"balls":[1,2]})"}));
+    userData.processors["dragon"](R"({"light_num": "3"})");
+    EXPECT_EQ(seams::calls(), (std::vector<std::string>{R"(DuplicateData:setDuplicateData {"gold": 1})"}));
+    EXPECT_EQ(DragonData::getData().light_num, 3);
     // A text that is not JSON ends an object processor; the error goes to the host.
     EXPECT_THROW(userData.processors["inventory"]("{broken"), Error);
     userData.processors["duplicate"]("{broken");  // text processors pass it on as it is
