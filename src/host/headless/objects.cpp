@@ -267,6 +267,7 @@ void ObjectStore::clear() {
     for (auto& [id, c] : cards_) c->detach();
     for (auto& [id, g] : goods_) g->detach();
     roles_.clear();
+    roleById_.clear();
     equips_.clear();
     gems_.clear();
     materials_.clear();
@@ -332,12 +333,14 @@ std::shared_ptr<Role> ObjectStore::addRole(const RoleState& state) {
         auto& slot = *std::find_if(roles_.begin(), roles_.end(), [&](const auto& r) { return r->GetID() == state.id; });
         slot->detach();
         slot = std::make_shared<Role>(this, state);
+        roleById_[state.id] = slot;
         hook("createRoleItemAPI", host::Json::array({state.id}));
         return slot;
     }
     if (!catalog_.roles.count(state.id)) log("host: hero " + std::to_string(state.id) + " has no table row");
     auto r = std::make_shared<Role>(this, state);
     roles_.push_back(r);
+    roleById_[state.id] = r;
     hook("createRoleItemAPI", host::Json::array({state.id}));
     return r;
 }
@@ -436,8 +439,8 @@ void ObjectStore::countChanged(host::ObjectType type, std::int64_t id, std::int6
 }
 
 std::shared_ptr<Role> ObjectStore::role(std::int64_t id) const {
-    auto it = std::find_if(roles_.begin(), roles_.end(), [&](const auto& r) { return r->GetID() == id; });
-    return it == roles_.end() ? nullptr : *it;
+    auto it = roleById_.find(id);
+    return it == roleById_.end() ? nullptr : it->second;
 }
 
 template <class T>
@@ -491,6 +494,7 @@ void ObjectStore::DeleteVXObject(std::int64_t id, host::ObjectType type) {
             if (it == roles_.end()) break;
             (*it)->detach();
             roles_.erase(it);
+            roleById_.erase(id);
             hook("deleteRoleItemAPI", host::Json::array({id}));
             return;
         }
@@ -526,6 +530,8 @@ void ObjectStore::ChangeRoleObjectRid(std::int64_t oldRid, std::int64_t newRid) 
     }
     hook("deleteRoleItemAPI", host::Json::array({oldRid}));
     r->rename(newRid);
+    roleById_.erase(oldRid);
+    roleById_[newRid] = r;
     // The pieces the hero wears follow it to its new id. Each owner update runs the system's
     // hooks, which may change the store, so the walk goes over a snapshot of the ids.
     for (auto eid : ids(host::OBJECT_TYPE_EQUIP))

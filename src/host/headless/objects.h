@@ -363,6 +363,7 @@ private:
     bool hooksOn_ = false;
     std::vector<HookCall> hookCalls_;
     std::vector<std::shared_ptr<Role>> roles_;  // host order
+    Map<Role> roleById_;                        // the same heroes by id, for lookups
     Map<Equip> equips_;
     Map<Gem> gems_;
     Map<Material> materials_;
