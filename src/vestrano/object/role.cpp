@@ -39,7 +39,7 @@ struct FateCache {
 };
 
 RoleModuleState& state() { return ModuleState<RoleModuleState>::instance(); }
-FateCache& fateCache() { return ModuleState<FateCache>::createIfAbsent(); }
+FateCache& fateCache() { return ModuleState<FateCache>::instance(); }
 
 const std::string kCommonImage = "uires/ui_3rd/common/image/";
 const std::string kCommonBg = "uires/ui_3rd/common/bg/";
@@ -156,7 +156,7 @@ const char* frameColour(std::int64_t quality) {
 
 void Role::load() {
     ModuleState<RoleModuleState>::create();
-    fateCache();
+    ModuleState<FateCache>::createIfAbsent();
 }
 
 void Role::destroy() {

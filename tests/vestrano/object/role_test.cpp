@@ -173,6 +173,9 @@ TEST_F(RoleTest, BondListsAreCachedAndFollowTheHeroesAndTheHelperTeam) {
     objects.hero(2, "Archer");
     EXPECT_TRUE(Role::getFateData(1)[1].active);
     EXPECT_EQ(Role::getAllRolesOriginId(), (std::set<std::string>{"10", "20"}));
+    // The lists live for the whole run: a reload of the module keeps them.
+    Role::load();
+    EXPECT_EQ(&Role::getFateData(1), &first);
 
     // Helper bonds: "2,1" and "7,3" make bonds (the malformed entry has no bond row).
     const std::vector<Fate>& helper = Role::getAsHelpFateData(1);
