@@ -104,7 +104,9 @@ TEST_F(RoleTest, SettersSoldierRecordsAndSkills) {
     role.setSoldierLevel(2);
     Soldier a = role.getSoldier();
     Soldier b = role.getSoldier();
-    a.level = 9;
+    a.level = 9;  // a copy: neither the hero nor the other record changes
+    EXPECT_EQ(a.stype, 1);
+    EXPECT_EQ(role.getSoldier().level, 2);
     EXPECT_EQ(b.stype, 1);
     EXPECT_EQ(b.level, 2);
     EXPECT_EQ(b.getResource(), "uires/ui_2nd/image/s12.png");
