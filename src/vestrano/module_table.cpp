@@ -2,6 +2,10 @@
 
 #include "vestrano/battle/all.h"
 #include "vestrano/data/all.h"
+#include "vestrano/data/benefits.h"
+#include "vestrano/data/battle_data.h"
+#include "vestrano/data/battle_talk.h"
+#include "vestrano/data/duplicate_data.h"
 #include "vestrano/data/game_data.h"
 #include "vestrano/data/dragon_data.h"
 #include "vestrano/data/get_gold_data.h"
@@ -13,8 +17,14 @@
 #include "vestrano/data/protect_data.h"
 #include "vestrano/data/role_story_data.h"
 #include "vestrano/data/shop_role.h"
+#include "vestrano/data/loading_text.h"
+#include "vestrano/data/mine_data.h"
+#include "vestrano/data/monster.h"
 #include "vestrano/data/player_core_data.h"
+#include "vestrano/data/recharge.h"
+#include "vestrano/data/rank_data.h"
 #include "vestrano/data/user_data.h"
+#include "vestrano/data/vip_profile.h"
 #include "vestrano/dependencies.h"
 #include "vestrano/helper/all.h"
 #include "vestrano/helper/array.h"
@@ -22,8 +32,10 @@
 #include "vestrano/helper/game_controller.h"
 #include "vestrano/helper/json.h"
 #include "vestrano/helper/message.h"
+#include "vestrano/helper/notifications.h"
 #include "vestrano/helper/uiman.h"
 #include "vestrano/helper/utils.h"
+#include "vestrano/launchers/runnotification.h"
 #include "vestrano/launchers/startup.h"
 #include "vestrano/mcplugin/setup.h"
 #include "vestrano/module.h"
@@ -38,6 +50,7 @@
 #include "vestrano/panel/all.h"
 #include "vestrano/panel/enums.h"
 #include "vestrano/policy/all.h"
+#include "vestrano/preload.h"
 #include "vestrano/seams.h"
 
 namespace vestrano {
@@ -70,24 +83,24 @@ ModuleTable systemModules() {
         {GameData::kModulePath, GameData::load, ModuleState<GameData>::destroy},
         {PlayerCoreData::kModulePath, PlayerCoreData::load, PlayerCoreData::destroy},
         {UserData::kModulePath, UserData::load, UserData::destroy},
-        pending("vestrano/data/vip_profile"),
-        pending("vestrano/data/recharge"),
-        pending("vestrano/data/benefits"),
-        pending("vestrano/data/monster"),
-        pending("vestrano/data/battle_data"),
-        pending("vestrano/data/duplicate_data"),
-        pending("vestrano/data/rank_data"),
+        {VipProfile::kModulePath, VipProfile::load, VipProfile::destroy},
+        {Recharge::kModulePath, Recharge::load, Recharge::destroy},
+        {Benefits::kModulePath, Benefits::load, Benefits::destroy},
+        {MonsterModule::kModulePath, MonsterModule::load, MonsterModule::destroy},
+        {BattleData::kModulePath, BattleData::load, BattleData::destroy},
+        {DuplicateData::kModulePath, DuplicateData::load, DuplicateData::destroy},
+        {RankData::kModulePath, RankData::load, RankData::destroy},
         pending("vestrano/data/player_guide_data"),
         {LegionData::kModulePath, LegionData::load, LegionData::destroy},
         {DragonData::kModulePath, DragonData::load, DragonData::destroy},
         {PatrolData::kModulePath, PatrolData::load, PatrolData::destroy},
-        pending("vestrano/data/battle_talk"),
+        {BattleTalk::kModulePath, BattleTalk::load, BattleTalk::destroy},
         {OneRideData::kModulePath, OneRideData::load, OneRideData::destroy},
         {ShopRoleData::kModulePath, ShopRoleData::load, ShopRoleData::destroy},
         {ProtectData::kModulePath, ProtectData::load, ProtectData::destroy},
-        pending("vestrano/data/loading_text"),
+        {LoadingText::kModulePath, LoadingText::load, LoadingText::destroy},
         {RoleStoryData::kModulePath, RoleStoryData::load, RoleStoryData::destroy},
-        pending("vestrano/data/mine_data"),
+        {MineData::kModulePath, MineData::load, MineData::destroy},
         {LegionDuplicateData::kModulePath, LegionDuplicateData::load, LegionDuplicateData::destroy},
         {LegionDuplicateShopData::kModulePath, LegionDuplicateShopData::load, LegionDuplicateShopData::destroy},
         {GetGoldData::kModulePath, GetGoldData::load, GetGoldData::destroy},
@@ -154,7 +167,11 @@ ModuleTable systemModules() {
         pending("vestrano/policy/stringtrial"),
         pending("vestrano/policy/godoffset"),
         pending("vestrano/panel/legion/legion_config"),
-        pending("vestrano/preload"),
+        {PreLoadData::kModulePath, PreLoadData::load},
+
+        // Run by the host whenever it wants the device reminders renewed.
+        {RunNotification::kModulePath, RunNotification::load},
+        {NotificationsModule::kModulePath, NotificationsModule::load},
     };
 }
 

@@ -3,13 +3,12 @@
 #include <memory>
 
 #include "host/host.h"
-#include "host/kv_store.h"
 #include "host/objects.h"
 #include "host/player.h"
-#include "host/user_data.h"
 #include "vestrano/data/game_data.h"
+#include "vestrano/helper/basic.h"
+#include "vestrano/helper/game_controller.h"
 #include "vestrano/helper/json.h"
-#include "vestrano/helper/utils.h"
 
 namespace vestrano::seams {
 
@@ -36,13 +35,7 @@ std::function<void()> pendingModule() {
 }
 
 void PlayerGuideData_init() { note("PlayerGuideData.init"); }
-void BattleTalk_init() { note("BattleTalk:init"); }
 void LegionConfig_load() { note("LegionConfig:load"); }
-void LoadingText_init() { note("LoadingText:init"); }
-
-void DuplicateData_setDuplicateData(const std::string& text) { note("DuplicateData:setDuplicateData", text); }
-void RankData_setMyData(const Json& value) { note("RankData:setMyData", value); }
-void MineData_parseLoginData(const Json& value) { note("MineData:parseLoginData", value); }
 
 void Role_updateAttrByType(std::int64_t heroId, const std::vector<std::string>& layers) {
     std::string entry = std::to_string(heroId);
@@ -56,9 +49,9 @@ std::int64_t Role_getFightForce(std::int64_t heroId) {
     return hero ? hero->GetFightForce() : 0;
 }
 
-RowPtr Equip_getDataById(std::int64_t tableId) {
-    return GameData::instance().getMapData("equips.dat").find(std::to_string(tableId));
-}
+namespace {
+std::string frameOfColor(const std::string& color) { return "uires/ui_3rd/common/bg/frame_" + color + ".png"; }
+}  // namespace
 
 bool Equip_isSuit(std::int64_t equipId, std::int64_t heroId) {
     note("Equip:isSuit", std::to_string(equipId) + " " + std::to_string(heroId));
@@ -76,20 +69,35 @@ void BagItemPool_deleteMaterialItem(std::int64_t materialId) {
     note("BagItemPool:deleteMaterialItem", std::to_string(materialId));
 }
 
+RowPtr Equip_getDataById(std::int64_t tableId) {
+    note("Equip.getDataById", std::to_string(tableId));
+    return GameData::instance().getMapData("equips.dat").find(std::to_string(tableId));
+}
+
+host::Color Equip_getColorByQuality(double quality) {
+    note("Equip.getColorByQuality", numberText(quality));
+    if (quality == 5) return COLOR_TYPE::RED;
+    if (quality == 4) return COLOR_TYPE::ORANGE;
+    if (quality == 3) return COLOR_TYPE::PURPLE;
+    if (quality == 2) return COLOR_TYPE::BLUE;
+    if (quality == 1) return COLOR_TYPE::GREEN;
+    return COLOR_TYPE::WHITE;
+}
+
+std::string Equip_getFrameUrlByQuality(double quality) {
+    note("Equip.getFrameUrlByQuality", numberText(quality));
+    static constexpr const char* kFrames[] = {"green", "blue", "purple", "orange"};
+    if (quality == 1 || quality == 2 || quality == 3 || quality == 4)
+        return frameOfColor(kFrames[static_cast<int>(quality) - 1]);
+    return {};
+}
+
+void PlayerGuideData_updateGoal(const std::string& key, const Json& value) {
+    note("PlayerGuideData.updateGoal", key + " " + (value.is_number() ? numberText(value.get<double>()) : value.dump()));
+}
+
 void updateAllFuncBtnPos_CurrencyFrame() { note("updateAllFuncBtnPos_CurrencyFrame"); }
 
-std::int64_t PlayerCoreData_getCurrentDateDigital() {
-    const std::int64_t now = host::userData().getServerTime();
-    LocalDate date = Time::localDate(now);
-    if (date.year == 1970) return 19700101;
-    if (date.secondOfDay < 5 * 3600) date = Time::localDate(now - 86400);
-    return static_cast<std::int64_t>(date.year) * 10000 + date.month * 100 + date.day;
-}
-
-void PlayerCoreData_markLoginDateDigital() {
-    note("PlayerCoreData_markLoginDateDigital");
-    host::kv().setIntegerForKey("UniqueLoginDateDigitals", PlayerCoreData_getCurrentDateDigital());
-}
 
 const std::vector<std::string>& calls() {
     static const std::vector<std::string> kNone;

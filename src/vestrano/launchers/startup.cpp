@@ -7,10 +7,16 @@
 #include "host/entries.h"
 #include "host/host.h"
 #include "host/trap.h"
+#include "vestrano/data/battle_talk.h"
 #include "vestrano/data/dragon_data.h"
+#include "vestrano/data/duplicate_data.h"
 #include "vestrano/data/game_data.h"
+#include "vestrano/data/loading_text.h"
+#include "vestrano/data/mine_data.h"
 #include "vestrano/data/patrol_data.h"
+#include "vestrano/data/player_core_data.h"
 #include "vestrano/data/protect_data.h"
+#include "vestrano/data/rank_data.h"
 #include "vestrano/data/role_story_data.h"
 #include "vestrano/data/shop_role.h"
 #include "vestrano/data/user_data.h"
@@ -66,15 +72,15 @@ void Startup::registerLoginProcessors() {
     passText("server_open_time", UserData::setOpenServerDays);
     passText("mark", UserData::setVstMarkData);
     passText("activity", UserData::setVstActivityData);
-    passText("duplicate", seams::DuplicateData_setDuplicateData);
+    passText("duplicate", DuplicateData::setDuplicateData);
     passText("mercenary", UserData::saveMercenaryData);
     passObject("dragon", DragonData::setData);
     passObject("room", UserData::setSecretData);
     passObject("protect", ProtectData::setData);
-    passObject("rank", seams::RankData_setMyData);
+    passObject("rank", RankData::setMyData);
     passObject("shop_role", ShopRoleData::setData);
     passObject("role_story", RoleStoryData::parseData);
-    passObject("mine", seams::MineData_parseLoginData);
+    passObject("mine", MineData::parseLoginData);
     passObject("status", UserData::setStatusData);
     passObject("info", UserData::setInfoData);
     passObject("inventory", UserData::setInventoryData);
@@ -84,11 +90,11 @@ void Startup::preprocess() {
     registerLoginProcessors();
     seams::PlayerGuideData_init();
     PatrolData::init();
-    seams::BattleTalk_init();
+    BattleTalk::init();
     seams::LegionConfig_load();
-    seams::LoadingText_init();
+    LoadingText::init();
     RoleStoryData::init();
-    seams::PlayerCoreData_markLoginDateDigital();
+    PlayerCoreData_markLoginDateDigital();
     host::director().setDisplayStats(false);
     host::director().setAnimationInterval(1.0 / 40);
 }

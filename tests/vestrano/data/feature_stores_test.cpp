@@ -20,11 +20,10 @@ class FeatureStoresTest : public testing::SystemTest {
 protected:
     void SetUp() override {
         overrideServices([this](host::Services& s) { s.files = &files; });
-        files.put("global.dat", "globals\nId\tKey\tValue\n");
         files.put("rolestory.dat", "chapters\nId\tName\n1\tOne\n");
         files.put("rolestorybattles.dat", "battles\nId\tBattle\n1\t1\n");
     }
-    testing::MemoryFiles files;
+    testing::MemoryFiles files = testing::MemoryFiles().withStartupTables();
 };
 
 TEST_F(FeatureStoresTest, StoresTakeTheirServerRecords) {
