@@ -27,7 +27,6 @@ void note(const char* name, const std::string& text) {
     entry.append(" ").append(text);
     note(std::move(entry));
 }
-void note(const char* name, const Json& value) { note(std::string(name) + " " + value.dump()); }
 }  // namespace
 
 std::function<void()> pendingModule() {
