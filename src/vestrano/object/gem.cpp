@@ -38,23 +38,32 @@ std::string Gem::getPropertyDesc(std::int64_t id) {
     return text ? getLocalString(text) + " +" + row->get("Value") : std::string();
 }
 
+namespace {
+// The gem's row, or nullptr with a log line.
+RowPtr rowOrLog(std::int64_t id) {
+    RowPtr row = Gem::getGemDataByGid(id);
+    if (!row) cclog("Gem: gem " + std::to_string(id) + " has no row in gem.dat");
+    return row;
+}
+}  // namespace
+
 std::string Gem::getName() const {
-    RowPtr row = getData();
+    RowPtr row = rowOrLog(id);
     return row ? row->get("Name") : std::string();
 }
 
 host::Color Gem::getNameColor() const {
-    RowPtr row = getData();
+    RowPtr row = rowOrLog(id);
     return GameController::getCCColor(row ? row->get("Color") : "white");
 }
 
 std::string Gem::getResource() const {
-    RowPtr row = getData();
+    RowPtr row = rowOrLog(id);
     return row ? "uires/ui_3rd/icon/" + row->get("Url") : std::string();
 }
 
 std::string Gem::getFrameUrl() const {
-    RowPtr row = getData();
+    RowPtr row = rowOrLog(id);
     return row ? "uires/ui_3rd/common/bg/frame_" + row->get("Color") + ".png" : std::string();
 }
 

@@ -87,6 +87,7 @@ TEST_F(ItemsTest, GemsReadTheirRowAndFallBackWithoutOne) {
     EXPECT_EQ(stray.getName(), "");
     EXPECT_EQ(stray.getNameColor(), COLOR_TYPE::WHITE);
     EXPECT_EQ(stray.getFrameUrl(), "");
+    EXPECT_TRUE(host_.console().contains("gem 203 has no row in gem.dat"));
     EXPECT_FALSE(Gem::findById(999).has_value());
     EXPECT_EQ(Gem::getGemDataByGid(0), nullptr);
     EXPECT_EQ(Gem::getFrameUrlByColor("white"), "uires/ui_3rd/common/bg/gird_3.png");

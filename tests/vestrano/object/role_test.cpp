@@ -46,6 +46,12 @@ TEST_F(RoleTest, FindsOnlyOwnedHeroesAndReadsTheFirstRowOfAnId) {
     EXPECT_EQ(hero->getSoldierTypeIco(), "uires/ui_3rd/common/image/dao.png");
     EXPECT_EQ(Role::getDataById(2)->get("Quantity"), "blue");
     EXPECT_EQ(Role::getDataById(5), nullptr);
+
+    // A table read again after the cache was emptied is indexed again.
+    table("role.dat", "Id\tQuantity\n05\tred\n");
+    GameData::instance().purge();
+    EXPECT_EQ(Role::getDataById(1), nullptr);
+    EXPECT_EQ(Role::getDataById(5)->get("Quantity"), "red");  // "05" is the number 5
 }
 
 TEST_F(RoleTest, ExperienceProgressWithinTheLevel) {
