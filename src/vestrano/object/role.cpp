@@ -389,11 +389,13 @@ std::set<std::string> Role::getAllRolesOriginId() {
 
 std::set<std::string> Role::getAllHelperRolesOriginId() {
     std::set<std::string> out;
+    // Slots "1".."8"; a list holds them in slot order.
     const Json team = PlayerCoreData::getHelperTeamData();
-    if (!team.is_object()) return out;
-    for (int slot = 1; slot <= 8; ++slot)
-        if (auto rid = jsonNumber(field(team, std::to_string(slot))); rid && *rid > 0)
-            addOrigin(out, static_cast<std::int64_t>(*rid));
+    for (int slot = 1; slot <= 8; ++slot) {
+        const Json& id = team.is_array() ? (std::size_t(slot) <= team.size() ? team[std::size_t(slot - 1)] : Json())
+                                         : field(team, std::to_string(slot));
+        if (auto rid = jsonNumber(id); rid && *rid > 0) addOrigin(out, static_cast<std::int64_t>(*rid));
+    }
     return out;
 }
 

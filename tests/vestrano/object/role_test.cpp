@@ -181,6 +181,8 @@ TEST_F(RoleTest, BondListsAreCachedAndFollowTheHeroesAndTheHelperTeam) {
     objects.hero(2, "Archer");
     EXPECT_TRUE(Role::getFateData(1)[1].active);
     EXPECT_EQ(Role::getAllRolesOriginId(), (std::set<std::string>{"10", "20"}));
+    host_.player().setHelperTeamByJsonStr("[0, 3]");  // a list holds the slots in order
+    EXPECT_EQ(Role::getAllHelperRolesOriginId(), std::set<std::string>{"30"});
     // The lists live for the whole run: a reload of the module keeps them.
     Role::load();
     EXPECT_EQ(&Role::getFateData(1), &first);
