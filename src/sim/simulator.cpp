@@ -121,6 +121,7 @@ Simulator::Simulator(SimOptions options, std::ostream& out) : options_(std::move
     // A player cannot tap through the waiting screen.
     host_->messages().setWaitingBlocksTaps(true);
     loadFixtures();
+    loadCatalogue();
 }
 
 Simulator::~Simulator() {
@@ -170,6 +171,14 @@ void Simulator::loadFixtures() {
     }
     files.insert(files.end(), options_.replyFiles.begin(), options_.replyFiles.end());
     for (const auto& f : files) host_->server().loadFixtures(readJsonFile(f));
+}
+
+// The host's hero and item rows (data/catalogue.json); a later pack overlays an earlier one.
+void Simulator::loadCatalogue() {
+    for (const auto& dir : options_.assetDirs) {
+        fs::path file = fs::path(dir) / "data" / "catalogue.json";
+        if (fs::is_regular_file(file)) host_->objectStore().loadCatalog(readJsonFile(file.string()));
+    }
 }
 
 void Simulator::boot() {

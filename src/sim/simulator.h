@@ -50,6 +50,7 @@ private:
     void dispatch(const Command& command);
     void loadFixtures();
     std::string prepareKvFile();
+    void loadCatalogue();
     [[nodiscard]] host::Widget widget(const std::string& screen, const std::string& path) const;
     [[nodiscard]] host::SceneObject screen(const std::string& name) const;
     void expect(const Command& c);

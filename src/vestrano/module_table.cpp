@@ -7,6 +7,16 @@
 #include "vestrano/data/battle_talk.h"
 #include "vestrano/data/duplicate_data.h"
 #include "vestrano/data/game_data.h"
+#include "vestrano/data/dragon_data.h"
+#include "vestrano/data/get_gold_data.h"
+#include "vestrano/data/legion_data.h"
+#include "vestrano/data/legion_duplicate_data.h"
+#include "vestrano/data/legion_duplicate_shop_data.h"
+#include "vestrano/data/one_ride_data.h"
+#include "vestrano/data/patrol_data.h"
+#include "vestrano/data/protect_data.h"
+#include "vestrano/data/role_story_data.h"
+#include "vestrano/data/shop_role.h"
 #include "vestrano/data/loading_text.h"
 #include "vestrano/data/mine_data.h"
 #include "vestrano/data/monster.h"
@@ -31,6 +41,12 @@
 #include "vestrano/module.h"
 #include "vestrano/object/all.h"
 #include "vestrano/object/enums.h"
+#include "vestrano/object/gem.h"
+#include "vestrano/object/material.h"
+#include "vestrano/object/pawn.h"
+#include "vestrano/object/role.h"
+#include "vestrano/object/role_card.h"
+#include "vestrano/object/soldier.h"
 #include "vestrano/panel/all.h"
 #include "vestrano/panel/enums.h"
 #include "vestrano/policy/all.h"
@@ -75,29 +91,29 @@ ModuleTable systemModules() {
         {DuplicateData::kModulePath, DuplicateData::load, DuplicateData::destroy},
         {RankData::kModulePath, RankData::load, RankData::destroy},
         pending("vestrano/data/player_guide_data"),
-        pending("vestrano/data/legion_data"),
-        pending("vestrano/data/dragon_data"),
-        pending("vestrano/data/patrol_data"),
+        {LegionData::kModulePath, LegionData::load, LegionData::destroy},
+        {DragonData::kModulePath, DragonData::load, DragonData::destroy},
+        {PatrolData::kModulePath, PatrolData::load, PatrolData::destroy},
         {BattleTalk::kModulePath, BattleTalk::load, BattleTalk::destroy},
-        pending("vestrano/data/one_ride_data"),
-        pending("vestrano/data/shop_role"),
-        pending("vestrano/data/protect_data"),
+        {OneRideData::kModulePath, OneRideData::load, OneRideData::destroy},
+        {ShopRoleData::kModulePath, ShopRoleData::load, ShopRoleData::destroy},
+        {ProtectData::kModulePath, ProtectData::load, ProtectData::destroy},
         {LoadingText::kModulePath, LoadingText::load, LoadingText::destroy},
-        pending("vestrano/data/role_story_data"),
+        {RoleStoryData::kModulePath, RoleStoryData::load, RoleStoryData::destroy},
         {MineData::kModulePath, MineData::load, MineData::destroy},
-        pending("vestrano/data/legion_duplicate_data"),
-        pending("vestrano/data/legion_duplicate_shop_data"),
-        pending("vestrano/data/get_gold_data"),
+        {LegionDuplicateData::kModulePath, LegionDuplicateData::load, LegionDuplicateData::destroy},
+        {LegionDuplicateShopData::kModulePath, LegionDuplicateShopData::load, LegionDuplicateShopData::destroy},
+        {GetGoldData::kModulePath, GetGoldData::load, GetGoldData::destroy},
 
         {ObjectAll::kModulePath, ObjectAll::load},
         {BATTLE_MODE::kModulePath, BATTLE_MODE::load, BATTLE_MODE::destroy},
         pending("vestrano/object/equip"),
-        pending("vestrano/object/soldier"),
-        pending("vestrano/object/role"),
-        pending("vestrano/object/role_card"),
-        pending("vestrano/object/gem"),
-        pending("vestrano/object/material"),
-        pending("vestrano/object/pawn"),
+        {Soldier::kModulePath, Soldier::load},
+        {Role::kModulePath, Role::load, Role::destroy},
+        {RoleCard::kModulePath, RoleCard::load},
+        {Gem::kModulePath, Gem::load},
+        {Material::kModulePath, Material::load, Material::destroy},
+        {PawnGoods::kModulePath, PawnGoods::load},
 
         {PanelAll::kModulePath, PanelAll::load},
         {PanelEnums::kModulePath, PanelEnums::load},

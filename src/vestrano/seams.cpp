@@ -27,7 +27,6 @@ void note(const char* name, const std::string& text) {
     entry.append(" ").append(text);
     note(std::move(entry));
 }
-void note(const char* name, const Json& value) { note(std::string(name) + " " + value.dump()); }
 }  // namespace
 
 std::function<void()> pendingModule() {
@@ -35,26 +34,7 @@ std::function<void()> pendingModule() {
 }
 
 void PlayerGuideData_init() { note("PlayerGuideData.init"); }
-void PatrolData_init() { note("PatrolData:init"); }
 void LegionConfig_load() { note("LegionConfig:load"); }
-void RoleStoryData_init() { note("RoleStoryData:init"); }
-
-void DragonData_setData(const Json& value) { note("DragonData:setData", value); }
-void ProtectData_setData(const Json& value) { note("ProtectData:setData", value); }
-void ShopRoleData_setData(const Json& value) { note("ShopRoleData:setData", value); }
-void RoleStoryData_parseData(const Json& value) { note("RoleStoryData:parseData", value); }
-
-std::vector<std::int64_t> Role_getRolesWithSort() {
-    note("Role.getRolesWithSort");
-    std::vector<std::int64_t> ids;
-    const std::string text = host::player().getAllRolesId();
-    if (text.empty()) return ids;
-    const Json list = json::decode(text);
-    if (!list.is_array()) return ids;
-    for (const Json& id : list)
-        if (auto n = wholeNumber(id)) ids.push_back(*n);
-    return ids;
-}
 
 void Role_updateAttrByType(std::int64_t heroId, const std::vector<std::string>& layers) {
     std::string entry = std::to_string(heroId);
@@ -69,71 +49,23 @@ std::int64_t Role_getFightForce(std::int64_t heroId) {
 }
 
 namespace {
-// The first row of a table, in file order, whose Id equals the id as a number.
-RowPtr firstRowWithId(const char* table, std::int64_t id) {
-    for (const RowPtr& row : GameData::instance().getArrayData(table))
-        if (row->number("Id") == static_cast<double>(id)) return row;
-    return nullptr;
-}
-
-// "hero/<name>_big.png" gives <name>.
-std::string heroImageName(std::string url) {
-    for (auto at = url.find("hero/"); at != std::string::npos; at = url.find("hero/")) url.erase(at, 5);
-    const std::string big = "_big.png";
-    if (url.size() >= big.size() && url.compare(url.size() - big.size(), big.size(), big) == 0)
-        url.erase(url.size() - big.size());
-    return url;
-}
-
 std::string frameOfColor(const std::string& color) { return "uires/ui_3rd/common/bg/frame_" + color + ".png"; }
 }  // namespace
 
-std::string Role_getResourceByIdAndResType(std::int64_t heroId, RESOURCE_TYPE kind) {
-    note("Role.getResourceByIdAndResType", std::to_string(heroId) + " " + std::to_string(static_cast<int>(kind)));
-    const RowPtr row = GameData::instance().getMapData("role.dat").find(std::to_string(heroId));
-    if (!row) return {};
-    const std::string name = heroImageName(row->get("Url"));
-    if (kind == RESOURCE_TYPE::ICON) return "uires/ui_3rd/icon/hero/" + name + "_icon.png";
-    if (kind == RESOURCE_TYPE::BIG || kind == RESOURCE_TYPE::NORMAL) return "uires/ui_3rd/icon/hero/" + name + "_big.png";
-    return {};
+bool Equip_isSuit(std::int64_t equipId, std::int64_t heroId) {
+    note("Equip:isSuit", std::to_string(equipId) + " " + std::to_string(heroId));
+    return true;
 }
 
-std::optional<RoleCardImages> RoleCard_findById(std::int64_t id) {
-    note("RoleCard:findById", std::to_string(id));
-    auto card = host::player().getRoleCardObjectByID(id);
-    if (!card) return std::nullopt;
-    RoleCardImages images{card->GetRoleIcon(host::E_RESOURCE_TYPE_ICON), "", card->GetRoleName(), COLOR_TYPE::WHITE,
-                          card->GetIconFrame()};
-    if (const RowPtr row = firstRowWithId("role.dat", id)) {
-        images.url = row->get("Url");
-        images.color = GameController::getCCColor(row->get("Quantity"));
-    }
-    return images;
+void BagItemPool_load() { note("BagItemPool:load"); }
+void BagItemPool_createMaterialItem(std::int64_t materialId) {
+    note("BagItemPool:createMaterialItem", std::to_string(materialId));
 }
-
-std::optional<ItemLook> Material_findById(std::int64_t id) {
-    note("Material:findById", std::to_string(id));
-    auto material = host::player().getMaterialObjectByID(id);
-    if (!material) return std::nullopt;
-    ItemLook look{material->GetMaterialName(), host::player().getMaterialIcoByID(id), material->GetMaterialNameColor(),
-                  ""};
-    if (const RowPtr row = firstRowWithId("material.dat", id)) look.frameUrl = frameOfColor(row->get("Color"));
-    return look;
+void BagItemPool_updateMaterialItem(std::int64_t materialId, const std::string& key) {
+    note("BagItemPool:updateMaterialItem", std::to_string(materialId) + " " + key);
 }
-
-std::optional<ItemLook> Gem_findById(std::int64_t id) {
-    note("Gem:findById", std::to_string(id));
-    if (!host::player().getGemObjectByID(id)) return std::nullopt;
-    ItemLook look;
-    if (const RowPtr row = GameData::instance().getMapData("gem.dat").find(std::to_string(id))) {
-        look.name = row->get("Name");
-        look.icon = "uires/ui_3rd/icon/" + row->get("Url");
-        look.color = GameController::getCCColor(row->get("Color"));
-        look.frameUrl = frameOfColor(row->get("Color"));
-    } else {
-        look.color = GameController::getCCColor("white");
-    }
-    return look;
+void BagItemPool_deleteMaterialItem(std::int64_t materialId) {
+    note("BagItemPool:deleteMaterialItem", std::to_string(materialId));
 }
 
 RowPtr Equip_getDataById(std::int64_t tableId) {
@@ -165,7 +97,6 @@ void PlayerGuideData_updateGoal(const std::string& key, const Json& value) {
 
 void updateAllFuncBtnPos_CurrencyFrame() { note("updateAllFuncBtnPos_CurrencyFrame"); }
 
-void OneRideData_setProgress(const Json& progress) { note("OneRideData:setProgress", progress); }
 
 const std::vector<std::string>& calls() {
     static const std::vector<std::string> kNone;

@@ -9,9 +9,13 @@
 #include "host/request.h"
 #include "host/ui_services.h"
 #include "host/window_manager.h"
+#include "vestrano/data/dragon_data.h"
+#include "vestrano/data/role_story_data.h"
 #include "vestrano/helper/game_controller.h"
 #include "vestrano/helper/message.h"
 #include "vestrano/helper/uiman.h"
+#include "vestrano/object/material.h"
+#include "vestrano/object/role.h"
 
 namespace {
 
@@ -102,6 +106,24 @@ TEST_F(SimulatorTest, TapSendsTheRequestAndTheReplyRedrawsTheScreen) {
         expect text sim_test_panel name_img Ada Lovelace
         expect errors 0
     )"), "");
+}
+
+TEST_F(SimulatorTest, SamplePackHeroesItemsAndStoresAfterLogin) {
+    ASSERT_EQ(play("login\nadvance 1\nexpect errors 0"), "");
+    // The catalogue names the heroes; the ordered list goes by the catalogue's fight force.
+    std::vector<std::string> names;
+    for (const auto& hero : vestrano::Role::getRolesWithSort()) names.push_back(hero.getName());
+    EXPECT_EQ(names, (std::vector<std::string>{"River Strategist", "Crimson Archer", "Warden of the North Gate"}));
+    auto warden = vestrano::Role::findById(1);
+    ASSERT_TRUE(warden.has_value());
+    EXPECT_EQ(warden->getResource(vestrano::RESOURCE_TYPE::ICON), "uires/ui_3rd/icon/hero/1_icon.png");
+    EXPECT_EQ(warden->getGrouthMax(), 40);
+    EXPECT_EQ(vestrano::Role::getPieceCount(2), 6);
+    EXPECT_EQ(vestrano::Material::findById(38)->getName(), "Growth Pill");
+    EXPECT_EQ(vestrano::Material::findById(6)->getCount(), 40);
+    EXPECT_EQ(vestrano::DragonData::getData().light_num, 3);
+    EXPECT_EQ(vestrano::RoleStoryData::getData()[0].openBox, 2);
+    EXPECT_EQ(vestrano::RoleStoryData::getData()[1].curProgress, 2);
 }
 
 TEST_F(SimulatorTest, FailedExpectationsSayWhatWasExpectedAndWhatWasFound) {

@@ -267,6 +267,7 @@ void ObjectStore::clear() {
     for (auto& [id, c] : cards_) c->detach();
     for (auto& [id, g] : goods_) g->detach();
     roles_.clear();
+    roleById_.clear();
     equips_.clear();
     gems_.clear();
     materials_.clear();
@@ -332,12 +333,14 @@ std::shared_ptr<Role> ObjectStore::addRole(const RoleState& state) {
         auto& slot = *std::find_if(roles_.begin(), roles_.end(), [&](const auto& r) { return r->GetID() == state.id; });
         slot->detach();
         slot = std::make_shared<Role>(this, state);
+        roleById_[state.id] = slot;
         hook("createRoleItemAPI", host::Json::array({state.id}));
         return slot;
     }
     if (!catalog_.roles.count(state.id)) log("host: hero " + std::to_string(state.id) + " has no table row");
     auto r = std::make_shared<Role>(this, state);
     roles_.push_back(r);
+    roleById_[state.id] = r;
     hook("createRoleItemAPI", host::Json::array({state.id}));
     return r;
 }
@@ -436,8 +439,8 @@ void ObjectStore::countChanged(host::ObjectType type, std::int64_t id, std::int6
 }
 
 std::shared_ptr<Role> ObjectStore::role(std::int64_t id) const {
-    auto it = std::find_if(roles_.begin(), roles_.end(), [&](const auto& r) { return r->GetID() == id; });
-    return it == roles_.end() ? nullptr : *it;
+    auto it = roleById_.find(id);
+    return it == roleById_.end() ? nullptr : it->second;
 }
 
 template <class T>
@@ -491,6 +494,7 @@ void ObjectStore::DeleteVXObject(std::int64_t id, host::ObjectType type) {
             if (it == roles_.end()) break;
             (*it)->detach();
             roles_.erase(it);
+            roleById_.erase(id);
             hook("deleteRoleItemAPI", host::Json::array({id}));
             return;
         }
@@ -526,6 +530,8 @@ void ObjectStore::ChangeRoleObjectRid(std::int64_t oldRid, std::int64_t newRid) 
     }
     hook("deleteRoleItemAPI", host::Json::array({oldRid}));
     r->rename(newRid);
+    roleById_.erase(oldRid);
+    roleById_[newRid] = r;
     // The pieces the hero wears follow it to its new id. Each owner update runs the system's
     // hooks, which may change the store, so the walk goes over a snapshot of the ids.
     for (auto eid : ids(host::OBJECT_TYPE_EQUIP))
@@ -541,6 +547,105 @@ std::int64_t ObjectStore::GetBestEquipIDFromBag(std::int64_t /*rid*/, const std:
         if (!best || e->GetEquipFightForce() > best->GetEquipFightForce()) best = e;
     }
     return best ? best->GetID() : 0;
+}
+
+// ---- catalogue file ----
+namespace {
+
+host::Color colorField(const host::Json& obj, const char* key, host::Color def) {
+    auto it = obj.find(key);
+    if (it == obj.end() || !it->is_array() || it->size() != 3) return def;
+    auto part = [&](std::size_t i) {
+        auto n = asInt((*it)[i]);
+        return static_cast<std::uint8_t>(std::clamp<std::int64_t>(n.value_or(0), 0, 255));
+    };
+    return host::Color{part(0), part(1), part(2)};
+}
+
+Attributes attributesField(const host::Json& obj) {
+    const host::Json none = host::Json::object();
+    auto it = obj.find("base");
+    const host::Json& b = it != obj.end() && it->is_object() ? *it : none;
+    Attributes a;
+    a.attack = numberField(b, "attack", 0);
+    a.defence = numberField(b, "defence", 0);
+    a.mdefence = numberField(b, "mdefence", 0);
+    a.health = numberField(b, "health", 0);
+    a.miss = numberField(b, "miss", 0);
+    a.critdamage = numberField(b, "critdamage", 0);
+    a.block = numberField(b, "block", 0);
+    a.hit = numberField(b, "hit", 0);
+    a.unblock = numberField(b, "unblock", 0);
+    a.fortitude = numberField(b, "fortitude", 0);
+    a.power = numberField(b, "power", 0);
+    return a;
+}
+
+RoleDef roleDef(const host::Json& e) {
+    RoleDef d;
+    d.name = textField(e, "name", "");
+    d.nameColor = colorField(e, "nameColor", host::kWhite);
+    d.quality = intField(e, "quality", 0);
+    d.icon = textField(e, "icon", "");
+    d.image = textField(e, "image", "");
+    d.iconFrame = textField(e, "iconFrame", "");
+    d.base = attributesField(e);
+    d.fightForce = intField(e, "fightForce", 0);
+    if (auto it = e.find("skillOpenLevels"); it != e.end())
+        forEachEntry(*it, [&](const std::string& skill, const host::Json& level) {
+            if (auto id = asInt(skill)) d.skillOpenLevels[*id] = asInt(level).value_or(0);
+        });
+    return d;
+}
+
+EquipDef equipDef(const host::Json& e) {
+    return EquipDef{textField(e, "slot", ""), intField(e, "forgeLevel", 0), intField(e, "fightForce", 0)};
+}
+
+GemDef gemDef(const host::Json& e) {
+    return GemDef{textField(e, "attrName", ""), numberField(e, "attrValue", 0), intField(e, "quality", 0),
+                  textField(e, "desc", ""),     intField(e, "sellPrice", 0),    intField(e, "maxLevel", 10)};
+}
+
+MaterialDef materialDef(const host::Json& e) {
+    MaterialDef d;
+    d.name = textField(e, "name", "");
+    d.nameColor = colorField(e, "nameColor", host::kWhite);
+    d.combine = truthField(e, "combine", false);
+    d.inBag = truthField(e, "inBag", true);
+    d.category = textField(e, "category", "other");
+    d.desc = textField(e, "desc", "");
+    d.icon = textField(e, "icon", "");
+    d.sellPrice = intField(e, "sellPrice", 0);
+    return d;
+}
+
+GoodsDef goodsDef(const host::Json& e) { return GoodsDef{textField(e, "resource", "")}; }
+
+}  // namespace
+
+void ObjectStore::loadCatalog(const host::Json& catalogue) {
+    if (!catalogue.is_object()) {
+        log("host: the object catalogue is not an object; nothing loaded");
+        return;
+    }
+    auto section = [&](const char* name, auto& defs, auto read) {
+        auto it = catalogue.find(name);
+        if (it == catalogue.end()) return;
+        forEachEntry(*it, [&](const std::string& key, const host::Json& entry) {
+            auto id = asInt(key);
+            if (!id || !entry.is_object()) {
+                log(std::string("host: catalogue ") + name + ": skipped the unreadable entry " + key);
+                return;
+            }
+            defs[*id] = read(entry);
+        });
+    };
+    section("roles", catalog_.roles, roleDef);
+    section("equips", catalog_.equips, equipDef);
+    section("gems", catalog_.gems, gemDef);
+    section("materials", catalog_.materials, materialDef);
+    section("goods", catalog_.goods, goodsDef);
 }
 
 // ---- fixture ----

@@ -286,6 +286,10 @@ public:
 
     Catalog& catalog() { return catalog_; }
     [[nodiscard]] const Catalog& catalog() const { return catalog_; }
+    // Adds the entries of a catalogue file (docs/host-objects.md): an entry replaces the one of
+    // the same id, so a later pack overlays an earlier one. Unreadable entries are logged and
+    // skipped; a catalogue that is not an object changes nothing.
+    void loadCatalog(const host::Json& catalogue);
 
     // Whether a hero stands in the formation (the player object answers).
     void setAssignedCheck(std::function<bool(std::int64_t)> fn) { assigned_ = std::move(fn); }
@@ -359,6 +363,7 @@ private:
     bool hooksOn_ = false;
     std::vector<HookCall> hookCalls_;
     std::vector<std::shared_ptr<Role>> roles_;  // host order
+    Map<Role> roleById_;                        // the same heroes by id, for lookups
     Map<Equip> equips_;
     Map<Gem> gems_;
     Map<Material> materials_;

@@ -19,6 +19,8 @@
 #include "vestrano/helper/json.h"
 #include "vestrano/helper/utils.h"
 #include "vestrano/module.h"
+#include "vestrano/object/role.h"
+#include "vestrano/object/role_card.h"
 #include "vestrano/seams.h"
 
 namespace vestrano {
@@ -254,16 +256,18 @@ void PlayerCoreData::setTrainingData(int seat, const std::string& key, const Jso
 
 // ---- fight force ----
 void PlayerCoreData::updatePlayerFightForce(const std::vector<std::string>& layers, std::int64_t heroId) {
-    const std::vector<std::int64_t> heroes = seams::Role_getRolesWithSort();
+    const std::vector<Role> heroes = Role::getRolesWithSort();
     if (heroId > 0) {
         if (player().getRoleObjectByID(heroId)) seams::Role_updateAttrByType(heroId, layers);
     } else {
-        for (std::int64_t id : heroes) seams::Role_updateAttrByType(id, layers);
+        for (const Role& hero : heroes) seams::Role_updateAttrByType(hero.id, layers);
     }
+    // Recomputed attributes can move heroes in the ordered list.
+    Role::heroesChanged();
     // The total is over every owned hero, whichever were recomputed.
     PlayerCoreState& s = state();
     s.totalFightForce = 0;
-    for (std::int64_t id : heroes) s.totalFightForce += seams::Role_getFightForce(id);
+    for (const Role& hero : heroes) s.totalFightForce += hero.getFightForce();
 }
 
 std::int64_t PlayerCoreData::getPlayerFightForce() {
@@ -324,10 +328,11 @@ void PlayerCoreData::setPlayerHead(std::int64_t heroId) {
         s.head = kLeadHeroIcon;
         s.roundHead = kLeadHeroRoundHead;
     }
-    auto card = seams::RoleCard_findById(heroId);
+    auto card = RoleCard::findById(heroId);
     if (!card) return;
-    s.head = card->icon;
-    s.roundHead = roundHeadFromUrl(card->url);
+    RowPtr row = card->getData();
+    s.head = card->getResource(RESOURCE_TYPE::ICON);
+    s.roundHead = roundHeadFromUrl(row ? row->get("Url") : std::string());
 }
 
 // ---- rules over the tables, the owned objects and the clock ----
@@ -432,14 +437,14 @@ bool PlayerCoreData::isSameOriginRoleId(double originId) {
 PlayerCoreData::HeadPic PlayerCoreData::getPlayerHeadPic() {
     HeadPic best;
     std::int64_t bestForce = 0;
-    for (std::int64_t id : seams::Role_getRolesWithSort()) {
-        const std::int64_t force = seams::Role_getFightForce(id);
+    for (const Role& hero : Role::getRolesWithSort()) {
+        const std::int64_t force = hero.getFightForce();
         if (force > bestForce) {
             bestForce = force;
-            best.id = id;
+            best.id = hero.id;
         }
     }
-    if (best.id != 0) best.icon = seams::Role_getResourceByIdAndResType(best.id, RESOURCE_TYPE::ICON);
+    if (best.id != 0) best.icon = Role::getResourceByIdAndResType(best.id, RESOURCE_TYPE::ICON);
     return best;
 }
 

@@ -7,7 +7,7 @@
 #include "vestrano/helper/utils.h"
 #include "vestrano/module.h"
 #include "vestrano/object/enums.h"
-#include "vestrano/seams.h"
+#include "vestrano/object/role.h"
 
 namespace vestrano {
 
@@ -52,8 +52,8 @@ RankPlayer playerOf(const Json& entry) {
         setMonsterImages(p);
     } else {
         const std::int64_t hero = intField(entry, "headpic");
-        p.bigUrl = seams::Role_getResourceByIdAndResType(hero, RESOURCE_TYPE::BIG);
-        p.smallUrl = seams::Role_getResourceByIdAndResType(hero, RESOURCE_TYPE::ICON);
+        p.bigUrl = Role::getResourceByIdAndResType(hero, RESOURCE_TYPE::BIG);
+        p.smallUrl = Role::getResourceByIdAndResType(hero, RESOURCE_TYPE::ICON);
     }
     return p;
 }

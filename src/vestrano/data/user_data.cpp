@@ -10,10 +10,14 @@
 #include "host/objects.h"
 #include "host/user_data.h"
 #include "vestrano/data/amounts.h"
+#include "vestrano/data/one_ride_data.h"
 #include "vestrano/data/player_core_data.h"
 #include "vestrano/helper/basic.h"
 #include "vestrano/helper/json.h"
 #include "vestrano/module.h"
+#include "vestrano/object/gem.h"
+#include "vestrano/object/material.h"
+#include "vestrano/object/role_card.h"
 #include "vestrano/seams.h"
 
 namespace vestrano {
@@ -152,21 +156,20 @@ constexpr FixedAward kFixedAwards[] = {
     {"user", "legion_duplicate_score", "E_STR_LEGION_SCORE", "uires/ui_3rd/icon/item/item31.png"},
 };
 
-template <class Look>
-void takeLook(Award& award, const Look& look) {
-    award.name = look.name;
-    award.icon = look.icon;
-    award.color = look.color;
-    award.frameUrl = look.frameUrl;
+void takeLook(Award& award, std::string name, std::string icon, host::Color color, std::string frameUrl) {
+    award.name = std::move(name);
+    award.icon = std::move(icon);
+    award.color = color;
+    award.frameUrl = std::move(frameUrl);
 }
 
 void lookOfItem(Award& award, std::int64_t id) {
     if (award.type == "material") {
-        if (auto look = seams::Material_findById(id)) takeLook(award, *look);
+        if (auto m = Material::findById(id)) takeLook(award, m->getName(), m->getResource(), m->getNameColor(), m->getFrameUrl());
     } else if (award.type == "gem") {
-        if (auto look = seams::Gem_findById(id)) takeLook(award, *look);
-    } else if (auto card = seams::RoleCard_findById(id)) {
-        takeLook(award, *card);
+        if (auto g = Gem::findById(id)) takeLook(award, g->getName(), g->getResource(), g->getNameColor(), g->getFrameUrl());
+    } else if (auto c = RoleCard::findById(id)) {
+        takeLook(award, c->getName(), c->getResource(RESOURCE_TYPE::ICON), c->getNameColor(), c->getFrameUrl());
     }
 }
 
@@ -248,7 +251,7 @@ void UserData::setVstActivityData(const std::string& jsonText) {
     UserDataState& s = state();
     s.activity = std::move(value);
     const Json& activity = s.activity;
-    if (has(activity, "one_ride")) seams::OneRideData_setProgress(field(field(activity, "one_ride"), "progress"));
+    if (has(activity, "one_ride")) OneRideData::setProgress(field(field(activity, "one_ride"), "progress"));
     if (has(activity, "seven_day")) {
         const Json& sevenDay = field(activity, "seven_day");
         setSevenDayOpenDays(sevenDay);

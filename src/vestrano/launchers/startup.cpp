@@ -8,12 +8,17 @@
 #include "host/host.h"
 #include "host/trap.h"
 #include "vestrano/data/battle_talk.h"
+#include "vestrano/data/dragon_data.h"
 #include "vestrano/data/duplicate_data.h"
 #include "vestrano/data/game_data.h"
-#include "vestrano/data/player_core_data.h"
 #include "vestrano/data/loading_text.h"
 #include "vestrano/data/mine_data.h"
+#include "vestrano/data/patrol_data.h"
+#include "vestrano/data/player_core_data.h"
+#include "vestrano/data/protect_data.h"
 #include "vestrano/data/rank_data.h"
+#include "vestrano/data/role_story_data.h"
+#include "vestrano/data/shop_role.h"
 #include "vestrano/data/user_data.h"
 #include "vestrano/helper/basic.h"
 #include "vestrano/helper/game_controller.h"
@@ -69,12 +74,12 @@ void Startup::registerLoginProcessors() {
     passText("activity", UserData::setVstActivityData);
     passText("duplicate", DuplicateData::setDuplicateData);
     passText("mercenary", UserData::saveMercenaryData);
-    passObject("dragon", seams::DragonData_setData);
+    passObject("dragon", DragonData::setData);
     passObject("room", UserData::setSecretData);
-    passObject("protect", seams::ProtectData_setData);
+    passObject("protect", ProtectData::setData);
     passObject("rank", RankData::setMyData);
-    passObject("shop_role", seams::ShopRoleData_setData);
-    passObject("role_story", seams::RoleStoryData_parseData);
+    passObject("shop_role", ShopRoleData::setData);
+    passObject("role_story", RoleStoryData::parseData);
     passObject("mine", MineData::parseLoginData);
     passObject("status", UserData::setStatusData);
     passObject("info", UserData::setInfoData);
@@ -84,11 +89,11 @@ void Startup::registerLoginProcessors() {
 void Startup::preprocess() {
     registerLoginProcessors();
     seams::PlayerGuideData_init();
-    seams::PatrolData_init();
+    PatrolData::init();
     BattleTalk::init();
     seams::LegionConfig_load();
     LoadingText::init();
-    seams::RoleStoryData_init();
+    RoleStoryData::init();
     PlayerCoreData_markLoginDateDigital();
     host::director().setDisplayStats(false);
     host::director().setAnimationInterval(1.0 / 40);

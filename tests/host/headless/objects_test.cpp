@@ -304,3 +304,43 @@ TEST(VxTools, NewHeroAndMonthCard) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ObjectStore, CatalogueFileEntriesOverlayAndUnreadableOnesAreSkipped) {
+    HeadlessHost h;
+    auto& store = h.objectStore();
+    store.loadCatalog(Json::parse(R"({
+        "roles": {"1": {"name": "Warden", "nameColor": [16, 209, 19], "base": {"attack": "120"}, "fightForce": 900,
+                        "skillOpenLevels": {"2": 10}},
+                  "x": {"name": "bad key"}, "2": "not an entry"},
+        "equips": [{"slot": "hat", "fightForce": 50}],
+        "gems": {"101": {"attrName": "attack", "attrValue": 10}},
+        "materials": {"38": {"name": "Growth Pill", "category": "consume", "inBag": 0}},
+        "goods": {"1": {"resource": "box.png"}}})"));
+    store.loadCatalog(Json::parse(R"({"roles": {"1": {"name": "Warden II"}}})"));  // a later pack overlays
+    store.loadCatalog(Json::parse("[1, 2]"));                                       // not an object: nothing
+
+    EXPECT_EQ(store.catalog().role(1).name, "Warden II");
+    EXPECT_EQ(store.catalog().role(1).fightForce, 0);  // an entry replaces the whole entry
+    EXPECT_EQ(store.catalog().roles.count(2), 0u);
+    EXPECT_EQ(store.catalog().equip(1).slot, "hat");  // a list is keyed "1".."n"
+    EXPECT_EQ(store.catalog().gem(101).maxLevel, 10);
+    EXPECT_FALSE(store.catalog().material(38).inBag);
+    EXPECT_EQ(store.catalog().material(38).category, "consume");
+    EXPECT_EQ(store.catalog().goodsDef(1).resource, "box.png");
+    EXPECT_TRUE(h.console().contains("host: catalogue roles: skipped the unreadable entry x"));
+    EXPECT_TRUE(h.console().contains("host: the object catalogue is not an object; nothing loaded"));
+
+    store.loadCatalog(Json::parse(R"({"roles": {"3": {"name": "Archer", "base": {"attack": "120"}, "fightForce": 900,
+                                               "skillOpenLevels": {"2": 10}}}})"));
+    host::headless::RoleState s;
+    s.id = 3;
+    auto hero = store.addRole(s);
+    EXPECT_EQ(hero->GetRoleName(), "Archer");
+    EXPECT_EQ(hero->calcAttack(), 120);
+    EXPECT_EQ(hero->GetFightForce(), 900);
+    EXPECT_EQ(hero->GetSkillOpenLevel(2), 10);
+}
+
+}  // namespace

@@ -16,6 +16,9 @@ public:
         put("vipbenefits.dat", "packs\nId\tAward1\tCashPrice1\tTitle1\tDescription1\n");
         put("battletalk.dat", "talk\nActivity\tBid\tRoundId\tText\n0\t3\t1\t1,hero/a.png,A,Go\n");
         put("loadingtext.dat", "tips\nId\tContent\n1\tRest well\n");
+        put("global.dat", "globals\nId\tKey\tValue\n");
+        put("rolestory.dat", "story chapters\nId\tName\n");
+        put("rolestorybattles.dat", "story battles\nId\tBattle\n");
         return *this;
     }
 

@@ -57,8 +57,9 @@ struct SuitCase {
 };
 
 TEST_F(PlayerCoreDataTest, CrossingASuitOpenLevelRecomputesEveryHero) {
-    objects.hero(1, "lead", {}, 10);
-    objects.hero(12, "second", {}, 20);
+    // Heroes go highest fight force first.
+    objects.hero(1, "lead", {}, 20);
+    objects.hero(12, "second", {}, 10);
     const std::vector<SuitCase> cases = {
         {"crossing SuitLevel", "1\tSuitLevel\t20\n", 19, 21,
          {"Role:updateAttrByType 1 base_equipsuit base_origin", "Role:updateAttrByType 12 base_equipsuit base_origin"}},
@@ -84,8 +85,8 @@ TEST_F(PlayerCoreDataTest, CrossingASuitOpenLevelRecomputesEveryHero) {
 }
 
 TEST_F(PlayerCoreDataTest, FightForceTotalCoversEveryOwnedHeroAndIsCached) {
-    objects.hero(1, "lead", {}, 100);
-    objects.hero(12, "second", {}, 250);
+    objects.hero(1, "lead", {}, 250);
+    objects.hero(12, "second", {}, 100);
 
     // One hero recomputed, the total still over both.
     P::updatePlayerFightForce({"base_origin"}, 12);

@@ -55,8 +55,6 @@ TEST_F(RankDataTest, PlayerListsAreSortedByRankAndWearMonsterOrHeroImages) {
     EXPECT_EQ(top[0].bigUrl, "uires/ui_3rd/icon/monster/wolf_big_big.png");
     EXPECT_EQ(top[0].smallUrl, "uires/ui_3rd/icon/monster/wolf_icon_icon.png");
     // Real players' images come from their strongest hero.
-    EXPECT_EQ(seams::calls(), (std::vector<std::string>{"Role.getResourceByIdAndResType 18 0", "Role.getResourceByIdAndResType 18 2",
-                                                        "Role.getResourceByIdAndResType 7 0", "Role.getResourceByIdAndResType 7 2"}));
     EXPECT_EQ(top[2].bigUrl, "uires/ui_3rd/icon/hero/archer_big.png");
     EXPECT_EQ(top[2].smallUrl, "uires/ui_3rd/icon/hero/archer_icon.png");
     EXPECT_EQ(top[1].bigUrl, "");  // a hero without a row has no image

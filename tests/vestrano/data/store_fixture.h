@@ -1,6 +1,6 @@
 #pragma once
 // A clean system with the configuration reader, the player state and the user data store
-// loaded over tables kept in memory, for the tests of the login-data stores.
+// loaded over tables kept in memory, for the tests of the login-data stores and game objects.
 #include <string>
 #include <vector>
 
@@ -10,6 +10,8 @@
 #include "vestrano/data/memory_files.h"
 #include "vestrano/data/player_core_data.h"
 #include "vestrano/data/user_data.h"
+#include "vestrano/object/material.h"
+#include "vestrano/object/role.h"
 #include "vestrano/seams.h"
 #include "vestrano/system_fixture.h"
 
@@ -23,6 +25,9 @@ protected:
         GameData::load();
         UserData::load();
         PlayerCoreData::load();
+        // The hero and item objects the stores read heroes, images and award looks from.
+        Role::load();
+        Material::load();
     }
 
     // global.dat with the given "Key\tValue\n" lines.

@@ -6,6 +6,8 @@
 #include "vestrano/data/player_core_data.h"
 #include "vestrano/data/user_data.h"
 #include "vestrano/helper/json.h"
+#include "vestrano/object/material.h"
+#include "vestrano/object/role.h"
 #include "vestrano/system_fixture.h"
 
 namespace vestrano {
@@ -22,6 +24,8 @@ protected:
         GameData::load();
         UserData::load();
         P::load();
+        Role::load();
+        Material::load();
     }
 
     testing::MemoryFiles files;

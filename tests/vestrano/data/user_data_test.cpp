@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "vestrano/data/memory_files.h"
+#include "vestrano/data/one_ride_data.h"
 #include "vestrano/data/player_core_data.h"
 #include "vestrano/error.h"
 #include "vestrano/helper/json.h"
@@ -146,8 +147,9 @@ TEST_F(UserDataTest, ActivityRecordSetsTheDerivedDays) {
 
 TEST_F(UserDataTest, ActivityRecordHandsOnTheOneRideProgressAndTheFirstRechargeState) {
     UserData::load();
-    UserData::setVstActivityData(R"({"one_ride": {"progress": [1, 2]}, "first_pay": "x"})");
-    EXPECT_EQ(seams::calls(), std::vector<std::string>{"OneRideData:setProgress [1,2]"});
+    OneRideData::load();
+    UserData::setVstActivityData(R"({"one_ride": {"progress": "4"}, "first_pay": "x"})");
+    EXPECT_EQ(OneRideData::getData().progress, 4);
     EXPECT_EQ(UserData::getFirstPay(), 0);  // not a state: none given
     UserData::setVstActivityData(R"({"first_pay": 2})");
     EXPECT_EQ(UserData::getFirstPay(), 2);

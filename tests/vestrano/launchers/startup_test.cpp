@@ -8,6 +8,7 @@
 #include "host/headless/user_data.h"
 #include "host/prompts.h"
 #include "vestrano/data/battle_talk.h"
+#include "vestrano/data/dragon_data.h"
 #include "vestrano/data/duplicate_data.h"
 #include "vestrano/data/loading_text.h"
 #include "vestrano/data/memory_files.h"
@@ -139,8 +140,7 @@ TEST_F(StartupTest, FirstStartupMarksTheDateAndSetsTheDirector) {
     EXPECT_EQ(host_.kvStore().getIntegerForKey("UniqueLoginDateDigitals"), 19700101);
     EXPECT_FALSE(host_.director().isDisplayStats());
     EXPECT_DOUBLE_EQ(host_.director().getAnimationInterval(), 1.0 / 40);
-    EXPECT_EQ(seams::calls(), (std::vector<std::string>{"PlayerGuideData.init", "PatrolData:init", "LegionConfig:load",
-                                                        "RoleStoryData:init"}));
+    EXPECT_EQ(seams::calls(), (std::vector<std::string>{"PlayerGuideData.init", "LegionConfig:load"}));
     // The talk and tip stores read their tables in between.
     EXPECT_NE(getBattleTalkDuplicateData(3, 1), "");
     EXPECT_EQ(getLoadingTextAllDatas(), R"(["Rest well"])");
@@ -177,10 +177,10 @@ TEST_F(StartupTest, ProcessorsPassTextOrDecodedValues) {
     bootSystem();
     seams::reset();
     userData.processors["duplicate"](R"({"process": 4})");
-    userData.processors["dragon"](R"({"balls": [1, 2]})");
-    EXPECT_EQ(seams::calls(), (std::vector<std::string>{"PlayerGuideData.updateGoal BattleEnd 4",
-                                                        R"(DragonData:setData {"balls":[1,2]})"}));
+    userData.processors["dragon"](R"({"light_num": "3"})");
+    EXPECT_EQ(seams::calls(), (std::vector<std::string>{"PlayerGuideData.updateGoal BattleEnd 4"}));
     EXPECT_EQ(DuplicateData::getDuplicateData()["process"], 4);
+    EXPECT_EQ(DragonData::getData().light_num, 3);
     // A text that is not JSON ends an object processor; the error goes to the host.
     EXPECT_THROW(userData.processors["inventory"]("{broken"), Error);
     // The campaign store takes the text and decodes it itself.
