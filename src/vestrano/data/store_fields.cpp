@@ -1,7 +1,5 @@
 #include "vestrano/data/store_fields.h"
 
-#include <cmath>
-
 #include "vestrano/helper/basic.h"
 
 namespace vestrano {
@@ -12,15 +10,10 @@ bool isRecordOrLog(const Json& value, std::string_view what) {
     return false;
 }
 
-std::int64_t wholeOf(const Json& value, std::int64_t fallback) {
-    // A figure far beyond any id or count (whose conversion would be undefined) is no number.
-    auto n = jsonNumber(value);
-    if (!n || std::fabs(*n) > 9.0e15) return fallback;
-    return static_cast<std::int64_t>(*n);
-}
+std::int64_t wholeOf(const Json& value, std::int64_t fallback) { return wholeNumber(value).value_or(fallback); }
 
 std::int64_t wholeField(const Json& record, std::string_view key, std::int64_t fallback) {
-    return wholeOf(field(record, key), fallback);
+    return intField(record, key, fallback);
 }
 
 }  // namespace vestrano

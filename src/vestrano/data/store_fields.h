@@ -10,7 +10,7 @@ namespace vestrano {
 
 // True for a JSON object; otherwise logs "<what>: not a record, kept the store" and gives false.
 bool isRecordOrLog(const Json& value, std::string_view what);
-// A number or a numeric text as a whole number (toward zero); `fallback` otherwise.
+// The one whole-number reading of value.h, with `fallback` for no number.
 std::int64_t wholeOf(const Json& value, std::int64_t fallback = 0);
 std::int64_t wholeField(const Json& record, std::string_view key, std::int64_t fallback = 0);
 
