@@ -167,11 +167,30 @@ void updateAllFuncBtnPos_CurrencyFrame() { note("updateAllFuncBtnPos_CurrencyFra
 
 void OneRideData_setProgress(const Json& progress) { note("OneRideData:setProgress", progress); }
 
+namespace {
+std::unique_ptr<std::int64_t>& legionId() {
+    static std::unique_ptr<std::int64_t> id;
+    return id;
+}
+}  // namespace
+
+std::int64_t LegionData_getId() {
+    note("LegionData.id");
+    return legionId() ? *legionId() : -1;
+}
+
+void LegionData_setId(std::int64_t id) { legionId() = std::make_unique<std::int64_t>(id); }
+
+void loudSpeakPanel_checkNewMsg() { note("loudSpeakPanel_checkNewMsg"); }
+
 const std::vector<std::string>& calls() {
     static const std::vector<std::string> kNone;
     return record() ? *record() : kNone;
 }
 
-void reset() { record().reset(); }
+void reset() {
+    record().reset();
+    legionId().reset();
+}
 
 }  // namespace vestrano::seams

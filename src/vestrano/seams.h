@@ -84,6 +84,14 @@ void updateAllFuncBtnPos_CurrencyFrame();
 // The one-ride store takes the progress of the login's activity record.
 void OneRideData_setProgress(const Json& progress);
 
+// The player's guild id (`LegionData.id`); -1 when the player has no guild. Stand-in: the id
+// last given to `LegionData_setId` (by a test or scenario), -1 until then.
+std::int64_t LegionData_getId();
+void LegionData_setId(std::int64_t id);
+
+// The loudspeaker marquee looks for a waiting message (`loudSpeakPanel_checkNewMsg`).
+void loudSpeakPanel_checkNewMsg();
+
 // The seams called since the last reset, in order: the name, then a blank and the argument
 // (texts as given, values as JSON) when there is one.
 const std::vector<std::string>& calls();
