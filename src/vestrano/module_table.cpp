@@ -29,9 +29,11 @@
 #include "vestrano/helper/all.h"
 #include "vestrano/helper/array.h"
 #include "vestrano/helper/basic.h"
+#include "vestrano/helper/chat_controller.h"
 #include "vestrano/helper/game_controller.h"
 #include "vestrano/helper/json.h"
 #include "vestrano/helper/message.h"
+#include "vestrano/helper/news_mgr.h"
 #include "vestrano/helper/notifications.h"
 #include "vestrano/helper/uiman.h"
 #include "vestrano/helper/utils.h"
@@ -50,6 +52,8 @@
 #include "vestrano/panel/all.h"
 #include "vestrano/panel/enums.h"
 #include "vestrano/policy/all.h"
+#include "vestrano/policy/godoffset.h"
+#include "vestrano/policy/stringtrial.h"
 #include "vestrano/preload.h"
 #include "vestrano/seams.h"
 
@@ -72,8 +76,8 @@ ModuleTable systemModules() {
         {JsonModule::kModulePath, JsonModule::load},
         {Message::kModulePath, Message::load},
         {GameController::kModulePath, GameController::load},
-        pending("vestrano/helper/chat_controller"),
-        pending("vestrano/helper/news_mgr"),
+        {ChatController::kModulePath, ChatController::load, ChatController::destroy},
+        {NewsManager::kModulePath, NewsManager::load, NewsManager::destroy},
         pending("vestrano/helper/bit"),
         {UiMan::kModulePath, UiMan::load, UiMan::destroy},
         {UtilsModule::kModulePath, UtilsModule::load},
@@ -164,8 +168,8 @@ ModuleTable systemModules() {
 
         // Loaded once per run by start-up's plain loads, outside the dependency tree.
         {PolicyAll::kModulePath, PolicyAll::load},
-        pending("vestrano/policy/stringtrial"),
-        pending("vestrano/policy/godoffset"),
+        {StringTrial::kModulePath, StringTrial::load, StringTrial::destroy},
+        {GodOffset::kModulePath, GodOffset::load},
         pending("vestrano/panel/legion/legion_config"),
         {PreLoadData::kModulePath, PreLoadData::load},
 

@@ -98,6 +98,8 @@ void PlayerGuideData_updateGoal(const std::string& key, const Json& value) {
 void updateAllFuncBtnPos_CurrencyFrame() { note("updateAllFuncBtnPos_CurrencyFrame"); }
 
 
+void loudSpeakPanel_checkNewMsg() { note("loudSpeakPanel_checkNewMsg"); }
+
 const std::vector<std::string>& calls() {
     static const std::vector<std::string> kNone;
     return record() ? *record() : kNone;

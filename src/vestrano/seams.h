@@ -52,6 +52,9 @@ void PlayerGuideData_updateGoal(const std::string& key, const Json& value);
 // The currency frame lays out its buttons again (their visibility depends on the level).
 void updateAllFuncBtnPos_CurrencyFrame();
 
+// The loudspeaker marquee looks for a waiting message (`loudSpeakPanel_checkNewMsg`).
+void loudSpeakPanel_checkNewMsg();
+
 // The seams called since the last reset, in order: the name, then a blank and the argument
 // (texts as given, values as JSON) when there is one.
 const std::vector<std::string>& calls();

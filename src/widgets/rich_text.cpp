@@ -49,8 +49,16 @@ std::vector<Token> tokenize(std::string_view raw, std::vector<std::string>& erro
     };
     std::size_t i = 0;
     while (i < raw.size()) {
+        if (raw[i] == '&') {
+            // The two escapes that let outside text stand in rich text as it was written.
+            const auto rest = raw.substr(i);
+            const auto entity = rest.starts_with("&lt;") ? std::string_view("<") : rest.starts_with("&amp;") ? "&" : "";
+            text(entity.empty() ? "&" : entity);
+            i += entity.empty() ? 1 : entity == "<" ? 4 : 5;
+            continue;
+        }
         if (raw[i] != '<') {
-            auto next = raw.find('<', i);
+            auto next = raw.find_first_of("<&", i);
             if (next == std::string_view::npos) next = raw.size();
             text(raw.substr(i, next - i));
             i = next;

@@ -299,6 +299,10 @@ TEST(WidgetText, RichTextParsesMarksAndShowsMalformedOnesAsText) {
     errors.clear();
     EXPECT_EQ(host::parseRichText("1 < 2", &errors)[0].text, "1 < 2");
     EXPECT_TRUE(errors.empty());
+    // The escapes stand for the characters they name; any other "&" is ordinary text.
+    EXPECT_EQ(host::parseRichText("&lt;font color=\"#ff0000\">x&amp;lt; &amp & b", &errors)[0].text,
+              "<font color=\"#ff0000\">x&lt; &amp & b");
+    EXPECT_TRUE(errors.empty());
 
     HeadlessHost h;
     auto rt = make(WidgetKind::RichText, "chat");

@@ -73,6 +73,12 @@ std::string toWordsNumber(double num);
 // text unchanged; five pieces or more give the empty text.
 std::string formatStringForMsg(const std::string& str);
 
+// Outside text (player names, chat, guild bulletins) made safe to put into rich text: "&" and
+// "<" are written as the rich text escapes "&amp;" and "&lt;", so a colour, image or break mark a
+// player typed shows as the text it is, and line breaks become blanks. Put every piece of outside
+// input through it before it joins rich text; never the markup itself.
+std::string escapeRichText(std::string_view text);
+
 // A deep copy. Values are trees, so shared parts and cycles cannot occur.
 Json clone(const Json& object);
 

@@ -1,5 +1,7 @@
 #include "vestrano/helper/basic.h"
 
+#include "host/widget.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -144,6 +146,26 @@ TEST_F(Basic, ArrayRandomIsAPermutationDrawnFromTheDeviceSource) {
     for (int i = 1; i <= 20; ++i) EXPECT_EQ(seen[std::size_t(i - 1)], i);
     EXPECT_TRUE(moved);
     EXPECT_EQ(a.at(1), Json(1));  // the source keeps its order
+}
+
+// Player text put into rich text shows exactly as typed, marks and all, on one line.
+TEST(EscapeRichText, NoMarkAPlayerTypesIsParsed) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"<font color=\"#ff0000\">red</font>", "<font color=\"#ff0000\">red</font>"},
+        {"<img src=\"x.png\"/>", "<img src=\"x.png\"/>"},
+        {"a<br/>b", "a<br/>b"},
+        {"line\nbreak\r\nand\rmore", "line break and more"},
+        {"&lt; stays &amp;", "&lt; stays &amp;"},
+        {"plain", "plain"},
+    };
+    for (const auto& [typed, shown] : cases) {
+        const auto runs = host::parseRichText(escapeRichText(typed));
+        ASSERT_EQ(runs.size(), 1u) << typed;
+        EXPECT_EQ(runs[0].type, host::RichRun::Type::Text);
+        EXPECT_EQ(runs[0].text, shown);
+        EXPECT_FALSE(runs[0].color.has_value());
+    }
+    EXPECT_EQ(escapeRichText(""), "");
 }
 
 }  // namespace

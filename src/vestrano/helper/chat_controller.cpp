@@ -1,0 +1,240 @@
+#include "vestrano/helper/chat_controller.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <map>
+#include <set>
+#include <utility>
+
+#include "vestrano/data/game_data.h"
+#include "vestrano/error.h"
+#include "vestrano/helper/basic.h"
+#include "vestrano/module.h"
+
+namespace vestrano {
+
+namespace {
+
+using Pools = std::map<std::string, ChatPoolPtr, std::less<>>;
+
+struct ChatControllerState {
+    static constexpr const char* kModulePath = ChatController::kModulePath;
+    Pools newMsgPool;
+    Pools oldMsgPool;
+};
+
+ChatControllerState& state() { return ModuleState<ChatControllerState>::instance(); }
+
+ChatPool& poolOf(Pools& pools, const std::string& channel) {
+    auto& pool = pools[channel];
+    if (!pool) pool = std::make_shared<ChatPool>();
+    return *pool;
+}
+
+void sortByTime(ChatPool& pool) {
+    auto earlier = [](const ChatRecord& a, const ChatRecord& b) { return a.sortTime() < b.sortTime(); };
+    if (!std::is_sorted(pool.begin(), pool.end(), earlier)) std::stable_sort(pool.begin(), pool.end(), earlier);
+}
+
+// Sorts the pool and lets only its `keep` newest records stay.
+void keepNewest(ChatPool& pool, std::size_t keep) {
+    sortByTime(pool);
+    if (pool.size() > keep) pool.erase(pool.begin(), pool.begin() + static_cast<std::ptrdiff_t>(pool.size() - keep));
+}
+
+std::optional<std::int64_t> wholeNumber(const Json& value) {
+    auto n = jsonNumber(value);
+    if (!n || std::abs(*n) >= 9e15) return std::nullopt;
+    return static_cast<std::int64_t>(*n);
+}
+std::int64_t wholeField(const Json& element, const char* key) { return wholeNumber(field(element, key)).value_or(0); }
+
+using ElementFn = std::function<void(const std::string& key, const Json& element)>;
+
+// An element that is not a record carries no message: it is logged and dropped.
+void visit(const std::string& key, const Json& element, const ElementFn& fn) {
+    if (element.is_object()) return fn(key, element);
+    cclog("ChatController: a chat element that is not a record is dropped");
+}
+
+// The elements of a reply list with their keys: an array by position from "1", a record by its
+// keys in ascending order (numeric keys by value). Anything else has no elements.
+void forEachElement(const Json& list, const ElementFn& fn) {
+    if (list.is_array()) {
+        for (std::size_t i = 0; i < list.size(); ++i) visit(std::to_string(i + 1), list[i], fn);
+        return;
+    }
+    if (!list.is_object()) return;
+    std::vector<std::string> keys;
+    for (auto it = list.begin(); it != list.end(); ++it) keys.push_back(it.key());
+    auto numeric = [](const std::string& k) { return toNumber(k); };
+    std::stable_sort(keys.begin(), keys.end(), [&](const std::string& a, const std::string& b) {
+        const auto na = numeric(a);
+        const auto nb = numeric(b);
+        if (na && nb) return *na < *nb;
+        if (na || nb) return na.has_value();
+        return a < b;
+    });
+    for (const auto& k : keys) visit(k, list.at(k), fn);
+}
+
+// The fields every element of every list gives the same way.
+ChatRecord recordOf(const Json& element) {
+    ChatRecord r;
+    r.uid = wholeField(element, "uid");
+    r.name = textOf(field(element, "name"));
+    r.content = textOf(field(element, "content"));
+    r.time = wholeNumber(field(element, "time"));
+    r.level = wholeField(element, "level");
+    r.vip = wholeField(element, "vip");
+    r.headpic = ChatController::headIconOf(field(element, "headpic"));
+    return r;
+}
+
+void fileNew(std::set<std::string>& touched, const std::string& channel, ChatRecord record) {
+    poolOf(state().newMsgPool, channel).push_back(std::move(record));
+    touched.insert(channel);
+}
+
+void fileIms(std::set<std::string>& touched, const Json& list) {
+    forEachElement(list, [&](const std::string&, const Json& e) { fileNew(touched, CHAT_CHANNEL::WORLD, recordOf(e)); });
+}
+
+void fileHeadlines(std::set<std::string>& touched, const Json& list) {
+    forEachElement(list, [&](const std::string&, const Json& e) {
+        ChatRecord r = recordOf(e);
+        if (r.uid != 0) return fileNew(touched, CHAT_CHANNEL::SPEAK, std::move(r));
+        r.content = formatStringForMsg(r.content);
+        fileNew(touched, CHAT_CHANNEL::BULLETIN, std::move(r));
+    });
+}
+
+void fileLegionTalks(std::set<std::string>& touched, const Json& list) {
+    forEachElement(list, [&](const std::string&, const Json& e) {
+        ChatRecord r = recordOf(e);
+        r.type = textOf(field(e, "type"));
+        if (*r.type == "cash_tree")
+            r.content = formatText(getLocalString("E_STR_CHAT_MSG_SHAKE_GOLD_TREE_DESC"), {r.name});
+        fileNew(touched, CHAT_CHANNEL::LEGION, std::move(r));
+    });
+}
+
+void fileLegionEvents(std::set<std::string>& touched, const Json& events) {
+    forEachElement(events, [&](const std::string& key, const Json& e) {
+        ChatRecord r = recordOf(e);
+        r.id = wholeNumber(Json(key)).value_or(0);
+        r.type = textOf(field(e, "type"));
+        r.content.clear();
+        if (*r.type == "red_bag") r.content = getLocalString("E_STR_RED_BAG_CHAT");
+        if (*r.type == "room")
+            r.content = getLocalString("E_STR_CHAT_MSG_SECRET_ROOM_" + textOf(field(e, "flag")) + "_DESC");
+        fileNew(touched, CHAT_CHANNEL::LEGION, std::move(r));
+    });
+}
+
+// The (kind, id) of the once-listed guild events a pool holds.
+std::set<std::pair<std::string, std::int64_t>> onceEventsOf(const ChatPool& pool) {
+    std::set<std::pair<std::string, std::int64_t>> out;
+    for (const auto& r : pool)
+        if (r.isOnceEvent()) out.emplace(*r.type, r.id);
+    return out;
+}
+
+}  // namespace
+
+void ChatController::load() { ModuleState<ChatControllerState>::create(); }
+void ChatController::destroy() { ModuleState<ChatControllerState>::destroy(); }
+
+void ChatController::addNewMsg(const Json& data) {
+    std::set<std::string> touched;
+    fileIms(touched, field(data, "ims"));
+    fileHeadlines(touched, field(data, "headlines"));
+    fileLegionTalks(touched, field(data, "legiontalks"));
+    fileLegionEvents(touched, field(data, "legionmsg"));
+    for (const auto& channel : touched) keepNewest(poolOf(state().newMsgPool, channel), kPoolLimit);
+}
+
+void ChatController::addOldMsg(const std::string& channel, ChatRecord record) {
+    auto& pool = poolOf(state().oldMsgPool, channel);
+    pool.push_back(std::move(record));
+    if (pool.size() > kPoolLimit) keepNewest(pool, kPoolLimit);
+}
+
+ChatPoolPtr ChatController::getNewMsgPool(const std::string& channel) {
+    sortByTime(poolOf(state().newMsgPool, channel));
+    return state().newMsgPool[channel];
+}
+
+ChatPoolPtr ChatController::getOldMsgPool(const std::string& channel) {
+    sortByTime(poolOf(state().oldMsgPool, channel));
+    return state().oldMsgPool[channel];
+}
+
+void ChatController::clearNewMsgPool(const std::string& channel) {
+    auto& pools = state().newMsgPool;
+    if (auto it = pools.find(channel); it != pools.end()) it->second = std::make_shared<ChatPool>();
+}
+
+std::optional<ChatRecord> ChatController::takeOldestNewMsg(const std::string& channel) {
+    auto pool = getNewMsgPool(channel);
+    if (pool->empty()) return std::nullopt;
+    ChatRecord oldest = std::move(pool->front());
+    pool->pop_front();
+    return oldest;
+}
+
+void ChatController::keepNewestOldMsgs(const std::string& channel, std::size_t keep) {
+    keepNewest(poolOf(state().oldMsgPool, channel), keep);
+}
+
+std::vector<ChatRecord> ChatController::moveNewToOld(const std::string& channel) {
+    auto& old = *getOldMsgPool(channel);
+    const auto fresh = getNewMsgPool(channel);
+    auto listed = onceEventsOf(old);
+    std::vector<ChatRecord> moved;
+    for (auto& r : *fresh) {
+        if (r.isOnceEvent() && !listed.emplace(*r.type, r.id).second) continue;
+        old.push_back(r);
+        moved.push_back(std::move(r));
+    }
+    clearNewMsgPool(channel);
+    if (old.size() > kPoolLimit) keepNewest(old, kPoolLimit);
+    return moved;
+}
+
+bool ChatController::hasUnreadLegionMsg(std::int64_t ownUid) {
+    const auto listed = onceEventsOf(*getOldMsgPool(CHAT_CHANNEL::LEGION));
+    const auto fresh = getNewMsgPool(CHAT_CHANNEL::LEGION);
+    return std::any_of(fresh->begin(), fresh->end(), [&](const ChatRecord& r) {
+        return r.uid != ownUid && !(r.isOnceEvent() && listed.count({*r.type, r.id}));
+    });
+}
+
+bool ChatController::removeOldMsg(const std::string& channel, const std::string& type, std::int64_t id) {
+    auto& pool = poolOf(state().oldMsgPool, channel);
+    for (auto it = pool.rbegin(); it != pool.rend(); ++it) {
+        if (it->type == type && it->id == id) {
+            pool.erase(std::next(it).base());
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string ChatController::headIconOf(const Json& heroId) {
+    if (heroId.is_null()) return "";
+    RowPtr row;
+    try {
+        row = GameData::instance().getMapData("role.dat").find(textOf(heroId));
+    } catch (const Error&) {
+        cclog("ChatController: role.dat cannot be read, no head icon");
+        return "";
+    }
+    if (!row) return "";
+    std::string url = row->get("Url");
+    for (auto pos = url.find("_big"); pos != std::string::npos; pos = url.find("_big", pos + 5)) url.replace(pos, 4, "_icon");
+    return "uires/ui_3rd/icon/" + url;
+}
+
+}  // namespace vestrano
