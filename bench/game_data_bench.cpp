@@ -1,19 +1,25 @@
 // Table reading speed against two baselines on the same files, and keyed lookups by table size.
 //
 //   GameDataParse    the system's reader: host file read, parse, cache (a fresh cache each run)
+//   ReferenceReader  a careful reader for comparison: host file read, one buffer, field offsets
+//                    in a flat array, tabs and newlines found eight bytes at a time
 //   GetlineMapSplit  a plain reader: std::getline over the file, rows as std::map<string,string>
 //   HostReadOnly     the host's file read alone, to tell reading from parsing
 //   MemchrNewlines   a bare memchr scan for LF over the bytes in memory: the limit
 //   MapLookup/<rows> getMapData + find on tables of 1k, 10k and 100k rows
 //   FreshMapPerCall  for scale: a lookup that builds its map from the rows on every call
+//   MapEntries/<rows> TableMap::entries() (every row in ascending key order) at 1k, 10k, 100k rows
 //
 // The MB column (MB per second, 1 MB = 10^6 bytes) is the figure to compare.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <random>
 #include <sstream>
 #include <unordered_map>
@@ -178,6 +184,86 @@ void GameDataParse(benchmark::State& state) {
 }
 BENCHMARK(GameDataParse)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
+// ---- the reference reader ----
+
+// A table as a careful reader keeps it: the file's bytes once and one flat array holding 0 and
+// one past every tab and LF, so field j of a line whose first start is entry a spans
+// [starts[a + j], starts[a + j + 1] - 1). Each row is the entry index of its first start.
+struct FlatTable {
+    std::string text;
+    std::unique_ptr<std::uint32_t[]> starts;
+    std::vector<std::uint32_t> rowFirst;
+    std::uint32_t headerFields = 0;
+};
+
+constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
+constexpr std::uint64_t kByte1 = 0x0101010101010101ULL;
+
+// The high bit of every byte of `w` that is zero, exactly.
+std::uint64_t zeroBytes(std::uint64_t w) { return ~(((w & kLow7) + kLow7) | w | kLow7); }
+
+FlatTable referenceRead(const std::string& path) {
+    FlatTable t;
+    t.text = *host::files().readDataChunk(path);
+    std::string& s = t.text;
+    if (std::memchr(s.data(), '\r', s.size())) s.erase(std::remove(s.begin(), s.end(), '\r'), s.end());
+    s.push_back('\n');  // the last line ends like the others
+    const char* base = s.data();
+    const std::size_t size = s.size();
+    // Both arrays are written without a test per hit: a slot is written, then kept or not.
+    t.starts.reset(new std::uint32_t[size + 2]);
+    std::unique_ptr<std::uint32_t[]> lineEnds(new std::uint32_t[size + 1]);  // entry index of each LF
+    std::uint32_t* starts = t.starts.get();
+    std::size_t n = 0, lines = 0;
+    starts[n++] = 0;
+    auto hit = [&](std::size_t i) {
+        starts[n++] = static_cast<std::uint32_t>(i + 1);
+        lineEnds[lines] = static_cast<std::uint32_t>(n - 1);
+        lines += base[i] == '\n';
+    };
+    std::size_t at = 0;
+    for (; at + 8 <= size; at += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, base + at, 8);
+        for (std::uint64_t hits = zeroBytes(w ^ (kByte1 * '\t')) | zeroBytes(w ^ (kByte1 * '\n')); hits;
+             hits &= hits - 1)
+            hit(at + static_cast<std::size_t>(__builtin_ctzll(hits) >> 3));
+    }
+    for (; at < size; ++at)
+        if (base[at] == '\n' || base[at] == '\t') hit(at);
+    // Lines of one byte or less do not count; the first two that count are comment and header.
+    std::uint32_t first = 0;
+    int counted = 0;
+    for (std::size_t l = 0; l < lines; ++l) {
+        const std::uint32_t end = lineEnds[l];
+        if (starts[end] - starts[first] > 2) {
+            if (++counted == 2) t.headerFields = end - first;
+            if (counted > 2) t.rowFirst.push_back(first);
+        }
+        first = end;
+    }
+    return t;
+}
+
+void ReferenceReader(benchmark::State& state) {
+    Pack& p = pack();
+    host::headless::HeadlessHost h(packOptions());
+    std::size_t rows = 0;
+    std::vector<FlatTable> cache;
+    for (auto _ : state) {
+        cache.clear();  // the previous run's tables are freed inside the timing, as GameData's are
+        rows = 0;
+        for (const std::string& t : p.tables) {
+            cache.push_back(referenceRead(*host::files().fullPathForFilename("data/" + t)));
+            rows += cache.back().rowFirst.size();
+        }
+        benchmark::DoNotOptimize(cache.data());
+    }
+    state.counters["rows"] = static_cast<double>(rows);
+    setRate(state, p.total);
+}
+BENCHMARK(ReferenceReader)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
 // What a straightforward reader does: getline, split on tab, a std::map per row.
 void GetlineMapSplit(benchmark::State& state) {
     Pack& p = pack();
@@ -289,5 +375,21 @@ void FreshMapPerCall(benchmark::State& state) {
     state.SetLabel(std::to_string(rows) + " rows");
 }
 BENCHMARK(FreshMapPerCall)->Arg(1'000)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMicrosecond);
+
+// Every row in ascending key order, as the screens that list a whole table walk it.
+void MapEntries(benchmark::State& state) {
+    const int rows = static_cast<int>(state.range(0));
+    const std::string table = "lookup" + std::to_string(rows) + ".dat";
+    host::headless::HeadlessHost h(packOptions());
+    vestrano::GameData::load();
+    vestrano::TableMap map = vestrano::GameData::instance().getMapData(table);
+    for (auto _ : state) {
+        auto entries = map.entries();
+        benchmark::DoNotOptimize(entries.data());
+    }
+    vestrano::ModuleState<vestrano::GameData>::destroy();
+    state.SetComplexityN(rows);
+}
+BENCHMARK(MapEntries)->Arg(1'000)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMicrosecond)->Complexity();
 
 }  // namespace

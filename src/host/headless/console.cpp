@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ostream>
 
+#include "host/newest.h"
 namespace host::headless {
 
 void Console::show(std::string_view line) { keep(false, line); }
@@ -27,6 +28,7 @@ void Console::keep(bool console, std::string_view line) {
     Line l{console, redact(line)};
     if (echo_ != nullptr) *echo_ << l.text << '\n';
     lines_.push_back(std::move(l));
+    host::keepNewest(lines_);
 }
 
 std::vector<std::string> Console::shown() const {
