@@ -2,7 +2,7 @@
 //
 //   GameDataParse    the system's reader: host file read, parse, cache (a fresh cache each run)
 //   ReferenceReader  a careful reader for comparison: host file read, one buffer, field offsets
-//                    in a flat array, tabs and newlines found eight bytes at a time
+//                    in a flat array, tabs and newlines found sixteen bytes at a time
 //   GetlineMapSplit  a plain reader: std::getline over the file, rows as std::map<string,string>
 //   HostReadOnly     the host's file read alone, to tell reading from parsing
 //   MemchrNewlines   a bare memchr scan for LF over the bytes in memory: the limit
@@ -27,6 +27,9 @@
 #include <vector>
 
 #include <unistd.h>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "host/files.h"
 #include "host/headless/headless_host.h"
@@ -191,16 +194,17 @@ BENCHMARK(GameDataParse)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 // [starts[a + j], starts[a + j + 1] - 1). Each row is the entry index of its first start.
 struct FlatTable {
     std::string text;
-    std::unique_ptr<std::uint32_t[]> starts;
+    std::vector<std::uint32_t> starts;
     std::vector<std::uint32_t> rowFirst;
     std::uint32_t headerFields = 0;
 };
 
-constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
-constexpr std::uint64_t kByte1 = 0x0101010101010101ULL;
-
-// The high bit of every byte of `w` that is zero, exactly.
-std::uint64_t zeroBytes(std::uint64_t w) { return ~(((w & kLow7) + kLow7) | w | kLow7); }
+// Every line that counts (longer than one byte) is a comment, the header or a row.
+void referenceLine(FlatTable& t, std::uint32_t first, std::uint32_t end, int& counted) {
+    if (t.starts[end] - t.starts[first] <= 2) return;
+    if (++counted == 2) t.headerFields = end - first;
+    if (counted > 2) t.rowFirst.push_back(first);
+}
 
 FlatTable referenceRead(const std::string& path) {
     FlatTable t;
@@ -210,38 +214,30 @@ FlatTable referenceRead(const std::string& path) {
     s.push_back('\n');  // the last line ends like the others
     const char* base = s.data();
     const std::size_t size = s.size();
-    // Both arrays are written without a test per hit: a slot is written, then kept or not.
-    t.starts.reset(new std::uint32_t[size + 2]);
-    std::unique_ptr<std::uint32_t[]> lineEnds(new std::uint32_t[size + 1]);  // entry index of each LF
-    std::uint32_t* starts = t.starts.get();
-    std::size_t n = 0, lines = 0;
-    starts[n++] = 0;
+    t.starts.reserve(size / 4 + 16);
+    t.starts.push_back(0);
+    std::uint32_t lineFirst = 0;
+    int counted = 0;
     auto hit = [&](std::size_t i) {
-        starts[n++] = static_cast<std::uint32_t>(i + 1);
-        lineEnds[lines] = static_cast<std::uint32_t>(n - 1);
-        lines += base[i] == '\n';
+        t.starts.push_back(static_cast<std::uint32_t>(i + 1));
+        if (base[i] != '\n') return;
+        const auto end = static_cast<std::uint32_t>(t.starts.size() - 1);
+        referenceLine(t, lineFirst, end, counted);
+        lineFirst = end;
     };
     std::size_t at = 0;
-    for (; at + 8 <= size; at += 8) {
-        std::uint64_t w;
-        std::memcpy(&w, base + at, 8);
-        for (std::uint64_t hits = zeroBytes(w ^ (kByte1 * '\t')) | zeroBytes(w ^ (kByte1 * '\n')); hits;
-             hits &= hits - 1)
-            hit(at + static_cast<std::size_t>(__builtin_ctzll(hits) >> 3));
+#if defined(__SSE2__)
+    // Sixteen bytes at a time: one compare per separator, one mask of the hits.
+    const __m128i tab = _mm_set1_epi8('\t'), lf = _mm_set1_epi8('\n');
+    for (; at + 16 <= size; at += 16) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(base + at));
+        auto hits = static_cast<unsigned>(
+            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(block, tab), _mm_cmpeq_epi8(block, lf))));
+        for (; hits != 0; hits &= hits - 1) hit(at + static_cast<std::size_t>(__builtin_ctz(hits)));
     }
+#endif
     for (; at < size; ++at)
         if (base[at] == '\n' || base[at] == '\t') hit(at);
-    // Lines of one byte or less do not count; the first two that count are comment and header.
-    std::uint32_t first = 0;
-    int counted = 0;
-    for (std::size_t l = 0; l < lines; ++l) {
-        const std::uint32_t end = lineEnds[l];
-        if (starts[end] - starts[first] > 2) {
-            if (++counted == 2) t.headerFields = end - first;
-            if (counted > 2) t.rowFirst.push_back(first);
-        }
-        first = end;
-    }
     return t;
 }
 
