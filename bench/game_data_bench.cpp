@@ -1,19 +1,25 @@
 // Table reading speed against two baselines on the same files, and keyed lookups by table size.
 //
 //   GameDataParse    the system's reader: host file read, parse, cache (a fresh cache each run)
+//   ReferenceReader  a careful reader for comparison: host file read, one buffer, field offsets
+//                    in a flat array, tabs and newlines found sixteen bytes at a time
 //   GetlineMapSplit  a plain reader: std::getline over the file, rows as std::map<string,string>
 //   HostReadOnly     the host's file read alone, to tell reading from parsing
 //   MemchrNewlines   a bare memchr scan for LF over the bytes in memory: the limit
 //   MapLookup/<rows> getMapData + find on tables of 1k, 10k and 100k rows
 //   FreshMapPerCall  for scale: a lookup that builds its map from the rows on every call
+//   MapEntries/<rows> TableMap::entries() (every row in ascending key order) at 1k, 10k, 100k rows
 //
 // The MB column (MB per second, 1 MB = 10^6 bytes) is the figure to compare.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <random>
 #include <sstream>
 #include <unordered_map>
@@ -21,6 +27,9 @@
 #include <vector>
 
 #include <unistd.h>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "host/files.h"
 #include "host/headless/headless_host.h"
@@ -178,6 +187,79 @@ void GameDataParse(benchmark::State& state) {
 }
 BENCHMARK(GameDataParse)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
+// ---- the reference reader ----
+
+// A table as a careful reader keeps it: the file's bytes once and one flat array holding 0 and
+// one past every tab and LF, so field j of a line whose first start is entry a spans
+// [starts[a + j], starts[a + j + 1] - 1). Each row is the entry index of its first start.
+struct FlatTable {
+    std::string text;
+    std::vector<std::uint32_t> starts;
+    std::vector<std::uint32_t> rowFirst;
+    std::uint32_t headerFields = 0;
+};
+
+// Every line that counts (longer than one byte) is a comment, the header or a row.
+void referenceLine(FlatTable& t, std::uint32_t first, std::uint32_t end, int& counted) {
+    if (t.starts[end] - t.starts[first] <= 2) return;
+    if (++counted == 2) t.headerFields = end - first;
+    if (counted > 2) t.rowFirst.push_back(first);
+}
+
+FlatTable referenceRead(const std::string& path) {
+    FlatTable t;
+    t.text = *host::files().readDataChunk(path);
+    std::string& s = t.text;
+    if (std::memchr(s.data(), '\r', s.size())) s.erase(std::remove(s.begin(), s.end(), '\r'), s.end());
+    s.push_back('\n');  // the last line ends like the others
+    const char* base = s.data();
+    const std::size_t size = s.size();
+    t.starts.reserve(size / 4 + 16);
+    t.starts.push_back(0);
+    std::uint32_t lineFirst = 0;
+    int counted = 0;
+    auto hit = [&](std::size_t i) {
+        t.starts.push_back(static_cast<std::uint32_t>(i + 1));
+        if (base[i] != '\n') return;
+        const auto end = static_cast<std::uint32_t>(t.starts.size() - 1);
+        referenceLine(t, lineFirst, end, counted);
+        lineFirst = end;
+    };
+    std::size_t at = 0;
+#if defined(__SSE2__)
+    // Sixteen bytes at a time: one compare per separator, one mask of the hits.
+    const __m128i tab = _mm_set1_epi8('\t'), lf = _mm_set1_epi8('\n');
+    for (; at + 16 <= size; at += 16) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(base + at));
+        auto hits = static_cast<unsigned>(
+            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(block, tab), _mm_cmpeq_epi8(block, lf))));
+        for (; hits != 0; hits &= hits - 1) hit(at + static_cast<std::size_t>(__builtin_ctz(hits)));
+    }
+#endif
+    for (; at < size; ++at)
+        if (base[at] == '\n' || base[at] == '\t') hit(at);
+    return t;
+}
+
+void ReferenceReader(benchmark::State& state) {
+    Pack& p = pack();
+    host::headless::HeadlessHost h(packOptions());
+    std::size_t rows = 0;
+    std::vector<FlatTable> cache;
+    for (auto _ : state) {
+        cache.clear();  // the previous run's tables are freed inside the timing, as GameData's are
+        rows = 0;
+        for (const std::string& t : p.tables) {
+            cache.push_back(referenceRead(*host::files().fullPathForFilename("data/" + t)));
+            rows += cache.back().rowFirst.size();
+        }
+        benchmark::DoNotOptimize(cache.data());
+    }
+    state.counters["rows"] = static_cast<double>(rows);
+    setRate(state, p.total);
+}
+BENCHMARK(ReferenceReader)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
 // What a straightforward reader does: getline, split on tab, a std::map per row.
 void GetlineMapSplit(benchmark::State& state) {
     Pack& p = pack();
@@ -289,5 +371,21 @@ void FreshMapPerCall(benchmark::State& state) {
     state.SetLabel(std::to_string(rows) + " rows");
 }
 BENCHMARK(FreshMapPerCall)->Arg(1'000)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMicrosecond);
+
+// Every row in ascending key order, as the screens that list a whole table walk it.
+void MapEntries(benchmark::State& state) {
+    const int rows = static_cast<int>(state.range(0));
+    const std::string table = "lookup" + std::to_string(rows) + ".dat";
+    host::headless::HeadlessHost h(packOptions());
+    vestrano::GameData::load();
+    vestrano::TableMap map = vestrano::GameData::instance().getMapData(table);
+    for (auto _ : state) {
+        auto entries = map.entries();
+        benchmark::DoNotOptimize(entries.data());
+    }
+    vestrano::ModuleState<vestrano::GameData>::destroy();
+    state.SetComplexityN(rows);
+}
+BENCHMARK(MapEntries)->Arg(1'000)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMicrosecond)->Complexity();
 
 }  // namespace

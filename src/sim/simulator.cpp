@@ -254,7 +254,7 @@ void Simulator::watchBus() {
 }
 
 void Simulator::mark() {
-    window_.lines = host_->console().lines().size();
+    window_.lines = host_->console().total();
     window_.prompts = host_->prompts().batches().size();
     window_.boxes = host_->messageBoxes().boxes().size();
     window_.sounds = host_->sound().events().size();
@@ -364,7 +364,8 @@ void Simulator::expectSeen(const Command& c, const std::string& what, bool ever,
             fail("a message box \"" + want + "\"", start == boxes.end() ? "none opened" : "\"" + boxes.back().text + "\" last");
     } else if (what == "log" || what == "console") {
         const auto& lines = host_->console().lines();
-        auto start = since(lines, window_.lines, ever);
+        const std::size_t dropped = host_->console().dropped();
+        auto start = since(lines, window_.lines > dropped ? window_.lines - dropped : 0, ever);
         const bool console = what == "console";
         if (std::none_of(start, lines.end(), [&](const auto& l) { return l.console == console && l.text.find(want) != std::string::npos; }))
             fail(what + " line holding \"" + want + "\"", "none");

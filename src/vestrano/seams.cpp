@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "host/host.h"
+#include "host/newest.h"
 #include "host/objects.h"
 #include "host/player.h"
 #include "vestrano/data/game_data.h"
@@ -21,6 +22,7 @@ std::unique_ptr<std::vector<std::string>>& record() {
 void note(std::string entry) {
     if (!record()) record() = std::make_unique<std::vector<std::string>>();
     record()->push_back(std::move(entry));
+    host::keepNewest(*record());
 }
 void note(const char* name, const std::string& text) {
     std::string entry(name);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ostream>
 
+#include "host/newest.h"
 namespace host::headless {
 
 void Console::show(std::string_view line) { keep(false, line); }
@@ -28,6 +29,9 @@ void Console::keep(bool console, std::string_view line) {
     if (echo_ != nullptr) *echo_ << l.text << '\n';
     lines_.push_back(std::move(l));
     if (listener_) listener_(lines_.back());
+    const std::size_t before = lines_.size();
+    host::keepNewest(lines_);
+    dropped_ += before - lines_.size();
 }
 
 std::vector<std::string> Console::shown() const {

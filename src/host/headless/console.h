@@ -26,15 +26,23 @@ public:
     // Called with each line once it is kept (the simulator marks its transcript lines this way).
     void listen(std::function<void(const Line&)> listener) { listener_ = std::move(listener); }
     [[nodiscard]] const std::vector<Line>& lines() const { return lines_; }
+    // Lines kept so far over the whole run, those the window has dropped included: a reader that
+    // marks a place in the log marks it in this count, which the window's trimming cannot shift.
+    [[nodiscard]] std::size_t total() const { return dropped_ + lines_.size(); }
+    [[nodiscard]] std::size_t dropped() const { return dropped_; }
     [[nodiscard]] std::vector<std::string> shown() const;    // message-printer lines
     [[nodiscard]] std::vector<std::string> printed() const;  // console lines
     [[nodiscard]] bool contains(std::string_view fragment) const;
-    void clear() { lines_.clear(); }
+    void clear() {
+        dropped_ += lines_.size();
+        lines_.clear();
+    }
 
 private:
     void keep(bool console, std::string_view line);
 
     std::vector<Line> lines_;
+    std::size_t dropped_ = 0;
     std::vector<std::string> secrets_;
     std::ostream* echo_ = nullptr;
     std::function<void(const Line&)> listener_;

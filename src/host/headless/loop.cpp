@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace host::headless {
 
@@ -64,39 +65,67 @@ void Loop::runTasks() {
 }
 
 void Loop::runTimers(double dt) {
-    // Every-frame timers: once per tick, with the frame's dt.
-    std::vector<TimerId> everyFrame;
-    for (auto& [id, t] : timers_)
-        if (t.interval <= 0 && !t.paused && t.firstFrame <= frames_) everyFrame.push_back(id);
-    for (TimerId id : everyFrame) {
+    runEveryFrameTimers(dt);
+    // Interval timers catch up in due-time order: each call moves the timer to its next due
+    // time in the queue, and the loop goes on while anything is due.
+    for (auto next = nextDueTimer(); next != queue_.end(); next = nextDueTimer()) {
+        const TimerId id = next->second;
+        queue_.erase(next);
+        auto it = timers_.find(id);
+        Timer& t = it->second;
+        ++t.calls;
+        auto fn = t.fn;
+        const double interval = t.interval;
+        std::string label = "timer " + t.owner;
+        if (t.oneShot) {
+            timers_.erase(it);
+        } else {
+            enqueue(id, t);
+        }
+        trap_.guard(label, [&] { fn(interval); });
+    }
+}
+
+void Loop::runEveryFrameTimers(double dt) {
+    // Once per tick, with the frame's dt; a timer scheduled during this tick waits for the next.
+    std::vector<TimerId> due;
+    for (TimerId id : everyFrame_)
+        if (timers_.at(id).firstFrame <= frames_) due.push_back(id);
+    for (TimerId id : due) {
         auto it = timers_.find(id);
         if (it == timers_.end()) continue;  // stopped by an earlier callback of this tick
         auto fn = it->second.fn;
         trap_.guard("timer " + it->second.owner, [&] { fn(dt); });
     }
-    // Interval timers catch up in due-time order.
-    for (;;) {
-        TimerId best = 0;
-        double bestDue = 0;
-        for (auto& [id, t] : timers_) {
-            if (t.interval <= 0 || t.paused) continue;
-            double due = t.nextDue();
-            if (due > now_ + kEpsilon) continue;
-            if (best == 0 || due < bestDue - kEpsilon) {
-                best = id;
-                bestDue = due;
-            }
-        }
-        if (best == 0) break;
-        Timer& t = timers_.at(best);
-        ++t.calls;
-        auto fn = t.fn;
-        double interval = t.interval;
-        bool oneShot = t.oneShot;
-        std::string label = "timer " + t.owner;
-        if (oneShot) timers_.erase(best);
-        trap_.guard(label, [&] { fn(interval); });
+}
+
+std::set<std::pair<double, TimerId>>::iterator Loop::nextDueTimer() {
+    auto first = queue_.begin();
+    if (first == queue_.end() || first->first > now_ + kEpsilon) return queue_.end();
+    // Due times that differ by rounding only count as one: of those the first scheduled goes.
+    // Equal due times sit in id order, so only the first entry of each distinct time is looked at.
+    const double limit = std::min(first->first + kEpsilon, now_ + kEpsilon);
+    auto best = first;
+    for (auto it = queue_.upper_bound({first->first, std::numeric_limits<TimerId>::max()});
+         it != queue_.end() && it->first <= limit;
+         it = queue_.upper_bound({it->first, std::numeric_limits<TimerId>::max()}))
+        if (it->second < best->second) best = it;
+    return best;
+}
+
+void Loop::enqueue(TimerId id, const Timer& t) {
+    if (t.paused) return;
+    if (t.interval > 0) {
+        queue_.emplace(t.nextDue(), id);
+    } else {
+        everyFrame_.insert(id);
     }
+}
+
+void Loop::forget(std::map<TimerId, Timer>::iterator it) {
+    queue_.erase({it->second.nextDue(), it->first});
+    everyFrame_.erase(it->first);
+    timers_.erase(it);
 }
 
 void Loop::runHooks(double dt) {
@@ -125,17 +154,20 @@ TimerId Loop::schedule(std::function<void(double)> fn, double interval, bool pau
     t.paused = paused;
     t.firstFrame = frames_ + 1;
     t.owner = std::move(owner);
-    timers_.emplace(id, std::move(t));
+    enqueue(id, timers_.emplace(id, std::move(t)).first->second);
     return id;
 }
 
-void Loop::unschedule(TimerId id) { timers_.erase(id); }
+void Loop::unschedule(TimerId id) {
+    auto it = timers_.find(id);
+    if (it != timers_.end()) forget(it);
+}
 
 TimerId Loop::delay(double seconds, std::function<void()> fn, std::string owner) {
     // A delay is a timer that fires once; a delay of 0 fires on the next tick.
     double interval = seconds > 0 ? seconds : 1e-9;
     TimerId id = schedule([fn = std::move(fn)](double) { fn(); }, interval, false, std::move(owner));
-    timers_.at(id).oneShot = true;
+    timers_.at(id).oneShot = true;  // already queued: the flag only changes what a call does
     return id;
 }
 

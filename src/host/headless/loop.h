@@ -6,14 +6,17 @@
 //   1. the clock moves on by dt;
 //   2. tasks posted before this tick that are due (replies, page-change and scroll-stop events,
 //      effect ends) run in posting order;
-//   3. timers that fell due run in due-time order (ties in scheduling order), each once per whole
-//      interval passed, with dt = its interval;
+//   3. timers that fell due run in due-time order, each once per whole interval passed, with
+//      dt = its interval; due times within a rounding margin of the earliest count as one time,
+//      and timers due at one time run in scheduling order;
 //   4. frame hooks (timed actions, number runs, countdowns) run in registration order.
 // Every call into the system runs under the trap.
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/scheduler.h"
@@ -84,6 +87,11 @@ private:
 
     void runTasks();
     void runTimers(double dt);
+    void runEveryFrameTimers(double dt);
+    // The next interval timer to fire this tick, or the queue's end when none is due.
+    [[nodiscard]] std::set<std::pair<double, TimerId>>::iterator nextDueTimer();
+    void enqueue(TimerId id, const Timer& t);
+    void forget(std::map<TimerId, Timer>::iterator it);
     void runHooks(double dt);
 
     host::Trap& trap_;
@@ -94,6 +102,9 @@ private:
     std::vector<Task> tasks_;
     TimerId nextTimer_ = 1;
     std::map<TimerId, Timer> timers_;
+    // Running interval timers by (next due time, id): the first entries are the next to fire.
+    std::set<std::pair<double, TimerId>> queue_;
+    std::set<TimerId> everyFrame_;  // running timers of interval 0, in scheduling order
     int nextHook_ = 1;
     std::map<int, std::pair<std::string, FrameHook>> hooks_;
 };

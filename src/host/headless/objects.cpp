@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "host/headless/json_fields.h"
+#include "host/newest.h"
 
 namespace host::headless {
 
@@ -285,6 +286,7 @@ std::optional<host::Json> ObjectStore::callEntry(const std::string& name, const 
 void ObjectStore::hook(const std::string& entry, host::Json args) {
     if (!hooksOn_) return;
     hookCalls_.push_back({entry, args});
+    host::keepNewest(hookCalls_);
     if (entries_.has(entry)) trap_.guard("hook " + entry, [&] { entries_.call(entry, args); });
 }
 

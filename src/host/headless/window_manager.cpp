@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "host/newest.h"
+
 namespace host::headless {
 
 WindowManager::WindowManager(Loop& loop, host::Console& console, host::Trap& trap, Layouts& layouts,
@@ -213,6 +215,7 @@ void WindowManager::run(const ScreenPtr& s, const char* what, const host::Handle
 
 void WindowManager::record(ScreenEvent::Kind kind, const host::Screen& s, int mode) {
     events_.push_back({kind, s.name, mode, s.layer, loop_.now()});
+    host::keepNewest(events_);
 }
 
 }  // namespace host::headless

@@ -1,7 +1,11 @@
 #include "vestrano/data/game_data.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
+#include <deque>
+#include <limits>
+#include <map>
 
 #include "host/console.h"
 #include "host/files.h"
@@ -14,11 +18,21 @@
 
 namespace vestrano {
 
-// The columns of one table read: each distinct key has a slot in every row, so finding a
-// field is one hash lookup shared by all rows instead of a map per row.
-struct RowLayout {
+// One table as read: the file's bytes once (CR removed), one flat array of field starts for
+// all rows, the rows themselves in one block, and the column index every row shares: each
+// distinct key has a slot, found by one hash lookup for all rows instead of a map per row.
+struct TableStore {
+    std::string text;
+    // Per row: the start of each field relative to its line, then one past the field that
+    // ends the row (a field ends one byte before the next entry).
+    std::vector<std::uint32_t> starts;
+    std::vector<Row> rows;
+
     std::vector<std::string> slotKeys;  // distinct keys in header order
     std::unordered_map<std::string, std::uint32_t, TextHash, std::equal_to<>> slotOf;
+    // The columns of each slot's key, ascending: a row's field is its latest one it has.
+    std::vector<std::vector<std::uint32_t>> slotColumns;
+    std::uint32_t columns = 0;
     std::uint32_t keySlot = 0;  // the first column's key, by which getMapData indexes rows
     // Writes to that field; a built index is stale once this moves on.
     std::uint64_t keyFieldWrites = 0;
@@ -88,57 +102,100 @@ std::string columnKey(std::string_view field) {
     return std::string(field.substr(start));
 }
 
-struct ParsedTable {
-    std::shared_ptr<RowLayout> layout;
-    std::vector<std::string> keys;
-    Rows rows;
-};
+// Calls `fn(i)` for the offset of every tab in `text`, in order, while it returns true. Eight
+// bytes are tested at a time: most are inside fields.
+template <class Fn>
+void forEachTab(std::string_view text, Fn&& fn) {
+    constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
+    constexpr std::uint64_t kTabs = 0x0909090909090909ULL;
+    const char* p = text.data();
+    const std::size_t size = text.size();
+    std::size_t at = 0;
+    for (; at + 8 <= size; at += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, p + at, 8);
+        w ^= kTabs;  // a tab byte becomes zero
+        std::uint64_t tabs = ~(((w & kLow7) + kLow7) | w | kLow7);  // the high bit of each zero byte
+        for (; tabs != 0; tabs &= tabs - 1) {
+            std::size_t i = at + static_cast<std::size_t>(std::countr_zero(tabs) >> 3);
+            if (!fn(i)) return;
+        }
+    }
+    for (; at < size; ++at)
+        if (p[at] == '\t' && !fn(at)) return;
+}
+
+// A row's starts run up to its length + 1, so every line within the limit fits them.
+static_assert(Row::kMaxLineBytes + 1 <= std::numeric_limits<std::uint32_t>::max());
 
 class TableParser {
 public:
-    ParsedTable parse(std::string text) {
+    TableParser(const std::string& name, std::size_t maxLineBytes) : name_(name), maxLine_(maxLineBytes) {}
+
+    std::pair<std::shared_ptr<TableStore>, Rows> parse(std::string text) {
         removeCr(text);
-        forEachCountedLine(text, [this](std::string_view line, int counted) {
+        auto store = std::make_shared<TableStore>();
+        store->text = std::move(text);
+        store_ = store.get();
+        store->starts.reserve(store->text.size() / 4 + 16);
+        const std::string_view all(store->text);
+        bool header = false;
+        forEachCountedLine(all, [&](std::string_view line, int counted) {
             if (counted == 1) {
                 host::console().show("--- Ingore first line ---");
             } else if (counted == 2) {
-                header(line);
+                this->header(line);
+                header = true;
             } else {
-                row(line);
+                row(line, static_cast<std::size_t>(line.data() - all.data()), counted);
             }
         });
-        return std::move(out_);
+        if (!header) return {};
+        Rows rows;
+        rows.reserve(store->rows.size());
+        // The rows share their store: a row a caller keeps keeps the whole table's buffer.
+        for (Row& r : store->rows) rows.emplace_back(store, &r);
+        return {std::move(store), std::move(rows)};
     }
 
 private:
     void header(std::string_view line) {
-        out_.layout = std::make_shared<RowLayout>();
-        RowLayout& layout = *out_.layout;
+        TableStore& t = *store_;
         splitFields(line, fields_);
         for (std::string_view field : fields_) {
             std::string key = columnKey(field);
-            auto [it, added] = layout.slotOf.try_emplace(key, static_cast<std::uint32_t>(layout.slotKeys.size()));
-            if (added) layout.slotKeys.push_back(key);
-            columnSlot_.push_back(it->second);
-            out_.keys.push_back(std::move(key));
+            auto [it, added] = t.slotOf.try_emplace(key, static_cast<std::uint32_t>(t.slotKeys.size()));
+            if (added) {
+                t.slotKeys.push_back(std::move(key));
+                t.slotColumns.emplace_back();
+            }
+            t.slotColumns[it->second].push_back(t.columns++);
         }
-        layout.keySlot = columnSlot_.front();
+        t.keySlot = t.slotOf.find(columnKey(fields_.front()))->second;
     }
 
-    void row(std::string_view line) {
-        splitFields(line, fields_);
-        std::vector<Row::Span> spans(out_.layout->slotKeys.size(), Row::Span{Row::kAbsent, 0});
-        // Fields past the header's keys are dropped; a repeated key keeps the later field.
-        std::size_t n = std::min(fields_.size(), columnSlot_.size());
-        for (std::size_t i = 0; i < n; ++i) {
-            auto offset = static_cast<std::uint32_t>(fields_[i].data() - line.data());
-            spans[columnSlot_[i]] = Row::Span{offset, static_cast<std::uint32_t>(fields_[i].size())};
-        }
-        out_.rows.push_back(std::make_shared<Row>(out_.layout, std::string(line), std::move(spans)));
+    // Fields past the header's columns are dropped: the starts stop at the one that closes the
+    // last column's field.
+    void row(std::string_view line, std::size_t lineStart, int counted) {
+        if (line.size() > maxLine_)
+            throw Error("*** Data file line too long: data/" + name_ + " line " + std::to_string(counted) + " has " +
+                        std::to_string(line.size()) + " bytes, more than " + std::to_string(maxLine_));
+        TableStore& t = *store_;
+        const std::size_t first = t.starts.size();
+        t.starts.push_back(0);
+        std::uint32_t closed = 0;  // fields closed by a tab
+        forEachTab(line, [&](std::size_t i) {
+            t.starts.push_back(static_cast<std::uint32_t>(i + 1));
+            return ++closed < t.columns;
+        });
+        if (closed < t.columns) t.starts.push_back(static_cast<std::uint32_t>(line.size() + 1));
+        const auto fields = static_cast<std::uint32_t>(t.starts.size() - first - 1);
+        t.rows.emplace_back(store_, lineStart, first, fields);
     }
 
-    ParsedTable out_;
-    std::vector<std::uint32_t> columnSlot_;  // by column position
+    const std::string& name_;
+    std::size_t maxLine_;
+    TableStore* store_ = nullptr;
     std::vector<std::string_view> fields_;
 };
 
@@ -170,42 +227,67 @@ TextMap parseGlobal(std::string_view text) {
     return out;
 }
 
-// Numeric keys first by value, then the others by their bytes.
-bool keyBefore(const std::string& a, const std::string& b) {
-    std::optional<double> na = toNumber(a), nb = toNumber(b);
-    if (na && nb) return *na != *nb ? *na < *nb : a < b;
-    if (na || nb) return na.has_value();
-    return a < b;
+// A map key with its number read once for sorting: numeric keys first by value, then the
+// others by their bytes.
+struct SortKey {
+    std::optional<double> number;
+    const std::string* text;
+    std::size_t at;  // the entry's place before sorting
+};
+
+bool keyBefore(const SortKey& a, const SortKey& b) {
+    if (a.number && b.number) return *a.number != *b.number ? *a.number < *b.number : *a.text < *b.text;
+    if (a.number || b.number) return a.number.has_value();
+    return *a.text < *b.text;
 }
 
 }  // namespace
 
 // ---- Row ----
 
-namespace {
-constexpr std::uint32_t kWritten = 0x80000000u;  // a span whose value a caller set
+// What callers wrote to a row. Node containers, so a view of one field stays valid while
+// others are written.
+struct Row::Edits {
+    std::map<std::uint32_t, std::string> slots;         // values of the table's columns
+    std::deque<std::pair<std::string, std::string>> added;  // keys no column has, in order
+};
+
+Row::Row() = default;
+Row::Row(TableStore* store, std::size_t lineStart, std::size_t first, std::uint32_t fields)
+    : store_(store), lineStart_(lineStart), first_(first), fields_(fields) {}
+Row::~Row() = default;
+Row::Row(Row&&) noexcept = default;
+Row& Row::operator=(Row&&) noexcept = default;
+
+Row::Edits& Row::edits() {
+    if (!edits_) edits_ = std::make_unique<Edits>();
+    return *edits_;
 }
 
-Row::Row(std::shared_ptr<RowLayout> layout, std::string line, std::vector<Span> spans)
-    : layout_(std::move(layout)), line_(std::move(line)), spans_(std::move(spans)) {}
+std::string_view Row::column(std::uint32_t column) const {
+    const std::uint32_t* at = store_->starts.data() + first_ + column;
+    return std::string_view(store_->text).substr(lineStart_ + at[0], at[1] - 1 - at[0]);
+}
 
-std::string_view Row::slotText(std::uint32_t slot) const {
-    const Span& s = spans_[slot];
-    if (s.offset & kWritten) return *written_[s.offset & ~kWritten];
-    return std::string_view(line_).substr(s.offset, s.length);
+std::optional<std::string_view> Row::slotText(std::uint32_t slot) const {
+    if (edits_) {
+        auto it = edits_->slots.find(slot);
+        if (it != edits_->slots.end()) return std::string_view(it->second);
+    }
+    const std::vector<std::uint32_t>& columns = store_->slotColumns[slot];
+    for (auto c = columns.rbegin(); c != columns.rend(); ++c)
+        if (*c < fields_) return column(*c);
+    return std::nullopt;
 }
 
 std::optional<std::string_view> Row::find(std::string_view key) const {
-    if (layout_) {
-        auto it = layout_->slotOf.find(key);
-        if (it != layout_->slotOf.end()) {
-            std::uint32_t slot = it->second;
-            if (slot >= spans_.size() || spans_[slot].offset == kAbsent) return std::nullopt;
-            return slotText(slot);
-        }
+    if (store_) {
+        auto it = store_->slotOf.find(key);
+        if (it != store_->slotOf.end()) return slotText(it->second);
     }
-    for (const auto& [k, v] : added_)
-        if (k == key) return std::string_view(v);
+    if (edits_)
+        for (const auto& [k, v] : edits_->added)
+            if (k == key) return std::string_view(v);
     return std::nullopt;
 }
 
@@ -216,37 +298,30 @@ std::optional<double> Row::number(std::string_view key) const {
 }
 
 void Row::set(std::string_view key, std::string value) {
-    if (layout_) {
-        auto it = layout_->slotOf.find(key);
-        if (it != layout_->slotOf.end()) {
-            std::uint32_t slot = it->second;
-            if (slot >= spans_.size()) spans_.resize(slot + 1, Span{kAbsent, 0});
-            Span& s = spans_[slot];
-            if (s.offset != kAbsent && (s.offset & kWritten)) {
-                *written_[s.offset & ~kWritten] = std::move(value);
-            } else {
-                s.offset = kWritten | static_cast<std::uint32_t>(written_.size());
-                written_.push_back(std::make_unique<std::string>(std::move(value)));
-            }
-            if (slot == layout_->keySlot) ++layout_->keyFieldWrites;
+    if (store_) {
+        auto it = store_->slotOf.find(key);
+        if (it != store_->slotOf.end()) {
+            edits().slots.insert_or_assign(it->second, std::move(value));
+            if (it->second == store_->keySlot) ++store_->keyFieldWrites;
             return;
         }
     }
-    for (auto& [k, v] : added_) {
+    for (auto& [k, v] : edits().added) {
         if (k == key) {
             v = std::move(value);
             return;
         }
     }
-    added_.emplace_back(std::string(key), std::move(value));
+    edits_->added.emplace_back(std::string(key), std::move(value));
 }
 
 void Row::forEach(const std::function<void(const std::string&, std::string_view)>& fn) const {
-    if (layout_) {
-        for (std::uint32_t slot = 0; slot < spans_.size(); ++slot)
-            if (spans_[slot].offset != kAbsent) fn(layout_->slotKeys[slot], slotText(slot));
+    if (store_) {
+        for (std::uint32_t slot = 0; slot < store_->slotKeys.size(); ++slot)
+            if (std::optional<std::string_view> v = slotText(slot)) fn(store_->slotKeys[slot], *v);
     }
-    for (const auto& [k, v] : added_) fn(k, v);
+    if (edits_)
+        for (const auto& [k, v] : edits_->added) fn(k, v);
 }
 
 // ---- TableMap ----
@@ -285,9 +360,20 @@ bool TableMap::erase(std::string_view key) {
 }
 
 std::vector<std::pair<std::string, RowPtr>> TableMap::entries() const {
+    const Index* index = view();
+    if (!index) return {};
+    std::vector<const Index::value_type*> items;
+    std::vector<SortKey> keys;
+    items.reserve(index->size());
+    keys.reserve(index->size());
+    for (const auto& item : *index) {
+        keys.push_back(SortKey{toNumber(item.first), &item.first, items.size()});
+        items.push_back(&item);
+    }
+    std::sort(keys.begin(), keys.end(), keyBefore);
     std::vector<std::pair<std::string, RowPtr>> out;
-    if (const Index* index = view()) out.assign(index->begin(), index->end());
-    std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return keyBefore(a.first, b.first); });
+    out.reserve(keys.size());
+    for (const SortKey& k : keys) out.push_back(*items[k.at]);
     return out;
 }
 
@@ -301,11 +387,10 @@ GameData::Table& GameData::table(const std::string& fileName) {
     auto it = data_.find(fileName);
     if (it != data_.end()) return it->second;
     // Parsed before anything is stored, so a failed read leaves no entry and is tried again.
-    ParsedTable parsed = TableParser().parse(readDataFile(dataPath(fileName)));
+    auto [store, rows] = detail::readTable(readDataFile(dataPath(fileName)), fileName);
     Table t;
-    t.layout = std::move(parsed.layout);
-    t.keys = std::move(parsed.keys);
-    t.rows = std::move(parsed.rows);
+    t.store = std::move(store);
+    t.rows = std::move(rows);
     return data_.emplace(fileName, std::move(t)).first->second;
 }
 
@@ -313,15 +398,15 @@ const Rows& GameData::getArrayData(const std::string& fileName) { return table(f
 
 TableMap GameData::getMapData(const std::string& fileName) {
     Table& t = table(fileName);
-    if (!t.layout) return TableMap();
-    if (!t.index || t.indexBuiltAt != t.layout->keyFieldWrites) {
+    if (!t.store) return TableMap();
+    if (!t.index || t.indexBuiltAt != t.store->keyFieldWrites) {
         auto index = std::make_shared<TableMap::Index>();
         index->reserve(t.rows.size());
-        const std::string& key = t.layout->slotKeys[t.layout->keySlot];
+        const std::string& key = t.store->slotKeys[t.store->keySlot];
         for (const RowPtr& row : t.rows)
             if (std::optional<std::string_view> id = row->find(key)) index->insert_or_assign(std::string(*id), row);
         t.index = std::move(index);
-        t.indexBuiltAt = t.layout->keyFieldWrites;
+        t.indexBuiltAt = t.store->keyFieldWrites;
     }
     return TableMap(t.index);
 }
@@ -343,6 +428,13 @@ std::string GameData::GetTextForCfg(const std::string& key) {
     // Configuration texts are the host's: tables name them by key.
     return host::vxTools().GetTextForCfg(key);
 }
+
+namespace detail {
+std::pair<std::shared_ptr<TableStore>, Rows> readTable(std::string text, const std::string& name,
+                                                       std::size_t maxLineBytes) {
+    return TableParser(name, std::min(maxLineBytes, Row::kMaxLineBytes)).parse(std::move(text));
+}
+}  // namespace detail
 
 double getGlobalIntegerValue(const std::string& key, double fallback) {
     std::optional<std::string> value = GameData::instance().getGlobalValue(key);

@@ -21,24 +21,28 @@ struct TextHash {
 };
 using TextMap = std::unordered_map<std::string, std::string, TextHash, std::equal_to<>>;
 
-struct RowLayout;
+struct TableStore;
 
 // One row of a table: text fields by column key. Every reader of a table shares the same
 // rows, so a field a caller writes is seen by every later reader until the cache is purged.
 // A key the row has no field for is absent, which is not the same as an empty field.
-// The fields of a row read from a file stay in one copy of its line; a lookup by column is
-// one hash lookup in the table's column index, shared by all of its rows.
+// A row read from a file is a place in its table's one buffer: where its line starts and
+// where its field starts begin in the table's flat array of starts. Reading a field is one
+// hash lookup in the table's column index, shared by all of its rows, plus a slice.
 class Row {
 public:
+    // The longest line a table row may have: field starts are kept relative to their line in
+    // 32 bits. A longer line is refused when the table is read.
+    static constexpr std::size_t kMaxLineBytes = 0xFFFFFFFEu;
+
     // A row of no table (all of its fields are ones a caller set).
-    Row() = default;
-    // A row read from a file: `line` holds the fields, `spans` locate them per column slot.
-    struct Span {
-        std::uint32_t offset;
-        std::uint32_t length;
-    };
-    static constexpr std::uint32_t kAbsent = 0xFFFFFFFFu;
-    Row(std::shared_ptr<RowLayout> layout, std::string line, std::vector<Span> spans);
+    Row();
+    // A row read from a file: its line starts at `lineStart` in the store's text, and its
+    // `fields` fields start at the store's starts[first ...] (one more entry closes the last).
+    Row(TableStore* store, std::size_t lineStart, std::size_t first, std::uint32_t fields);
+    ~Row();
+    Row(Row&&) noexcept;
+    Row& operator=(Row&&) noexcept;
 
     [[nodiscard]] bool has(std::string_view key) const { return find(key).has_value(); }
     // The field's text, or none when the row has no such field. The view lasts until that
@@ -55,13 +59,16 @@ public:
     void forEach(const std::function<void(const std::string& key, std::string_view value)>& fn) const;
 
 private:
-    [[nodiscard]] std::string_view slotText(std::uint32_t slot) const;
+    struct Edits;
+    [[nodiscard]] std::optional<std::string_view> slotText(std::uint32_t slot) const;
+    [[nodiscard]] std::string_view column(std::uint32_t column) const;
+    Edits& edits();
 
-    std::shared_ptr<RowLayout> layout_;
-    std::string line_;
-    std::vector<Span> spans_;                           // by the layout's slot
-    std::vector<std::unique_ptr<std::string>> written_;  // slot values callers set (a span's offset says which)
-    std::vector<std::pair<std::string, std::string>> added_;
+    TableStore* store_ = nullptr;  // owned by whoever holds the row (the row pointers share it)
+    std::size_t lineStart_ = 0;
+    std::size_t first_ = 0;
+    std::uint32_t fields_ = 0;
+    std::unique_ptr<Edits> edits_;  // only for a row a caller wrote to
 };
 
 using RowPtr = std::shared_ptr<Row>;
@@ -121,17 +128,24 @@ public:
 
 private:
     struct Table {
-        std::shared_ptr<RowLayout> layout;
-        std::vector<std::string> keys;  // header order, repeated keys kept
+        std::shared_ptr<TableStore> store;  // none for a file without a header line
         Rows rows;
         std::shared_ptr<const TableMap::Index> index;
-        std::uint64_t indexBuiltAt = 0;  // the layout's key-field writes when the index was built
+        std::uint64_t indexBuiltAt = 0;  // the store's key-field writes when the index was built
     };
     Table& table(const std::string& fileName);
 
     std::unordered_map<std::string, Table, TextHash, std::equal_to<>> data_;
     std::optional<TextMap> global_;
 };
+
+namespace detail {
+// The rows of one table's text as the reader makes them (`name` is the file named in errors).
+// A row line longer than `maxLineBytes` is refused with an Error; the limit is open here so
+// the refusal can be seen without a line of gigabytes.
+std::pair<std::shared_ptr<TableStore>, Rows> readTable(std::string text, const std::string& name,
+                                                       std::size_t maxLineBytes = Row::kMaxLineBytes);
+}  // namespace detail
 
 // A global.dat value as a number: fractions stay as they are, 0x hex is read, and `fallback`
 // comes back when the key is absent or its value is not a number.

@@ -55,6 +55,26 @@ TEST(Loop, TimerScheduledDuringATickIsFirstDueAnIntervalLater) {
     EXPECT_NEAR(inner[0], 0.2, 1e-6);  // due at 0.15 and 0.2, both reached by the tick at 0.2
 }
 
+TEST(Loop, TimersDueAtOneTimeRunInSchedulingOrder) {
+    // "a" reaches 0.3 as three sums of 0.1, a rounding step above "b"'s 0.3: one time, so
+    // "a" (scheduled first) goes first; "c" shares "b"'s exact due times and goes after it.
+    // Between due times the order is by time, a timer faster than the frame catching up.
+    HeadlessHost h;
+    h.director().setAnimationInterval(0.1);
+    std::vector<std::string> order;
+    auto timer = [&](const char* name, double interval) {
+        h.loop().schedule([&order, name](double) { order.emplace_back(name); }, interval, false, name);
+    };
+    timer("a", 0.1);
+    timer("b", 0.3);
+    timer("c", 0.3);
+    timer("fast", 0.04);
+    h.advance(0.3);
+    EXPECT_EQ(order, (std::vector<std::string>{"fast", "fast", "a",                   // tick at 0.1
+                                               "fast", "fast", "a", "fast",           // at 0.2: "a" ties "fast"
+                                               "fast", "fast", "a", "b", "c"}));      // at 0.3
+}
+
 TEST(Loop, PostedTasksRunOnALaterTickNeverInline) {
     HeadlessHost h;
     bool ran = false;

@@ -189,6 +189,40 @@ TEST_F(GameDataTest, FileIsReadOnceAndCallerWritesAreSharedUntilPurge) {
     EXPECT_EQ(files_.reads["data/buy.dat"], 2);
 }
 
+TEST_F(GameDataTest, RowLinesUpToTheLimitReadWholeLongerOnesAreRefused) {
+    // Field starts are kept per line; a line over the limit is refused, never cut or misread.
+    const std::string text = "comment line\nId\tName\tNote\n1\tabc\tlast\n22\tab\n";  // rows of 10 and 5 bytes
+    auto [store, rows] = vestrano::detail::readTable(text, "t.dat", 10);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0]->get("Note"), "last");
+    EXPECT_EQ(rows[1]->get("Name"), "ab");
+    try {
+        (void)vestrano::detail::readTable(text, "t.dat", 9);
+        ADD_FAILURE() << "no error";
+    } catch (const vestrano::Error& e) {
+        EXPECT_STREQ(e.what(), "*** Data file line too long: data/t.dat line 3 has 10 bytes, more than 9");
+    }
+}
+
+TEST_F(GameDataTest, KeptRowsOutliveThePurgeAndViewsOutliveOtherWrites) {
+    put("t.dat", "cm\nId\tName\tLevel\n1\ta\t2\n");
+    RowPtr row = gd().getArrayData("t.dat")[0];
+    // Short values: a text kept in place inside a moved container would move with it.
+    row->set("Name", "b");
+    row->set("extra0", "e");
+    const std::string_view name = *row->find("Name");
+    const std::string_view extra = *row->find("extra0");
+    row->set("Level", "3");
+    for (int i = 1; i < 50; ++i) row->set("extra" + std::to_string(i), "x");
+    EXPECT_EQ(name, "b");
+    EXPECT_EQ(extra, "e");
+    gd().purge();
+    EXPECT_EQ(row->get("Id"), "1");
+    EXPECT_EQ(row->get("Level"), "3");
+    EXPECT_EQ(row->get("extra49"), "x");
+    EXPECT_NE(gd().getArrayData("t.dat")[0], row);
+}
+
 TEST_F(GameDataTest, UnreadableFileRaisesWithFullPathAndIsRetried) {
     files_.unreadable.insert("data/role.dat");
     try {
