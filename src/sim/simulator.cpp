@@ -10,6 +10,7 @@
 #include "host/window_manager.h"
 #include "vestrano/data/game_data.h"
 #include "vestrano/module_table.h"
+#include "vestrano/panel/screen_table.h"
 
 namespace sim {
 
@@ -149,6 +150,10 @@ void Simulator::expect(const Command& c) {
         need(c, 4, "expect visible|hidden <screen> <widget>");
         bool visible = widget(w[2], w[3]).isVisible();
         if (visible != (what == "visible")) fail(w[3] + " " + what, visible ? "visible" : "hidden");
+    } else if (what == "image") {
+        need(c, 5, "expect image <screen> <widget> <texture>");
+        std::string got = widget(w[2], w[3]).getTexture();
+        if (got != w[4]) fail("texture " + w[4] + " on " + w[3], got.empty() ? "none" : got);
     } else if (what == "screen" || what == "no-screen") {
         need(c, 3, "expect screen|no-screen <name>");
         bool present = host_->windows().IsPanelPresent(w[2]);
@@ -254,6 +259,12 @@ void Simulator::dispatch(const Command& c) {
     } else if (verb == "fail") {
         need(c, 5, "fail <module> <action> <code> <desc>");
         host_->server().fail(w[1], w[2], static_cast<int>(parseSeconds(w[3])), joinFrom(w, 4));
+    } else if (verb == "open") {
+        need(c, 2, "open <screen> [json]");
+        const vestrano::ScreenEntry* entry = vestrano::findScreen(w[1]);
+        if (entry == nullptr) throw ScenarioFailure("no screen named " + w[1] + " in the screen table");
+        Json args = w.size() > 2 ? parseJson(joinFrom(w, 2), "screen arguments") : entry->sampleArgs;
+        host_->trap().guard("open " + w[1], [&] { entry->open(args); });
     } else if (verb == "login") {
         login(w);
     } else if (verb == "expect") {

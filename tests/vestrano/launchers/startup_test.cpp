@@ -63,6 +63,10 @@ public:
 const std::vector<std::string> kOnceModules = {"vestrano/requiring", "vestrano/policy/all", "vestrano/policy/stringtrial",
                                                "vestrano/policy/godoffset", "vestrano/panel/legion/legion_config",
                                                "vestrano/preload"};
+// In the table but in no load list: screens load them just before they open them.
+const std::vector<std::string> kOnDemandModules = {"vestrano/panel/prompt/help_panel",
+                                                   "vestrano/panel/prompt/vip_prompt_panel",
+                                                   "vestrano/panel/prompt/levelup_panel"};
 
 class StartupTest : public testing::SystemTest {
 protected:
@@ -109,9 +113,10 @@ TEST_F(StartupTest, SecondStartupReloadsTheTreeButNotTheOnceModules) {
 
     for (const auto& entry : systemModules()) {
         bool once = std::find(kOnceModules.begin(), kOnceModules.end(), entry.path) != kOnceModules.end();
-        int expected = entry.path == Startup::kModulePath || !once ? 2 : 1;
+        bool onDemand = std::find(kOnDemandModules.begin(), kOnDemandModules.end(), entry.path) != kOnDemandModules.end();
+        int expected = onDemand ? 0 : entry.path == Startup::kModulePath || !once ? 2 : 1;
         EXPECT_EQ(loads[entry.path], expected) << entry.path;
-        bool inTree = !once && entry.path != Startup::kModulePath && entry.path != "vestrano/dependencies";
+        bool inTree = !once && !onDemand && entry.path != Startup::kModulePath && entry.path != "vestrano/dependencies";
         if (inTree) {
             std::string line = "[### Requiring File: " + entry.path + "]";
             EXPECT_EQ(std::count(firstLines.begin(), firstLines.end(), line), 1) << entry.path;
