@@ -263,7 +263,14 @@ void Simulator::dispatch(const Command& c) {
         need(c, 2, "open <screen> [json]");
         const vestrano::ScreenEntry* entry = vestrano::findScreen(w[1]);
         if (entry == nullptr) throw ScenarioFailure("no screen named " + w[1] + " in the screen table");
-        Json args = w.size() > 2 ? parseJson(joinFrom(w, 2), "screen arguments") : entry->sampleArgs;
+        // A JSON value, or a plain word taken as a text ("open help-panel-in-vst Shop").
+        Json args = entry->sampleArgs;
+        if (w.size() > 2) {
+            const std::string rest = joinFrom(w, 2);
+            const bool json = std::string_view("{[-0123456789").find(rest[0]) != std::string_view::npos ||
+                              rest == "true" || rest == "false" || rest == "null";
+            args = json ? parseJson(rest, "screen arguments") : Json(rest);
+        }
         host_->trap().guard("open " + w[1], [&] { entry->open(args); });
     } else if (verb == "login") {
         login(w);

@@ -29,23 +29,23 @@ std::vector<ScreenEntry> build() {
              need(HelpPanel::kModulePath);
              HelpPanel::show(args.is_string() ? args.get<std::string>() : "Shop");
          },
-         "Shop", "HelpPanel"},
+         "Shop", "HelpPanelScreen"},
         {"text-prompt", TextPrompt::kModulePath,
          [](const Json& args) { OpenTextPromptPanel(textList(args)); },
-         Json::array({"first line", "second line"}), "TextPrompt", "", true},
+         Json::array({"first line", "second line"}), "TextPromptPanel", "", true},
         {"level-up-panel", LevelUpPanel::kModulePath,
          [](const Json&) {
              need(LevelUpPanel::kModulePath);
              LevelUpPanel::show();
          },
-         nullptr, "LevelUpPanel"},
+         nullptr, "LevelUpPanelScreen"},
         {"vip-prompt-tips-vst", VipPromptPanel::kModulePath,
          [](const Json& args) {
              need(VipPromptPanel::kModulePath);
              const int kind = args.is_number_integer() ? args.get<int>() : static_cast<int>(VIP_PROMPT_TYPE::CASH);
              ShowVipPromptTipsPanel(static_cast<VIP_PROMPT_TYPE>(kind));
          },
-         static_cast<int>(VIP_PROMPT_TYPE::CASH), "VipPromptPanel"},
+         static_cast<int>(VIP_PROMPT_TYPE::CASH), "VipPromptPanelScreen"},
     };
 }
 
