@@ -116,7 +116,7 @@ bool ScreenBase::request(ScreenRequest r) {
     if (!r.inFlightKey.empty() && !inFlight_->insert(r.inFlightKey).second) return false;
     // The reply may come after the screen is gone: it holds only what outlives the screen
     // (the in-flight keys, the module's load) and asks the screen's life before a redraw.
-    auto reply = [this, life = life_.ref(), load = load_, keys = inFlight_, key = r.inFlightKey,
+    auto reply = [life = life_.ref(), load = load_, keys = inFlight_, key = r.inFlightKey,
                   apply = std::move(r.apply), redraw = std::move(r.redraw),
                   failed = std::move(r.failed)](const std::string& text) {
         if (!key.empty()) keys->erase(key);

@@ -45,7 +45,9 @@ TEST_F(ScreenTable, EveryScreenOpensAndClosesOnTheSamplePackLeavingNothingBehind
         SCOPED_TRACE(e.name);
         EXPECT_TRUE(names.insert(e.name).second) << "two screens share the name";
         EXPECT_TRUE(modules.count(e.module)) << "its module is not in the module table";
-        if (*e.noTestReason == '\0') EXPECT_TRUE(suites.count(e.testSuite)) << "no test suite " << e.testSuite;
+        if (*e.noTestReason == '\0') {
+            EXPECT_TRUE(suites.count(e.testSuite)) << "no test suite " << e.testSuite;
+        }
 
         const Leftovers before = now();
         host_.trap().guard(std::string("open ") + e.name, [&] { e.open(e.sampleArgs); });

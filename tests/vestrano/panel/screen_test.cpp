@@ -42,7 +42,9 @@ private:
     }
 
     void buy() {
-        ScreenRequest r{"buy", "shop"};
+        ScreenRequest r;
+        r.act = "buy";
+        r.mod = "shop";
         r.inFlightKey = "buy";
         r.apply = [](const Json& data) {
             TestShop& shop = ModuleState<TestShop>::instance();
