@@ -4,6 +4,7 @@
 
 #include "host/headless/headless_host.h"
 #include "vestrano/module_table.h"
+#include "vestrano/requiring.h"
 #include "vestrano/system_fixture.h"
 
 namespace vestrano::testing {
@@ -16,8 +17,12 @@ inline host::headless::Options samplePack() {
 
 class ScreenTest : public SystemTest {
 protected:
-    ScreenTest() : SystemTest(samplePack()) {}
-    void SetUp() override { bootSystem(); }
+    // `module`: a module the screens under test load on demand, loaded after start-up.
+    explicit ScreenTest(const char* module = nullptr) : SystemTest(samplePack()), module_(module) {}
+    void SetUp() override {
+        bootSystem();
+        if (module_ != nullptr) requireModule(module_);
+    }
 
     bool present(const std::string& screen) { return host_.windows().IsPanelPresent(screen); }
     // A widget by name path from a shown screen's root ("top" for the top view).
@@ -35,6 +40,9 @@ protected:
         for (const auto& line : shown()) n += line.find(part) != std::string::npos ? 1 : 0;
         return n;
     }
+
+private:
+    const char* module_;
 };
 
 }  // namespace vestrano::testing

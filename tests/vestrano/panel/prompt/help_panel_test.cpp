@@ -4,7 +4,6 @@
 
 #include "vestrano/helper/game_controller.h"
 #include "vestrano/panel/screen_fixture.h"
-#include "vestrano/requiring.h"
 
 namespace vestrano {
 namespace {
@@ -13,10 +12,7 @@ constexpr const char* kName = "help-panel-in-vst";
 
 class HelpPanelScreen : public testing::ScreenTest {
 protected:
-    void SetUp() override {
-        ScreenTest::SetUp();
-        requireModule(HelpPanel::kModulePath);
-    }
+    HelpPanelScreen() : ScreenTest(HelpPanel::kModulePath) {}
 };
 
 TEST_F(HelpPanelScreen, ShowsTheKeysTextAtTheTopOfAVerticalScrollView) {

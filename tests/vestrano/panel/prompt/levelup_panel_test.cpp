@@ -4,7 +4,6 @@
 
 #include "vestrano/helper/game_controller.h"
 #include "vestrano/panel/screen_fixture.h"
-#include "vestrano/requiring.h"
 
 namespace vestrano {
 namespace {
@@ -13,10 +12,7 @@ constexpr const char* kName = "level-up-panel";
 
 class LevelUpPanelScreen : public testing::ScreenTest {
 protected:
-    void SetUp() override {
-        ScreenTest::SetUp();
-        requireModule(LevelUpPanel::kModulePath);
-    }
+    LevelUpPanelScreen() : ScreenTest(LevelUpPanel::kModulePath) {}
 };
 
 TEST_F(LevelUpPanelScreen, ShowsAnEmptyNoticeUnderATurningLight) {
