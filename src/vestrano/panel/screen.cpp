@@ -103,8 +103,16 @@ host::TimerId ScreenBase::every(double interval, std::function<void(double dt)> 
 
 host::TimerId ScreenBase::after(double seconds, std::function<void()> fn, const std::string& label) {
     const host::TimerId id = host::scheduler().delay(seconds, guard(std::move(fn)), std::string(spec_.name) + " " + label);
+    // One-shot calls that already ran would pile up on a screen that stays open for long;
+    // sweeping them whenever the list reaches a power of two keeps it bounded.
+    if (timers_.size() >= 8 && (timers_.size() & (timers_.size() - 1)) == 0)
+        std::erase_if(timers_, [](host::TimerId t) { return !host::scheduler().isScheduled(t); });
     timers_.push_back(id);
     return id;
+}
+
+void ScreenBase::nextFrame(std::function<void()> fn, const std::string& label) {
+    host::scheduler().nextFrame(guard(std::move(fn)), std::string(spec_.name) + " " + label);
 }
 
 void ScreenBase::stopTimer(host::TimerId id) {

@@ -118,6 +118,7 @@ protected:
     void unsubscribe(std::string_view msg);
     host::TimerId every(double interval, std::function<void(double dt)> fn, const std::string& label);
     host::TimerId after(double seconds, std::function<void()> fn, const std::string& label);
+    void nextFrame(std::function<void()> fn, const std::string& label);
     void stopTimer(host::TimerId id);
     // Sends through `Message`; false (nothing sent) while a request of its key is in flight.
     bool request(ScreenRequest r);

@@ -16,6 +16,7 @@ struct TestShop {
     std::vector<std::string> goods = {"Food", "Gold", "Tally"};
     int seen = 0;           // bus messages the open screen took
     int cash = 100;
+    int later = 0;  // one-shot calls that ran
     std::vector<std::string> log;  // what ran, in order
 };
 
@@ -39,6 +40,7 @@ private:
         onTap(bind<host::ui::Button>("buy_btn"), [this] { buy(); });
         subscribe(UiMan::MSG::UPDATE_ONE_ITEM, [&shop](const Json&) { ++shop.seen; });
         every(1.0, [](double) { ModuleState<TestShop>::instance().log.push_back("tick"); }, "clock");
+        after(3.0, [] { ++ModuleState<TestShop>::instance().later; }, "later");
     }
 
     void buy() {
@@ -160,7 +162,7 @@ TEST_F(ScreenPattern, ASecondTapWhileTheRequestIsInFlightSendsNothing) {
 TEST_F(ScreenPattern, TimersAndSubscriptionsEndWithTheScreen) {
     const std::size_t timersBefore = timers();
     TestShopScreen::open();
-    EXPECT_EQ(timers(), timersBefore + 1);
+    EXPECT_EQ(timers(), timersBefore + 2);
     EXPECT_EQ(UiMan::liveSubscriptions(), 1u);
     UiMan::sendMessage(UiMan::MSG::UPDATE_ONE_ITEM);
     host_.advance(1.05);
@@ -174,6 +176,8 @@ TEST_F(ScreenPattern, TimersAndSubscriptionsEndWithTheScreen) {
     EXPECT_EQ(UiMan::liveSubscriptions(), 0u);
     EXPECT_EQ(shop().seen, 1);
     EXPECT_EQ(shop().log, (std::vector<std::string>{"tick"}));
+    host_.advance(2);
+    EXPECT_EQ(shop().later, 0) << "a call scheduled for later ended with the screen";
 }
 
 TEST_F(ScreenPattern, AfterItsModuleReloadsNothingOfTheOpenScreenRuns) {
