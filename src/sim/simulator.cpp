@@ -11,6 +11,7 @@
 #include "vestrano/data/game_data.h"
 #include "vestrano/module_table.h"
 #include "vestrano/panel/screen_table.h"
+#include "vestrano/value.h"
 
 namespace sim {
 
@@ -208,6 +209,19 @@ void Simulator::expect(const Command& c) {
         std::string want = joinFrom(w, 3);
         auto got = vestrano::GameData::instance().getGlobalValue(w[2]);
         if (got.value_or("") != want) fail("global " + w[2] + " = " + want, got ? *got : "nothing");
+    } else if (what == "notification" || what == "no-notification") {
+        need(c, 3, "expect notification <id> [<time> <text>] | expect no-notification <id>");
+        const auto& all = host_->notifications().scheduled();
+        auto it = all.find(static_cast<std::int64_t>(parseSeconds(w[2])));
+        if (what == "no-notification") {
+            if (it != all.end()) fail("no notification " + w[2], "one at " + vestrano::numberText(it->second.time));
+            return;
+        }
+        if (it == all.end()) fail("a notification " + w[2], "none");
+        if (w.size() > 3 && it->second.time != parseSeconds(w[3]))
+            fail("notification " + w[2] + " at " + w[3], vestrano::numberText(it->second.time));
+        if (w.size() > 4 && it->second.text != joinFrom(w, 4))
+            fail("notification " + w[2] + " saying \"" + joinFrom(w, 4) + "\"", "\"" + it->second.text + "\"");
     } else {
         throw ScenarioFailure("unknown expectation: " + what);
     }

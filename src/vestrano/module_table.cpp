@@ -2,9 +2,19 @@
 
 #include "vestrano/battle/all.h"
 #include "vestrano/data/all.h"
+#include "vestrano/data/benefits.h"
+#include "vestrano/data/battle_data.h"
+#include "vestrano/data/battle_talk.h"
+#include "vestrano/data/duplicate_data.h"
 #include "vestrano/data/game_data.h"
+#include "vestrano/data/loading_text.h"
+#include "vestrano/data/mine_data.h"
+#include "vestrano/data/monster.h"
 #include "vestrano/data/player_core_data.h"
+#include "vestrano/data/recharge.h"
+#include "vestrano/data/rank_data.h"
 #include "vestrano/data/user_data.h"
+#include "vestrano/data/vip_profile.h"
 #include "vestrano/dependencies.h"
 #include "vestrano/helper/all.h"
 #include "vestrano/helper/array.h"
@@ -12,8 +22,10 @@
 #include "vestrano/helper/game_controller.h"
 #include "vestrano/helper/json.h"
 #include "vestrano/helper/message.h"
+#include "vestrano/helper/notifications.h"
 #include "vestrano/helper/uiman.h"
 #include "vestrano/helper/utils.h"
+#include "vestrano/launchers/runnotification.h"
 #include "vestrano/launchers/startup.h"
 #include "vestrano/mcplugin/setup.h"
 #include "vestrano/module.h"
@@ -26,6 +38,7 @@
 #include "vestrano/panel/prompt/textprompt.h"
 #include "vestrano/panel/prompt/vip_prompt_panel.h"
 #include "vestrano/policy/all.h"
+#include "vestrano/preload.h"
 #include "vestrano/seams.h"
 
 namespace vestrano {
@@ -62,24 +75,24 @@ ModuleTable systemModules() {
         {GameData::kModulePath, GameData::load, ModuleState<GameData>::destroy},
         {PlayerCoreData::kModulePath, PlayerCoreData::load, PlayerCoreData::destroy},
         {UserData::kModulePath, UserData::load, UserData::destroy},
-        pending("vestrano/data/vip_profile"),
-        pending("vestrano/data/recharge"),
-        pending("vestrano/data/benefits"),
-        pending("vestrano/data/monster"),
-        pending("vestrano/data/battle_data"),
-        pending("vestrano/data/duplicate_data"),
-        pending("vestrano/data/rank_data"),
+        {VipProfile::kModulePath, VipProfile::load, VipProfile::destroy},
+        {Recharge::kModulePath, Recharge::load, Recharge::destroy},
+        {Benefits::kModulePath, Benefits::load, Benefits::destroy},
+        {MonsterModule::kModulePath, MonsterModule::load, MonsterModule::destroy},
+        {BattleData::kModulePath, BattleData::load, BattleData::destroy},
+        {DuplicateData::kModulePath, DuplicateData::load, DuplicateData::destroy},
+        {RankData::kModulePath, RankData::load, RankData::destroy},
         pending("vestrano/data/player_guide_data"),
         pending("vestrano/data/legion_data"),
         pending("vestrano/data/dragon_data"),
         pending("vestrano/data/patrol_data"),
-        pending("vestrano/data/battle_talk"),
+        {BattleTalk::kModulePath, BattleTalk::load, BattleTalk::destroy},
         pending("vestrano/data/one_ride_data"),
         pending("vestrano/data/shop_role"),
         pending("vestrano/data/protect_data"),
-        pending("vestrano/data/loading_text"),
+        {LoadingText::kModulePath, LoadingText::load, LoadingText::destroy},
         pending("vestrano/data/role_story_data"),
-        pending("vestrano/data/mine_data"),
+        {MineData::kModulePath, MineData::load, MineData::destroy},
         pending("vestrano/data/legion_duplicate_data"),
         pending("vestrano/data/legion_duplicate_shop_data"),
         pending("vestrano/data/get_gold_data"),
@@ -146,7 +159,11 @@ ModuleTable systemModules() {
         pending("vestrano/policy/stringtrial"),
         pending("vestrano/policy/godoffset"),
         pending("vestrano/panel/legion/legion_config"),
-        pending("vestrano/preload"),
+        {PreLoadData::kModulePath, PreLoadData::load},
+
+        // Run by the host whenever it wants the device reminders renewed.
+        {RunNotification::kModulePath, RunNotification::load},
+        {NotificationsModule::kModulePath, NotificationsModule::load},
     };
 }
 

@@ -3,13 +3,12 @@
 #include <memory>
 
 #include "host/host.h"
-#include "host/kv_store.h"
 #include "host/objects.h"
 #include "host/player.h"
-#include "host/user_data.h"
 #include "vestrano/data/game_data.h"
+#include "vestrano/helper/basic.h"
+#include "vestrano/helper/game_controller.h"
 #include "vestrano/helper/json.h"
-#include "vestrano/helper/utils.h"
 
 namespace vestrano::seams {
 
@@ -37,18 +36,13 @@ std::function<void()> pendingModule() {
 
 void PlayerGuideData_init() { note("PlayerGuideData.init"); }
 void PatrolData_init() { note("PatrolData:init"); }
-void BattleTalk_init() { note("BattleTalk:init"); }
 void LegionConfig_load() { note("LegionConfig:load"); }
-void LoadingText_init() { note("LoadingText:init"); }
 void RoleStoryData_init() { note("RoleStoryData:init"); }
 
-void DuplicateData_setDuplicateData(const std::string& text) { note("DuplicateData:setDuplicateData", text); }
 void DragonData_setData(const Json& value) { note("DragonData:setData", value); }
 void ProtectData_setData(const Json& value) { note("ProtectData:setData", value); }
-void RankData_setMyData(const Json& value) { note("RankData:setMyData", value); }
 void ShopRoleData_setData(const Json& value) { note("ShopRoleData:setData", value); }
 void RoleStoryData_parseData(const Json& value) { note("RoleStoryData:parseData", value); }
-void MineData_parseLoginData(const Json& value) { note("MineData:parseLoginData", value); }
 
 std::vector<std::int64_t> Role_getRolesWithSort() {
     note("Role.getRolesWithSort");
@@ -74,36 +68,104 @@ std::int64_t Role_getFightForce(std::int64_t heroId) {
     return hero ? hero->GetFightForce() : 0;
 }
 
+namespace {
+// The first row of a table, in file order, whose Id equals the id as a number.
+RowPtr firstRowWithId(const char* table, std::int64_t id) {
+    for (const RowPtr& row : GameData::instance().getArrayData(table))
+        if (row->number("Id") == static_cast<double>(id)) return row;
+    return nullptr;
+}
+
+// "hero/<name>_big.png" gives <name>.
+std::string heroImageName(std::string url) {
+    for (auto at = url.find("hero/"); at != std::string::npos; at = url.find("hero/")) url.erase(at, 5);
+    const std::string big = "_big.png";
+    if (url.size() >= big.size() && url.compare(url.size() - big.size(), big.size(), big) == 0)
+        url.erase(url.size() - big.size());
+    return url;
+}
+
+std::string frameOfColor(const std::string& color) { return "uires/ui_3rd/common/bg/frame_" + color + ".png"; }
+}  // namespace
+
+std::string Role_getResourceByIdAndResType(std::int64_t heroId, RESOURCE_TYPE kind) {
+    note("Role.getResourceByIdAndResType", std::to_string(heroId) + " " + std::to_string(static_cast<int>(kind)));
+    const RowPtr row = GameData::instance().getMapData("role.dat").find(std::to_string(heroId));
+    if (!row) return {};
+    const std::string name = heroImageName(row->get("Url"));
+    if (kind == RESOURCE_TYPE::ICON) return "uires/ui_3rd/icon/hero/" + name + "_icon.png";
+    if (kind == RESOURCE_TYPE::BIG || kind == RESOURCE_TYPE::NORMAL) return "uires/ui_3rd/icon/hero/" + name + "_big.png";
+    return {};
+}
+
 std::optional<RoleCardImages> RoleCard_findById(std::int64_t id) {
     note("RoleCard:findById", std::to_string(id));
     auto card = host::player().getRoleCardObjectByID(id);
     if (!card) return std::nullopt;
-    RoleCardImages images{card->GetRoleIcon(host::E_RESOURCE_TYPE_ICON), ""};
-    for (const RowPtr& row : GameData::instance().getArrayData("role.dat")) {
-        if (row->number("Id") == static_cast<double>(id)) {
-            images.url = row->get("Url");
-            break;
-        }
+    RoleCardImages images{card->GetRoleIcon(host::E_RESOURCE_TYPE_ICON), "", card->GetRoleName(), COLOR_TYPE::WHITE,
+                          card->GetIconFrame()};
+    if (const RowPtr row = firstRowWithId("role.dat", id)) {
+        images.url = row->get("Url");
+        images.color = GameController::getCCColor(row->get("Quantity"));
     }
     return images;
+}
+
+std::optional<ItemLook> Material_findById(std::int64_t id) {
+    note("Material:findById", std::to_string(id));
+    auto material = host::player().getMaterialObjectByID(id);
+    if (!material) return std::nullopt;
+    ItemLook look{material->GetMaterialName(), host::player().getMaterialIcoByID(id), material->GetMaterialNameColor(),
+                  ""};
+    if (const RowPtr row = firstRowWithId("material.dat", id)) look.frameUrl = frameOfColor(row->get("Color"));
+    return look;
+}
+
+std::optional<ItemLook> Gem_findById(std::int64_t id) {
+    note("Gem:findById", std::to_string(id));
+    if (!host::player().getGemObjectByID(id)) return std::nullopt;
+    ItemLook look;
+    if (const RowPtr row = GameData::instance().getMapData("gem.dat").find(std::to_string(id))) {
+        look.name = row->get("Name");
+        look.icon = "uires/ui_3rd/icon/" + row->get("Url");
+        look.color = GameController::getCCColor(row->get("Color"));
+        look.frameUrl = frameOfColor(row->get("Color"));
+    } else {
+        look.color = GameController::getCCColor("white");
+    }
+    return look;
+}
+
+RowPtr Equip_getDataById(std::int64_t tableId) {
+    note("Equip.getDataById", std::to_string(tableId));
+    return GameData::instance().getMapData("equips.dat").find(std::to_string(tableId));
+}
+
+host::Color Equip_getColorByQuality(double quality) {
+    note("Equip.getColorByQuality", numberText(quality));
+    if (quality == 5) return COLOR_TYPE::RED;
+    if (quality == 4) return COLOR_TYPE::ORANGE;
+    if (quality == 3) return COLOR_TYPE::PURPLE;
+    if (quality == 2) return COLOR_TYPE::BLUE;
+    if (quality == 1) return COLOR_TYPE::GREEN;
+    return COLOR_TYPE::WHITE;
+}
+
+std::string Equip_getFrameUrlByQuality(double quality) {
+    note("Equip.getFrameUrlByQuality", numberText(quality));
+    static constexpr const char* kFrames[] = {"green", "blue", "purple", "orange"};
+    if (quality == 1 || quality == 2 || quality == 3 || quality == 4)
+        return frameOfColor(kFrames[static_cast<int>(quality) - 1]);
+    return {};
+}
+
+void PlayerGuideData_updateGoal(const std::string& key, const Json& value) {
+    note("PlayerGuideData.updateGoal", key + " " + (value.is_number() ? numberText(value.get<double>()) : value.dump()));
 }
 
 void updateAllFuncBtnPos_CurrencyFrame() { note("updateAllFuncBtnPos_CurrencyFrame"); }
 
 void OneRideData_setProgress(const Json& progress) { note("OneRideData:setProgress", progress); }
-
-std::int64_t PlayerCoreData_getCurrentDateDigital() {
-    const std::int64_t now = host::userData().getServerTime();
-    LocalDate date = Time::localDate(now);
-    if (date.year == 1970) return 19700101;
-    if (date.secondOfDay < 5 * 3600) date = Time::localDate(now - 86400);
-    return static_cast<std::int64_t>(date.year) * 10000 + date.month * 100 + date.day;
-}
-
-void PlayerCoreData_markLoginDateDigital() {
-    note("PlayerCoreData_markLoginDateDigital");
-    host::kv().setIntegerForKey("UniqueLoginDateDigitals", PlayerCoreData_getCurrentDateDigital());
-}
 
 const std::vector<std::string>& calls() {
     static const std::vector<std::string> kNone;

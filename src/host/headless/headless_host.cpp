@@ -45,6 +45,13 @@ HeadlessHost::HeadlessHost(Options options) : options_(std::move(options)) {
     texts_ = std::make_unique<Texts>(*console_, *files_);
     globalData_ = std::make_unique<GlobalData>(*console_);
     userData_ = std::make_unique<UserData>(*console_, *trap_, *loop_);
+    // Start-up marks the login day before any server time, so it stores the 1970 day; once the
+    // first server time is known the host marks the real day, and the out-of-date test then
+    // answers for the day the player actually logged in.
+    userData_->onFirstServerTime([this] {
+        static const std::string kMark = "PlayerCoreData_markLoginDateDigital";
+        if (entries_.has(kMark)) callEntry(kMark, host::Json::array());
+    });
     server_ = std::make_unique<Server>(*console_);
     messages_ = std::make_unique<MessageMgr>(*console_, *loop_, *server_, *userData_);
     touch_->setTapsBlocked([m = messages_.get()] { return m->tapsBlocked(); });

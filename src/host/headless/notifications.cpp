@@ -8,6 +8,7 @@
 namespace host::headless {
 
 void Notifications::cancelAllNotifications() {
+    cancelled_ = std::move(reminders_);
     reminders_.clear();
     ++cancels_;
 }

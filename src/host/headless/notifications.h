@@ -1,6 +1,7 @@
 #pragma once
 // The headless reminder helper: reminders kept as given, one per id (a repeated id replaces).
-// A fractional time or one already past on the device clock is flagged, not refused.
+// A fractional time or one already past on the device clock is flagged, not refused. What the
+// latest cancel removed stays readable until the next cancel.
 #include <cstdint>
 #include <map>
 #include <string>
@@ -25,9 +26,11 @@ public:
 
     [[nodiscard]] const std::map<std::int64_t, Reminder>& scheduled() const { return reminders_; }
     [[nodiscard]] int cancelCount() const { return cancels_; }
+    [[nodiscard]] const std::map<std::int64_t, Reminder>& lastCancelled() const { return cancelled_; }
 
 private:
     std::map<std::int64_t, Reminder> reminders_;
+    std::map<std::int64_t, Reminder> cancelled_;
     int cancels_ = 0;
 };
 

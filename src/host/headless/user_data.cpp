@@ -31,9 +31,11 @@ std::int64_t UserData::getServerTime() const {
 }
 
 void UserData::setServerTime(std::int64_t seconds) {
+    const bool first = !clockSet_;
     clockSet_ = true;
     serverBase_ = seconds;
     serverSetAt_ = loop_.now();
+    if (first && firstServerTime_) firstServerTime_();
 }
 
 void UserData::add(Processors& list, const std::string& key, host::LoginProcessor fn) {

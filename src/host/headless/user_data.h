@@ -40,8 +40,10 @@ public:
     [[nodiscard]] std::string getServerListJson() const override;
     [[nodiscard]] std::string getExchangeCDKey(const std::string& code) const override;
 
-    // The server clock reads `seconds` now and runs on from there.
+    // The server clock reads `seconds` now and runs on from there. The first time it is set,
+    // `onFirstServerTime`'s function runs (the host marks the login day again then).
     void setServerTime(std::int64_t seconds);
+    void onFirstServerTime(std::function<void()> fn) { firstServerTime_ = std::move(fn); }
     void advanceServerTime(std::int64_t seconds) { setServerTime(getServerTime() + seconds); }
     void setCastleTime(std::int64_t t) { castleTime_ = t; }
     // An object or a list of servers; null drops it (GetServerList is then false).
@@ -81,6 +83,7 @@ private:
     Processors processors_;
     Processors duplicates_;
     std::vector<LoginFiller> fillers_;
+    std::function<void()> firstServerTime_;
     int logins_ = 0;
 };
 

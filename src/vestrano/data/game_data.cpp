@@ -7,6 +7,7 @@
 #include "host/files.h"
 #include "host/host.h"
 #include "host/objects.h"
+#include "vestrano/data/player_core_data.h"
 #include "vestrano/error.h"
 #include "vestrano/module.h"
 #include "vestrano/value.h"
@@ -32,7 +33,7 @@ std::string readDataFile(const std::string& relative) {
     host::Files& files = host::files();
     std::optional<std::string> full = files.fullPathForFilename(relative);
     if (!full) throw Error("*** Failed to read data file: " + relative);
-    std::optional<std::string> text = files.readDataChunk(*full);
+    std::optional<std::string> text = PlayerCoreData::getFileData(*full, "r");
     if (!text) throw Error("*** Failed to read data file: " + *full);
     return std::move(*text);
 }

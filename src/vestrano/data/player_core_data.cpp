@@ -1,15 +1,23 @@
 #include "vestrano/data/player_core_data.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "host/city.h"
+#include "host/entries.h"
+#include "host/files.h"
 #include "host/global_data.h"
 #include "host/host.h"
+#include "host/kv_store.h"
 #include "host/player.h"
+#include "host/user_data.h"
+#include "vestrano/data/amounts.h"
 #include "vestrano/data/game_data.h"
 #include "vestrano/data/user_data.h"
 #include "vestrano/helper/basic.h"
 #include "vestrano/helper/json.h"
+#include "vestrano/helper/utils.h"
 #include "vestrano/module.h"
 #include "vestrano/seams.h"
 
@@ -66,7 +74,17 @@ std::string roundHeadFromUrl(std::string url) {
 
 }  // namespace
 
-void PlayerCoreData::load() { ModuleState<PlayerCoreState>::create(); }
+void PlayerCoreData::load() {
+    ModuleState<PlayerCoreState>::create();
+    host::entries().add("PlayerCoreData_isLoginOutOfDate",
+                        [](const Json&) { return Json(PlayerCoreData_isLoginOutOfDate()); });
+    // The host marks the day again once the server clock is known (the start-up mark is taken
+    // before any server time).
+    host::entries().add("PlayerCoreData_markLoginDateDigital", [](const Json&) {
+        PlayerCoreData_markLoginDateDigital();
+        return Json();
+    });
+}
 void PlayerCoreData::destroy() { ModuleState<PlayerCoreState>::destroy(); }
 
 // ---- identity ----
@@ -258,7 +276,13 @@ std::int64_t PlayerCoreData::getPlayerFightForce() {
 }
 
 // ---- values the facade holds ----
-void PlayerCoreData::addStrongDanDelta(const Json& v) { state().strongDanCount = getStrongDanCount() + countOf(v); }
+void PlayerCoreData::addStrongDanDelta(const Json& v) {
+    // The count is never below 0, so only a sum too large for the range can overflow: it stops there.
+    std::int64_t sum = 0;
+    if (__builtin_add_overflow(getStrongDanCount(), countOf(v), &sum))
+        sum = std::numeric_limits<std::int64_t>::max();
+    state().strongDanCount = sum;
+}
 
 void PlayerCoreData::setStrongDanCount(const Json& v) {
     const std::int64_t n = countOf(v);
@@ -308,6 +332,160 @@ void PlayerCoreData::setPlayerHead(std::int64_t heroId) {
     if (!card) return;
     s.head = card->icon;
     s.roundHead = roundHeadFromUrl(card->url);
+}
+
+// ---- rules over the tables, the owned objects and the clock ----
+
+namespace {
+
+constexpr const char* kLoginDayKey = "UniqueLoginDateDigitals";
+
+// The row of a hero (role.dat) or of a monster (monsters.dat, ids above 1000) by the id's
+// decimal text; none for a missing id or row.
+RowPtr soldierRowOf(const Json& id) {
+    const std::optional<double> n = jsonNumber(id);
+    if (!n) return nullptr;
+    return GameData::instance().getMapData(*n > 1000 ? "monsters.dat" : "role.dat").find(numberText(*n));
+}
+
+double soldierNumber(const Json& id, const char* column, double fallback) {
+    const RowPtr row = soldierRowOf(id);
+    if (!row) return fallback;
+    if (auto n = row->number(column)) return *n;
+    cclog(std::string("PlayerCoreData: ") + column + " of " + textOf(id) + " is not a number");
+    return fallback;
+}
+
+}  // namespace
+
+std::optional<std::int64_t> PlayerCoreData::getBuyCostByKeyAndTimes(const std::string& key, std::int64_t timesBought) {
+    if (timesBought < 0) return std::nullopt;
+    std::vector<double> prices;
+    for (const RowPtr& row : GameData::instance().getArrayData("buy.dat")) {
+        std::optional<std::string_view> cell = row->find(key);
+        if (!cell || cell->empty()) continue;
+        if (auto price = toNumber(*cell)) prices.push_back(*price);
+    }
+    if (prices.empty()) return std::nullopt;
+    // The last price stands for every later purchase.
+    const auto last = static_cast<std::int64_t>(prices.size()) - 1;
+    return clampedAmount(prices[static_cast<std::size_t>(std::min(timesBought, last))]);
+}
+
+std::int64_t PlayerCoreData::getGoldSolicitCost() {
+    host::SelfObject* self = player().getSelfObject();
+    if (self == nullptr) throw Error("selfObj must be here ");
+    const double recruits = static_cast<double>(self->GetTavernGold());
+    const double price = getGlobalIntegerValue("TempleBuyRolePrice", 0);
+    const double percent = getGlobalIntegerValue("GetGodRolePricePercent", 0);
+    double cost = price * std::pow(percent / 100, recruits);
+    // Large costs are shown in whole hundred thousands.
+    if (cost > 100000) cost = std::floor(cost / 100000 + 0.5) * 100000;
+    return clampedAmount(std::floor(cost));
+}
+
+std::int64_t PlayerCoreData::getFateNumOpenLv(std::int64_t n) {
+    for (const RowPtr& row : GameData::instance().getArrayData("level.dat")) {
+        std::optional<double> open = row->number("HelpPosLimit");
+        if (open && *open >= static_cast<double>(n)) return clampedAmount(row->number("Level").value_or(0));
+    }
+    return 999;
+}
+
+double PlayerCoreData::getSoldierGodByID(const Json& id) { return soldierNumber(id, "God", 0); }
+double PlayerCoreData::getSoldierTypeByID(const Json& id) { return soldierNumber(id, "Soldier", 1); }
+
+std::string PlayerCoreData::getSoldierGodUrlByID(const Json& id) {
+    const RowPtr row = soldierRowOf(id);
+    return row ? row->get("GodUrl") : std::string();
+}
+
+std::string PlayerCoreData::getSoldierModelUrlByID(double soldierType, double soldierLevel) {
+    for (const RowPtr& row : GameData::instance().getArrayData("soldier.dat"))
+        if (row->number("Soldier") == soldierType && row->number("Level") == soldierLevel) return row->get("SoldierModel");
+    return {};
+}
+
+bool PlayerCoreData::isEquipFull() {
+    // Every owned piece counts once; a piece a hero wears is not in the bag.
+    std::int64_t inBag = 0;
+    for (const Json& id : getVXObjectsID(host::OBJECT_TYPE_EQUIP)) {
+        auto piece = getEquipById(idOf(id));
+        if (piece && piece->GetOwnerID() <= 0) ++inBag;
+    }
+    return inBag >= getEquipMaxSize();
+}
+
+bool PlayerCoreData::isHire(double heroId) {
+    const Json& placed = field(UserData::getMercenaryData(), "my_role");
+    if (!placed.is_array() && !placed.is_object()) return false;
+    for (const Json& entry : placed)
+        if (jsonNumber(field(entry, "rid")) == heroId) return true;
+    return false;
+}
+
+bool PlayerCoreData::isSameOriginRoleId(double originId) {
+    const TableMap heroes = GameData::instance().getMapData("role.dat");
+    for (const Json& id : decodeOr(getAllRolesId(), Json::array())) {
+        const RowPtr row = heroes.find(numberText(jsonNumber(id).value_or(0)));
+        if (row && row->number("OriginId") == originId) return true;
+    }
+    return false;
+}
+
+PlayerCoreData::HeadPic PlayerCoreData::getPlayerHeadPic() {
+    HeadPic best;
+    std::int64_t bestForce = 0;
+    for (std::int64_t id : seams::Role_getRolesWithSort()) {
+        const std::int64_t force = seams::Role_getFightForce(id);
+        if (force > bestForce) {
+            bestForce = force;
+            best.id = id;
+        }
+    }
+    if (best.id != 0) best.icon = seams::Role_getResourceByIdAndResType(best.id, RESOURCE_TYPE::ICON);
+    return best;
+}
+
+Json PlayerCoreData::getServerMap() {
+    Json servers = Json::array();
+    const std::string text = host::userData().getServerListJson();
+    Json list;
+    try {
+        list = decodeOr(text, Json::array());
+    } catch (const Error& e) {
+        cclog(std::string("PlayerCoreData: the server list is not JSON: ") + e.what());
+    }
+    if (list.is_array() || list.is_object())
+        for (const Json& server : list) servers.push_back(server);
+    std::stable_sort(servers.begin(), servers.end(), [](const Json& a, const Json& b) {
+        return jsonNumber(field(a, "serverID")).value_or(0) < jsonNumber(field(b, "serverID")).value_or(0);
+    });
+    return servers;
+}
+
+std::optional<std::string> PlayerCoreData::getFileData(const std::string& fullPath, const std::string&) {
+    // The host's reader knows one mode, whole-text reading.
+    return host::files().readDataChunk(fullPath);
+}
+
+// ---- the login day ----
+
+std::int64_t PlayerCoreData_getCurrentDateDigital() {
+    const std::int64_t now = UserData::getServerTime();
+    LocalDate date = Time::localDate(now);
+    if (date.year == 1970) return 19700101;
+    if (date.secondOfDay < 5 * 3600) date = Time::localDate(now - 86400);
+    return static_cast<std::int64_t>(date.year) * 10000 + date.month * 100 + date.day;
+}
+
+int PlayerCoreData_isLoginOutOfDate() {
+    const std::int64_t stored = host::kv().getIntegerForKey(kLoginDayKey);
+    return stored != 0 && stored != PlayerCoreData_getCurrentDateDigital() ? 1 : 0;
+}
+
+void PlayerCoreData_markLoginDateDigital() {
+    host::kv().setIntegerForKey(kLoginDayKey, PlayerCoreData_getCurrentDateDigital());
 }
 
 }  // namespace vestrano

@@ -3,8 +3,9 @@
 // the host (the player object, its self object, the global data and the object store): the
 // facade forwards to them under stable names and returns what the host returns. It holds
 // itself the few values the host does not keep (pill count, guild-dungeon score, heart, head
-// icons, trial formation, cached total fight force, delayed level-up flag), and applies the
-// rule for raising the player's level.
+// icons, trial formation, cached total fight force, delayed level-up flag), applies the rule
+// for raising the player's level and the rules over the tables, the owned objects and the
+// clock (prices by purchase count, open levels, troop lookups, the login day).
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -166,6 +167,51 @@ public:
     static std::optional<std::string> getPlayerRoundHead();
     // Both head icons from the hero card of `heroId`; the lead hero's pictures before any.
     static void setPlayerHead(std::int64_t heroId);
+
+    // ---- rules over the tables, the owned objects and the clock ----
+    // The price of the purchase after `timesBought` ones, from the column `key` of buy.dat:
+    // the column's numeric cells top to bottom, the last one repeating for every later
+    // purchase. None for a column without prices and for a negative count.
+    static std::optional<std::int64_t> getBuyCostByKeyAndTimes(const std::string& key, std::int64_t timesBought);
+    // The gold cost of today's next gold recruit; raises without a self object.
+    static std::int64_t getGoldSolicitCost();
+    // The first level of level.dat at which `n` helper slots are open, or 999.
+    static std::int64_t getFateNumOpenLv(std::int64_t n);
+    // The troop columns of a hero (role.dat) or, for an id above 1000, a monster (monsters.dat).
+    // The id may come as a number or a numeric text; a missing id or row gives the default
+    // (God 0, Soldier 1, GodUrl empty), a cell that is not a number gives it too (logged).
+    static double getSoldierGodByID(const Json& id);
+    static double getSoldierTypeByID(const Json& id);
+    static std::string getSoldierGodUrlByID(const Json& id);
+    // SoldierModel of the first soldier.dat row of that troop type and level, or empty.
+    static std::string getSoldierModelUrlByID(double soldierType, double soldierLevel);
+    // True when the unworn equipment fills the bag's capacity.
+    static bool isEquipFull();
+    // True when the hero is one of the player's heroes placed as a guild mercenary.
+    static bool isHire(double heroId);
+    // True when an owned hero's role.dat row has that OriginId.
+    static bool isSameOriginRoleId(double originId = 0);
+    // The icon and id of the owned hero with the highest fight force above 0 (the first of
+    // equals); the empty text and 0 without one.
+    struct HeadPic {
+        std::string icon;
+        std::int64_t id = 0;
+    };
+    static HeadPic getPlayerHeadPic();
+    // The host's server records in rising serverID order (an empty list without any).
+    static Json getServerMap();
+    // A whole file by its full path, as the host's file reader gives it; none when unreadable.
+    static std::optional<std::string> getFileData(const std::string& fullPath, const std::string& mode = "r");
 };
+
+// ---- the login day (the host calls these by name) ----
+// Today's login day number: year, month and day of the game day of the server clock (a game
+// day begins at 05:00 in the device's zone) as eight digits, or 19700101 while that clock is
+// in 1970.
+std::int64_t PlayerCoreData_getCurrentDateDigital();
+// 1 when a login day is stored under "UniqueLoginDateDigitals" and it is not today's, else 0.
+int PlayerCoreData_isLoginOutOfDate();
+// Stores today's login day number under "UniqueLoginDateDigitals".
+void PlayerCoreData_markLoginDateDigital();
 
 }  // namespace vestrano

@@ -7,7 +7,9 @@
 #include "host/entries.h"
 #include "host/host.h"
 #include "host/news.h"
+#include "host/objects.h"
 #include "host/user_data.h"
+#include "vestrano/data/amounts.h"
 #include "vestrano/data/player_core_data.h"
 #include "vestrano/helper/basic.h"
 #include "vestrano/helper/json.h"
@@ -132,6 +134,67 @@ std::int64_t sevenDayADFlagOf(const Json& sevenDay) {
     if (!sevenDay.is_object() || jsonNumber(field(sevenDay, "ads_poped")) != 0.0) return 1;
     const Json& buy = field(entry(entry(field(sevenDay, "status"), 1), 4), "buy");
     return jsonNumber(buy) == 1.0 ? 1 : 0;
+}
+
+// ---- awards ----
+
+// The display name and icon of the fixed currency-like awards.
+struct FixedAward {
+    const char* type;
+    const char* id;
+    const char* nameKey;
+    const char* icon;
+};
+constexpr FixedAward kFixedAwards[] = {
+    {"rank", "xp", "E_STR_ARENA_EXP_NAME", "uires/ui_3rd/icon/item/arena_exp_icon.png"},
+    {"user", "cash", "E_STR_CASH", "uires/ui_3rd/icon/item/cash_icon.png"},
+    {"user", "honor", "E_STR_HONOR", "uires/ui_3rd/icon/item/honor_icon.png"},
+    {"user", "gold", "E_STR_GOLD", "uires/ui_3rd/icon/item/gold_icon.png"},
+    {"user", "food", "E_STR_FOOD", "uires/ui_3rd/icon/item/food_icon.png"},
+    {"user", "xp", "E_STR_USER_EXP", "uires/ui_3rd/icon/item/monarch_icon.png"},
+    {"user", "soul", "E_STR_SOUL", "uires/ui_3rd/icon/item/hun.png"},
+    {"user", "smelt_value", "E_STR_RONGLIAN_VALUE_DESC", "uires/ui_3rd/icon/item/smelt_value_icon.png"},
+    {"user", "legionHonor", "LEIGON_MY_HONOR_DESC", "uires/ui_2nd/com/panel/army_war/gong_img.png"},
+    {"user", "legionExp", "LEIGON_EXP_DESC", "uires/ui_2nd/com/panel/army_war/legionexp_img.png"},
+    {"user", "legion_duplicate_score", "E_STR_LEGION_SCORE", "uires/ui_3rd/icon/item/item31.png"},
+};
+
+template <class Look>
+void takeLook(Award& award, const Look& look) {
+    award.name = look.name;
+    award.icon = look.icon;
+    award.color = look.color;
+    award.frameUrl = look.frameUrl;
+}
+
+void lookOfItem(Award& award, std::int64_t id) {
+    if (award.type == "material") {
+        if (auto look = seams::Material_findById(id)) takeLook(award, *look);
+    } else if (award.type == "gem") {
+        if (auto look = seams::Gem_findById(id)) takeLook(award, *look);
+    } else if (auto card = seams::RoleCard_findById(id)) {
+        takeLook(award, *card);
+    }
+}
+
+void lookOfEquip(Award& award, std::int64_t tableId) {
+    const RowPtr row = seams::Equip_getDataById(tableId);
+    if (!row) return;
+    const double quality = row->number("Quality").value_or(0);
+    award.name = row->get("Name");
+    award.icon = "uires/ui_3rd/icon/" + row->get("Url");
+    award.color = seams::Equip_getColorByQuality(quality);
+    award.frameUrl = seams::Equip_getFrameUrlByQuality(quality);
+}
+
+void lookOfFixed(Award& award) {
+    for (const FixedAward& fixed : kFixedAwards) {
+        if (award.type == fixed.type && award.id == fixed.id) {
+            award.name = getLocalString(fixed.nameKey);
+            award.icon = fixed.icon;
+            return;
+        }
+    }
 }
 
 }  // namespace
@@ -277,6 +340,69 @@ RowPtr UserData::getShopData(const Json& category1, const Json& category2, const
     for (const RowPtr& row : GameData::instance().getArrayData("shop.dat"))
         if (row->get("Category1") == c1 && row->get("Category2") == c2 && row->get("Category3") == c3) return row;
     return nullptr;
+}
+
+// ---- awards ----
+void UserData::parseAwardJson(const std::string& jsonText) {
+    Json list;
+    try {
+        list = json::decode(jsonText);
+    } catch (const Error& e) {
+        cclog(std::string("UserData error: the award list is not JSON, nothing applied: ") + e.what());
+        return;
+    }
+    // The host's 16-bit material counts cannot hold the pills, so the system counts them.
+    if (list.is_array() || list.is_object()) {
+        for (const Json& triple : list) {
+            const bool pill = textOf(entry(triple, 1)) == "material" &&
+                              jsonNumber(entry(triple, 2)) == double(PlayerCoreData::kPillMaterialId);
+            if (pill) PlayerCoreData::addStrongDanDelta(entry(triple, 3));
+        }
+    }
+    host::vxTools().ParseAwardJson(jsonText);
+}
+
+void UserData::parseEquipsJson(const std::string& jsonText, bool checkHero) {
+    host::vxTools().ParseEquipsJson(jsonText, checkHero);
+}
+
+std::string UserData::makeAwardStr(const Json& triple) {
+    const Json& kind = entry(triple, 1);
+    const Json& id = entry(triple, 2);
+    const Json& count = entry(triple, 3);
+    if (kind.is_null() || id.is_null() || count.is_null()) {
+        cclog("UserData error: not an award triple: " + textOf(triple));
+        return {};
+    }
+    return textOf(kind) + "." + textOf(id) + ":" + textOf(count);
+}
+
+Award UserData::getAward(const std::string& text) {
+    Award award;
+    if (text.empty()) return award;
+    const std::size_t dot = text.find('.');
+    const std::size_t colon = text.find(':');
+    if (dot == std::string::npos || colon == std::string::npos || colon < dot) {
+        cclog("UserData error: not an award string: " + text);
+        return award;
+    }
+    award.type = text.substr(0, dot);
+    award.id = text.substr(dot + 1, colon - dot - 1);
+    const std::optional<double> count = toNumber(std::string_view(text).substr(colon + 1));
+    award.count = count ? std::optional<std::int64_t>(clampedAmount(*count)) : std::nullopt;
+
+    if (award.type == "material" || award.type == "gem" || award.type == "card" || award.type == "equip") {
+        const std::optional<std::int64_t> id = wholeNumber(Json(award.id));
+        if (!id) {
+            cclog("UserData error: award id is not a number: " + text);
+            return award;
+        }
+        if (award.type == "equip") lookOfEquip(award, *id);
+        else lookOfItem(award, *id);
+    } else {
+        lookOfFixed(award);
+    }
+    return award;
 }
 
 // ---- entries ----

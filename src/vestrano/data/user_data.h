@@ -3,16 +3,33 @@
 // the login parts the system keeps itself (server opening time, its own daily marks, the
 // activity record with the values derived from it, the mercenary and secret-room records).
 // Also the hand-over of login-data processors to the host, the date-text conversion, the shop
-// row lookup and the one-ride and protect entries the host and the battle report call.
+// row lookup, the one-ride and protect entries the host and the battle report call, and the
+// awards: applying award lists and turning award strings into display records.
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 
 #include "vestrano/data/game_data.h"
+#include "vestrano/object/enums.h"
 #include "vestrano/value.h"
 
 namespace vestrano {
+
+// How every screen shows one award: what it is (type and id as the award string wrote them),
+// how many, and its name, icon, colour and frame.
+struct Award {
+    std::string type;
+    std::string id;
+    // None when the string's count is not a number.
+    std::optional<std::int64_t> count = 0;
+    std::string name;
+    std::string icon;
+    host::Color color = COLOR_TYPE::WHITE;
+    std::string frameUrl = "uires/ui_3rd/common/bg/frame_orange.png";
+    // Never changed by getAward: every record is white.
+    std::string_view quality = AWARD_QUALITY::WHITE;
+};
 
 class UserData {
 public:
@@ -100,6 +117,21 @@ public:
 
     // The first shop.dat row whose Category1..3 equal the three values as texts, or none.
     static RowPtr getShopData(const Json& category1, const Json& category2, const Json& category3);
+
+    // ---- awards: [kind, id, count] triples, "kind.id:count" strings and display records ----
+    // Applies an award list: its pill triples (material 6) add to the pill count the system
+    // keeps, then the whole text, pills included, goes to the host, which applies every
+    // triple (callers never add the amounts again). A text that is not JSON is logged and
+    // nothing is applied.
+    static void parseAwardJson(const std::string& jsonText);
+    // New equipment records for the host's store; `checkHero` is passed on as it is.
+    static void parseEquipsJson(const std::string& jsonText, bool checkHero = true);
+    // "kind.id:count", numbers written without a fraction; the empty text (logged) for a value
+    // that is not a triple.
+    static std::string makeAwardStr(const Json& triple);
+    // The display record of an award string; the defaults for the empty text and (logged)
+    // for a text without a dot before a colon.
+    static Award getAward(const std::string& text);
 
     // ---- entries ----
     // JSON text of the activity record's `one_ride`, or "" without an activity record or one_ride.

@@ -7,7 +7,13 @@
 #include "host/entries.h"
 #include "host/host.h"
 #include "host/trap.h"
+#include "vestrano/data/battle_talk.h"
+#include "vestrano/data/duplicate_data.h"
 #include "vestrano/data/game_data.h"
+#include "vestrano/data/player_core_data.h"
+#include "vestrano/data/loading_text.h"
+#include "vestrano/data/mine_data.h"
+#include "vestrano/data/rank_data.h"
 #include "vestrano/data/user_data.h"
 #include "vestrano/helper/basic.h"
 #include "vestrano/helper/game_controller.h"
@@ -61,15 +67,15 @@ void Startup::registerLoginProcessors() {
     passText("server_open_time", UserData::setOpenServerDays);
     passText("mark", UserData::setVstMarkData);
     passText("activity", UserData::setVstActivityData);
-    passText("duplicate", seams::DuplicateData_setDuplicateData);
+    passText("duplicate", DuplicateData::setDuplicateData);
     passText("mercenary", UserData::saveMercenaryData);
     passObject("dragon", seams::DragonData_setData);
     passObject("room", UserData::setSecretData);
     passObject("protect", seams::ProtectData_setData);
-    passObject("rank", seams::RankData_setMyData);
+    passObject("rank", RankData::setMyData);
     passObject("shop_role", seams::ShopRoleData_setData);
     passObject("role_story", seams::RoleStoryData_parseData);
-    passObject("mine", seams::MineData_parseLoginData);
+    passObject("mine", MineData::parseLoginData);
     passObject("status", UserData::setStatusData);
     passObject("info", UserData::setInfoData);
     passObject("inventory", UserData::setInventoryData);
@@ -79,11 +85,11 @@ void Startup::preprocess() {
     registerLoginProcessors();
     seams::PlayerGuideData_init();
     seams::PatrolData_init();
-    seams::BattleTalk_init();
+    BattleTalk::init();
     seams::LegionConfig_load();
-    seams::LoadingText_init();
+    LoadingText::init();
     seams::RoleStoryData_init();
-    seams::PlayerCoreData_markLoginDateDigital();
+    PlayerCoreData_markLoginDateDigital();
     host::director().setDisplayStats(false);
     host::director().setAnimationInterval(1.0 / 40);
 }

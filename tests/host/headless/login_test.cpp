@@ -174,6 +174,12 @@ TEST(Notifications, KeptAsGivenOnePerIdAndOddTimesFlagged) {
     EXPECT_FALSE(s.at(2).past);
     host::notifications().cancelAllNotifications();
     EXPECT_TRUE(h.notifications().scheduled().empty());
+    // What the cancel removed stays readable until the next cancel.
+    ASSERT_EQ(h.notifications().lastCancelled().size(), 2u);
+    EXPECT_EQ(h.notifications().lastCancelled().at(2).text, "Arena");
+    host::notifications().cancelAllNotifications();
+    EXPECT_TRUE(h.notifications().lastCancelled().empty());
+    EXPECT_EQ(h.notifications().cancelCount(), 2);
 }
 
 }  // namespace

@@ -11,6 +11,13 @@ namespace vestrano::testing {
 class MemoryFiles : public host::Files {
 public:
     void put(const std::string& table, std::string text) { files_["data/" + table] = std::move(text); }
+    // The tables start-up reads while it loads the modules (vipbenefits.dat), with no rows.
+    MemoryFiles& withStartupTables() {
+        put("vipbenefits.dat", "packs\nId\tAward1\tCashPrice1\tTitle1\tDescription1\n");
+        put("battletalk.dat", "talk\nActivity\tBid\tRoundId\tText\n0\t3\t1\t1,hero/a.png,A,Go\n");
+        put("loadingtext.dat", "tips\nId\tContent\n1\tRest well\n");
+        return *this;
+    }
 
     std::optional<std::string> fullPathForFilename(const std::string& path) const override {
         if (!files_.count(path)) return std::nullopt;

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "vestrano/data/game_data.h"
-#include "vestrano/data/memory_files.h"
+#include "vestrano/data/store_fixture.h"
 #include "vestrano/data/user_data.h"
 #include "vestrano/helper/json.h"
 #include "vestrano/seams.h"
@@ -16,32 +16,7 @@ namespace {
 
 using P = PlayerCoreData;
 
-class PlayerCoreDataTest : public testing::SystemTest {
-protected:
-    void SetUp() override {
-        overrideServices([this](host::Services& s) { s.files = &files; });
-        globals("");
-        GameData::load();
-        UserData::load();
-        P::load();
-    }
-
-    // global.dat with the given "Key\tValue" lines.
-    void globals(const std::string& lines) { files.put("global.dat", "globals\nId\tKey\tValue\n" + lines); }
-
-    // The seam calls that start with `prefix`.
-    static std::vector<std::string> callsOf(const std::string& prefix) {
-        std::vector<std::string> out;
-        for (const auto& c : seams::calls())
-            if (c.rfind(prefix, 0) == 0) out.push_back(c);
-        return out;
-    }
-
-    host::headless::Self& makeSelf() { return host_.player().makeSelf({}); }
-
-    testing::MemoryFiles files;
-    host::headless::Fixture objects{host_.objectStore()};
-};
+class PlayerCoreDataTest : public testing::StoreTest {};
 
 TEST_F(PlayerCoreDataTest, LowerLevelIsIgnoredBelowTheMaximumAndRewrittenAtIt) {
     makeSelf();

@@ -19,7 +19,7 @@ class UserDataTest : public testing::SystemTest {
 protected:
     void SetUp() override {
         overrideServices([this](host::Services& s) { s.files = &files; });
-        files.put("global.dat", "globals\nId\tKey\tValue\n");
+        files.withStartupTables().put("global.dat", "globals\nId\tKey\tValue\n");
     }
 
     // Start-up registers the processors; the login then runs them as the host does.

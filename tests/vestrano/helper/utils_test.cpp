@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "host/headless/user_data.h"
-#include "vestrano/seams.h"
+#include "vestrano/data/player_core_data.h"
 #include "vestrano/system_fixture.h"
 
 namespace vestrano {
@@ -54,7 +54,7 @@ TEST_F(Calendar, LoginDayTurnsAtFiveInTheMorning) {
     };
     for (const auto& c : cases) {
         at(c.server, c.offsetHours);
-        EXPECT_EQ(seams::PlayerCoreData_getCurrentDateDigital(), c.expected) << c.server << " " << c.offsetHours;
+        EXPECT_EQ(PlayerCoreData_getCurrentDateDigital(), c.expected) << c.server << " " << c.offsetHours;
     }
 }
 

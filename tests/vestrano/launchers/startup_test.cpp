@@ -7,6 +7,10 @@
 #include "host/headless/kv_store.h"
 #include "host/headless/user_data.h"
 #include "host/prompts.h"
+#include "vestrano/data/battle_talk.h"
+#include "vestrano/data/duplicate_data.h"
+#include "vestrano/data/loading_text.h"
+#include "vestrano/data/memory_files.h"
 #include "vestrano/system_fixture.h"
 #include "vestrano/error.h"
 #include "vestrano/module_table.h"
@@ -63,6 +67,8 @@ public:
 const std::vector<std::string> kOnceModules = {"vestrano/requiring", "vestrano/policy/all", "vestrano/policy/stringtrial",
                                                "vestrano/policy/godoffset", "vestrano/panel/legion/legion_config",
                                                "vestrano/preload"};
+// Run by the host on its own, never by start-up.
+const std::vector<std::string> kHostRunModules = {"vestrano/launchers/runnotification", "vestrano/helper/notifications"};
 // In the table but in no load list: screens load them just before they open them.
 const std::vector<std::string> kOnDemandModules = {"vestrano/panel/prompt/help_panel",
                                                    "vestrano/panel/prompt/vip_prompt_panel",
@@ -74,6 +80,7 @@ protected:
         overrideServices([this](host::Services& s) {
             s.userData = &userData;
             s.messageBox = &box;
+            s.files = &files;
         });
     }
 
@@ -95,6 +102,7 @@ protected:
         return static_cast<int>(std::count(printed.begin(), printed.end(), line));
     }
 
+    testing::MemoryFiles files = testing::MemoryFiles().withStartupTables();
     RecordingUserData userData{host_.userDataHost()};
     RecordingBox box;
     std::map<std::string, int> loads;
@@ -113,10 +121,11 @@ TEST_F(StartupTest, SecondStartupReloadsTheTreeButNotTheOnceModules) {
 
     for (const auto& entry : systemModules()) {
         bool once = std::find(kOnceModules.begin(), kOnceModules.end(), entry.path) != kOnceModules.end();
-        bool onDemand = std::find(kOnDemandModules.begin(), kOnDemandModules.end(), entry.path) != kOnDemandModules.end();
-        int expected = onDemand ? 0 : entry.path == Startup::kModulePath || !once ? 2 : 1;
+        const bool hostRun = std::find(kHostRunModules.begin(), kHostRunModules.end(), entry.path) != kHostRunModules.end();
+        const bool onDemand = std::find(kOnDemandModules.begin(), kOnDemandModules.end(), entry.path) != kOnDemandModules.end();
+        int expected = hostRun || onDemand ? 0 : entry.path == Startup::kModulePath || !once ? 2 : 1;
         EXPECT_EQ(loads[entry.path], expected) << entry.path;
-        bool inTree = !once && !onDemand && entry.path != Startup::kModulePath && entry.path != "vestrano/dependencies";
+        bool inTree = !once && !hostRun && !onDemand && entry.path != Startup::kModulePath && entry.path != "vestrano/dependencies";
         if (inTree) {
             std::string line = "[### Requiring File: " + entry.path + "]";
             EXPECT_EQ(std::count(firstLines.begin(), firstLines.end(), line), 1) << entry.path;
@@ -135,9 +144,11 @@ TEST_F(StartupTest, FirstStartupMarksTheDateAndSetsTheDirector) {
     EXPECT_EQ(host_.kvStore().getIntegerForKey("UniqueLoginDateDigitals"), 19700101);
     EXPECT_FALSE(host_.director().isDisplayStats());
     EXPECT_DOUBLE_EQ(host_.director().getAnimationInterval(), 1.0 / 40);
-    EXPECT_EQ(seams::calls(), (std::vector<std::string>{"PlayerGuideData.init", "PatrolData:init", "BattleTalk:init",
-                                                        "LegionConfig:load", "LoadingText:init", "RoleStoryData:init",
-                                                        "PlayerCoreData_markLoginDateDigital"}));
+    EXPECT_EQ(seams::calls(), (std::vector<std::string>{"PlayerGuideData.init", "PatrolData:init", "LegionConfig:load",
+                                                        "RoleStoryData:init"}));
+    // The talk and tip stores read their tables in between.
+    EXPECT_NE(getBattleTalkDuplicateData(3, 1), "");
+    EXPECT_EQ(getLoadingTextAllDatas(), R"(["Rest well"])");
     EXPECT_EQ(host_.trap().errorCount(), 0);
 }
 
@@ -170,14 +181,16 @@ TEST_F(StartupTest, ErrorInThirdRegistrationEndsOnlyThePreprocessing) {
 TEST_F(StartupTest, ProcessorsPassTextOrDecodedValues) {
     bootSystem();
     seams::reset();
-    userData.processors["duplicate"](R"({"gold": 1})");
+    userData.processors["duplicate"](R"({"process": 4})");
     userData.processors["dragon"](R"({"balls": [1, 2]})");
-    EXPECT_EQ(seams::calls(), (std::vector<std::string>{R"(DuplicateData:setDuplicateData {"gold": 1})",
+    EXPECT_EQ(seams::calls(), (std::vector<std::string>{"PlayerGuideData.updateGoal BattleEnd 4",
                                                         R"(DragonData:setData {"balls":[1,2]})"}));
+    EXPECT_EQ(DuplicateData::getDuplicateData()["process"], 4);
     // A text that is not JSON ends an object processor; the error goes to the host.
     EXPECT_THROW(userData.processors["inventory"]("{broken"), Error);
-    userData.processors["duplicate"]("{broken");  // text processors pass it on as it is
-    EXPECT_EQ(seams::calls().back(), "DuplicateData:setDuplicateData {broken");
+    // The campaign store takes the text and decodes it itself.
+    EXPECT_THROW(userData.processors["duplicate"]("{broken"), Error);
+    EXPECT_EQ(DuplicateData::getDuplicateData()["process"], 4);
 }
 
 TEST_F(StartupTest, TrackbackWritesFourLinesAsTheyStand) {

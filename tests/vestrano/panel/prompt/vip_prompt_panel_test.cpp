@@ -15,7 +15,7 @@ using K = VIP_PROMPT_TYPE;
 constexpr const char* kName = "vip-prompt-tips-vst";
 constexpr const char* kGo = "go_btn";
 
-// The sample vip.dat: levels 0..5.
+// The sample vip.dat: levels 0..15.
 class VipPromptPanelScreen : public testing::ScreenTest {
 protected:
     void SetUp() override {
@@ -48,16 +48,15 @@ TEST_F(VipPromptPanelScreen, LevelKindsOfferTheNextVipLevelThatAllowsMore) {
         const char* line2;
     };
     const Case cases[] = {
-        {K::ONE_RIDE, "Not enough cash for another one-ride draw today.", "VIP 4 allows 3 one-ride draws a day."},
-        {K::HOOK, "No idle sweeps left today.", "VIP 3 allows 2 idle sweeps a day."},
-        {K::RANK, "No arena challenges left to buy today.", "VIP 4 allows 8 arena challenges to be bought a day."},
-        {K::REDBAG, "No red bags left to open today.", "VIP 4 allows 3 red bags to be opened a day."},
-        {K::BUY_GOLD, "No more gold purchases today.", "VIP 4 allows 5 more gold purchases a day."},
+        {K::ONE_RIDE, "Not enough cash for another one-ride draw today.", "VIP 4 allows 1 one-ride draws a day."},
+        {K::HOOK, "No idle sweeps left today.", "VIP 4 allows 5 idle sweeps a day."},
+        {K::RANK, "No arena challenges left to buy today.", "VIP 4 allows 9 arena challenges to be bought a day."},
+        {K::REDBAG, "No red bags left to open today.", "VIP 4 allows 1 red bags to be opened a day."},
+        {K::BUY_GOLD, "No more gold purchases today.", "VIP 4 allows 8 more gold purchases a day."},
         {K::LEGION_DUPLICATE, "No guild dungeon challenges left to buy today.",
-         "VIP 4 allows 3 guild dungeon challenges to be bought a day."},
+         "VIP 6 allows 2 guild dungeon challenges to be bought a day."},
     };
     for (const Case& c : cases) {
-        host_.player().setPlayerVIP(c.kind == K::HOOK ? 2 : 3);
         open(c.kind);
         ASSERT_TRUE(present(kName)) << c.line1;
         EXPECT_EQ(line(1), c.line1);
@@ -69,7 +68,7 @@ TEST_F(VipPromptPanelScreen, LevelKindsOfferTheNextVipLevelThatAllowsMore) {
 }
 
 TEST_F(VipPromptPanelScreen, AtTheHighestVipLevelEveryLevelKindHasNothingMore) {
-    host_.player().setPlayerVIP(5);
+    host_.player().setPlayerVIP(15);
     for (K kind : {K::ONE_RIDE, K::HOOK, K::RANK, K::REDBAG, K::BUY_GOLD, K::LEGION_DUPLICATE}) {
         open(kind);
         EXPECT_EQ(shownParts(), kNothingMore) << static_cast<int>(kind);
@@ -78,13 +77,13 @@ TEST_F(VipPromptPanelScreen, AtTheHighestVipLevelEveryLevelKindHasNothingMore) {
 }
 
 TEST_F(VipPromptPanelScreen, GoldAndFoodCountTodaysPurchasesLeft) {
-    // Gold: MaxBuyGoldTimes 10 plus AddBuyGold 3 at VIP 3; food: BuyFood 5 at VIP 3.
-    UserData::setVstMarkData(R"({"gold": 13})");
+    // Gold: MaxBuyGoldTimes 10 plus AddBuyGold 6 at VIP 3; food: BuyFood 5 at VIP 3.
+    UserData::setVstMarkData(R"({"gold": 16})");
     open(K::GOLD);
     EXPECT_EQ(line(1), "Not enough gold.");
     EXPECT_EQ(shownParts(), kNothingMore);
     closeIt();
-    UserData::setVstMarkData(R"({"gold": 12})");
+    UserData::setVstMarkData(R"({"gold": 15})");
     open(K::GOLD);
     EXPECT_EQ(line(2), "You can still buy gold 1 times today.");
     EXPECT_EQ(shownParts(), kOffer);

@@ -1,0 +1,164 @@
+#include "vestrano/data/duplicate_data.h"
+
+#include <algorithm>
+
+#include "vestrano/data/player_core_data.h"
+#include "vestrano/data/vip_profile.h"
+#include "vestrano/helper/basic.h"
+#include "vestrano/helper/json.h"
+#include "vestrano/module.h"
+#include "vestrano/seams.h"
+
+namespace vestrano {
+
+namespace {
+
+constexpr const char* kBattles = "battles.dat";
+
+struct DuplicateDataState {
+    static constexpr const char* kModulePath = DuplicateData::kModulePath;
+    Json record = Json::object();
+    std::int64_t lastChapterId = 1;
+};
+
+DuplicateDataState& state() { return ModuleState<DuplicateDataState>::instance(); }
+
+// A member record of the held record, made when absent (or not a record).
+Json& member(const char* key) {
+    Json& record = state().record;
+    Json& m = record[key];
+    if (!m.is_object()) m = Json::object();
+    return m;
+}
+
+double numberOr0(const Json& value) { return jsonNumber(value).value_or(0); }
+
+std::int64_t count(const char* key) { return intField(state().record, key); }
+
+}  // namespace
+
+void DuplicateData::load() { ModuleState<DuplicateDataState>::create(); }
+void DuplicateData::destroy() { ModuleState<DuplicateDataState>::destroy(); }
+
+void DuplicateData::setDuplicateData(const std::string& jsonText) {
+    Json decoded = json::decode(jsonText);
+    if (!decoded.is_object()) {
+        cclog("DuplicateData error: the campaign record is not a record, dropped");
+        decoded = Json::object();
+    }
+    state().record = std::move(decoded);
+    auto progress = jsonNumber(field(state().record, "process"));
+    seams::PlayerGuideData_updateGoal("BattleEnd", progress ? Json(*progress) : Json());
+}
+
+Json& DuplicateData::getDuplicateData() { return state().record; }
+
+std::int64_t DuplicateData::getProgress() {
+    const std::int64_t progress = count("process");
+    cclog("duplicate progress: " + std::to_string(progress));
+    return progress;
+}
+
+void DuplicateData::setProgress(const Json& value) { state().record["process"] = numberOr0(value); }
+
+POINT_PROGRESS DuplicateData::getBattlePointStatus(std::int64_t battleId) {
+    const std::int64_t progress = count("process");
+    if (battleId <= progress) return POINT_PROGRESS::PASS;
+    if (battleId == progress + 1) return POINT_PROGRESS::FIGHT;
+    return POINT_PROGRESS::NOPASS;
+}
+
+double DuplicateData::getBossStar(std::int64_t battleId) {
+    return numberOr0(field(field(state().record, "star"), std::to_string(battleId)));
+}
+
+void DuplicateData::setBossStar(std::int64_t battleId, const Json& stars) {
+    Json& stored = member("star")[std::to_string(battleId)];
+    const double given = numberOr0(stars);
+    if (!stored.is_null() && !stars.is_null()) {
+        if (given > numberOr0(stored)) stored = given;
+        return;
+    }
+    stored = given;
+}
+
+double DuplicateData::getBossPointStarNum(std::int64_t battleId) { return getBossStar(battleId); }
+
+std::int64_t DuplicateData::getBossUseTimes() { return count("counts"); }
+void DuplicateData::setBossChallengeTimes(const Json& value) { state().record["counts"] = numberOr0(value); }
+
+std::int64_t DuplicateData::getBossTotalTimes() {
+    const double vipBosses = loadVipProfileInt(PlayerCoreData::getPlayerVIP(), "MaxDuplicateBoss");
+    return static_cast<std::int64_t>(vipBosses + getGlobalIntegerValue("DuplicateBossFree", 0));
+}
+
+std::int64_t DuplicateData::getBossLeftTimes() { return count("free") + count("buy") - count("counts"); }
+void DuplicateData::addBossBuyTime(std::int64_t n) { state().record["buy"] = count("buy") + n; }
+
+std::int64_t DuplicateData::getSecondHook() { return intField(field(state().record, "hung"), "second_cash"); }
+void DuplicateData::setSecondHook(const Json& value) { member("hung")["second_cash"] = numberOr0(value); }
+
+std::int64_t DuplicateData::getCurMaxBid() { return std::min(count("process") + 1, getMaxBattleId()); }
+
+std::int64_t DuplicateData::getCurMaxChapterId() {
+    RowPtr row = getBattleDataById(getCurMaxBid());
+    if (!row) return 1;
+    return static_cast<std::int64_t>(row->number("Battle").value_or(1));
+}
+
+std::int64_t DuplicateData::getCurHookBattleId() {
+    const TableMap battles = GameData::instance().getMapData(kBattles);
+    for (std::int64_t id = count("process"); id >= 1; --id) {
+        RowPtr row = battles.find(std::to_string(id));
+        if (row && row->get("Type") == "minion") return id;
+    }
+    return 0;
+}
+
+std::int64_t DuplicateData::getOpenMopupVipLv() {
+    const Rows& rows = GameData::instance().getArrayData("vip.dat");
+    for (const RowPtr& row : rows) {
+        if (row->number("OpenSweep").value_or(0) > 0) return static_cast<std::int64_t>(row->number("Level").value_or(0));
+    }
+    return static_cast<std::int64_t>(rows.size());
+}
+
+Rows DuplicateData::getChapterDataByChapterID(std::int64_t chapterId) {
+    Rows chapter;
+    for (const RowPtr& row : GameData::instance().getArrayData(kBattles)) {
+        if (row->number("Battle") == static_cast<double>(chapterId)) chapter.push_back(row);
+    }
+    return chapter;
+}
+
+std::pair<double, double> DuplicateData::getChapterMaxStarAndGetStar(std::int64_t chapterId) {
+    double won = 0;
+    double possible = 0;
+    for (const RowPtr& row : getChapterDataByChapterID(chapterId)) {
+        if (row->get("Type") != "boss") continue;
+        possible += 3;
+        won += getBossStar(static_cast<std::int64_t>(row->number("Id").value_or(0)));
+    }
+    return {won, possible};
+}
+
+RowPtr DuplicateData::getBattleDataById(std::int64_t battleId) {
+    return GameData::instance().getMapData(kBattles).find(std::to_string(battleId));
+}
+
+std::optional<std::string> DuplicateData::getBattleDataById(std::int64_t battleId, const std::string& column) {
+    RowPtr row = getBattleDataById(battleId);
+    if (!row) return std::nullopt;
+    return row->get(column);
+}
+
+std::int64_t DuplicateData::getMaxBattleId() {
+    return static_cast<std::int64_t>(GameData::instance().getArrayData(kBattles).size());
+}
+
+const Rows& DuplicateData::getAllChapterData() { return GameData::instance().getArrayData("chapter.dat"); }
+
+void DuplicateData::saveLastChapterId(std::int64_t chapterId) { state().lastChapterId = chapterId; }
+std::int64_t DuplicateData::getLastChapterId() { return state().lastChapterId; }
+
+}  // namespace vestrano
