@@ -5,7 +5,8 @@
 
 #include "host/console.h"
 #include "host/host.h"
-#include "host/widget_node.h"
+#include "widgets/host_access.h"
+#include "widgets/node.h"
 
 namespace host::headless {
 
@@ -388,7 +389,7 @@ ActionRunner::~ActionRunner() {
 }
 
 host::ActionId ActionRunner::runAction(const host::Widget& target, const host::ActionPtr& action) {
-    auto node = target.lock();
+    auto node = host::WidgetAccess::node(target);
     if (!node || !action) return 0;
     auto run = std::make_unique<Run>();
     run->id = nextId_++;
@@ -396,29 +397,36 @@ host::ActionId ActionRunner::runAction(const host::Widget& target, const host::A
     run->action = action;
     run->state = std::make_unique<State>(action.get());
     run->clock = loop_.now();
+    byNode_[node.get()].push_back(run.get());
     runs_.push_back(std::move(run));
     return runs_.back()->id;
 }
 
-void ActionRunner::stopAllActions(const host::Widget& target) {
-    auto node = target.lock();
+// The runs started on `node`, in start order. An entry may also hold runs of a dead node that
+// lived at the same address; they are told apart by their weak pointer.
+template <class F>
+void ActionRunner::forRunsOf(const host::WidgetPtr& node, F&& fn) const {
     if (!node) return;
-    for (auto& r : runs_)
-        if (r->node.lock() == node) r->stopped = true;
+    auto it = byNode_.find(node.get());
+    if (it == byNode_.end()) return;
+    for (Run* r : it->second)
+        if (r->node.lock() == node) fn(*r);
+}
+
+void ActionRunner::stopAllActions(const host::Widget& target) {
+    forRunsOf(host::WidgetAccess::node(target), [](Run& r) { r.stopped = true; });
 }
 
 void ActionRunner::stopAction(const host::Widget& target, host::ActionId id) {
-    auto node = target.lock();
-    if (!node) return;
-    for (auto& r : runs_)
-        if (r->id == id && r->node.lock() == node) r->stopped = true;
+    forRunsOf(host::WidgetAccess::node(target), [id](Run& r) {
+        if (r.id == id) r.stopped = true;
+    });
 }
 
 int ActionRunner::runningActions(const host::Widget& target) const {
-    auto node = target.lock();
-    if (!node) return 0;
-    return int(std::count_if(runs_.begin(), runs_.end(),
-                             [&](const auto& r) { return !r->stopped && r->node.lock() == node; }));
+    int count = 0;
+    forRunsOf(host::WidgetAccess::node(target), [&count](const Run& r) { count += r.stopped ? 0 : 1; });
+    return count;
 }
 
 void ActionRunner::post(std::function<void()> fn, std::string label, double delaySeconds) {
@@ -431,10 +439,9 @@ void ActionRunner::touchLayerChanged(const host::Widget& layer) {
 
 std::vector<std::string> ActionRunner::describe(const host::Widget& target) const {
     std::vector<std::string> out;
-    auto node = target.lock();
-    if (!node) return out;
-    for (const auto& r : runs_)
-        if (!r->stopped && r->node.lock() == node) out.push_back(r->action->describe());
+    forRunsOf(host::WidgetAccess::node(target), [&out](const Run& r) {
+        if (!r.stopped) out.push_back(r.action->describe());
+    });
     return out;
 }
 
@@ -446,11 +453,11 @@ std::size_t ActionRunner::size() const {
 void ActionRunner::step() {
     // Finished and stopped runs go even when a callback raised (the loop's guard reports it).
     struct Sweep {
-        std::vector<std::unique_ptr<Run>>& runs;
-        ~Sweep() {
-            std::erase_if(runs, [](const auto& r) { return r->stopped || r->node.expired(); });
-        }
-    } sweep{runs_};
+        ActionRunner& runner;
+        ~Sweep() { runner.sweep(); }
+    } sweep{*this};
+    // Lists filled since the last frame are laid out before any run reads a position.
+    host::settleWidgetLayouts();
     const double now = loop_.now();
     // Indexes, not iterators: callbacks may start runs (they wait for the next tick).
     for (std::size_t i = 0; i < runs_.size(); ++i) {
@@ -467,6 +474,15 @@ void ActionRunner::step() {
         advance(ctx, *run.state, dt);
         if (run.state->done) run.stopped = true;
     }
+}
+
+void ActionRunner::sweep() {
+    const auto before = runs_.size();
+    std::erase_if(runs_, [](const auto& r) { return r->stopped || r->node.expired(); });
+    if (runs_.size() == before) return;
+    byNode_.clear();
+    for (auto& r : runs_)
+        if (auto node = r->node.lock()) byNode_[node.get()].push_back(r.get());
 }
 
 }  // namespace host::headless

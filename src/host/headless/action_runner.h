@@ -16,6 +16,7 @@
 //   added to a parent again.
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "host/actions.h"
@@ -50,11 +51,18 @@ public:
 private:
     struct Run;
     void step();
+    // Drops finished and stopped runs and reindexes the rest.
+    void sweep();
+    template <class F>
+    void forRunsOf(const host::WidgetPtr& node, F&& fn) const;
 
     Loop& loop_;
     int hook_ = 0;
     host::ActionId nextId_ = 1;
     std::vector<std::unique_ptr<Run>> runs_;
+    // Each node's runs, so that stopping a node's actions (every removal with cleanup) does not
+    // scan the runs of all others.
+    std::unordered_map<const host::WidgetNode*, std::vector<Run*>> byNode_;
     std::function<void(const host::Widget&)> layerObserver_;
 };
 

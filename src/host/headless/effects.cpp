@@ -128,7 +128,7 @@ void Effects::end(const std::weak_ptr<host::WidgetNode>& weak) {
 Effects::Run& Effects::runFor(const host::Widget& node) {
     if (Run* r = find(node)) return *r;
     prune();
-    runs_.push_back({node.lock(), {}, false, 0, nullptr});
+    runs_.push_back({host::WidgetAccess::node(node), {}, false, 0, nullptr});
     return runs_.back();
 }
 
@@ -137,7 +137,7 @@ Effects::Run* Effects::find(const host::Widget& node) {
 }
 
 const Effects::Run* Effects::find(const host::Widget& node) const {
-    auto n = node.lock();
+    auto n = host::WidgetAccess::node(node);
     if (!n) return nullptr;
     for (auto& r : runs_)
         if (r.node.lock() == n) return &r;

@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <sstream>
 
+#include "widgets/host_access.h"
+
 namespace host::headless {
 
 using host::Point;
 using host::TouchEvent;
 using host::Widget;
+using host::WidgetAccess;
 
 namespace {
 
@@ -53,15 +56,15 @@ std::string Touch::refusal(const Widget& w) const {
 void Touch::deliver(const Widget& w, TouchEvent event, Point at) {
     if (!w.alive()) return;
     Widget target = w;
-    target.recordTouch(event, at);
-    trap_.guard("touch " + std::string(phaseName(event)) + " " + who(w), [&] { w.fireTouch(event); });
+    WidgetAccess::recordTouch(target, event, at);
+    trap_.guard("touch " + std::string(phaseName(event)) + " " + who(w), [&] { WidgetAccess::fireTouch(w, event); });
 }
 
 void Touch::click(const Widget& w) {
     if (!w.alive()) return;
     // The sound is read first: a close button's callback destroys it, and its sound still plays.
     const int sound = w.getButtonSound();
-    trap_.guard("click " + who(w), [&] { w.fireClick(); });
+    trap_.guard("click " + who(w), [&] { WidgetAccess::fireClick(w); });
     if (sound != 0 && sound_) trap_.guard("button sound", [&] { sound_(sound); });
 }
 
@@ -107,7 +110,7 @@ std::string Touch::press(const Widget& w, std::optional<Point> at) {
             if (!held_->widget.hasLongPressListener()) return;
             held_->longPressed = true;
             Widget w = held_->widget;
-            w.fireLongPress(host::LongPressEvent::Pressed);
+            WidgetAccess::fireLongPress(w, host::LongPressEvent::Pressed);
         },
         "long press " + who(w), kLongPressSeconds);
     return {};
@@ -128,7 +131,7 @@ std::string Touch::release(std::optional<Point> at) {
     const Point p = at.value_or(h.widget.getTouchMovePosition());
     if (h.longPressed) {
         Widget w = h.widget;
-        trap_.guard("long press end " + who(w), [&] { w.fireLongPress(host::LongPressEvent::Released); });
+        trap_.guard("long press end " + who(w), [&] { WidgetAccess::fireLongPress(w, host::LongPressEvent::Released); });
         deliver(w, TouchEvent::Ended, p);
         return {};
     }
@@ -144,7 +147,7 @@ std::string Touch::cancel() {
     if (!h.widget.alive()) return "widget takes no taps: dead widget";
     if (h.longPressed) {
         Widget w = h.widget;
-        trap_.guard("long press end " + who(w), [&] { w.fireLongPress(host::LongPressEvent::Released); });
+        trap_.guard("long press end " + who(w), [&] { WidgetAccess::fireLongPress(w, host::LongPressEvent::Released); });
     }
     deliver(h.widget, TouchEvent::Canceled, h.widget.getTouchMovePosition());
     return {};
@@ -185,8 +188,8 @@ std::string Touch::dragScroll(const Widget& view, Point delta) {
     const Point from = centre(scrollView);
     if (auto r = drag(scrollView, from, {from.x + delta.x, from.y + delta.y}); !r.empty()) return r;
     if (!scrollView.alive()) return {};
-    scrollView.scrollBy(delta);
-    scrollView.scrollEnded(kSettleSeconds);
+    WidgetAccess::scrollBy(scrollView, delta);
+    WidgetAccess::scrollEnded(scrollView, kSettleSeconds);
     return {};
 }
 
@@ -206,7 +209,7 @@ std::string Touch::windowTouch(TouchEvent phase, Point p) {
         for (const auto& layer : claimed)
             if (layer.alive())
                 trap_.guard("touch layer " + std::string(phaseName(phase)) + " " + who(layer),
-                            [&] { layer.fireLayerTouch(phase, p); });
+                            [&] { WidgetAccess::fireLayerTouch(layer, phase, p); });
         return {};
     }
     if (windowTouchActive_) return "a window touch is already active";
@@ -224,7 +227,7 @@ std::string Touch::windowTouch(TouchEvent phase, Point p) {
     for (const auto& layer : offered) {
         if (!layer.alive()) continue;
         bool claim = false;
-        trap_.guard("touch layer began " + who(layer), [&] { claim = layer.fireLayerTouch(TouchEvent::Began, p); });
+        trap_.guard("touch layer began " + who(layer), [&] { claim = WidgetAccess::fireLayerTouch(layer, TouchEvent::Began, p); });
         if (!claim) continue;
         claimed_.push_back(layer);
         if (layer.alive() && layer.isSwallowTouches()) break;

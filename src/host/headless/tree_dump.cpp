@@ -2,7 +2,8 @@
 
 #include <cstdio>
 
-#include "host/widget_node.h"
+#include "widgets/host_access.h"
+#include "widgets/node.h"
 
 namespace host::headless {
 
@@ -43,7 +44,8 @@ void dump(const host::Widget& w, const ActionRunner* runner, int depth, std::str
 }  // namespace
 
 std::string dumpLine(const host::Widget& w, const ActionRunner* runner) {
-    auto n = w.lock();
+    host::settleWidgetLayouts();  // the dump reads positions from the nodes
+    auto n = host::WidgetAccess::node(w);
     if (!n) return "(dead widget)";
     const host::WidgetNode fresh(n->kind);
     const host::Widget self(n);
@@ -78,7 +80,7 @@ std::string dumpLine(const host::Widget& w, const ActionRunner* runner) {
     if (!n->textureDisabled.empty()) add("disabledTexture=" + quote(n->textureDisabled));
     if (n->kind == host::WidgetKind::LoadingBar) add("percent=" + num(n->percent));
     if (n->kind == host::WidgetKind::PageView)
-        add("page=" + std::to_string(n->curPage) + "/" + std::to_string(n->inner->children.size()));
+        add("page=" + std::to_string(n->curPage) + "/" + std::to_string(n->inner->children().size()));
     if (n->inner && n->kind != host::WidgetKind::PageView)
         add("inner=" + pair(n->inner->position.x, n->inner->position.y) + pair(n->inner->size.width, n->inner->size.height, "x"));
     if (n->kind == host::WidgetKind::Legion)

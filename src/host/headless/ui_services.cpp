@@ -236,7 +236,7 @@ void UISvr::fireEdit(const host::Widget& box, host::EditBoxEvent event) {
 }
 
 UISvr::EditState* UISvr::editState(const host::Widget& box) {
-    auto node = box.lock();
+    auto node = host::WidgetAccess::node(box);
     if (!node) return nullptr;
     for (auto& e : edits_)
         if (e.node.lock() == node) return &e;
@@ -249,7 +249,7 @@ UISvr::Countdown* UISvr::countdown(const host::Widget& label) {
 }
 
 const UISvr::Countdown* UISvr::countdown(const host::Widget& label) const {
-    auto node = label.lock();
+    auto node = host::WidgetAccess::node(label);
     if (!node) return nullptr;
     for (auto& c : countdowns_)
         if (c.node.lock() == node) return &c;

@@ -1,4 +1,5 @@
 #include "host/widget.h"
+#include "widgets/host_access.h"
 
 #include <gtest/gtest.h>
 
@@ -369,7 +370,7 @@ TEST(WidgetViews, ScrollViewEdgesItemIntoViewAndLaterScrollStop) {
                                                       host::WidgetEvent::ScrollStopped}));
     sv.jumpToLeft();
     EXPECT_EQ(sv.getInnerContainerPosition().x, 0);
-    sv.scrollBy({-1000, 0});  // clamped at the far edge
+    host::WidgetAccess::scrollBy(sv, {-1000, 0});  // clamped at the far edge
     EXPECT_EQ(sv.getInnerContainerPosition().x, -400);
 }
 

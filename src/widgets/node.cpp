@@ -1,0 +1,168 @@
+#include "widgets/node.h"
+
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
+#include "widgets/internal.h"
+
+namespace host {
+
+using namespace widget_detail;
+
+WidgetNode::WidgetNode(WidgetKind k) : kind(k) {
+    if (defaultAnchorCentred(k)) anchor = {0.5, 0.5};
+    // Buttons and views take touches from the start, as the toolkit's do.
+    if (k == WidgetKind::Button || k == WidgetKind::ScrollView || k == WidgetKind::ListView ||
+        k == WidgetKind::PageView)
+        touchEnabled = true;
+    if (k == WidgetKind::TouchLayer) size = {0, 0};
+}
+
+WidgetNode::~WidgetNode() {
+    // Children that someone else still holds (a pool) outlive us: detach them and stop their
+    // actions as a removal with cleanup would.
+    auto orphan = [](const WidgetPtr& c) {
+        if (c.use_count() > 1) {
+            c->parent.reset();
+            c->detached = true;
+            stopSubtree(*c);
+        }
+    };
+    if (inner) orphan(inner);
+    for (auto& c : kids_) orphan(c);
+}
+
+namespace {
+// Drawing order: by z, ties by arrival.
+bool drawsBefore(const WidgetPtr& a, const WidgetPtr& b) { return a->z != b->z ? a->z < b->z : a->arrival < b->arrival; }
+}  // namespace
+
+void WidgetNode::order() const {
+    if (ordered_ >= kids_.size()) {
+        ordered_ = kids_.size();
+        return;
+    }
+    const auto mid = kids_.begin() + std::ptrdiff_t(ordered_);
+    std::stable_sort(mid, kids_.end(), drawsBefore);
+    std::inplace_merge(kids_.begin(), mid, kids_.end(), drawsBefore);
+    ordered_ = kids_.size();
+}
+
+std::vector<WidgetPtr>& WidgetNode::children() {
+    order();
+    return kids_;
+}
+
+const std::vector<WidgetPtr>& WidgetNode::children() const {
+    order();
+    return kids_;
+}
+
+void WidgetNode::placeChild(const WidgetPtr& c) {
+    if (childrenUnsorted) {
+        kids_.push_back(c);
+        sortChildren();
+        return;
+    }
+    const bool drawsLast = ordered_ == kids_.size() && (kids_.empty() || !drawsBefore(c, kids_.back()));
+    kids_.push_back(c);
+    if (drawsLast) ordered_ = kids_.size();
+}
+
+void WidgetNode::appendChildAsIs(const WidgetPtr& c) {
+    order();
+    kids_.push_back(c);
+    ordered_ = kids_.size();
+}
+
+bool WidgetNode::eraseChild(const WidgetPtr& c) {
+    // From the back: the child taken out is most often the one just added.
+    auto it = std::find(kids_.rbegin(), kids_.rend(), c);
+    if (it == kids_.rend()) return false;
+    const auto index = std::size_t(std::distance(kids_.begin(), it.base()) - 1);
+    kids_.erase(kids_.begin() + std::ptrdiff_t(index));
+    if (index < ordered_) --ordered_;
+    return true;
+}
+
+void WidgetNode::sortChildren() {
+    std::stable_sort(kids_.begin(), kids_.end(), drawsBefore);
+    ordered_ = kids_.size();
+    childrenUnsorted = false;
+}
+
+// ---- Widget: creation and identity ----
+
+Widget::Widget(const WidgetPtr& node) : node_(node) {}
+
+WidgetPtr Widget::create(WidgetKind kind, std::string name) {
+    auto n = std::make_shared<WidgetNode>(kind);
+    n->name = std::move(name);
+    if (hasInner(kind)) {
+        n->inner = std::make_shared<WidgetNode>(WidgetKind::Layout);
+        n->inner->isInner = true;
+        n->inner->parent = n;
+    }
+    if (kind == WidgetKind::PageView) n->direction = ScrollDirection::Horizontal;
+    return n;
+}
+
+WidgetPtr Widget::createLegion(bool withBackground) {
+    auto n = create(WidgetKind::Legion);
+    n->size = {120, 120};
+    if (withBackground) {
+        auto bg = create(WidgetKind::ImageView, "legion_bg");
+        bg->size = {120, 120};
+        bg->position = {60, 60};
+        Widget(n).addChild(Widget(bg));
+    }
+    return n;
+}
+
+bool Widget::alive() const { return !node_.expired(); }
+
+bool Widget::operator==(const Widget& other) const { return node_.lock() == other.node_.lock(); }
+
+WidgetPtr Widget::retain() const { return live(node_, "retain"); }
+
+WidgetKind Widget::kind() const {
+    auto n = node_.lock();
+    return n ? n->kind : WidgetKind::Widget;
+}
+
+bool Widget::isKind(WidgetKind k) const {
+    auto n = node_.lock();
+    return n && kindMatches(k, n->kind);
+}
+
+std::string Widget::getName() const {
+    auto n = live(node_, "getName");
+    return n ? n->name : std::string();
+}
+void Widget::setName(std::string name) {
+    if (auto n = live(node_, "setName")) n->name = std::move(name);
+}
+int Widget::getTag() const {
+    auto n = live(node_, "getTag");
+    return n ? n->tag : 0;
+}
+void Widget::setTag(int tag) {
+    if (auto n = live(node_, "setTag")) n->tag = tag;
+}
+std::int64_t Widget::getActionTag() const {
+    auto n = live(node_, "getActionTag");
+    return n ? n->actionTag : 0;
+}
+void Widget::setActionTag(std::int64_t tag) {
+    if (auto n = live(node_, "setActionTag")) n->actionTag = tag;
+}
+std::string Widget::layoutPath() const {
+    auto n = live(node_, "layoutPath");
+    return n ? layoutOf(*n) : std::string();
+}
+void Widget::setLayoutPath(std::string path) {
+    if (auto n = live(node_, "setLayoutPath")) n->layoutPath = std::move(path);
+}
+
+}  // namespace host

@@ -1,0 +1,158 @@
+#pragma once
+// The node behind a `Widget` handle. Host code only: the system never sees it, it reaches nodes
+// through weak handles. Fields are plain so that the host's layouts, dump and runner can read
+// them; changes go through `Widget` so that the kind checks and side effects stay in one place.
+//
+// A node's fields come in two groups. `WidgetProps` holds everything a clone copies (what a
+// layout or a screen set on the node); `WidgetNode` adds what belongs to this one node only (its
+// place in a tree, its listeners, its touch state). A clone copies the props whole, so a field
+// added to them can never be left out of a copy.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/json.h"
+#include "widgets/widget.h"
+
+namespace host {
+
+struct WidgetProps {
+    std::string name;
+    int tag = 0;
+    std::int64_t actionTag = 0;
+    std::string layoutPath;
+    int z = 0;
+
+    // Every kind.
+    bool visible = true;
+    bool touchEnabled = false;
+    bool enabled = true;
+    Point position;
+    Point anchor;
+    Size size;
+    double scaleX = 1;
+    double scaleY = 1;
+    double rotation = 0;
+    double skewX = 0;
+    double skewY = 0;
+    bool flipX = false;
+    bool flipY = false;
+    int opacity = 255;
+    Color3 color;
+    bool cascadeColor = false;
+    bool cascadeOpacity = false;
+    bool grey = false;
+    Ambient ambient;
+    BlendFunc blend;
+    int touchPriority = 0;
+    bool swallowTouches = true;
+
+    // Images.
+    std::string texture;          // ImageView, Sprite, LoadingBar, LabelAtlas image
+    std::string textureNormal;    // Button
+    std::string texturePressed;
+    std::string textureDisabled;
+    bool scale9 = false;
+    Rect capInsets;
+    bool bright = true;
+    BrightStyle brightStyle = BrightStyle::Normal;
+    int selectEffectMode = 0;
+
+    // Text.
+    std::string text;
+    double fontSize = 20;
+    std::string fontName;
+    Size textArea;
+    HAlign hAlign = HAlign::Left;
+    VAlign vAlign = VAlign::Top;
+    std::vector<RichRun> runs;
+    double glyphWidth = 0;        // LabelAtlas
+    double glyphHeight = 0;
+    std::string startChar = "0";
+
+    // LoadingBar.
+    double percent = 100;
+    BarDirection barDirection = BarDirection::Left;
+
+    // Scroll, list and page views.
+    ScrollDirection direction = ScrollDirection::Vertical;
+    bool clipping = true;
+    double itemsMargin = 0;
+    int curPage = 0;
+
+    // Legion.
+    std::int64_t roleId = 0;
+    std::int64_t employId = 0;
+    int soliderType = 0;
+    int godType = 0;
+    int soldierLevel = 0;
+    bool isEnemy = false;
+    int soldierInits = 0;
+    int slotIndex = 0;
+
+    Json attributes = Json::object();
+};
+
+class WidgetNode : public WidgetProps, public std::enable_shared_from_this<WidgetNode> {
+public:
+    explicit WidgetNode(WidgetKind k);
+    ~WidgetNode();
+    WidgetNode(const WidgetNode&) = delete;
+    WidgetNode& operator=(const WidgetNode&) = delete;
+
+    [[nodiscard]] WidgetProps& props() { return *this; }
+    [[nodiscard]] const WidgetProps& props() const { return *this; }
+
+    WidgetKind kind;
+
+    // Children in drawing order: by z, ties by order of arrival. A child that draws last is
+    // appended; one arriving out of that order waits at the end until the order is next read,
+    // which merges the waiting ones in (so a run of such arrivals costs one sort, not a move of
+    // the later children each).
+    [[nodiscard]] std::vector<WidgetPtr>& children();
+    [[nodiscard]] const std::vector<WidgetPtr>& children() const;
+    // The children in no particular order, for walks where order does not matter.
+    [[nodiscard]] const std::vector<WidgetPtr>& anyOrderChildren() const { return kids_; }
+    // Adds `c` (its z and arrival set) at its place in drawing order.
+    void placeChild(const WidgetPtr& c);
+    // Appends `c` where it stands (a clone copying children already in their order).
+    void appendChildAsIs(const WidgetPtr& c);
+    // Takes `c` out, keeping the order of the others; false when it is not a child.
+    bool eraseChild(const WidgetPtr& c);
+    // Sorts the children whole (after a z change).
+    void sortChildren();
+
+    std::weak_ptr<WidgetNode> parent;
+    std::int64_t arrival = 0;
+    std::int64_t nextArrival = 1;
+    std::int64_t firstArrival = 0;
+    // A list item moved to an index may break the z order of the children; the next insertion
+    // sorts them whole, and until then they stay in the order the moves left.
+    bool childrenUnsorted = false;
+    bool detached = false;        // taken off a parent (or orphaned by its death) and not re-added
+    WidgetPtr inner;              // scroll, list and page views: the inner container
+    bool isInner = false;
+    bool layoutPending = false;   // list views: pushed items not laid out yet
+
+    // Callbacks (never cloned).
+    Widget::TouchListener onTouch;
+    Widget::ClickListener onClick;
+    Widget::LongPressListener onLongPress;
+    Widget::EventListener onEvent;
+    Widget::LayerTouchHandler onLayerTouch;
+    int buttonSound = 0;
+    Point touchBegan;
+    Point touchMove;
+    Point touchEnd;
+    bool layerTouchEnabled = false;
+
+    std::int64_t textVersion = 0;  // bumped by every text change; number runs watch it
+
+private:
+    void order() const;
+    mutable std::vector<WidgetPtr> kids_;
+    mutable std::size_t ordered_ = 0;  // kids_[0, ordered_) are in drawing order, the rest wait
+};
+
+}  // namespace host
