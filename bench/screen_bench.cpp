@@ -63,7 +63,9 @@ Json shopLayout() {
 }
 
 void BM_OpenAndCloseScreenWithList(benchmark::State& state) {
-    host::headless::HeadlessHost host;
+    host::headless::Options options;
+    options.assetDirs = {std::string(VESTRANO_SOURCE_DIR) + "/assets"};  // start-up reads the sample tables
+    host::headless::HeadlessHost host(options);
     vestrano::bootSystem();
     host.layouts().add("panel/bench_shop.json", shopLayout());
     BenchShop& shop = vestrano::ModuleState<BenchShop>::create();

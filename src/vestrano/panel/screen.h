@@ -130,14 +130,18 @@ protected:
     template <class Rows, class Fill>
     void fillList(host::ui::ListView list, const host::ui::Node& templ, const Rows& rows, Fill fill) const {
         list.removeAllItems();
+        // Every cell is made before the first push: a clone lays out the lists with pushes
+        // pending, so cloning between pushes would lay the list out once per row.
+        std::vector<host::WidgetPtr> cells;
         std::size_t index = 0;
         for (const auto& row : rows) {
             host::WidgetPtr cell = templ.widget().clone();
             host::ui::Node node(cell);
             node.setVisible(true);
             fill(node, row, index++);
-            list.pushBackCustomItem(node);
+            cells.push_back(std::move(cell));
         }
+        for (const host::WidgetPtr& cell : cells) list.pushBackCustomItem(host::ui::Node(cell));
         list.refreshView();
     }
 
