@@ -17,10 +17,10 @@ namespace {
 void BM_BusSendTo100Subscribers(benchmark::State& state) {
     host::headless::HeadlessHost host;
     vestrano::UiMan::load();
-    std::vector<int> owners(100);
+    std::vector<vestrano::Lifetime> owners(100);
     long calls = 0;
-    for (int& o : owners)
-        vestrano::UiMan::registerMessage(vestrano::UiMan::MSG::UPDATE_ONE_ITEM, &o,
+    for (const vestrano::Lifetime& o : owners)
+        vestrano::UiMan::registerMessage(vestrano::UiMan::MSG::UPDATE_ONE_ITEM, o,
                                          [&calls](const std::string&, const vestrano::Json&) { ++calls; });
     const vestrano::Json param = {{"id", 42}};
     for (auto _ : state) vestrano::UiMan::sendMessage(vestrano::UiMan::MSG::UPDATE_ONE_ITEM, param);

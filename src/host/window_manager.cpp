@@ -57,16 +57,16 @@ void Panel::registerForceUpdateHandler(Handler fn) {
     if (auto s = lock("registerForceUpdateHandler")) s->onForceUpdate = std::move(fn);
 }
 
+// A screen that closed while a reply or a timer was on its way is not a fault of its layout:
+// the lookup gives a dead handle, so the redraw through it does nothing.
 Widget Panel::find(std::string_view name) const {
-    auto s = screen_.lock();
-    if (!s) throw WidgetError("widget '" + std::string(name) + "' asked of a screen that is gone");
-    return Widget(s->root).requireChild(name);
+    auto s = lock("find " + std::string(name));
+    return s ? Widget(s->root).requireChild(name) : Widget();
 }
 
 Widget Panel::find(std::string_view name, WidgetKind kind) const {
-    auto s = screen_.lock();
-    if (!s) throw WidgetError("widget '" + std::string(name) + "' asked of a screen that is gone");
-    return Widget(s->root).requireChild(name, kind);
+    auto s = lock("find " + std::string(name));
+    return s ? Widget(s->root).requireChild(name, kind) : Widget();
 }
 
 std::string SceneObject::name() const {

@@ -78,7 +78,8 @@ public:
     void registerOnDestroyHandler(Handler fn);
     void registerForceUpdateHandler(Handler fn);
     // A widget of the screen by name (whole tree, first match); a missing one, or one of
-    // another kind, raises WidgetError naming the layout and the widget.
+    // another kind, raises WidgetError naming the layout and the widget. Asked of a screen
+    // that is gone it gives a dead handle and a log line (a late reply skips its redraw).
     [[nodiscard]] Widget find(std::string_view name) const;
     [[nodiscard]] Widget find(std::string_view name, WidgetKind kind) const;
 

@@ -17,6 +17,7 @@
 #include "vestrano/data/game_data.h"
 #include "vestrano/helper/uiman.h"
 #include "vestrano/module_table.h"
+#include "vestrano/panel/screen_table.h"
 #include "vestrano/value.h"
 
 namespace sim {
@@ -247,7 +248,7 @@ void Simulator::watchBus() {
     if (bus == busWatched_) return;
     busWatched_ = bus;
     for (const char* name : kBusNames)
-        vestrano::UiMan::registerMessage(name, this, [this](const std::string& msg, const Json& param) {
+        vestrano::UiMan::registerMessage(name, busLife_, [this](const std::string& msg, const Json& param) {
             bus_.emplace_back(msg, param);
             emit("message", msg + (param.is_null() ? "" : " " + host_->console().redact(param.dump())));
         });
@@ -409,6 +410,10 @@ void Simulator::expect(const Command& c) {
         need(c, 4, "expect visible|hidden <screen> <widget>");
         bool visible = widget(w[2], w[3]).isVisible();
         if (visible != (what == "visible")) fail(w[3] + " " + what, visible ? "visible" : "hidden");
+    } else if (what == "image") {
+        need(c, 5, "expect image <screen> <widget> <texture>");
+        std::string got = widget(w[2], w[3]).getTexture();
+        if (got != w[4]) fail("texture " + w[4] + " on " + w[3], got.empty() ? "none" : got);
     } else if (what == "screen" || what == "no-screen") {
         need(c, 3, "expect screen|no-screen <name>");
         bool present = host_->windows().IsPanelPresent(w[2]);
@@ -527,6 +532,19 @@ void Simulator::dispatch(const Command& c) {
     } else if (verb == "fail") {
         need(c, 5, "fail <module> <action> <code> <desc>");
         host_->server().fail(w[1], w[2], parseInteger(w[3], "a whole-number code"), joinFrom(w, 4));
+    } else if (verb == "open") {
+        need(c, 2, "open <screen> [json]");
+        const vestrano::ScreenEntry* entry = vestrano::findScreen(w[1]);
+        if (entry == nullptr) throw ScenarioFailure("no screen named " + w[1] + " in the screen table");
+        // A JSON value, or a plain word taken as a text ("open help-panel-in-vst Shop").
+        Json args = entry->sampleArgs;
+        if (w.size() > 2) {
+            const std::string rest = joinFrom(w, 2);
+            const bool json = std::string_view("{[-0123456789").find(rest[0]) != std::string_view::npos ||
+                              rest == "true" || rest == "false" || rest == "null";
+            args = json ? jsonFrom(c, 2, "screen arguments") : Json(rest);
+        }
+        host_->trap().guard("open " + w[1], [&] { entry->open(args); });
     } else if (verb == "login") {
         login(w);
     } else if (verb == "expect") {

@@ -9,6 +9,7 @@
 
 #include "host/headless/headless_host.h"
 #include "sim/scenario.h"
+#include "vestrano/lifetime.h"
 
 namespace sim {
 
@@ -74,6 +75,7 @@ private:
     std::size_t requestsSeen_ = 0;
     std::vector<int> awaitingReply_;
     std::vector<std::pair<std::string, host::Json>> bus_;
+    vestrano::Lifetime busLife_;  // owns the simulator's bus listeners
     const void* busWatched_ = nullptr;
     Marks window_;
 };

@@ -51,6 +51,10 @@
 #include "vestrano/object/soldier.h"
 #include "vestrano/panel/all.h"
 #include "vestrano/panel/enums.h"
+#include "vestrano/panel/prompt/help_panel.h"
+#include "vestrano/panel/prompt/levelup_panel.h"
+#include "vestrano/panel/prompt/textprompt.h"
+#include "vestrano/panel/prompt/vip_prompt_panel.h"
 #include "vestrano/policy/all.h"
 #include "vestrano/policy/godoffset.h"
 #include "vestrano/policy/stringtrial.h"
@@ -81,7 +85,11 @@ ModuleTable systemModules() {
         pending("vestrano/helper/bit"),
         {UiMan::kModulePath, UiMan::load, UiMan::destroy},
         {UtilsModule::kModulePath, UtilsModule::load},
-        pending("vestrano/panel/prompt/textprompt"),
+        {TextPrompt::kModulePath, TextPrompt::load},
+        // Loaded on demand by the screens that open them.
+        {HelpPanel::kModulePath, HelpPanel::load, ModuleState<HelpPanel>::destroy},
+        {VipPromptPanel::kModulePath, VipPromptPanel::load, ModuleState<VipPromptPanel>::destroy},
+        {LevelUpPanel::kModulePath, LevelUpPanel::load, ModuleState<LevelUpPanel>::destroy},
 
         {DataAll::kModulePath, DataAll::load},
         {GameData::kModulePath, GameData::load, ModuleState<GameData>::destroy},

@@ -11,6 +11,10 @@ namespace vestrano::testing {
 
 class SystemTest : public ::testing::Test {
 protected:
+    SystemTest() = default;
+    // A host on resource packs (the sample pack, say) instead of an empty one.
+    explicit SystemTest(host::headless::Options options) : host_(std::move(options)) {}
+
     void TearDown() override {
         // An error the host trapped is a failure unless the test said it expects it.
         if (host_.trap().errorCount() != declaredErrors_) {

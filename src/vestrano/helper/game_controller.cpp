@@ -10,6 +10,9 @@
 #include "host/player.h"
 #include "host/prompts.h"
 #include "host/texts.h"
+#include "vestrano/panel/prompt/textprompt.h"
+#include "vestrano/panel/prompt/vip_prompt_panel.h"
+#include "vestrano/requiring.h"
 
 namespace vestrano {
 
@@ -62,6 +65,13 @@ void GameController::showPromptsEx(const PromptArg& items, host::Color colour) {
         }
     }
     prompt.ShowPanelEx();
+}
+
+void GameController::FlyPrompt(const std::vector<std::string>& lines) { OpenTextPromptPanel(lines); }
+
+void GameController::VipPromptTips(VIP_PROMPT_TYPE kind, std::function<void()> onGo) {
+    if (!isModuleLoaded(VipPromptPanel::kModulePath)) requireModule(VipPromptPanel::kModulePath);
+    ShowVipPromptTipsPanel(kind, std::move(onGo));
 }
 
 void GameController::addButtonSound(const host::Widget& button, BUTTON_SOUND_TYPE type) {

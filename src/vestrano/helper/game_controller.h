@@ -76,6 +76,11 @@ public:
     // `colour`, and sub-lists of texts that may end with a colour of their own. Anything but a
     // list does nothing.
     static void showPromptsEx(const PromptArg& items, host::Color colour = COLOR_TYPE::WHITE);
+    // Floating lines above every screen, the first lowest (the text prompt).
+    static void FlyPrompt(const std::vector<std::string>& lines);
+    // The VIP prompt dialog of `kind`; its go button runs `onGo` (may be empty). Loads the
+    // dialog's module first when it is not loaded.
+    static void VipPromptTips(VIP_PROMPT_TYPE kind, std::function<void()> onGo = {});
 
     // The host plays the sound whenever the button is tapped.
     static void addButtonSound(const host::Widget& button, BUTTON_SOUND_TYPE type);

@@ -50,7 +50,12 @@ void UiMan::registerMessage(std::string_view msg, Owner owner, Callback callback
     auto& lists = instance().lists_;
     auto it = lists.find(msg);
     if (it == lists.end()) it = lists.emplace(std::string(msg), std::vector<Entry>{}).first;
-    it->second.push_back(Entry{owner, std::move(callback)});
+    auto& entries = it->second;
+    // Dead entries of a message nobody sends would pile up as screens come and go; sweeping
+    // whenever the list reaches a power of two keeps that bounded at constant cost per entry.
+    if (entries.size() >= 8 && (entries.size() & (entries.size() - 1)) == 0)
+        std::erase_if(entries, [](const Entry& e) { return !e.owner.alive(); });
+    entries.push_back(Entry{owner.ref(), std::move(callback)});
 }
 
 void UiMan::unregisterMessage(std::string_view msg, Owner owner) {
@@ -60,8 +65,9 @@ void UiMan::unregisterMessage(std::string_view msg, Owner owner) {
     auto& entries = it->second;
     // Removing the entry at once is the same, seen from outside, as marking it dead: a send in
     // progress walks its own copy, and nothing matches a removed entry again.
+    const LifeRef who = owner.ref();
     for (auto e = entries.begin(); e != entries.end(); ++e) {
-        if (e->owner == owner) {
+        if (e->owner.alive() && e->owner.sameAs(who)) {
             entries.erase(e);
             return;
         }
@@ -72,10 +78,22 @@ void UiMan::sendMessage(std::string_view msg, const Json& param) {
     auto& lists = instance().lists_;
     auto it = lists.find(msg);
     if (it == lists.end()) return;
-    const std::vector<Entry> copy = it->second;
+    // Entries of ended owners go first: nothing of them may run, and the walk below is the
+    // copy it makes anyway, so dropping them costs nothing more.
+    auto& entries = it->second;
+    std::erase_if(entries, [](const Entry& e) { return !e.owner.alive(); });
+    const std::vector<Entry> copy = entries;
     const std::string name(msg);
     for (const auto& entry : copy)
-        if (entry.callback) entry.callback(name, param);
+        if (entry.callback && entry.owner.alive()) entry.callback(name, param);
+}
+
+std::size_t UiMan::liveSubscriptions() {
+    if (!exists()) return 0;
+    std::size_t n = 0;
+    for (const auto& [msg, entries] : instance().lists_)
+        for (const auto& e : entries) n += e.owner.alive() ? 1 : 0;
+    return n;
 }
 
 }  // namespace vestrano

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "host/window_manager.h"
+#include "vestrano/lifetime.h"
 #include "vestrano/panel/enums.h"
 #include "vestrano/value.h"
 
@@ -245,8 +246,10 @@ public:
     static constexpr const char* kModulePath = "vestrano/helper/uiman";
 
     // Who holds a subscription: unregistering names the owner, so a screen removes its own
-    // entry and nobody else's. Screens pass `this` (or their state object).
-    using Owner = const void*;
+    // entry and nobody else's. The owner is a lifetime (a member of the screen or of the
+    // module's state object): once it ends, its entries are never called again and are
+    // dropped, so a reload that frees a module's state cannot leave a callback into it.
+    using Owner = const Lifetime&;
     using Callback = std::function<void(const std::string& msg, const Json& param)>;
 
     // The message names. A compile-time table: writing one does not compile.
@@ -280,10 +283,13 @@ public:
     // one removed during the send is still called later in this send. An error in a callback
     // ends the send and goes on to the caller.
     static void sendMessage(std::string_view msg, const Json& param = Json());
+    // Entries whose owner is still alive, over every message (what a closed screen must not
+    // leave behind).
+    [[nodiscard]] static std::size_t liveSubscriptions();
 
 private:
     struct Entry {
-        Owner owner;
+        LifeRef owner;
         Callback callback;
     };
     std::map<std::string, std::vector<Entry>, std::less<>> lists_;

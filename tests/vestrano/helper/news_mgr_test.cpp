@@ -9,6 +9,7 @@
 #include "vestrano/data/store_fixture.h"
 #include "vestrano/helper/chat_controller.h"
 #include "vestrano/helper/uiman.h"
+#include "vestrano/lifetime.h"
 
 namespace vestrano::testing {
 namespace {
@@ -37,7 +38,7 @@ protected:
         LegionData::load();
         ChatController::load();
         NewsManager::load();
-        UiMan::registerMessage(UiMan::MSG::CHAT_HAVE_NEW_MEEEAGE, this, [this](const std::string&, const Json& param) {
+        UiMan::registerMessage(UiMan::MSG::CHAT_HAVE_NEW_MEEEAGE, listener, [this](const std::string&, const Json& param) {
             busParams.push_back(param);
             // The chat list hears of new messages before the marquee looks for one.
             marqueeChecksAtBus.push_back(callsOf("loudSpeakPanel_checkNewMsg").size());
@@ -56,6 +57,7 @@ protected:
     }
 
     std::int64_t newsTime = 0;
+    Lifetime listener;
     std::vector<Json> busParams;
     std::vector<std::size_t> marqueeChecksAtBus;
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "vestrano/error.h"
+#include "vestrano/module.h"
 #include "vestrano/system_fixture.h"
 
 namespace vestrano {
@@ -17,21 +18,22 @@ protected:
     }
 
     std::vector<std::string> calls;
-    int a = 0, b = 0, c = 0;  // owners
+    Lifetime a, b, c;  // owners
+public:
     static constexpr const char* kMsg = UiMan::MSG::UPDATE_ONE_ITEM;
 };
 
 TEST_F(Bus, SubscribersRunInOrderAndUnregisterRemovesTheOwnersFirstEntry) {
-    UiMan::registerMessage(kMsg, &a, noting("A1"));
-    UiMan::registerMessage(kMsg, &b, noting("B"));
-    UiMan::registerMessage(kMsg, &a, noting("A2"));
+    UiMan::registerMessage(kMsg, a, noting("A1"));
+    UiMan::registerMessage(kMsg, b, noting("B"));
+    UiMan::registerMessage(kMsg, a, noting("A2"));
     UiMan::sendMessage(kMsg, Json{{"id", 7}});
     EXPECT_EQ(calls, (std::vector<std::string>{"A1:updateOneItem:{\"id\":7}", "B:updateOneItem:{\"id\":7}",
                                                "A2:updateOneItem:{\"id\":7}"}));
     calls.clear();
-    UiMan::unregisterMessage(kMsg, &a);
-    UiMan::unregisterMessage(kMsg, &c);           // no entry: ignored
-    UiMan::unregisterMessage("no_such_msg", &a);  // no list: ignored
+    UiMan::unregisterMessage(kMsg, a);
+    UiMan::unregisterMessage(kMsg, c);           // no entry: ignored
+    UiMan::unregisterMessage("no_such_msg", a);  // no list: ignored
     UiMan::sendMessage(kMsg);
     EXPECT_EQ(calls, (std::vector<std::string>{"B:updateOneItem:null", "A2:updateOneItem:null"}));
     calls.clear();
@@ -40,14 +42,14 @@ TEST_F(Bus, SubscribersRunInOrderAndUnregisterRemovesTheOwnersFirstEntry) {
 }
 
 TEST_F(Bus, ChangesDuringASendTakeEffectFromTheNextSend) {
-    UiMan::registerMessage(kMsg, &a, [this](const std::string&, const Json&) {
+    UiMan::registerMessage(kMsg, a, [this](const std::string&, const Json&) {
         calls.push_back("A");
         if (calls.size() == 1) {
-            UiMan::unregisterMessage(kMsg, &b);
-            UiMan::registerMessage(kMsg, &c, noting("C"));
+            UiMan::unregisterMessage(kMsg, b);
+            UiMan::registerMessage(kMsg, c, noting("C"));
         }
     });
-    UiMan::registerMessage(kMsg, &b, noting("B"));
+    UiMan::registerMessage(kMsg, b, noting("B"));
     UiMan::sendMessage(kMsg, 1);
     EXPECT_EQ(calls, (std::vector<std::string>{"A", "B:updateOneItem:1"}));
     calls.clear();
@@ -56,15 +58,15 @@ TEST_F(Bus, ChangesDuringASendTakeEffectFromTheNextSend) {
 }
 
 TEST_F(Bus, NestedSendWorksOnItsOwnCopyAndAnErrorEndsTheSend) {
-    UiMan::registerMessage(kMsg, &a, [this](const std::string&, const Json& p) {
+    UiMan::registerMessage(kMsg, a, [this](const std::string&, const Json& p) {
         calls.push_back("A" + p.dump());
         if (p == 1) UiMan::sendMessage(kMsg, 2);
     });
-    UiMan::registerMessage(kMsg, &b, [this](const std::string&, const Json& p) {
+    UiMan::registerMessage(kMsg, b, [this](const std::string&, const Json& p) {
         calls.push_back("B" + p.dump());
         if (p == 3) throw Error("subscriber failed");
     });
-    UiMan::registerMessage(kMsg, &c, noting("C"));
+    UiMan::registerMessage(kMsg, c, noting("C"));
     UiMan::sendMessage(kMsg, 1);
     EXPECT_EQ(calls, (std::vector<std::string>{"A1", "A2", "B2", "C:updateOneItem:2", "B1", "C:updateOneItem:1"}));
     calls.clear();
@@ -73,18 +75,50 @@ TEST_F(Bus, NestedSendWorksOnItsOwnCopyAndAnErrorEndsTheSend) {
 }
 
 TEST_F(Bus, ProtectSelectGuideStepHasItsOwnMessage) {
-    UiMan::registerMessage(UiMan::MSG::PLAYERGUIDE_PROTECT_DOBATTLEBTN, &a, noting("battle"));
-    UiMan::registerMessage(UiMan::MSG::PLAYERGUIDE_PROTECTSELECT_TYPE1BTN, &b, noting("select"));
+    UiMan::registerMessage(UiMan::MSG::PLAYERGUIDE_PROTECT_DOBATTLEBTN, a, noting("battle"));
+    UiMan::registerMessage(UiMan::MSG::PLAYERGUIDE_PROTECTSELECT_TYPE1BTN, b, noting("select"));
     UiMan::sendMessage(UiMan::MSG::PLAYERGUIDE_PROTECTSELECT_TYPE1BTN);
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].rfind("select:", 0), 0u);
 }
 
 TEST_F(Bus, SubscribersSurviveAReloadOfTheModule) {
-    UiMan::registerMessage(kMsg, &a, noting("A"));
+    UiMan::registerMessage(kMsg, a, noting("A"));
     UiMan::load();
     UiMan::sendMessage(kMsg);
     EXPECT_EQ(calls.size(), 1u);
+}
+
+// A module whose state subscribes to the bus, as a screen's module does.
+struct Subscribing {
+    static constexpr const char* kModulePath = "test/subscribing";
+    Lifetime life;
+    int seen = 0;
+    static void load() {
+        Subscribing& self = ModuleState<Subscribing>::create();
+        UiMan::registerMessage(Bus::kMsg, self.life, [&self](const std::string&, const Json&) { ++self.seen; });
+    }
+};
+
+TEST_F(Bus, AReloadedModulesSubscriptionsEndWithItsOldState) {
+    Subscribing::load();
+    Subscribing::load();  // frees the first state while the bus still holds its callback
+    UiMan::sendMessage(kMsg);
+    EXPECT_EQ(ModuleState<Subscribing>::instance().seen, 1) << "only the new load's subscriber runs";
+    EXPECT_EQ(UiMan::liveSubscriptions(), 1u);
+    ModuleState<Subscribing>::destroy();
+    UiMan::sendMessage(kMsg);
+    EXPECT_EQ(UiMan::liveSubscriptions(), 0u);
+}
+
+TEST_F(Bus, AnEndedOwnerIsNeverCalledAgainNotEvenLaterInTheSameSend) {
+    UiMan::registerMessage(kMsg, a, [this](const std::string&, const Json&) {
+        calls.push_back("A");
+        b.end();
+    });
+    UiMan::registerMessage(kMsg, b, noting("B"));
+    UiMan::sendMessage(kMsg);
+    EXPECT_EQ(calls, (std::vector<std::string>{"A"}));
 }
 
 }  // namespace

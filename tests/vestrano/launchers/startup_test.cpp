@@ -70,6 +70,10 @@ const std::vector<std::string> kOnceModules = {"vestrano/requiring", "vestrano/p
                                                "vestrano/preload"};
 // Run by the host on its own, never by start-up.
 const std::vector<std::string> kHostRunModules = {"vestrano/launchers/runnotification", "vestrano/helper/notifications"};
+// In the table but in no load list: screens load them just before they open them.
+const std::vector<std::string> kOnDemandModules = {"vestrano/panel/prompt/help_panel",
+                                                   "vestrano/panel/prompt/vip_prompt_panel",
+                                                   "vestrano/panel/prompt/levelup_panel"};
 
 class StartupTest : public testing::SystemTest {
 protected:
@@ -119,9 +123,10 @@ TEST_F(StartupTest, SecondStartupReloadsTheTreeButNotTheOnceModules) {
     for (const auto& entry : systemModules()) {
         bool once = std::find(kOnceModules.begin(), kOnceModules.end(), entry.path) != kOnceModules.end();
         const bool hostRun = std::find(kHostRunModules.begin(), kHostRunModules.end(), entry.path) != kHostRunModules.end();
-        int expected = hostRun ? 0 : entry.path == Startup::kModulePath || !once ? 2 : 1;
+        const bool onDemand = std::find(kOnDemandModules.begin(), kOnDemandModules.end(), entry.path) != kOnDemandModules.end();
+        int expected = hostRun || onDemand ? 0 : entry.path == Startup::kModulePath || !once ? 2 : 1;
         EXPECT_EQ(loads[entry.path], expected) << entry.path;
-        bool inTree = !once && !hostRun && entry.path != Startup::kModulePath && entry.path != "vestrano/dependencies";
+        bool inTree = !once && !hostRun && !onDemand && entry.path != Startup::kModulePath && entry.path != "vestrano/dependencies";
         if (inTree) {
             std::string line = "[### Requiring File: " + entry.path + "]";
             EXPECT_EQ(std::count(firstLines.begin(), firstLines.end(), line), 1) << entry.path;

@@ -1,0 +1,68 @@
+#include "vestrano/panel/prompt/help_panel.h"
+
+#include "vestrano/data/game_data.h"
+#include "vestrano/helper/basic.h"
+#include "vestrano/module.h"
+#include "vestrano/panel/screen.h"
+
+namespace vestrano {
+
+namespace {
+
+class HelpScreen : public Screen<HelpScreen, HelpPanel> {
+public:
+    static constexpr ScreenSpec kSpec{"help-panel-in-vst", "panel/help_panel.json", "grey_bg_img", "grey_bg_img"};
+
+    explicit HelpScreen(std::string content) : content_(std::move(content)) {}
+
+private:
+    void onInit() override {
+        closeButton(bind<host::ui::Button>("close_btn"));
+        auto view = bind<host::ui::ScrollView>("content_sv");
+        auto label = bind<host::ui::Label>("content_sv/content_label");
+        view.setClippingEnabled(true);
+        view.setDirection(host::ScrollDirection::Vertical);
+        // The label moves to the front of the view's content: a copy goes in first, then the
+        // original leaves, so the node is never without an owner in between.
+        host::WidgetPtr moved = label.widget().clone();
+        label.removeFromParent();
+        host::ui::Label text(moved);
+        text.setTextAreaSize({720, 400});
+        text.setText(content_);
+        text.setAnchorPoint({0, 1});
+        view.getInnerContainer().insertChildFirst(text);
+        view.jumpToTop();
+    }
+
+    std::string content_;
+};
+
+}  // namespace
+
+void HelpPanel::load() { ModuleState<HelpPanel>::create(); }
+HelpPanel& HelpPanel::instance() { return ModuleState<HelpPanel>::instance(); }
+
+void HelpPanel::show(const std::string& key) {
+    HelpPanel& self = instance();
+    RowPtr row = GameData::instance().getMapData(kTable).find(key);
+    if (!row) {
+        cclog("help panel: no help text for key " + key);
+        return;
+    }
+    auto screen = HelpScreen::open(row->get("Content"));
+    if (!screen) return;
+    self.actObj = screen->sceneObject();
+    self.root = self.actObj.getPanelObj().GetRawPanel();
+}
+
+void HelpPanel::close() {
+    HelpPanel& self = instance();
+    if (self.actObj.alive()) UiMan::hide(self.actObj);
+}
+
+void HelpPanel::destroy() {
+    actObj = {};
+    root = {};
+}
+
+}  // namespace vestrano

@@ -1,0 +1,45 @@
+#include "vestrano/panel/prompt/textprompt.h"
+
+#include "host/actions.h"
+#include "host/host.h"
+#include "host/typed_widget.h"
+#include "host/window_manager.h"
+
+namespace vestrano {
+
+namespace {
+
+void flyLine(const std::string& text, int i, int n) {
+    using namespace host;
+    using namespace host::actions;
+    WidgetPtr made = windows().createWidgetByName(TextPrompt::kLayout);
+    if (!made) return;  // the host logged the missing layout
+    ui::Node line(made);
+    line.setCascadeColorEnabled(false);
+    ui::Label label(line.widget().requireChild("prompt_txt_tx", WidgetKind::Label));
+    label.setFontSize(24);
+    label.setAnchorPoint({0.5, 0.5});
+    label.setPosition(0, -(n / 2.0) * TextPrompt::kLineSpacing);
+    label.setOpacity(0);
+    label.setScale(3, 1);
+    label.setText(text);
+    windows().AddToTopView(line.widget());
+    // The widget holds nothing of the system; its last step takes the whole line away.
+    Widget whole = line.widget();
+    label.runAction(Sequence({
+        FadeIn(0.1 * i),
+        Spawn({ScaleTo(0.15, 1), MoveBy(0.15, {0, TextPrompt::kLineSpacing * i})}),
+        DelayTime(1),
+        FadeOut(0.15 * i),
+        CallFunc([whole]() mutable { whole.removeFromParent(); }),
+    }));
+}
+
+}  // namespace
+
+void OpenTextPromptPanel(const std::vector<std::string>& lines) {
+    const int n = static_cast<int>(lines.size());
+    for (int i = 1; i <= n; ++i) flyLine(lines[i - 1], i, n);
+}
+
+}  // namespace vestrano

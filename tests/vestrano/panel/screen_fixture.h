@@ -1,0 +1,48 @@
+#pragma once
+// A booted system on the sample pack, with the few lookups screen tests need.
+#include <string>
+
+#include "host/headless/headless_host.h"
+#include "vestrano/module_table.h"
+#include "vestrano/requiring.h"
+#include "vestrano/system_fixture.h"
+
+namespace vestrano::testing {
+
+inline host::headless::Options samplePack() {
+    host::headless::Options options;
+    options.assetDirs = {std::string(VESTRANO_SOURCE_DIR) + "/assets"};
+    return options;
+}
+
+class ScreenTest : public SystemTest {
+protected:
+    // `module`: a module the screens under test load on demand, loaded after start-up.
+    explicit ScreenTest(const char* module = nullptr) : SystemTest(samplePack()), module_(module) {}
+    void SetUp() override {
+        bootSystem();
+        if (module_ != nullptr) requireModule(module_);
+    }
+
+    bool present(const std::string& screen) { return host_.windows().IsPanelPresent(screen); }
+    // A widget by name path from a shown screen's root ("top" for the top view).
+    host::Widget widget(const std::string& screen, const std::string& path) {
+        host::Widget root = screen == "top" ? host_.windows().getTopView()
+                                            : host_.windows().findShown(screen).getPanelObj().GetRawPanel();
+        return host_.touch().find(root, path);
+    }
+    // The refusal, or "" when the tap went through.
+    std::string tap(const std::string& screen, const std::string& path) { return host_.touch().tap(widget(screen, path)); }
+    std::string text(const std::string& screen, const std::string& path) { return widget(screen, path).getText(); }
+    bool visible(const std::string& screen, const std::string& path) { return widget(screen, path).isVisible(); }
+    int linesHolding(const std::string& part) {
+        int n = 0;
+        for (const auto& line : shown()) n += line.find(part) != std::string::npos ? 1 : 0;
+        return n;
+    }
+
+private:
+    const char* module_;
+};
+
+}  // namespace vestrano::testing

@@ -1,0 +1,67 @@
+#include "vestrano/panel/screen_table.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "vestrano/helper/uiman.h"
+#include "vestrano/module_table.h"
+#include "vestrano/panel/screen_fixture.h"
+
+namespace vestrano {
+namespace {
+
+class ScreenTable : public testing::ScreenTest {
+protected:
+    struct Leftovers {
+        int errors;
+        std::size_t timers, subscriptions, actions;
+        int topView, failedOpens, screens;
+        bool operator==(const Leftovers&) const = default;
+    };
+    Leftovers now() {
+        return {host_.trap().errorCount(),
+                host_.loop().liveTimers().size(),
+                UiMan::liveSubscriptions(),
+                host_.actions().size(),
+                host_.windows().getTopView().getChildrenCount(),
+                linesHolding("not opened"),
+                static_cast<int>(host_.windows().shown().size())};
+    }
+    static std::set<std::string> testSuites() {
+        std::set<std::string> out;
+        const auto* unit = ::testing::UnitTest::GetInstance();
+        for (int i = 0; i < unit->total_test_suite_count(); ++i) out.insert(unit->GetTestSuite(i)->name());
+        return out;
+    }
+};
+
+TEST_F(ScreenTable, EveryScreenOpensAndClosesOnTheSamplePackLeavingNothingBehind) {
+    const std::set<std::string> suites = testSuites();
+    std::set<std::string> modules;
+    for (const auto& m : systemModules()) modules.insert(m.path);
+    std::set<std::string> names;
+    for (const ScreenEntry& e : screenTable()) {
+        SCOPED_TRACE(e.name);
+        EXPECT_TRUE(names.insert(e.name).second) << "two screens share the name";
+        EXPECT_TRUE(modules.count(e.module)) << "its module is not in the module table";
+        if (*e.noTestReason == '\0') {
+            EXPECT_TRUE(suites.count(e.testSuite)) << "no test suite " << e.testSuite;
+        }
+
+        const Leftovers before = now();
+        host_.trap().guard(std::string("open ") + e.name, [&] { e.open(e.sampleArgs); });
+        if (e.onTopView) {
+            EXPECT_GT(host_.windows().getTopView().getChildrenCount(), before.topView);
+        } else {
+            EXPECT_TRUE(present(e.name)) << "did not open";
+            UiMan::hide(host_.windows().findShown(e.name));
+        }
+        host_.advance(5);
+        EXPECT_FALSE(present(e.name));
+        EXPECT_EQ(now(), before) << "errors, timers, subscriptions, actions, top view, failed opens or screens left";
+    }
+}
+
+}  // namespace
+}  // namespace vestrano
