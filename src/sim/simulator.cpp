@@ -8,7 +8,10 @@
 
 #include "host/headless/tree_dump.h"
 #include "host/window_manager.h"
+#include "vestrano/data/battle_data.h"
 #include "vestrano/data/game_data.h"
+#include "vestrano/object/enums.h"
+#include "vestrano/seams.h"
 #include "vestrano/module_table.h"
 #include "vestrano/value.h"
 
@@ -182,6 +185,18 @@ void Simulator::expect(const Command& c) {
         auto lines = what == "log" ? host_->console().shown() : host_->console().printed();
         bool found = std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(want) != std::string::npos; });
         if (!found) fail(what + " line holding \"" + want + "\"", "none");
+    } else if (what == "entry") {
+        need(c, 4, "expect entry <name> <json result>");
+        if (!host_->entries().has(w[2])) throw ScenarioFailure("no host entry named " + w[2]);
+        Json want = parseJson(joinFrom(w, 3), "expected result");
+        Json got = host_->callEntry(w[2]);
+        if (got != want) fail(w[2] + " => " + want.dump(), got.dump());
+    } else if (what == "seam") {
+        need(c, 3, "expect seam <text>");
+        const std::string want = joinFrom(w, 2);
+        const auto& calls = vestrano::seams::calls();
+        bool found = std::any_of(calls.begin(), calls.end(), [&](const std::string& call) { return call.find(want) != std::string::npos; });
+        if (!found) fail("a seam call holding \"" + want + "\"", calls.empty() ? "none" : "\"" + calls.back() + "\" last");
     } else if (what == "errors") {
         need(c, 3, "expect errors <count>");
         int got = host_->trap().errorCount();
@@ -222,6 +237,18 @@ void Simulator::expect(const Command& c) {
     }
 }
 
+void Simulator::battle(const Command& c) {
+    need(c, 2, "battle <report file> [jump type [origin [result record]]]");
+    const auto& w = c.words;
+    std::optional<std::string> report = host_->files().getFileByName(w[1]);
+    if (!report) throw ScenarioFailure("cannot read " + w[1] + " in the asset folders");
+    Json jump = w.size() > 2 ? parseJson(w[2], "jump type") : Json(0);
+    Json origin = w.size() > 3 ? parseJson(w[3], "origin") : Json(static_cast<int>(vestrano::BATTLE_TYPE::OTHER));
+    // The fight screens store the result record before they hand the report over.
+    if (w.size() > 4) vestrano::BattleData::saveBattleData(parseJson(joinFrom(w, 4), "result record"));
+    host_->callEntry("loadBattleFromJson", Json::array({*report, jump, origin}));
+}
+
 void Simulator::run(const Command& c) {
     try {
         dispatch(c);
@@ -256,6 +283,8 @@ void Simulator::dispatch(const Command& c) {
         if (!args.is_array()) args = Json::array({args});
         Json result = host_->callEntry(w[1], args);
         if (!result.is_null()) out_ << "=> " << result.dump() << "\n";
+    } else if (verb == "battle") {
+        battle(c);
     } else if (verb == "press") {
         need(c, 2, "press ok|cancel");
         if (w[1] != "ok" && w[1] != "cancel") throw ScenarioFailure("usage: press ok|cancel");

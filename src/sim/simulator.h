@@ -42,6 +42,7 @@ private:
     void expect(const Command& c);
     void login(const std::vector<std::string>& words);
     void dump(const std::vector<std::string>& words);
+    void battle(const Command& c);
 
     SimOptions options_;
     std::ostream& out_;

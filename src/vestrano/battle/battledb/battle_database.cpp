@@ -10,27 +10,24 @@ namespace vestrano {
 namespace {
 BattleDatabase::State& state() { return ModuleState<BattleDatabase::State>::instance(); }
 
-// Empty and non-numeric cells read as 0.
-double num(const Row& row, std::string_view column) { return row.number(column).value_or(0); }
-
 SkillElement readSlot(const Row& row, const char* forward, const char* opposite, const char* attack,
                       const char* effect, const char* sound, const char* hurt, const char* post, const char* name) {
     SkillElement e;
-    e.toOpposite = num(row, opposite) > 0;
-    e.movDelay = num(row, forward);
-    e.startDelay = num(row, attack);
-    e.attackEffectPoint = num(row, effect);
-    e.attackSoundPoint = num(row, sound);
-    e.attackHurtPoint = num(row, hurt);
-    e.postAttackDelay = num(row, post);
+    e.toOpposite = tableNumber(row, opposite) > 0;
+    e.movDelay = tableNumber(row, forward);
+    e.startDelay = tableNumber(row, attack);
+    e.attackEffectPoint = tableNumber(row, effect);
+    e.attackSoundPoint = tableNumber(row, sound);
+    e.attackHurtPoint = tableNumber(row, hurt);
+    e.postAttackDelay = tableNumber(row, post);
     e.skillPathName = row.get(name);
     return e;
 }
 
 BattleItem readItem(const Row& row) {
     BattleItem item;
-    item.soldierType = static_cast<std::int64_t>(num(row, "soldier"));
-    item.soldierRank = static_cast<std::int64_t>(num(row, "level"));
+    item.soldierType = tableWhole(row, "soldier");
+    item.soldierRank = tableWhole(row, "level");
     item.se[0] = readSlot(row, "forward", "opposite", "attacksk0", "effectsk0", "soundsk0", "hurtsk0",
                           "postAttackDelay", "attackName");
     item.se[1] = readSlot(row, "forward1", "opposite1", "attacksk1", "effectsk1", "soundsk1", "hurtsk1",
@@ -67,8 +64,8 @@ void BattleDatabase::init() {
     ConfMap map;
     for (const RowPtr& row : GameData::instance().getArrayData(kTable)) {
         // A later row of the same key replaces the earlier one.
-        auto key = rowKey(num(*row, "god"), static_cast<std::int64_t>(num(*row, "soldier")),
-                          static_cast<std::int64_t>(num(*row, "level")));
+        auto key = rowKey(tableNumber(*row, "god"), tableWhole(*row, "soldier"),
+                          tableWhole(*row, "level"));
         map.insert_or_assign(key, readItem(*row));
     }
     state().confMap = std::move(map);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vestrano {
@@ -126,6 +127,13 @@ struct DebuffElement {
     std::string valueText;
     std::string valueTextColor;
 };
+
+class Row;
+
+// A number cell of a battle table: empty and non-numeric cells read as 0.
+double tableNumber(const Row& row, std::string_view column);
+// The same as a whole number (fractions toward zero); 0 beyond +-9e15, which no id reaches.
+std::int64_t tableWhole(const Row& row, std::string_view column);
 
 struct BattleElement {
     static constexpr const char* kModulePath = "vestrano/battle/battledb/battle_element";

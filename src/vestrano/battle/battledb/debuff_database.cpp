@@ -8,16 +8,14 @@ namespace vestrano {
 namespace {
 DebuffDatabase::State& state() { return ModuleState<DebuffDatabase::State>::instance(); }
 
-double num(const Row& row, std::string_view column) { return row.number(column).value_or(0); }
-
 DebuffElement readRow(const Row& row) {
     DebuffElement e;
-    e.mask = static_cast<std::int64_t>(num(row, "DebffMask"));
+    e.mask = tableWhole(row, "DebffMask");
     e.description = row.get("DebuffDescription");
     e.path = row.get("DebuffresourcePath");
-    e.resourceType = static_cast<int>(num(row, "DebuffResourceType"));
-    e.fixX = num(row, "DebuffFixX");
-    e.fixY = num(row, "DebuffFixY");
+    e.resourceType = static_cast<int>(tableWhole(row, "DebuffResourceType"));
+    e.fixX = tableNumber(row, "DebuffFixX");
+    e.fixY = tableNumber(row, "DebuffFixY");
     e.respath = row.get("Resource2");
     e.valueText = row.get("ResText");
     e.valueTextColor = row.get("ResTextColor");

@@ -10,8 +10,6 @@ constexpr std::string_view kNone = "NA";
 
 BattleEffectDatabase::State& state() { return ModuleState<BattleEffectDatabase::State>::instance(); }
 
-double num(const Row& row, std::string_view column) { return row.number(column).value_or(0); }
-
 struct Columns {
     const char* name;
     const char* descr;
@@ -25,11 +23,11 @@ HitElement readElement(const Row& row, const Columns& c) {
     HitElement e;
     e.skin = row.get(c.name);
     e.skinname = e.skin.substr(0, e.skin.find('*'));
-    e.descr = num(row, c.descr) == 1;
+    e.descr = tableNumber(row, c.descr) == 1;
     e.sound = row.get(c.sound);
-    e.soundDelay = num(row, c.soundDelay);
-    e.fixX = num(row, c.fixX);
-    e.fixY = num(row, c.fixY);
+    e.soundDelay = tableNumber(row, c.soundDelay);
+    e.fixX = tableNumber(row, c.fixX);
+    e.fixY = tableNumber(row, c.fixY);
     return e;
 }
 
@@ -42,12 +40,12 @@ EffectElement readRow(const Row& row) {
                                  "EnemyFootFixY"});
     e.text = row.get("SkillText");
     e.buffActivator = row.get("BuffEffect");
-    e.buffActivatorFixX = num(row, "BuffFixX");
-    e.buffActivatorFixY = num(row, "BuffFixY");
+    e.buffActivatorFixX = tableNumber(row, "BuffFixX");
+    e.buffActivatorFixY = tableNumber(row, "BuffFixY");
     e.opBuffActivator = row.get("EnemyBuffEffect");
-    e.opBuffActivatorFixX = num(row, "EnemyBuffFixX");
-    e.opBuffActivatorFixY = num(row, "EnemyBuffFixY");
-    e.buffDelay = num(row, "BuffDelay");
+    e.opBuffActivatorFixX = tableNumber(row, "EnemyBuffFixX");
+    e.opBuffActivatorFixY = tableNumber(row, "EnemyBuffFixY");
+    e.buffDelay = tableNumber(row, "BuffDelay");
     return e;
 }
 
@@ -67,7 +65,7 @@ void BattleEffectDatabase::destroy() { ModuleState<State>::destroy(); }
 void BattleEffectDatabase::init() {
     ConfMap map;
     for (const RowPtr& row : GameData::instance().getArrayData(kTable)) {
-        auto key = effectKey(static_cast<std::int64_t>(num(*row, "Soldier")), static_cast<std::int64_t>(num(*row, "Skill")));
+        auto key = effectKey(tableWhole(*row, "Soldier"), tableWhole(*row, "Skill"));
         map.insert_or_assign(key, readRow(*row));  // a later row of one key wins
     }
     state().confMap = std::move(map);

@@ -1,6 +1,8 @@
 #include "vestrano/battle/battlereport/battle_report.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <optional>
 #include <utility>
 
@@ -18,6 +20,12 @@ namespace vestrano {
 namespace {
 
 [[noreturn]] void malformed(const std::string& what) { throw Error("battle report: " + what); }
+
+// A cell or position as a whole number; a figure no cell can have reads as -1 (no cell)
+// rather than overflowing the conversion.
+int cellNumber(double v) {
+    return v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max() ? static_cast<int>(v) : -1;
+}
 
 // A number of the report; any other kind (or absence) gives the default.
 double num(const Json& object, const char* key, double fallback = 0) {
@@ -40,7 +48,7 @@ void forEachInList(const Json& value, const std::string& what, Fn&& fn) {
     items.reserve(value.size());
     for (auto it = value.begin(); it != value.end(); ++it) {
         std::optional<double> n = toNumber(it.key());
-        if (!n || *n < 1 || *n != static_cast<double>(static_cast<std::int64_t>(*n)))
+        if (!n || *n < 1 || *n > 9e15 || *n != std::floor(*n))
             malformed(what + " has the key \"" + it.key() + "\", not a position");
         items.emplace_back(*n, &it.value());
     }
@@ -65,8 +73,8 @@ const Json* member(const Json& object, const char* key) {
     return it == object.end() || it->is_null() ? nullptr : &*it;
 }
 
-SBattleTeam readMember(const Json& m, const std::string& what) {
-    if (!m.is_object()) malformed(what + " is not a record");
+SBattleTeam readMember(const Json& m, const char* team, const std::string& cell) {
+    if (!m.is_object()) malformed(std::string(team) + "." + cell + " is not a record");
     SBattleTeam t;
     t.roleID = num(m, "id");
     t.roleLev = num(m, "level");
@@ -85,25 +93,17 @@ std::map<int, SBattleTeam> readTeam(const Json& report, const char* key) {
     const Json* value = member(report, key);
     if (!value) return team;
     forEachCell(*value, key, [&](const std::string& cell, const Json& m) {
-        team[cell[0] - '0'] = readMember(m, std::string(key) + "." + cell);
+        team[cell[0] - '0'] = readMember(m, key, cell);
     });
     return team;
 }
 
-UnitStatus readStatus(const Json& list, const std::string& what) {
-    if (!list.is_array()) malformed(what + " is not a status list");
+UnitStatus readStatus(const Json& list, const char* key, const std::string& cell) {
+    if (!list.is_array()) malformed(std::string(key) + "." + cell + " is not a status list");
     double v[8] = {};
     for (std::size_t i = 0; i < 8 && i < list.size(); ++i)
         if (list[i].is_number()) v[i] = list[i].get<double>();
     return {v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7]};
-}
-
-void readStatusMap(const Json& turn, const char* key, std::map<std::string, UnitStatus>& out) {
-    const Json* value = member(turn, key);
-    if (!value) return;
-    forEachCell(*value, key, [&](const std::string& cell, const Json& list) {
-        out.emplace(cell, readStatus(list, std::string(key) + "." + cell));
-    });
 }
 
 std::string text(const Json& object, const char* key) {
@@ -121,27 +121,45 @@ STalks readTalk(const Json& line) {
     return t;
 }
 
+void readTargets(const Json& value, std::vector<int>& out) {
+    if (value.is_null()) return;
+    forEachInList(value, "def_pos", [&](const Json& cell) {
+        if (!cell.is_number()) malformed("def_pos holds a value that is not a cell number");
+        out.push_back(cellNumber(cell.get<double>()));
+    });
+}
+
+double number(const Json& value, double fallback = 0) { return value.is_number() ? value.get<double>() : fallback; }
+
+void readStatusMap(const Json& value, const char* key, std::map<std::string, UnitStatus>& out) {
+    if (value.is_null()) return;
+    forEachCell(value, key, [&](const std::string& cell, const Json& list) {
+        out.emplace_hint(out.end(), cell, readStatus(list, key, cell));
+    });
+}
+
+// One pass over the turn's members: turns are most of a report.
 SSingleAtkInfo readTurn(const Json& turn) {
     if (!turn.is_object()) malformed("a turn is not a record");
     SSingleAtkInfo info;
-    info.isAtk = num(turn, "atk") == 0;
-    info.atkPos = static_cast<int>(num(turn, "atk_pos"));
-    info.skillID = num(turn, "skill");
-    info.isSelf = num(turn, "isself") == 1;
-    if (const Json* pos = member(turn, "def_pos")) {
-        forEachInList(*pos, "def_pos", [&](const Json& cell) {
-            if (!cell.is_number()) malformed("def_pos holds a value that is not a cell number");
-            info.defPosVec.push_back(static_cast<int>(cell.get<double>()));
-        });
+    info.isAtk = true;  // no `atk`: the left side acts
+    for (auto it = turn.begin(); it != turn.end(); ++it) {
+        const std::string& key = it.key();
+        const Json& v = it.value();
+        if (key == "atk") info.isAtk = number(v) == 0;
+        else if (key == "atk_pos") info.atkPos = cellNumber(number(v));
+        else if (key == "skill") info.skillID = number(v);
+        else if (key == "isself") info.isSelf = number(v) == 1;
+        else if (key == "def_pos") readTargets(v, info.defPosVec);
+        else if (key == "atk_status") readStatusMap(v, "atk_status", info.atkStatus);
+        else if (key == "def_status") readStatusMap(v, "def_status", info.defStatus);
+        else if (key == "bomb") info.bomb = number(v);
+        else if (key == "atk_succ") info.atk_success = number(v);
+        else if (key == "def_succ") info.def_success = number(v);
+        else if (key == "visible") info.visible = number(v, 1);
+        else if (key == "talk" && !v.is_null())
+            forEachInList(v, "talk", [&](const Json& line) { info.talks.push_back(readTalk(line)); });
     }
-    readStatusMap(turn, "atk_status", info.atkStatus);
-    readStatusMap(turn, "def_status", info.defStatus);
-    info.bomb = num(turn, "bomb");
-    info.atk_success = num(turn, "atk_succ");
-    info.def_success = num(turn, "def_succ");
-    info.visible = num(turn, "visible", 1);
-    if (const Json* talk = member(turn, "talk"))
-        forEachInList(*talk, "talk", [&](const Json& line) { info.talks.push_back(readTalk(line)); });
     return info;
 }
 
