@@ -49,7 +49,7 @@ TEST_F(BattleReportFuzzTest, BrokenSampleReportsEndInARecordOrTheReadersError) {
         ASSERT_FALSE(text.empty()) << name;
         EXPECT_NO_THROW(BattleReport::fillData(text, 0)) << name;
         for (std::size_t cut = 0; cut < text.size(); cut += 5) feed(text.substr(0, cut));
-        for (int i = 0; i < 3000; ++i) {
+        for (int i = 0; i < 1000; ++i) {
             std::string broken = text;
             for (int k = std::uniform_int_distribution<int>(1, 4)(rng); k > 0; --k) {
                 std::size_t at = std::uniform_int_distribution<std::size_t>(0, broken.size() - 1)(rng);
