@@ -4,6 +4,7 @@
 
 #include "vestrano/battle/battle_fixture.h"
 #include "vestrano/error.h"
+#include "vestrano/module.h"
 
 namespace vestrano {
 namespace {
@@ -86,7 +87,8 @@ TEST_F(BattleManagerTest, SkippingPausesThePlaybackAndOpensTheResultOfTheReport)
 
 TEST_F(BattleManagerTest, ASecondStartHidesTheFirstBattlefieldAndAddressesTheNewOne) {
     loadBattleFromJson(kWin, 1, kTower);
-    const SlayFieldScreen* first = BattleManager::slayField();
+    // Kept alive here so that the new screen cannot take its place in memory.
+    const std::shared_ptr<SlayFieldScreen> first = ModuleState<BattleManager::State>::instance().slayField;
     seams::reset();
     loadBattleFromJson(kLoss, 0, kRank);
     const auto calls = battleCalls();
@@ -94,7 +96,8 @@ TEST_F(BattleManagerTest, ASecondStartHidesTheFirstBattlefieldAndAddressesTheNew
     EXPECT_EQ(calls[0], "SlayFieldPanel:endPlay");
     EXPECT_EQ(calls[1], "SlayFieldPanel:hidePanel");
     EXPECT_EQ(calls[2], "SlayFieldPanel.create");
-    EXPECT_NE(BattleManager::slayField(), first);
+    EXPECT_NE(BattleManager::slayField(), first.get());
+    EXPECT_EQ(first->battleReport()->isAtkSuccess, true);
     EXPECT_EQ(isBattleSuccess(), 0);
 }
 

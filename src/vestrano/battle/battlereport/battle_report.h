@@ -33,7 +33,7 @@ struct BattleReport {
     std::vector<Round> rounds;  // rounds[0] is round 1
 
     // Reads a report text for a battle of origin `from` (a BATTLE_TYPE value). Text that is not
-    // JSON, a report that is not a record, one without either team, and containers of the
+    // JSON, a report that is not a record, one with neither team, and containers of the
     // wrong shape raise vestrano::Error naming what is wrong; scalar fields of the wrong kind
     // take their defaults.
     static BattleReport fillData(std::string_view text, int from);
