@@ -176,7 +176,7 @@ public:
     void showThis(ZUQ_SHOW mode, int layer) override {
         note("SlayFieldPanel:showThis", std::to_string(static_cast<int>(mode)) + " " + std::to_string(layer));
     }
-    void playBattle(std::shared_ptr<const BattleReport> report) override {
+    void playBattle(std::shared_ptr<BattleReport> report) override {
         std::size_t turns = 0;
         for (const auto& round : report->rounds) turns += round.size();
         note("SlayFieldPanel:playBattle",
@@ -195,7 +195,7 @@ public:
     [[nodiscard]] bool isRoleDeadByRid(bool, double) const override { return true; }
 
 private:
-    std::shared_ptr<const BattleReport> report_;
+    std::shared_ptr<BattleReport> report_;
 };
 }  // namespace
 

@@ -56,7 +56,7 @@ int BattleManager::from() { return state().from; }
 void loadBattleFromJson(std::string_view json, int jumpType, int from) {
     requireModule(BattleReport::kModulePath);
     // Read first: a report that cannot be read changes nothing.
-    auto report = std::make_shared<const BattleReport>(BattleReport::fillData(json, from));
+    auto report = std::make_shared<BattleReport>(BattleReport::fillData(json, from));
     BattleManager::State& s = state();
     // The earlier battlefield would otherwise stay shown and playing behind the new one, and its
     // end would open a result screen with the new battle's origin.

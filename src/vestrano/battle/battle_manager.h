@@ -24,8 +24,8 @@ public:
     virtual void setSkippable(int jumpType) = 0;
     virtual void setFromPlace(int from) = 0;
     virtual void showThis(ZUQ_SHOW mode, int layer) = 0;
-    // Keeps the report and starts its playback.
-    virtual void playBattle(std::shared_ptr<const BattleReport> report) = 0;
+    // Keeps the report (the driver marks its dialogue lines played) and starts its playback.
+    virtual void playBattle(std::shared_ptr<BattleReport> report) = 0;
     [[nodiscard]] virtual const BattleReport* battleReport() const = 0;
     // Pauses the playback: no further turn starts.
     virtual void endPlay() = 0;
