@@ -130,6 +130,15 @@ TEST_F(ChatMainPanelScreen, ARebuildKeepsTheThirtyNewestRecords) {
     EXPECT_EQ(shown.front(), "P : |m35");  // the newest stays, at the top
     EXPECT_EQ(shown.back(), "P : |m6");
     EXPECT_EQ(ChatController::getOldMsgPool(CHAT_CHANNEL::WORLD)->size(), 30u);
+
+    // Between rebuilds the list keeps no more than the store: the oldest items leave at the bottom.
+    for (int batch = 0; batch < 2; ++batch) {
+        Json more = Json::array();
+        for (int i = 1; i <= 80; ++i) more.push_back(msg(2, "P", "n" + std::to_string(batch * 80 + i), 2000 + batch * 80 + i));
+        arrive({{"ims", more}});
+    }
+    EXPECT_EQ(items().size(), ChatController::kPoolLimit);
+    EXPECT_EQ(listed().front(), "P : |n160");
 }
 
 TEST_F(ChatMainPanelScreen, GuildEventsCarryButtonsAndThePlayersOwnEventsAreNotListed) {
