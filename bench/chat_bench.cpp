@@ -9,7 +9,10 @@
 
 #include "host/headless/headless_host.h"
 #include "vestrano/helper/chat_controller.h"
+#include "vestrano/helper/uiman.h"
 #include "vestrano/module_table.h"
+#include "vestrano/panel/chat_main_panel.h"
+#include "vestrano/requiring.h"
 #include "vestrano/policy/stringtrial.h"
 
 namespace {
@@ -96,5 +99,39 @@ void BM_ChatFileAndRebuild(benchmark::State& state) {
     vestrano::tearDownSystem();
 }
 BENCHMARK(BM_ChatFileAndRebuild)->Arg(100)->Arg(1000)->Arg(10000);
+
+// The chat drawer's list with full pools: N world messages arrive into a list already at its
+// window (the store keeps 100 a pool, the list as many), then a switch away and back rebuilds
+// the list from the 30 newest records.
+void BM_ChatDrawerArrivalAndRebuild(benchmark::State& state) {
+    host::headless::Options options;
+    options.assetDirs = {std::string(VESTRANO_SOURCE_DIR) + "/assets"};
+    host::headless::HeadlessHost host(options);
+    vestrano::bootSystem();
+    vestrano::requireModule(vestrano::ChatMainPanel::kModulePath);
+    vestrano::ChatMainPanel::show();
+    host.advance(0.1);
+    const host::Widget root = host.windows().findShown(vestrano::ChatMainPanel::kScreenName).getPanelObj().GetRawPanel();
+    const host::Widget world = host.touch().find(root, "world_btn");
+    const host::Widget speak = host.touch().find(root, "loudspeak_btn");
+    std::int64_t time = 1767243000;
+    const auto arrive = [&](std::int64_t n) {
+        vestrano::Json ims = vestrano::Json::array();
+        for (std::int64_t i = 0; i < n; ++i)
+            ims.push_back({{"uid", 100 + i}, {"name", "Player"}, {"content", "Anyone up for the tower tonight?"},
+                           {"time", ++time}, {"level", 30}, {"vip", 2}, {"headpic", 1}});
+        vestrano::ChatController::addNewMsg({{"ims", ims}});
+        vestrano::UiMan::sendMessage(vestrano::UiMan::MSG::CHAT_HAVE_NEW_MEEEAGE, vestrano::Json::object());
+    };
+    arrive(vestrano::ChatController::kPoolLimit);  // the pools and the list are full
+    for (auto _ : state) {
+        arrive(state.range(0));
+        host.touch().tap(speak);
+        host.touch().tap(world);
+    }
+    state.counters["arriving"] = static_cast<double>(state.range(0));
+    vestrano::tearDownSystem();
+}
+BENCHMARK(BM_ChatDrawerArrivalAndRebuild)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -16,11 +16,15 @@
 #include "host/window_manager.h"
 #include "vestrano/data/battle_data.h"
 #include "vestrano/data/game_data.h"
+#include "vestrano/helper/news_mgr.h"
 #include "vestrano/helper/uiman.h"
+#include "vestrano/mcplugin/loudspeakpanel.h"
 #include "vestrano/object/enums.h"
 #include "vestrano/seams.h"
 #include "vestrano/module_table.h"
+#include "vestrano/panel/chat_main_panel.h"
 #include "vestrano/panel/screen_table.h"
+#include "vestrano/requiring.h"
 #include "vestrano/value.h"
 
 namespace sim {
@@ -301,6 +305,17 @@ host::Widget Simulator::widget(const std::string& screenName, const std::string&
 
 // ---- commands ----
 
+// What the main city puts over its scene once it opens after login, until the city is built:
+// the chat drawer, the loudspeaker marquee (on the top view, standing for the city's panel)
+// and the news poll.
+void Simulator::cityStandIn() {
+    for (const char* module : {vestrano::LoudSpeakPanel::kModulePath, vestrano::ChatMainPanel::kModulePath})
+        if (!vestrano::isModuleLoaded(module)) vestrano::requireModule(module);
+    vestrano::createLoudSpeakPanel(host::windows().getTopView());
+    vestrano::ChatMainPanel::show();
+    vestrano::NewsManager::launchNews();
+}
+
 void Simulator::login(const std::vector<std::string>& words) {
     std::string file = words.size() > 1 ? words[1] : std::string();
     if (file.empty()) {
@@ -570,6 +585,8 @@ void Simulator::dispatch(const Command& c) {
         host_->trap().guard("open " + w[1], [&] { entry->open(args); });
     } else if (verb == "login") {
         login(w);
+    } else if (verb == "city") {
+        host_->trap().guard("city", [] { cityStandIn(); });
     } else if (verb == "expect") {
         expect(c);
     } else if (verb == "dump") {

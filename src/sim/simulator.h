@@ -58,6 +58,7 @@ private:
     void expectSeen(const Command& c, const std::string& what, bool ever, std::size_t from);
     void expectEntry(const Command& c);
     void callEntry(const Command& c);
+    static void cityStandIn();
     void login(const std::vector<std::string>& words);
     void dump(const std::vector<std::string>& words);
     void battle(const Command& c);

@@ -48,6 +48,7 @@
 #include "vestrano/helper/utils.h"
 #include "vestrano/launchers/runnotification.h"
 #include "vestrano/launchers/startup.h"
+#include "vestrano/mcplugin/loudspeakpanel.h"
 #include "vestrano/mcplugin/setup.h"
 #include "vestrano/module.h"
 #include "vestrano/object/all.h"
@@ -59,6 +60,7 @@
 #include "vestrano/object/role_card.h"
 #include "vestrano/object/soldier.h"
 #include "vestrano/panel/all.h"
+#include "vestrano/panel/chat_main_panel.h"
 #include "vestrano/panel/enums.h"
 #include "vestrano/panel/prompt/help_panel.h"
 #include "vestrano/panel/prompt/levelup_panel.h"
@@ -138,7 +140,7 @@ ModuleTable systemModules() {
 
         {PanelAll::kModulePath, PanelAll::load},
         {PanelEnums::kModulePath, PanelEnums::load},
-        pending("vestrano/panel/chat_main_panel"),
+        {ChatMainPanel::kModulePath, ChatMainPanel::load, ChatMainPanel::destroy},
         pending("vestrano/panel/new_sign_in"),
         pending("vestrano/panel/buy_panel"),
         pending("vestrano/panel/award_panel"),
@@ -162,7 +164,7 @@ ModuleTable systemModules() {
         pending("vestrano/mcplugin/playerinfoframe"),
         pending("vestrano/mcplugin/fightforce"),
         pending("vestrano/mcplugin/playertips"),
-        pending("vestrano/mcplugin/loudspeakpanel"),
+        {LoudSpeakPanel::kModulePath, LoudSpeakPanel::load, LoudSpeakPanel::destroy},
         pending("vestrano/panel/bulletin_board"),
         pending("vestrano/panel/buyfood_panel"),
         pending("vestrano/panel/buygold_panel"),

@@ -1,6 +1,7 @@
 #include "vestrano/seams.h"
 
 #include <memory>
+#include <utility>
 
 #include "host/host.h"
 #include "host/newest.h"
@@ -101,7 +102,40 @@ void PlayerGuideData_updateGoal(const std::string& key, const Json& value) {
 void updateAllFuncBtnPos_CurrencyFrame() { note("updateAllFuncBtnPos_CurrencyFrame"); }
 
 
-void loudSpeakPanel_checkNewMsg() { note("loudSpeakPanel_checkNewMsg"); }
+
+namespace {
+struct ShopBuyDialog {
+    std::int64_t shopId = 0;
+    ShopBuyConfirm onConfirm;
+};
+ShopBuyDialog& shopBuyDialog() {
+    static ShopBuyDialog dialog;
+    return dialog;
+}
+}  // namespace
+
+void openShopBuyPanel(const Json& params, ShopBuyConfirm onConfirm) {
+    note("openShopBuyPanel", params.dump());
+    const Json& id = params.is_object() && params.contains("id") ? params["id"] : Json();
+    shopBuyDialog() = {id.is_number() ? id.get<std::int64_t>() : 0, std::move(onConfirm)};
+}
+
+bool confirmShopBuy(std::int64_t count) {
+    ShopBuyDialog dialog = std::exchange(shopBuyDialog(), ShopBuyDialog{});
+    if (!dialog.onConfirm) return false;
+    dialog.onConfirm(dialog.shopId, count);
+    return true;
+}
+
+void GameController_showAwardsFlowText(const Json& awards) { note("GameController.showAwardsFlowText", awards.dump()); }
+void genOneAwardPanel(const std::string& awardStr) { note("genOneAwardPanel", awardStr); }
+void SecretRoomMgr_sendMainRequest(std::int64_t uid, std::function<void(const Json& data)> /*onReply*/) {
+    note("SecretRoomMgr:sendMainRequest", std::to_string(uid));
+}
+void SecretRoomDetailsPanel_show(const Json& data, const std::vector<std::int64_t>& uids) {
+    note("SecretRoomDetailsPanel:show", data.dump() + " " + Json(uids).dump());
+}
+void openGoldTreePanel() { note("openGoldTreePanel"); }
 
 namespace {
 class StandInSlayField final : public SlayFieldScreen {

@@ -57,8 +57,26 @@ void PlayerGuideData_updateGoal(const std::string& key, const Json& value);
 // The currency frame lays out its buttons again (their visibility depends on the level).
 void updateAllFuncBtnPos_CurrencyFrame();
 
-// The loudspeaker marquee looks for a waiting message (`loudSpeakPanel_checkNewMsg`).
-void loudSpeakPanel_checkNewMsg();
+// The chat drawer's calls into what is not built yet.
+// The shop's quantity dialog (`openShopBuyPanel`): `params` as the dialog reads them (id, name,
+// color, count, icon, desc, price); it calls `onConfirm(shopId, count)` when the player buys.
+// Stand-in: notes `openShopBuyPanel <params as JSON>` and keeps `onConfirm`, which
+// `confirmShopBuy` calls as the dialog would.
+using ShopBuyConfirm = std::function<void(std::int64_t shopId, std::int64_t count)>;
+void openShopBuyPanel(const Json& params, ShopBuyConfirm onConfirm);
+// Confirms the last dialog opened by `openShopBuyPanel`; false when none is open.
+bool confirmShopBuy(std::int64_t count);
+// Award lines as green flowing text (`GameController.showAwardsFlowText`).
+void GameController_showAwardsFlowText(const Json& awards);
+// The single-award pop-up (`genOneAwardPanel`) of an award string ("material.38:2").
+void genOneAwardPanel(const std::string& awardStr);
+// The secret room's main request for a player (`SecretRoomMgr:sendMainRequest`); `onReply`
+// gets the reply's data. Stand-in: notes the uid; no reply comes.
+void SecretRoomMgr_sendMainRequest(std::int64_t uid, std::function<void(const Json& data)> onReply);
+// The room screen for a reply's data and the players to visit (`SecretRoomDetailsPanel:show`).
+void SecretRoomDetailsPanel_show(const Json& data, const std::vector<std::int64_t>& uids);
+// The guild's gold tree (`openGoldTreePanel`).
+void openGoldTreePanel();
 
 // The battlefield screen the battle manager plays a report on (`SlayFieldPanel.create`).
 // Stand-in: a screen that shows nothing, notes each call ("SlayFieldPanel:playBattle" with

@@ -9,6 +9,7 @@
 #include "vestrano/data/legion_data.h"
 #include "vestrano/helper/basic.h"
 #include "vestrano/helper/chat_controller.h"
+#include "vestrano/mcplugin/loudspeakpanel.h"
 #include "vestrano/helper/json.h"
 #include "vestrano/helper/message.h"
 #include "vestrano/helper/uiman.h"
@@ -94,7 +95,7 @@ void onNewsReply(bool isAll, const std::string& replyText) {
     NewsManager::parseNewsData(reply.data, isAll);
     ChatController::addNewMsg(reply.data);
     UiMan::sendMessage(UiMan::MSG::CHAT_HAVE_NEW_MEEEAGE, Json::object());
-    seams::loudSpeakPanel_checkNewMsg();
+    loudSpeakPanel_checkNewMsg();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "vestrano/panel/screen_table.h"
 
+#include "vestrano/panel/chat_main_panel.h"
 #include "vestrano/panel/prompt/help_panel.h"
 #include "vestrano/panel/prompt/levelup_panel.h"
 #include "vestrano/panel/prompt/textprompt.h"
@@ -46,6 +47,12 @@ std::vector<ScreenEntry> build() {
              ShowVipPromptTipsPanel(static_cast<VIP_PROMPT_TYPE>(kind));
          },
          static_cast<int>(VIP_PROMPT_TYPE::CASH), "VipPromptPanelScreen"},
+        {ChatMainPanel::kScreenName, ChatMainPanel::kModulePath,
+         [](const Json&) {
+             need(ChatMainPanel::kModulePath);
+             ChatMainPanel::show();
+         },
+         nullptr, "ChatMainPanelScreen"},
     };
 }
 

@@ -40,8 +40,6 @@ protected:
         NewsManager::load();
         UiMan::registerMessage(UiMan::MSG::CHAT_HAVE_NEW_MEEEAGE, listener, [this](const std::string&, const Json& param) {
             busParams.push_back(param);
-            // The chat list hears of new messages before the marquee looks for one.
-            marqueeChecksAtBus.push_back(callsOf("loudSpeakPanel_checkNewMsg").size());
         });
     }
 
@@ -59,7 +57,6 @@ protected:
     std::int64_t newsTime = 0;
     Lifetime listener;
     std::vector<Json> busParams;
-    std::vector<std::size_t> marqueeChecksAtBus;
 };
 
 TEST_F(NewsManagerTest, LaunchAsksForEverythingAtOnceThenForWhatIsNewEvery30Seconds) {
@@ -88,7 +85,8 @@ TEST_F(NewsManagerTest, LaunchAsksForEverythingAtOnceThenForWhatIsNewEvery30Seco
     EXPECT_EQ(polls().size(), 4u);
 }
 
-TEST_F(NewsManagerTest, AReplyFillsBothStoresThenTellsTheChatListAndTheMarquee) {
+// That the marquee looks after the chat list is checked with the marquee (LoudSpeakPanel tests).
+TEST_F(NewsManagerTest, AReplyFillsBothStoresThenTellsTheChatList) {
     host_.server().reply("message", "get",
                          {{"code", 0},
                           {"data",
@@ -106,14 +104,11 @@ TEST_F(NewsManagerTest, AReplyFillsBothStoresThenTellsTheChatListAndTheMarquee) 
     EXPECT_EQ(news[1].name, "xxx");
     EXPECT_EQ(ChatController::getNewMsgPool(CHAT_CHANNEL::WORLD)->size(), 1u);
     EXPECT_EQ(busParams, std::vector<Json>{Json::object()});
-    EXPECT_EQ(marqueeChecksAtBus, std::vector<std::size_t>{0});
-    EXPECT_EQ(callsOf("loudSpeakPanel_checkNewMsg").size(), 1u);
 
-    // A reply that brings nothing still tells both.
+    // A reply that brings nothing still tells the list.
     NewsManager::requestNews(false);
     host_.loop().advance(0.1);
     EXPECT_EQ(busParams.size(), 2u);
-    EXPECT_EQ(callsOf("loudSpeakPanel_checkNewMsg").size(), 2u);
 }
 
 TEST_F(NewsManagerTest, AFailedReplyIsLoggedAndDroppedAndThePollGoesOn) {
@@ -123,7 +118,6 @@ TEST_F(NewsManagerTest, AFailedReplyIsLoggedAndDroppedAndThePollGoesOn) {
     host_.loop().advance(0.1);
     EXPECT_TRUE(host_.console().contains("request error : busy"));
     EXPECT_TRUE(busParams.empty());
-    EXPECT_TRUE(callsOf("loudSpeakPanel_checkNewMsg").empty());
     host_.loop().advance(30);
     EXPECT_EQ(busParams.size(), 1u);
 }

@@ -1,0 +1,539 @@
+#include "vestrano/panel/chat_main_panel.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "host/actions.h"
+#include "host/director.h"
+#include "host/entries.h"
+#include "host/host.h"
+#include "host/texts.h"
+#include "host/ui_services.h"
+#include "vestrano/data/game_data.h"
+#include "vestrano/data/legion_data.h"
+#include "vestrano/data/player_core_data.h"
+#include "vestrano/data/user_data.h"
+#include "vestrano/helper/basic.h"
+#include "vestrano/helper/chat_controller.h"
+#include "vestrano/helper/game_controller.h"
+#include "vestrano/helper/json.h"
+#include "vestrano/helper/utils.h"
+#include "vestrano/mcplugin/loudspeakpanel.h"
+#include "vestrano/module.h"
+#include "vestrano/object/material.h"
+#include "vestrano/panel/screen.h"
+#include "vestrano/policy/stringtrial.h"
+#include "vestrano/seams.h"
+
+namespace vestrano {
+
+namespace {
+
+constexpr const char* kSelectedTexture = "uires/ui_3rd/common/button/page_3_selected.png";
+constexpr const char* kUnselectedTexture = "uires/ui_3rd/common/button/page_3_unselected.png";
+constexpr std::array<const char*, 3> kChannels = {CHAT_CHANNEL::WORLD, CHAT_CHANNEL::LEGION, CHAT_CHANNEL::SPEAK};
+// Sends share one key: one message at a time, whatever the channel.
+constexpr const char* kSendKey = "chat-send";
+
+struct EventButton {
+    const char* kind;
+    const char* caption;
+    const char* texture;
+    bool insets;  // 20, 20, 2, 2; else as laid out
+};
+constexpr std::array<EventButton, 3> kEventButtons = {{
+    {"red_bag", "uires/ui_3rd/common/font/lingque.png", "uires/ui_3rd/common/button/green_15_normal.png", false},
+    {"room", "uires/ui_3rd/common/font/qianwangtansuo.png", "uires/ui_3rd/common/button/orange_14_normal.png", true},
+    {"cash_tree", "uires/ui_3rd/common/font/qianwangyaoqian.png", "uires/ui_3rd/common/button/orange_14_normal.png", true},
+}};
+
+const EventButton* eventButtonOf(const ChatRecord& record) {
+    if (!record.type) return nullptr;
+    for (const EventButton& b : kEventButtons)
+        if (*record.type == b.kind) return &b;
+    return nullptr;
+}
+
+bool inGuild() { return intField(LegionData::getData(), "id", -1) > 0; }
+
+// "%02d:%02d" of the device's local hour and minute; "" for a record without a time.
+std::string timeLabel(const std::optional<std::int64_t>& time) {
+    if (!time) return {};
+    const int second = Time::localDate(*time).secondOfDay;
+    char out[8];
+    std::snprintf(out, sizeof out, "%02d:%02d", second / 3600 % 100, second % 3600 / 60);
+    return out;
+}
+
+std::int64_t materialCount(std::int64_t id) { return PlayerCoreData::getMaterialCount(id); }
+
+// Wraps a callback with arguments so it runs only through the screen's guard.
+template <class... A, class Fn>
+std::function<void(A...)> guarded(const std::function<std::function<void()>(std::function<void()>)>& guard, Fn fn) {
+    auto args = std::make_shared<std::tuple<A...>>();
+    std::function<void()> run = guard([fn = std::move(fn), args] { std::apply(fn, *args); });
+    return [args, run](A... a) {
+        *args = std::tuple<A...>(std::move(a)...);
+        run();
+    };
+}
+
+}  // namespace
+
+class ChatMainScreen : public Screen<ChatMainScreen, ChatMainPanel> {
+public:
+    static constexpr ScreenSpec kSpec{ChatMainPanel::kScreenName, ChatMainPanel::kLayout, "", "", ZUQ_SHOW::NORMAL};
+
+    void updateCloseBtnVis() {
+        handle_.setVisible(PlayerCoreData::getPlayerLevel() >= getGlobalIntegerValue("ChatOpenLevel", 0));
+    }
+
+    void closePanelAndHide() {
+        if (isOpen_) slideTo(false);
+        handle_.setVisible(false);
+    }
+
+private:
+    // ---- building ----
+    void onInit() override {
+        root().setZOrder(ChatMainPanel::kZOrder);
+        body_ = bind<host::ui::ImageView>("chat_bg_img");
+        handle_ = bind<host::ui::Button>("chat_bg_img/close_btn");
+        handleDot_ = bind<host::ui::ImageView>("close_btn/point_ico");
+        arrow_ = bind<host::ui::ImageView>("close_btn/arrow_img");
+        send_ = bind<host::ui::Button>("chat_bg_img/send_btn");
+        inputImage_ = bind<host::ui::ImageView>("chat_bg_img/chat_info_bg_ico");
+        list_ = bind<host::ui::ListView>("chat_bg_img/chat_info_sv");
+        materialIcon_ = bind<host::ui::ImageView>("chat_bg_img/material_ico");
+        materialInfo_ = bind<host::ui::Label>("chat_bg_img/material_info_tx");
+        cloneWithButton_ = bind<host::ui::ImageView>("clone_btn_msg_img");
+        clonePlain_ = bind<host::ui::ImageView>("clone_normal_msg_img");
+        for (std::size_t i = 0; i < kChannels.size(); ++i) {
+            const std::string key = kChannels[i];
+            channelBtn_[i] = bind<host::ui::Button>("chat_bg_img/" + key + "_btn");
+            caption1_[i] = bind<host::ui::ImageView>(key + "_btn/" + key + "_btn_font_1_img");
+            caption2_[i] = bind<host::ui::ImageView>(key + "_btn/" + key + "_btn_font_2_img");
+        }
+        legionDot_ = bind<host::ui::ImageView>("legion_btn/point_ico");
+
+        const ChatMainPanel& state = ModuleState<ChatMainPanel>::instance();
+        const host::Size size = body_.getSize();
+        shut_ = {-size.width, (state.winSize.height - size.height) / 2};
+        body_.setPosition(shut_.x, shut_.y);
+        bindHandle();
+        onTap(send_, [this] { onClickSend(); });
+        GameController::addButtonSound(handle_.widget(), BUTTON_SOUND_TYPE::CLOSE_EFFECT);
+        GameController::addButtonSound(send_.widget(), BUTTON_SOUND_TYPE::CLICK_EFFECT);
+        for (const host::ui::Button& b : channelBtn_) GameController::addButtonSound(b.widget(), BUTTON_SOUND_TYPE::CLICK_EFFECT);
+
+        makeEditBox(state.dialogLimit);
+        for (std::size_t i = 0; i < kChannels.size(); ++i)
+            onTap(channelBtn_[i], [this, key = std::string(kChannels[i])] { onSelectChannels(key); });
+        list_.setClippingEnabled(true);
+        list_.setDirection(host::ScrollDirection::Vertical);
+        updateChannelsBtn();
+
+        subscribe(UiMan::MSG::CHAT_HAVE_NEW_MEEEAGE, [this](const Json&) {
+            updateChatSv();
+            updateMaterialInfo();
+        });
+        ModuleState<ChatMainPanel>::instance().created = true;
+    }
+
+    void onShow() override {
+        updateChatSv();
+        updateMaterialInfo();
+        editBox_.setText("");
+    }
+
+    void makeEditBox(int dialogLimit) {
+        inputPos_ = inputImage_.getPosition();
+        editBox_ = host::uiSvr().replaceUIImageViewByCCEditBox(inputImage_.widget());
+        editBox_.setInputMode(host::EditInputMode::SingleLine);
+        editBox_.setReturnType(host::EditReturnType::Done);
+        editBox_.setMaxLength(dialogLimit * 2 + 10);
+        editBox_.setFontSize(24);
+        editBox_.setFontColor(COLOR_TYPE::BLACK);
+        editBox_.registerScriptEditBoxHandler(guarded<host::EditBoxEvent, host::EditBox>(
+            [this](std::function<void()> fn) { return guard(std::move(fn)); },
+            [](host::EditBoxEvent event, host::EditBox box) {
+                if (event != host::EditBoxEvent::Ended) return;
+                box.setText(_getFilteredName(box.getText()));
+                box.setFontColor(COLOR_TYPE::LIGHT_GREEN);
+            }));
+    }
+
+    // ---- channels ----
+    void updateChannelsBtn() {
+        const bool guild = inGuild();
+        for (std::size_t i = 0; i < kChannels.size(); ++i) {
+            host::ui::Button& b = channelBtn_[i];
+            b.setEnabled(true);
+            caption1_[i].setGrey(false);
+            caption2_[i].setGrey(false);
+            const bool current = curChannel_ == kChannels[i];
+            const bool closed = !current && kChannels[i] == std::string(CHAT_CHANNEL::LEGION) && !guild;
+            b.loadTextureNormal(current ? kSelectedTexture : kUnselectedTexture);
+            b.setTouchEnabled(!current);
+            b.setZOrder(current ? 3 : 1);
+            caption1_[i].setVisible(current);
+            caption2_[i].setVisible(!current);
+            if (closed) {
+                b.setEnabled(false);
+                caption2_[i].setGrey(true);
+            }
+        }
+    }
+
+    void onSelectChannels(const std::string& key) {
+        if (key == curChannel_) return;
+        curChannel_ = key;
+        list_.removeAllItems();
+        updateChannelsBtn();
+        updateMaterialInfo();
+        updateChatSv();
+    }
+
+    void defaultChannel() { onSelectChannels(inGuild() ? CHAT_CHANNEL::LEGION : CHAT_CHANNEL::WORLD); }
+
+    void updateMaterialInfo() {
+        const bool legion = curChannel_ == CHAT_CHANNEL::LEGION;
+        materialIcon_.setVisible(!legion);
+        materialInfo_.setVisible(!legion);
+        if (legion) return;
+        const bool world = curChannel_ == CHAT_CHANNEL::WORLD;
+        const std::int64_t id = world ? ChatMainPanel::sLaBaId : ChatMainPanel::bLaBaId;
+        materialInfo_.setText(getLocalString(world ? "E_STR_CHAT_XIAOLABA_NAME" : "E_STR_CHAT_DALABA_NAME") + " " +
+                              std::to_string(materialCount(id)) + "/1");
+    }
+
+    // ---- the list ----
+    void updateChatSv() {
+        if (list_.getItems().empty()) loadOldMsg();
+        loadNewMsg();
+        list_.refreshView();
+        for (const host::Widget& item : list_.getItems()) {
+            host::ui::Node node(item);
+            node.setPosition(ChatMainPanel::kItemX, node.getPosition().y);
+        }
+        list_.jumpToTop();
+    }
+
+    void loadOldMsg() {
+        // The rebuild keeps the newest records: cutting to the oldest would drop every message
+        // that came since the list was first filled.
+        ChatController::keepNewestOldMsgs(curChannel_, ChatMainPanel::kRebuildKeep);
+        const ChatPoolPtr old = ChatController::getOldMsgPool(curChannel_);
+        for (const ChatRecord& record : *old) addChildMsgItem(record);
+    }
+
+    void loadNewMsg() {
+        const bool unread = ChatController::hasUnreadLegionMsg(PlayerCoreData::getUID());
+        handleDot_.setVisible(unread);
+        legionDot_.setVisible(unread);
+        for (const ChatRecord& record : ChatController::moveNewToOld(curChannel_)) addChildMsgItem(record);
+    }
+
+    void addChildMsgItem(const ChatRecord& record) {
+        const EventButton* event = eventButtonOf(record);
+        if (event && record.uid == PlayerCoreData::getUID()) return;  // the player's own event
+        host::WidgetPtr made = (event ? cloneWithButton_ : clonePlain_).widget().clone();
+        host::ui::Node item(made);
+        host::ui::ImageView(item.widget().getChildByName("headpic")).loadTexture(record.headpic);
+        // Labels show text literally; the received text is filtered as the marquee filters it.
+        host::ui::Label content(item.widget().getChildByName("content_tx"));
+        content.setTextAreaSize({ChatMainPanel::kContentWidth, 0});
+        content.setText(_getFilteredName(record.content));
+        host::ui::Label(item.widget().getChildByName("player_name_tx")).setText(record.name + " : ");
+        host::ui::Label(item.widget().getChildByName("player_lv_tx")).setText(std::to_string(record.level));
+        host::ui::Node(item.widget().getChildByName("vip_img")).setVisible(record.vip > 0);
+        host::ui::Label(item.widget().getChildByName("time_tx")).setText(timeLabel(record.time));
+        if (event) dressEventButton(item, *event, record);
+        item.setVisible(true);
+        list_.insertCustomItem(item, 0);
+        // The list holds no more than the store keeps; the oldest item (at the bottom) goes.
+        while (list_.getItems().size() > ChatController::kPoolLimit) list_.removeLastItem();
+    }
+
+    void dressEventButton(host::ui::Node& item, const EventButton& event, const ChatRecord& record) {
+        host::ui::Button button(item.widget().getChildByName("func_btn"));
+        host::ui::ImageView(item.widget().getChildByName("btn_font_img")).loadTexture(event.caption);
+        button.loadTextureNormal(event.texture);
+        host::Widget nine = button.widget();
+        nine.setScale9Enabled(true);
+        if (event.insets) nine.setCapInsets({20, 20, 2, 2});
+        button.setSize({120, 51});
+        const std::string kind = event.kind;
+        if (kind == "red_bag")
+            onTap(button, [this, button, id = record.id, channel = curChannel_] { openRedBag(button, id, channel); });
+        else if (kind == "room")
+            onTap(button, [uid = record.uid] { visitRoom(uid); });
+        else
+            onTap(button, [] { seams::openGoldTreePanel(); });
+    }
+
+    // ---- guild events ----
+    void openRedBag(host::ui::Button button, std::int64_t id, const std::string& channel) {
+        request(ScreenRequest{
+            "open_chat_bag", "redbag", Json{{"id", id}}, "chat-red-bag",
+            [id, channel](const Json& data) {
+                if (data.contains("awards")) UserData::parseAwardJson(json::encode(data["awards"]));
+                ChatController::removeOldMsg(channel, "red_bag", id);
+            },
+            [this, button](const Json& data) mutable {
+                button.setVisible(false);
+                if (data.contains("awards")) showAwards(data["awards"]);
+                updateMaterialInfo();
+            },
+            {}});
+    }
+
+    static void showAwards(const Json& awards) {
+        seams::GameController_showAwardsFlowText(awards);
+        if (!awards.is_array() || awards.empty()) return;
+        const Json& first = awards[0];
+        if (!first.is_array() || first.size() < 3) return;
+        const auto part = [](const Json& v) { return v.is_string() ? v.get<std::string>() : numberText(v.is_number() ? v.get<double>() : 0); };
+        seams::genOneAwardPanel(part(first[0]) + "." + part(first[1]) + ":" + part(first[2]));
+    }
+
+    static void visitRoom(std::int64_t uid) {
+        const RowPtr row = GameData::instance().getMapData("activities.dat").find("secret_room");
+        const double openLevel = row ? row->number("OpenLevel").value_or(0) : 0;
+        if (static_cast<double>(PlayerCoreData::getPlayerLevel()) < openLevel) {
+            GameController::showPrompts(getLocalString("E_STR_NOT_OPEN_BY_LEVEL"), COLOR_TYPE::RED);
+            return;
+        }
+        seams::SecretRoomMgr_sendMainRequest(uid, [uid](const Json& data) {
+            if (data.is_object() && data.contains("open_room")) seams::SecretRoomDetailsPanel_show(data, {uid});
+        });
+    }
+
+    // ---- sending ----
+    void onClickSend() {
+        // The filter runs again here: the edit box's end-of-editing pass is not the last word
+        // (a text can reach the box without that event).
+        const std::string text = _getFilteredName(editBox_.getText());
+        const int limit = ModuleState<ChatMainPanel>::instance().dialogLimit;
+        if (text.empty()) return GameController::showPrompts(getLocalString("E_STR_CHATINPUTISEMPTY"), COLOR_TYPE::RED);
+        if (host::texts().getNameLen(text) > limit)
+            return GameController::showPrompts(
+                formatText(getLocalString("E_STR_CHAT_LEGION_CHAT_NOT_30_WORD"), {FormatArg(limit)}), COLOR_TYPE::RED);
+        if (curChannel_ == CHAT_CHANNEL::WORLD) {
+            if (materialCount(ChatMainPanel::sLaBaId) < 1) return offerPurchase("E_STR_CHAT_NOT_ENOUGH_XIAO", ChatMainPanel::sLaBaId);
+            return post("im", "ims", text, ChatMainPanel::sLaBaId);
+        }
+        if (curChannel_ == CHAT_CHANNEL::LEGION) return post("legiontalk", "legiontalks", text, 0);
+        if (curChannel_ == CHAT_CHANNEL::SPEAK) {
+            if (materialCount(ChatMainPanel::bLaBaId) < 1) return offerPurchase("E_STR_CHAT_NOT_ENOUGH_DA", ChatMainPanel::bLaBaId);
+            return post("headline", "headlines", text, ChatMainPanel::bLaBaId);
+        }
+        cclog("=== Invalid chat channel ===");
+    }
+
+    void offerPurchase(const char* textKey, std::int64_t materialId) {
+        GameController::showMessageBox(getLocalString(textKey), MESSAGE_BOX_TYPE::OK_CANCEL,
+                                       guard([this, materialId] { doBuyLaBa(materialId); }));
+    }
+
+    // One send: `act` of module message; on success the loudspeaker paid with (0: none) is
+    // taken and the player's own record goes to the store under `listKey`.
+    void post(const char* act, const char* listKey, const std::string& text, std::int64_t paidWith) {
+        Json args{{"name", PlayerCoreData::getPlayerName()}, {"content", text}};
+        if (paidWith == ChatMainPanel::sLaBaId) args["key"] = PlayerCoreData::getAuthKey();  // masked by the host in every dump
+        Json own{{"uid", PlayerCoreData::getUID()},
+                 {"name", PlayerCoreData::getPlayerName()},
+                 {"content", text},
+                 {"level", PlayerCoreData::getPlayerLevel()},
+                 {"vip", PlayerCoreData::getPlayerVIP()},
+                 {"headpic", PlayerCoreData::getPlayerHeadPic().id}};
+        if (std::string(listKey) == "legiontalks") own["type"] = "talk";
+        const bool speak = paidWith == ChatMainPanel::bLaBaId;
+        request(ScreenRequest{
+            act, "message", std::move(args), kSendKey,
+            [paidWith, listKey = std::string(listKey), own, speak](const Json&) mutable {
+                if (paidWith != 0)
+                    if (auto m = Material::findById(paidWith)) m->dec(1);
+                own["time"] = UserData::getServerTime();
+                ChatController::addNewMsg(Json{{listKey, Json::array({own})}});
+                // The player's own loudspeaker message starts the marquee at once.
+                if (speak) loudSpeakPanel_checkNewMsg();
+            },
+            [this, speak](const Json&) {
+                if (!speak) updateChatSv();
+                updateMaterialInfo();
+                editBox_.setText("");
+            },
+            {}});
+    }
+
+    // ---- buying loudspeakers ----
+    void doBuyLaBa(std::int64_t materialId) {
+        const RowPtr shop = UserData::getShopData("inventory", "material", std::to_string(materialId));
+        if (!shop) {
+            cclog("chat: no shop row for material " + std::to_string(materialId));
+            return;
+        }
+        seams::openShopBuyPanel(purchaseParams(materialId, shop),
+                                guarded<std::int64_t, std::int64_t>([this](std::function<void()> fn) { return guard(std::move(fn)); },
+                                                                    [this](std::int64_t shopId, std::int64_t count) { buy(shopId, count); }));
+    }
+
+    // What the quantity dialog shows; a material the player does not hold is described from
+    // its table row, with a count of 0.
+    static Json purchaseParams(std::int64_t materialId, const RowPtr& shop) {
+        Json p{{"id", shop->number("Id").value_or(0)}, {"price", shop->number("Price").value_or(0)}};
+        if (const auto m = Material::findById(materialId)) {
+            const host::Color c = m->getNameColor();
+            p.update({{"name", m->getName()}, {"color", Json::array({c.r, c.g, c.b})}, {"count", m->getCount()},
+                      {"icon", m->getResource()}, {"desc", m->getDesc()}});
+            return p;
+        }
+        const RowPtr row = Material::getDataById(materialId);
+        const host::Color c = GameController::getCCColor(row ? row->get("Color") : std::string());
+        p.update({{"name", row ? getLocalString(row->get("Name")) : std::string()},
+                  {"color", Json::array({c.r, c.g, c.b})},
+                  {"count", 0},
+                  {"icon", row ? "uires/ui_3rd/icon/" + row->get("Url") : std::string()},
+                  {"desc", ""}});
+        return p;
+    }
+
+    void buy(std::int64_t shopId, std::int64_t count) {
+        request(ScreenRequest{
+            "buy", "inventory", Json{{"id", shopId}, {"num", count}}, "chat-buy",
+            [](const Json& data) {
+                if (data.contains("cost_type") && data.contains("cost_num")) {
+                    const std::int64_t delta = intField(data, "cost_num", 0);
+                    const Json& kind = data["cost_type"];
+                    if (kind == "gold") PlayerCoreData::addGoldDelta(delta);
+                    else if (kind == "cash") PlayerCoreData::addCashDelta(delta);
+                }
+                if (data.contains("awards")) UserData::parseAwardJson(json::encode(data["awards"]));
+            },
+            [this](const Json&) {
+                GameController::showPrompts(getLocalString("E_STR_BUY_SUCCEED"), COLOR_TYPE::GREEN);
+                updateMaterialInfo();
+            },
+            {}});
+    }
+
+    // ---- the drawer ----
+    // The handle answers its touches itself: a touch that ends on it is a tap (also after a
+    // drag), one that ends away from it or is cancelled lets the drawer settle.
+    void bindHandle() {
+        handle_.addTouchEventListener(guarded<host::Widget, host::TouchEvent>(
+            [this](std::function<void()> fn) { return guard(std::move(fn)); },
+            [this](host::Widget sender, host::TouchEvent event) {
+                if (event == host::TouchEvent::Began) return;
+                defaultChannel();
+                if (event == host::TouchEvent::Moved) return onMoveClose(sender);
+                if (event == host::TouchEvent::Ended && contains(sender.getWorldBox(), sender.getTouchEndPosition()))
+                    return onClickClose();
+                onCancelClose();
+            }));
+    }
+
+    static bool contains(const host::Rect& r, host::Point p) {
+        return p.x >= r.x && p.x <= r.x + r.width && p.y >= r.y && p.y <= r.y + r.height;
+    }
+
+    void onClickClose() {
+        handle_.setTouchEnabled(false);
+        if (!isOpen_) {
+            slideTo(true);
+        } else {
+            hideDots();
+            slideTo(false);
+        }
+    }
+
+    void onMoveClose(const host::Widget& sender) {
+        const double width = body_.getSize().width;
+        const double distance = sender.getTouchMovePosition().x - sender.getTouchBeganPosition().x;
+        if (isOpen_) {
+            body_.setPosition(std::clamp(distance, -width, 0.0), shut_.y);
+            hideDots();
+        } else {
+            body_.setPosition(-width + std::clamp(distance, 0.0, width), shut_.y);
+        }
+    }
+
+    void onCancelClose() { slideTo(body_.getPosition().x >= -body_.getSize().width / 2); }
+
+    void slideTo(bool open) {
+        using namespace host::actions;
+        isOpen_ = open;
+        const host::Point target{open ? 0.0 : shut_.x, shut_.y};
+        body_.stopAllActions();
+        body_.runAction(Sequence({MoveTo(ChatMainPanel::kSlideSeconds, target), CallFunc(guard([this, target, open] {
+                                      body_.setPosition(target.x, target.y);
+                                      editBox_.widget().setPosition(inputPos_.x, inputPos_.y);
+                                      handle_.setTouchEnabled(true);
+                                      arrow_.setScale(open ? -1 : 1, 1);
+                                  }))}));
+    }
+
+    void hideDots() {
+        handleDot_.setVisible(false);
+        legionDot_.setVisible(false);
+    }
+
+    host::ui::ImageView body_, handleDot_, arrow_, inputImage_, materialIcon_, legionDot_, cloneWithButton_, clonePlain_;
+    host::ui::Button handle_, send_;
+    host::ui::ListView list_;
+    host::ui::Label materialInfo_;
+    std::array<host::ui::Button, 3> channelBtn_;
+    std::array<host::ui::ImageView, 3> caption1_, caption2_;
+    host::ui::EditBox editBox_;
+    host::Point inputPos_, shut_;
+    std::string curChannel_ = CHAT_CHANNEL::WORLD;
+    bool isOpen_ = false;
+};
+
+namespace {
+
+ChatMainScreen* liveScreen() {
+    if (!ModuleState<ChatMainPanel>::exists()) return nullptr;
+    ChatMainPanel& state = ModuleState<ChatMainPanel>::instance();
+    if (!state.created) return nullptr;
+    std::shared_ptr<ChatMainScreen> screen = state.screen.lock();
+    return screen && screen->alive() ? screen.get() : nullptr;
+}
+
+}  // namespace
+
+void ChatMainPanel::load() {
+    ChatMainPanel& self = ModuleState<ChatMainPanel>::create();
+    self.dialogLimit = static_cast<int>(getGlobalIntegerValue("DialogLimit", 0));
+    self.winSize = host::director().getWinSize();
+    host::entries().add("ChatMainPanel_updateCloseBtnVis", [](const Json&) {
+        ChatMainPanel_updateCloseBtnVis();
+        return Json();
+    });
+    host::entries().add("ChatMainPanel_closePanelAndHide", [](const Json&) {
+        ChatMainPanel_closePanelAndHide();
+        return Json();
+    });
+}
+
+void ChatMainPanel::destroy() { ModuleState<ChatMainPanel>::destroy(); }
+
+void ChatMainPanel::show() {
+    ChatMainPanel& self = ModuleState<ChatMainPanel>::instance();
+    if (auto screen = ChatMainScreen::open()) self.screen = screen;
+}
+
+void ChatMainPanel_updateCloseBtnVis() {
+    if (ChatMainScreen* s = liveScreen()) s->updateCloseBtnVis();
+}
+
+void ChatMainPanel_closePanelAndHide() {
+    if (ChatMainScreen* s = liveScreen()) s->closePanelAndHide();
+}
+
+}  // namespace vestrano
