@@ -102,6 +102,12 @@ void updateAllFuncBtnPos_CurrencyFrame() { note("updateAllFuncBtnPos_CurrencyFra
 
 void loudSpeakPanel_checkNewMsg() { note("loudSpeakPanel_checkNewMsg"); }
 
+void openInputPlayerName(int mode) { note("openInputPlayerName", std::to_string(mode)); }
+void genExchangeCDKeyPanel() { note("genExchangeCDKeyPanel"); }
+void genSettingPanel() { note("genSettingPanel"); }
+void genVipboard() { note("genVipboard"); }
+void New_SignIn_enter() { note("New_SignIn.enter"); }
+
 const std::vector<std::string>& calls() {
     static const std::vector<std::string> kNone;
     return record() ? *record() : kNone;

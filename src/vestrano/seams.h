@@ -55,6 +55,16 @@ void updateAllFuncBtnPos_CurrencyFrame();
 // The loudspeaker marquee looks for a waiting message (`loudSpeakPanel_checkNewMsg`).
 void loudSpeakPanel_checkNewMsg();
 
+// The name screen opens in an entry mode (`openInputPlayerName`; the profile uses 2).
+void openInputPlayerName(int mode);
+// The gift-code screen (`genExchangeCDKeyPanel`), the settings screen (`genSettingPanel`) and
+// the VIP board (`genVipboard`) open.
+void genExchangeCDKeyPanel();
+void genSettingPanel();
+void genVipboard();
+// The monthly sign-in is entered (`New_SignIn.enter`), after the notice board at login.
+void New_SignIn_enter();
+
 // The seams called since the last reset, in order: the name, then a blank and the argument
 // (texts as given, values as JSON) when there is one.
 const std::vector<std::string>& calls();
