@@ -308,7 +308,8 @@ void afterReply(int openSignIn, const std::string& replyText) {
     }
     Json cache = intField(reply.data, "has_new", 0) == 1 ? Json::array() : BulletinBoard::readCache();
     BulletinBoard::mergeRecords(cache, field(reply.data, "rewards"));
-    GameController::setStringForKey(BulletinBoard::kCacheKey, json::encode(cache.empty() ? Json::array() : cache));
+    // No notices are stored as "[]" (the encoder writes every empty container as "{}").
+    GameController::setStringForKey(BulletinBoard::kCacheKey, cache.empty() ? "[]" : json::encode(cache));
     if (openSignIn != 1 || hasUnseenPopUp()) return BulletinBoard::showBoard(openSignIn);
     openSignInWhenReached();
 }

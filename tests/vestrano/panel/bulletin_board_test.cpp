@@ -103,6 +103,10 @@ TEST_F(BulletinBoardScreen, RepliesReplaceTheCacheOnlyWithHasNewAndKeepOneRecord
     replyWith(Json::array({notice(9)}), 1);
     request(0);
     EXPECT_EQ(cachedIds(), (std::vector<std::int64_t>{9}));
+    UiMan::hide(host_.windows().findShown(kName));
+    replyWith(Json::array(), 1);
+    request(0);
+    EXPECT_EQ(GameController::getStringForKey(BulletinBoard::kCacheKey), "[]");
 }
 
 TEST_F(BulletinBoardScreen, AFailedReplyOpensNeitherTheBoardNorTheSignIn) {
@@ -239,6 +243,20 @@ TEST_F(BulletinBoardScreen, AFailedClaimChangesNothingAndMayBeTriedAgain) {
     tap(kName, "right_bg_img/award_btn");
     host_.advance(1);
     EXPECT_EQ(host_.messages().find("user", "get_systemreward").size(), 2u);
+    EXPECT_EQ(BulletinBoard::claimedIds(), (std::set<std::int64_t>{2}));
+}
+
+TEST_F(BulletinBoardScreen, AClaimAnsweredAfterTheBoardClosedStillCounts) {
+    cache(Json::array({notice(2, 1)}));
+    const std::int64_t cash = host_.player().values().cash;
+    host_.server().reply("user", "get_systemreward",
+                         {{"code", 0}, {"data", {{"awards", Json::array({Json::array({"user", "cash", 20})})}}}});
+    BulletinBoard::showBoard(0);
+    tap(kName, "right_bg_img/award_btn");
+    tap(kName, "close_btn");
+    host_.advance(1);
+    EXPECT_FALSE(present(kName));
+    EXPECT_EQ(host_.player().values().cash, cash + 20);
     EXPECT_EQ(BulletinBoard::claimedIds(), (std::set<std::int64_t>{2}));
 }
 
