@@ -46,15 +46,6 @@ RowPtr Equip_getDataById(std::int64_t tableId);
 host::Color Equip_getColorByQuality(double quality);
 std::string Equip_getFrameUrlByQuality(double quality);
 
-// The tutorial hears of an event of the current step (campaign progress "BattleEnd" ...).
-void PlayerGuideData_updateGoal(const std::string& key, const Json& value);
-
-// The currency frame lays out its buttons again (their visibility depends on the level).
-void updateAllFuncBtnPos_CurrencyFrame();
-
-// The loudspeaker marquee looks for a waiting message (`loudSpeakPanel_checkNewMsg`).
-void loudSpeakPanel_checkNewMsg();
-
 // The name screen opens in an entry mode (`openInputPlayerName`; the profile uses 2).
 void openInputPlayerName(int mode);
 // The gift-code screen (`genExchangeCDKeyPanel`), the settings screen (`genSettingPanel`) and
@@ -64,6 +55,15 @@ void genSettingPanel();
 void genVipboard();
 // The monthly sign-in is entered (`New_SignIn.enter`), after the notice board at login.
 void New_SignIn_enter();
+
+// The tutorial hears of an event of the current step (campaign progress "BattleEnd" ...).
+void PlayerGuideData_updateGoal(const std::string& key, const Json& value);
+
+// The currency frame lays out its buttons again (their visibility depends on the level).
+void updateAllFuncBtnPos_CurrencyFrame();
+
+// The loudspeaker marquee looks for a waiting message (`loudSpeakPanel_checkNewMsg`).
+void loudSpeakPanel_checkNewMsg();
 
 // The seams called since the last reset, in order: the name, then a blank and the argument
 // (texts as given, values as JSON) when there is one.
