@@ -62,5 +62,19 @@ TEST_F(FightForceFlowTextTest, AFallUsesTheDecreaseAndEqualValuesShowNothing) {
     EXPECT_EQ(flow().base.getStringValue(), "600");
 }
 
+TEST_F(FightForceFlowTextTest, ASecondChangeDuringADisplayRestartsTheCountFromItsOwnValues) {
+    flow().display(400, 650);
+    host_.advance(0.2);
+    flow().display(650, 700);
+    host_.advance(0.05);
+    const auto counted = std::stoll(flow().base.getStringValue());
+    EXPECT_GE(counted, 650);
+    EXPECT_LT(counted, 670);
+    host_.advance(1);
+    EXPECT_EQ(flow().add.getStringValue(), ":50");
+    EXPECT_EQ(flow().base.getStringValue(), "700");
+    EXPECT_EQ(host_.loop().liveTimers().size(), 0u) << "one tick timer at a time, stopped at the end";
+}
+
 }  // namespace
 }  // namespace vestrano
