@@ -49,6 +49,11 @@
 #include "vestrano/launchers/runnotification.h"
 #include "vestrano/launchers/startup.h"
 #include "vestrano/mcplugin/loudspeakpanel.h"
+#include "vestrano/mcplugin/fightforce.h"
+#include "vestrano/mcplugin/fightforceflowtext.h"
+#include "vestrano/mcplugin/playerinfoframe.h"
+#include "vestrano/mcplugin/playertips.h"
+#include "vestrano/mcplugin/select_head.h"
 #include "vestrano/mcplugin/setup.h"
 #include "vestrano/module.h"
 #include "vestrano/object/all.h"
@@ -61,6 +66,7 @@
 #include "vestrano/object/soldier.h"
 #include "vestrano/panel/all.h"
 #include "vestrano/panel/chat_main_panel.h"
+#include "vestrano/panel/bulletin_board.h"
 #include "vestrano/panel/enums.h"
 #include "vestrano/panel/prompt/help_panel.h"
 #include "vestrano/panel/prompt/levelup_panel.h"
@@ -161,16 +167,19 @@ ModuleTable systemModules() {
         pending("vestrano/mcplugin/currencyframe"),
         pending("vestrano/mcplugin/leftbottomframe"),
         pending("vestrano/mcplugin/rightbottomframe"),
-        pending("vestrano/mcplugin/playerinfoframe"),
-        pending("vestrano/mcplugin/fightforce"),
-        pending("vestrano/mcplugin/playertips"),
+        {PlayerInfoFrame::kModulePath, PlayerInfoFrame::load, ModuleState<PlayerInfoFrame>::destroy},
+        {FightForce::kModulePath, FightForce::load, ModuleState<FightForce>::destroy},
+        {PlayerTips::kModulePath, PlayerTips::load, ModuleState<PlayerTips>::destroy},
         {LoudSpeakPanel::kModulePath, LoudSpeakPanel::load, LoudSpeakPanel::destroy},
-        pending("vestrano/panel/bulletin_board"),
+        {BulletinBoard::kModulePath, BulletinBoard::load, ModuleState<BulletinBoard>::destroy},
         pending("vestrano/panel/buyfood_panel"),
         pending("vestrano/panel/buygold_panel"),
         pending("vestrano/panel/activityhallpanel"),
         pending("vestrano/panel/setting"),
         pending("vestrano/panel/news"),
+        // Loaded on demand: the head selection by the profile; the flowing fight-force text by no one.
+        {SelectHeadPanel::kModulePath, SelectHeadPanel::load, ModuleState<SelectHeadPanel>::destroy},
+        {FightForceFlowText::kModulePath, FightForceFlowText::load, FightForceFlowText::destroy},
 
         pending("vestrano/checkStatus"),
 

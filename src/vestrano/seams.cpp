@@ -95,6 +95,12 @@ std::string Equip_getFrameUrlByQuality(double quality) {
     return {};
 }
 
+void openInputPlayerName(int mode) { note("openInputPlayerName", std::to_string(mode)); }
+void genExchangeCDKeyPanel() { note("genExchangeCDKeyPanel"); }
+void genSettingPanel() { note("genSettingPanel"); }
+void genVipboard() { note("genVipboard"); }
+void New_SignIn_enter() { note("New_SignIn.enter"); }
+
 void PlayerGuideData_updateGoal(const std::string& key, const Json& value) {
     note("PlayerGuideData.updateGoal", key + " " + (value.is_number() ? numberText(value.get<double>()) : value.dump()));
 }

@@ -51,6 +51,16 @@ RowPtr Equip_getDataById(std::int64_t tableId);
 host::Color Equip_getColorByQuality(double quality);
 std::string Equip_getFrameUrlByQuality(double quality);
 
+// The name screen opens in an entry mode (`openInputPlayerName`; the profile uses 2).
+void openInputPlayerName(int mode);
+// The gift-code screen (`genExchangeCDKeyPanel`), the settings screen (`genSettingPanel`) and
+// the VIP board (`genVipboard`) open.
+void genExchangeCDKeyPanel();
+void genSettingPanel();
+void genVipboard();
+// The monthly sign-in is entered (`New_SignIn.enter`), after the notice board at login.
+void New_SignIn_enter();
+
 // The tutorial hears of an event of the current step (campaign progress "BattleEnd" ...).
 void PlayerGuideData_updateGoal(const std::string& key, const Json& value);
 

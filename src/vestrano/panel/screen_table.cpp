@@ -1,5 +1,9 @@
 #include "vestrano/panel/screen_table.h"
 
+#include "vestrano/mcplugin/fightforce.h"
+#include "vestrano/mcplugin/playertips.h"
+#include "vestrano/mcplugin/select_head.h"
+#include "vestrano/panel/bulletin_board.h"
 #include "vestrano/panel/chat_main_panel.h"
 #include "vestrano/panel/prompt/help_panel.h"
 #include "vestrano/panel/prompt/levelup_panel.h"
@@ -53,6 +57,19 @@ std::vector<ScreenEntry> build() {
              ChatMainPanel::show();
          },
          nullptr, "ChatMainPanelScreen"},
+        {"player-tips-vst", PlayerTips::kModulePath, [](const Json&) { PlayerTips::createPanel(); }, nullptr,
+         "PlayerTipsScreen"},
+        {"select-head-vst", SelectHeadPanel::kModulePath,
+         [](const Json&) {
+             need(SelectHeadPanel::kModulePath);
+             SelectHeadPanel::open();
+         },
+         nullptr, "SelectHeadScreen"},
+        {"bulletin-board-vst", BulletinBoard::kModulePath,
+         [](const Json& args) { BulletinBoard::showBoard(args.is_number_integer() ? args.get<int>() : 0); }, 0,
+         "BulletinBoardScreen"},
+        {"fight-force-vst", FightForce::kModulePath, [](const Json&) { FightForce::createPanel(); }, nullptr,
+         "FightForceScreen"},
     };
 }
 

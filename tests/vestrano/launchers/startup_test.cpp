@@ -78,7 +78,9 @@ const std::vector<std::string> kHostRunModules = {"vestrano/launchers/runnotific
 // In the table but in no load list: screens load them just before they open them.
 const std::vector<std::string> kOnDemandModules = {"vestrano/panel/prompt/help_panel",
                                                    "vestrano/panel/prompt/vip_prompt_panel",
-                                                   "vestrano/panel/prompt/levelup_panel"};
+                                                   "vestrano/panel/prompt/levelup_panel",
+                                                   "vestrano/mcplugin/select_head",
+                                                   "vestrano/mcplugin/fightforceflowtext"};
 
 class StartupTest : public testing::SystemTest {
 protected:

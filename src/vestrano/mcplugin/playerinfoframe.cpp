@@ -1,0 +1,133 @@
+#include "vestrano/mcplugin/playerinfoframe.h"
+
+#include "host/actions.h"
+#include "host/console.h"
+#include "host/director.h"
+#include "host/host.h"
+#include "host/player.h"
+#include "host/window_manager.h"
+#include "vestrano/data/player_core_data.h"
+#include "vestrano/helper/basic.h"
+#include "vestrano/lifetime.h"
+#include "vestrano/mcplugin/playertips.h"
+#include "vestrano/module.h"
+#include "vestrano/seams.h"
+
+namespace vestrano {
+
+namespace {
+
+namespace act = host::actions;
+
+constexpr const char* kVipImages = "uires/ui_3rd/common/function/vip/";
+constexpr host::Point kCloudEnd{-900, 200};
+constexpr host::Point kCloudStart{1800, 200};
+constexpr double kCloudLoopSeconds = 120;
+
+// A tap on a frame left from an earlier load of the module does nothing.
+void onTap(host::Widget widget, void (*fn)()) {
+    widget.addClickEventListener([load = ModuleState<PlayerInfoFrame>::loadRef(), fn](host::Widget) {
+        if (load.alive()) fn();
+    });
+}
+
+void startCloud(host::Widget cloud, int i) {
+    auto loop = [cloud]() mutable {
+        cloud.runAction(act::RepeatForever(
+            act::Sequence({act::MoveTo(kCloudLoopSeconds, kCloudEnd), act::Place(kCloudStart)})));
+    };
+    cloud.runAction(act::Sequence({act::MoveTo(40.0 * i, kCloudEnd), act::Place(kCloudStart), act::CallFunc(loop)}));
+}
+
+void showForce(PlayerInfoFrame::Frame& f, std::int64_t force) {
+    if (force == f.shownForce) return;
+    host::Widget power = f.power;
+    // Earlier runs and pulses stop first, so the new run and its pulse both play out.
+    power.stopAllActions();
+    power.runNumber(f.shownForce, force, 1);
+    power.runAction(act::Sequence({act::ScaleTo(0.6, 1.4), act::ScaleTo(0.6, 1.0),
+                                   act::CallFunc([power, force]() mutable { power.setText(std::to_string(force)); })}));
+}
+
+void showLevel(PlayerInfoFrame::Frame& f) {
+    host::PlayerCore& player = host::player();
+    const std::int64_t level = PlayerCoreData::getPlayerLevel();
+    player.JudegeIsReachMaxLevel(level, 0);
+    if (player.IsReachMaxLevelAndFullExp()) {
+        f.level.setText(std::to_string(player.getPlayerMaxLevel()));
+        f.bar.setPercent(0);
+        return;
+    }
+    f.level.setText(std::to_string(level));
+    const std::int64_t span = getPlayerLevelUpExp(level);
+    // A level without a span (no row in level.dat) shows an empty bar rather than dividing by 0.
+    f.bar.setPercent(span == 0 ? 0.0
+                               : static_cast<double>(PlayerCoreData::getPlayerExp()) * 100.0 / static_cast<double>(span));
+}
+
+void update(PlayerInfoFrame::Frame& f) {
+    f.name.setText(PlayerCoreData::getPlayerName());
+    if (auto head = PlayerCoreData::getPlayerRoundHead()) f.head.loadTexture(*head);
+    const std::int64_t force = PlayerCoreData::getPlayerFightForce();
+    showForce(f, force);
+    f.vipLevel.loadTexture(kVipImages + std::to_string(PlayerCoreData::getPlayerVIP()) + ".png");
+    showLevel(f);
+    f.shownForce = force;
+}
+
+}  // namespace
+
+void PlayerInfoFrame::load() { ModuleState<PlayerInfoFrame>::create(); }
+
+PlayerInfoFrame& PlayerInfoFrame::instance() { return ModuleState<PlayerInfoFrame>::instance(); }
+
+void createPlayerInfoFrame(const host::Widget& host, const std::string& name, bool /*sideBarVisible*/, int showSdk) {
+    PlayerInfoFrame& self = PlayerInfoFrame::instance();
+    self.showSdk = showSdk;
+    host::WidgetPtr built = host::windows().createWidgetByName(PlayerInfoFrame::kLayout);
+    if (!built) return;
+    host::Widget root(built);
+    PlayerInfoFrame::Frame f;
+    f.root = root;
+    f.name = root.requireChild("name_label", host::WidgetKind::Label);
+    f.level = root.requireChild("lv_label", host::WidgetKind::Label);
+    f.bar = root.requireChild("exp_bar", host::WidgetKind::LoadingBar);
+    f.vipLevel = root.requireChild("vip_lv_img", host::WidgetKind::ImageView);
+    f.power = root.requireChild("power_label", host::WidgetKind::Label);
+    f.head = root.requireChild("head_icon_img", host::WidgetKind::ImageView);
+    host::Widget headBg = root.requireChild("head_bg_img", host::WidgetKind::ImageView);
+    host::Widget vip = root.requireChild("vip_btn", host::WidgetKind::Button);
+    headBg.setTouchEnabled(true);
+    onTap(headBg, [] { PlayerTips::createPanel(); });
+    onTap(vip, [] { seams::genVipboard(); });
+    root.setZOrder(PlayerInfoFrame::kZOrder);
+    root.setPosition(0, host::director().getWinSize().height - root.getSize().height);
+    host::Widget(host).addChild(root, PlayerInfoFrame::kZOrder);
+    for (int i = 1; i <= 3; ++i)
+        startCloud(root.requireChild("cloud_" + std::to_string(i) + "_img", host::WidgetKind::ImageView), i);
+    self.frames[name] = f;
+    host::console().print("playerinfo-frame installed.");
+}
+
+void updateState_PlayerInfoFrame(const std::string& name) {
+    PlayerInfoFrame& self = PlayerInfoFrame::instance();
+    auto it = self.frames.find(name);
+    if (it == self.frames.end()) return;
+    if (!it->second.root.alive()) {
+        self.frames.erase(it);
+        return;
+    }
+    update(it->second);
+}
+
+void updateVisibilityByLevelRestrict_PlayerInfoFrame(const std::string&) {}
+
+void updatePlugInOpening_PlayerInfoFrame(const std::string&) {}
+
+void setSdkIconVis(bool visible) {
+    const PlayerInfoFrame& self = PlayerInfoFrame::instance();
+    if (self.showSdk != 1) return;
+    for (host::Widget b : self.sdkButtons) b.setVisible(visible);
+}
+
+}  // namespace vestrano

@@ -1,0 +1,160 @@
+#include "vestrano/mcplugin/playertips.h"
+
+#include <string>
+
+#include "host/host.h"
+#include "host/player.h"
+#include "vestrano/data/game_data.h"
+#include "vestrano/data/legion_data.h"
+#include "vestrano/data/player_core_data.h"
+#include "vestrano/helper/basic.h"
+#include "vestrano/helper/game_controller.h"
+#include "vestrano/mcplugin/select_head.h"
+#include "vestrano/module.h"
+#include "vestrano/object/role.h"
+#include "vestrano/panel/screen.h"
+#include "vestrano/requiring.h"
+#include "vestrano/seams.h"
+
+namespace vestrano {
+
+namespace {
+
+// The name screen's mode for a rename from the profile.
+constexpr int kRenameMode = 2;
+
+// What the profile shows of the level: the level, the experience and the span it counts in.
+struct LevelShown {
+    std::int64_t level = 0;
+    std::int64_t exp = 0;
+    std::int64_t span = 0;
+};
+
+LevelShown levelShown() {
+    LevelShown s{PlayerCoreData::getPlayerLevel(), PlayerCoreData::getPlayerExp(), 0};
+    s.span = getPlayerLevelUpExp(s.level);
+    host::PlayerCore& player = host::player();
+    player.JudegeIsReachMaxLevel(s.level, 0);
+    if (player.IsReachMaxLevelAndFullExp()) {
+        s.level = player.getPlayerMaxLevel();
+        s.exp = s.span = player.getPlayerMaxLevelExp();
+    }
+    return s;
+}
+
+class PlayerTipsScreen : public Screen<PlayerTipsScreen, PlayerTips> {
+public:
+    static constexpr ScreenSpec kSpec{"player-tips-vst", "panel/player_info_tips_panel.json", "player_info_main_img",
+                                      "player_info_bg_img", ZUQ_SHOW::NORMAL, 0, ZUQ_HIDE::SMART_HIDE, false};
+
+private:
+    void onInit() override {
+        server_ = bind<host::ui::Label>("server_name_tx");
+        name_ = bind<host::ui::Label>("player_name_tx");
+        level_ = bind<host::ui::Label>("lv_num_tx");
+        head_ = bind<host::ui::ImageView>("player_ico");
+        frame_ = bind<host::ui::ImageView>("photo_ico");
+        league_ = bind<host::ui::Label>("league_name_tx");
+        leagueLevel_ = bind<host::ui::Label>("league_lv_num_tx");
+        playerId_ = bind<host::ui::Label>("player_id_num_tx");
+        exp_ = bind<host::ui::Label>("exp_num_tx");
+        bar_ = bind<host::ui::LoadingBar>("exp_bar_bg_ico/exp_bar");
+        needed_ = bind<host::ui::Label>("exp_num_1_tx");
+        closeButton(bind<host::ui::Button>("close_btn"));
+        button("named_btn", [] { rename(); });
+        button("head_btn", [] {
+            if (!isModuleLoaded(SelectHeadPanel::kModulePath)) requireModule(SelectHeadPanel::kModulePath);
+            SelectHeadPanel::open();
+        });
+        button("bug_send_btn",
+               [] { GameController::showPrompts(getLocalString("E_STR_CHAT_LEGION_CHAT_NOT_OPEN"), COLOR_TYPE::GREEN); });
+        button("cdkey_btn", [] { seams::genExchangeCDKeyPanel(); });
+        button("setting_btn", [] { seams::genSettingPanel(); });
+        fill();
+    }
+
+    void onShow() override { fill(); }
+
+    void button(const char* name, std::function<void()> fn) {
+        auto b = bind<host::ui::Button>(name);
+        GameController::addButtonSound(b.widget(), BUTTON_SOUND_TYPE::CLICK_EFFECT);
+        onTap(b, std::move(fn));
+    }
+
+    void fill() {
+        server_.setText(PlayerCoreData::getServerName());
+        name_.setText(PlayerCoreData::getPlayerName());
+        head_.loadTexture(PlayerCoreData::getPlayerHead().value_or(""));
+        frame_.loadTexture(leadHeroFrameUrl());
+        const LevelShown s = levelShown();
+        level_.setText(formatText("%d%s", {FormatArg(s.level), FormatArg(getLocalString("level"))}));
+        exp_.setText(formatText("%d/%d", {FormatArg(s.exp), FormatArg(s.span)}));
+        // A level without a span (no row in level.dat) counts as complete: a full bar and
+        // nothing still needed, instead of a division by zero.
+        bar_.setPercent(s.span == 0 ? 100.0 : static_cast<double>(s.exp) / static_cast<double>(s.span) * 100.0);
+        needed_.setText(formatText("%d", {FormatArg(s.span == 0 ? 0 : s.span - s.exp)}));
+        playerId_.setText(PlayerCoreData::getOpenID());
+        const Json& legion = LegionData::getData();
+        league_.setText(strField(legion, "name"));
+        const std::int64_t legionLevel = intField(legion, "lv", 0);
+        leagueLevel_.setText(legionLevel > 0 ? std::to_string(legionLevel) : "");
+    }
+
+    // The price is only shown and checked here; the name screen's reply carries the charge.
+    static void rename() {
+        if (PlayerCoreData::getPlayerName().empty()) return seams::openInputPlayerName(kRenameMode);
+        const std::int64_t cash = PlayerCoreData::getCashValue();
+        const double price = getGlobalIntegerValue("SetNameCash", 0);
+        GameController::showMessageBox(
+            formatText(getLocalString("E_STR_RENAMED_INFO"), {FormatArg(price)}), MESSAGE_BOX_TYPE::OK_CANCEL,
+            [cash, price] {
+                if (static_cast<double>(cash) < price)
+                    return GameController::showPrompts(getLocalString("E_STR_CASH_NOT_ENOUGH"), COLOR_TYPE::GREEN);
+                seams::openInputPlayerName(kRenameMode);
+            });
+    }
+
+    host::ui::Label server_, name_, level_, league_, leagueLevel_, playerId_, exp_, needed_;
+    host::ui::ImageView head_, frame_;
+    host::ui::LoadingBar bar_;
+};
+
+}  // namespace
+
+void PlayerTips::load() { ModuleState<PlayerTips>::create(); }
+
+PlayerTips& PlayerTips::instance() { return ModuleState<PlayerTips>::instance(); }
+
+void PlayerTips::createPanel() {
+    PlayerTips& self = instance();
+    auto screen = PlayerTipsScreen::open();
+    if (screen) self.sceneObj = screen->sceneObject();
+}
+
+void PlayerTips::closePanel() {
+    const PlayerTips& self = instance();
+    if (self.sceneObj) UiMan::hide(self.sceneObj, ZUQ_HIDE::HIDE_NORMAL);
+}
+
+std::int64_t getPlayerLevelUpExp(std::int64_t level) {
+    double xp = 0, previous = 0;
+    for (const RowPtr& row : GameData::instance().getArrayData(PlayerTips::kLevelTable)) {
+        const std::optional<double> rowLevel = row->number("Level");
+        if (!rowLevel) continue;
+        if (*rowLevel == static_cast<double>(level)) xp = row->number("Xp").value_or(0);
+        if (*rowLevel == static_cast<double>(level - 1)) previous = row->number("Xp").value_or(0);
+    }
+    return static_cast<std::int64_t>(xp - previous);
+}
+
+std::string leadHeroFrameUrl() {
+    for (const Role& hero : Role::getRolesWithSort()) {
+        if (hero.id > 5) continue;
+        RowPtr row = Role::getDataById(static_cast<double>(hero.id));
+        return "uires/ui_3rd/common/bg/frame_" + (row ? row->get("Quantity") : std::string()) + ".png";
+    }
+    cclog("player tips: no lead hero, no frame");
+    return "";
+}
+
+}  // namespace vestrano

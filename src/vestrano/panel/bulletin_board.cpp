@@ -1,0 +1,399 @@
+#include "vestrano/panel/bulletin_board.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "host/entries.h"
+#include "host/host.h"
+#include "vestrano/data/game_data.h"
+#include "vestrano/data/player_core_data.h"
+#include "vestrano/data/user_data.h"
+#include "vestrano/error.h"
+#include "vestrano/helper/basic.h"
+#include "vestrano/helper/game_controller.h"
+#include "vestrano/helper/json.h"
+#include "vestrano/helper/message.h"
+#include "vestrano/lifetime.h"
+#include "vestrano/module.h"
+#include "vestrano/panel/screen.h"
+#include "vestrano/seams.h"
+
+namespace vestrano {
+
+namespace {
+
+constexpr const char* kNormalTexture = "uires/ui_3rd/common/bg/frame_33.png";
+constexpr const char* kPressedTexture = "uires/ui_3rd/common/bg/frame_34.png";
+constexpr const char* kNoticeIcon = "uires/ui_3rd/common/function/notice/head_1.png";
+constexpr const char* kNewMark = "uires/ui_3rd/common/function/city/new_tx_ico.png";
+
+// The items of a list that may come as an array or as a record keyed "1".."n".
+std::vector<Json> listItems(const Json& list) {
+    std::vector<Json> out;
+    if (list.is_array()) {
+        out.assign(list.begin(), list.end());
+    } else if (list.is_object()) {
+        std::vector<std::pair<double, std::string>> keys;
+        for (auto it = list.begin(); it != list.end(); ++it) keys.emplace_back(toNumber(it.key()).value_or(0), it.key());
+        std::stable_sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (const auto& k : keys) out.push_back(list.at(k.second));
+    }
+    return out;
+}
+
+std::int64_t idOf(const Json& record) { return intField(record, "Id", 0); }
+
+// Strictly between its start and end.
+bool inTime(const Json& record, std::int64_t now) {
+    return intField(record, "StartTime", 0) < now && now < intField(record, "EndTime", 0);
+}
+
+bool signInOpen() { return PlayerCoreData::getPlayerLevel() >= BulletinBoard::signInLevel(); }
+
+void openSignInWhenReached() {
+    if (signInOpen()) seams::New_SignIn_enter();
+}
+
+// The records the board lists, awards first and newest first within equal awards.
+std::vector<Json> listedRecords() {
+    const std::set<std::int64_t> tapped = BulletinBoard::tappedIds();
+    const std::set<std::int64_t> claimed = BulletinBoard::claimedIds();
+    const std::int64_t now = BulletinBoard::now();
+    std::vector<Json> records = listItems(BulletinBoard::readCache());
+    std::stable_sort(records.begin(), records.end(), [](const Json& a, const Json& b) {
+        const std::int64_t ra = intField(a, "Reward", 0), rb = intField(b, "Reward", 0);
+        return ra != rb ? ra > rb : idOf(a) > idOf(b);
+    });
+    std::vector<Json> out;
+    for (const Json& r : records) {
+        const std::int64_t id = idOf(r);
+        const bool current = intField(r, "Forever", 0) == 1 || inTime(r, now);
+        const bool seenPopUp = intField(r, "Displayable", 0) == 1 && intField(r, "Reward", 0) == 0 && tapped.count(id);
+        if (current && !seenPopUp && !claimed.count(id)) out.push_back(r);
+    }
+    return out;
+}
+
+// An unseen pop-up notice is current: the board pops up at login.
+bool hasUnseenPopUp() {
+    const std::set<std::int64_t> tapped = BulletinBoard::tappedIds();
+    const std::int64_t now = BulletinBoard::now();
+    for (const Json& r : listItems(BulletinBoard::readCache()))
+        if (intField(r, "Displayable", 0) == 1 && inTime(r, now) && !tapped.count(idOf(r))) return true;
+    return false;
+}
+
+void storeTapped(const std::vector<std::int64_t>& order) {
+    Json list = Json::array();
+    for (std::int64_t id : order) list.push_back(id);
+    GameController::setStringForKey(BulletinBoard::kTappedKey, json::encode(list));
+}
+
+// The stored order of an id list, as numbers.
+std::vector<std::int64_t> idOrder(const Json& list) {
+    std::vector<std::int64_t> out;
+    for (const Json& item : listItems(list))
+        if (auto id = wholeNumber(item)) out.push_back(*id);
+    return out;
+}
+
+Json decodeStored(const std::string& text, const char* what) {
+    if (text.empty()) return Json::array();
+    try {
+        return json::decode(text);
+    } catch (const Error& e) {
+        cclog(std::string("notice board: stored ") + what + " is not JSON; read as empty");
+        return Json::array();
+    }
+}
+
+// The awards of a claimed notice: its line per award, applied, and the id kept as claimed.
+void applyClaim(std::int64_t id, const Json& data) {
+    const Json& awards = field(data, "awards");
+    std::vector<std::string> lines;
+    for (const Json& triple : listItems(awards)) {
+        const Award award = UserData::getAward(UserData::makeAwardStr(triple));
+        lines.push_back(formatText(getLocalString("E_STR_GAIN_ANYTHING"),
+                                   {FormatArg(award.name), FormatArg(" X"), FormatArg(award.count.value_or(0))}));
+    }
+    if (!lines.empty()) GameController::showPrompts(lines);
+    if (!awards.is_null()) UserData::parseAwardJson(json::encode(awards));
+    Json claimed = Json::array();
+    for (std::int64_t c : idOrder(UserData::getSystemRewardData())) claimed.push_back(c);
+    claimed.push_back(id);
+    UserData::setSystemRewardData(claimed);
+}
+
+class BulletinBoardScreen : public Screen<BulletinBoardScreen, BulletinBoard> {
+public:
+    static constexpr ScreenSpec kSpec{"bulletin-board-vst", "panel/bulletin_board_panel.json", "notice_bg_img",
+                                      "notice_bg_img", ZUQ_SHOW::NORMAL, 0, ZUQ_HIDE::HIDE_NORMAL};
+
+    explicit BulletinBoardScreen(int openSignIn) : openSignIn_(openSignIn) {}
+
+private:
+    struct Frame {
+        host::ui::Node root;
+        host::ui::ImageView icon;
+        host::ui::Label count, name;
+    };
+
+    void onInit() override {
+        list_ = bind<host::ui::ListView>("notice_bg_img/left_sv");
+        text_ = bind<host::ui::ListView>("right_bg_img/right_sv");
+        claim_ = bind<host::ui::Button>("right_bg_img/award_btn");
+        caption_ = bind<host::ui::ImageView>("right_bg_img/award_btn/get_award_ico");
+        for (int i = 0; i < 2; ++i) {
+            const std::string path = "right_bg_img/award_frame_" + std::to_string(i + 1);
+            frames_[i] = {bind<host::ui::Node>(path), bind<host::ui::ImageView>(path + "/award_ico"),
+                          bind<host::ui::Label>(path + "/num_tx"), bind<host::ui::Label>(path + "/name_tx")};
+        }
+        list_.setClippingEnabled(true);
+        list_.setDirection(host::ScrollDirection::Vertical);
+        list_.setTouchEnabled(true);
+        text_.setClippingEnabled(true);
+        GameController::addButtonSound(claim_.widget(), BUTTON_SOUND_TYPE::CLOSE_EFFECT);
+        onTap(claim_, [this] { claim(); });
+        auto closeBtn = bind<host::ui::Button>("close_btn");
+        GameController::addButtonSound(closeBtn.widget(), BUTTON_SOUND_TYPE::CLOSE_EFFECT);
+        onTap(closeBtn, [this] {
+            const int openSignIn = openSignIn_;
+            close();
+            if (openSignIn == 1) openSignInWhenReached();
+        });
+        build();
+    }
+
+    void build() {
+        tapped_ = BulletinBoard::tappedIds();
+        tappedOrder_ = idOrder(decodeStored(GameController::getStringForKey(BulletinBoard::kTappedKey), "tapped ids"));
+        claimed_ = BulletinBoard::claimedIds();
+        records_ = listedRecords();
+        list_.removeAllItems();
+        buttons_.clear();
+        marks_.clear();
+        for (std::size_t i = 0; i < records_.size(); ++i) addCell(i);
+        list_.refreshView();
+        list_.jumpToTop();
+        if (!records_.empty()) select(0);
+    }
+
+    void addCell(std::size_t index) {
+        const Json& record = records_[index];
+        host::WidgetPtr cell = host::Widget::create(host::WidgetKind::Layout, "notice_cell");
+        host::Widget(cell).setSize({230, 80});
+        host::WidgetPtr button = host::Widget::create(host::WidgetKind::Button, "notice_btn");
+        host::Widget b(button);
+        b.loadTextures(kNormalTexture, kPressedTexture, "");
+        b.setScale9Enabled(true);
+        b.setCapInsets({60, 20, 3, 3});
+        b.setSize({230, 68});
+        b.setPosition(103, 33);
+        b.setTitleText("          " + textOf(field(record, "Button")));
+        b.setFontSize(24);
+        GameController::addButtonSound(b, BUTTON_SOUND_TYPE::CLICK_EFFECT);
+        host::WidgetPtr icon = host::Widget::create(host::WidgetKind::ImageView, "head_ico");
+        host::Widget(icon).loadTexture(kNoticeIcon);
+        host::Widget(icon).setPosition(-52, 10);
+        host::WidgetPtr mark = host::Widget::create(host::WidgetKind::ImageView, "new_ico");
+        host::Widget(mark).loadTexture(kNewMark);
+        host::Widget(mark).setPosition(104, 20);
+        host::Widget(mark).setVisible(!tapped_.count(idOf(record)));
+        b.addChild(host::Widget(icon));
+        b.addChild(host::Widget(mark));
+        host::Widget(cell).addChild(b);
+        onTap(host::ui::Node(b), [this, index] { select(index); });
+        buttons_.emplace_back(b);
+        marks_.emplace_back(host::Widget(mark));
+        list_.pushBackCustomItem(host::ui::Node(cell));
+    }
+
+    void select(std::size_t index) {
+        const Json& record = records_[index];
+        selected_ = idOf(record);
+        marks_[index].setVisible(false);
+        text_.removeAllItems();
+        if (tapped_.insert(selected_).second) {
+            tappedOrder_.push_back(selected_);
+            storeTapped(tappedOrder_);
+        }
+        for (std::size_t i = 0; i < buttons_.size(); ++i) {
+            buttons_[i].setBrightStyle(i == index ? host::BrightStyle::Highlight : host::BrightStyle::Normal);
+            buttons_[i].setTouchEnabled(i != index);
+        }
+        showAwards(record);
+        showBody(record);
+    }
+
+    void showAwards(const Json& record) {
+        const bool rewarded = intField(record, "Reward", 0) != 0;
+        claim_.setVisible(rewarded);
+        for (Frame& f : frames_) f.root.setVisible(rewarded);
+        if (!rewarded) {
+            text_.setSize({500, 340});
+            text_.setPosition(-240, -170);
+            return;
+        }
+        const char* keys[] = {"Award1", "Award2"};
+        for (int i = 0; i < 2; ++i) {
+            const Award award = UserData::getAward(UserData::makeAwardStr(field(record, keys[i])));
+            frames_[i].icon.loadTexture(award.icon);
+            frames_[i].count.setText(std::to_string(award.count.value_or(0)));
+            frames_[i].name.setText(award.name);
+        }
+        text_.setSize({500, 220});
+        text_.setPosition(-240, -48);
+        setClaimable(!claimed_.count(selected_));
+    }
+
+    void setClaimable(bool on) {
+        claim_.setEnabled(on);
+        claim_.setBright(on);
+        caption_.setGrey(!on);
+    }
+
+    // The body is the server's text: escaped, then each "|" becomes a line break.
+    void showBody(const Json& record) {
+        std::string body = escapeRichText(textOf(field(record, "Content")));
+        std::string marked;
+        for (char c : body) marked += c == '|' ? std::string("<br/>") : std::string(1, c);
+        host::WidgetPtr label = host::Widget::create(host::WidgetKind::RichText, "content_tx");
+        host::Widget l(label);
+        l.setAnchorPoint({0, 0});
+        l.setFontSize(20);
+        l.setSize({480, 0});
+        l.setText(marked);
+        text_.pushBackCustomItem(host::ui::Node(l));
+        text_.refreshView();
+        text_.jumpToTop();
+    }
+
+    // One claim at a time; the awards count once the server said so, even if the board closed.
+    void claim() {
+        const std::int64_t id = selected_;
+        ScreenRequest r;
+        r.act = "get_systemreward";
+        r.mod = "user";
+        r.args = Json{{"id", id}};
+        r.inFlightKey = "get_systemreward";
+        r.apply = [id](const Json& data) { applyClaim(id, data); };
+        r.redraw = [this, id](const Json&) {
+            claimed_.insert(id);
+            if (selected_ == id) setClaimable(false);
+        };
+        request(std::move(r));
+    }
+
+    int openSignIn_;
+    host::ui::ListView list_, text_;
+    host::ui::Button claim_;
+    host::ui::ImageView caption_;
+    Frame frames_[2];
+    std::vector<Json> records_;
+    std::vector<host::ui::Button> buttons_;
+    std::vector<host::ui::Node> marks_;
+    std::set<std::int64_t> tapped_, claimed_;
+    std::vector<std::int64_t> tappedOrder_;
+    std::int64_t selected_ = 0;
+};
+
+void afterReply(int openSignIn, const std::string& replyText) {
+    const Reply reply = Message::readReply(replyText);
+    if (!reply.ok) return;
+    try {
+        const Json whole = json::decode(replyText);
+        BulletinBoard::instance().replyTime = intField(whole, "serverTime", 0);
+    } catch (const Error&) {
+    }
+    Json cache = intField(reply.data, "has_new", 0) == 1 ? Json::array() : BulletinBoard::readCache();
+    BulletinBoard::mergeRecords(cache, field(reply.data, "rewards"));
+    // No notices are stored as "[]" (the encoder writes every empty container as "{}").
+    GameController::setStringForKey(BulletinBoard::kCacheKey, cache.empty() ? "[]" : json::encode(cache));
+    if (openSignIn != 1 || hasUnseenPopUp()) return BulletinBoard::showBoard(openSignIn);
+    openSignInWhenReached();
+}
+
+}  // namespace
+
+void BulletinBoard::load() {
+    ModuleState<BulletinBoard>::create();
+    host::entries().add("requestSystemReward", [](const Json& args) {
+        const Json& first = args.is_array() && !args.empty() ? args[0] : args;
+        requestSystemReward(static_cast<int>(wholeNumber(first).value_or(0)));
+        return Json();
+    });
+}
+
+void BulletinBoard::showBoard(int openSignIn) { BulletinBoardScreen::open(openSignIn); }
+
+BulletinBoard& BulletinBoard::instance() { return ModuleState<BulletinBoard>::instance(); }
+
+Json BulletinBoard::readCache() {
+    const std::string text = GameController::getStringForKey(kCacheKey);
+    if (text.empty() || text == "[]") return Json::array();
+    Json list = Json::array();
+    for (const Json& r : listItems(decodeStored(text, "notices")))
+        if (r.is_object()) list.push_back(r);
+    return list;
+}
+
+void BulletinBoard::mergeRecords(Json& cache, const Json& records) {
+    for (const Json& r : listItems(records)) {
+        if (!r.is_object()) continue;
+        auto same = std::find_if(cache.begin(), cache.end(), [&](const Json& c) { return idOf(c) == idOf(r); });
+        if (same != cache.end()) *same = r;
+        else cache.push_back(r);
+    }
+}
+
+std::set<std::int64_t> BulletinBoard::idSet(const Json& list) {
+    const std::vector<std::int64_t> order = idOrder(list);
+    return {order.begin(), order.end()};
+}
+
+std::set<std::int64_t> BulletinBoard::tappedIds() {
+    return idSet(decodeStored(GameController::getStringForKey(kTappedKey), "tapped ids"));
+}
+
+std::set<std::int64_t> BulletinBoard::claimedIds() { return idSet(UserData::getSystemRewardData()); }
+
+std::int64_t BulletinBoard::now() {
+    const std::int64_t t = UserData::getServerTime();
+    return t != 0 ? t : instance().replyTime;
+}
+
+std::int64_t BulletinBoard::signInLevel() {
+    RowPtr row = GameData::instance().getMapData("activities.dat").find("signin");
+    return row ? static_cast<std::int64_t>(row->number("OpenLevel").value_or(0)) : 0;
+}
+
+void requestSystemReward(int openSignIn) {
+    BulletinBoard::instance();  // raises when the module is not loaded, before anything is sent
+    const std::int64_t level = PlayerCoreData::getPlayerLevel();
+    const auto boardLevel = static_cast<std::int64_t>(getGlobalIntegerValue("BulletinOpenLevel", 0));
+    if (level < boardLevel) {
+        const std::int64_t gate = openSignIn == 1 ? BulletinBoard::signInLevel() : boardLevel;
+        if (openSignIn == 1 && level >= gate) return seams::New_SignIn_enter();
+        GameController::showPrompts(formatText(getLocalString("E_STR_GO_OPEN"), {FormatArg(gate)}), COLOR_TYPE::RED);
+        return;
+    }
+    // The newest cached notice (the first of equal ids) says what the client holds already.
+    std::int64_t id = 0, version = 0;
+    bool any = false;
+    for (const Json& r : listItems(BulletinBoard::readCache())) {
+        if (any && idOf(r) <= id) continue;
+        any = true;
+        id = idOf(r);
+        version = intField(r, "Version", 0);
+    }
+    LifeRef load = ModuleState<BulletinBoard>::loadRef();
+    Message::sendPost("new_systemreward", "user", json::encode(Json{{"id", id}, {"version", version}}),
+                      [openSignIn, load](const std::string& replyText) {
+                          // A reply to an earlier load of the module has no board to open.
+                          if (!load.alive()) return;
+                          afterReply(openSignIn, replyText);
+                      });
+}
+
+}  // namespace vestrano

@@ -1,0 +1,160 @@
+#include "vestrano/mcplugin/playertips.h"
+
+#include <gtest/gtest.h>
+
+#include "vestrano/data/legion_data.h"
+#include "vestrano/data/memory_files.h"
+#include "vestrano/data/store_fixture.h"
+#include "vestrano/helper/uiman.h"
+#include "vestrano/mcplugin/select_head.h"
+#include "vestrano/object/role.h"
+#include "vestrano/panel/screen_fixture.h"
+#include "vestrano/seams.h"
+
+namespace vestrano {
+namespace {
+
+constexpr const char* kName = "player-tips-vst";
+
+// The sample pack: level.dat spans 100 x level (level 12: 1200), SetNameCash 100.
+class PlayerTipsScreen : public testing::ScreenTest {
+protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        objects.hero(1, "Warden", {}, 1450);
+        objects.hero(3, "Strategist", {}, 1980);
+        objects.hero(7, "Outsider", {}, 5000);
+        Role::heroesChanged();
+        player().name = "Wanderer";
+        player().level = 12;
+        player().exp = 340;
+        player().cash = 260;
+    }
+    host::headless::PlayerValues& player() { return host_.player().mutableValues(); }
+    void open() {
+        PlayerTips::createPanel();
+        host_.advance(0.1);
+        seams::reset();
+    }
+    std::string calls() {
+        std::string out;
+        for (const auto& c : seams::calls()) out += c + ";";
+        return out;
+    }
+    std::string barAndTexts() {
+        return text(kName, "lv_num_tx") + " | " + text(kName, "exp_num_tx") + " | " + text(kName, "exp_num_1_tx") +
+               " | " + std::to_string(static_cast<int>(widget(kName, "exp_bar").getPercent()));
+    }
+    host::headless::Fixture objects{host_.objectStore()};
+};
+
+TEST_F(PlayerTipsScreen, FillsNameLevelExperienceAndTheLeadHerosFrame) {
+    LegionData::getData() = Json{{"name", "Iron Oath"}, {"lv", 4}};
+    open();
+    ASSERT_TRUE(present(kName));
+    EXPECT_EQ(text(kName, "player_name_tx"), "Wanderer");
+    EXPECT_EQ(barAndTexts(), "12 level | 340/1200 | 860 | 28");
+    // Hero 7 is strongest but no lead hero; hero 3 (purple) leads.
+    EXPECT_EQ(widget(kName, "photo_ico").getTexture(), "uires/ui_3rd/common/bg/frame_purple.png");
+    EXPECT_EQ(text(kName, "league_name_tx"), "Iron Oath");
+    EXPECT_EQ(text(kName, "league_lv_num_tx"), "4");
+    EXPECT_EQ(tap(kName, "close_btn"), "");
+    EXPECT_FALSE(present(kName));
+}
+
+TEST_F(PlayerTipsScreen, WithoutAGuildTheNameIsEmptyAndTheLevelReadsOne) {
+    LegionData::setData(Json::object());
+    open();
+    EXPECT_EQ(text(kName, "league_name_tx"), "");
+    EXPECT_EQ(text(kName, "league_lv_num_tx"), "1");
+}
+
+TEST_F(PlayerTipsScreen, AtTheHighestLevelWithFullExperienceTheBarIsFull) {
+    player().level = 60;
+    player().exp = 900;
+    player().maxLevel = 60;
+    player().maxLevelExp = 900;
+    open();
+    EXPECT_EQ(barAndTexts(), "60 level | 900/900 | 0 | 100");
+}
+
+TEST_F(PlayerTipsScreen, ALevelWithoutASpanShowsAFullBarInsteadOfDividingByZero) {
+    player().level = 150;  // beyond level.dat: no row
+    player().exp = 40;
+    player().maxLevel = 200;
+    open();
+    EXPECT_EQ(barAndTexts(), "150 level | 40/0 | 0 | 100");
+}
+
+TEST_F(PlayerTipsScreen, RenameAsksThePriceAndChecksTheCashReadAtTheTap) {
+    open();
+    tap(kName, "named_btn");
+    ASSERT_NE(host_.messageBoxes().top(), nullptr);
+    EXPECT_EQ(host_.messageBoxes().top()->text, "A new name costs 100 cash. Rename?");
+    // Cash spent after the tap does not count: the price was checked against what was held then.
+    player().cash = 0;
+    EXPECT_EQ(host_.messageBoxes().press(host::headless::BoxButton::Confirm), "");
+    EXPECT_EQ(calls(), "openInputPlayerName 2;");
+
+    seams::reset();
+    player().cash = 99;
+    tap(kName, "named_btn");
+    host_.messageBoxes().press(host::headless::BoxButton::Confirm);
+    EXPECT_EQ(calls(), "");
+    ASSERT_FALSE(host_.prompts().batches().empty());
+    const auto& line = host_.prompts().batches().back().lines.back();
+    EXPECT_EQ(line.text, "Not enough cash.");
+    EXPECT_EQ(line.colour, COLOR_TYPE::GREEN);
+
+    tap(kName, "named_btn");
+    host_.messageBoxes().press(host::headless::BoxButton::Cancel);
+    EXPECT_EQ(calls(), "");
+}
+
+TEST_F(PlayerTipsScreen, APlayerWithoutANameGetsTheNameScreenAtOnce) {
+    player().name = "";
+    open();
+    tap(kName, "named_btn");
+    EXPECT_EQ(host_.messageBoxes().top(), nullptr);
+    EXPECT_EQ(calls(), "openInputPlayerName 2;");
+}
+
+TEST_F(PlayerTipsScreen, ButtonsOpenTheirScreensAndFeedbackIsNotOpen) {
+    open();
+    tap(kName, "cdkey_btn");
+    tap(kName, "setting_btn");
+    EXPECT_EQ(calls(), "genExchangeCDKeyPanel;genSettingPanel;");
+    tap(kName, "bug_send_btn");
+    EXPECT_EQ(host_.prompts().shownTexts().back(), "This feature is not open yet.");
+    EXPECT_EQ(tap(kName, "head_btn"), "");
+    EXPECT_TRUE(present("select-head-vst"));
+}
+
+TEST_F(PlayerTipsScreen, EachOpeningMakesANewPopUpAndClosePanelHidesTheLast) {
+    open();
+    const host::SceneObject first = PlayerTips::instance().sceneObj;
+    open();
+    EXPECT_FALSE(PlayerTips::instance().sceneObj == first);
+    PlayerTips::closePanel();
+    host_.advance(0.1);
+    EXPECT_TRUE(first.alive());
+    ASSERT_TRUE(host_.windows().findShown(kName));
+    UiMan::hide(first);
+    host_.advance(0.1);
+    EXPECT_FALSE(present(kName));
+}
+
+// The span of a level from an inline level.dat: rows may be missing, repeated or out of order.
+class LevelUpExp : public testing::StoreTest {};
+
+TEST_F(LevelUpExp, SpanIsTheDifferenceOfTheLevelsXpAndThePreviousOnes) {
+    table("level.dat", "Level\tXp", "1\t100\n2\t250\n2\t300\n4\t900\n");
+    struct Case {
+        std::int64_t level, span;
+    };
+    for (const Case c : {Case{1, 100}, Case{2, 200}, Case{3, -300}, Case{4, 900}, Case{5, -900}, Case{6, 0}})
+        EXPECT_EQ(getPlayerLevelUpExp(c.level), c.span) << c.level;
+}
+
+}  // namespace
+}  // namespace vestrano
