@@ -55,6 +55,38 @@ void updateAllFuncBtnPos_CurrencyFrame();
 // The loudspeaker marquee looks for a waiting message (`loudSpeakPanel_checkNewMsg`).
 void loudSpeakPanel_checkNewMsg();
 
+// The system's own battle player plays a report (`loadBattleFromJson`), when BATTLE_MODE holds
+// FROM_VST. Notes `loadBattleFromJson <[report, jumpType, kind]>`.
+void loadBattleFromJson(const std::string& report, int jumpType, int kind);
+
+// The tutorial's hooks of the hero gain panel: a recruit again done (`tavernDoGoldSolicit`,
+// `tavernDoCashSolicit`), the step's checks and actions on a shown screen, and its pointer
+// on a widget (`open` of the tutorial pointer panel). Stand-in: no step runs, so the checks
+// do not hold.
+void tavernDoGoldSolicit(int times);
+void tavernDoCashSolicit(int times);
+bool PlayerGuideData_checkCondition();
+void PlayerGuideData_doActions();
+bool PlayerGuideData_checkActions();
+void PlayerGuideData_showPanel(int widget);
+void PlayerGuidePanel_open(const std::string& widget, const Json& param);
+
+// The tavern screen redraws one of its parts after a recruit again (`TavernMainPanel:
+// updateResPanel`, `updateLeftItem`, `updateCenterItem`, `updateRightItem`); it does so only
+// while it is open. Notes `TavernMainPanel:<part>`.
+void TavernMainPanel_update(const std::string& part);
+
+// The player's equipment piece of an id, as the equipment tip reads it (`Equip:findById`,
+// `Equip:getEquipFightForce`, `Equip:getBaseStat`). Stand-in: the host's piece (its table id),
+// its own fight force, and the first pair of its row's BaseStat.
+struct EquipBaseStat {
+    std::string key;
+    double value = 0;
+};
+std::optional<std::int64_t> Equip_findById(std::int64_t equipId);
+std::int64_t Equip_getEquipFightForce(std::int64_t equipId);
+std::optional<EquipBaseStat> Equip_getBaseStat(std::int64_t equipId);
+
 // The seams called since the last reset, in order: the name, then a blank and the argument
 // (texts as given, values as JSON) when there is one.
 const std::vector<std::string>& calls();

@@ -5,6 +5,7 @@
 // defaults, the order in which prompt lines reach the host and the colour codes.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -53,7 +54,37 @@ private:
 class GameController {
 public:
     static constexpr const char* kModulePath = "vestrano/helper/game_controller";
-    static void load() {}  // functions only; nothing to create
+    // Holds the last battle's kind and its growth hints; registers playerBattleAPI.
+    static void load();
+    static void destroy();
+
+    // ---- battles ----
+    // Plays a fight reply's report: remembers `kind`, then hands report, jump type and kind to
+    // the system's own battle player when BATTLE_MODE holds FROM_VST, else to the host's.
+    static void playBattle(const std::string& report, int jumpType,
+                           int kind = static_cast<int>(BATTLE_TYPE::OTHER));
+    // The kind of the battle started last; none before the first.
+    static std::optional<int> lastBattleType();
+    // The `be_strong` object of the last fight reply that carried one (null before that).
+    // Fight replies store it right after playBattle, so the defeat screen finds it.
+    static void saveLastBeStrongData(const Json& beStrong);
+    static const Json& getLastBeStrongData();
+    // Replays a past fight named by a news entry's place ("mine", "rank", ...) and id.
+    static void doReplay(const std::string& place, std::int64_t replayId);
+    static void saveOldBattleInfo();
+    static void updateAwardView(const std::string& json);
+
+    // ---- award and attribute texts ----
+    // One prompt line per [kind, id, count] triple with a count above 0, in `colour`.
+    static void showAwardsFlowText(const Json& awards, host::Color colour = COLOR_TYPE::WHITE);
+    // Rich-text lines of an idle reward: experience, gold, then per quality (green to orange)
+    // the pieces received and, noted with them, the pieces sold.
+    static std::vector<std::string> makeHookRewardStr(const Json& reward);
+    // Flying lines for the attributes that changed between two attribute records of a hero
+    // (`attr` and `god_total`): base lines first, then god lines; `prefix` lines come before.
+    // `magic`: the hero attacks with magic (troop type above 3).
+    static void showAttrFlowText(const Json& oldAttrs, const Json& newAttrs, bool magic = false,
+                                 std::vector<std::string> prefix = {});
 
     // Opens the host's message box with (type, text, onConfirm, yes, no), in that order; the
     // host calls `onConfirm` when the player confirms. The default captions are read from
