@@ -73,7 +73,10 @@ const std::vector<std::string> kHostRunModules = {"vestrano/launchers/runnotific
 // In the table but in no load list: screens load them just before they open them.
 const std::vector<std::string> kOnDemandModules = {"vestrano/panel/prompt/help_panel",
                                                    "vestrano/panel/prompt/vip_prompt_panel",
-                                                   "vestrano/panel/prompt/levelup_panel"};
+                                                   "vestrano/panel/prompt/levelup_panel",
+                                                   "vestrano/panel/tips/item_tips",
+                                                   "vestrano/panel/tips/piece_road_tips",
+                                                   "vestrano/panel/public_gain_role_panel"};
 
 class StartupTest : public testing::SystemTest {
 protected:
