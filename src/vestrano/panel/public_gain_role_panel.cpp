@@ -37,13 +37,9 @@ constexpr double kGrow = 0.2;        // the pictures' growth, seconds
 constexpr double kShakeStep = 0.015;  // one of the eight shake moves, seconds
 constexpr double kTurnSeconds = 700.0 / 60.0;  // one full turn of a light
 
-// The hero's row: through the player's card, or straight from role.dat when the player holds
-// no card of it (the reveal must not depend on the card having arrived first).
-RowPtr heroRow(std::int64_t rid) {
-    if (auto card = RoleCard::findById(rid))
-        if (RowPtr row = card->getData()) return row;
-    return Role::getDataById(static_cast<double>(rid));
-}
+// The hero's role.dat row. A card's data is that same row, so the hero is read straight from the
+// table: the reveal must not depend on the card having arrived first.
+RowPtr heroRow(std::int64_t rid) { return Role::getDataById(static_cast<double>(rid)); }
 
 // The player object holding the tavern counters; none before the login (logged).
 host::SelfObject* tavernCounters() {

@@ -7,7 +7,6 @@
 #include "vestrano/helper/game_controller.h"
 #include "vestrano/module.h"
 #include "vestrano/object/role.h"
-#include "vestrano/object/role_card.h"
 #include "vestrano/panel/screen.h"
 
 namespace vestrano {
@@ -20,13 +19,9 @@ struct PieceLook {
     std::string count;
 };
 
-// The hero's row through its card when the player holds one, else straight from role.dat: a
-// piece tip is also shown for heroes of whom the player holds nothing yet.
-RowPtr heroRow(std::int64_t heroId) {
-    if (auto card = RoleCard::findById(heroId))
-        if (RowPtr row = card->getData()) return row;
-    return Role::getDataById(static_cast<double>(heroId));
-}
+// The hero's role.dat row. A card's data is that same row, so the hero is read straight from the
+// table: the tip is also shown for heroes of whom the player holds no card yet.
+RowPtr heroRow(std::int64_t heroId) { return Role::getDataById(static_cast<double>(heroId)); }
 
 class PieceRoadScreen : public Screen<PieceRoadScreen, PieceRoadTips> {
 public:
