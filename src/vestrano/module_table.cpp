@@ -67,11 +67,15 @@
 #include "vestrano/panel/all.h"
 #include "vestrano/panel/chat_main_panel.h"
 #include "vestrano/panel/bulletin_board.h"
+#include "vestrano/panel/award_panel.h"
 #include "vestrano/panel/enums.h"
 #include "vestrano/panel/prompt/help_panel.h"
 #include "vestrano/panel/prompt/levelup_panel.h"
 #include "vestrano/panel/prompt/textprompt.h"
 #include "vestrano/panel/prompt/vip_prompt_panel.h"
+#include "vestrano/panel/public_gain_role_panel.h"
+#include "vestrano/panel/tips/item_tips.h"
+#include "vestrano/panel/tips/piece_road_tips.h"
 #include "vestrano/policy/all.h"
 #include "vestrano/policy/godoffset.h"
 #include "vestrano/policy/stringtrial.h"
@@ -107,6 +111,9 @@ ModuleTable systemModules() {
         {HelpPanel::kModulePath, HelpPanel::load, ModuleState<HelpPanel>::destroy},
         {VipPromptPanel::kModulePath, VipPromptPanel::load, ModuleState<VipPromptPanel>::destroy},
         {LevelUpPanel::kModulePath, LevelUpPanel::load, ModuleState<LevelUpPanel>::destroy},
+        {ItemTips::kModulePath, ItemTips::load, ModuleState<ItemTips>::destroy},
+        {PieceRoadTips::kModulePath, PieceRoadTips::load, ModuleState<PieceRoadTips>::destroy},
+        {PublicGainRolePanel::kModulePath, PublicGainRolePanel::load, PublicGainRolePanel::destroy},
 
         {DataAll::kModulePath, DataAll::load},
         {GameData::kModulePath, GameData::load, ModuleState<GameData>::destroy},
@@ -149,7 +156,7 @@ ModuleTable systemModules() {
         {ChatMainPanel::kModulePath, ChatMainPanel::load, ChatMainPanel::destroy},
         pending("vestrano/panel/new_sign_in"),
         pending("vestrano/panel/buy_panel"),
-        pending("vestrano/panel/award_panel"),
+        {AwardPanel::kModulePath, AwardPanel::load},
         pending("vestrano/panel/recharge_panel"),
         pending("vestrano/panel/vipboard"),
         pending("vestrano/panel/activity/protect_king/protect_prince_panel"),

@@ -101,6 +101,52 @@ void genSettingPanel() { note("genSettingPanel"); }
 void genVipboard() { note("genVipboard"); }
 void New_SignIn_enter() { note("New_SignIn.enter"); }
 
+void tavernDoGoldSolicit(int times) { note("tavernDoGoldSolicit", std::to_string(times)); }
+void tavernDoCashSolicit(int times) { note("tavernDoCashSolicit", std::to_string(times)); }
+bool PlayerGuideData_checkCondition() {
+    note("PlayerGuideData.checkCondition");
+    return false;
+}
+void PlayerGuideData_doActions() { note("PlayerGuideData.doActions"); }
+bool PlayerGuideData_checkActions() {
+    note("PlayerGuideData.checkActions");
+    return false;
+}
+void PlayerGuideData_showPanel(int widget) { note("PlayerGuideData.showPanel", std::to_string(widget)); }
+void PlayerGuidePanel_open(const std::string& widget, const Json& param) {
+    note("PlayerGuidePanel.open", widget + " " + json::encode(param));
+}
+
+void TavernMainPanel_update(const std::string& part) { note("TavernMainPanel:" + part); }
+
+std::optional<std::int64_t> Equip_findById(std::int64_t equipId) {
+    note("Equip:findById", std::to_string(equipId));
+    const auto piece = host::player().getEquipObjectByID(equipId);
+    if (!piece) return std::nullopt;
+    return piece->GetTableID();
+}
+
+std::int64_t Equip_getEquipFightForce(std::int64_t equipId) {
+    note("Equip:getEquipFightForce", std::to_string(equipId));
+    const auto piece = host::player().getEquipObjectByID(equipId);
+    return piece ? piece->GetEquipFightForce() : 0;
+}
+
+std::optional<EquipBaseStat> Equip_getBaseStat(std::int64_t equipId) {
+    note("Equip:getBaseStat", std::to_string(equipId));
+    const auto piece = host::player().getEquipObjectByID(equipId);
+    if (!piece) return std::nullopt;
+    const RowPtr row = GameData::instance().getMapData("equips.dat").find(std::to_string(piece->GetTableID()));
+    if (!row) return std::nullopt;
+    const std::string stat = row->get("BaseStat");
+    const auto colon = stat.find(':');
+    if (colon == std::string::npos) return std::nullopt;
+    const auto end = stat.find_first_of(",|", colon);
+    const auto value = toNumber(std::string_view(stat).substr(colon + 1, end == std::string::npos ? end : end - colon - 1));
+    if (!value) return std::nullopt;
+    return EquipBaseStat{stat.substr(0, colon), *value};
+}
+
 void PlayerGuideData_updateGoal(const std::string& key, const Json& value) {
     note("PlayerGuideData.updateGoal", key + " " + (value.is_number() ? numberText(value.get<double>()) : value.dump()));
 }
@@ -133,8 +179,6 @@ bool confirmShopBuy(std::int64_t count) {
     return true;
 }
 
-void GameController_showAwardsFlowText(const Json& awards) { note("GameController.showAwardsFlowText", awards.dump()); }
-void genOneAwardPanel(const std::string& awardStr) { note("genOneAwardPanel", awardStr); }
 void SecretRoomMgr_sendMainRequest(std::int64_t uid, std::function<void(const Json& data)> /*onReply*/) {
     note("SecretRoomMgr:sendMainRequest", std::to_string(uid));
 }

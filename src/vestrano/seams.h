@@ -76,10 +76,6 @@ using ShopBuyConfirm = std::function<void(std::int64_t shopId, std::int64_t coun
 void openShopBuyPanel(const Json& params, ShopBuyConfirm onConfirm);
 // Confirms the last dialog opened by `openShopBuyPanel`; false when none is open.
 bool confirmShopBuy(std::int64_t count);
-// Award lines as green flowing text (`GameController.showAwardsFlowText`).
-void GameController_showAwardsFlowText(const Json& awards);
-// The single-award pop-up (`genOneAwardPanel`) of an award string ("material.38:2").
-void genOneAwardPanel(const std::string& awardStr);
 // The secret room's main request for a player (`SecretRoomMgr:sendMainRequest`); `onReply`
 // gets the reply's data. Stand-in: notes the uid; no reply comes.
 void SecretRoomMgr_sendMainRequest(std::int64_t uid, std::function<void(const Json& data)> onReply);
@@ -97,6 +93,35 @@ std::shared_ptr<SlayFieldScreen> SlayFieldPanel_create();
 // `BattleFailedPanel.show()`).
 void BattleVictoryPanel_show(int from);
 void BattleFailedPanel_show();
+
+
+// The tutorial's hooks of the hero gain panel: a recruit again done (`tavernDoGoldSolicit`,
+// `tavernDoCashSolicit`), the step's checks and actions on a shown screen, and its pointer
+// on a widget (`open` of the tutorial pointer panel). Stand-in: no step runs, so the checks
+// do not hold.
+void tavernDoGoldSolicit(int times);
+void tavernDoCashSolicit(int times);
+bool PlayerGuideData_checkCondition();
+void PlayerGuideData_doActions();
+bool PlayerGuideData_checkActions();
+void PlayerGuideData_showPanel(int widget);
+void PlayerGuidePanel_open(const std::string& widget, const Json& param);
+
+// The tavern screen redraws one of its parts after a recruit again (`TavernMainPanel:
+// updateResPanel`, `updateLeftItem`, `updateCenterItem`, `updateRightItem`); it does so only
+// while it is open. Notes `TavernMainPanel:<part>`.
+void TavernMainPanel_update(const std::string& part);
+
+// The player's equipment piece of an id, as the equipment tip reads it (`Equip:findById`,
+// `Equip:getEquipFightForce`, `Equip:getBaseStat`). Stand-in: the host's piece (its table id),
+// its own fight force, and the first pair of its row's BaseStat.
+struct EquipBaseStat {
+    std::string key;
+    double value = 0;
+};
+std::optional<std::int64_t> Equip_findById(std::int64_t equipId);
+std::int64_t Equip_getEquipFightForce(std::int64_t equipId);
+std::optional<EquipBaseStat> Equip_getBaseStat(std::int64_t equipId);
 
 // The seams called since the last reset, in order: the name, then a blank and the argument
 // (texts as given, values as JSON) when there is one.

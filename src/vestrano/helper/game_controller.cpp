@@ -1,6 +1,7 @@
 #include "vestrano/helper/game_controller.h"
 
 #include <array>
+#include <cmath>
 #include <utility>
 
 #include "host/audio.h"
@@ -13,7 +14,11 @@
 #include "host/prompts.h"
 #include "host/texts.h"
 #include "vestrano/battle/battle_manager.h"
+#include "vestrano/data/user_data.h"
+#include "vestrano/helper/json.h"
+#include "vestrano/object/role.h"
 #include "vestrano/panel/prompt/textprompt.h"
+#include "vestrano/seams.h"
 #include "vestrano/panel/prompt/vip_prompt_panel.h"
 #include "vestrano/requiring.h"
 #include "vestrano/module.h"
@@ -215,34 +220,218 @@ void GameController::printTable(const Json& table, bool recursive, const std::st
     }
 }
 
+// ---- battles ----
+
 namespace {
-struct BattleStart {
+
+struct BattleMemory {
     static constexpr const char* kModulePath = GameController::kModulePath;
     std::optional<int> lastBattleType;
+    Json beStrongData;
 };
+
+BattleMemory& memory() { return ModuleState<BattleMemory>::instance(); }
+
+int intArg(const Json& args, std::size_t i, int fallback) {
+    if (!args.is_array() || i >= args.size()) return fallback;
+    const std::optional<double> n = jsonNumber(args[i]);
+    return n ? static_cast<int>(*n) : fallback;
+}
+
 }  // namespace
 
 void GameController::load() {
-    ModuleState<BattleStart>::create();
+    ModuleState<BattleMemory>::create();
     host::entries().add("playerBattleAPI", [](const Json& args) {
-        const Json none;
-        auto at = [&](std::size_t i) -> const Json& { return args.is_array() && args.size() > i ? args[i] : none; };
-        std::optional<double> from = jsonNumber(at(2));
-        playBattle(at(0).is_string() ? at(0).get<std::string>() : at(0).dump(),
-                   static_cast<int>(jsonNumber(at(1)).value_or(0)),
-                   from ? std::optional<int>(static_cast<int>(*from)) : std::nullopt);
+        const Json& report = args.is_array() && !args.empty() ? args[0] : Json();
+        playBattle(report.is_string() ? report.get<std::string>() : json::encode(report), intArg(args, 1, 0),
+                   intArg(args, 2, static_cast<int>(BATTLE_TYPE::OTHER)));
         return Json();
     });
 }
-void GameController::destroy() { ModuleState<BattleStart>::destroy(); }
 
-void GameController::playBattle(const std::string& report, int jumpType, std::optional<int> from) {
-    const int origin = from.value_or(static_cast<int>(BATTLE_TYPE::OTHER));
-    ModuleState<BattleStart>::instance().lastBattleType = origin;
-    if (BATTLE_MODE::instance().FROM_VST) loadBattleFromJson(report, jumpType, origin);
-    else host::battle().LoadBattleForVstPlay(report, jumpType, origin);
+void GameController::destroy() { ModuleState<BattleMemory>::destroy(); }
+
+void GameController::playBattle(const std::string& report, int jumpType, int kind) {
+    memory().lastBattleType = kind;
+    if (BATTLE_MODE::instance().FROM_VST.has_value()) {
+        loadBattleFromJson(report, jumpType, kind);
+    } else {
+        host::battle().LoadBattleForVstPlay(report, jumpType, kind);
+    }
 }
 
-std::optional<int> GameController::lastBattleType() { return ModuleState<BattleStart>::instance().lastBattleType; }
+std::optional<int> GameController::lastBattleType() { return memory().lastBattleType; }
+void GameController::saveLastBeStrongData(const Json& beStrong) { memory().beStrongData = beStrong; }
+const Json& GameController::getLastBeStrongData() { return memory().beStrongData; }
+void GameController::doReplay(const std::string& place, std::int64_t replayId) { host::battle().doReplay(place, replayId); }
+void GameController::saveOldBattleInfo() { host::battle().SaveOldBattleInfo(); }
+void GameController::updateAwardView(const std::string& json) { host::battle().updateAwardView(json); }
+
+// ---- award and attribute texts ----
+
+namespace {
+
+struct AwardText {
+    std::string_view kind;
+    std::string_view id;
+    const char* key;
+};
+
+constexpr std::array<AwardText, 13> kAwardTexts{{
+    {"user", "gold", "E_STR_GAIN_GOLD_DESC"},
+    {"user", "food", "E_STR_GAIN_FOOD_DESC"},
+    {"user", "cash", "E_STR_GAIN_CASH_DESC"},
+    {"user", "honor", "E_STR_GAIN_HONOR_DESC"},
+    {"user", "soul", "E_STR_GAIN_SOUL_DESC"},
+    {"user", "smelt_value", "E_STR_GET_RONGLIAN_VALUE"},
+    {"user", "legion_honor", "LEIGON_GAIN_MY_HONOR_DESC"},
+    {"user", "legionHonor", "LEIGON_GAIN_MY_HONOR_DESC"},
+    {"user", "legion_exp", "LEIGON_GAIN_EXP_DESC"},
+    {"user", "legionExp", "LEIGON_GAIN_EXP_DESC"},
+    {"user", "legion_duplicate_score", "E_STR_GAIN_LEGION_DUPLICATE_SCORE"},
+    {"user", "legion_duplicate_steps", "E_STR_LEGION_GET_DUPLICATE_STEPS"},
+    {"rank", "xp", "E_STR_ARENA_EXP_NAME"},
+}};
+
+// The line of one award triple; none for a count of 0 or less, an unknown user or rank id, or
+// a card whose hero has no row.
+std::optional<std::string> awardLine(const Json& triple) {
+    if (!triple.is_array() || triple.size() < 2) return std::nullopt;
+    const double count = triple.size() > 2 ? jsonNumber(triple[2]).value_or(0) : 0;
+    if (count <= 0) return std::nullopt;
+    const std::string kind = textOf(triple[0]);
+    const std::string id = textOf(triple[1]);
+    if (kind == "user" || kind == "rank") {
+        for (const AwardText& t : kAwardTexts)
+            if (t.kind == kind && t.id == id) return formatText(getLocalString(t.key), {FormatArg(count)});
+        return std::nullopt;
+    }
+    if (kind == "card") {
+        const RowPtr row = Role::getDataById(jsonNumber(triple[1]).value_or(0));
+        if (!row) return std::nullopt;
+        return formatText(getLocalString("E_STR_GAIN_ROLE_CARD"), {FormatArg(row->get("Name")), FormatArg(count)});
+    }
+    const Award award = UserData::getAward(kind + "." + id + ":" + numberText(count));
+    return formatText(getLocalString("E_STR_YOUR_GAIN_MATERIAL"),
+                      {FormatArg(award.count.value_or(0)), FormatArg(award.name)});
+}
+
+}  // namespace
+
+void GameController::showAwardsFlowText(const Json& awards, host::Color colour) {
+    if (!awards.is_array()) return;
+    std::vector<std::string> lines;
+    for (const Json& triple : awards)
+        if (auto line = awardLine(triple)) lines.push_back(std::move(*line));
+    if (!lines.empty()) showPrompts(lines, colour);
+}
+
+namespace {
+
+struct QualityName {
+    int quality;
+    const char* key;
+};
+constexpr std::array<QualityName, 4> kHookQualities{{
+    {1, "E_STR_GREEN"}, {2, "E_STR_BLUE"}, {3, "E_STR_PURPLE"}, {4, "E_STR_ORANGE"}}};
+
+int countOfQuality(const Json& ids, int quality) {
+    int n = 0;
+    if (!ids.is_array()) return 0;
+    for (const Json& id : ids) {
+        const RowPtr row = seams::Equip_getDataById(static_cast<std::int64_t>(jsonNumber(id).value_or(0)));
+        if (row && row->number("Quality").value_or(0) == quality) ++n;
+    }
+    return n;
+}
+
+double numberField(const Json& record, const char* key) {
+    return record.is_object() && record.contains(key) ? jsonNumber(record[key]).value_or(0) : 0;
+}
+
+}  // namespace
+
+std::vector<std::string> GameController::makeHookRewardStr(const Json& reward) {
+    std::vector<std::string> lines;
+    lines.push_back(formatText(formatString(getLocalString("E_STR_EXP_COUNT")), {FormatArg(numberField(reward, "xp"))}));
+    lines.push_back(formatText(formatString(getLocalString("E_STR_GOLD_COUNT")), {FormatArg(numberField(reward, "gold"))}));
+    const Json none = Json::array();
+    const Json& recv = reward.is_object() && reward.contains("recv") ? reward["recv"] : none;
+    const Json& sell = reward.is_object() && reward.contains("sell") ? reward["sell"] : none;
+    for (const QualityName& q : kHookQualities) {
+        const int received = countOfQuality(recv, q.quality);
+        if (received <= 0) continue;
+        std::string text = getLocalString(q.key) + "*" + std::to_string(received);
+        const int sold = countOfQuality(sell, q.quality);
+        if (sold > 0) text = formatText(text + " [" + getLocalString("E_STR_SELL_EQUIP") + " ]", {FormatArg(sold)});
+        lines.push_back(getLocalString("E_STR_HOOK_REWARD_NAME") + formatString(text, q.quality));
+    }
+    return lines;
+}
+
+namespace {
+
+struct AttrName {
+    std::string_view key;
+    const char* name;
+};
+constexpr std::array<AttrName, 18> kAttrNames{{
+    {"attack", "E_STR_EXPERIENCE_ATTACK"},
+    {"defence", "E_STR_EXPERIENCE_DEFENCE"},
+    {"mdefence", "E_STR_EXPERIENCE_RESIST"},
+    {"health", "E_STR_EXPERIENCE_HEALTH"},
+    {"miss", "E_STR_EXPERIENCE_MISS"},
+    {"critdamage", "E_STR_EXPERIENCE_CRITDAMAGE"},
+    {"block", "E_STR_EXPERIENCE_BLOCK"},
+    {"hit", "E_STR_EXPERIENCE_HIT"},
+    {"unblock", "E_STR_EXPERIENCE_UNBLOCK"},
+    {"fortitude", "E_STR_EXPERIENCE_FORTITUDE"},
+    {"power", "E_STR_ATTR_MORALE_NAME"},
+    {"godsuckblood", "E_STR_EXPERIENCE_GOD_SUCK_BLOOD"},
+    {"goddefence", "E_STR_EXPERIENCE_GOD_DEFENCE"},
+    {"godmdefence", "E_STR_EXPERIENCE_GOD_MDEFENCE"},
+    {"godblock", "E_STR_EXPERIENCE_GOD_BLOCK"},
+    {"godblockpower", "E_STR_EXPERIENCE_GOD_BLOCK_POWER"},
+    {"godmisspower", "E_STR_EXPERIENCE_GOD_MISS_POWER"},
+    {"godcritvalue", "E_STR_EXPERIENCE_GOD_CRIT_VALUE"},
+}};
+
+const char* attrNameKey(std::string_view key, bool magic) {
+    if (key == "attack" && magic) return "E_STR_ATTR_MAGIC_NAME";
+    for (const AttrName& a : kAttrNames)
+        if (a.key == key) return a.name;
+    return nullptr;
+}
+
+// The changed attributes of one part; god parts show a change below 1 as a percentage.
+void attrLines(const Json& oldPart, const Json& newPart, bool magic, bool god, std::vector<std::string>& lines) {
+    if (!oldPart.is_object() || !newPart.is_object()) return;
+    for (auto it = oldPart.begin(); it != oldPart.end(); ++it) {
+        const char* name = attrNameKey(it.key(), magic);
+        if (name == nullptr || !newPart.contains(it.key())) continue;
+        const auto before = jsonNumber(it.value());
+        const auto after = jsonNumber(newPart[it.key()]);
+        if (!before || !after || *before == *after) continue;
+        const double diff = *after - *before;
+        std::string amount = god && std::abs(diff) < 1 ? numberText(diff * 100) + "%" : numberText(diff);
+        if (diff > 0) amount = "+" + amount;
+        lines.push_back(GameController::formatString(getLocalString(name) + " " + amount, diff > 0 ? "green" : "red"));
+    }
+}
+
+}  // namespace
+
+void GameController::showAttrFlowText(const Json& oldAttrs, const Json& newAttrs, bool magic,
+                                      std::vector<std::string> prefix) {
+    if (!oldAttrs.is_object() || !newAttrs.is_object()) {
+        cclog("faled to showAttrFlowText");
+        return;
+    }
+    auto part = [](const Json& record, const char* key) { return record.contains(key) ? record[key] : Json::object(); };
+    attrLines(part(oldAttrs, "attr"), part(newAttrs, "attr"), magic, false, prefix);
+    attrLines(part(oldAttrs, "god_total"), part(newAttrs, "god_total"), magic, true, prefix);
+    if (!prefix.empty()) FlyPrompt(prefix);
+}
 
 }  // namespace vestrano

@@ -54,9 +54,37 @@ private:
 class GameController {
 public:
     static constexpr const char* kModulePath = "vestrano/helper/game_controller";
-    // Registers the host entry playerBattleAPI; the battle origin starts absent.
+    // Holds the last battle's kind and its growth hints; registers playerBattleAPI.
     static void load();
     static void destroy();
+
+    // ---- battles ----
+    // Plays a fight reply's report: remembers `kind`, then hands report, jump type and kind to
+    // the system's own battle player when BATTLE_MODE holds FROM_VST, else to the host's.
+    static void playBattle(const std::string& report, int jumpType,
+                           int kind = static_cast<int>(BATTLE_TYPE::OTHER));
+    // The kind of the battle started last; none before the first.
+    static std::optional<int> lastBattleType();
+    // The `be_strong` object of the last fight reply that carried one (null before that).
+    // Fight replies store it right after playBattle, so the defeat screen finds it.
+    static void saveLastBeStrongData(const Json& beStrong);
+    static const Json& getLastBeStrongData();
+    // Replays a past fight named by a news entry's place ("mine", "rank", ...) and id.
+    static void doReplay(const std::string& place, std::int64_t replayId);
+    static void saveOldBattleInfo();
+    static void updateAwardView(const std::string& json);
+
+    // ---- award and attribute texts ----
+    // One prompt line per [kind, id, count] triple with a count above 0, in `colour`.
+    static void showAwardsFlowText(const Json& awards, host::Color colour = COLOR_TYPE::WHITE);
+    // Rich-text lines of an idle reward: experience, gold, then per quality (green to orange)
+    // the pieces received and, noted with them, the pieces sold.
+    static std::vector<std::string> makeHookRewardStr(const Json& reward);
+    // Flying lines for the attributes that changed between two attribute records of a hero
+    // (`attr` and `god_total`): base lines first, then god lines; `prefix` lines come before.
+    // `magic`: the hero attacks with magic (troop type above 3).
+    static void showAttrFlowText(const Json& oldAttrs, const Json& newAttrs, bool magic = false,
+                                 std::vector<std::string> prefix = {});
 
     // Opens the host's message box with (type, text, onConfirm, yes, no), in that order; the
     // host calls `onConfirm` when the player confirms. The default captions are read from
@@ -124,13 +152,6 @@ public:
     // With `recursive` a nested container is a line of its key and a colon followed by its
     // entries indented two more spaces; without, it stands on its key's line as compact JSON.
     static void printTable(const Json& table, bool recursive = true, const std::string& indent = "");
-
-    // Starts a battle from a report text: keeps the origin (OTHER when none is given) as
-    // lastBattleType, then plays the report on the system's battle player when BATTLE_MODE
-    // holds FROM_VST, else on the host's.
-    static void playBattle(const std::string& report, int jumpType, std::optional<int> from = std::nullopt);
-    // The origin of the battle started last; none before the first.
-    static std::optional<int> lastBattleType();
 
     // A deep copy, the same as `clone`.
     static Json DeepCopy(const Json& value) { return clone(value); }

@@ -13,6 +13,8 @@
 #include "host/host.h"
 #include "host/texts.h"
 #include "host/ui_services.h"
+#include "vestrano/data/user_data.h"
+#include "vestrano/panel/award_panel.h"
 #include "vestrano/data/game_data.h"
 #include "vestrano/data/legion_data.h"
 #include "vestrano/data/player_core_data.h"
@@ -293,12 +295,12 @@ private:
     }
 
     static void showAwards(const Json& awards) {
-        seams::GameController_showAwardsFlowText(awards);
+        GameController::showAwardsFlowText(awards, COLOR_TYPE::GREEN);
         if (!awards.is_array() || awards.empty()) return;
         const Json& first = awards[0];
         if (!first.is_array() || first.size() < 3) return;
         const auto part = [](const Json& v) { return v.is_string() ? v.get<std::string>() : numberText(v.is_number() ? v.get<double>() : 0); };
-        seams::genOneAwardPanel(part(first[0]) + "." + part(first[1]) + ":" + part(first[2]));
+        genOneAwardPanel(UserData::getAward(part(first[0]) + "." + part(first[1]) + ":" + part(first[2])));
     }
 
     static void visitRoom(std::int64_t uid) {

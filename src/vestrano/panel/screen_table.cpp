@@ -1,5 +1,8 @@
 #include "vestrano/panel/screen_table.h"
 
+#include "vestrano/data/user_data.h"
+#include "vestrano/helper/basic.h"
+#include "vestrano/panel/award_panel.h"
 #include "vestrano/mcplugin/fightforce.h"
 #include "vestrano/mcplugin/playertips.h"
 #include "vestrano/mcplugin/select_head.h"
@@ -9,6 +12,9 @@
 #include "vestrano/panel/prompt/levelup_panel.h"
 #include "vestrano/panel/prompt/textprompt.h"
 #include "vestrano/panel/prompt/vip_prompt_panel.h"
+#include "vestrano/panel/public_gain_role_panel.h"
+#include "vestrano/panel/tips/item_tips.h"
+#include "vestrano/panel/tips/piece_road_tips.h"
 #include "vestrano/requiring.h"
 
 namespace vestrano {
@@ -25,6 +31,10 @@ std::vector<std::string> textList(const Json& args) {
         for (const Json& a : args)
             if (a.is_string()) out.push_back(a.get<std::string>());
     return out;
+}
+
+std::string textArg(const Json& args, const char* fallback) {
+    return args.is_string() ? args.get<std::string>() : std::string(fallback);
 }
 
 std::vector<ScreenEntry> build() {
@@ -70,6 +80,45 @@ std::vector<ScreenEntry> build() {
          "BulletinBoardScreen"},
         {"fight-force-vst", FightForce::kModulePath, [](const Json&) { FightForce::createPanel(); }, nullptr,
          "FightForceScreen"},
+        {"gain-one-res-panel", AwardPanel::kModulePath,
+         [](const Json& args) { genOneAwardPanel(UserData::getAward(textArg(args, "user.cash:100"))); },
+         "user.cash:100", "AwardPanelScreen"},
+        {"show-award-panel", AwardPanel::kModulePath,
+         [](const Json& args) {
+             genShowAwardsPanel(textList(args), getLocalString("E_STR_YES"), getLocalString("E_STR_NO"), "", false);
+         },
+         Json::array({"user.gold:500", "material.1001:3"}), "AwardPanelScreen"},
+        {"show-award-total-panel", AwardPanel::kModulePath,
+         [](const Json& args) { genShowTotalAwardsPanel(textList(args), ""); },
+         Json::array({"user.gold:1000000", "user.cash:20"}), "AwardPanelScreen"},
+        {"material-tips-vst", ItemTips::kModulePath,
+         [](const Json& args) {
+             need(ItemTips::kModulePath);
+             showTipsForAward(textArg(args, "material.1001:3"));
+         },
+         "material.1001:3", "ItemTipsScreen"},
+        {"equip-tips-vst", ItemTips::kModulePath,
+         [](const Json& args) {
+             need(ItemTips::kModulePath);
+             showTipsForAward(textArg(args, "equip.2:1"));
+         },
+         "equip.2:1", "ItemTipsScreen"},
+        {"piece-road-tips-vst", PieceRoadTips::kModulePath,
+         [](const Json& args) {
+             need(PieceRoadTips::kModulePath);
+             showPieceRoadTips(textArg(args, "material.1003:5"));
+         },
+         "material.1003:5", "PieceRoadTipsScreen"},
+        {PublicGainRolePanel::kScreenName, PublicGainRolePanel::kModulePath,
+         [](const Json& args) {
+             need(PublicGainRolePanel::kModulePath);
+             const std::int64_t rid = args.is_object() ? intField(args, "rid", 0) : 0;
+             const std::int64_t from = args.is_object() ? intField(args, "from", 0) : 0;
+             PublicGainRolePanel::show(rid, from >= 1 && from <= 3
+                                                ? std::optional(static_cast<PublicGainRolePanel::FROM_TYPE>(from))
+                                                : std::nullopt);
+         },
+         Json{{"rid", 2}, {"from", 2}}, "PublicGainRolePanelScreen"},
     };
 }
 

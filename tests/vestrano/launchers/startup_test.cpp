@@ -80,7 +80,10 @@ const std::vector<std::string> kOnDemandModules = {"vestrano/panel/prompt/help_p
                                                    "vestrano/panel/prompt/vip_prompt_panel",
                                                    "vestrano/panel/prompt/levelup_panel",
                                                    "vestrano/mcplugin/select_head",
-                                                   "vestrano/mcplugin/fightforceflowtext"};
+                                                   "vestrano/mcplugin/fightforceflowtext",
+                                                   "vestrano/panel/tips/item_tips",
+                                                   "vestrano/panel/tips/piece_road_tips",
+                                                   "vestrano/panel/public_gain_role_panel"};
 
 class StartupTest : public testing::SystemTest {
 protected:

@@ -191,7 +191,7 @@ TEST_F(ChatMainPanelScreen, ARedEnvelopeIsListedOnceClaimedOnceAndListedAgainAft
     host_.advance(0.5);
     EXPECT_FALSE(button.isVisible());
     EXPECT_EQ(host_.player().getMaterialCount(38), 2);
-    EXPECT_EQ(seamCalls("genOneAwardPanel"), std::vector<std::string>{"genOneAwardPanel material.38:2"});
+    EXPECT_TRUE(host_.windows().findShown("gain-one-res-panel"));  // the award pop-up of the first award
     EXPECT_TRUE(ChatController::getOldMsgPool(CHAT_CHANNEL::LEGION)->empty());
     arrive(bag);
     EXPECT_EQ(items().size(), 2u);

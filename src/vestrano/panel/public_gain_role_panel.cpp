@@ -1,0 +1,331 @@
+#include "vestrano/panel/public_gain_role_panel.h"
+
+#include <string>
+#include <utility>
+
+#include "host/actions.h"
+#include "host/audio.h"
+#include "host/effects.h"
+#include "host/host.h"
+#include "host/player.h"
+#include "vestrano/data/game_data.h"
+#include "vestrano/data/player_core_data.h"
+#include "vestrano/data/user_data.h"
+#include "vestrano/helper/basic.h"
+#include "vestrano/helper/game_controller.h"
+#include "vestrano/helper/json.h"
+#include "vestrano/module.h"
+#include "vestrano/object/material.h"
+#include "vestrano/object/role.h"
+#include "vestrano/object/role_card.h"
+#include "vestrano/panel/screen.h"
+#include "vestrano/seams.h"
+
+namespace vestrano {
+
+namespace {
+
+using FROM_TYPE = PublicGainRolePanel::FROM_TYPE;
+
+constexpr const char* kCloseBtnMsg = "PLAYERGUIDE_GAINROLE_CLOSEBTN";
+constexpr const char* kCloseMsg = "PLAYERGUIDE_GAINROLE_CLOSE";
+constexpr const char* kGuideClosePanel = "PLAYERGUIDE_CLOSE_PANEL";
+constexpr int kGuideUiGetRole = 6;
+constexpr int kGuideWidgetGainRoleClose = 18;
+constexpr const char* kRecruitKey = "tavern.temple";
+constexpr double kGrow = 0.2;        // the pictures' growth, seconds
+constexpr double kShakeStep = 0.015;  // one of the eight shake moves, seconds
+constexpr double kTurnSeconds = 700.0 / 60.0;  // one full turn of a light
+
+// The hero's role.dat row. A card's data is that same row, so the hero is read straight from the
+// table: the reveal must not depend on the card having arrived first.
+RowPtr heroRow(std::int64_t rid) { return Role::getDataById(static_cast<double>(rid)); }
+
+// The player object holding the tavern counters; none before the login (logged).
+host::SelfObject* tavernCounters() {
+    host::SelfObject* self = host::player().getSelfObject();
+    if (self == nullptr) cclog("gain role panel: no player object for the tavern counters");
+    return self;
+}
+
+const char* qualityWord(const std::string& word) {
+    for (const char* w : {"green", "blue", "purple", "orange", "red"})
+        if (word == w) return w;
+    return "green";
+}
+
+class GainRoleScreen : public Screen<GainRoleScreen, PublicGainRolePanel> {
+public:
+    static constexpr ScreenSpec kSpec{PublicGainRolePanel::kScreenName, "panel/get_role_paenl.json", "get_role_bg_img",
+                                      "get_role_img", ZUQ_SHOW::NORMAL};
+
+private:
+    static PublicGainRolePanel& panel() { return PublicGainRolePanel::instance(); }
+
+    void onInit() override {
+        light1_ = bind<host::ui::ImageView>("get_role_bg_img/get_role_bg");
+        light2_ = bind<host::ui::ImageView>("get_role_bg_img/get_role_bg2");
+        card_ = bind<host::ui::ImageView>("get_role_img");
+        back_ = bind<host::ui::Button>("get_role_img/go_back_btn");
+        recruit_ = bind<host::ui::Button>("get_role_img/recruit_btn");
+        typeIco_ = bind<host::ui::ImageView>("get_role_img/soldier_type_ico");
+        name_ = bind<host::ui::Label>("get_role_img/role_name_tx");
+        picture_ = bind<host::ui::ImageView>("get_role_img/role_img");
+        cashIco_ = bind<host::ui::ImageView>("get_role_img/cash_ico");
+        price_ = bind<host::ui::Label>("get_role_img/cash_num_tx");
+        particles_ = bind<host::ui::ImageView>("get_role_img/particle_bg_img");
+        attackIco_ = bind<host::ui::ImageView>("get_role_img/attr_bg_img/attack_ico");
+        attackName_ = bind<host::ui::Label>("get_role_img/attr_bg_img/attack_name");
+        attack_ = bind<host::ui::Label>("get_role_img/attr_bg_img/attack_num_tx");
+        defence_ = bind<host::ui::Label>("get_role_img/attr_bg_img/defense_num_tx");
+        mdefence_ = bind<host::ui::Label>("get_role_img/attr_bg_img/magic_defense_num_tx");
+        soldiers_ = bind<host::ui::Label>("get_role_img/attr_bg_img/soldier_num_tx");
+        GameController::addButtonSound(back_.widget(), BUTTON_SOUND_TYPE::CLICK_EFFECT);
+        GameController::addButtonSound(recruit_.widget(), BUTTON_SOUND_TYPE::CLICK_EFFECT);
+        onTap(back_, [this] { close(); });
+        onTap(recruit_, [this] { onClickYellowBtn(); });
+        subscribe(kCloseBtnMsg, [this](const Json& param) {
+            seams::PlayerGuidePanel_open(back_.getName(), param);
+        });
+        subscribe(kCloseMsg, [](const Json&) {});
+        update();
+    }
+
+    void onShow() override {
+        seams::PlayerGuideData_updateGoal("OpenInterface", kGuideUiGetRole);
+        if (!seams::PlayerGuideData_checkCondition()) return;
+        seams::PlayerGuideData_doActions();
+        if (seams::PlayerGuideData_checkActions()) seams::PlayerGuideData_showPanel(kGuideWidgetGainRoleClose);
+    }
+
+    void onHide() override {
+        UiMan::sendMessage(kGuideClosePanel);
+        seams::PlayerGuideData_updateGoal("CloseInterface", kGuideUiGetRole);
+    }
+
+    void onDestroy() override { panel().release(); }
+
+    void update() {
+        const RowPtr row = heroRow(panel().rid);
+        if (!row) {
+            cclog("gain role panel: no hero row for " + std::to_string(panel().rid));
+            return;
+        }
+        updateRoleInfo(*row);
+        lockPanel(true);
+        doAnimation(qualityWord(row->get("Quantity")));
+    }
+
+    void updateRoleInfo(const Row& row) {
+        const auto soldier = static_cast<std::int64_t>(row.number("Soldier").value_or(0));
+        const std::string quality = qualityWord(row.get("Quantity"));
+        typeIco_.loadTexture(Role::getSoldierTypeIcoUrl(soldier));
+        name_.setText(row.get("Name"));
+        name_.setColor(GameController::getCCColor(quality));
+        picture_.loadTexture(Role::getResourceByIdAndResType(panel().rid, RESOURCE_TYPE::BIG));
+        attackIco_.loadTexture(Role::getRoleBaseAttrIcon(soldier > 3 ? "magic" : "attack"));
+        attackIco_.setAnchorPoint({0, 0});
+        attackName_.setText(getLocalString(soldier >= 4 ? "E_STR_ATTR_MAGIC_NAME" : "E_STR_ATTR_ATTACK_NAME"));
+        attack_.setText(row.get("Attack"));
+        defence_.setText(row.get("Defence"));
+        mdefence_.setText(row.get("MagicDefence"));
+        soldiers_.setText(row.get("Health"));
+
+        const double width = card_.getSize().width;
+        const host::Point recruitAt = recruit_.getPosition();
+        const FROM_TYPE from = *panel().fromType;
+        if (from == FROM_TYPE::PIECE_COMBINE) {
+            recruit_.setVisible(false);
+            back_.setPosition(width / 2, recruitAt.y);
+            cashIco_.setVisible(false);
+            price_.setText("");
+            return;
+        }
+        recruit_.setVisible(true);
+        back_.setPosition(width - recruitAt.x, recruitAt.y);
+        cashIco_.setVisible(true);
+        if (from == FROM_TYPE::GOLD_SOLICIT) {
+            cashIco_.loadTexture("uires/ui_3rd/icon/item/item29.png");
+            price_.setText("x 1");
+        } else {
+            cashIco_.loadTexture("uires/ui_3rd/icon/res/cash.png");
+            price_.setText(numberText(getGlobalIntegerValue("TempleCashBuyRoleOnce")));
+        }
+    }
+
+    void lockPanel(bool locked) {
+        back_.setTouchEnabled(!locked);
+        recruit_.setTouchEnabled(!locked);
+    }
+
+    void doAnimation(const std::string& quality) {
+        using namespace host::actions;
+        using host::BlendFactor;
+        using host::Point;
+        using host::ActionPtr;
+        for (auto* light : {&light1_, &light2_}) {
+            light->stopAllActions();
+            light->loadTexture("uires/ui_3rd/common/function/tavern/ui_light_" + quality + ".png");
+            light->setScale(2.5);
+            host::Widget w = light->widget();
+            w.setBlendFunc({BlendFactor::SrcAlpha, BlendFactor::One});
+            light->setVisible(false);
+        }
+        picture_.stopAllActions();
+        picture_.setScale(2.5);
+        picture_.setOpacity(0);
+        picture_.runAction(Sequence({Spawn({ScaleTo(kGrow, 1), FadeIn(kGrow)}), CallFunc(guard([this] { lightsAndShake(); }))}));
+        for (host::ui::Node* node : {static_cast<host::ui::Node*>(&typeIco_), static_cast<host::ui::Node*>(&name_)}) {
+            node->stopAllActions();
+            node->setVisible(true);
+            node->setScale(2.5);
+            node->setOpacity(0);
+            node->runAction(Spawn({ScaleTo(kGrow, 1), FadeIn(kGrow)}));
+        }
+    }
+
+    void lightsAndShake() {
+        using namespace host::actions;
+        using host::BlendFactor;
+        using host::Point;
+        using host::ActionPtr;
+        light1_.setVisible(true);
+        light1_.runAction(RepeatForever(RotateBy(kTurnSeconds, 360)));
+        light2_.setRotation(83);
+        light2_.setVisible(true);
+        light2_.runAction(RepeatForever(RotateBy(kTurnSeconds, -360)));
+        std::vector<ActionPtr> moves;
+        for (int round = 0; round < 2; ++round)
+            for (const Point d : {Point{-15, 0}, Point{0, -15}, Point{15, 0}, Point{0, 15}}) moves.push_back(MoveBy(kShakeStep, d));
+        moves.push_back(CallFunc(guard([this] { shakyEnd(); })));
+        root().runAction(Sequence(std::move(moves)));
+    }
+
+    void shakyEnd() {
+        const RowPtr row = heroRow(panel().rid);
+        const std::string quality = qualityWord(row ? row->get("Quantity") : std::string());
+        const std::string base = "particles/tavern/zhaomulizi_" + quality;
+        particles_.removeAllChildren();
+        for (const std::string& plist : {base + ".plist", base + "2.plist"}) {
+            host::WidgetPtr effect = host::effects().createParticle(plist);
+            if (!effect) continue;
+            host::ui::Node node{host::Widget(effect)};
+            node.setPosition(0, 0);
+            particles_.addChild(node, 0);
+        }
+        lockPanel(false);
+    }
+
+    void onClickYellowBtn() {
+        const FROM_TYPE from = *panel().fromType;
+        if (from == FROM_TYPE::GOLD_SOLICIT) doGoldSolicit();
+        else if (from == FROM_TYPE::CASH_SOLICIT) doCashSolicit();
+    }
+
+    void doGoldSolicit() {
+        host::SelfObject* self = tavernCounters();
+        if (self == nullptr) return;
+        const bool free = self->GetTavernCommonCount() < PublicGainRolePanel::kFreeGoldRecruits &&
+                          self->GetTavernCommonFree() - UserData::getServerTime() <= 0;
+        if (!free) {
+            const auto token = Material::findById(PublicGainRolePanel::kTavernToken);
+            if (!token || token->getCount() <= 0) {
+                GameController::showPrompts(getLocalString("E_STR_SOLICIT_NOT_ENOUGH"), COLOR_TYPE::RED);
+                return;
+            }
+        }
+        sendRecruit("common", [](const Json& tavern) {
+            seams::tavernDoGoldSolicit(1);
+            host::SelfObject* p = tavernCounters();
+            if (p == nullptr) return;
+            if (tavern.contains("comm_count")) p->SetTavernCommonCount(intField(tavern, "comm_count", 0));
+            if (tavern.contains("comm_free")) p->SetTavernCommonFree(intField(tavern, "comm_free", 0));
+        }, {"updateResPanel", "updateLeftItem"});
+    }
+
+    void doCashSolicit() {
+        host::SelfObject* self = tavernCounters();
+        if (self == nullptr) return;
+        const bool free = self->GetTavernCashFree() - UserData::getServerTime() <= 0;
+        if (!free && static_cast<double>(PlayerCoreData::getCashValue()) < getGlobalIntegerValue("TempleCashBuyRoleOnce")) {
+            GameController::showPrompts(getLocalString("E_STR_CASH_NOT_ENOUGH"), COLOR_TYPE::RED);
+            return;
+        }
+        sendRecruit("cash", [](const Json& tavern) {
+            seams::tavernDoCashSolicit(1);
+            host::SelfObject* p = tavernCounters();
+            if (p == nullptr) return;
+            if (tavern.contains("cash_count")) p->SetTavernCashCount(intField(tavern, "cash_count", 0));
+            if (tavern.contains("cash_free")) p->SetTavernCashFree(intField(tavern, "cash_free", 0));
+            if (tavern.contains("cash_round")) p->SetTavernCashRound(intField(tavern, "cash_round", 0));
+        }, {"updateResPanel", "updateCenterItem", "updateRightItem"});
+    }
+
+    // The draw is charged by the server: its state goes in even when the panel has closed
+    // meanwhile; the buttons stay locked from the request until its reply.
+    void sendRecruit(const char* type, std::function<void(const Json& tavern)> counters,
+                     std::vector<std::string> tavernParts) {
+        ScreenRequest r;
+        r.act = "temple";
+        r.mod = "tavern";
+        r.args = Json{{"type", type}, {"ten", 0}};
+        r.inFlightKey = kRecruitKey;
+        r.apply = [counters = std::move(counters), tavernParts = std::move(tavernParts)](const Json& data) {
+            const Json none = Json::object();
+            counters(data.contains("tavern") && data["tavern"].is_object() ? data["tavern"] : none);
+            if (data.contains("awards")) UserData::parseAwardJson(json::encode(data["awards"]));
+            const std::int64_t rid = intField(data, "rid", 0);
+            if (auto card = RoleCard::findById(rid)) card->add(1);
+            for (const std::string& part : tavernParts) seams::TavernMainPanel_update(part);
+        };
+        r.redraw = [this](const Json& data) {
+            host::sound().PlayGameSound(host::GameSound::E_TAKE_ONE_CARD_EFFECT);
+            const std::int64_t rid = intField(data, "rid", 0);
+            if (rid > 0) panel().rid = rid;
+            update();
+        };
+        r.failed = [this](const Reply&) { lockPanel(false); };
+        if (request(std::move(r))) lockPanel(true);
+    }
+
+    host::ui::ImageView light1_, light2_, card_, typeIco_, picture_, cashIco_, particles_, attackIco_;
+    host::ui::Button back_, recruit_;
+    host::ui::Label price_, name_, attackName_, attack_, defence_, mdefence_, soldiers_;
+};
+
+}  // namespace
+
+void PublicGainRolePanel::load() { ModuleState<PublicGainRolePanel>::create(); }
+void PublicGainRolePanel::destroy() { ModuleState<PublicGainRolePanel>::destroy(); }
+PublicGainRolePanel& PublicGainRolePanel::instance() { return ModuleState<PublicGainRolePanel>::instance(); }
+
+void PublicGainRolePanel::release() {
+    actObj = {};
+    rid = 0;
+    fromType.reset();
+    callback1 = nullptr;
+    callback2 = nullptr;
+    paramTab = nullptr;
+}
+
+void PublicGainRolePanel::show(std::int64_t rid, std::optional<FROM_TYPE> fromType, std::function<void()> callback1,
+                               std::function<void()> callback2, Json paramTab) {
+    PublicGainRolePanel& self = instance();
+    if (rid <= 0 || !fromType) {
+        cclog("error parma");
+        return;
+    }
+    if (!heroRow(rid)) {
+        cclog("error parma: no hero row for " + std::to_string(rid));
+        return;
+    }
+    if (UiMan::isPanelPresent(kScreenName)) return;
+    self.rid = rid;
+    self.fromType = fromType;
+    self.callback1 = std::move(callback1);
+    self.callback2 = std::move(callback2);
+    self.paramTab = paramTab.is_null() ? Json::object() : std::move(paramTab);
+    if (auto screen = GainRoleScreen::open()) self.actObj = screen->sceneObject();
+}
+
+}  // namespace vestrano
