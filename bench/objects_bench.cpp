@@ -26,6 +26,9 @@ struct Pack {
         dir = fs::temp_directory_path() / ("objects_bench_" + std::to_string(::getpid()) + "_" + std::to_string(rows));
         fs::create_directories(dir / "data");
         std::ofstream(dir / "data" / "global.dat") << "globals\nId\tKey\tValue\n";
+        for (const char* set : {"equipsuit.dat", "gemsuit.dat", "equiplvsuit.dat"})
+            std::ofstream(dir / "data" / set) << "sets\nId\tNumberRequired\tIncreaseAttribute\n";
+        std::ofstream(dir / "data" / "dragonball.dat") << "balls\nLit\tAllStat\n";
         std::ofstream role(dir / "data" / "role.dat");
         role << "heroes\nId\tName\tQuantity\tSoldier\tUrl\tOriginId\n";
         for (int i = 1; i <= rows; ++i)
@@ -55,10 +58,14 @@ struct System {
     host::headless::HeadlessHost host;
 };
 
-// `heroes` owned heroes with fight forces in no order.
+// `heroes` owned heroes with fight forces (4 x attack) in no order.
 void ownHeroes(System& s, int heroes) {
     host::headless::Fixture fx(s.host.objectStore());
-    for (int i = 1; i <= heroes; ++i) fx.hero(i, "hero", {}, (i * 7919) % 10007);
+    for (int i = 1; i <= heroes; ++i) {
+        host::headless::Attributes base;
+        base.attack = double((i * 7919) % 10007 + 1);
+        fx.hero(i, "hero", base);
+    }
 }
 
 // The list as callers get it while the heroes do not change.

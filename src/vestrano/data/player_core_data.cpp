@@ -256,11 +256,13 @@ void PlayerCoreData::setTrainingData(int seat, const std::string& key, const Jso
 
 // ---- fight force ----
 void PlayerCoreData::updatePlayerFightForce(const std::vector<std::string>& layers, std::int64_t heroId) {
+    // One pass: the bond layers read the heroes' origins once, not once per hero.
+    Role::UpdatePass pass;
     const std::vector<Role> heroes = Role::getRolesWithSort();
     if (heroId > 0) {
-        if (player().getRoleObjectByID(heroId)) seams::Role_updateAttrByType(heroId, layers);
+        if (auto hero = Role::findById(heroId)) hero->updateAttrByType(layers);
     } else {
-        for (const Role& hero : heroes) seams::Role_updateAttrByType(hero.id, layers);
+        for (const Role& hero : heroes) hero.updateAttrByType(layers);
     }
     // Recomputed attributes can move heroes in the ordered list.
     Role::heroesChanged();
