@@ -8,6 +8,7 @@
 #include <string>
 
 #include "host/headless/headless_host.h"
+#include "object_system.h"
 #include "host/headless/objects.h"
 #include "vestrano/data/game_data.h"
 #include "vestrano/data/player_core_data.h"
@@ -41,21 +42,8 @@ struct Pack {
     fs::path dir;
 };
 
-struct System {
-    explicit System(const Pack& pack) : host(options(pack)) {
-        vestrano::GameData::load();
-        vestrano::UserData::load();
-        vestrano::PlayerCoreData::load();
-        vestrano::Role::load();
-        vestrano::Material::load();
-    }
-    ~System() { vestrano::tearDownSystem(); }
-    static host::headless::Options options(const Pack& pack) {
-        host::headless::Options o;
-        o.assetDirs = {pack.dir.string()};
-        return o;
-    }
-    host::headless::HeadlessHost host;
+struct System : bench::ObjectSystem {
+    explicit System(const Pack& pack) : ObjectSystem(pack.dir) {}
 };
 
 // `heroes` owned heroes with fight forces (4 x attack) in no order.

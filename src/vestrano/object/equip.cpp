@@ -173,21 +173,31 @@ EquipStat Equip::getBaseStat() const {
     return getBaseStatDescAndValue(r ? r->get("BaseStat") : std::string(), r);
 }
 
-EquipStat Equip::getExtraStat(std::string_view kind) const {
-    const char* column = kind == "attack" ? "Attack" : kind == "magic" ? "Magic" : kind == "health" ? "Health" : nullptr;
-    if (!column) return {0, kNoFind};
-    const char* name = kind == "attack"  ? "E_STR_ATTR_ATTACK_NAME"
-                       : kind == "magic" ? "E_STR_ATTR_MAGIC_NAME"
-                                         : "E_STR_ATTR_SOLDIER_NAME";
+namespace {
+const char* extraColumn(std::string_view kind) {
+    return kind == "attack" ? "Attack" : kind == "magic" ? "Magic" : kind == "health" ? "Health" : nullptr;
+}
+}  // namespace
+
+std::int64_t Equip::extraValue(const char* column) const {
     RowPtr extra = getExtraData();
     RowPtr r = row("getExtraStat");
     // A piece never washed has no extra attribute (id 0); any other id should have its row.
     if (!extra && getAttrID() > 0)
         cclog("Equip:getExtraStat: extra attribute " + std::to_string(getAttrID()) + " has no row");
-    if (!extra || !r) return {0, getLocalString(name)};
+    if (!extra || !r) return 0;
     // The same double product as the tables' authors formed: 100 x 1.1 shows 111.
     const double product = extra->number(column).value_or(0) * r->number("WashMod").value_or(0);
-    return {clampedAmount(std::ceil(product)), getLocalString(name)};
+    return clampedAmount(std::ceil(product));
+}
+
+EquipStat Equip::getExtraStat(std::string_view kind) const {
+    const char* column = extraColumn(kind);
+    if (!column) return {0, kNoFind};
+    const char* name = kind == "attack"  ? "E_STR_ATTR_ATTACK_NAME"
+                       : kind == "magic" ? "E_STR_ATTR_MAGIC_NAME"
+                                         : "E_STR_ATTR_SOLDIER_NAME";
+    return {extraValue(column), getLocalString(name)};
 }
 
 std::int64_t Equip::getExtraQuality() const {
@@ -209,12 +219,13 @@ std::int64_t Equip::calculateAttrByType(std::string_view attr) const {
     if (r)
         if (auto pair = firstPair(r->get("BaseStat")); pair && pair->first == attr) total += double(pair->second);
     if (attr == "attack") {
-        if (auto wearer = Role::findById(getOwnerId()))
-            total += double(getExtraStat(wearer->getSoldier().stype > 3 ? "magic" : "attack").value);
-    } else if (attr == "magic" || attr == "health") {
-        total += double(getExtraStat(attr).value);
+        if (auto wearer = Role::findById(getOwnerId())) total += double(extraValue(wearer->getSoldier().stype > 3 ? "Magic" : "Attack"));
+    } else if (const char* column = extraColumn(attr)) {
+        total += double(extraValue(column));
     }
-    for (const auto& [hole, gid] : getGemsID()) {
+    // The holes one by one: the same ids as the host's gem list, without its text.
+    for (int hole = 1; hole <= 4; ++hole) {
+        const std::int64_t gid = getGemIdByPos(hole);
         if (gid <= 0 || !Gem::findById(gid)) continue;
         RowPtr gem = Gem::getGemDataByGid(gid);
         if (gem && gem->get("Key") == attr) total += gem->number("Value").value_or(0);

@@ -136,6 +136,8 @@ public:
     static bool canWear(std::int64_t tableId, std::int64_t heroId);
 
 private:
+    // The washed value of one extra-attribute column.
+    [[nodiscard]] std::int64_t extraValue(const char* column) const;
     // The row, or nullptr with a log line naming the operation.
     [[nodiscard]] RowPtr row(const char* what) const;
 };

@@ -608,7 +608,8 @@ std::int64_t godStarShare(const Equip& piece) { return piece.getGodID() > 0 ? pi
 
 std::int64_t gemLevelShare(const Equip& piece) {
     std::int64_t levels = 0;
-    for (const auto& [hole, gid] : piece.getGemsID()) {
+    for (int hole = 1; hole <= 4; ++hole) {
+        const std::int64_t gid = piece.getGemIdByPos(hole);
         if (gid == 0) continue;
         RowPtr gem = Gem::getGemDataByGid(gid);
         if (!gem) {

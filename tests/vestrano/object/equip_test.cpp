@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "object_fixture.h"
 #include "vestrano/data/player_core_data.h"
 #include "vestrano/object/enums.h"
@@ -176,6 +178,7 @@ TEST_F(EquipTest, MainStatNamesAndSuitability) {
         {"block:4", mail, 4, "E_STR_ATTR_BLOCK_NAME"},
         {"hit:4", mail, 0, "no find"},
         {"power", mail, 0, "no find"},
+        {"block:99999999999999999999", mail, std::numeric_limits<std::int64_t>::max(), "E_STR_ATTR_BLOCK_NAME"},
     };
     for (const Case& c : cases) {
         const EquipStat stat = Equip::getBaseStatDescAndValue(c.stat, c.row);
