@@ -100,6 +100,23 @@ TEST_F(RoleAttrTest, ActiveBondRaisesByItsProportionTakenDown) {
     EXPECT_EQ(hero.getFightForce(), 940);
 }
 
+TEST_F(RoleAttrTest, AnUpdatePassReadsTheOriginsOnceAndForgetsThemAfter) {
+    Attributes base;
+    base.attack = 100;
+    objects.hero(1, "Lead", base);
+    const Role hero = *Role::findById(1);
+    {
+        Role::UpdatePass pass;
+        hero.updateAttrByType("god_yuanfen");
+        EXPECT_EQ(hero.getAttack(), 100);  // hero 2 not owned: the bond is off
+        objects.hero(2, "Friend");
+        hero.updateAttrByType("god_yuanfen");
+        EXPECT_EQ(hero.getAttack(), 100);  // the pass still holds the origins it read
+    }
+    hero.updateAttrByType("god_yuanfen");
+    EXPECT_EQ(hero.getAttack(), 110);
+}
+
 TEST_F(RoleAttrTest, SetIdIsTheLastRowOfTheLeadingRunMet) {
     objects.hero(1, "Lead");
     const Role hero = *Role::findById(1);
