@@ -269,7 +269,12 @@ void PlayerCoreData::updatePlayerFightForce(const std::vector<std::string>& laye
     // The total is over every owned hero, whichever were recomputed.
     PlayerCoreState& s = state();
     s.totalFightForce = 0;
-    for (const Role& hero : heroes) s.totalFightForce += hero.getFightForce();
+    // A sum beyond the range stops at its end instead of wrapping round.
+    for (const Role& hero : heroes) {
+        const std::int64_t force = hero.getFightForce();
+        if (__builtin_add_overflow(s.totalFightForce, force, &s.totalFightForce))
+            s.totalFightForce = force > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
+    }
 }
 
 std::int64_t PlayerCoreData::getPlayerFightForce() {

@@ -880,7 +880,7 @@ std::int64_t Role::finalAttr(std::size_t key) const {
     const AttrCache& cache = attrCache();
     auto it = cache.tabs.find(id);
     if (it == cache.tabs.end() || !it->second.attr) updateAttrByType("all");
-    return static_cast<std::int64_t>(attrTab().attr->values[key]);
+    return clampedAmount(attrTab().attr->values[key]);
 }
 
 std::int64_t Role::getAttack() const { return finalAttr(kAttack); }

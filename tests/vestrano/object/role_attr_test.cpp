@@ -1,6 +1,8 @@
 // The hero attribute layers, the fight force and the display odds.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "object_fixture.h"
 #include "vestrano/data/dragon_data.h"
 #include "vestrano/data/player_core_data.h"
@@ -83,6 +85,25 @@ TEST_F(RoleAttrTest, PlainHeroHasItsBaseTotalsAndTheFightForceSum) {
 
     Role::clearAttrCachePool(3);
     EXPECT_FALSE(hero.getAttrTab().fightForce.has_value());
+}
+
+TEST_F(RoleAttrTest, FiguresBeyondTheRangeStopAtItsEnd) {
+    constexpr auto kMax = std::numeric_limits<std::int64_t>::max();
+    Attributes base;
+    base.attack = 1e30;
+    objects.hero(3, "Spear", base);
+    objects.hero(2, "Friend", base);
+    const Role hero = *Role::findById(3);
+    EXPECT_EQ(hero.getAttack(), kMax);
+    EXPECT_EQ(hero.getFightForce(), kMax);
+    EXPECT_EQ(PlayerCoreData::getPlayerFightForce(), kMax);  // two at the end do not wrap
+
+    // 4 x 2^63 - 5 x 2^63 stops at the lower end.
+    base.miss = -1e30;
+    objects.hero(1, "Lead", base);
+    const Role lead = *Role::findById(1);
+    EXPECT_EQ(lead.getMiss(), std::numeric_limits<std::int64_t>::min());
+    EXPECT_EQ(lead.getFightForce(), std::numeric_limits<std::int64_t>::min());
 }
 
 TEST_F(RoleAttrTest, ActiveBondRaisesByItsProportionTakenDown) {
