@@ -601,7 +601,6 @@ struct SuitKind {
     const char* table;
     std::int64_t (*share)(const Equip&);
     std::unordered_map<std::int64_t, std::int64_t> AttrCache::*ids;
-    std::optional<AttrRecord> AttrTab::*layer;
 };
 
 std::int64_t godStarShare(const Equip& piece) { return piece.getGodID() > 0 ? piece.getGodStar() : 0; }
@@ -626,10 +625,9 @@ std::int64_t levelShare(const Equip& piece) {
     return row ? clampedAmount(row->number("ShowLv").value_or(0)) : 0;
 }
 
-const SuitKind kEquipSuit{"SuitLevel", "equipsuit.dat", godStarShare, &AttrCache::equipSuit, &AttrTab::base_equipsuit};
-const SuitKind kGemSuit{"GemSuitLevel", "gemsuit.dat", gemLevelShare, &AttrCache::gemSuit, &AttrTab::base_gemsuit};
-const SuitKind kLevelSuit{"EquipLevelSuitLevel", "equiplvsuit.dat", levelShare, &AttrCache::levelSuit,
-                          &AttrTab::base_levelsuit};
+const SuitKind kEquipSuit{"SuitLevel", "equipsuit.dat", godStarShare, &AttrCache::equipSuit};
+const SuitKind kGemSuit{"GemSuitLevel", "gemsuit.dat", gemLevelShare, &AttrCache::gemSuit};
+const SuitKind kLevelSuit{"EquipLevelSuitLevel", "equiplvsuit.dat", levelShare, &AttrCache::levelSuit};
 
 bool suitOpen(const SuitKind& kind) {
     return double(PlayerCoreData::getPlayerLevel()) >= getGlobalIntegerValue(kind.openKey, 0);
