@@ -14,8 +14,11 @@
 
 #include "host/headless/tree_dump.h"
 #include "host/window_manager.h"
+#include "vestrano/data/battle_data.h"
 #include "vestrano/data/game_data.h"
 #include "vestrano/helper/uiman.h"
+#include "vestrano/object/enums.h"
+#include "vestrano/seams.h"
 #include "vestrano/module_table.h"
 #include "vestrano/panel/screen_table.h"
 #include "vestrano/value.h"
@@ -440,6 +443,12 @@ void Simulator::expect(const Command& c) {
             fail(w[4] + " requests " + w[2] + "/" + w[3], std::to_string(got));
     } else if (what == "entry") {
         expectEntry(c);
+    } else if (what == "seam") {
+        need(c, 3, "expect seam <text>");
+        const std::string want = joinFrom(w, 2);
+        const auto& calls = vestrano::seams::calls();
+        bool found = std::any_of(calls.begin(), calls.end(), [&](const std::string& call) { return call.find(want) != std::string::npos; });
+        if (!found) fail("a seam call holding \"" + want + "\"", calls.empty() ? "none" : "\"" + calls.back() + "\" last");
     } else if (what == "errors") {
         need(c, 3, "expect errors <count>");
         int got = host_->trap().errorCount();
@@ -484,6 +493,18 @@ void Simulator::expect(const Command& c) {
     }
 }
 
+void Simulator::battle(const Command& c) {
+    need(c, 2, "battle <report file> [jump type [origin [result record]]]");
+    const auto& w = c.words;
+    std::optional<std::string> report = host_->files().getFileByName(w[1]);
+    if (!report) throw ScenarioFailure("cannot read " + w[1] + " in the asset folders");
+    Json jump = w.size() > 2 ? parseJson(w[2], "jump type") : Json(0);
+    Json origin = w.size() > 3 ? parseJson(w[3], "origin") : Json(static_cast<int>(vestrano::BATTLE_TYPE::OTHER));
+    // The fight screens store the result record before they hand the report over.
+    if (w.size() > 4) vestrano::BattleData::saveBattleData(parseJson(joinFrom(w, 4), "result record"));
+    host_->callEntry("loadBattleFromJson", Json::array({*report, jump, origin}));
+}
+
 void Simulator::run(const Command& c) {
     if (c.words.empty()) return;
     emit("command", std::to_string(c.line) + ": " + c.text);
@@ -520,6 +541,8 @@ void Simulator::dispatch(const Command& c) {
         if (!refusal.empty()) throw ScenarioFailure("typing refused: " + refusal);
     } else if (verb == "entry") {
         callEntry(c);
+    } else if (verb == "battle") {
+        battle(c);
     } else if (verb == "press") {
         need(c, 2, "press ok|cancel");
         if (w[1] != "ok" && w[1] != "cancel") throw ScenarioFailure("usage: press ok|cancel");

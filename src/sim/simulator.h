@@ -60,6 +60,7 @@ private:
     void callEntry(const Command& c);
     void login(const std::vector<std::string>& words);
     void dump(const std::vector<std::string>& words);
+    void battle(const Command& c);
 
     // The transcript: one line per event, marked by its kind.
     void emit(const std::string& kind, const std::string& text);

@@ -1,6 +1,15 @@
 #include "vestrano/module_table.h"
 
 #include "vestrano/battle/all.h"
+#include "vestrano/battle/battle_config.h"
+#include "vestrano/battle/battle_manager.h"
+#include "vestrano/battle/battledb/battle_database.h"
+#include "vestrano/battle/battledb/battle_element.h"
+#include "vestrano/battle/battledb/debuff_database.h"
+#include "vestrano/battle/battledb/effect_database.h"
+#include "vestrano/battle/battlereport/battle_report.h"
+#include "vestrano/battle/corebattle/corebattle.h"
+#include "vestrano/battle/enums.h"
 #include "vestrano/data/all.h"
 #include "vestrano/data/benefits.h"
 #include "vestrano/data/battle_data.h"
@@ -80,7 +89,7 @@ ModuleTable systemModules() {
         {BasicModule::kModulePath, BasicModule::load},
         {JsonModule::kModulePath, JsonModule::load},
         {Message::kModulePath, Message::load},
-        {GameController::kModulePath, GameController::load},
+        {GameController::kModulePath, GameController::load, GameController::destroy},
         {ChatController::kModulePath, ChatController::load, ChatController::destroy},
         {NewsManager::kModulePath, NewsManager::load, NewsManager::destroy},
         pending("vestrano/helper/bit"),
@@ -165,15 +174,20 @@ ModuleTable systemModules() {
         pending("vestrano/checkStatus"),
 
         {BattleAll::kModulePath, BattleAll::load},
-        pending("vestrano/battle/battle_manager"),
-        pending("vestrano/battle/battle_config"),
-        pending("vestrano/battle/enums"),
+        {BattleManager::kModulePath, BattleManager::load, BattleManager::destroy},
+        {BattleConfig::kModulePath, BattleConfig::load},
+        {BattleEnums::kModulePath, BattleEnums::load},
         pending("vestrano/battle/legion/legion_cmd"),
-        pending("vestrano/battle/battledb/battle_element"),
-        pending("vestrano/battle/battledb/battle_database"),
-        pending("vestrano/battle/battledb/effect_database"),
-        pending("vestrano/battle/battledb/debuff_database"),
-        pending("vestrano/battle/corebattle/corebattle"),
+        {BattleElement::kModulePath, BattleElement::load},
+        {BattleDatabase::kModulePath, BattleDatabase::load, BattleDatabase::destroy},
+        {BattleEffectDatabase::kModulePath, BattleEffectDatabase::load, BattleEffectDatabase::destroy},
+        {DebuffDatabase::kModulePath, DebuffDatabase::load, DebuffDatabase::destroy},
+        {CoreBattle::kModulePath, CoreBattle::load, CoreBattle::destroy},
+        // Loaded by the battle manager on first use.
+        {BattleReport::kModulePath, BattleReport::load},
+        pending("vestrano/battle/panel/slay_field_panel"),
+        pending("vestrano/panel/battle_result/battle_victory_panel"),
+        pending("vestrano/panel/battle_result/battle_failed_panel"),
 
         // Loaded once per run by start-up's plain loads, outside the dependency tree.
         {PolicyAll::kModulePath, PolicyAll::load},

@@ -6,6 +6,7 @@
 #include "host/newest.h"
 #include "host/objects.h"
 #include "host/player.h"
+#include "vestrano/battle/battle_manager.h"
 #include "vestrano/data/game_data.h"
 #include "vestrano/helper/basic.h"
 #include "vestrano/helper/game_controller.h"
@@ -60,6 +61,44 @@ void updateAllFuncBtnPos_CurrencyFrame() { note("updateAllFuncBtnPos_CurrencyFra
 
 
 void loudSpeakPanel_checkNewMsg() { note("loudSpeakPanel_checkNewMsg"); }
+
+namespace {
+class StandInSlayField final : public SlayFieldScreen {
+public:
+    void setSkippable(int jumpType) override { note("SlayFieldPanel:setSkippable", std::to_string(jumpType)); }
+    void setFromPlace(int from) override { note("SlayFieldPanel:setFromPlace", std::to_string(from)); }
+    void showThis(ZUQ_SHOW mode, int layer) override {
+        note("SlayFieldPanel:showThis", std::to_string(static_cast<int>(mode)) + " " + std::to_string(layer));
+    }
+    void playBattle(std::shared_ptr<BattleReport> report) override {
+        std::size_t turns = 0;
+        for (const auto& round : report->rounds) turns += round.size();
+        note("SlayFieldPanel:playBattle",
+             std::to_string(report->rounds.size()) + " rounds " + std::to_string(turns) + " turns");
+        report_ = std::move(report);
+    }
+    [[nodiscard]] const BattleReport* battleReport() const override { return report_.get(); }
+    void endPlay() override { note("SlayFieldPanel:endPlay"); }
+    void playAgain() override { note("SlayFieldPanel:playAgain"); }
+    void hidePanel() override { note("SlayFieldPanel:hidePanel"); }
+    void continueNextTurn() override { note("SlayFieldPanel:continueNextTurn"); }
+    [[nodiscard]] std::map<std::string, bool> getCurTurnDefPos() const override { return {}; }
+    [[nodiscard]] host::Point getPositionByPos(bool, int) const override { return {0, 0}; }
+    [[nodiscard]] BattleLegion* getLegionByPos(bool, int) const override { return nullptr; }
+    [[nodiscard]] BattleLegion* getLegionByRid(bool, double) const override { return nullptr; }
+    [[nodiscard]] bool isRoleDeadByRid(bool, double) const override { return true; }
+
+private:
+    std::shared_ptr<BattleReport> report_;
+};
+}  // namespace
+
+std::shared_ptr<SlayFieldScreen> SlayFieldPanel_create() {
+    note("SlayFieldPanel.create");
+    return std::make_shared<StandInSlayField>();
+}
+void BattleVictoryPanel_show(int from) { note("BattleVictoryPanel.show", std::to_string(from)); }
+void BattleFailedPanel_show() { note("BattleFailedPanel.show"); }
 
 const std::vector<std::string>& calls() {
     static const std::vector<std::string> kNone;

@@ -4,6 +4,7 @@
 // order can be checked. docs/seams.md lists who calls each and which subsystem's work replaces it.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,6 +13,10 @@
 #include "vestrano/data/game_data.h"
 #include "vestrano/object/enums.h"
 #include "vestrano/value.h"
+
+namespace vestrano {
+class SlayFieldScreen;
+}
 
 namespace vestrano::seams {
 
@@ -39,6 +44,16 @@ void updateAllFuncBtnPos_CurrencyFrame();
 
 // The loudspeaker marquee looks for a waiting message (`loudSpeakPanel_checkNewMsg`).
 void loudSpeakPanel_checkNewMsg();
+
+// The battlefield screen the battle manager plays a report on (`SlayFieldPanel.create`).
+// Stand-in: a screen that shows nothing, notes each call ("SlayFieldPanel:playBattle" with
+// the report's round and turn counts), keeps the report it was given, has no units and
+// no current turn.
+std::shared_ptr<SlayFieldScreen> SlayFieldPanel_create();
+// The result screens the battle manager opens (`BattleVictoryPanel.show(from)`,
+// `BattleFailedPanel.show()`).
+void BattleVictoryPanel_show(int from);
+void BattleFailedPanel_show();
 
 // The seams called since the last reset, in order: the name, then a blank and the argument
 // (texts as given, values as JSON) when there is one.

@@ -108,7 +108,7 @@ std::vector<RichRun> parseRichText(std::string_view raw, std::vector<std::string
         if (tokens[i].kind == Token::Kind::Open) open.push_back(i);
         if (tokens[i].kind == Token::Kind::Close) {
             if (open.empty()) {
-                errs.push_back("</font> without <font>");
+                errs.emplace_back("</font> without <font>");
                 tokens[i].kind = Token::Kind::Text;
             } else {
                 open.pop_back();

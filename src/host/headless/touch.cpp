@@ -32,7 +32,11 @@ Point lerp(Point a, Point b, double t) { return {a.x + (b.x - a.x) * t, a.y + (b
 
 }  // namespace
 
-std::string Touch::who(const Widget& w) { return "'" + w.getName() + "'"; }
+std::string Touch::who(const Widget& w) {
+    std::string out = "'";
+    out.append(w.getName()).append("'");
+    return out;
+}
 
 Point Touch::centre(const Widget& w) {
     const auto s = w.getSize();

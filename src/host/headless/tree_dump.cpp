@@ -15,7 +15,11 @@ std::string num(double v) {
     return buf;
 }
 
-std::string pair(double a, double b, const char* sep = ",") { return "(" + num(a) + sep + num(b) + ")"; }
+std::string pair(double a, double b, const char* sep = ",") {
+    std::string out = "(";
+    out.append(num(a)).append(sep).append(num(b)).append(")");
+    return out;
+}
 
 std::string hex(host::Color3 c) {
     char buf[8];

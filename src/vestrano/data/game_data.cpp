@@ -53,7 +53,7 @@ std::string readDataFile(const std::string& relative) {
 }
 
 void removeCr(std::string& text) {
-    if (std::memchr(text.data(), '\r', text.size()) == nullptr) return;
+    if (text.find('\r') == std::string::npos) return;
     text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());
 }
 

@@ -4,15 +4,19 @@
 #include <utility>
 
 #include "host/audio.h"
+#include "host/battle.h"
+#include "host/entries.h"
 #include "host/console.h"
 #include "host/host.h"
 #include "host/kv_store.h"
 #include "host/player.h"
 #include "host/prompts.h"
 #include "host/texts.h"
+#include "vestrano/battle/battle_manager.h"
 #include "vestrano/panel/prompt/textprompt.h"
 #include "vestrano/panel/prompt/vip_prompt_panel.h"
 #include "vestrano/requiring.h"
+#include "vestrano/module.h"
 
 namespace vestrano {
 
@@ -210,5 +214,35 @@ void GameController::printTable(const Json& table, bool recursive, const std::st
         for (auto it = table.begin(); it != table.end(); ++it) line(it.key(), it.value());
     }
 }
+
+namespace {
+struct BattleStart {
+    static constexpr const char* kModulePath = GameController::kModulePath;
+    std::optional<int> lastBattleType;
+};
+}  // namespace
+
+void GameController::load() {
+    ModuleState<BattleStart>::create();
+    host::entries().add("playerBattleAPI", [](const Json& args) {
+        const Json none;
+        auto at = [&](std::size_t i) -> const Json& { return args.is_array() && args.size() > i ? args[i] : none; };
+        std::optional<double> from = jsonNumber(at(2));
+        playBattle(at(0).is_string() ? at(0).get<std::string>() : at(0).dump(),
+                   static_cast<int>(jsonNumber(at(1)).value_or(0)),
+                   from ? std::optional<int>(static_cast<int>(*from)) : std::nullopt);
+        return Json();
+    });
+}
+void GameController::destroy() { ModuleState<BattleStart>::destroy(); }
+
+void GameController::playBattle(const std::string& report, int jumpType, std::optional<int> from) {
+    const int origin = from.value_or(static_cast<int>(BATTLE_TYPE::OTHER));
+    ModuleState<BattleStart>::instance().lastBattleType = origin;
+    if (BATTLE_MODE::instance().FROM_VST) loadBattleFromJson(report, jumpType, origin);
+    else host::battle().LoadBattleForVstPlay(report, jumpType, origin);
+}
+
+std::optional<int> GameController::lastBattleType() { return ModuleState<BattleStart>::instance().lastBattleType; }
 
 }  // namespace vestrano

@@ -5,6 +5,7 @@
 // defaults, the order in which prompt lines reach the host and the colour codes.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -53,7 +54,9 @@ private:
 class GameController {
 public:
     static constexpr const char* kModulePath = "vestrano/helper/game_controller";
-    static void load() {}  // functions only; nothing to create
+    // Registers the host entry playerBattleAPI; the battle origin starts absent.
+    static void load();
+    static void destroy();
 
     // Opens the host's message box with (type, text, onConfirm, yes, no), in that order; the
     // host calls `onConfirm` when the player confirms. The default captions are read from
@@ -121,6 +124,13 @@ public:
     // With `recursive` a nested container is a line of its key and a colon followed by its
     // entries indented two more spaces; without, it stands on its key's line as compact JSON.
     static void printTable(const Json& table, bool recursive = true, const std::string& indent = "");
+
+    // Starts a battle from a report text: keeps the origin (OTHER when none is given) as
+    // lastBattleType, then plays the report on the system's battle player when BATTLE_MODE
+    // holds FROM_VST, else on the host's.
+    static void playBattle(const std::string& report, int jumpType, std::optional<int> from = std::nullopt);
+    // The origin of the battle started last; none before the first.
+    static std::optional<int> lastBattleType();
 
     // A deep copy, the same as `clone`.
     static Json DeepCopy(const Json& value) { return clone(value); }

@@ -69,7 +69,12 @@ const std::vector<std::string> kOnceModules = {"vestrano/requiring", "vestrano/p
                                                "vestrano/policy/godoffset", "vestrano/panel/legion/legion_config",
                                                "vestrano/preload"};
 // Run by the host on its own, never by start-up.
-const std::vector<std::string> kHostRunModules = {"vestrano/launchers/runnotification", "vestrano/helper/notifications"};
+const std::vector<std::string> kHostRunModules = {"vestrano/launchers/runnotification", "vestrano/helper/notifications",
+                                                  // loaded by the battle player on first use
+                                                  "vestrano/battle/battlereport/battle_report",
+                                                  "vestrano/battle/panel/slay_field_panel",
+                                                  "vestrano/panel/battle_result/battle_victory_panel",
+                                                  "vestrano/panel/battle_result/battle_failed_panel"};
 // In the table but in no load list: screens load them just before they open them.
 const std::vector<std::string> kOnDemandModules = {"vestrano/panel/prompt/help_panel",
                                                    "vestrano/panel/prompt/vip_prompt_panel",

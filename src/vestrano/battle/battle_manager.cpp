@@ -1,0 +1,151 @@
+#include "vestrano/battle/battle_manager.h"
+
+#include <utility>
+
+#include "host/entries.h"
+#include "host/host.h"
+#include "vestrano/battle/battledb/battle_database.h"
+#include "vestrano/battle/battledb/debuff_database.h"
+#include "vestrano/battle/battledb/effect_database.h"
+#include "vestrano/module.h"
+#include "vestrano/object/enums.h"
+#include "vestrano/requiring.h"
+#include "vestrano/seams.h"
+#include "vestrano/value.h"
+
+namespace vestrano {
+
+namespace {
+constexpr const char* kSlayFieldModule = "vestrano/battle/panel/slay_field_panel";
+constexpr const char* kVictoryModule = "vestrano/panel/battle_result/battle_victory_panel";
+constexpr const char* kFailedModule = "vestrano/panel/battle_result/battle_failed_panel";
+
+BattleManager::State& state() { return ModuleState<BattleManager::State>::instance(); }
+
+const Json& arg(const Json& args, std::size_t i) {
+    static const Json none;
+    return args.is_array() && args.size() > i ? args[i] : none;
+}
+int intArg(const Json& args, std::size_t i, int fallback) {
+    return static_cast<int>(jsonNumber(arg(args, i)).value_or(fallback));
+}
+
+void registerEntries() {
+    host::entries().add("loadBattleFromJson", [](const Json& args) {
+        const Json& report = arg(args, 0);
+        loadBattleFromJson(report.is_string() ? report.get<std::string>() : report.dump(), intArg(args, 1, 0),
+                           intArg(args, 2, static_cast<int>(BATTLE_TYPE::OTHER)));
+        return Json();
+    });
+    host::entries().add("isBattleSuccess", [](const Json&) {
+        std::optional<int> won = isBattleSuccess();
+        return won ? Json(*won) : Json();
+    });
+}
+}  // namespace
+
+void BattleManager::load() {
+    ModuleState<State>::create();
+    registerEntries();
+}
+void BattleManager::destroy() { ModuleState<State>::destroy(); }
+
+SlayFieldScreen* BattleManager::slayField() { return state().slayField.get(); }
+int BattleManager::from() { return state().from; }
+
+void loadBattleFromJson(std::string_view json, int jumpType, int from) {
+    requireModule(BattleReport::kModulePath);
+    // Read first: a report that cannot be read changes nothing.
+    auto report = std::make_shared<BattleReport>(BattleReport::fillData(json, from));
+    BattleManager::State& s = state();
+    // The earlier battlefield would otherwise stay shown and playing behind the new one, and its
+    // end would open a result screen with the new battle's origin.
+    if (s.slayField) {
+        s.slayField->endPlay();
+        s.slayField->hidePanel();
+        s.slayField.reset();
+    }
+    s.from = from;
+    requireModule(kSlayFieldModule);
+    std::shared_ptr<SlayFieldScreen> screen = seams::SlayFieldPanel_create();
+    screen->setSkippable(jumpType);
+    screen->setFromPlace(from);
+    screen->showThis(ZUQ_SHOW::OUT_IN_SPECIAL1, 1);
+    screen->playBattle(std::move(report));
+    s.slayField = std::move(screen);
+}
+
+std::optional<int> isBattleSuccess() {
+    const SlayFieldScreen* screen = BattleManager::slayField();
+    const BattleReport* report = screen ? screen->battleReport() : nullptr;
+    if (!report) return std::nullopt;
+    return report->isAtkSuccess ? 1 : 0;
+}
+
+void BattleManager::showResult(bool isVictory, bool /*overRounds: the same screens either way*/) {
+    if (isVictory) {
+        requireModule(kVictoryModule);
+        seams::BattleVictoryPanel_show(state().from);
+    } else {
+        requireModule(kFailedModule);
+        seams::BattleFailedPanel_show();
+    }
+}
+
+void BattleManager::skipPlay() {
+    SlayFieldScreen* screen = slayField();
+    if (!screen) return;
+    screen->endPlay();
+    if (const BattleReport* report = screen->battleReport()) showResult(report->isAtkSuccess, report->overRounds);
+}
+
+void BattleManager::replayBattle() {
+    if (SlayFieldScreen* screen = slayField()) screen->playAgain();
+}
+
+void BattleManager::hideSlayField() {
+    if (!state().slayField) return;
+    state().slayField->hidePanel();
+    state().slayField.reset();
+}
+
+void BattleManager::continueNextTurn() {
+    if (SlayFieldScreen* screen = slayField()) screen->continueNextTurn();
+}
+
+std::optional<std::map<std::string, bool>> BattleManager::getCurTurnDefPos() {
+    SlayFieldScreen* screen = slayField();
+    if (!screen) return std::nullopt;
+    return screen->getCurTurnDefPos();
+}
+
+host::Point BattleManager::getPositionByPos(bool left, int cell) {
+    SlayFieldScreen* screen = slayField();
+    return screen ? screen->getPositionByPos(left, cell) : host::Point{0, 0};
+}
+
+BattleLegion* BattleManager::getLegionByPos(bool left, int cell) {
+    SlayFieldScreen* screen = slayField();
+    return screen ? screen->getLegionByPos(left, cell) : nullptr;
+}
+
+BattleLegion* BattleManager::getLegionByRid(bool left, double heroId) {
+    SlayFieldScreen* screen = slayField();
+    return screen ? screen->getLegionByRid(left, heroId) : nullptr;
+}
+
+bool BattleManager::isRoleDeadByRid(bool left, double heroId) {
+    SlayFieldScreen* screen = slayField();
+    return screen ? screen->isRoleDeadByRid(left, heroId) : true;
+}
+
+void BattleManager::purge() {
+    // Only the manager forgets the screen; a shown battlefield stays with its window.
+    state().slayField.reset();
+    state().from = 0;
+    BattleDatabase::purge();
+    DebuffDatabase::purge();
+    BattleEffectDatabase::purge();
+}
+
+}  // namespace vestrano

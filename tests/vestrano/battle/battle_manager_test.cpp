@@ -1,0 +1,160 @@
+#include "vestrano/battle/battle_manager.h"
+
+#include <gtest/gtest.h>
+
+#include "vestrano/battle/battle_fixture.h"
+#include "vestrano/error.h"
+#include "vestrano/module.h"
+
+namespace vestrano {
+namespace {
+
+constexpr int kRank = static_cast<int>(BATTLE_TYPE::RANK);
+constexpr int kTower = static_cast<int>(BATTLE_TYPE::TOWER);
+
+const char* kWin = R"({"success": 1, "atk_team": {"0": {"id": 1}}, "def_team": {"4": {"id": 1001}},
+                       "rounds": [[{"atk_pos": 0, "def_pos": [4]}]]})";
+const char* kLoss = R"({"success": 0, "over_rounds": 1, "atk_team": {"0": {"id": 1}}, "def_team": {}})";
+
+class BattleManagerTest : public testing::BattleTest {
+protected:
+    std::vector<std::string> battleCalls() {
+        std::vector<std::string> out;
+        for (const auto& c : seams::calls())
+            if (c.rfind("SlayFieldPanel", 0) == 0 || c.rfind("Battle", 0) == 0) out.push_back(c);
+        return out;
+    }
+};
+
+TEST_F(BattleManagerTest, CellsDrawByTheirRow) {
+    for (int cell = 0; cell < 9; ++cell) EXPECT_EQ(BattleManager::calcZOrderByPosIndex(cell), (cell % 3 + 1) * 100);
+}
+
+TEST_F(BattleManagerTest, ABattleStartPreparesShowsAndPlaysANewBattlefield) {
+    loadBattleFromJson(kWin, 4, kRank);
+    EXPECT_EQ(battleCalls(), (std::vector<std::string>{"SlayFieldPanel.create", "SlayFieldPanel:setSkippable 4",
+                                                       "SlayFieldPanel:setFromPlace 1", "SlayFieldPanel:showThis 3 1",
+                                                       "SlayFieldPanel:playBattle 1 rounds 1 turns"}));
+    EXPECT_EQ(BattleManager::from(), kRank);
+    ASSERT_NE(BattleManager::slayField(), nullptr);
+    EXPECT_EQ(BattleManager::slayField()->battleReport()->defTeamMap.count(4), 1u);
+    EXPECT_EQ(isBattleSuccess(), 1);
+    EXPECT_EQ(host_.callEntry("isBattleSuccess"), 1);
+    // The host starts one by name too.
+    host_.callEntry("loadBattleFromJson", Json::array({kLoss, 0, kTower}));
+    EXPECT_EQ(isBattleSuccess(), 0);
+    EXPECT_EQ(BattleManager::from(), kTower);
+}
+
+TEST_F(BattleManagerTest, NoBattlefieldMeansNoAnswerAndTheDefaults) {
+    EXPECT_EQ(isBattleSuccess(), std::nullopt);
+    EXPECT_TRUE(host_.callEntry("isBattleSuccess").is_null());
+    EXPECT_TRUE(BattleManager::isRoleDeadByRid(true, 1));
+    EXPECT_EQ(BattleManager::getLegionByPos(true, 0), nullptr);
+    EXPECT_EQ(BattleManager::getLegionByRid(false, 1), nullptr);
+    EXPECT_EQ(BattleManager::getCurTurnDefPos(), std::nullopt);
+    EXPECT_EQ(BattleManager::getPositionByPos(true, 3), (host::Point{0, 0}));
+    BattleManager::skipPlay();
+    BattleManager::replayBattle();
+    BattleManager::hideSlayField();
+    BattleManager::continueNextTurn();
+    EXPECT_TRUE(battleCalls().empty());
+
+    loadBattleFromJson(kWin, 1, kRank);
+    BattleManager::hideSlayField();
+    EXPECT_EQ(isBattleSuccess(), std::nullopt);
+    EXPECT_EQ(BattleManager::from(), kRank);  // kept after the close
+    EXPECT_EQ(battleCalls().back(), "SlayFieldPanel:hidePanel");
+}
+
+TEST_F(BattleManagerTest, SkippingPausesThePlaybackAndOpensTheResultOfTheReport) {
+    loadBattleFromJson(kWin, 1, kTower);
+    seams::reset();
+    BattleManager::skipPlay();
+    EXPECT_EQ(battleCalls(), (std::vector<std::string>{"SlayFieldPanel:endPlay", "BattleVictoryPanel.show 7"}));
+    BattleManager::replayBattle();
+    EXPECT_EQ(battleCalls().back(), "SlayFieldPanel:playAgain");
+
+    loadBattleFromJson(kLoss, 1, kTower);
+    seams::reset();
+    BattleManager::skipPlay();
+    EXPECT_EQ(battleCalls(), (std::vector<std::string>{"SlayFieldPanel:endPlay", "BattleFailedPanel.show"}));
+    seams::reset();
+    BattleManager::showResult(false, true);
+    BattleManager::showResult(false, false);
+    EXPECT_EQ(battleCalls(), (std::vector<std::string>{"BattleFailedPanel.show", "BattleFailedPanel.show"}));
+}
+
+TEST_F(BattleManagerTest, ASecondStartHidesTheFirstBattlefieldAndAddressesTheNewOne) {
+    loadBattleFromJson(kWin, 1, kTower);
+    // Kept alive here so that the new screen cannot take its place in memory.
+    const std::shared_ptr<SlayFieldScreen> first = ModuleState<BattleManager::State>::instance().slayField;
+    seams::reset();
+    loadBattleFromJson(kLoss, 0, kRank);
+    const auto calls = battleCalls();
+    ASSERT_GE(calls.size(), 3u);
+    EXPECT_EQ(calls[0], "SlayFieldPanel:endPlay");
+    EXPECT_EQ(calls[1], "SlayFieldPanel:hidePanel");
+    EXPECT_EQ(calls[2], "SlayFieldPanel.create");
+    EXPECT_NE(BattleManager::slayField(), first.get());
+    EXPECT_EQ(first->battleReport()->isAtkSuccess, true);
+    EXPECT_EQ(isBattleSuccess(), 0);
+}
+
+TEST_F(BattleManagerTest, AReportThatCannotBeReadStartsNothingAndKeepsTheBattleInPlay) {
+    loadBattleFromJson(kWin, 1, kTower);
+    seams::reset();
+    for (const char* bad : {"not json", "[]", "{\"success\": 1}"}) {
+        EXPECT_THROW(loadBattleFromJson(bad, 0, kRank), Error) << bad;
+    }
+    EXPECT_TRUE(battleCalls().empty());
+    EXPECT_EQ(BattleManager::from(), kTower);
+    EXPECT_EQ(isBattleSuccess(), 1);
+    // From the host the error goes to its trap.
+    expectTrappedErrors(1);
+    EXPECT_TRUE(host_.callEntry("loadBattleFromJson", Json::array({"{", 0, kRank})).is_null());
+    EXPECT_EQ(BattleManager::from(), kTower);
+}
+
+TEST_F(BattleManagerTest, PurgeForgetsTheBattleAndRereadsTheTablesOnTheirNextUse) {
+    table(BattleDatabase::kTable, "god\tsoldier\tlevel\tattackName", "0\t1\t1\tfirst\n");
+    table(BattleEffectDatabase::kTable, "Soldier\tSkill\tSkillText", "1\t0\tfirst\n");
+    table(DebuffDatabase::kTable, "DebffMask\tDebuffresourcePath", "2\tfirst\n");
+    const UnitAction unit{0, 1, 1, 1, 0};
+    EXPECT_EQ(BattleDatabase::getSkillPathName(unit), "first");
+    EXPECT_EQ(BattleEffectDatabase::getText(1, 0), "first");
+    EXPECT_EQ(DebuffDatabase::getDebuff(2)->path, "first");
+    loadBattleFromJson(kWin, 1, kTower);
+
+    table(BattleDatabase::kTable, "god\tsoldier\tlevel\tattackName", "0\t1\t1\tsecond\n");
+    table(BattleEffectDatabase::kTable, "Soldier\tSkill\tSkillText", "1\t0\tsecond\n");
+    table(DebuffDatabase::kTable, "DebffMask\tDebuffresourcePath", "2\tsecond\n");
+    GameData::instance().purge();
+    seams::reset();
+    BattleManager::purge();
+    EXPECT_TRUE(battleCalls().empty());  // the shown battlefield is not hidden
+    EXPECT_EQ(isBattleSuccess(), std::nullopt);
+    EXPECT_EQ(BattleManager::from(), 0);
+    EXPECT_EQ(BattleDatabase::getSkillPathName(unit), "second");
+    EXPECT_EQ(BattleEffectDatabase::getText(1, 0), "second");
+    EXPECT_EQ(DebuffDatabase::getDebuff(2)->path, "second");
+}
+
+TEST_F(BattleManagerTest, PlayBattleGoesToThePlayerTheSwitchPicksAndKeepsTheOrigin) {
+    EXPECT_EQ(GameController::lastBattleType(), std::nullopt);
+    GameController::playBattle(kWin, 1, kTower);
+    ASSERT_EQ(host_.battle().calls().size(), 1u);
+    EXPECT_EQ(host_.battle().calls()[0].args, Json::array({kWin, 1, kTower}));
+    EXPECT_EQ(BattleManager::slayField(), nullptr);
+    EXPECT_EQ(GameController::lastBattleType(), kTower);
+
+    BATTLE_MODE::instance().FROM_VST = 1;
+    host_.callEntry("playerBattleAPI", Json::array({kLoss, 0}));
+    EXPECT_EQ(GameController::lastBattleType(), static_cast<int>(BATTLE_TYPE::OTHER));
+    EXPECT_EQ(BattleManager::from(), static_cast<int>(BATTLE_TYPE::OTHER));
+    EXPECT_EQ(isBattleSuccess(), 0);
+    EXPECT_EQ(host_.battle().calls().size(), 1u);
+}
+
+}  // namespace
+}  // namespace vestrano
