@@ -8,6 +8,7 @@
 #include <string>
 
 #include "host/headless/headless_host.h"
+#include "object_system.h"
 #include "host/headless/objects.h"
 #include "vestrano/data/game_data.h"
 #include "vestrano/data/player_core_data.h"
@@ -26,6 +27,9 @@ struct Pack {
         dir = fs::temp_directory_path() / ("objects_bench_" + std::to_string(::getpid()) + "_" + std::to_string(rows));
         fs::create_directories(dir / "data");
         std::ofstream(dir / "data" / "global.dat") << "globals\nId\tKey\tValue\n";
+        for (const char* set : {"equipsuit.dat", "gemsuit.dat", "equiplvsuit.dat"})
+            std::ofstream(dir / "data" / set) << "sets\nId\tNumberRequired\tIncreaseAttribute\n";
+        std::ofstream(dir / "data" / "dragonball.dat") << "balls\nLit\tAllStat\n";
         std::ofstream role(dir / "data" / "role.dat");
         role << "heroes\nId\tName\tQuantity\tSoldier\tUrl\tOriginId\n";
         for (int i = 1; i <= rows; ++i)
@@ -38,27 +42,18 @@ struct Pack {
     fs::path dir;
 };
 
-struct System {
-    explicit System(const Pack& pack) : host(options(pack)) {
-        vestrano::GameData::load();
-        vestrano::UserData::load();
-        vestrano::PlayerCoreData::load();
-        vestrano::Role::load();
-        vestrano::Material::load();
-    }
-    ~System() { vestrano::tearDownSystem(); }
-    static host::headless::Options options(const Pack& pack) {
-        host::headless::Options o;
-        o.assetDirs = {pack.dir.string()};
-        return o;
-    }
-    host::headless::HeadlessHost host;
+struct System : bench::ObjectSystem {
+    explicit System(const Pack& pack) : ObjectSystem(pack.dir) {}
 };
 
-// `heroes` owned heroes with fight forces in no order.
+// `heroes` owned heroes with fight forces (4 x attack) in no order.
 void ownHeroes(System& s, int heroes) {
     host::headless::Fixture fx(s.host.objectStore());
-    for (int i = 1; i <= heroes; ++i) fx.hero(i, "hero", {}, (i * 7919) % 10007);
+    for (int i = 1; i <= heroes; ++i) {
+        host::headless::Attributes base;
+        base.attack = double((i * 7919) % 10007 + 1);
+        fx.hero(i, "hero", base);
+    }
 }
 
 // The list as callers get it while the heroes do not change.

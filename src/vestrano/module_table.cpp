@@ -58,6 +58,7 @@
 #include "vestrano/module.h"
 #include "vestrano/object/all.h"
 #include "vestrano/object/enums.h"
+#include "vestrano/object/equip.h"
 #include "vestrano/object/gem.h"
 #include "vestrano/object/material.h"
 #include "vestrano/object/pawn.h"
@@ -143,7 +144,7 @@ ModuleTable systemModules() {
 
         {ObjectAll::kModulePath, ObjectAll::load},
         {BATTLE_MODE::kModulePath, BATTLE_MODE::load, BATTLE_MODE::destroy},
-        pending("vestrano/object/equip"),
+        {Equip::kModulePath, Equip::load},
         {Soldier::kModulePath, Soldier::load},
         {Role::kModulePath, Role::load, Role::destroy},
         {RoleCard::kModulePath, RoleCard::load},

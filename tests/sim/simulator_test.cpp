@@ -110,12 +110,17 @@ TEST_F(SimulatorTest, TapSendsTheRequestAndTheReplyRedrawsTheScreen) {
 
 TEST_F(SimulatorTest, SamplePackHeroesItemsAndStoresAfterLogin) {
     ASSERT_EQ(play("login\nadvance 1\nexpect errors 0"), "");
-    // The catalogue names the heroes; the ordered list goes by the catalogue's fight force.
+    // The catalogue names the heroes; the ordered list goes by the fight force of their
+    // attribute layers.
     std::vector<std::string> names;
     for (const auto& hero : vestrano::Role::getRolesWithSort()) names.push_back(hero.getName());
-    EXPECT_EQ(names, (std::vector<std::string>{"River Strategist", "Crimson Archer", "Warden of the North Gate"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"Warden of the North Gate", "Crimson Archer", "River Strategist"}));
     auto warden = vestrano::Role::findById(1);
     ASSERT_TRUE(warden.has_value());
+    // Base values with the hat's 20 defence, three lit dragon balls (60 attack, 40 defence and 40
+    // mdefence) and two active bonds (attack +10%, health +10%, defences +5%): 4 x 198 + 3 x 990
+    // + 1.5 x 147 + 1.5 x 105 + 5 x 265.
+    EXPECT_EQ(warden->getFightForce(), 5465);
     EXPECT_EQ(warden->getResource(vestrano::RESOURCE_TYPE::ICON), "uires/ui_3rd/icon/hero/1_icon.png");
     EXPECT_EQ(warden->getGrouthMax(), 40);
     EXPECT_EQ(vestrano::Role::getPieceCount(2), 6);

@@ -256,18 +256,25 @@ void PlayerCoreData::setTrainingData(int seat, const std::string& key, const Jso
 
 // ---- fight force ----
 void PlayerCoreData::updatePlayerFightForce(const std::vector<std::string>& layers, std::int64_t heroId) {
+    // One pass: the bond layers read the heroes' origins once, not once per hero.
+    Role::UpdatePass pass;
     const std::vector<Role> heroes = Role::getRolesWithSort();
     if (heroId > 0) {
-        if (player().getRoleObjectByID(heroId)) seams::Role_updateAttrByType(heroId, layers);
+        if (auto hero = Role::findById(heroId)) hero->updateAttrByType(layers);
     } else {
-        for (const Role& hero : heroes) seams::Role_updateAttrByType(hero.id, layers);
+        for (const Role& hero : heroes) hero.updateAttrByType(layers);
     }
     // Recomputed attributes can move heroes in the ordered list.
     Role::heroesChanged();
     // The total is over every owned hero, whichever were recomputed.
     PlayerCoreState& s = state();
     s.totalFightForce = 0;
-    for (const Role& hero : heroes) s.totalFightForce += hero.getFightForce();
+    // A sum beyond the range stops at its end instead of wrapping round.
+    for (const Role& hero : heroes) {
+        const std::int64_t force = hero.getFightForce();
+        if (__builtin_add_overflow(s.totalFightForce, force, &s.totalFightForce))
+            s.totalFightForce = force > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
+    }
 }
 
 std::int64_t PlayerCoreData::getPlayerFightForce() {

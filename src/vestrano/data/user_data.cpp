@@ -15,6 +15,7 @@
 #include "vestrano/helper/basic.h"
 #include "vestrano/helper/json.h"
 #include "vestrano/module.h"
+#include "vestrano/object/equip.h"
 #include "vestrano/object/gem.h"
 #include "vestrano/object/material.h"
 #include "vestrano/object/role_card.h"
@@ -174,13 +175,13 @@ void lookOfItem(Award& award, std::int64_t id) {
 }
 
 void lookOfEquip(Award& award, std::int64_t tableId) {
-    const RowPtr row = seams::Equip_getDataById(tableId);
+    const RowPtr row = Equip::getDataById(tableId);
     if (!row) return;
     const double quality = row->number("Quality").value_or(0);
     award.name = row->get("Name");
     award.icon = "uires/ui_3rd/icon/" + row->get("Url");
-    award.color = seams::Equip_getColorByQuality(quality);
-    award.frameUrl = seams::Equip_getFrameUrlByQuality(quality);
+    award.color = Equip::getColorByQuality(quality);
+    award.frameUrl = Equip::getFrameUrlByQuality(quality);
 }
 
 void lookOfFixed(Award& award) {

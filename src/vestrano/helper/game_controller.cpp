@@ -17,6 +17,7 @@
 #include "vestrano/data/user_data.h"
 #include "vestrano/helper/json.h"
 #include "vestrano/object/role.h"
+#include "vestrano/object/equip.h"
 #include "vestrano/panel/prompt/textprompt.h"
 #include "vestrano/seams.h"
 #include "vestrano/panel/prompt/vip_prompt_panel.h"
@@ -340,7 +341,7 @@ int countOfQuality(const Json& ids, int quality) {
     int n = 0;
     if (!ids.is_array()) return 0;
     for (const Json& id : ids) {
-        const RowPtr row = seams::Equip_getDataById(static_cast<std::int64_t>(jsonNumber(id).value_or(0)));
+        const RowPtr row = Equip::getDataById(static_cast<std::int64_t>(jsonNumber(id).value_or(0)));
         if (row && row->number("Quality").value_or(0) == quality) ++n;
     }
     return n;

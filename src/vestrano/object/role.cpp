@@ -3,16 +3,25 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <map>
+#include <unordered_map>
 
+#include "host/entries.h"
+#include "host/host.h"
+#include "vestrano/data/amounts.h"
+#include "vestrano/data/dragon_data.h"
 #include "vestrano/data/player_core_data.h"
 #include "vestrano/helper/basic.h"
 #include "vestrano/helper/game_controller.h"
 #include "vestrano/helper/json.h"
 #include "vestrano/module.h"
+#include "vestrano/object/equip.h"
+#include "vestrano/object/gem.h"
 #include "vestrano/object/material.h"
 #include "vestrano/object/row_index.h"
-#include "vestrano/seams.h"
+#include "vestrano/object/stat_text.h"
+#include "vestrano/object/table_rows.h"
 
 namespace vestrano {
 
@@ -39,6 +48,25 @@ struct FateCache {
 };
 
 RoleModuleState& state() { return ModuleState<RoleModuleState>::instance(); }
+
+// Lives for the whole run, like the bond lists: a hero's record is made by its first update
+// and dropped only by clearAttrCachePool.
+struct AttrCache {
+    static constexpr const char* kModulePath = "vestrano/object/role (attribute layers)";
+    std::unordered_map<std::int64_t, AttrTab> tabs;
+    std::unordered_map<std::int64_t, std::int64_t> equipSuit, gemSuit, levelSuit;
+};
+AttrCache& attrCache() { return ModuleState<AttrCache>::instance(); }
+
+// The origin sets an update pass reads once.
+struct OriginPass {
+    int depth = 0;
+    std::optional<std::set<std::string>> owned, helpers;
+};
+OriginPass& originPass() {
+    static OriginPass pass;
+    return pass;
+}
 FateCache& fateCache() { return ModuleState<FateCache>::instance(); }
 
 const std::string kCommonImage = "uires/ui_3rd/common/image/";
@@ -48,39 +76,15 @@ const std::string kHeroIcons = "uires/ui_3rd/icon/hero/";
 
 bool isWordChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }
 
-// The value of the first "name:digits" pair whose name is `attr`, pairs separated by any
-// other characters; 0 without one.
+// The value of the first "name:digits" pair whose name is `attr`; 0 without one.
 std::int64_t pairValue(std::string_view text, std::string_view attr) {
-    std::size_t i = 0;
-    while (i < text.size()) {
-        if (!isWordChar(text[i])) {
-            ++i;
-            continue;
-        }
-        std::size_t start = i;
-        while (i < text.size() && isWordChar(text[i])) ++i;
-        if (i >= text.size() || text[i] != ':') continue;
-        std::size_t digits = i + 1;
-        std::size_t end = digits;
-        while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) ++end;
-        if (end == digits) continue;  // the name was followed by a colon but no number
-        if (text.substr(start, i - start) == attr)
-            return static_cast<std::int64_t>(toNumber(text.substr(digits, end - digits)).value_or(0));
-        i = end;
-    }
-    return 0;
-}
-
-std::vector<std::string> splitAt(std::string_view text, char sep) {
-    std::vector<std::string> parts;
-    std::size_t from = 0;
-    while (true) {
-        std::size_t at = text.find(sep, from);
-        parts.emplace_back(text.substr(from, at == std::string_view::npos ? std::string_view::npos : at - from));
-        if (at == std::string_view::npos) break;
-        from = at + 1;
-    }
-    return parts;
+    std::int64_t found = 0;
+    forEachAttrPair(text, [&](std::string_view name, std::int64_t value) {
+        if (name != attr) return true;
+        found = value;
+        return false;
+    });
+    return found;
 }
 
 // A stat text: the run of letters and digits before the first colon names the attribute, and
@@ -157,11 +161,17 @@ const char* frameColour(std::int64_t quality) {
 void Role::load() {
     ModuleState<RoleModuleState>::create();
     ModuleState<FateCache>::createIfAbsent();
+    ModuleState<AttrCache>::createIfAbsent();
+    host::entries().add("getRoleFightForceById", [](const Json& args) {
+        const auto rid = jsonNumber(args.is_array() && !args.empty() ? args[0] : Json());
+        return Json(rid ? getRoleFightForceById(static_cast<std::int64_t>(*rid)) : 0);
+    });
 }
 
 void Role::destroy() {
     ModuleState<RoleModuleState>::destroy();
     ModuleState<FateCache>::destroy();
+    ModuleState<AttrCache>::destroy();
 }
 
 std::optional<Role> Role::findById(std::int64_t rid) {
@@ -322,7 +332,7 @@ std::shared_ptr<host::EquipObject> Role::getEquipBySite(const std::string& /*sit
 
 std::shared_ptr<host::EquipObject> Role::getMaxEquipObj(const std::string& slot) const {
     auto score = [](const host::EquipObject& e) {
-        RowPtr r = seams::Equip_getDataById(e.GetTableID());
+        RowPtr r = Equip::getDataById(e.GetTableID());
         if (!r) return 0.0;
         return r->number("GemHoleNum").value_or(0) * 1000000 + r->number("Quality").value_or(0) * 10000 +
                r->number("ShowLv").value_or(0) * 100;
@@ -334,8 +344,8 @@ std::shared_ptr<host::EquipObject> Role::getMaxEquipObj(const std::string& slot)
         auto n = jsonNumber(eid);
         auto e = n ? PlayerCoreData::getEquipById(static_cast<std::int64_t>(*n)) : nullptr;
         if (!e || e->GetOwnerID() > 0) continue;
-        RowPtr r = seams::Equip_getDataById(e->GetTableID());
-        if (!r || r->get("Slot") != slot || !seams::Equip_isSuit(e->GetID(), id)) continue;
+        RowPtr r = Equip::getDataById(e->GetTableID());
+        if (!r || r->get("Slot") != slot || !Equip{e->GetID(), e}.isSuit(id)) continue;
         // Only a strictly higher score replaces the mark: ties keep the worn or earlier piece.
         if (double s = score(*e); s > mark) {
             mark = s;
@@ -347,14 +357,14 @@ std::shared_ptr<host::EquipObject> Role::getMaxEquipObj(const std::string& slot)
 
 const std::vector<Fate>& Role::getYuanFen() const { return getFateData(id); }
 
-std::int64_t Role::getFightForce() const { return seams::Role_getFightForce(id); }
-
 // ======== static ========
 std::vector<Role> Role::getRolesWithSort() {
     RoleModuleState& s = state();
     const std::string idsText = PlayerCoreData::getAllRolesId();
     std::vector<Role> out;
     if (s.orderedFrom != idsText) {
+        // Heroes never computed are computed here, all in one pass.
+        UpdatePass pass;
         for (std::int64_t rid : idList(idsText))
             if (auto r = findById(rid)) out.push_back(std::move(*r));
         std::vector<std::pair<std::int64_t, std::size_t>> keys;
@@ -413,11 +423,16 @@ const std::vector<Fate>& Role::getFateData(std::int64_t rid) {
             }
         }
     }
-    const std::set<std::string> owned = getAllRolesOriginId();
-    const std::set<std::string> helpers = getAllHelperRolesOriginId();
+    // Inside an update pass the origin sets are read once for all the heroes it updates.
+    OriginPass& pass = originPass();
+    std::optional<std::set<std::string>> ownOwned, ownHelpers;
+    auto& owned = pass.depth > 0 ? pass.owned : ownOwned;
+    auto& helpers = pass.depth > 0 ? pass.helpers : ownHelpers;
+    if (!owned) owned = getAllRolesOriginId();
+    if (!helpers) helpers = getAllHelperRolesOriginId();
     for (Fate& f : list) {
         const std::string origin = numberText(double(f.fateRid));
-        f.active = owned.count(origin) > 0 || helpers.count(origin) > 0;
+        f.active = owned->count(origin) > 0 || helpers->count(origin) > 0;
     }
     return activeFirst(list);
 }
@@ -543,6 +558,375 @@ std::optional<std::string> Role::GetRoleAttrIco(std::string_view attr) {
     for (const auto& [key, file] : kIcons)
         if (key == attr) return kPanelCommon + std::string(file);
     return std::nullopt;
+}
+
+// ======== attribute layers and fight force ========
+
+const std::array<std::string_view, kGodAttrCount> kAttrKeys = {
+    "attack",       "defence",     "mdefence",   "health",     "miss",        "critdamage",   "block",
+    "hit",          "unblock",     "fortitude",  "power",      "godsuckblood", "godrehurt",   "godcritvalue",
+    "goddefence",   "godmdefence", "godblock",   "godblockpower", "godmisspower",
+};
+
+namespace {
+
+enum Key : std::size_t {
+    kAttack, kDefence, kMDefence, kHealth, kMiss, kCritDamage, kBlock, kHit, kUnblock, kFortitude, kPower,
+    kGodSuckBlood, kGodReHurt, kGodCritValue, kGodDefence, kGodMDefence, kGodBlock, kGodBlockPower, kGodMissPower,
+};
+
+std::optional<std::size_t> keyIndex(std::string_view key) {
+    for (std::size_t i = 0; i < kAttrKeys.size(); ++i)
+        if (kAttrKeys[i] == key) return i;
+    return std::nullopt;
+}
+
+// The item worn in each slot, in the slots' display order; empty slots are left out.
+std::vector<Equip> wornItems(const Role& hero) {
+    std::vector<Equip> out;
+    for (const std::string& slot : GameController::makeOneEquipTypeTab())
+        if (auto piece = Equip::findById(hero.getEquipIdByType(slot))) out.push_back(std::move(*piece));
+    return out;
+}
+
+// How much a god item's stats count: its star plus the hero's strengthening, up to the star.
+double godFactor(const Equip& piece, std::int64_t strength) {
+    const std::int64_t star = piece.getGodStar();
+    return double(star) + double(std::min(strength, star));
+}
+
+// ---- the three sets ----
+struct SuitKind {
+    const char* openKey;
+    const char* table;
+    std::int64_t (*share)(const Equip&);
+    std::unordered_map<std::int64_t, std::int64_t> AttrCache::*ids;
+};
+
+std::int64_t godStarShare(const Equip& piece) { return piece.getGodID() > 0 ? piece.getGodStar() : 0; }
+
+std::int64_t gemLevelShare(const Equip& piece) {
+    std::int64_t levels = 0;
+    for (int hole = 1; hole <= 4; ++hole) {
+        const std::int64_t gid = piece.getGemIdByPos(hole);
+        if (gid == 0) continue;
+        RowPtr gem = Gem::getGemDataByGid(gid);
+        if (!gem) {
+            cclog("Role: socketed gem " + std::to_string(gid) + " has no row in gem.dat");
+            continue;
+        }
+        levels += clampedAmount(gem->number("Id").value_or(0)) % 100;
+    }
+    return levels;
+}
+
+std::int64_t levelShare(const Equip& piece) {
+    RowPtr row = piece.getData();
+    return row ? clampedAmount(row->number("ShowLv").value_or(0)) : 0;
+}
+
+const SuitKind kEquipSuit{"SuitLevel", "equipsuit.dat", godStarShare, &AttrCache::equipSuit};
+const SuitKind kGemSuit{"GemSuitLevel", "gemsuit.dat", gemLevelShare, &AttrCache::gemSuit};
+const SuitKind kLevelSuit{"EquipLevelSuitLevel", "equiplvsuit.dat", levelShare, &AttrCache::levelSuit};
+
+bool suitOpen(const SuitKind& kind) {
+    return double(PlayerCoreData::getPlayerLevel()) >= getGlobalIntegerValue(kind.openKey, 0);
+}
+
+std::int64_t computeSuitId(const Role& hero, const SuitKind& kind) {
+    std::int64_t id = -1;
+    if (!suitOpen(kind)) return id;
+    std::int64_t total = 0;
+    for (const Equip& piece : wornItems(hero)) total += kind.share(piece);
+    // The last row of the leading run whose requirement the total meets.
+    for (const RowPtr& row : tableRowsOrNone(kind.table)) {
+        if (row->number("NumberRequired").value_or(0) > double(total)) break;
+        id = clampedAmount(row->number("Id").value_or(-1));
+    }
+    return id;
+}
+
+// Adds the pairs of an attribute-pair text to the base keys; other names are ignored.
+void addPairs(AttrRecord& record, std::string_view text) {
+    forEachAttrPair(text, [&](std::string_view name, std::int64_t value) {
+        if (auto i = keyIndex(name); i && *i < kBaseAttrCount) record.values[*i] += double(value);
+        return true;
+    });
+}
+
+AttrRecord suitLayer(const Role& hero, const SuitKind& kind) {
+    const std::int64_t id = computeSuitId(hero, kind);
+    (attrCache().*kind.ids)[hero.id] = id;
+    AttrRecord record;
+    if (suitOpen(kind))
+        if (RowPtr row = tableRowOrNone(kind.table, std::to_string(id)))
+            addPairs(record, row->get("IncreaseAttribute"));
+    // A set's strategy defence is always its force defence.
+    record.values[kMDefence] = record.values[kDefence];
+    return record;
+}
+
+std::int64_t cachedSuitId(const Role& hero, const SuitKind& kind) {
+    auto& ids = attrCache().*kind.ids;
+    auto it = ids.find(hero.id);
+    if (it != ids.end()) return it->second;
+    return ids[hero.id] = computeSuitId(hero, kind);
+}
+
+AttrRecord sumOf(std::initializer_list<const std::optional<AttrRecord>*> layers, std::size_t keys) {
+    AttrRecord total;
+    for (const auto* layer : layers)
+        for (std::size_t i = 0; i < keys; ++i) total.values[i] += (*layer)->values[i];
+    return total;
+}
+
+// Display odds: the share of the attribute over the base level plus the hero's level, shown
+// to three decimals and then as a percentage.
+double oddsPercent(double constant, double attr, std::int64_t level) {
+    double odds = constant * attr / (25.0 + double(level));
+    if (odds < 0 || std::isnan(odds)) odds = 0;
+    char text[64];
+    std::snprintf(text, sizeof text, "%.3f", odds);
+    return toNumber(text).value_or(0) * 100;
+}
+
+}  // namespace
+
+// ---- records ----
+double AttrRecord::get(std::string_view key) const {
+    if (auto i = keyIndex(key)) return values[*i];
+    auto it = other.find(key);
+    return it == other.end() ? 0 : it->second;
+}
+void AttrRecord::add(std::string_view key, double amount) {
+    if (auto i = keyIndex(key)) values[*i] += amount;
+    else other[std::string(key)] += amount;
+}
+void AttrRecord::set(std::string_view key, double value) {
+    if (auto i = keyIndex(key)) values[*i] = value;
+    else other[std::string(key)] = value;
+}
+
+// ---- passes ----
+Role::UpdatePass::UpdatePass() { ++originPass().depth; }
+Role::UpdatePass::~UpdatePass() {
+    OriginPass& pass = originPass();
+    if (--pass.depth > 0) return;
+    pass.owned.reset();
+    pass.helpers.reset();
+}
+
+// ---- updates ----
+AttrTab& Role::attrTab() const { return attrCache().tabs[id]; }
+
+void Role::updateAttrByType(const std::string& kind) const { updateAttrByType(std::vector<std::string>{kind}); }
+
+void Role::updateAttrByType(const std::vector<std::string>& kinds) const {
+    using Calc = void (Role::*)() const;
+    enum Group { kNone = 0, kBase = 1, kGod = 2 };
+    struct Kind {
+        std::string_view name;
+        std::vector<Calc> layers;
+        int group;
+    };
+    static const std::vector<Calc> kBaseLayers = {&Role::calcBaseOrigin, &Role::calcBaseEquipSuit,
+                                                  &Role::calcBaseGemSuit, &Role::calcBaseLevelSuit,
+                                                  &Role::calcBaseDragonBall};
+    static const std::vector<Calc> kGodLayers = {&Role::calcGodEquip, &Role::calcGodYuanFen};
+    static const Kind kKinds[] = {
+        {"base_origin", {&Role::calcBaseOrigin}, kBase},
+        {"base_equipsuit", {&Role::calcBaseEquipSuit}, kBase},
+        {"base_gemsuit", {&Role::calcBaseGemSuit}, kBase},
+        {"base_levelsuit", {&Role::calcBaseLevelSuit}, kBase},
+        {"base_dragonball", {&Role::calcBaseDragonBall}, kBase},
+        {"god_equip", {&Role::calcGodEquip}, kGod},
+        {"god_yuanfen", {&Role::calcGodYuanFen}, kGod},
+        {"base", kBaseLayers, kBase},
+        {"god", kGodLayers, kGod},
+        {"all", [] {
+             std::vector<Calc> all = kBaseLayers;
+             all.insert(all.end(), kGodLayers.begin(), kGodLayers.end());
+             return all;
+         }(),
+         kBase | kGod},
+    };
+    UpdatePass pass;
+    (void)attrTab();
+    int groups = kNone;
+    for (const std::string& name : kinds) {
+        for (const Kind& kind : kKinds) {
+            if (kind.name != name) continue;
+            for (Calc calc : kind.layers) (this->*calc)();
+            groups |= kind.group;
+        }
+    }
+    if (groups & kBase) calcBaseAttrTotal();
+    if (groups & kGod) calcGodAttrTotal();
+    calcFightForce();
+    // The fight force may have moved the hero in the ordered list.
+    heroesChanged();
+}
+
+void Role::calcBaseOrigin() const {
+    AttrRecord record;
+    const host::RoleObject& host = *role;
+    record.values[kAttack] = host.calcAttack();
+    record.values[kDefence] = host.calcDefence();
+    record.values[kMDefence] = host.calcMDefence();
+    record.values[kHealth] = host.calcHealth();
+    record.values[kMiss] = host.calcMiss();
+    record.values[kCritDamage] = host.calcCritDamage();
+    record.values[kBlock] = host.calcBlock();
+    record.values[kHit] = host.calcHit();
+    record.values[kUnblock] = host.calcUnblock();
+    record.values[kFortitude] = host.calcFortitude();
+    record.values[kPower] = host.calcPower();
+    attrTab().base_origin = std::move(record);
+}
+
+void Role::calcBaseEquipSuit() const { attrTab().base_equipsuit = suitLayer(*this, kEquipSuit); }
+void Role::calcBaseGemSuit() const { attrTab().base_gemsuit = suitLayer(*this, kGemSuit); }
+void Role::calcBaseLevelSuit() const { attrTab().base_levelsuit = suitLayer(*this, kLevelSuit); }
+
+void Role::calcBaseDragonBall() const {
+    AttrRecord record;
+    const std::int64_t lit = ModuleState<DragonData>::exists() ? DragonData::getData().light_num : 0;
+    if (RowPtr row = tableRowOrNone("dragonball.dat", std::to_string(lit)))
+        addPairs(record, row->get("AllStat"));
+    attrTab().base_dragonball = std::move(record);
+}
+
+void Role::calcGodEquip() const {
+    AttrRecord record;
+    const std::int64_t strength = getStrengthLevel();
+    for (const Equip& piece : wornItems(*this)) {
+        if (piece.getGodID() <= 0) continue;
+        const double factor = godFactor(piece, strength);
+        for (const GodStat& stat : Equip::getGodStatById(piece.getGodID()).value_or(std::vector<GodStat>{}))
+            record.add(stat.type, stat.value * factor);
+    }
+    record.values[kMDefence] = record.values[kDefence];
+    attrTab().god_equip = std::move(record);
+}
+
+void Role::calcGodYuanFen() const {
+    AttrRecord record;
+    for (const Fate& fate : getYuanFen())
+        if (fate.active)
+            for (const FateStat& stat : fate.stat) record.add(stat.type, stat.value);
+    record.values[kMDefence] = record.values[kDefence];
+    attrTab().god_yuanfen = std::move(record);
+}
+
+void Role::calcBaseAttrTotal() const {
+    AttrTab& tab = attrTab();
+    if (!tab.base_origin) calcBaseOrigin();
+    if (!tab.base_equipsuit) calcBaseEquipSuit();
+    if (!tab.base_gemsuit) calcBaseGemSuit();
+    if (!tab.base_levelsuit) calcBaseLevelSuit();
+    if (!tab.base_dragonball) calcBaseDragonBall();
+    tab.base_total = sumOf({&tab.base_origin, &tab.base_equipsuit, &tab.base_gemsuit, &tab.base_levelsuit,
+                            &tab.base_dragonball},
+                           kBaseAttrCount);
+}
+
+void Role::calcGodAttrTotal() const {
+    AttrTab& tab = attrTab();
+    if (!tab.god_equip) calcGodEquip();
+    if (!tab.god_yuanfen) calcGodYuanFen();
+    tab.god_total = sumOf({&tab.god_equip, &tab.god_yuanfen}, kGodAttrCount);
+}
+
+void Role::calcFightForce() const {
+    AttrTab& tab = attrTab();
+    if (!tab.base_total) calcBaseAttrTotal();
+    if (!tab.god_total) calcGodAttrTotal();
+    const AttrRecord& base = *tab.base_total;
+    const AttrRecord& god = *tab.god_total;
+    AttrRecord attr;
+    for (std::size_t i = 0; i < kBaseAttrCount; ++i)
+        attr.values[i] = double(clampedAmount(std::floor(base.values[i] * (1 + god.values[i]))));
+    const auto& a = attr.values;
+    const auto& g = god.values;
+    // Morale and skills add nothing.
+    const double force =
+        4 * a[kAttack] + 3 * a[kHealth] + 1.5 * a[kDefence] + 1.5 * a[kMDefence] +
+        5 * (a[kCritDamage] + a[kFortitude] + a[kHit] + a[kMiss] + a[kBlock] + a[kUnblock]) +
+        2000 * (g[kGodCritValue] + 2 * g[kGodDefence] + 2 * g[kGodMDefence] + 2 * g[kGodBlock] +
+                2 * g[kGodSuckBlood] + 2 * g[kGodReHurt]) +
+        50 * (g[kGodBlockPower] + g[kGodMissPower]);
+    tab.attr = std::move(attr);
+    tab.fightForce = clampedAmount(std::floor(force));
+}
+
+void Role::calcEquipSuitId() const { attrCache().equipSuit[id] = computeSuitId(*this, kEquipSuit); }
+void Role::calcGemSuitId() const { attrCache().gemSuit[id] = computeSuitId(*this, kGemSuit); }
+void Role::calcLevelSuitId() const { attrCache().levelSuit[id] = computeSuitId(*this, kLevelSuit); }
+std::int64_t Role::getEquipSuitId() const { return cachedSuitId(*this, kEquipSuit); }
+std::int64_t Role::getGemSuitId() const { return cachedSuitId(*this, kGemSuit); }
+std::int64_t Role::getLevelSuitId() const { return cachedSuitId(*this, kLevelSuit); }
+
+// ---- reading ----
+std::int64_t Role::getFightForce() const {
+    const AttrCache& cache = attrCache();
+    auto it = cache.tabs.find(id);
+    if (it == cache.tabs.end() || !it->second.fightForce || *it->second.fightForce <= 0) updateAttrByType("all");
+    return *attrTab().fightForce;
+}
+
+std::int64_t Role::finalAttr(std::size_t key) const {
+    const AttrCache& cache = attrCache();
+    auto it = cache.tabs.find(id);
+    if (it == cache.tabs.end() || !it->second.attr) updateAttrByType("all");
+    return clampedAmount(attrTab().attr->values[key]);
+}
+
+std::int64_t Role::getAttack() const { return finalAttr(kAttack); }
+std::int64_t Role::getDefence() const { return finalAttr(kDefence); }
+std::int64_t Role::getMDefence() const { return finalAttr(kMDefence); }
+std::int64_t Role::getSoldierHealth() const { return finalAttr(kHealth); }
+std::int64_t Role::getCritDamage() const { return finalAttr(kCritDamage); }
+std::int64_t Role::getFortitude() const { return finalAttr(kFortitude); }
+std::int64_t Role::getBlock() const { return finalAttr(kBlock); }
+std::int64_t Role::getMiss() const { return finalAttr(kMiss); }
+std::int64_t Role::getUnblock() const { return finalAttr(kUnblock); }
+std::int64_t Role::getHit() const { return finalAttr(kHit); }
+std::int64_t Role::getPower() const { return finalAttr(kPower); }
+
+double Role::godSlotStat(const std::string& slot, std::string_view type) const {
+    auto piece = Equip::findById(getEquipIdByType(slot));
+    if (!piece || piece->getGodID() <= 0) return 0;
+    const double factor = godFactor(*piece, getStrengthLevel());
+    double sum = 0;
+    for (const GodStat& stat : Equip::getGodStatById(piece->getGodID()).value_or(std::vector<GodStat>{}))
+        if (stat.type == type) sum += stat.value * factor;
+    return sum;
+}
+
+std::pair<double, double> Role::getCritDamageEx() const {
+    return {oddsPercent(0.022, double(getCritDamage()), getLevel()),
+            (1.5 + godSlotStat(std::string(EQUIP_TYPE::WEAPON), "godcritvalue")) * 100};
+}
+std::pair<double, double> Role::getBlockEx() const {
+    return {oddsPercent(0.032, double(getBlock()), getLevel()),
+            (0.5 - godSlotStat(std::string(EQUIP_TYPE::HUFU), "godblock")) * 100};
+}
+double Role::getFortitudeEx() const { return oddsPercent(0.022, double(getFortitude()), getLevel()); }
+double Role::getMissEx() const { return oddsPercent(0.018, double(getMiss()), getLevel()); }
+double Role::getHitEx() const { return oddsPercent(0.018, double(getHit()), getLevel()); }
+double Role::getUnblockEx() const { return oddsPercent(0.032, double(getUnblock()), getLevel()); }
+
+AttrTab Role::getAttrTab() const {
+    const AttrCache& cache = attrCache();
+    auto it = cache.tabs.find(id);
+    return it == cache.tabs.end() ? AttrTab{} : it->second;
+}
+
+void Role::clearAttrCachePool(std::int64_t rid) { attrCache().tabs.erase(rid); }
+
+std::int64_t Role::getRoleFightForceById(std::int64_t rid) {
+    auto hero = findById(rid);
+    return hero ? hero->getFightForce() : 0;
 }
 
 }  // namespace vestrano

@@ -6,12 +6,15 @@
 // A wrapper holds nothing but the id and the host object; all hero state lives in the host
 // object (and, for attributes, in the attribute layers). Screens change a hero through the
 // setters only after the server confirmed the change.
+#include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "host/color.h"
@@ -35,6 +38,35 @@ struct Fate {
     std::int64_t fateRid = 0;  // the hero origin (bond list) or hero id (helper bond list) it needs
     bool active = false;
     std::vector<FateStat> stat;
+};
+
+// The attribute keys of the layers: the eleven base keys, then the eight god keys.
+inline constexpr std::size_t kBaseAttrCount = 11;
+inline constexpr std::size_t kGodAttrCount = 19;
+extern const std::array<std::string_view, kGodAttrCount> kAttrKeys;
+
+// One attribute layer. A base record uses the eleven base keys (amounts added to the
+// attribute); a god record all nineteen (for a base key, a proportion: 0.1 raises the attribute
+// by a tenth). A god layer also keeps the types it met outside the nineteen keys, which never
+// reach a total.
+struct AttrRecord {
+    std::array<double, kGodAttrCount> values{};
+    std::map<std::string, double, std::less<>> other;
+
+    // The value of a key, 0 for one the record lacks.
+    [[nodiscard]] double get(std::string_view key) const;
+    void add(std::string_view key, double amount);
+    void set(std::string_view key, double value);
+};
+
+// A hero's cached attribute record: the seven layers, the two totals, the final attributes
+// and the fight force. A member not yet computed is none.
+struct AttrTab {
+    std::optional<AttrRecord> base_origin, base_equipsuit, base_gemsuit, base_levelsuit, base_dragonball;
+    std::optional<AttrRecord> god_equip, god_yuanfen;
+    std::optional<AttrRecord> base_total, god_total;
+    std::optional<AttrRecord> attr;
+    std::optional<std::int64_t> fightForce;
 };
 
 class Role {
@@ -110,8 +142,66 @@ public:
     [[nodiscard]] std::shared_ptr<host::EquipObject> getMaxEquipObj(const std::string& slot) const;
     [[nodiscard]] const std::vector<Fate>& getYuanFen() const;
 
-    // ---- attributes ----
+    // ---- attribute layers and fight force ----
+    // Recomputes the named layers ("base_origin" ... "god_yuanfen", "base", "god", "all"), the
+    // totals of their groups and the fight force; a name outside these recomputes only the
+    // fight force, from the cached totals.
+    void updateAttrByType(const std::vector<std::string>& kinds) const;
+    void updateAttrByType(const std::string& kind = "all") const;
+    void calcBaseOrigin() const;
+    void calcBaseEquipSuit() const;
+    void calcBaseGemSuit() const;
+    void calcBaseLevelSuit() const;
+    void calcBaseDragonBall() const;
+    void calcGodEquip() const;
+    void calcGodYuanFen() const;
+    void calcBaseAttrTotal() const;
+    void calcGodAttrTotal() const;
+    void calcFightForce() const;
+    // The set reached by the worn items, -1 for none (cached per hero id).
+    void calcEquipSuitId() const;
+    void calcGemSuitId() const;
+    void calcLevelSuitId() const;
+    [[nodiscard]] std::int64_t getEquipSuitId() const;
+    [[nodiscard]] std::int64_t getGemSuitId() const;
+    [[nodiscard]] std::int64_t getLevelSuitId() const;
+    // Recomputed with "all" first while the hero has no fight force above 0.
     [[nodiscard]] std::int64_t getFightForce() const;
+    // The final attributes; a hero never computed is computed first.
+    [[nodiscard]] std::int64_t getAttack() const;
+    [[nodiscard]] std::int64_t getDefence() const;
+    [[nodiscard]] std::int64_t getMDefence() const;
+    [[nodiscard]] std::int64_t getSoldierHealth() const;
+    [[nodiscard]] std::int64_t getCritDamage() const;
+    [[nodiscard]] std::int64_t getFortitude() const;
+    [[nodiscard]] std::int64_t getBlock() const;
+    [[nodiscard]] std::int64_t getMiss() const;
+    [[nodiscard]] std::int64_t getUnblock() const;
+    [[nodiscard]] std::int64_t getHit() const;
+    [[nodiscard]] std::int64_t getPower() const;
+    // Display odds in percent with one decimal; the critical and block ones also give the
+    // damage percent.
+    [[nodiscard]] std::pair<double, double> getCritDamageEx() const;
+    [[nodiscard]] std::pair<double, double> getBlockEx() const;
+    [[nodiscard]] double getMissEx() const;
+    [[nodiscard]] double getFortitudeEx() const;
+    [[nodiscard]] double getHitEx() const;
+    [[nodiscard]] double getUnblockEx() const;
+    // A copy of the hero's cached record; an empty one for a hero never updated.
+    [[nodiscard]] AttrTab getAttrTab() const;
+    static void clearAttrCachePool(std::int64_t rid);
+    // The fight force of an owned hero, 0 for one the player does not own.
+    static std::int64_t getRoleFightForceById(std::int64_t rid);
+
+    // While a pass is open, the bond lists read the origin sets of the owned heroes and the
+    // helper team once, not once per hero: open one around updating many heroes. Passes nest.
+    class UpdatePass {
+    public:
+        UpdatePass();
+        ~UpdatePass();
+        UpdatePass(const UpdatePass&) = delete;
+        UpdatePass& operator=(const UpdatePass&) = delete;
+    };
 
     // ======== static lookups ========
     // Every owned hero, highest fight force first (ties keep the host's order). The order is
@@ -149,6 +239,9 @@ public:
     static std::optional<std::string> GetRoleAttrIco(std::string_view attr);
 
 private:
+    [[nodiscard]] AttrTab& attrTab() const;
+    [[nodiscard]] std::int64_t finalAttr(std::size_t key) const;
+    [[nodiscard]] double godSlotStat(const std::string& slot, std::string_view type) const;
     // The row, or nullptr with a log line: every owned hero is expected to have one.
     [[nodiscard]] RowPtr row(const char* what) const;
     [[nodiscard]] double rowNumber(std::string_view column, const char* what) const;

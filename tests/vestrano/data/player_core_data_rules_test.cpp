@@ -138,10 +138,12 @@ TEST_F(PlayerRulesTest, SameOriginLooksAtTheOwnedHeroesRows) {
 TEST_F(PlayerRulesTest, HeadPictureIsTheFirstOfTheStrongestHeroes) {
     files.put("role.dat", "heroes\nId\tUrl\n2\thero/archer_big.png\n3\thero/sage_big.png\n4\thero/monk_big.png\n");
     EXPECT_EQ(P::getPlayerHeadPic().id, 0);
-    objects.hero(4, "Monk", {}, 0);
+    objects.hero(4, "Monk");
     EXPECT_EQ(P::getPlayerHeadPic().icon, "");  // fight force 0 is never chosen
-    objects.hero(2, "Archer", {}, 900);
-    objects.hero(3, "Sage", {}, 900);
+    host::headless::Attributes strong;
+    strong.attack = 225;  // fight force 900
+    objects.hero(2, "Archer", strong);
+    objects.hero(3, "Sage", strong);
     const P::HeadPic pic = P::getPlayerHeadPic();
     EXPECT_EQ(pic.id, 2);
     EXPECT_EQ(pic.icon, "uires/ui_3rd/icon/hero/archer_icon.png");

@@ -16,7 +16,13 @@ namespace {
 
 using P = PlayerCoreData;
 
-class PlayerCoreDataTest : public testing::StoreTest {};
+class PlayerCoreDataTest : public testing::StoreTest {
+protected:
+    void SetUp() override {
+        StoreTest::SetUp();
+        table("role.dat", "Id\tOriginId", "");
+    }
+};
 
 TEST_F(PlayerCoreDataTest, LowerLevelIsIgnoredBelowTheMaximumAndRewrittenAtIt) {
     makeSelf();
@@ -49,63 +55,64 @@ TEST_F(PlayerCoreDataTest, DelayedLevelUpSetsTheFlagInsteadOfRefreshingTheCity) 
     EXPECT_EQ(host_.city().functionOpenedTimes().size(), 1u);
 }
 
-struct SuitCase {
-    const char* what;
-    std::string globals;
-    std::int64_t from, to;
-    std::vector<std::string> updates;  // per hero, in hero order
-};
+// A hero base whose fight force is 4 x attack.
+host::headless::Attributes attack(double a) {
+    host::headless::Attributes base;
+    base.attack = a;
+    return base;
+}
 
 TEST_F(PlayerCoreDataTest, CrossingASuitOpenLevelRecomputesEveryHero) {
-    // Heroes go highest fight force first.
-    objects.hero(1, "lead", {}, 20);
-    objects.hero(12, "second", {}, 10);
-    const std::vector<SuitCase> cases = {
-        {"crossing SuitLevel", "1\tSuitLevel\t20\n", 19, 21,
-         {"Role:updateAttrByType 1 base_equipsuit base_origin", "Role:updateAttrByType 12 base_equipsuit base_origin"}},
-        {"already at the open level", "1\tSuitLevel\t20\n", 20, 21, {}},
-        {"landing on the open level", "1\tSuitLevel\t20\n", 19, 20,
-         {"Role:updateAttrByType 1 base_equipsuit base_origin", "Role:updateAttrByType 12 base_equipsuit base_origin"}},
-        {"no open levels: 0 is never crossed", "", 1, 50, {}},
-        {"all three, in the rule's order", "1\tEquipLevelSuitLevel\t8\n2\tGemSuitLevel\t6\n3\tSuitLevel\t5\n", 4, 9,
-         {"Role:updateAttrByType 1 base_equipsuit base_gemsuit base_levelsuit base_origin",
-          "Role:updateAttrByType 12 base_equipsuit base_gemsuit base_levelsuit base_origin"}},
+    // Every set is reached with nothing worn and adds 10 defence and so 10 mdefence: 30 force.
+    for (const char* name : {"equipsuit.dat", "gemsuit.dat", "equiplvsuit.dat"})
+        table(name, "Id\tNumberRequired\tIncreaseAttribute", "1\t0\tdefence:10\n");
+    objects.hero(1, "lead", attack(10));
+    objects.hero(12, "second", attack(5));
+    struct Case {
+        const char* what;
+        std::string globals;
+        std::int64_t from, to;
+        std::int64_t gain;  // per hero: 4 for the attack point the host added, 30 per set opened
     };
-    for (const auto& c : cases) {
+    const Case cases[] = {
+        {"crossing SuitLevel", "1\tSuitLevel\t20\n", 19, 21, 4 + 30},
+        {"already at the open level", "1\tSuitLevel\t20\n", 20, 21, 0},
+        {"landing on the open level", "1\tSuitLevel\t20\n", 19, 20, 4 + 30},
+        {"no open levels: 0 is never crossed", "", 1, 50, 0},
+        {"all three", "1\tEquipLevelSuitLevel\t8\n2\tGemSuitLevel\t6\n3\tSuitLevel\t5\n", 4, 9, 4 + 90},
+    };
+    for (const Case& c : cases) {
         globals(c.globals);
         GameData::instance().purge();
         host_.player().mutableValues().level = c.from;
-        seams::reset();
+        P::updatePlayerFightForce();
+        const std::int64_t before = P::getPlayerFightForce();
+        // A change only a recomputed base_origin sees.
+        for (std::int64_t rid : {1, 12}) host_.objectStore().catalog().roles[rid].base.attack += 1;
         P::setPlayerLevel(c.to);
-        EXPECT_EQ(callsOf("Role:updateAttrByType"), c.updates) << c.what;
-        if (!c.updates.empty()) {
-            EXPECT_EQ(P::getPlayerFightForce(), 30) << c.what;
-        }
+        EXPECT_EQ(P::getPlayerFightForce() - before, 2 * c.gain) << c.what;
     }
 }
 
 TEST_F(PlayerCoreDataTest, FightForceTotalCoversEveryOwnedHeroAndIsCached) {
-    objects.hero(1, "lead", {}, 250);
-    objects.hero(12, "second", {}, 100);
+    objects.hero(1, "lead", attack(60));
+    objects.hero(12, "second", attack(25));
+    P::updatePlayerFightForce({"base_origin"}, 12);
+    EXPECT_EQ(P::getPlayerFightForce(), 340);
 
     // One hero recomputed, the total still over both.
+    host_.objectStore().catalog().roles[1].base.attack = 100;
+    host_.objectStore().catalog().roles[12].base.attack = 50;
     P::updatePlayerFightForce({"base_origin"}, 12);
-    EXPECT_EQ(callsOf("Role:updateAttrByType"), std::vector<std::string>{"Role:updateAttrByType 12 base_origin"});
-    EXPECT_EQ(P::getPlayerFightForce(), 350);
+    EXPECT_EQ(P::getPlayerFightForce(), 240 + 200);
 
     // A hero the player does not own is not recomputed.
-    seams::reset();
     P::updatePlayerFightForce({"all"}, 99);
-    EXPECT_TRUE(callsOf("Role:updateAttrByType").empty());
+    EXPECT_EQ(P::getPlayerFightForce(), 440);
 
-    // A cached total is given as it stands; a total of 0 is computed first.
-    seams::reset();
-    EXPECT_EQ(P::getPlayerFightForce(), 350);
-    EXPECT_TRUE(seams::calls().empty());
+    // A cached total is given as it stands; a total of 0 is computed first, every hero afresh.
     P::load();
-    EXPECT_EQ(P::getPlayerFightForce(), 350);
-    EXPECT_EQ(callsOf("Role:updateAttrByType"),
-              (std::vector<std::string>{"Role:updateAttrByType 1 all", "Role:updateAttrByType 12 all"}));
+    EXPECT_EQ(P::getPlayerFightForce(), 400 + 200);
 }
 
 TEST_F(PlayerCoreDataTest, PillCountNeverReadsBelowZero) {

@@ -10,6 +10,7 @@
 #include "vestrano/data/memory_files.h"
 #include "vestrano/data/player_core_data.h"
 #include "vestrano/data/user_data.h"
+#include "vestrano/object/equip.h"
 #include "vestrano/object/material.h"
 #include "vestrano/object/role.h"
 #include "vestrano/seams.h"
@@ -26,6 +27,7 @@ protected:
         UserData::load();
         PlayerCoreData::load();
         // The hero and item objects the stores read heroes, images and award looks from.
+        Equip::load();
         Role::load();
         Material::load();
     }

@@ -2,11 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include "vestrano/object/role.h"
+
 #include "host/director.h"
 #include "vestrano/panel/screen_fixture.h"
 
 namespace vestrano {
 namespace {
+
+// A hero base whose fight force, with nothing worn, is four times its attack: the heroes'
+// order by fight force follows `force`.
+host::headless::Attributes withForce(double force) {
+    host::headless::Attributes base;
+    base.attack = force / 4;
+    return base;
+}
+
 
 constexpr const char* kName = "fight-force-vst";
 
@@ -21,7 +32,7 @@ protected:
 };
 
 TEST_F(FightForceScreen, ListsEachFieldedHeroBelowTheTotalAndGrowsByALinePerHero) {
-    for (int id = 1; id <= 5; ++id) objects.hero(id, "Hero " + std::to_string(id), {}, 100 * id);
+    for (int id = 1; id <= 5; ++id) objects.hero(id, "Hero " + std::to_string(id), withForce(100 * id));
     host_.player().setPlayerTeamByJsonStr(R"({"0": 1, "1": 3, "2": 5, "3": 0})");
     open();
     ASSERT_TRUE(present(kName));
@@ -42,11 +53,13 @@ TEST_F(FightForceScreen, ListsEachFieldedHeroBelowTheTotalAndGrowsByALinePerHero
         EXPECT_EQ(labels[1].getFontSize(), 28);
         shown += labels[0].getText() + "=" + labels[1].getText() + ";";
     }
-    EXPECT_EQ(shown, "Hero 1=100;Hero 3=300;Hero 5=500;");
+    // Each line shows that hero's own fight force, as the hero object works it out.
+    auto force = [](std::int64_t id) { return std::to_string(Role::findById(id)->getFightForce()); };
+    EXPECT_EQ(shown, "Hero 1=" + force(1) + ";Hero 3=" + force(3) + ";Hero 5=" + force(5) + ";");
 }
 
 TEST_F(FightForceScreen, WithoutFieldedHeroesTheTipShowsTheTotalAlone) {
-    objects.hero(1, "Hero", {}, 100);
+    objects.hero(1, "Hero", withForce(100));
     host_.player().setPlayerTeamByJsonStr(R"({"0": 0})");
     open();
     EXPECT_EQ(tip().getSize().height, 120);

@@ -11,12 +11,21 @@
 namespace vestrano {
 namespace {
 
+// A hero base whose fight force, with nothing worn, is four times its attack: the heroes'
+// order by fight force follows `force`.
+host::headless::Attributes withForce(double force) {
+    host::headless::Attributes base;
+    base.attack = force / 4;
+    return base;
+}
+
+
 // The sample pack: level 12 spans 1200 experience.
 class PlayerInfoFrameTest : public testing::ScreenTest {
 protected:
     void SetUp() override {
         ScreenTest::SetUp();
-        objects.hero(1, "Warden", {}, 1500);
+        objects.hero(1, "Warden", withForce(1500));
         Role::heroesChanged();
         auto& v = host_.player().mutableValues();
         v.name = "Wanderer";

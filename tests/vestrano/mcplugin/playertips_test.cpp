@@ -14,6 +14,15 @@
 namespace vestrano {
 namespace {
 
+// A hero base whose fight force, with nothing worn, is four times its attack: the heroes'
+// order by fight force follows `force`.
+host::headless::Attributes withForce(double force) {
+    host::headless::Attributes base;
+    base.attack = force / 4;
+    return base;
+}
+
+
 constexpr const char* kName = "player-tips-vst";
 
 // The sample pack: level.dat spans 100 x level (level 12: 1200), SetNameCash 100.
@@ -21,9 +30,9 @@ class PlayerTipsScreen : public testing::ScreenTest {
 protected:
     void SetUp() override {
         ScreenTest::SetUp();
-        objects.hero(1, "Warden", {}, 1450);
-        objects.hero(3, "Strategist", {}, 1980);
-        objects.hero(7, "Outsider", {}, 5000);
+        objects.hero(1, "Warden", withForce(1450));
+        objects.hero(3, "Strategist", withForce(1980));
+        objects.hero(7, "Outsider", withForce(5000));
         Role::heroesChanged();
         player().name = "Wanderer";
         player().level = 12;

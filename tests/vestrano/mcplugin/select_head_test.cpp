@@ -9,6 +9,15 @@
 namespace vestrano {
 namespace {
 
+// A hero base whose fight force, with nothing worn, is four times its attack: the heroes'
+// order by fight force follows `force`.
+host::headless::Attributes withForce(double force) {
+    host::headless::Attributes base;
+    base.attack = force / 4;
+    return base;
+}
+
+
 constexpr const char* kName = "select-head-vst";
 
 class SelectHeadScreen : public testing::ScreenTest {
@@ -30,8 +39,8 @@ protected:
 };
 
 TEST_F(SelectHeadScreen, OffersOwnedHeroesByFightForceThenCardsOfHeroesNotOwned) {
-    objects.hero(1, "Warden", {}, 100);
-    objects.hero(3, "Strategist", {}, 300);
+    objects.hero(1, "Warden", withForce(100));
+    objects.hero(3, "Strategist", withForce(300));
     objects.card(3, 5);   // an owned hero's card adds no second cell
     objects.card(18, 2);
     objects.card(2, 0);   // a card count of 0 adds none
@@ -47,7 +56,7 @@ TEST_F(SelectHeadScreen, OffersOwnedHeroesByFightForceThenCardsOfHeroesNotOwned)
 }
 
 TEST_F(SelectHeadScreen, SixHeroesFillOneRowAndStartASecond) {
-    for (int id = 1; id <= 6; ++id) objects.hero(id, "h", {}, 100 * (7 - id));
+    for (int id = 1; id <= 6; ++id) objects.hero(id, "h", withForce(100 * (7 - id)));
     Role::heroesChanged();
     open();
     const host::Point first = cell(0).getPosition(), fifth = cell(4).getPosition(), sixth = cell(5).getPosition();
@@ -59,7 +68,7 @@ TEST_F(SelectHeadScreen, SixHeroesFillOneRowAndStartASecond) {
 }
 
 TEST_F(SelectHeadScreen, MoreRowsThanTheViewGrowTheGridSoTheLastRowStaysAboveTheBottom) {
-    for (int id = 1; id <= 26; ++id) objects.hero(id, "h", {}, 1000 - id);
+    for (int id = 1; id <= 26; ++id) objects.hero(id, "h", withForce(1000 - id));
     Role::heroesChanged();
     open();
     const double extra = 2 * SelectHeadPanel::kRowHeight;  // six rows, four fit
@@ -70,7 +79,7 @@ TEST_F(SelectHeadScreen, MoreRowsThanTheViewGrowTheGridSoTheLastRowStaysAboveThe
 }
 
 TEST_F(SelectHeadScreen, ASuccessfulChoiceSetsTheHeadAndClosesOnceEvenWhenTappedTwice) {
-    objects.hero(1, "Warden", {}, 100);
+    objects.hero(1, "Warden", withForce(100));
     objects.card(18, 2);
     Role::heroesChanged();
     host_.server().reply("user", "set_headpic", {{"code", 0}, {"data", Json::object()}});

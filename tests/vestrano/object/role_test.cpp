@@ -205,42 +205,53 @@ TEST_F(RoleTest, PieceCountReadsTheDebrisMaterial) {
 }
 
 TEST_F(RoleTest, OrderedHeroesAreComputedOncePerChangeOfTheHeroes) {
-    objects.hero(1, "a", {}, 100);
-    objects.hero(2, "b", {}, 300);
-    objects.hero(3, "c", {}, 100);
+    // Fight force 4 x attack.
+    auto attack = [](double a) {
+        host::headless::Attributes base;
+        base.attack = a;
+        return base;
+    };
+    table("fate.dat", "Id\tFateRid\tStat\tDesc\n");
+    objects.hero(1, "a", attack(25));
+    objects.hero(2, "b", attack(75));
+    objects.hero(3, "c", attack(25));
     auto ids = [] {
         std::vector<std::int64_t> out;
         for (const Role& r : Role::getRolesWithSort()) out.push_back(r.id);
         return out;
     };
-    seams::reset();
     EXPECT_EQ(ids(), (std::vector<std::int64_t>{2, 1, 3}));  // ties keep the host's order
-    const auto firstCalls = seams::calls().size();
-    EXPECT_EQ(ids(), (std::vector<std::int64_t>{2, 1, 3}));
-    EXPECT_EQ(seams::calls().size(), firstCalls);  // no fight force asked again
+    EXPECT_EQ(Role::findById(2)->getFightForce(), 300);
 
     // A change the list cannot see stays until the heroes are said to have changed.
-    host_.objectStore().catalog().roles[3].fightForce = 500;
+    host_.objectStore().catalog().roles[3].base.attack = 125;
+    Role::clearAttrCachePool(3);
     EXPECT_EQ(ids().front(), 2);
     Role::heroesChanged();
     EXPECT_EQ(ids().front(), 3);
     // A new hero changes the host's id list.
-    objects.hero(4, "d", {}, 900);
+    objects.hero(4, "d", attack(225));
     EXPECT_EQ(ids(), (std::vector<std::int64_t>{4, 3, 2, 1}));
-    // A setter counts as a change.
-    host_.objectStore().catalog().roles[1].fightForce = 1000;
+    // A setter counts as a change, and so does an attribute update.
+    host_.objectStore().catalog().roles[1].base.attack = 250;
+    Role::clearAttrCachePool(1);
     Role::findById(1)->setLevel(2);
     EXPECT_EQ(ids().front(), 1);
+    host_.objectStore().catalog().roles[2].base.attack = 300;
+    Role::findById(2)->updateAttrByType("base_origin");
+    EXPECT_EQ(ids().front(), 2);
 }
 
 TEST_F(RoleTest, BestSpareEquipmentMustBeatTheWornPiece) {
     table("equips.dat",
-          "Id\tSlot\tGemHoleNum\tQuality\tShowLv\n"
-          "1\tweapon\t1\t2\t5\n2\tweapon\t1\t2\t5\n3\tweapon\t1\t3\t1\n4\that\t4\t5\t9\n");
+          "Id\tSlot\tGemHoleNum\tQuality\tShowLv\tClassLimit\n"
+          "1\tweapon\t1\t2\t5\t1\n2\tweapon\t1\t2\t5\t1\n3\tweapon\t1\t3\t1\t1,2\n4\that\t4\t5\t9\t1\n"
+          "5\tweapon\t4\t5\t9\t4,5\n");
     objects.hero(1, "Warden");
     objects.equipment(500, 1, "weapon", 0, 1);  // worn by hero 1
     objects.equipment(501, 2, "weapon");        // ties the worn piece
     objects.equipment(502, 4, "hat");
+    objects.equipment(505, 5, "weapon");  // the best, but not for troop type 1
     const Role role = *Role::findById(1);
     host_.objectStore().role(1)->setEquipIdByType("weapon", 500);
     EXPECT_EQ(role.getMaxEquipObj("weapon"), nullptr);

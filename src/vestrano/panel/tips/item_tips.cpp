@@ -12,6 +12,7 @@
 #include "vestrano/object/gem.h"
 #include "vestrano/object/material.h"
 #include "vestrano/panel/screen.h"
+#include "vestrano/object/equip.h"
 #include "vestrano/seams.h"
 
 namespace vestrano {
@@ -175,7 +176,7 @@ std::optional<EquipLook> equipLook(const Award& award) {
     }
     const double quality = row->number("Quality").value_or(0);
     const std::string classLimit = row->get("ClassLimit");
-    EquipLook look{seams::Equip_getFrameUrlByQuality(quality), kIconDir + row->get("Url"),
+    EquipLook look{Equip::getFrameUrlByQuality(quality), kIconDir + row->get("Url"),
                    GameController::formatString("Lv" + row->get("ShowLv") + " " + row->get("Name"), quality),
                    wearersOf(classLimit), std::nullopt, {}};
     if (owned) {

@@ -92,9 +92,9 @@ TEST_F(ItemTipsScreen, WearersAndMainAttributesOfRowsNotOwned) {
         const char* wearers;
         const char* mainAttr;
     };
-    // 1: defence:20 for every hero; 4: hit:15,health:30 for types 1,2 (the layout's own text).
+    // 1: defence:20 for every hero; 10: hit:15,health:30 for types 1,2 (the layout's own text).
     for (const Case& c : {Case{"equip.1:1", "Worn by every hero", "Defence +20"},
-                          Case{"equip.4:1", "Worn by some heroes", " +15"}}) {
+                          Case{"equip.10:1", "Worn by some heroes", " +15"}}) {
         showTipsForAward(c.award);
         EXPECT_EQ(card(kEquip, "info_tx"), c.wearers) << c.award;
         EXPECT_EQ(card(kEquip, "main_attr_tx"), c.mainAttr) << c.award;

@@ -1,0 +1,303 @@
+// The hero attribute layers, the fight force and the display odds.
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "object_fixture.h"
+#include "vestrano/data/dragon_data.h"
+#include "vestrano/data/player_core_data.h"
+#include "vestrano/object/equip.h"
+#include "vestrano/object/role.h"
+
+namespace vestrano {
+namespace {
+
+using host::headless::Attributes;
+
+class RoleAttrTest : public testing::ObjectTest {
+protected:
+    void SetUp() override {
+        ObjectTest::SetUp();
+        DragonData::load();
+        DragonData::getData().light_num = 0;
+        table("role.dat",
+              "Id\tSoldier\tOriginId\tFateIdGroup\n"
+              "1\t1\t10\t1\n"
+              "2\t4\t20\t\n"
+              "3\t2\t30\t2\n");
+        table("fate.dat", "Id\tFateRid\tStat\tDesc\n1\t20\tattack:0.1,godrehurt:0.01\tA,B\n2\t99\tattack:5\tC\n");
+        table("equips.dat",
+              "Id\tSlot\tShowLv\tBaseStat\tWashMod\tClassLimit\n"
+              "1\tweapon\t2\tattack:10\t1\t1,2,3\n"
+              "2\that\t3\tdefence:4\t1\t1,2,3\n"
+              "3\thufu\t1\tblock:0\t1\t1,2,3\n");
+        table("equipextrastat.dat", "Id\tAttack\tMagic\tHealth\tQuality\n");
+        table("gem.dat", "Id\tKey\tValue\n101\tattack\t1\n203\tattack\t3\n");
+        table("godequip.dat",
+              "Id\tStat\tDesc\tColor\n"
+              "9\tattack:0.1,godcritvalue:0.05,defence:0.02,odd:3\ta,b,c,d\tw,w,w,w\n"
+              "8\tgodblock:0.02\ta\tw\n");
+        suits("");
+        player().level = 50;
+    }
+
+    // The three set tables with the same rows, and their open levels.
+    void suits(const std::string& rows, const std::string& open = "") {
+        for (const char* name : {"equipsuit.dat", "gemsuit.dat", "equiplvsuit.dat"})
+            table(name, "Id\tNumberRequired\tIncreaseAttribute\n" + rows);
+        table("dragonball.dat", "Lit\tAllStat\n1\tdefence:30|mdefence:50\n");
+        globals(open);
+        GameData::instance().purge();
+    }
+
+    // A piece worn by the hero in its slot.
+    std::shared_ptr<host::headless::Equip> wear(std::int64_t hero, std::int64_t eid, std::int64_t tableId,
+                                                const std::string& slot) {
+        auto piece = objects.equipment(eid, tableId, slot, 0, hero);
+        host_.objectStore().role(hero)->setEquipIdByType(slot, eid);
+        return piece;
+    }
+
+    static AttrRecord layer(const Role& hero, std::optional<AttrRecord> AttrTab::*member) {
+        return *(hero.getAttrTab().*member);
+    }
+};
+
+TEST_F(RoleAttrTest, PlainHeroHasItsBaseTotalsAndTheFightForceSum) {
+    Attributes base;
+    base.attack = 100, base.health = 1000, base.defence = 20, base.mdefence = 10, base.critdamage = 5;
+    base.fortitude = 1, base.hit = 2, base.miss = 3, base.block = 4, base.unblock = 5, base.power = 99;
+    objects.hero(3, "Spear", base);  // its one bond needs a hero nobody owns
+    const Role hero = *Role::findById(3);
+    EXPECT_TRUE(hero.getAttrTab().attr == std::nullopt);  // never updated: an empty record
+
+    // 4 x 100 + 3 x 1000 + 1.5 x 20 + 1.5 x 10 + 5 x 20; morale adds nothing.
+    EXPECT_EQ(hero.getFightForce(), 3545);
+    EXPECT_EQ(hero.getAttack(), 100);
+    EXPECT_EQ(hero.getSoldierHealth(), 1000);
+    EXPECT_EQ(hero.getMDefence(), 10);
+    EXPECT_EQ(hero.getPower(), 99);
+    const AttrTab tab = hero.getAttrTab();
+    EXPECT_EQ(tab.attr->values, tab.base_total->values);
+    // The host reads the same figure through its entry; a hero not owned has 0.
+    EXPECT_EQ(host_.objectStore().role(3)->GetFightForce(), 3545);
+    EXPECT_EQ(Role::getRoleFightForceById(8), 0);
+
+    Role::clearAttrCachePool(3);
+    EXPECT_FALSE(hero.getAttrTab().fightForce.has_value());
+}
+
+TEST_F(RoleAttrTest, FiguresBeyondTheRangeStopAtItsEnd) {
+    constexpr auto kMax = std::numeric_limits<std::int64_t>::max();
+    Attributes base;
+    base.attack = 1e30;
+    objects.hero(3, "Spear", base);
+    objects.hero(2, "Friend", base);
+    const Role hero = *Role::findById(3);
+    EXPECT_EQ(hero.getAttack(), kMax);
+    EXPECT_EQ(hero.getFightForce(), kMax);
+    EXPECT_EQ(PlayerCoreData::getPlayerFightForce(), kMax);  // two at the end do not wrap
+
+    // 4 x 2^63 - 5 x 2^63 stops at the lower end.
+    base.miss = -1e30;
+    objects.hero(1, "Lead", base);
+    const Role lead = *Role::findById(1);
+    EXPECT_EQ(lead.getMiss(), std::numeric_limits<std::int64_t>::min());
+    EXPECT_EQ(lead.getFightForce(), std::numeric_limits<std::int64_t>::min());
+}
+
+TEST_F(RoleAttrTest, ActiveBondRaisesByItsProportionTakenDown) {
+    Attributes base;
+    base.attack = 195;
+    objects.hero(1, "Lead", base);
+    objects.hero(2, "Friend");  // origin 20 makes bond 1 active
+    wear(1, 500, 1, "weapon");  // + 10 attack
+    const Role hero = *Role::findById(1);
+    hero.updateAttrByType();
+    EXPECT_EQ(layer(hero, &AttrTab::base_total).get("attack"), 205);
+    EXPECT_EQ(hero.getAttack(), 225);  // 225.5 taken down
+    EXPECT_DOUBLE_EQ(layer(hero, &AttrTab::god_yuanfen).get("godrehurt"), 0.01);
+    // 4 x 225 + 2000 x 2 x 0.01
+    EXPECT_EQ(hero.getFightForce(), 940);
+}
+
+TEST_F(RoleAttrTest, AnUpdatePassReadsTheOriginsOnceAndForgetsThemAfter) {
+    Attributes base;
+    base.attack = 100;
+    objects.hero(1, "Lead", base);
+    const Role hero = *Role::findById(1);
+    {
+        Role::UpdatePass pass;
+        hero.updateAttrByType("god_yuanfen");
+        EXPECT_EQ(hero.getAttack(), 100);  // hero 2 not owned: the bond is off
+        objects.hero(2, "Friend");
+        hero.updateAttrByType("god_yuanfen");
+        EXPECT_EQ(hero.getAttack(), 100);  // the pass still holds the origins it read
+    }
+    hero.updateAttrByType("god_yuanfen");
+    EXPECT_EQ(hero.getAttack(), 110);
+}
+
+TEST_F(RoleAttrTest, SetIdIsTheLastRowOfTheLeadingRunMet) {
+    objects.hero(1, "Lead");
+    const Role hero = *Role::findById(1);
+    auto weapon = wear(1, 500, 1, "weapon");  // ShowLv 2
+    wear(1, 501, 2, "hat");                   // ShowLv 3
+    struct Case {
+        std::string rows;
+        std::int64_t hufuLevels;  // 0: no hufu worn
+        std::int64_t id;
+    };
+    const std::string ordered = "11\t2\tattack:1\n12\t4\tattack:2\n13\t6\tattack:3\n";
+    const Case cases[] = {
+        {ordered, 0, 12},                                         // total 5 reaches the row of 4
+        {ordered, 1, 13},                                         // total 6 reaches the row of 6
+        {"11\t2\tattack:1\n13\t6\tattack:3\n12\t4\tattack:2\n", 0, 11},  // the walk stops at 6
+        {"11\t6\tattack:1\n", 0, -1},
+    };
+    for (const Case& c : cases) {
+        suits(c.rows);
+        if (c.hufuLevels > 0) wear(1, 502, 3, "hufu");
+        hero.updateAttrByType("base_levelsuit");
+        EXPECT_EQ(hero.getLevelSuitId(), c.id) << c.rows;
+        const double bonus = c.id == 12 ? 2 : c.id == 13 ? 3 : c.id == 11 ? 1 : 0;
+        EXPECT_EQ(layer(hero, &AttrTab::base_levelsuit).get("attack"), bonus) << c.rows;
+        host_.objectStore().role(1)->setEquipIdByType("hufu", 0);
+    }
+
+    // Total 1: no set.
+    host_.objectStore().role(1)->setEquipIdByType("hat", 0);
+    weapon->SetTableID(3);
+    suits(ordered);
+    hero.calcLevelSuitId();
+    EXPECT_EQ(hero.getLevelSuitId(), -1);
+}
+
+TEST_F(RoleAttrTest, SetLayersCopyForceDefenceAndOpenAtTheirLevel) {
+    objects.hero(1, "Lead");
+    const Role hero = *Role::findById(1);
+    auto weapon = wear(1, 500, 1, "weapon");
+    weapon->SetGodID(8);
+    weapon->SetGodStar(2);
+    weapon->setGemIdByPos(1, 101);
+    weapon->setGemIdByPos(3, 203);
+    weapon->setGemIdByPos(4, 777);  // no gem row: counts nothing, with a log line
+    suits("21\t2\tdefence:30|mdefence:50,health:7 speed:9\n22\t5\tattack:5\n",
+          "1\tSuitLevel\t40\n2\tGemSuitLevel\t40\n3\tEquipLevelSuitLevel\t40\n");
+    hero.updateAttrByType("base");
+    // Star 2, gem levels 1 + 3 and ShowLv 2 all reach the row of 2.
+    for (auto member : {&AttrTab::base_equipsuit, &AttrTab::base_gemsuit, &AttrTab::base_levelsuit}) {
+        const AttrRecord set = layer(hero, member);
+        EXPECT_EQ(set.get("defence"), 30);
+        EXPECT_EQ(set.get("mdefence"), 30);  // a set's mdefence is its defence
+        EXPECT_EQ(set.get("health"), 7);
+        EXPECT_EQ(set.get("speed"), 0);  // not a base key
+    }
+    EXPECT_EQ(hero.getEquipSuitId(), 21);
+    EXPECT_EQ(hero.getGemSuitId(), 21);
+
+    // The dragon balls keep their own mdefence and need no level.
+    DragonData::getData().light_num = 1;
+    player().level = 39;
+    hero.updateAttrByType({"base_dragonball", "base_equipsuit", "base_gemsuit", "base_levelsuit"});
+    EXPECT_EQ(layer(hero, &AttrTab::base_dragonball).get("defence"), 30);
+    EXPECT_EQ(layer(hero, &AttrTab::base_dragonball).get("mdefence"), 50);
+    // Below the open level the set layers are zero and the sets none.
+    EXPECT_EQ(layer(hero, &AttrTab::base_equipsuit).values, AttrRecord{}.values);
+    EXPECT_EQ(layer(hero, &AttrTab::base_gemsuit).values, AttrRecord{}.values);
+    EXPECT_EQ(hero.getEquipSuitId(), -1);
+    EXPECT_EQ(hero.getLevelSuitId(), -1);
+    EXPECT_EQ(hero.getDefence(), 30);  // the dragon balls only
+}
+
+TEST_F(RoleAttrTest, GodFactorIsTheStarPlusTheStrengtheningUpToTheStar) {
+    Attributes base;
+    base.attack = 1000, base.defence = 100, base.critdamage = 1000, base.block = 500;
+    auto host = objects.hero(1, "Lead", base, 0, 25);
+    const Role hero = *Role::findById(1);
+    auto weapon = wear(1, 500, 1, "weapon");
+    weapon->SetGodID(9);
+    weapon->SetGodStar(3);
+    auto hufu = wear(1, 501, 3, "hufu");
+    hufu->SetGodID(8);
+    hufu->SetGodStar(1);
+    struct Case {
+        std::int64_t strength;
+        double factor;
+    };
+    for (const Case c : {Case{5, 6}, Case{1, 4}, Case{0, 3}}) {
+        host->SetStrengthLv(c.strength);
+        hero.updateAttrByType("god_equip");
+        const AttrRecord god = layer(hero, &AttrTab::god_equip);
+        EXPECT_DOUBLE_EQ(god.get("attack"), 0.1 * c.factor) << c.strength;
+        EXPECT_DOUBLE_EQ(god.get("godcritvalue"), 0.05 * c.factor) << c.strength;
+        EXPECT_DOUBLE_EQ(god.get("mdefence"), god.get("defence")) << c.strength;
+        EXPECT_DOUBLE_EQ(god.get("odd"), 3 * c.factor) << c.strength;  // kept, never totalled
+        EXPECT_EQ(layer(hero, &AttrTab::god_total).get("odd"), 0);
+    }
+
+    // Strengthening 0: factor 3 on the weapon, 1 on the hufu. Level 25, critdamage 1000.
+    const auto [critOdds, critDamage] = hero.getCritDamageEx();
+    EXPECT_DOUBLE_EQ(critOdds, 44);
+    EXPECT_DOUBLE_EQ(critDamage, (1.5 + 0.05 * 3) * 100);
+    const auto [blockOdds, blockDamage] = hero.getBlockEx();
+    EXPECT_DOUBLE_EQ(blockOdds, 32);  // 0.032 x 500 / 50
+    EXPECT_DOUBLE_EQ(blockDamage, (0.5 - 0.02) * 100);
+    EXPECT_DOUBLE_EQ(hero.getMissEx(), 0);
+}
+
+TEST_F(RoleAttrTest, OddsOfTheEdgeFigures) {
+    Attributes base;
+    base.critdamage = 1000, base.miss = -50, base.hit = 100, base.fortitude = 1000, base.unblock = 1;
+    objects.hero(3, "Spear", base, 0, 25);
+    const Role hero = *Role::findById(3);
+    EXPECT_DOUBLE_EQ(hero.getCritDamageEx().first, 44);  // 0.022 x 1000 / 50
+    EXPECT_DOUBLE_EQ(hero.getCritDamageEx().second, 150);
+    EXPECT_DOUBLE_EQ(hero.getBlockEx().second, 50);
+    EXPECT_DOUBLE_EQ(hero.getMissEx(), 0);  // negative odds show 0
+    EXPECT_DOUBLE_EQ(hero.getHitEx(), 3.6);
+    EXPECT_DOUBLE_EQ(hero.getFortitudeEx(), 44);
+    EXPECT_DOUBLE_EQ(hero.getUnblockEx(), 0.1);  // 0.00064 rounds to 0.001
+}
+
+TEST_F(RoleAttrTest, ChangesShowOnlyAfterAnUpdateNamesTheirLayer) {
+    Attributes base;
+    base.attack = 10;
+    objects.hero(3, "Spear", base);
+    const Role hero = *Role::findById(3);
+    EXPECT_EQ(hero.getFightForce(), 40);
+    host_.objectStore().catalog().roles[3].base.attack = 20;
+    EXPECT_EQ(hero.getFightForce(), 40);  // cached
+    hero.updateAttrByType("god_yuanfen");
+    EXPECT_EQ(hero.getFightForce(), 40);  // another layer
+    hero.updateAttrByType("no such layer");
+    EXPECT_EQ(hero.getFightForce(), 40);  // only the fight force, from the cached totals
+    hero.updateAttrByType(std::vector<std::string>{"nothing", "base_origin"});
+    EXPECT_EQ(hero.getFightForce(), 80);
+
+    // A fight force of 0 is computed again on every read.
+    host_.objectStore().catalog().roles[3].base.attack = 0;
+    hero.updateAttrByType();
+    EXPECT_EQ(hero.getFightForce(), 0);
+    host_.objectStore().catalog().roles[3].base.attack = 5;
+    EXPECT_EQ(hero.getFightForce(), 20);
+}
+
+TEST_F(RoleAttrTest, PlayerTotalRecomputesTheNamedLayersOfEveryHeroInOnePass) {
+    Attributes base;
+    base.attack = 100;
+    objects.hero(1, "Lead", base);
+    objects.hero(2, "Friend", base);
+    using P = PlayerCoreData;
+    // Hero 1's bond needs hero 2's origin: 110 attack and 0.01 reflection, 4 x 110 + 40.
+    EXPECT_EQ(P::getPlayerFightForce(), 480 + 400);
+    host_.objectStore().catalog().roles[2].base.attack = 200;
+    P::updatePlayerFightForce({"base_origin"}, 1);
+    EXPECT_EQ(P::getPlayerFightForce(), 880);  // hero 2 was not named
+    P::updatePlayerFightForce({"base_origin"});
+    EXPECT_EQ(P::getPlayerFightForce(), 480 + 800);
+    EXPECT_EQ(Role::getRolesWithSort().front().id, 2);  // the order follows the new figures
+}
+
+}  // namespace
+}  // namespace vestrano
