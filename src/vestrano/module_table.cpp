@@ -39,6 +39,12 @@
 #include "vestrano/helper/utils.h"
 #include "vestrano/launchers/runnotification.h"
 #include "vestrano/launchers/startup.h"
+#include "vestrano/checkStatus.h"
+#include "vestrano/helper/fly_ani.h"
+#include "vestrano/mcplugin/currencyframe.h"
+#include "vestrano/mcplugin/frame_host.h"
+#include "vestrano/mcplugin/leftbottomframe.h"
+#include "vestrano/mcplugin/rightbottomframe.h"
 #include "vestrano/mcplugin/setup.h"
 #include "vestrano/module.h"
 #include "vestrano/object/all.h"
@@ -147,9 +153,9 @@ ModuleTable systemModules() {
         pending("vestrano/panel/activity/role_story/role_story_main_panel"),
 
         {McpluginSetup::kModulePath, McpluginSetup::load},
-        pending("vestrano/mcplugin/currencyframe"),
-        pending("vestrano/mcplugin/leftbottomframe"),
-        pending("vestrano/mcplugin/rightbottomframe"),
+        {CurrencyFrame::kModulePath, CurrencyFrame::load, CurrencyFrame::destroy},
+        {LeftBottomFrame::kModulePath, LeftBottomFrame::load, LeftBottomFrame::destroy},
+        {RightBottomFrame::kModulePath, RightBottomFrame::load, RightBottomFrame::destroy},
         pending("vestrano/mcplugin/playerinfoframe"),
         pending("vestrano/mcplugin/fightforce"),
         pending("vestrano/mcplugin/playertips"),
@@ -161,7 +167,10 @@ ModuleTable systemModules() {
         pending("vestrano/panel/setting"),
         pending("vestrano/panel/news"),
 
-        pending("vestrano/checkStatus"),
+        {CheckStatus::kModulePath, CheckStatus::load},
+        // Loaded on demand: the fly animations, and the stand-in city scene carrying the frames.
+        {FlyAni::kModulePath, FlyAni::load},
+        {FrameHost::kModulePath, FrameHost::load, FrameHost::destroy},
 
         {BattleAll::kModulePath, BattleAll::load},
         pending("vestrano/battle/battle_manager"),

@@ -1,5 +1,6 @@
 #include "vestrano/panel/screen_table.h"
 
+#include "vestrano/mcplugin/frame_host.h"
 #include "vestrano/panel/prompt/help_panel.h"
 #include "vestrano/panel/prompt/levelup_panel.h"
 #include "vestrano/panel/prompt/textprompt.h"
@@ -20,6 +21,13 @@ std::vector<std::string> textList(const Json& args) {
         for (const Json& a : args)
             if (a.is_string()) out.push_back(a.get<std::string>());
     return out;
+}
+
+std::function<void(const Json&)> openFrameHostFor(const char* frame) {
+    return [frame](const Json&) {
+        need(FrameHost::kModulePath);
+        openFrameHost(frame);
+    };
 }
 
 std::vector<ScreenEntry> build() {
@@ -46,6 +54,12 @@ std::vector<ScreenEntry> build() {
              ShowVipPromptTipsPanel(static_cast<VIP_PROMPT_TYPE>(kind));
          },
          static_cast<int>(VIP_PROMPT_TYPE::CASH), "VipPromptPanelScreen"},
+        // The main city's plug-in frames, each on a stand-in of the city's scene.
+        {"currencyframe", FrameHost::kModulePath, openFrameHostFor("currencyframe"), nullptr, "CurrencyFrameTest"},
+        {"leftbottomframe", FrameHost::kModulePath, openFrameHostFor("leftbottomframe"), nullptr, "LeftBottomFrameTest"},
+        {"rightbottomframe", FrameHost::kModulePath, openFrameHostFor("rightbottomframe"), nullptr,
+         "RightBottomFrameTest"},
+        {"mainscene-frames", FrameHost::kModulePath, openFrameHostFor("mainscene-frames"), nullptr, "FrameHostTest"},
     };
 }
 

@@ -73,7 +73,9 @@ const std::vector<std::string> kHostRunModules = {"vestrano/launchers/runnotific
 // In the table but in no load list: screens load them just before they open them.
 const std::vector<std::string> kOnDemandModules = {"vestrano/panel/prompt/help_panel",
                                                    "vestrano/panel/prompt/vip_prompt_panel",
-                                                   "vestrano/panel/prompt/levelup_panel"};
+                                                   "vestrano/panel/prompt/levelup_panel",
+                                                   "vestrano/helper/fly_ani",
+                                                   "vestrano/mcplugin/frame_host"};
 
 class StartupTest : public testing::SystemTest {
 protected:
