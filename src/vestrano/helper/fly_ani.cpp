@@ -64,8 +64,10 @@ void playCommonItemFlyAni(const std::string& itemType, int itemCount, double ite
         const bool last = i == itemCount;
         icon.runAction(act::Sequence({act::DelayTime((i - 1) * 0.2), act::FadeIn(0.1), flight, act::FadeOut(0.1),
                                       act::CallFunc([icon, last, callBack]() mutable {
+                                          // Removing the icon ends this very action: keep what runs after.
+                                          const std::function<void()> done = last ? callBack : nullptr;
                                           icon.removeFromParent();
-                                          if (last && callBack) callBack();
+                                          if (done) done();
                                       })}));
     }
 }
@@ -100,7 +102,8 @@ void playCollectFlyAni(const host::Widget& parentNode, const std::string& typeNa
             act::CardinalSplineTo(1, {landing, {target.x, target.y - 80}, target}, 0)};
         if (i == FlyAni::kCollectIcons)
             steps.push_back(act::CallFunc([container]() mutable {
-                container.removeFromParent();
+                host::Widget gone = container;
+                gone.removeFromParent();
                 updateState_CurrencyFrame(FlyAni::kCollectFrame, false, false, false, true);
                 cclog("collect finish ... ");
             }));
