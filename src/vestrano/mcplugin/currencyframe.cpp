@@ -5,6 +5,7 @@
 
 #include "host/actions.h"
 #include "host/director.h"
+#include "host/entries.h"
 #include "host/host.h"
 #include "vestrano/data/game_data.h"
 #include "vestrano/data/player_core_data.h"
@@ -105,9 +106,36 @@ void countTo(host::Widget& label, std::int64_t& shown, std::int64_t now, bool is
     shown = now;
 }
 
+bool flagArg(const Json& args, std::size_t i) { return args.is_array() && args.size() > i && args[i] == true; }
+std::string nameArg(const Json& args) {
+    const Json& name = args.is_array() && !args.empty() ? args[0] : args;
+    return name.is_string() ? name.get<std::string>() : std::string();
+}
+
 }  // namespace
 
-void CurrencyFrame::load() { ModuleState<CurrencyFrame>::create(); }
+void CurrencyFrame::load() {
+    ModuleState<CurrencyFrame>::create();
+    // The host refreshes the frame and its flags by name too.
+    host::Entries& entries = host::entries();
+    entries.add("updateState_CurrencyFrame", [](const Json& a) {
+        updateState_CurrencyFrame(nameArg(a), flagArg(a, 1), flagArg(a, 2), flagArg(a, 3), flagArg(a, 4));
+        return Json();
+    });
+    using Fn = void (*)();
+    static const std::pair<const char*, Fn> kPlain[] = {
+        {"updateAllFuncBtnPos_CurrencyFrame", updateAllFuncBtnPos_CurrencyFrame},
+        {"showSevenDaysFlag", showSevenDaysFlag}, {"hideSevenDaysFlag", hideSevenDaysFlag},
+        {"showDailyTaskFlag", showDailyTaskFlag}, {"hideDailyTaskFlag", hideDailyTaskFlag}};
+    for (const auto& [name, fn] : kPlain)
+        entries.add(name, [fn = fn](const Json&) {
+            fn();
+            return Json();
+        });
+    entries.add("updatePlugInOpening_CurrencyFrame", [](const Json&) { return Json(); });
+    entries.add("updateVisibilityByLevelRestrict_CurrencyFrame", [](const Json&) { return Json(); });
+}
+
 void CurrencyFrame::destroy() { ModuleState<CurrencyFrame>::destroy(); }
 CurrencyFrame& CurrencyFrame::instance() { return state(); }
 
