@@ -8,6 +8,7 @@
 #include "vestrano/helper/basic.h"
 #include "vestrano/helper/game_controller.h"
 #include "vestrano/mcplugin/frame_fixture.h"
+#include "vestrano/requiring.h"
 
 namespace vestrano {
 namespace {
@@ -231,6 +232,16 @@ TEST_F(CurrencyFrameTest, ShortcutsAndEventButtonsOpenTheirScreens) {
     EXPECT_EQ(seams::calls(), std::vector<std::string>{"BuyMoreGoldPanel:open"});
     EXPECT_EQ(w("gold_btn").getButtonSound(), static_cast<int>(BUTTON_SOUND_TYPE::CLICK_EFFECT));
     EXPECT_EQ(w("gold_btn").getSelectEffect(), 1);
+}
+
+TEST_F(CurrencyFrameTest, AfterItsModuleReloadsTheOldFramesTapsDoNothing) {
+    openHost("currencyframe");
+    requireModules({CurrencyFrame::kModulePath});
+    seams::reset();
+    EXPECT_EQ(tap(screen_, "cash_btn"), "");
+    EXPECT_TRUE(seams::calls().empty());
+    updateState_CurrencyFrame("currencyframe", false, false, false, true);
+    EXPECT_EQ(w("cash_num_tx").getNumberOfRunningActions(), 0) << "the new load knows no frame";
 }
 
 TEST_F(CurrencyFrameTest, StandsInTheTopRightCornerUnderItsName) {

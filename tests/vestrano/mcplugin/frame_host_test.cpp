@@ -13,6 +13,7 @@ namespace {
 class FrameHostTest : public testing::FrameTest {};
 
 TEST_F(FrameHostTest, TheCitySceneCarriesTheFramesInTheCitysOrder) {
+    EXPECT_EQ(linesHolding("installer loaded"), 1) << "the plug-in group ends with its line";
     openHost("mainscene-frames");
     host::Widget overlay = w("city_pl");
     std::vector<std::string> names;
