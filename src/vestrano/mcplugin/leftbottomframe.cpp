@@ -92,12 +92,14 @@ void layoutAtOnce() {
     host::Widget arrow = self.arrow;
     host::Widget bg = self.background;
     if (!arrow.alive() || !bg.alive()) return;
+    // Laid out at once also during a slide: the slide's moves (and the arrow's pulse, which
+    // switches its image) would otherwise undo what this layout sets.
+    arrow.stopAllActions();
+    arrow.setScale(1);
     arrow.setTouchEnabled(true);
     const std::vector<host::Widget> tray = visibleTray();
     const double y = self.trayState == 1 ? 60 : -75;
     arrow.loadTextureNormal(self.trayState == 1 ? LeftBottomFrame::kMinusImage : LeftBottomFrame::kPlusImage);
-    // Laid out at once also during a slide: the slide's moves would otherwise carry the
-    // buttons away from where this layout puts them.
     bg.stopAllActions();
     if (self.trayState == 1 && !tray.empty())
         bg.setPositionX((LeftBottomFrame::kTraySize - static_cast<double>(tray.size())) * LeftBottomFrame::kTraySpacing);

@@ -66,6 +66,18 @@ TEST_F(LeftBottomFrameTest, ShuttingDropsTheFarthestButtonFirstAndFreesTheArrowW
     EXPECT_EQ(w("arrow_btn").getTextureNormal(), LeftBottomFrame::kMinusImage);
 }
 
+TEST_F(LeftBottomFrameTest, PushingDuringASlideLaysTheTrayOutAtOnceAndForGood) {
+    tap(screen_, "arrow_btn");  // shutting
+    host_.advance(0.3);
+    genLeftBottomFuncBtnPush();
+    EXPECT_TRUE(w("arrow_btn").isTouchEnabled());
+    host_.advance(2);
+    for (int k = 1; k <= 6; ++k) EXPECT_EQ(at(kTray[k - 1]), (host::Point{arrowX - 110 * k, 60})) << kTray[k - 1];
+    EXPECT_EQ(w("left_bg_img").getPositionX(), 0);
+    EXPECT_EQ(w("arrow_btn").getTextureNormal(), LeftBottomFrame::kMinusImage);
+    EXPECT_DOUBLE_EQ(w("arrow_btn").getScaleX(), 1);
+}
+
 TEST_F(LeftBottomFrameTest, WithTwoButtonsLeftTheyWaitByTheirPlaceInTheFullTray) {
     for (auto hide : {genLeftBottomFuncHideDragonBtn, genLeftBottomFuncHideHookBtn, genLeftBottomFuncHideGiftBtn,
                       genLeftBottomFuncHideYuanFenBtn})
