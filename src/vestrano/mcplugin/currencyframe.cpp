@@ -177,12 +177,12 @@ void createCurrencyFrame(const host::Widget& host, const std::string& name, bool
     }
 
     self.buttons.clear();
-    for (const char* name : CurrencyFrame::kEventButtons) {
-        host::Widget button = frame.getChildByName(name);
+    for (const char* event : CurrencyFrame::kEventButtons) {
+        host::Widget button = frame.getChildByName(event);
         if (!button.alive()) continue;
         GameController::addButtonSound(button, BUTTON_SOUND_TYPE::CLICK_EFFECT);
-        plugin::tap(button, life, load, eventTarget(name));
-        self.buttons[name] = button;
+        plugin::tap(button, life, load, eventTarget(event));
+        self.buttons[event] = button;
     }
     updateAllFuncBtnPos_CurrencyFrame();
 
