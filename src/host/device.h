@@ -16,6 +16,8 @@ public:
     virtual double random() = 0;
     // Uniform in [a, b], both included.
     virtual std::int64_t randomInt(std::int64_t a, std::int64_t b) = 0;
+    // Starts the random source afresh from `seed`: the same seed gives the same draws.
+    virtual void seed(std::uint64_t seed) = 0;
 };
 
 }  // namespace host

@@ -430,7 +430,9 @@ void Simulator::expect(const Command& c) {
         if (visible != (what == "visible")) fail(w[3] + " " + what, visible ? "visible" : "hidden");
     } else if (what == "image") {
         need(c, 5, "expect image <screen> <widget> <texture>");
-        std::string got = widget(w[2], w[3]).getTexture();
+        const host::Widget target = widget(w[2], w[3]);
+        // A button shows its normal texture.
+        std::string got = target.isKind(host::WidgetKind::Button) ? target.getTextureNormal() : target.getTexture();
         if (got != w[4]) fail("texture " + w[4] + " on " + w[3], got.empty() ? "none" : got);
     } else if (what == "screen" || what == "no-screen") {
         need(c, 3, "expect screen|no-screen <name>");

@@ -54,6 +54,12 @@
 #include "vestrano/mcplugin/playerinfoframe.h"
 #include "vestrano/mcplugin/playertips.h"
 #include "vestrano/mcplugin/select_head.h"
+#include "vestrano/checkStatus.h"
+#include "vestrano/helper/fly_ani.h"
+#include "vestrano/mcplugin/currencyframe.h"
+#include "vestrano/mcplugin/frame_host.h"
+#include "vestrano/mcplugin/leftbottomframe.h"
+#include "vestrano/mcplugin/rightbottomframe.h"
 #include "vestrano/mcplugin/setup.h"
 #include "vestrano/module.h"
 #include "vestrano/object/all.h"
@@ -172,9 +178,9 @@ ModuleTable systemModules() {
         pending("vestrano/panel/activity/role_story/role_story_main_panel"),
 
         {McpluginSetup::kModulePath, McpluginSetup::load},
-        pending("vestrano/mcplugin/currencyframe"),
-        pending("vestrano/mcplugin/leftbottomframe"),
-        pending("vestrano/mcplugin/rightbottomframe"),
+        {CurrencyFrame::kModulePath, CurrencyFrame::load, CurrencyFrame::destroy},
+        {LeftBottomFrame::kModulePath, LeftBottomFrame::load, LeftBottomFrame::destroy},
+        {RightBottomFrame::kModulePath, RightBottomFrame::load, RightBottomFrame::destroy},
         {PlayerInfoFrame::kModulePath, PlayerInfoFrame::load, ModuleState<PlayerInfoFrame>::destroy},
         {FightForce::kModulePath, FightForce::load, ModuleState<FightForce>::destroy},
         {PlayerTips::kModulePath, PlayerTips::load, ModuleState<PlayerTips>::destroy},
@@ -189,7 +195,10 @@ ModuleTable systemModules() {
         {SelectHeadPanel::kModulePath, SelectHeadPanel::load, ModuleState<SelectHeadPanel>::destroy},
         {FightForceFlowText::kModulePath, FightForceFlowText::load, FightForceFlowText::destroy},
 
-        pending("vestrano/checkStatus"),
+        {CheckStatus::kModulePath, CheckStatus::load},
+        // Loaded on demand: the fly animations, and the stand-in city scene carrying the frames.
+        {FlyAni::kModulePath, FlyAni::load},
+        {FrameHost::kModulePath, FrameHost::load, FrameHost::destroy},
 
         {BattleAll::kModulePath, BattleAll::load},
         {BattleManager::kModulePath, BattleManager::load, BattleManager::destroy},

@@ -110,7 +110,42 @@ void PlayerGuideData_updateGoal(const std::string& key, const Json& value) {
     note("PlayerGuideData.updateGoal", key + " " + (value.is_number() ? numberText(value.get<double>()) : value.dump()));
 }
 
-void updateAllFuncBtnPos_CurrencyFrame() { note("updateAllFuncBtnPos_CurrencyFrame"); }
+double Equip_getCosplayWeight(std::int64_t equipId) {
+    note("Equip:getCosplayWeight", std::to_string(equipId));
+    auto piece = host::player().getEquipObjectByID(equipId);
+    if (!piece) return 0;
+    RowPtr row = GameData::instance().getMapData("equips.dat").find(std::to_string(piece->GetTableID()));
+    return row ? row->number("EquipShowMod").value_or(0) : 0;
+}
+
+std::int64_t Equip_GetBestEquipIDFromBag(const std::string& slot, std::int64_t heroId) {
+    note("Equip.GetBestEquipIDFromBag", slot + " " + std::to_string(heroId));
+    return host::objects().GetBestEquipIDFromBag(heroId, slot);
+}
+
+void genBuyGoldPanel() { note("genBuyGoldPanel"); }
+void BuyMoreGoldPanel_open() { note("BuyMoreGoldPanel:open"); }
+void FarmPanel_open() { note("FarmPanel:open"); }
+void RechargePanel_show() { note("RechargePanel:show"); }
+void DailyTaskPanel_show() { note("DailyTaskPanel:show"); }
+void genActivityHall(int boardType) { note("genActivityHall", std::to_string(boardType)); }
+void SevenDaysGrowPanel_show() { note("SevenDaysGrowPanel:show"); }
+void SixDaysGrowPanel_show() { note("SixDaysGrowPanel:show"); }
+void RechargeGiftPanel_show() { note("RechargeGiftPanel:show"); }
+void FirstPayPanel_show() { note("FirstPayPanel:show"); }
+void pieceShop_open() { note("pieceShop.open"); }
+void SecretRoomMgr_sendGetJoinListRequest() { note("SecretRoomMgr:sendGetJoinListRequest"); }
+void RoleListPanel_show() { note("RoleListPanel:show"); }
+void bag_open(int pageType) { note("bag.open", std::to_string(pageType)); }
+void dragonMainPanel_open(int enterType) { note("dragonMainPanel.open", std::to_string(enterType)); }
+void DuplicateMgr_canGetReward(bool close) { note("DuplicateMgr:canGetReward", close ? "true" : "false"); }
+void ExchangeGiftsPanel_show() { note("ExchangeGiftsPanel:show"); }
+void RoleYuanFenPanel_show() { note("RoleYuanFenPanel:show"); }
+void RoleGiveGodRolePanel_show(int enterType) { note("RoleGiveGodRolePanel:show", std::to_string(enterType)); }
+void requestSystemReward(int kind) { note("requestSystemReward", std::to_string(kind)); }
+void DuplicateScene_showDuplicateScene() { note("DuplicateScene:showDuplicateScene"); }
+void mainsceneOnClickAPI(const std::string& key) { note("mainsceneOnClickAPI", key); }
+void mainsceneOnShowAPI() { note("mainsceneOnShowAPI"); }
 
 
 

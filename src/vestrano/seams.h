@@ -49,8 +49,42 @@ void New_SignIn_enter();
 // The tutorial hears of an event of the current step (campaign progress "BattleEnd" ...).
 void PlayerGuideData_updateGoal(const std::string& key, const Json& value);
 
-// The currency frame lays out its buttons again (their visibility depends on the level).
-void updateAllFuncBtnPos_CurrencyFrame();
+// The equipment's appearance weight (`Equip:getCosplayWeight`, the `EquipShowMod` of its
+// equips.dat row; higher is better) and the best unworn piece of a slot for a hero
+// (`Equip.GetBestEquipIDFromBag`, 0 for none), as the hero red dot compares them. Stand-in: the
+// row's EquipShowMod of the host piece's table id (0 without a piece or a row), and the host
+// object manager's answer.
+double Equip_getCosplayWeight(std::int64_t equipId);
+std::int64_t Equip_GetBestEquipIDFromBag(const std::string& slot, std::int64_t heroId);
+
+// Screens the main city's frames open, each noted with its argument when it has one.
+// Currency frame: gold, food and cash shortcuts and the event row.
+void genBuyGoldPanel();
+void BuyMoreGoldPanel_open();
+void FarmPanel_open();
+void RechargePanel_show();
+void DailyTaskPanel_show();
+void genActivityHall(int boardType);
+void SevenDaysGrowPanel_show();
+void SixDaysGrowPanel_show();
+void RechargeGiftPanel_show();
+void FirstPayPanel_show();
+void pieceShop_open();
+void SecretRoomMgr_sendGetJoinListRequest();
+// Left-bottom tray.
+void RoleListPanel_show();
+void bag_open(int pageType);
+void dragonMainPanel_open(int enterType);
+void DuplicateMgr_canGetReward(bool close);
+void ExchangeGiftsPanel_show();
+void RoleYuanFenPanel_show();
+void RoleGiveGodRolePanel_show(int enterType);
+void requestSystemReward(int kind);
+// Right-bottom tray: the campaign map without a chapter.
+void DuplicateScene_showDuplicateScene();
+// The tutorial hears of a tap in the city ("hero", "duplicate") and of the city's show.
+void mainsceneOnClickAPI(const std::string& key);
+void mainsceneOnShowAPI();
 
 // The chat drawer's calls into what is not built yet.
 // The shop's quantity dialog (`openShopBuyPanel`): `params` as the dialog reads them (id, name,

@@ -24,7 +24,7 @@ public:
     // Sets the device clock so that now() gives `seconds` at this moment.
     void setNow(std::int64_t seconds) { start_ = seconds - static_cast<std::int64_t>(loop_.now()); }
     void setUtcOffset(int seconds) { offset_ = seconds; }
-    void seed(std::uint64_t s) { rng_.seed(s); }
+    void seed(std::uint64_t s) override { rng_.seed(s); }
 
 private:
     const Loop& loop_;

@@ -18,6 +18,7 @@
 #include "vestrano/helper/basic.h"
 #include "vestrano/helper/json.h"
 #include "vestrano/helper/utils.h"
+#include "vestrano/mcplugin/currencyframe.h"
 #include "vestrano/module.h"
 #include "vestrano/object/role.h"
 #include "vestrano/object/role_card.h"
@@ -107,7 +108,7 @@ void PlayerCoreData::setPlayerLevel(std::int64_t level, bool delayShow) {
     player().setPlayerLevel(level);
     if (delayShow) state().showLvUp = true;
     else host::city().UpdateMainCityFunctionOpened();
-    seams::updateAllFuncBtnPos_CurrencyFrame();
+    updateAllFuncBtnPos_CurrencyFrame();
 
     // Set bonuses that open at the new level enter every hero's attributes.
     std::vector<std::string> layers;

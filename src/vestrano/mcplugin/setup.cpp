@@ -1,5 +1,6 @@
 #include "vestrano/mcplugin/setup.h"
 
+#include "vestrano/helper/basic.h"
 #include "vestrano/requiring.h"
 
 namespace vestrano {
@@ -20,6 +21,7 @@ void McpluginSetup::load() {
         "vestrano/panel/setting",
         "vestrano/panel/news",
     });
+    cclog("installer loaded");
 }
 
 }  // namespace vestrano

@@ -8,6 +8,7 @@
 #include "vestrano/mcplugin/select_head.h"
 #include "vestrano/panel/bulletin_board.h"
 #include "vestrano/panel/chat_main_panel.h"
+#include "vestrano/mcplugin/frame_host.h"
 #include "vestrano/panel/prompt/help_panel.h"
 #include "vestrano/panel/prompt/levelup_panel.h"
 #include "vestrano/panel/prompt/textprompt.h"
@@ -35,6 +36,11 @@ std::vector<std::string> textList(const Json& args) {
 
 std::string textArg(const Json& args, const char* fallback) {
     return args.is_string() ? args.get<std::string>() : std::string(fallback);
+std::function<void(const Json&)> openFrameHostFor(const char* frame) {
+    return [frame](const Json&) {
+        need(FrameHost::kModulePath);
+        openFrameHost(frame);
+    };
 }
 
 std::vector<ScreenEntry> build() {
@@ -119,6 +125,12 @@ std::vector<ScreenEntry> build() {
                                                 : std::nullopt);
          },
          Json{{"rid", 2}, {"from", 2}}, "PublicGainRolePanelScreen"},
+        // The main city's plug-in frames, each on a stand-in of the city's scene.
+        {"currencyframe", FrameHost::kModulePath, openFrameHostFor("currencyframe"), nullptr, "CurrencyFrameTest"},
+        {"leftbottomframe", FrameHost::kModulePath, openFrameHostFor("leftbottomframe"), nullptr, "LeftBottomFrameTest"},
+        {"rightbottomframe", FrameHost::kModulePath, openFrameHostFor("rightbottomframe"), nullptr,
+         "RightBottomFrameTest"},
+        {"mainscene-frames", FrameHost::kModulePath, openFrameHostFor("mainscene-frames"), nullptr, "FrameHostTest"},
     };
 }
 

@@ -40,7 +40,6 @@ TEST_F(PlayerCoreDataTest, LowerLevelIsIgnoredBelowTheMaximumAndRewrittenAtIt) {
     v.exp = v.maxLevelExp;
     P::setPlayerLevel(100);
     EXPECT_EQ(host_.city().functionOpenedTimes().size(), 1u);
-    EXPECT_EQ(callsOf("updateAllFuncBtnPos_CurrencyFrame").size(), 1u);
 }
 
 TEST_F(PlayerCoreDataTest, DelayedLevelUpSetsTheFlagInsteadOfRefreshingTheCity) {
@@ -50,7 +49,6 @@ TEST_F(PlayerCoreDataTest, DelayedLevelUpSetsTheFlagInsteadOfRefreshingTheCity) 
     EXPECT_EQ(P::getPlayerLevel(), 4);
     EXPECT_TRUE(P::getShowLvUp());
     EXPECT_TRUE(host_.city().functionOpenedTimes().empty());
-    EXPECT_EQ(callsOf("updateAllFuncBtnPos_CurrencyFrame").size(), 1u);
     P::setPlayerLevel(5);
     EXPECT_EQ(host_.city().functionOpenedTimes().size(), 1u);
 }

@@ -83,7 +83,9 @@ const std::vector<std::string> kOnDemandModules = {"vestrano/panel/prompt/help_p
                                                    "vestrano/mcplugin/fightforceflowtext",
                                                    "vestrano/panel/tips/item_tips",
                                                    "vestrano/panel/tips/piece_road_tips",
-                                                   "vestrano/panel/public_gain_role_panel"};
+                                                   "vestrano/panel/public_gain_role_panel",
+                                                   "vestrano/helper/fly_ani",
+                                                   "vestrano/mcplugin/frame_host"};
 
 class StartupTest : public testing::SystemTest {
 protected:

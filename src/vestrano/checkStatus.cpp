@@ -1,0 +1,246 @@
+#include "vestrano/checkStatus.h"
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "host/entries.h"
+#include "host/host.h"
+#include "host/objects.h"
+#include "host/player.h"
+#include "vestrano/data/dragon_data.h"
+#include "vestrano/data/game_data.h"
+#include "vestrano/data/player_core_data.h"
+#include "vestrano/data/rank_data.h"
+#include "vestrano/data/shop_role.h"
+#include "vestrano/data/user_data.h"
+#include "vestrano/helper/game_controller.h"
+#include "vestrano/helper/uiman.h"
+#include "vestrano/mcplugin/currencyframe.h"
+#include "vestrano/object/material.h"
+#include "vestrano/object/role.h"
+#include "vestrano/requiring.h"
+#include "vestrano/seams.h"
+#include "vestrano/value.h"
+
+namespace vestrano {
+
+namespace {
+
+double level() { return static_cast<double>(PlayerCoreData::getPlayerLevel()); }
+bool below(const char* openLevelKey) { return level() < getGlobalIntegerValue(openLevelKey); }
+
+void send(const char* msg) { UiMan::sendMessage(msg); }
+void trayFlag(const std::string& type) { UiMan::sendMessage(UiMan::MSG::UPDTAE_LB_FLAG, Json{{"type", type}}); }
+
+std::int64_t idOf(const Json& id) { return wholeNumber(id).value_or(0); }
+
+// The hero whose weakest worn piece a slot key records.
+struct Holder {
+    std::int64_t hero = 0;
+    double weight = 0;
+};
+
+// Each slot is its own key, except that magic heroes (troop type above 3) compare their
+// weapons only among themselves.
+std::string slotKey(const std::string& slot, bool magic) { return slot == "weapon" && magic ? "weapon/magic" : slot; }
+
+bool isMagic(const Role& hero) {
+    RowPtr row = hero.getData();
+    return row && row->number("Soldier").value_or(0) > 3;
+}
+
+bool heroDotDue() {
+    const std::vector<Role> heroes = Role::getRolesWithSort();
+    const std::vector<std::string> slots = GameController::makeOneEquipTypeTab();
+    // What each hero wears, slot by slot: the weight of the worn piece, none for an empty slot.
+    std::vector<std::vector<std::optional<double>>> worn(heroes.size());
+    std::vector<bool> magic(heroes.size());
+    std::map<std::string, Holder> weakest;
+    for (std::size_t h = 0; h < heroes.size(); ++h) {
+        magic[h] = isMagic(heroes[h]);
+        worn[h].resize(slots.size());
+        for (std::size_t s = 0; s < slots.size(); ++s) {
+            const std::int64_t eid = heroes[h].getEquipIdByType(slots[s]);
+            if (!PlayerCoreData::getEquipById(eid)) continue;
+            const double weight = seams::Equip_getCosplayWeight(eid);
+            worn[h][s] = weight;
+            auto [it, first] = weakest.try_emplace(slotKey(slots[s], magic[h]), Holder{heroes[h].id, weight});
+            if (!first && weight < it->second.weight) it->second = Holder{heroes[h].id, weight};
+        }
+    }
+    for (std::size_t s = 0; s < slots.size(); ++s)
+        for (std::size_t h = 0; h < heroes.size(); ++h) {
+            // A worn piece matters only for the slot's weakest holder: skip asking for the
+            // best bag piece where its answer cannot make the dot due.
+            if (worn[h][s] && weakest[slotKey(slots[s], magic[h])].hero != heroes[h].id) continue;
+            const std::int64_t best = seams::Equip_GetBestEquipIDFromBag(slots[s], heroes[h].id);
+            if (!PlayerCoreData::getEquipById(best)) continue;
+            if (!worn[h][s] || seams::Equip_getCosplayWeight(best) > *worn[h][s]) return true;
+        }
+    return false;
+}
+
+}  // namespace
+
+void CheckStatus::load() {
+    using Fn = void (*)();
+    static const std::pair<const char*, Fn> kEntries[] = {
+        {"checkRank", checkRank}, {"checkRongLian", checkRongLian}, {"checkFreeSolicit", checkFreeSolicit},
+        {"checkTrain", checkTrain}, {"checkBag", checkBag}, {"checkDragonBall", checkDragonBall},
+        {"checkShopRole", checkShopRole}, {"hideFoodFlag", hideFoodFlag}, {"showRankFlag", showRankFlag},
+        {"hideRankFlag", hideRankFlag}, {"showSemltFlag", showSemltFlag}, {"hideSemltFlag", hideSemltFlag},
+        {"showFreeSolicitFlag", showFreeSolicitFlag}, {"hideFreeSolicitFlag", hideFreeSolicitFlag},
+        {"showTrainingFlag", showTrainingFlag}, {"hideTrainingFlag", hideTrainingFlag},
+        {"showTowerFlag", showTowerFlag}, {"hideTowerFlag", hideTowerFlag}, {"showBagFlag", showBagFlag},
+        {"hideBagFlag", hideBagFlag}, {"showNewMsg", showNewMsg}, {"hideNewMsg", hideNewMsg},
+        {"showDragonFlag", showDragonFlag}, {"hideDragonFlag", hideDragonFlag}, {"showHeroFlag", showHeroFlag},
+        {"hideHeroFlag", hideHeroFlag}, {"showGiftFlag", showGiftFlag}, {"hideGiftFlag", hideGiftFlag},
+        {"showHookFlag", showHookFlag}, {"hideHookFlag", hideHookFlag}};
+    for (const auto& [name, fn] : kEntries)
+        host::entries().add(name, [fn = fn](const Json&) {
+            fn();
+            return Json();
+        });
+    host::entries().add("checkHero", [](const Json&) { return Json(checkHero()); });
+    host::entries().add("showFoodFlag", [](const Json& args) {
+        const Json& full = args.is_array() && !args.empty() ? args[0] : args;
+        showFoodFlag(full == true);
+        return Json();
+    });
+}
+
+void checkRank() {
+    if (below("RankOpenLevel")) return;
+    const RankMyData& mine = RankData::getMyData();
+    if (!mine.gotReward && mine.rankLevel > 0) showRankFlag();
+    else hideRankFlag();
+}
+
+void checkRongLian() {
+    if (below("ForgeOpenLevel")) return;
+    std::int64_t unworn = 0;
+    bool notGod = false;
+    for (const Json& id : PlayerCoreData::getVXObjectsID(host::OBJECT_TYPE_EQUIP)) {
+        auto piece = PlayerCoreData::getEquipById(idOf(id));
+        if (!piece || piece->GetOwnerID() > 0) continue;
+        ++unworn;
+        if (piece->GetGodID() <= 0) notGod = true;
+    }
+    if (static_cast<double>(unworn) >= static_cast<double>(PlayerCoreData::getEquipMaxSize()) / 2 && notGod)
+        showSemltFlag();
+    else
+        hideSemltFlag();
+}
+
+bool checkHero() {
+    if (heroDotDue()) {
+        showHeroFlag();
+        return true;
+    }
+    hideHeroFlag();
+    return false;
+}
+
+void checkFreeSolicit() {
+    if (below("GetGodRoleOpenLevel")) return hideFreeSolicitFlag();
+    host::SelfObject* self = host::player().getSelfObject();
+    const std::int64_t now = UserData::getServerTime();
+    // Before login there is no player object: nothing is free.
+    if (self != nullptr && self->GetTavernCommonCount() < 3 && now > self->GetTavernCommonFree())
+        return showFreeSolicitFlag();
+    if (below("CashDrawHero")) return hideFreeSolicitFlag();
+    if (self != nullptr && now > self->GetTavernCashFree()) return showFreeSolicitFlag();
+    hideFreeSolicitFlag();
+}
+
+void checkTrain() {
+    if (below("TrainingOpenLevel")) return;
+    const std::int64_t now = UserData::getServerTime();
+    bool ready = false;
+    for (const Json& seat : PlayerCoreData::getTrainingData()) {
+        if (!seat.is_object()) continue;
+        const std::int64_t seatLevel = wholeNumber(seat.value("level", Json(-1))).value_or(-1);
+        const std::optional<std::int64_t> time = wholeNumber(seat.value("time", Json()));
+        if (seatLevel != -1 && time && *time <= now) ready = true;
+    }
+    if (ready) showTrainingFlag();
+    else hideTrainingFlag();
+}
+
+void checkBag() {
+    if (PlayerCoreData::isEquipFull()) showBagFlag();
+    else hideBagFlag();
+}
+
+void checkDragonBall() {
+    const auto balls = static_cast<std::int64_t>(GameData::instance().getArrayData("dragonball.dat").size());
+    if (DragonData::getData().light_num >= balls) return hideDragonFlag();
+    auto item = Material::findById(CheckStatus::kDragonBallItem);
+    if (item && item->getCount() > 0) showDragonFlag();
+    else hideDragonFlag();
+}
+
+void checkShopRole() {
+    requireModule("vestrano/data/shop_role");
+    const Json& shop = ShopRoleData::getData();
+    const std::optional<std::int64_t> fresh =
+        shop.is_object() && shop.contains("fresh_time") ? wholeNumber(shop["fresh_time"]) : std::nullopt;
+    const bool open = fresh && UserData::getServerTime() >= *fresh && !below("GetGodRoleOpenLevel");
+    setIsShowShopRole(open);
+    updateAllFuncBtnPos_CurrencyFrame();
+}
+
+void checkFood() {}
+void checkGold() {}
+void checkMine() {}
+void checkTower() {}
+void checkEquip() {}
+void checkShop() {}
+void checkLegion() {}
+void checkAchievement() {}
+void checkBueaty() {}
+void checkMessage() {}
+void checkStronger() {}
+void checkSetting() {}
+void checkActive() {}
+void checkNotice() {}
+void checkChat() {}
+void checkDuplicate() {}
+void checkEmBattle() {}
+void checkFirstPay() {}
+void checkActivities() {}
+
+void showFoodFlag(bool isFull) { send(isFull ? UiMan::MSG::CITY_FOOD_SHOW_FULL : UiMan::MSG::CITY_FOOD_SHOW_NEW); }
+void hideFoodFlag() { send(UiMan::MSG::CITY_FOOD_HIDE_NEW); }
+void showGoldFlag() {}
+void hideGoldFlag() {}
+void showMineFlag() {}
+void hideMineFlag() {}
+void showRankFlag() { send(UiMan::MSG::CITY_RANK_SHOW_NEW); }
+void hideRankFlag() { send(UiMan::MSG::CITY_RANK_HIDE_NEW); }
+void showSemltFlag() { send(UiMan::MSG::CITY_SMELT_SHOW_NEW); }
+void hideSemltFlag() { send(UiMan::MSG::CITY_SMELT_HIDE_NEW); }
+void showFreeSolicitFlag() { send(UiMan::MSG::CITY_TAVERN_SHOW_NEW); }
+void hideFreeSolicitFlag() { send(UiMan::MSG::CITY_TAVERN_HIDE_NEW); }
+void showTrainingFlag() { send(UiMan::MSG::CITY_TRAIN_SHOW_NEW); }
+void hideTrainingFlag() { send(UiMan::MSG::CITY_TRAIN_HIDE_NEW); }
+void showTowerFlag() { send(UiMan::MSG::CITY_TOWER_SHOW_NEW); }
+void hideTowerFlag() { send(UiMan::MSG::CITY_TOWER_HIDE_NEW); }
+void showBagFlag() { trayFlag("showBagFlag"); }
+void hideBagFlag() { trayFlag("hideBagFlag"); }
+void showNewMsg() { trayFlag("showMsgFlag"); }
+void hideNewMsg() { trayFlag("hideMsgFlag"); }
+void showDragonFlag() { trayFlag("showDragonFlag"); }
+void hideDragonFlag() { trayFlag("hideDragonFlag"); }
+void showHeroFlag() { trayFlag("showHeroFlag"); }
+void hideHeroFlag() { trayFlag("hideHeroFlag"); }
+void showGiftFlag() { trayFlag("showGiftFlag"); }
+void hideGiftFlag() { trayFlag("hideGiftFlag"); }
+void showHookFlag() { trayFlag("showHookFlag"); }
+void hideHookFlag() { trayFlag("hideHookFlag"); }
+
+}  // namespace vestrano

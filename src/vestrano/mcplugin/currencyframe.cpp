@@ -1,0 +1,241 @@
+#include "vestrano/mcplugin/currencyframe.h"
+
+#include <functional>
+#include <utility>
+
+#include "host/actions.h"
+#include "host/director.h"
+#include "host/entries.h"
+#include "host/host.h"
+#include "vestrano/data/game_data.h"
+#include "vestrano/data/player_core_data.h"
+#include "vestrano/data/user_data.h"
+#include "vestrano/helper/basic.h"
+#include "vestrano/helper/game_controller.h"
+#include "vestrano/helper/utils.h"
+#include "vestrano/module.h"
+#include "vestrano/seams.h"
+
+namespace vestrano {
+
+namespace {
+
+CurrencyFrame& state() { return ModuleState<CurrencyFrame>::instance(); }
+
+double activityNumber(const char* key, const char* column, double fallback) {
+    RowPtr row = GameData::instance().getMapData("activities.dat").find(key);
+    if (!row) return fallback;
+    return row->number(column).value_or(fallback);
+}
+
+bool isEmptyContainer(const Json& v) { return (v.is_object() || v.is_array()) && v.empty(); }
+
+// The secret-room button: hidden without any secret-room data and for an empty join-state map;
+// data that has no join-state map at all shows it.
+bool hasSecretRoomJoins() {
+    const Json& secret = UserData::getSecretData();
+    if (secret.is_null()) return false;
+    if (!secret.is_object()) return true;
+    auto it = secret.find("join_stat");
+    if (it == secret.end() || it->is_null()) return true;
+    return !isEmptyContainer(*it);
+}
+
+bool shownByRule(const std::string& name) {
+    const std::int64_t level = PlayerCoreData::getPlayerLevel();
+    if (name == "daily_task_btn") return static_cast<double>(level) >= getGlobalIntegerValue("VitilityOpenLevel", 22);
+    if (name == "activity_btn") return static_cast<double>(level) >= getGlobalIntegerValue("ActivitiesOpenLevel");
+    if (name == "seven_day_btn") {
+        const std::int64_t day = UserData::getSevenDayOpenDays().value_or(-1);
+        return static_cast<double>(level) >= activityNumber("seven_day", "OpenLevel", 0) && day >= 0 &&
+               static_cast<double>(day) <= getGlobalIntegerValue("SevenDayDuration");
+    }
+    if (name == "six_day_btn") return UserData::getSixDayOpenDays().value_or(0) > 0;
+    if (name == "recharge_gift_btn") return isRechargeGiftTime();
+    if (name == "first_pay_btn") return UserData::getFirstPay().value_or(0) < 2;
+    if (name == "piece_shop_btn") return state().isShowShopRole;
+    if (name == "secret_room_btn") return hasSecretRoomJoins();
+    return false;
+}
+
+std::function<void()> eventTarget(const std::string& name) {
+    if (name == "daily_task_btn") return seams::DailyTaskPanel_show;
+    if (name == "activity_btn") return [] { seams::genActivityHall(2); };
+    if (name == "seven_day_btn") return seams::SevenDaysGrowPanel_show;
+    if (name == "six_day_btn") return seams::SixDaysGrowPanel_show;
+    if (name == "recharge_gift_btn") return seams::RechargeGiftPanel_show;
+    if (name == "first_pay_btn") return seams::FirstPayPanel_show;
+    if (name == "piece_shop_btn") return seams::pieceShop_open;
+    return seams::SecretRoomMgr_sendGetJoinListRequest;
+}
+
+void openGoldPurchase() {
+    RowPtr row = GameData::instance().getMapData("vip.dat").find(std::to_string(PlayerCoreData::getPlayerVIP()));
+    const double multi = row ? row->number("OpenMultiBuyGold").value_or(0) : 0;
+    if (multi == 0) seams::genBuyGoldPanel();
+    else seams::BuyMoreGoldPanel_open();
+}
+
+void light(const host::Widget& button, bool on) {
+    if (!button.alive()) return;
+    host::Widget l = button.getChildByName("light_img");
+    host::Widget m = button.getChildByName("new_img");
+    if (on) plugin::showLight(l, m, true);
+    else plugin::hideLight(l, m);
+}
+
+// The light of a pooled button that exists and is visible.
+void flagOf(const char* name, bool on) {
+    if (!ModuleState<CurrencyFrame>::exists()) return;
+    auto it = state().buttons.find(name);
+    if (it == state().buttons.end() || !it->second.alive() || !it->second.isVisible()) return;
+    light(it->second, on);
+}
+
+void countTo(host::Widget& label, std::int64_t& shown, std::int64_t now, bool isRun) {
+    if (!isRun) {
+        label.setText(toWordsNumber(static_cast<double>(now)));
+    } else if (now != shown) {
+        label.stopAllActions();
+        label.runNumber(shown, now, 1);
+        host::Widget target = label;
+        const std::string text = toWordsNumber(static_cast<double>(now));
+        label.runAction(host::actions::Sequence({host::actions::ScaleTo(0.6, 1.4), host::actions::ScaleTo(0.6, 1.0),
+                                                 host::actions::CallFunc([target, text]() mutable { target.setText(text); })}));
+    }
+    shown = now;
+}
+
+bool flagArg(const Json& args, std::size_t i) { return args.is_array() && args.size() > i && args[i] == true; }
+std::string nameArg(const Json& args) {
+    const Json& name = args.is_array() && !args.empty() ? args[0] : args;
+    return name.is_string() ? name.get<std::string>() : std::string();
+}
+
+}  // namespace
+
+void CurrencyFrame::load() {
+    ModuleState<CurrencyFrame>::create();
+    // The host refreshes the frame and its flags by name too.
+    host::Entries& entries = host::entries();
+    entries.add("updateState_CurrencyFrame", [](const Json& a) {
+        updateState_CurrencyFrame(nameArg(a), flagArg(a, 1), flagArg(a, 2), flagArg(a, 3), flagArg(a, 4));
+        return Json();
+    });
+    using Fn = void (*)();
+    static const std::pair<const char*, Fn> kPlain[] = {
+        {"updateAllFuncBtnPos_CurrencyFrame", updateAllFuncBtnPos_CurrencyFrame},
+        {"showSevenDaysFlag", showSevenDaysFlag}, {"hideSevenDaysFlag", hideSevenDaysFlag},
+        {"showDailyTaskFlag", showDailyTaskFlag}, {"hideDailyTaskFlag", hideDailyTaskFlag}};
+    for (const auto& [name, fn] : kPlain)
+        entries.add(name, [fn = fn](const Json&) {
+            fn();
+            return Json();
+        });
+    entries.add("updatePlugInOpening_CurrencyFrame", [](const Json&) { return Json(); });
+    entries.add("updateVisibilityByLevelRestrict_CurrencyFrame", [](const Json&) { return Json(); });
+}
+
+void CurrencyFrame::destroy() { ModuleState<CurrencyFrame>::destroy(); }
+CurrencyFrame& CurrencyFrame::instance() { return state(); }
+
+void CurrencyFrame::Updater::run(bool isRun) {
+    countTo(gold, shownGold, PlayerCoreData::getGoldValue(), isRun);
+    countTo(food, shownFood, PlayerCoreData::getFoodValue(), isRun);
+    countTo(cash, shownCash, PlayerCoreData::getCashValue(), isRun);
+}
+
+bool isRechargeGiftTime() {
+    const std::optional<std::int64_t> opened = UserData::getOpenServerDays();
+    RowPtr row = GameData::instance().getMapData("activities.dat").find("accumulatepay");
+    if (!opened || !row) return false;
+    std::int64_t begin = Time::beginningOfOneDay(*opened) + 5 * 3600;
+    if (*opened < begin) begin -= 86400;
+    const double start = static_cast<double>(begin) + (row->number("OpenDay").value_or(0) - 1) * 86400;
+    const double end = start + row->number("Duration").value_or(0) * 86400;
+    const auto now = static_cast<double>(UserData::getServerTime());
+    return start <= now && now <= end;
+}
+
+void createCurrencyFrame(const host::Widget& host, const std::string& name, bool /*sideBarVisible*/) {
+    CurrencyFrame& self = state();
+    host::WidgetPtr built = plugin::buildFrame(CurrencyFrame::kLayout);
+    if (!built) return;
+    host::Widget frame(built);
+    const plugin::FrameLife life = plugin::newFrameLife();
+    const LifeRef load = ModuleState<CurrencyFrame>::loadRef();
+
+    const std::pair<const char*, std::function<void()>> shortcuts[] = {
+        {"gold", openGoldPurchase}, {"food", seams::FarmPanel_open}, {"cash", seams::RechargePanel_show}};
+    for (const auto& [kind, open] : shortcuts) {
+        const std::string k(kind);
+        host::Widget button = frame.requireChild(k + "_btn", host::WidgetKind::Button);
+        GameController::addButtonSound(button, BUTTON_SOUND_TYPE::CLICK_EFFECT);
+        button.selectEffect(1);
+        plugin::tap(button, life, load, open);
+        plugin::tap(frame.requireChild(k + "_frame_img"), life, load, open);
+    }
+
+    self.buttons.clear();
+    for (const char* event : CurrencyFrame::kEventButtons) {
+        host::Widget button = frame.getChildByName(event);
+        if (!button.alive()) continue;
+        GameController::addButtonSound(button, BUTTON_SOUND_TYPE::CLICK_EFFECT);
+        plugin::tap(button, life, load, eventTarget(event));
+        self.buttons[event] = button;
+    }
+    updateAllFuncBtnPos_CurrencyFrame();
+
+    self.updaters[name] = CurrencyFrame::Updater{frame.requireChild("gold_num_tx", host::WidgetKind::Label),
+                                                 frame.requireChild("food_num_tx", host::WidgetKind::Label),
+                                                 frame.requireChild("cash_num_tx", host::WidgetKind::Label)};
+
+    const host::Size window = host::director().getWinSize();
+    const host::Size size = frame.getSize();
+    frame.setZOrder(10);
+    frame.setPosition(window.width - size.width, window.height - size.height - 5);
+    host::Widget(host).addChild(frame);
+    frame.setName(CurrencyFrame::kFrameName);
+}
+
+void updateState_CurrencyFrame(const std::string& name, bool, bool, bool, bool isRun) {
+    if (!ModuleState<CurrencyFrame>::exists()) return;
+    auto& updaters = state().updaters;
+    auto it = updaters.find(name);
+    if (it == updaters.end()) return;
+    if (!it->second.gold.alive()) {
+        updaters.erase(it);  // its frame went with the city's panel
+        return;
+    }
+    it->second.run(isRun);
+}
+
+void updateAllFuncBtnPos_CurrencyFrame() {
+    if (!ModuleState<CurrencyFrame>::exists()) return;
+    int n = 0;
+    for (const char* name : CurrencyFrame::kEventButtons) {
+        auto it = state().buttons.find(name);
+        if (it == state().buttons.end() || !it->second.alive()) continue;
+        host::Widget& button = it->second;
+        const bool shown = shownByRule(name);
+        button.setVisible(shown);
+        if (shown) {
+            button.setPosition(CurrencyFrame::kRowStartX - CurrencyFrame::kRowStep * n, CurrencyFrame::kRowY);
+            ++n;
+        }
+        if (std::string_view(name) == "piece_shop_btn") light(button, shown);
+    }
+}
+
+void updateVisibilityByLevelRestrict_CurrencyFrame(const std::string&) {}
+void updatePlugInOpening_CurrencyFrame(const std::string&) {}
+
+void setIsShowShopRole(bool on) { state().isShowShopRole = on; }
+bool getIsShowShopRole() { return state().isShowShopRole; }
+
+void showSevenDaysFlag() { flagOf("seven_day_btn", true); }
+void hideSevenDaysFlag() { flagOf("seven_day_btn", false); }
+void showDailyTaskFlag() { flagOf("daily_task_btn", true); }
+void hideDailyTaskFlag() { flagOf("daily_task_btn", false); }
+
+}  // namespace vestrano

@@ -1,0 +1,44 @@
+#include "vestrano/mcplugin/frame_host.h"
+
+#include "vestrano/mcplugin/currencyframe.h"
+#include "vestrano/mcplugin/leftbottomframe.h"
+#include "vestrano/mcplugin/rightbottomframe.h"
+#include "vestrano/module.h"
+#include "vestrano/panel/screen.h"
+
+namespace vestrano {
+
+namespace {
+
+enum Which : int { kAll, kLeft, kRight, kCurrency };
+constexpr const char* kNames[] = {"mainscene-frames", "leftbottomframe", "rightbottomframe", "currencyframe"};
+
+template <int W>
+class HostScreen : public Screen<HostScreen<W>, FrameHost> {
+public:
+    static constexpr ScreenSpec kSpec{kNames[W], FrameHost::kLayout, "", "", ZUQ_SHOW::NORMAL};
+
+private:
+    void onInit() override {
+        const host::Widget overlay = this->template bind<host::ui::Node>("city_pl").widget();
+        if (W == kAll || W == kLeft) createLeftBottomFrame(overlay, "leftbottomframe");
+        if (W == kAll || W == kRight) createRightBottomFrame(overlay, "rightbottomframe");
+        if (W == kAll || W == kCurrency) createCurrencyFrame(overlay, "currencyframe", true);
+    }
+};
+
+}  // namespace
+
+void FrameHost::load() { ModuleState<FrameHost>::create(); }
+void FrameHost::destroy() { ModuleState<FrameHost>::destroy(); }
+FrameHost& FrameHost::instance() { return ModuleState<FrameHost>::instance(); }
+
+void openFrameHost(const std::string& frame) {
+    FrameHost::instance();
+    if (frame == kNames[kLeft]) HostScreen<kLeft>::open();
+    else if (frame == kNames[kRight]) HostScreen<kRight>::open();
+    else if (frame == kNames[kCurrency]) HostScreen<kCurrency>::open();
+    else HostScreen<kAll>::open();
+}
+
+}  // namespace vestrano

@@ -1,0 +1,297 @@
+#include "vestrano/mcplugin/leftbottomframe.h"
+
+#include <functional>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "host/actions.h"
+#include "host/director.h"
+#include "host/host.h"
+#include "vestrano/helper/basic.h"
+#include "vestrano/helper/game_controller.h"
+#include "vestrano/helper/uiman.h"
+#include "vestrano/mcplugin/plugin_frame.h"
+#include "vestrano/module.h"
+#include "vestrano/object/enums.h"
+#include "vestrano/seams.h"
+
+namespace vestrano {
+
+namespace {
+
+namespace act = host::actions;
+
+// The bag screen's equipment page (`bs.E_BAG_MENU_EQUIP`).
+constexpr int kBagEquipPage = 3;
+
+LeftBottomFrame& state() { return ModuleState<LeftBottomFrame>::instance(); }
+bool loaded() { return ModuleState<LeftBottomFrame>::exists(); }
+
+host::Widget pooled(const std::string& name) {
+    if (!loaded()) return {};
+    auto it = state().pool.find(name);
+    return it == state().pool.end() ? host::Widget() : it->second;
+}
+
+host::Widget child(const host::Widget& w, const char* name) {
+    return w.alive() ? w.getChildByName(name) : host::Widget();
+}
+
+std::function<void()> tapTarget(std::string_view name) {
+    if (name == "hero_btn")
+        return [] {
+            seams::mainsceneOnClickAPI("hero");
+            seams::RoleListPanel_show();
+        };
+    if (name == "bag_btn") return [] { seams::bag_open(kBagEquipPage); };
+    if (name == "dragon_btn") return [] { seams::dragonMainPanel_open(static_cast<int>(DRAGON_ENTER_TYPE::CITY)); };
+    if (name == "hook_btn") return [] { seams::DuplicateMgr_canGetReward(false); };
+    if (name == "gift_btn") return seams::ExchangeGiftsPanel_show;
+    if (name == "yuanfen_btn") return seams::RoleYuanFenPanel_show;
+    if (name == "charge_btn") return seams::RechargePanel_show;
+    if (name == "godrole_btn")
+        return [] { seams::RoleGiveGodRolePanel_show(static_cast<int>(GIVE_GOD_ROLE_ENTER_TYPE::CITY)); };
+    return [] { seams::requestSystemReward(0); };
+}
+
+// The visible tray buttons in tray order.
+std::vector<host::Widget> visibleTray() {
+    std::vector<host::Widget> out;
+    for (int i = 0; i < LeftBottomFrame::kTraySize; ++i) {
+        host::Widget b = pooled(LeftBottomFrame::kButtons[i]);
+        if (b.alive() && b.isVisible()) out.push_back(b);
+    }
+    return out;
+}
+
+void settleColumn() {
+    int m = 0;
+    for (const char* name : LeftBottomFrame::kColumn) {
+        host::Widget b = pooled(name);
+        if (!b.alive() || !b.isVisible()) continue;
+        b.setPosition(745, 180 + LeftBottomFrame::kColumnSpacing * m);
+        ++m;
+    }
+}
+
+void settleArrowDot() {
+    host::Widget arrow = state().arrow;
+    bool lit = false;
+    if (state().trayState == 0)
+        for (const auto& [name, b] : state().pool) {
+            host::Widget mark = child(b, "new_ico");
+            if (b.alive() && b.isVisible() && mark.alive() && mark.isVisible()) lit = true;
+        }
+    if (lit) plugin::showLight(child(arrow, "light_ico"), child(arrow, "new_ico"), false);
+    else plugin::hideLight(child(arrow, "light_ico"), child(arrow, "new_ico"));
+}
+
+void layoutAtOnce() {
+    LeftBottomFrame& self = state();
+    host::Widget arrow = self.arrow;
+    host::Widget bg = self.background;
+    if (!arrow.alive() || !bg.alive()) return;
+    // Laid out at once also during a slide: the slide's moves (and the arrow's pulse, which
+    // switches its image) would otherwise undo what this layout sets.
+    arrow.stopAllActions();
+    arrow.setScale(1);
+    arrow.setTouchEnabled(true);
+    const std::vector<host::Widget> tray = visibleTray();
+    const double y = self.trayState == 1 ? 60 : -75;
+    arrow.loadTextureNormal(self.trayState == 1 ? LeftBottomFrame::kMinusImage : LeftBottomFrame::kPlusImage);
+    bg.stopAllActions();
+    if (self.trayState == 1 && !tray.empty())
+        bg.setPositionX((LeftBottomFrame::kTraySize - static_cast<double>(tray.size())) * LeftBottomFrame::kTraySpacing);
+    else
+        bg.setPositionX(bg.getSize().width);
+    for (std::size_t k = 1; k <= tray.size(); ++k) {
+        host::Widget b = tray[k - 1];
+        b.stopAllActions();
+        b.setScale(1);
+        b.setPosition(arrow.getPositionX() - LeftBottomFrame::kTraySpacing * static_cast<double>(k), y);
+    }
+    settleColumn();
+    settleArrowDot();
+}
+
+void layoutAnimated() {
+    LeftBottomFrame& self = state();
+    host::Widget arrow = self.arrow;
+    host::Widget bg = self.background;
+    if (!arrow.alive() || !bg.alive()) return;
+    const std::vector<host::Widget> tray = visibleTray();
+    const double width = bg.getSize().width;
+    const double open = (LeftBottomFrame::kTraySize - static_cast<double>(tray.size())) * LeftBottomFrame::kTraySpacing;
+    const bool opening = self.trayState == 1;
+    const double target = opening ? open : width;
+    const double distance = width - open;
+
+    arrow.setTouchEnabled(false);
+    bg.runAction(act::Sequence({act::MoveTo(distance / 1000, {target, bg.getPositionY()}),
+                                act::CallFunc([arrow]() mutable { arrow.setTouchEnabled(true); })}));
+    const char* image = opening ? LeftBottomFrame::kMinusImage : LeftBottomFrame::kPlusImage;
+    arrow.runAction(act::Sequence({act::ScaleTo(0.2, 1.5),
+                                   act::CallFunc([arrow, image]() mutable { arrow.loadTextureNormal(image); }),
+                                   act::ScaleTo(0.2, 1)}));
+    for (std::size_t k = 1; k <= tray.size(); ++k) {
+        host::Widget b = tray[k - 1];
+        const double x = arrow.getPositionX() - LeftBottomFrame::kTraySpacing * static_cast<double>(k);
+        const double kk = static_cast<double>(k);
+        if (opening) {
+            b.setPosition(x, -75);
+            b.runAction(act::Sequence({act::ScaleTo(0.15, 0.8, 1.2), act::DelayTime(0.1 * kk),
+                                       act::MoveTo(0.15, {x, 110}),
+                                       act::Spawn({act::MoveTo(0.1, {x, 25}), act::ScaleTo(0.1, 1.2, 0.8)}),
+                                       act::Spawn({act::MoveTo(0.05, {x, 60}), act::ScaleTo(0.05, 1, 1)})}));
+        } else {
+            b.setPosition(x, 60);
+            b.runAction(act::Sequence({act::DelayTime((LeftBottomFrame::kTraySize - kk) * 0.1),
+                                       act::ScaleTo(0.1, 0.8, 1.2), act::MoveTo(0.2, {x, -75}),
+                                       act::ScaleTo(0.2, 1, 1)}));
+        }
+    }
+    settleArrowDot();
+    settleColumn();
+    settleArrowDot();
+}
+
+void setDot(const char* name, bool lit) {
+    host::Widget b = pooled(name);
+    host::Widget mark = child(b, "new_ico");
+    if (!mark.alive()) return;
+    mark.setVisible(lit);
+    if (lit) plugin::showLight(child(b, "light_ico"), mark, false);
+    else plugin::hideLight(child(b, "light_ico"), mark);
+}
+
+void setButtonShown(const char* name, bool shown) {
+    host::Widget b = pooled(name);
+    if (!b.alive() || b.isVisible() == shown) return;
+    b.setVisible(shown);
+    layoutAtOnce();
+}
+
+void setTrayState(int s) {
+    if (!loaded() || !state().arrow.alive()) return;
+    state().trayState = s;
+    layoutAtOnce();
+}
+
+}  // namespace
+
+void LeftBottomFrame::load() { ModuleState<LeftBottomFrame>::create(); }
+void LeftBottomFrame::destroy() { ModuleState<LeftBottomFrame>::destroy(); }
+LeftBottomFrame& LeftBottomFrame::instance() { return state(); }
+
+void createLeftBottomFrame(const host::Widget& parent, const std::string& /*name*/) {
+    LeftBottomFrame& self = state();
+    self.trayState = 1;
+    host::WidgetPtr built = plugin::buildFrame(LeftBottomFrame::kLayout);
+    if (!built) return;
+    host::Widget frame(built);
+    const plugin::FrameLife life = plugin::newFrameLife();
+    const LifeRef load = ModuleState<LeftBottomFrame>::loadRef();
+
+    self.arrow = frame.requireChild("arrow_btn", host::WidgetKind::Button);
+    self.background = frame.requireChild("left_bg_img");
+    GameController::addButtonSound(self.arrow, BUTTON_SOUND_TYPE::CLICK_EFFECT);
+    plugin::tap(self.arrow, life, load, [] {
+        LeftBottomFrame& s = state();
+        s.arrow.setTouchEnabled(false);
+        s.trayState = 1 - s.trayState;
+        layoutAnimated();
+    });
+    self.pool.clear();
+    for (const char* name : LeftBottomFrame::kButtons) {
+        host::Widget button = frame.requireChild(name);
+        GameController::addButtonSound(button, BUTTON_SOUND_TYPE::CLICK_EFFECT);
+        plugin::tap(button, life, load, tapTarget(name));
+        self.pool[name] = button;
+    }
+    layoutAtOnce();
+
+    const host::Size window = host::director().getWinSize();
+    frame.setPosition(window.width - frame.getSize().width, 0);
+    host::Widget(parent).addChild(frame);
+    frame.setName(LeftBottomFrame::kFrameName);
+
+    // One live subscription: a second build takes it over from the first frame.
+    if (auto previous = self.subscribed.lock()) UiMan::unregisterMessage(UiMan::MSG::UPDTAE_LB_FLAG, *previous);
+    UiMan::registerMessage(UiMan::MSG::UPDTAE_LB_FLAG, *life, [load](const std::string& msg, const Json& param) {
+        if (load.alive()) leftBottomMsgCallback(msg, param);
+    });
+    self.subscribed = life;
+}
+
+void leftBottomMsgCallback(const std::string& msg, const Json& param) {
+    if (msg != UiMan::MSG::UPDTAE_LB_FLAG || !loaded()) return;
+    const std::string type = param.is_object() && param.contains("type") && param["type"].is_string()
+                                 ? param["type"].get<std::string>()
+                                 : std::string();
+    static const std::pair<const char*, const char*> kWords[] = {
+        {"Bag", "bag_btn"}, {"Dragon", "dragon_btn"}, {"Hook", "hook_btn"}, {"Hero", "hero_btn"}, {"Gift", "gift_btn"}};
+    for (const auto& [word, button] : kWords) {
+        const std::string w(word);
+        if (type == "show" + w + "Flag") setDot(button, true);
+        else if (type == "hide" + w + "Flag") setDot(button, false);
+    }
+    if (state().arrow.alive()) settleArrowDot();
+}
+
+host::Widget getLeftBottomHeroBtn() { return pooled("hero_btn"); }
+host::Widget getLeftBottomHookBtn() { return pooled("hook_btn"); }
+host::Widget getLeftBottomDragonBtn() { return pooled("dragon_btn"); }
+host::Widget getLeftBottomGodRoleBtn() { return pooled("godrole_btn"); }
+host::Widget getLeftBottomFuncBtn() { return loaded() ? state().arrow : host::Widget(); }
+
+void genLeftBottomFuncBtnPush() { setTrayState(1); }
+void genLeftBottomFuncBtnPullBack() { setTrayState(0); }
+void genLeftBottomFuncBtnClick() {
+    if (loaded()) setTrayState(1 - state().trayState);
+}
+
+void genLeftBottomFuncHideHeroBtn() { setButtonShown("hero_btn", false); }
+void genLeftBottomFuncShowHeroBtn() { setButtonShown("hero_btn", true); }
+void genLeftBottomFuncHideChargeBtn() { setButtonShown("charge_btn", false); }
+void genLeftBottomFuncShowChargeBtn() { setButtonShown("charge_btn", true); }
+void genLeftBottomFuncHideNoticeBtn() { setButtonShown("notice_btn", false); }
+void genLeftBottomFuncShowNoticeBtn() { setButtonShown("notice_btn", true); }
+void genLeftBottomFuncHideGodRoleBtn() { setButtonShown("godrole_btn", false); }
+void genLeftBottomFuncShowGodRoleBtn() { setButtonShown("godrole_btn", true); }
+void genLeftBottomFuncHideBagBtn() { setButtonShown("bag_btn", false); }
+void genLeftBottomFuncShowBagBtn() { setButtonShown("bag_btn", true); }
+void genLeftBottomFuncHideMessageBtn() {}
+void genLeftBottomFuncShowMessageBtn() {}
+void genLeftBottomFuncHideGiftBtn() { setButtonShown("gift_btn", false); }
+void genLeftBottomFuncShowGiftBtn() { setButtonShown("gift_btn", true); }
+void genLeftBottomFuncHideYuanFenBtn() { setButtonShown("yuanfen_btn", false); }
+void genLeftBottomFuncShowYuanFenBtn() { setButtonShown("yuanfen_btn", true); }
+void genLeftBottomFuncHideHookBtn() { setButtonShown("hook_btn", false); }
+void genLeftBottomFuncShowHookBtn() { setButtonShown("hook_btn", true); }
+void genLeftBottomFuncHideDragonBtn() { setButtonShown("dragon_btn", false); }
+void genLeftBottomFuncShowDragonBtn() { setButtonShown("dragon_btn", true); }
+
+bool isLeftBottomFunBtnFlagVisible(const std::string& btnName) {
+    host::Widget b = pooled(btnName);
+    if (!b.alive()) {
+        cclog("no " + btnName + " named btn");
+        return false;
+    }
+    if (!b.isVisible()) {
+        cclog(btnName + " parent is not visible");
+        return false;
+    }
+    host::Widget mark = b.getChildByName("new_ico");
+    if (!mark.alive()) {
+        cclog(btnName + " not new_ico flag");
+        return false;
+    }
+    if (!mark.isVisible()) {
+        cclog(btnName + " flag is not visible");
+        return false;
+    }
+    return true;
+}
+
+}  // namespace vestrano

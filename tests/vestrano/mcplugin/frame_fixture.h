@@ -1,0 +1,42 @@
+#pragma once
+// The sample pack booted, with the frames' stand-in city scene at hand.
+#include <string>
+#include <vector>
+
+#include "host/widget.h"
+#include "vestrano/data/user_data.h"
+#include "vestrano/helper/uiman.h"
+#include "vestrano/mcplugin/frame_host.h"
+#include "vestrano/panel/screen_fixture.h"
+#include "vestrano/seams.h"
+
+namespace vestrano::testing {
+
+class FrameTest : public ScreenTest {
+protected:
+    FrameTest() : ScreenTest(FrameHost::kModulePath) {}
+
+    // Opens the stand-in city scene carrying `frame` ("mainscene-frames" for all three).
+    void openHost(const std::string& frame) {
+        host_.trap().guard("open " + frame, [&] { openFrameHost(frame); });
+        screen_ = frame;
+    }
+    host::Widget w(const std::string& path) { return widget(screen_, path); }
+    // Closes the host scene and lets the host destroy it.
+    void closeHost() {
+        UiMan::hide(host_.windows().findShown(screen_));
+        host_.advance(0.1);
+    }
+    host::headless::PlayerValues& player() { return host_.player().mutableValues(); }
+    void setServerTime(std::int64_t t) { host_.userDataHost().setServerTime(t); }
+    static std::vector<std::string> callsOf(const std::string& prefix) {
+        std::vector<std::string> out;
+        for (const auto& c : seams::calls())
+            if (c.rfind(prefix, 0) == 0) out.push_back(c);
+        return out;
+    }
+
+    std::string screen_;
+};
+
+}  // namespace vestrano::testing

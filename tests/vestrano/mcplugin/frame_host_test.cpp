@@ -1,0 +1,27 @@
+#include "vestrano/mcplugin/frame_host.h"
+
+#include <gtest/gtest.h>
+
+#include "vestrano/mcplugin/currencyframe.h"
+#include "vestrano/mcplugin/frame_fixture.h"
+#include "vestrano/mcplugin/leftbottomframe.h"
+#include "vestrano/mcplugin/rightbottomframe.h"
+
+namespace vestrano {
+namespace {
+
+class FrameHostTest : public testing::FrameTest {};
+
+TEST_F(FrameHostTest, TheCitySceneCarriesTheFramesInTheCitysOrder) {
+    EXPECT_EQ(linesHolding("installer loaded"), 1) << "the plug-in group ends with its line";
+    openHost("mainscene-frames");
+    host::Widget overlay = w("city_pl");
+    std::vector<std::string> names;
+    for (const host::Widget& c : overlay.getChildren()) names.push_back(c.getName());
+    // The currency frame draws above the others (z 10).
+    EXPECT_EQ(names, (std::vector<std::string>{LeftBottomFrame::kFrameName, RightBottomFrame::kFrameName,
+                                               CurrencyFrame::kFrameName}));
+}
+
+}  // namespace
+}  // namespace vestrano
