@@ -15,34 +15,25 @@ using vestrano::UiMan;
 
 void noop(const std::string&, const vestrano::Json&) {}
 
-// N owners subscribe to one message, then each unsubscribes, first subscribed first.
-void BM_BusSubscribeThenUnsubscribe(benchmark::State& state) {
+// N owners subscribe to one message, then each unsubscribes: first subscribed first, or newest first.
+void subscribeThenUnsubscribe(benchmark::State& state, bool newestFirst) {
     host::headless::HeadlessHost host;
     UiMan::load();
     std::vector<vestrano::Lifetime> owners(static_cast<std::size_t>(state.range(0)));
     for (auto _ : state) {
         for (const vestrano::Lifetime& o : owners) UiMan::registerMessage(UiMan::MSG::UPDATE_ONE_ITEM, o, noop);
-        for (const vestrano::Lifetime& o : owners) UiMan::unregisterMessage(UiMan::MSG::UPDATE_ONE_ITEM, o);
+        for (std::size_t i = 0; i < owners.size(); ++i)
+            UiMan::unregisterMessage(UiMan::MSG::UPDATE_ONE_ITEM, owners[newestFirst ? owners.size() - 1 - i : i]);
     }
     benchmark::DoNotOptimize(UiMan::liveSubscriptions());
     state.SetComplexityN(state.range(0));
     vestrano::tearDownSystem();
 }
+
+void BM_BusSubscribeThenUnsubscribe(benchmark::State& state) { subscribeThenUnsubscribe(state, false); }
 BENCHMARK(BM_BusSubscribeThenUnsubscribe)->Arg(100)->Arg(1000)->Arg(10000)->Complexity();
 
-// The same, last subscribed first.
-void BM_BusSubscribeThenUnsubscribeNewestFirst(benchmark::State& state) {
-    host::headless::HeadlessHost host;
-    UiMan::load();
-    std::vector<vestrano::Lifetime> owners(static_cast<std::size_t>(state.range(0)));
-    for (auto _ : state) {
-        for (const vestrano::Lifetime& o : owners) UiMan::registerMessage(UiMan::MSG::UPDATE_ONE_ITEM, o, noop);
-        for (auto o = owners.rbegin(); o != owners.rend(); ++o) UiMan::unregisterMessage(UiMan::MSG::UPDATE_ONE_ITEM, *o);
-    }
-    benchmark::DoNotOptimize(UiMan::liveSubscriptions());
-    state.SetComplexityN(state.range(0));
-    vestrano::tearDownSystem();
-}
+void BM_BusSubscribeThenUnsubscribeNewestFirst(benchmark::State& state) { subscribeThenUnsubscribe(state, true); }
 BENCHMARK(BM_BusSubscribeThenUnsubscribeNewestFirst)->Arg(100)->Arg(1000)->Arg(10000)->Complexity();
 
 // One screen subscribing and unsubscribing while N others stay subscribed to the same message.

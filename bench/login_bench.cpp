@@ -106,6 +106,19 @@ protected:
     int overflow(int c) override { return c; }
 };
 
+// A quiet simulator on the shipped assets.
+struct QuietSimulator {
+    static sim::SimOptions options() {
+        sim::SimOptions o;
+        o.assetDirs = {kAssets};
+        o.echo = false;
+        return o;
+    }
+    NullBuffer nothing;
+    std::ostream quiet{&nothing};
+    sim::Simulator simulator{options(), quiet};
+};
+
 // The bare parse of the login data's text: what the login cannot go below.
 void BM_LoginBareParse(benchmark::State& state) {
     AccountFile file(int(state.range(0)));
@@ -121,19 +134,14 @@ BENCHMARK(BM_LoginBareParse)->Arg(1)->Arg(10)->Arg(100)->Complexity()->Unit(benc
 // the system's pools, the login processors run.
 void BM_StartUpAndLogin(benchmark::State& state) {
     AccountFile file(int(state.range(0)));
-    NullBuffer nothing;
-    std::ostream quiet(&nothing);
-    sim::SimOptions options;
-    options.assetDirs = {kAssets};
-    options.echo = false;
+    sim::Command login;
+    login.text = "login " + file.path.string();
+    login.words = sim::splitWords(login.text);
     for (auto _ : state) {
-        sim::Simulator simulator(options, quiet);
-        simulator.boot();
-        sim::Command login;
-        login.text = "login " + file.path.string();
-        login.words = sim::splitWords(login.text);
-        simulator.run(login);
-        benchmark::DoNotOptimize(simulator.host().objectStore().roles().size());
+        QuietSimulator s;
+        s.simulator.boot();
+        s.simulator.run(login);
+        benchmark::DoNotOptimize(s.simulator.host().objectStore().roles().size());
     }
     state.SetBytesProcessed(state.iterations() * std::int64_t(file.text.size()));
     state.SetComplexityN(state.range(0));
@@ -142,14 +150,9 @@ BENCHMARK(BM_StartUpAndLogin)->Arg(1)->Arg(10)->Arg(100)->Complexity()->Unit(ben
 
 // Start-up alone, for scale.
 void BM_StartUpOnly(benchmark::State& state) {
-    NullBuffer nothing;
-    std::ostream quiet(&nothing);
-    sim::SimOptions options;
-    options.assetDirs = {kAssets};
-    options.echo = false;
     for (auto _ : state) {
-        sim::Simulator simulator(options, quiet);
-        simulator.boot();
+        QuietSimulator s;
+        s.simulator.boot();
     }
 }
 BENCHMARK(BM_StartUpOnly)->Unit(benchmark::kMillisecond);

@@ -123,8 +123,10 @@ void forEachNumberedEntry(
     const std::span<Key> keys(many.empty() ? few.data() : many.data(), v.size());
     std::size_t n = 0;
     for (auto it = v.begin(); it != v.end(); ++it) keys[n++] = {textNumber(it.key()), &it.key(), &it.value()};
+    // Equal numbers ("1", "01") go in text order, as the object holds them: with that the order
+    // is total, and a plain sort (no buffer) gives what a stable one would.
     auto before = [](const Key& a, const Key& b) {
-        if (a.number && b.number) return *a.number < *b.number;
+        if (a.number && b.number && *a.number != *b.number) return *a.number < *b.number;
         if (a.number.has_value() != b.number.has_value()) return a.number.has_value();  // numeric keys first
         return *a.text < *b.text;
     };
@@ -132,7 +134,7 @@ void forEachNumberedEntry(
         for (std::size_t i = 1; i < keys.size(); ++i)
             for (std::size_t j = i; j > 0 && before(keys[j], keys[j - 1]); --j) std::swap(keys[j], keys[j - 1]);
     } else {
-        std::stable_sort(keys.begin(), keys.end(), before);
+        std::sort(keys.begin(), keys.end(), before);
     }
     for (const auto& k : keys) fn(wholePart(k.number), *k.text, *k.value);
 }

@@ -363,7 +363,8 @@ void ObjectStore::announceAll() {
 
 std::shared_ptr<Role> ObjectStore::addRole(RoleState state) {
     const std::int64_t id = state.id;
-    if (auto at = roleAt_.find(id); at != roleAt_.end()) {
+    auto at = roleAt_.lower_bound(id);
+    if (at != roleAt_.end() && at->first == id) {
         log("host: hero " + std::to_string(id) + " is already owned; its record replaces the old one");
         auto& slot = roles_[at->second];
         slot->detach();
@@ -374,7 +375,7 @@ std::shared_ptr<Role> ObjectStore::addRole(RoleState state) {
     if (!catalog_.roles.count(id)) log("host: hero " + std::to_string(id) + " has no table row");
     auto r = std::make_shared<Role>(this, std::move(state));
     roles_.push_back(r);
-    roleAt_[id] = roles_.size() - 1;
+    roleAt_.emplace_hint(at, id, roles_.size() - 1);  // login data comes in ascending ids: the end
     hook("createRoleItemAPI", host::Json::array({id}));
     return r;
 }
