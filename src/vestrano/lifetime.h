@@ -19,6 +19,8 @@ public:
     [[nodiscard]] bool sameAs(const LifeRef& other) const {
         return !token_.owner_before(other.token_) && !other.token_.owner_before(token_);
     }
+    // A strict order of lifetimes (also once ended), for keeping refs in ordered containers.
+    [[nodiscard]] bool before(const LifeRef& other) const { return token_.owner_before(other.token_); }
 
 private:
     std::weak_ptr<const void> token_;

@@ -1,17 +1,34 @@
 #include "host/headless/json_fields.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <span>
 #include <vector>
 
 namespace host::headless {
 
 namespace {
+// A plain decimal whole number ("-"? digits), short enough to be exact in 64 bits: the usual
+// key and numeric text, read without the general parser (which gives the same value for it).
+std::optional<double> plainWholeNumber(const std::string& s) {
+    const std::size_t start = !s.empty() && s[0] == '-' ? 1 : 0;
+    if (s.size() <= start || s.size() - start > 18) return std::nullopt;
+    std::int64_t n = 0;
+    for (std::size_t i = start; i < s.size(); ++i) {
+        if (s[i] < '0' || s[i] > '9') return std::nullopt;
+        n = n * 10 + (s[i] - '0');
+    }
+    if (start && n == 0) return std::nullopt;  // "-0" is the general parser's negative zero
+    return static_cast<double>(start ? -n : n);
+}
+
 std::optional<double> textNumber(const std::string& s) {
     if (s.empty()) return std::nullopt;
+    if (auto plain = plainWholeNumber(s)) return plain;
     errno = 0;
     char* end = nullptr;
     double d = std::strtod(s.c_str(), &end);
@@ -27,11 +44,23 @@ std::optional<double> asNumber(const host::Json& v) {
 }
 }  // namespace
 
-std::optional<std::int64_t> asInt(const host::Json& v) {
-    if (v.is_number_integer()) return v.get<std::int64_t>();
-    auto d = asNumber(v);
+namespace {
+std::optional<std::int64_t> wholePart(std::optional<double> d) {
     if (!d || std::fabs(*d) > 9.0e18) return std::nullopt;
     return static_cast<std::int64_t>(std::trunc(*d));
+}
+
+// The member `key` of an object, or nothing (one search, not a test and a second search).
+const host::Json* member(const host::Json& obj, const char* key) {
+    if (!obj.is_object()) return nullptr;
+    auto it = obj.find(key);
+    return it == obj.end() ? nullptr : &*it;
+}
+}  // namespace
+
+std::optional<std::int64_t> asInt(const host::Json& v) {
+    if (v.is_number_integer()) return v.get<std::int64_t>();
+    return wholePart(asNumber(v));
 }
 
 std::int64_t addClamped(std::int64_t a, std::int64_t b) {
@@ -41,26 +70,28 @@ std::int64_t addClamped(std::int64_t a, std::int64_t b) {
 }
 
 std::int64_t intField(const host::Json& obj, const char* key, std::int64_t def) {
-    if (!obj.is_object() || !obj.contains(key)) return def;
-    return asInt(obj[key]).value_or(def);
+    const host::Json* v = member(obj, key);
+    return v ? asInt(*v).value_or(def) : def;
 }
 
 double numberField(const host::Json& obj, const char* key, double def) {
-    if (!obj.is_object() || !obj.contains(key)) return def;
-    return asNumber(obj[key]).value_or(def);
+    const host::Json* v = member(obj, key);
+    return v ? asNumber(*v).value_or(def) : def;
 }
 
 std::string textField(const host::Json& obj, const char* key, const std::string& def) {
-    if (!obj.is_object() || !obj.contains(key)) return def;
-    const auto& v = obj[key];
+    const host::Json* found = member(obj, key);
+    if (!found) return def;
+    const auto& v = *found;
     if (v.is_string()) return v.get<std::string>();
     if (v.is_number_integer()) return std::to_string(v.get<std::int64_t>());
     return def;
 }
 
 bool truthField(const host::Json& obj, const char* key, bool def) {
-    if (!obj.is_object() || !obj.contains(key)) return def;
-    const auto& v = obj[key];
+    const host::Json* found = member(obj, key);
+    if (!found) return def;
+    const auto& v = *found;
     if (v.is_boolean()) return v.get<bool>();
     if (v.is_number()) return v.get<double>() != 0;
     return false;
@@ -72,21 +103,46 @@ std::optional<host::Json> parseJson(const std::string& text) {
     return j;
 }
 
-void forEachEntry(const host::Json& v, const std::function<void(const std::string&, const host::Json&)>& fn) {
+void forEachNumberedEntry(
+    const host::Json& v,
+    const std::function<void(std::optional<std::int64_t> id, const std::string& key, const host::Json& value)>& fn) {
     if (v.is_array()) {
-        for (std::size_t i = 0; i < v.size(); ++i) fn(std::to_string(i + 1), v[i]);
+        for (std::size_t i = 0; i < v.size(); ++i) fn(std::int64_t(i + 1), std::to_string(i + 1), v[i]);
         return;
     }
     if (!v.is_object()) return;
-    std::vector<std::string> keys;
-    for (auto it = v.begin(); it != v.end(); ++it) keys.push_back(it.key());
-    std::stable_sort(keys.begin(), keys.end(), [](const std::string& a, const std::string& b) {
-        auto na = textNumber(a), nb = textNumber(b);
-        if (na && nb) return *na < *nb;
-        if (na != nb) return na.has_value();  // numeric keys first
-        return a < b;
+    // Each key is read as a number once; the sort compares what was read.
+    struct Key {
+        std::optional<double> number;
+        const std::string* text;
+        const host::Json* value;
+    };
+    // Records hold a handful of keys: those are sorted on the stack, in place.
+    std::array<Key, 16> few{};
+    std::vector<Key> many(v.size() > few.size() ? v.size() : 0);
+    const std::span<Key> keys(many.empty() ? few.data() : many.data(), v.size());
+    std::size_t n = 0;
+    for (auto it = v.begin(); it != v.end(); ++it) keys[n++] = {textNumber(it.key()), &it.key(), &it.value()};
+    // Equal numbers ("1", "01") go in text order, as the object holds them: with that the order
+    // is total, and a plain sort (no buffer) gives what a stable one would.
+    auto before = [](const Key& a, const Key& b) {
+        if (a.number && b.number && *a.number != *b.number) return *a.number < *b.number;
+        if (a.number.has_value() != b.number.has_value()) return a.number.has_value();  // numeric keys first
+        return *a.text < *b.text;
+    };
+    if (keys.size() <= few.size()) {
+        for (std::size_t i = 1; i < keys.size(); ++i)
+            for (std::size_t j = i; j > 0 && before(keys[j], keys[j - 1]); --j) std::swap(keys[j], keys[j - 1]);
+    } else {
+        std::sort(keys.begin(), keys.end(), before);
+    }
+    for (const auto& k : keys) fn(wholePart(k.number), *k.text, *k.value);
+}
+
+void forEachEntry(const host::Json& v, const std::function<void(const std::string&, const host::Json&)>& fn) {
+    forEachNumberedEntry(v, [&fn](std::optional<std::int64_t>, const std::string& key, const host::Json& value) {
+        fn(key, value);
     });
-    for (const auto& k : keys) fn(k, v[k]);
 }
 
 }  // namespace host::headless

@@ -25,5 +25,10 @@ namespace host::headless {
 [[nodiscard]] std::optional<host::Json> parseJson(const std::string& text);
 // Walks an object (keys in ascending order, numeric keys by value) or an array (keys "1".."n").
 void forEachEntry(const host::Json& v, const std::function<void(const std::string& key, const host::Json& value)>& fn);
+// The same walk, also handing each key as a whole number (what `asInt` reads from the key's
+// text; nothing for a key that is not a number). Each key is read once, for the order and for this.
+void forEachNumberedEntry(
+    const host::Json& v,
+    const std::function<void(std::optional<std::int64_t> id, const std::string& key, const host::Json& value)>& fn);
 
 }  // namespace host::headless

@@ -18,19 +18,17 @@ void fillStoreFromLogin(ObjectStore& store, const host::Json& data) {
         return data.contains(key) ? data[key] : none;
     };
     bool roleList = field("roles").is_array();
-    forEachEntry(field("roles"), [&](const std::string& key, const host::Json& r) {
-        auto id = roleList ? 0 : asInt(host::Json(key)).value_or(0);
-        auto state = roleFromRecord(r, id);
-        if (state.id > 0) store.addRole(state);
+    forEachNumberedEntry(field("roles"), [&](std::optional<std::int64_t> key, const std::string&, const host::Json& r) {
+        auto state = roleFromRecord(r, roleList ? 0 : key.value_or(0));
+        if (state.id > 0) store.addRole(std::move(state));
     });
     bool equipList = field("equips").is_array();
-    forEachEntry(field("equips"), [&](const std::string& key, const host::Json& r) {
-        auto eid = equipList ? intField(r, "eid", 0) : asInt(host::Json(key)).value_or(0);
+    forEachNumberedEntry(field("equips"), [&](std::optional<std::int64_t> key, const std::string&, const host::Json& r) {
+        auto eid = equipList ? intField(r, "eid", 0) : key.value_or(0);
         if (eid > 0 && r.is_object()) store.putEquip(equipFromRecord(r, eid));
     });
     auto counts = [&](const char* key, host::ObjectType type) {
-        forEachEntry(field(key), [&](const std::string& k, const host::Json& n) {
-            auto id = asInt(host::Json(k));
+        forEachNumberedEntry(field(key), [&](std::optional<std::int64_t> id, const std::string&, const host::Json& n) {
             auto count = asInt(n);
             if (id && count) store.setCount(type, *id, *count);
         });
@@ -38,8 +36,7 @@ void fillStoreFromLogin(ObjectStore& store, const host::Json& data) {
     counts("gems", host::OBJECT_TYPE_GEM);
     counts("materials", host::OBJECT_TYPE_MATERIAL);
     counts("cards", host::OBJECT_TYPE_ROLE_CARD);
-    forEachEntry(field("pawns"), [&](const std::string& k, const host::Json& n) {
-        auto id = asInt(host::Json(k));
+    forEachNumberedEntry(field("pawns"), [&](std::optional<std::int64_t> id, const std::string&, const host::Json& n) {
         auto count = asInt(n);
         if (id && count) store.setGoods(*id, *count);
     });

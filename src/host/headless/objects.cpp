@@ -33,6 +33,15 @@ const char* bagStem(host::ObjectType type) {
 
 std::string idList(const std::vector<std::int64_t>& ids) { return host::Json(ids).dump(); }
 
+// The name of a pool's hook ("create" and "Equip" -> createEquipItemAPI), made once per pair:
+// a login announces thousands of objects.
+const std::string& hookName(const char* verb, const char* pool) {
+    static std::map<std::pair<std::string_view, std::string_view>, std::string> names;
+    auto it = names.find({verb, pool});
+    if (it == names.end()) it = names.emplace(std::pair{verb, pool}, std::string(verb) + pool + "ItemAPI").first;
+    return it->second;
+}
+
 bool isSlot(const std::string& slot) {
     return std::find(kEquipSlots.begin(), kEquipSlots.end(), slot) != kEquipSlots.end();
 }
@@ -60,45 +69,59 @@ const GoodsDef& Catalog::goodsDef(std::int64_t id) const { return lookup(goods, 
 // ---- records ----
 RoleState roleFromRecord(const host::Json& r, std::int64_t fallbackId) {
     RoleState s;
-    s.id = intField(r, "rid", intField(r, "id", fallbackId));
-    s.level = intField(r, "level", s.level);
-    s.exp = intField(r, "exp", s.exp);
-    s.godLevel = intField(r, "god_level", s.godLevel);
-    s.strength = intField(r, "strength", s.strength);
-    s.soul = intField(r, "soul", s.soul);
+    s.id = fallbackId;
+    if (!r.is_object()) return s;
+    // One walk over the record's fields instead of a search per field: a login reads hundreds.
+    static constexpr std::pair<std::string_view, std::int64_t RoleState::*> kFields[] = {
+        {"level", &RoleState::level},       {"exp", &RoleState::exp},   {"god_level", &RoleState::godLevel},
+        {"strength", &RoleState::strength}, {"soul", &RoleState::soul}, {"soldier_level", &RoleState::soldierLevel},
+        {"skill", &RoleState::activeSkill}};
+    std::optional<std::int64_t> rid, id;
+    for (auto it = r.begin(); it != r.end(); ++it) {
+        const std::string& key = it.key();
+        const host::Json& v = *it;
+        if (key == "rid") {
+            rid = asInt(v);
+        } else if (key == "id") {
+            id = asInt(v);
+        } else if (key == "skills") {
+            forEachNumberedEntry(v, [&](std::optional<std::int64_t> sid, const std::string&, const host::Json& level) {
+                auto lv = asInt(level);
+                if (sid && lv) s.skills[*sid] = *lv;
+            });
+        } else if (key == "equips") {
+            if (v.is_object())
+                for (const auto& slot : kEquipSlots) s.equips[slot] = intField(v, slot, 0);
+        } else {
+            for (const auto& [name, field] : kFields)
+                if (key == name) s.*field = asInt(v).value_or(s.*field);
+        }
+    }
+    s.id = rid ? *rid : id ? *id : fallbackId;
     s.growth = numberField(r, "growth", s.growth);
-    s.soldierLevel = intField(r, "soldier_level", s.soldierLevel);
-    s.activeSkill = intField(r, "skill", s.activeSkill);
-    if (r.is_object() && r.contains("skills")) {
-        forEachEntry(r["skills"], [&](const std::string& key, const host::Json& v) {
-            auto sid = asInt(host::Json(key));
-            auto lv = asInt(v);
-            if (sid && lv) s.skills[*sid] = *lv;
-        });
-    }
-    if (r.is_object() && r.contains("equips") && r["equips"].is_object()) {
-        for (const auto& slot : kEquipSlots) s.equips[slot] = intField(r["equips"], slot, 0);
-    }
     return s;
 }
 
 EquipState equipFromRecord(const host::Json& r, std::int64_t equipId) {
     EquipState s;
     s.id = equipId;
-    s.tableId = intField(r, "id", 0);
-    s.attrId = intField(r, "attr", 0);
-    if (r.is_object() && r.contains("gems")) {
-        forEachEntry(r["gems"], [&](const std::string& key, const host::Json& v) {
-            auto hole = asInt(host::Json(key));
-            if (hole && *hole >= 1 && *hole <= 4) s.gems[std::size_t(*hole - 1)] = asInt(v).value_or(0);
-        });
+    if (!r.is_object()) return s;
+    // One walk over the record's fields instead of a search per field: a login reads thousands.
+    static constexpr std::pair<std::string_view, std::int64_t EquipState::*> kFields[] = {
+        {"id", &EquipState::tableId},         {"attr", &EquipState::attrId},   {"rid", &EquipState::owner},
+        {"strength", &EquipState::strength},  {"god_id", &EquipState::godId},  {"god_star", &EquipState::godStar},
+        {"god_exp", &EquipState::godExp},     {"up_god_exp", &EquipState::upGodExp}};
+    for (auto it = r.begin(); it != r.end(); ++it) {
+        const std::string& key = it.key();
+        if (key == "gems") {
+            forEachNumberedEntry(*it, [&](std::optional<std::int64_t> hole, const std::string&, const host::Json& v) {
+                if (hole && *hole >= 1 && *hole <= 4) s.gems[std::size_t(*hole - 1)] = asInt(v).value_or(0);
+            });
+            continue;
+        }
+        for (const auto& [name, field] : kFields)
+            if (key == name) s.*field = asInt(*it).value_or(0);
     }
-    s.owner = intField(r, "rid", 0);
-    s.strength = intField(r, "strength", 0);
-    s.godId = intField(r, "god_id", 0);
-    s.godStar = intField(r, "god_star", 0);
-    s.godExp = intField(r, "god_exp", 0);
-    s.upGodExp = intField(r, "up_god_exp", 0);
     return s;
 }
 
@@ -261,14 +284,16 @@ ObjectStore::~ObjectStore() {
 }
 
 void ObjectStore::clear() {
-    for (auto& r : roles_) r->detach();
+    for (auto& r : roles_)
+        if (r) r->detach();
     for (auto& [id, e] : equips_) e->detach();
     for (auto& [id, g] : gems_) g->detach();
     for (auto& [id, m] : materials_) m->detach();
     for (auto& [id, c] : cards_) c->detach();
     for (auto& [id, g] : goods_) g->detach();
     roles_.clear();
-    roleById_.clear();
+    roleAt_.clear();
+    roleGaps_ = 0;
     equips_.clear();
     gems_.clear();
     materials_.clear();
@@ -285,9 +310,14 @@ std::optional<host::Json> ObjectStore::callEntry(const std::string& name, const 
 
 void ObjectStore::hook(const std::string& entry, host::Json args) {
     if (!hooksOn_) return;
-    hookCalls_.push_back({entry, args});
+    // The record keeps the arguments; the call gets its own copy only when someone listens.
+    const bool listened = entries_.has(entry);
+    host::Json callArgs = listened ? args : host::Json();
+    hookCalls_.push_back({entry, std::move(args)});
     host::keepNewest(hookCalls_);
-    if (entries_.has(entry)) trap_.guard("hook " + entry, [&] { entries_.call(entry, args); });
+    if (!listened) return;
+    ++hooksRun_;
+    trap_.guard("hook " + entry, [&] { entries_.call(entry, callArgs); });
 }
 
 bool ObjectStore::hooked(host::ObjectType type, std::int64_t id) const {
@@ -295,19 +325,19 @@ bool ObjectStore::hooked(host::ObjectType type, std::int64_t id) const {
 }
 
 void ObjectStore::countHook(host::ObjectType type, const char* verb, std::int64_t id, bool update) {
-    if (!hooked(type, id)) return;
-    std::string entry = std::string(verb) + bagStem(type) + "ItemAPI";
-    hook(entry, update ? host::Json::array({"count", id}) : host::Json::array({id}));
+    if (!hooksOn_ || !hooked(type, id)) return;
+    hook(hookName(verb, bagStem(type)), update ? host::Json::array({"count", id}) : host::Json::array({id}));
 }
 
 void ObjectStore::equipHook(const char* verb, std::int64_t id, const char* key) {
+    if (!hooksOn_) return;  // filling at login: nothing to build the calls for
     // The bag and the equipment picker keep their own pools of the same pieces.
     const bool deleting = std::string_view(verb) == "delete";
+    const std::uint64_t runs = hooksRun_;
     for (const char* pool : {"Equip", "SelectEquip"}) {
         // The bag's hook may have deleted the piece: the picker hears only of pieces still held.
-        if (!deleting && !equip(id)) return;
-        std::string entry = std::string(verb) + pool + "ItemAPI";
-        hook(entry, key ? host::Json::array({key, id}) : host::Json::array({id}));
+        if (!deleting && hooksRun_ != runs && !equip(id)) return;
+        hook(hookName(verb, pool), key ? host::Json::array({key, id}) : host::Json::array({id}));
     }
 }
 
@@ -320,41 +350,46 @@ void ObjectStore::roleChanged(const Role& r, const std::string& key) {
 void ObjectStore::announceAll() {
     // Hooks run the system's code, which may change the store: walk snapshots of the ids and
     // announce only what is still held.
-    for (const auto& r : std::vector<std::shared_ptr<Role>>(roles_))
-        if (role(r->GetID()) == r) hook("createRoleItemAPI", host::Json::array({r->GetID()}));
+    // While no hook has run the system's code the snapshot is still the store: no lookups.
+    const std::uint64_t runs = hooksRun_;
+    for (const auto& r : std::vector<std::shared_ptr<Role>>(orderedRoles()))
+        if (hooksRun_ == runs || role(r->GetID()) == r) hook("createRoleItemAPI", host::Json::array({r->GetID()}));
     for (auto id : ids(host::OBJECT_TYPE_EQUIP))
-        if (equip(id)) equipHook("create", id, nullptr);
+        if (hooksRun_ == runs || equip(id)) equipHook("create", id, nullptr);
     for (auto type : {host::OBJECT_TYPE_ROLE_CARD, host::OBJECT_TYPE_GEM, host::OBJECT_TYPE_MATERIAL})
         for (auto id : ids(type))
-            if (countedIn(*this, type, id)) countHook(type, "create", id, false);
+            if (hooksRun_ == runs || countedIn(*this, type, id)) countHook(type, "create", id, false);
 }
 
-std::shared_ptr<Role> ObjectStore::addRole(const RoleState& state) {
-    if (role(state.id)) {
-        log("host: hero " + std::to_string(state.id) + " is already owned; its record replaces the old one");
-        auto& slot = *std::find_if(roles_.begin(), roles_.end(), [&](const auto& r) { return r->GetID() == state.id; });
+std::shared_ptr<Role> ObjectStore::addRole(RoleState state) {
+    const std::int64_t id = state.id;
+    auto at = roleAt_.lower_bound(id);
+    if (at != roleAt_.end() && at->first == id) {
+        log("host: hero " + std::to_string(id) + " is already owned; its record replaces the old one");
+        auto& slot = roles_[at->second];
         slot->detach();
-        slot = std::make_shared<Role>(this, state);
-        roleById_[state.id] = slot;
-        hook("createRoleItemAPI", host::Json::array({state.id}));
+        slot = std::make_shared<Role>(this, std::move(state));
+        hook("createRoleItemAPI", host::Json::array({id}));
         return slot;
     }
-    if (!catalog_.roles.count(state.id)) log("host: hero " + std::to_string(state.id) + " has no table row");
-    auto r = std::make_shared<Role>(this, state);
+    if (!catalog_.roles.count(id)) log("host: hero " + std::to_string(id) + " has no table row");
+    auto r = std::make_shared<Role>(this, std::move(state));
     roles_.push_back(r);
-    roleById_[state.id] = r;
-    hook("createRoleItemAPI", host::Json::array({state.id}));
+    roleAt_.emplace_hint(at, id, roles_.size() - 1);  // login data comes in ascending ids: the end
+    hook("createRoleItemAPI", host::Json::array({id}));
     return r;
 }
 
 std::shared_ptr<Equip> ObjectStore::putEquip(const EquipState& state) {
-    auto known = equip(state.id);
-    if (!known) {
+    auto at = equips_.lower_bound(state.id);
+    if (at == equips_.end() || at->first != state.id) {
+        // Login data arrives in ascending ids, so the place found is usually the end.
         auto e = std::make_shared<Equip>(this, state);
-        equips_[state.id] = e;
+        equips_.emplace_hint(at, state.id, e);
         equipHook("create", state.id, nullptr);
         return e;
     }
+    auto known = at->second;
     EquipState old = known->state();
     // Values without a hook key change quietly; keyed ones go through their setters.
     known->SetTableID(state.tableId);
@@ -441,8 +476,16 @@ void ObjectStore::countChanged(host::ObjectType type, std::int64_t id, std::int6
 }
 
 std::shared_ptr<Role> ObjectStore::role(std::int64_t id) const {
-    auto it = roleById_.find(id);
-    return it == roleById_.end() ? nullptr : it->second;
+    auto it = roleAt_.find(id);
+    return it == roleAt_.end() ? nullptr : roles_[it->second];
+}
+
+const std::vector<std::shared_ptr<Role>>& ObjectStore::orderedRoles() const {
+    if (roleGaps_ == 0) return roles_;
+    std::erase(roles_, nullptr);
+    for (std::size_t i = 0; i < roles_.size(); ++i) roleAt_[roles_[i]->GetID()] = i;
+    roleGaps_ = 0;
+    return roles_;
 }
 
 template <class T>
@@ -456,7 +499,7 @@ std::shared_ptr<Gem> ObjectStore::gem(std::int64_t id) const { return findIn(gem
 std::shared_ptr<Material> ObjectStore::material(std::int64_t id) const { return findIn(materials_, id); }
 std::shared_ptr<RoleCard> ObjectStore::card(std::int64_t id) const { return findIn(cards_, id); }
 std::shared_ptr<Goods> ObjectStore::goods(std::int64_t id) const { return findIn(goods_, id); }
-std::vector<std::shared_ptr<Role>> ObjectStore::roles() const { return roles_; }
+std::vector<std::shared_ptr<Role>> ObjectStore::roles() const { return orderedRoles(); }
 
 std::vector<std::int64_t> ObjectStore::ids(host::ObjectType type) const {
     std::vector<std::int64_t> out;
@@ -467,8 +510,7 @@ std::vector<std::int64_t> ObjectStore::ids(host::ObjectType type) const {
         case host::OBJECT_TYPE_MATERIAL: keys(materials_); break;
         case host::OBJECT_TYPE_ROLE_CARD: keys(cards_); break;
         case host::OBJECT_TYPE_ROLE:
-            for (const auto& r : roles_) out.push_back(r->GetID());
-            std::sort(out.begin(), out.end());
+            for (const auto& [id, at] : roleAt_) out.push_back(id);  // ascending already
             break;
         default: log("host: unknown object type " + std::to_string(int(type))); break;
     }
@@ -485,18 +527,20 @@ std::string ObjectStore::GetEquipVXObjectsIDJsonBySlot(const std::string& slot) 
 }
 
 std::shared_ptr<host::RoleObject> ObjectStore::GetNewRoleObject(int index) const {
-    if (index < 1 || std::size_t(index) > roles_.size()) return nullptr;
-    return roles_[std::size_t(index - 1)];
+    const auto& ordered = orderedRoles();
+    if (index < 1 || std::size_t(index) > ordered.size()) return nullptr;
+    return ordered[std::size_t(index - 1)];
 }
 
 void ObjectStore::DeleteVXObject(std::int64_t id, host::ObjectType type) {
     switch (type) {
         case host::OBJECT_TYPE_ROLE: {
-            auto it = std::find_if(roles_.begin(), roles_.end(), [&](const auto& r) { return r->GetID() == id; });
-            if (it == roles_.end()) break;
-            (*it)->detach();
-            roles_.erase(it);
-            roleById_.erase(id);
+            auto at = roleAt_.find(id);
+            if (at == roleAt_.end()) break;
+            roles_[at->second]->detach();
+            roles_[at->second] = nullptr;
+            ++roleGaps_;
+            roleAt_.erase(at);
             hook("deleteRoleItemAPI", host::Json::array({id}));
             return;
         }
@@ -532,8 +576,9 @@ void ObjectStore::ChangeRoleObjectRid(std::int64_t oldRid, std::int64_t newRid) 
     }
     hook("deleteRoleItemAPI", host::Json::array({oldRid}));
     r->rename(newRid);
-    roleById_.erase(oldRid);
-    roleById_[newRid] = r;
+    const std::size_t at = roleAt_.at(oldRid);
+    roleAt_.erase(oldRid);
+    roleAt_[newRid] = at;
     // The pieces the hero wears follow it to its new id. Each owner update runs the system's
     // hooks, which may change the store, so the walk goes over a snapshot of the ids.
     for (auto eid : ids(host::OBJECT_TYPE_EQUIP))

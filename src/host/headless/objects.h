@@ -307,7 +307,7 @@ public:
     // Forgets every object (a second login starts from its own data).
     void clear();
     // Owned objects enter here; each fires its create hook.
-    std::shared_ptr<Role> addRole(const RoleState& state);
+    std::shared_ptr<Role> addRole(RoleState state);
     // A new id enters; a known id takes the record's values and fires the update hooks of what changed.
     std::shared_ptr<Equip> putEquip(const EquipState& state);
     // Adds `delta` (negative to take) to a counted item; a missing item is created for a
@@ -361,9 +361,15 @@ private:
     Catalog catalog_;
     std::function<bool(std::int64_t)> assigned_;
     bool hooksOn_ = false;
+    // Hook calls that ran the system's code, the only way the store changes under a walk of it.
+    std::uint64_t hooksRun_ = 0;
     std::vector<HookCall> hookCalls_;
-    std::vector<std::shared_ptr<Role>> roles_;  // host order
-    Map<Role> roleById_;                        // the same heroes by id, for lookups
+    // Heroes in host order. A deleted hero leaves an empty slot that the next read of the order
+    // closes (`orderedRoles`), so deleting does not move every later hero nor search for it.
+    mutable std::vector<std::shared_ptr<Role>> roles_;
+    mutable std::map<std::int64_t, std::size_t> roleAt_;  // hero id -> its slot in roles_
+    mutable std::size_t roleGaps_ = 0;
+    const std::vector<std::shared_ptr<Role>>& orderedRoles() const;
     Map<Equip> equips_;
     Map<Gem> gems_;
     Map<Material> materials_;

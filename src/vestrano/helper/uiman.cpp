@@ -1,5 +1,6 @@
 #include "vestrano/helper/uiman.h"
 
+#include <algorithm>
 #include <array>
 
 #include "host/host.h"
@@ -46,53 +47,69 @@ std::function<void()> UiMan::genCloseHandler(host::SceneObject sceneObj, ZUQ_HID
 
 bool UiMan::isPanelPresent(std::string_view name) { return host::windows().IsPanelPresent(name); }
 
+void UiMan::sweep(List& list) {
+    std::erase_if(list.entries, [&list](const Entry& e) {
+        if (e.removed) return true;  // already gone from the owner index
+        if (e.owner.alive()) return false;
+        list.byOwner.erase(OwnerSeq{e.owner, e.seq});
+        return true;
+    });
+    list.sizeAtSweep = list.entries.size();
+}
+
 void UiMan::registerMessage(std::string_view msg, Owner owner, Callback callback) {
     auto& lists = instance().lists_;
     auto it = lists.find(msg);
-    if (it == lists.end()) it = lists.emplace(std::string(msg), std::vector<Entry>{}).first;
-    auto& entries = it->second;
-    // Dead entries of a message nobody sends would pile up as screens come and go; sweeping
-    // whenever the list reaches a power of two keeps that bounded at constant cost per entry.
-    if (entries.size() >= 8 && (entries.size() & (entries.size() - 1)) == 0)
-        std::erase_if(entries, [](const Entry& e) { return !e.owner.alive(); });
-    entries.push_back(Entry{owner.ref(), std::move(callback)});
+    if (it == lists.end()) it = lists.emplace(std::string(msg), List{}).first;
+    List& list = it->second;
+    // Entries of ended owners and unregistered ones stay until a sweep. A message nobody sends
+    // is swept whenever its list has doubled since the last sweep, which keeps it bounded at
+    // constant cost per entry.
+    if (list.entries.size() >= 8 && list.entries.size() >= 2 * list.sizeAtSweep) sweep(list);
+    const std::uint64_t seq = list.nextSeq++;
+    LifeRef ref = owner.ref();
+    if (ref.alive()) list.byOwner.insert(OwnerSeq{ref, seq});
+    list.entries.push_back(Entry{std::move(ref), std::move(callback), seq, false});
 }
 
 void UiMan::unregisterMessage(std::string_view msg, Owner owner) {
     auto& lists = instance().lists_;
     auto it = lists.find(msg);
     if (it == lists.end()) return;
-    auto& entries = it->second;
-    // Removing the entry at once is the same, seen from outside, as marking it dead: a send in
-    // progress walks its own copy, and nothing matches a removed entry again.
+    List& list = it->second;
     const LifeRef who = owner.ref();
-    for (auto e = entries.begin(); e != entries.end(); ++e) {
-        if (e->owner.alive() && e->owner.sameAs(who)) {
-            entries.erase(e);
-            return;
-        }
-    }
+    if (!who.alive()) return;  // an ended owner has no live entry
+    auto first = list.byOwner.lower_bound(OwnerSeq{who, 0});
+    if (first == list.byOwner.end() || !first->owner.sameAs(who)) return;
+    // Marking the entry is the same, seen from outside, as removing it: a send in progress
+    // walks its own copy, and nothing matches a removed entry again.
+    auto entry = std::lower_bound(list.entries.begin(), list.entries.end(), first->seq,
+                                  [](const Entry& e, std::uint64_t seq) { return e.seq < seq; });
+    if (entry != list.entries.end() && entry->seq == first->seq) entry->removed = true;
+    list.byOwner.erase(first);
 }
 
 void UiMan::sendMessage(std::string_view msg, const Json& param) {
     auto& lists = instance().lists_;
     auto it = lists.find(msg);
     if (it == lists.end()) return;
-    // Entries of ended owners go first: nothing of them may run, and the walk below is the
-    // copy it makes anyway, so dropping them costs nothing more.
-    auto& entries = it->second;
-    std::erase_if(entries, [](const Entry& e) { return !e.owner.alive(); });
-    const std::vector<Entry> copy = entries;
+    // Removed entries and those of ended owners go first: nothing of them may run, and the
+    // walk below is the copy it makes anyway, so dropping them costs nothing more.
+    List& list = it->second;
+    sweep(list);
+    std::vector<std::pair<LifeRef, Callback>> copy;
+    copy.reserve(list.entries.size());
+    for (const auto& e : list.entries) copy.emplace_back(e.owner, e.callback);
     const std::string name(msg);
-    for (const auto& entry : copy)
-        if (entry.callback && entry.owner.alive()) entry.callback(name, param);
+    for (const auto& [owner, callback] : copy)
+        if (callback && owner.alive()) callback(name, param);
 }
 
 std::size_t UiMan::liveSubscriptions() {
     if (!exists()) return 0;
     std::size_t n = 0;
-    for (const auto& [msg, entries] : instance().lists_)
-        for (const auto& e : entries) n += e.owner.alive() ? 1 : 0;
+    for (const auto& [msg, list] : instance().lists_)
+        for (const auto& e : list.entries) n += !e.removed && e.owner.alive() ? 1 : 0;
     return n;
 }
 

@@ -4,8 +4,10 @@
 //
 // The instance, and with it every subscriber list, survives a reload of the module (a second
 // start-up): subscribers registered before it keep receiving messages.
+#include <cstdint>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -291,8 +293,31 @@ private:
     struct Entry {
         LifeRef owner;
         Callback callback;
+        std::uint64_t seq = 0;  // registration order within the message
+        bool removed = false;   // unregistered, dropped by the next sweep
     };
-    std::map<std::string, std::vector<Entry>, std::less<>> lists_;
+    struct OwnerSeq {
+        LifeRef owner;
+        std::uint64_t seq;
+    };
+    struct OwnerSeqLess {
+        bool operator()(const OwnerSeq& a, const OwnerSeq& b) const {
+            if (a.owner.before(b.owner)) return true;
+            if (b.owner.before(a.owner)) return false;
+            return a.seq < b.seq;
+        }
+    };
+    // One message's subscribers: the entries in registration order, and each owner's entries
+    // not yet unregistered by (owner, order), so unregistering finds the owner's first one
+    // without walking the list.
+    struct List {
+        std::vector<Entry> entries;
+        std::set<OwnerSeq, OwnerSeqLess> byOwner;
+        std::uint64_t nextSeq = 0;
+        std::size_t sizeAtSweep = 0;
+    };
+    static void sweep(List& list);
+    std::map<std::string, List, std::less<>> lists_;
 };
 
 }  // namespace vestrano

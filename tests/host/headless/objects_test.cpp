@@ -142,6 +142,38 @@ TEST(ObjectStore, ChangeRoleObjectRidMovesTheHeroAndItsWornPieces) {
     EXPECT_EQ(host::objects().GetNewRoleObject(0), nullptr);
 }
 
+TEST(ObjectStore, DeletedHeroesLeaveTheRestInHostOrderAndFoundById) {
+    HeadlessHost h;
+    auto& store = h.objectStore();
+    Fixture fx(store);
+    for (std::int64_t id : {5, 3, 9, 1, 7}) fx.hero(id, "hero " + std::to_string(id));
+    auto order = [&] {
+        std::vector<std::int64_t> out;
+        for (const auto& r : store.roles()) out.push_back(r->GetID());
+        return out;
+    };
+    store.DeleteVXObject(3, host::OBJECT_TYPE_ROLE);
+    store.DeleteVXObject(5, host::OBJECT_TYPE_ROLE);
+    store.DeleteVXObject(3, host::OBJECT_TYPE_ROLE);  // gone already: logged, nothing changes
+    // Found by id before anything reads the order again.
+    EXPECT_EQ(store.role(1)->GetRoleName(), "hero 1");
+    EXPECT_EQ(store.role(3), nullptr);
+    host::objects().ChangeRoleObjectRid(9, 4);
+    EXPECT_EQ(store.role(4)->GetRoleName(), "");  // no row for 4
+    EXPECT_EQ(store.role(9), nullptr);
+    EXPECT_EQ(order(), (std::vector<std::int64_t>{4, 1, 7}));
+    EXPECT_EQ(store.GetVXObjectsIDJson(host::OBJECT_TYPE_ROLE), "[1,4,7]");
+    EXPECT_EQ(store.GetNewRoleObject(2)->GetID(), 1);
+
+    fx.hero(3, "back again");  // a new hero goes last
+    fx.hero(1, "replaced");    // a known one keeps its place
+    store.DeleteVXObject(4, host::OBJECT_TYPE_ROLE);
+    EXPECT_EQ(order(), (std::vector<std::int64_t>{1, 7, 3}));
+    EXPECT_EQ(store.role(1)->GetRoleName(), "replaced");
+    EXPECT_EQ(store.GetNewRoleObject(3)->GetRoleName(), "back again");
+    EXPECT_EQ(store.GetNewRoleObject(4), nullptr);
+}
+
 TEST(ObjectStore, HooksThatChangeTheStoreWhileItWalksItAreSafe) {
     // The system's hooks run inside the store's walks and may delete what the walk is on.
     HeadlessHost h;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "vestrano/error.h"
 #include "vestrano/module.h"
 #include "vestrano/system_fixture.h"
@@ -39,6 +41,45 @@ TEST_F(Bus, SubscribersRunInOrderAndUnregisterRemovesTheOwnersFirstEntry) {
     calls.clear();
     UiMan::sendMessage("nobody_listens");
     EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(Bus, UnregisterTakesTheOwnersOldestRemainingEntryAcrossSendsAndSweeps) {
+    UiMan::registerMessage(kMsg, a, noting("A1"));
+    UiMan::registerMessage(kMsg, b, noting("B1"));
+    UiMan::registerMessage(kMsg, a, noting("A2"));
+    UiMan::registerMessage(kMsg, c, noting("C1"));
+    UiMan::registerMessage(kMsg, b, noting("B2"));
+    UiMan::registerMessage(kMsg, a, noting("A3"));
+    UiMan::unregisterMessage(kMsg, a);
+    UiMan::unregisterMessage(kMsg, b);
+    UiMan::unregisterMessage(kMsg, a);
+    EXPECT_EQ(UiMan::liveSubscriptions(), 3u);
+    UiMan::sendMessage(kMsg, 1);
+    UiMan::registerMessage(kMsg, a, noting("A4"));
+    UiMan::unregisterMessage(kMsg, a);  // A3, not the newer A4
+    UiMan::sendMessage(kMsg, 2);
+    EXPECT_EQ(calls, (std::vector<std::string>{"C1:updateOneItem:1", "B2:updateOneItem:1", "A3:updateOneItem:1",
+                                               "C1:updateOneItem:2", "B2:updateOneItem:2", "A4:updateOneItem:2"}));
+}
+
+TEST_F(Bus, ManyOwnersComeAndGoWithoutLosingOrder) {
+    // Enough entries to pass several sweeps of a message nobody sends, with owners ending
+    // and others unregistering newest first.
+    std::vector<std::unique_ptr<Lifetime>> owners;
+    for (int i = 0; i < 300; ++i) {
+        owners.push_back(std::make_unique<Lifetime>());
+        UiMan::registerMessage(kMsg, *owners.back(), noting(std::to_string(i)));
+    }
+    for (int i = 299; i >= 0; --i)
+        if (i % 3 == 1) UiMan::unregisterMessage(kMsg, *owners[std::size_t(i)]);
+    for (int i = 0; i < 300; i += 3) owners[std::size_t(i)].reset();
+    for (int i = 0; i < 300; ++i) UiMan::registerMessage("nobody_sends", c, noting("x"));
+    for (int i = 0; i < 300; ++i) UiMan::unregisterMessage("nobody_sends", c);
+    EXPECT_EQ(UiMan::liveSubscriptions(), 100u);
+    UiMan::sendMessage(kMsg);
+    std::vector<std::string> expected;
+    for (int i = 2; i < 300; i += 3) expected.push_back(std::to_string(i) + ":updateOneItem:null");
+    EXPECT_EQ(calls, expected);
 }
 
 TEST_F(Bus, ChangesDuringASendTakeEffectFromTheNextSend) {

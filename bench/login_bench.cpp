@@ -1,0 +1,203 @@
+// A large account's login: the object store filled from the login data, its lookups by id, and
+// start-up plus login through the simulator against the bare parse of the same login data.
+//
+// The account is generated here at a scale: scale 100 is the large account (500 heroes, 3 000
+// pieces of equipment, 300 gems, 400 materials, 300 cards), 1 and 10 are a hundredth and a tenth
+// of it. Its login data is the shipped sample's with those sections replaced, written to a
+// temporary file that the simulator's `login <file>` reads.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+#include <random>
+#include <sstream>
+#include <streambuf>
+#include <string>
+#include <vector>
+
+#include "host/headless/headless_host.h"
+#include "host/headless/login.h"
+#include "host/headless/objects.h"
+#include "sim/simulator.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using host::Json;
+
+const std::string kAssets = std::string(VESTRANO_SOURCE_DIR) + "/assets";
+
+struct Account {
+    int heroes, equips, gems, materials, cards;
+};
+
+Account accountAt(int scale) { return {5 * scale, 30 * scale, 3 * scale, 4 * scale, 3 * scale}; }
+
+std::string readText(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// Ids are dealt in no order, as a server's map of records arrives.
+Json accountData(int scale) {
+    const Account a = accountAt(scale);
+    Json data = Json::parse(readText(kAssets + "/server/login.json"));
+    Json roles = Json::object(), equips = Json::object();
+    for (int i = 0; i < a.equips; ++i) {
+        const int eid = 100000 + (i * 7919) % 1000003;
+        const int owner = i < a.heroes * 6 ? 1 + i / 6 : 0;
+        equips[std::to_string(eid)] = {{"id", 1 + i % 40},       {"rid", owner},
+                                       {"attr", 3000 + i % 500}, {"strength", i % 30},
+                                       {"gems", {{"1", 101 + i % 12}, {"2", 201 + i % 12}, {"3", i % 2 ? 301 : 0}, {"4", 0}}},
+                                       {"god_id", 0},            {"god_star", i % 5},
+                                       {"god_exp", 0},           {"up_god_exp", 100}};
+    }
+    int worn = 0;
+    for (int rid = 1; rid <= a.heroes; ++rid) {
+        Json slots = Json::object();
+        for (const char* slot : host::headless::kEquipSlots)
+            slots[slot] = worn < a.equips ? 100000 + (worn++ * 7919) % 1000003 : 0;
+        roles[std::to_string(rid)] = {{"level", 1 + rid % 90},
+                                      {"exp", rid * 37},
+                                      {"growth", rid % 7},
+                                      {"soldier_level", 1 + rid % 6},
+                                      {"god_level", rid % 4},
+                                      {"strength", rid % 11},
+                                      {"soul", rid % 8},
+                                      {"skill", 1},
+                                      {"skills", {{"1", 1 + rid % 9}, {"2", rid % 5}, {"3", rid % 3}, {"4", rid % 2}, {"5", 1}}},
+                                      {"equips", slots}};
+    }
+    auto counts = [](int n, int first, int step) {
+        Json out = Json::object();
+        for (int i = 0; i < n; ++i) out[std::to_string(first + i * step)] = 1 + i % 99;
+        return out;
+    };
+    data["roles"] = roles;
+    data["equips"] = equips;
+    data["gems"] = counts(a.gems, 101, 1);
+    data["materials"] = counts(a.materials, 1000, 3);
+    data["cards"] = counts(a.cards, 1, 1);
+    return data;
+}
+
+// The account's login data as a file, removed with the object.
+struct AccountFile {
+    explicit AccountFile(int scale) {
+        path = fs::temp_directory_path() / ("login_bench_" + std::to_string(::getpid()) + "_" + std::to_string(scale) + ".json");
+        text = accountData(scale).dump();
+        std::ofstream(path, std::ios::binary) << text;
+    }
+    ~AccountFile() {
+        std::error_code ec;
+        fs::remove(path, ec);
+    }
+    fs::path path;
+    std::string text;
+};
+
+class NullBuffer : public std::streambuf {
+protected:
+    int overflow(int c) override { return c; }
+};
+
+// A quiet simulator on the shipped assets.
+struct QuietSimulator {
+    static sim::SimOptions options() {
+        sim::SimOptions o;
+        o.assetDirs = {kAssets};
+        o.echo = false;
+        return o;
+    }
+    NullBuffer nothing;
+    std::ostream quiet{&nothing};
+    sim::Simulator simulator{options(), quiet};
+};
+
+// The bare parse of the login data's text: what the login cannot go below.
+void BM_LoginBareParse(benchmark::State& state) {
+    AccountFile file(int(state.range(0)));
+    for (auto _ : state) benchmark::DoNotOptimize(Json::parse(file.text));
+    state.SetBytesProcessed(state.iterations() * std::int64_t(file.text.size()));
+    state.counters["login_kB"] = double(file.text.size()) / 1024.0;
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_LoginBareParse)->Arg(1)->Arg(10)->Arg(100)->Complexity()->Unit(benchmark::kMillisecond);
+
+// Simulator made and booted on the shipped assets (the system's start-up), then `login <file>`:
+// the file read and parsed, the player and the object store filled, every object announced to
+// the system's pools, the login processors run.
+void BM_StartUpAndLogin(benchmark::State& state) {
+    AccountFile file(int(state.range(0)));
+    sim::Command login;
+    login.text = "login " + file.path.string();
+    login.words = sim::splitWords(login.text);
+    for (auto _ : state) {
+        QuietSimulator s;
+        s.simulator.boot();
+        s.simulator.run(login);
+        benchmark::DoNotOptimize(s.simulator.host().objectStore().roles().size());
+    }
+    state.SetBytesProcessed(state.iterations() * std::int64_t(file.text.size()));
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_StartUpAndLogin)->Arg(1)->Arg(10)->Arg(100)->Complexity()->Unit(benchmark::kMillisecond);
+
+// Start-up alone, for scale.
+void BM_StartUpOnly(benchmark::State& state) {
+    for (auto _ : state) {
+        QuietSimulator s;
+        s.simulator.boot();
+    }
+}
+BENCHMARK(BM_StartUpOnly)->Unit(benchmark::kMillisecond);
+
+// The store filled from the parsed login data (hooks off, as at login).
+void BM_StoreFill(benchmark::State& state) {
+    const Json data = accountData(int(state.range(0)));
+    host::headless::HeadlessHost host;
+    for (auto _ : state) host::headless::fillStoreFromLogin(host.objectStore(), data);
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_StoreFill)->Arg(1)->Arg(10)->Arg(100)->Complexity()->Unit(benchmark::kMicrosecond);
+
+// Every owned object of every kind looked up by its id, in no order; time per lookup.
+void BM_StoreLookupEveryObject(benchmark::State& state) {
+    const Json data = accountData(int(state.range(0)));
+    host::headless::HeadlessHost host;
+    auto& store = host.objectStore();
+    host::headless::fillStoreFromLogin(store, data);
+    for (int id = 1; id <= accountAt(int(state.range(0))).heroes; ++id) store.setGoods(id, 1);
+    std::vector<std::pair<int, std::int64_t>> keys;  // (kind, id)
+    const char* sections[] = {"roles", "equips", "gems", "materials", "cards"};
+    for (int kind = 0; kind < 5; ++kind)
+        for (auto it = data[sections[kind]].begin(); it != data[sections[kind]].end(); ++it)
+            keys.emplace_back(kind, std::stoll(it.key()));
+    for (int id = 1; id <= accountAt(int(state.range(0))).heroes; ++id) keys.emplace_back(5, id);
+    std::shuffle(keys.begin(), keys.end(), std::mt19937(7));
+    for (auto _ : state) {
+        std::size_t found = 0;
+        for (const auto& [kind, id] : keys) {
+            switch (kind) {
+                case 0: found += store.role(id) != nullptr; break;
+                case 1: found += store.equip(id) != nullptr; break;
+                case 2: found += store.gem(id) != nullptr; break;
+                case 3: found += store.material(id) != nullptr; break;
+                case 4: found += store.card(id) != nullptr; break;
+                default: found += store.goods(id) != nullptr; break;
+            }
+        }
+        if (found != keys.size()) state.SkipWithError("an object was not found");
+        benchmark::DoNotOptimize(found);
+    }
+    state.SetItemsProcessed(state.iterations() * std::int64_t(keys.size()));
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_StoreLookupEveryObject)->Arg(1)->Arg(10)->Arg(100)->Complexity()->Unit(benchmark::kMicrosecond);
+
+}  // namespace
