@@ -2,13 +2,13 @@
 
 #include "vestrano/data/user_data.h"
 #include "vestrano/helper/basic.h"
-#include "vestrano/panel/award_panel.h"
 #include "vestrano/mcplugin/fightforce.h"
+#include "vestrano/mcplugin/frame_host.h"
 #include "vestrano/mcplugin/playertips.h"
 #include "vestrano/mcplugin/select_head.h"
+#include "vestrano/panel/award_panel.h"
 #include "vestrano/panel/bulletin_board.h"
 #include "vestrano/panel/chat_main_panel.h"
-#include "vestrano/mcplugin/frame_host.h"
 #include "vestrano/panel/prompt/help_panel.h"
 #include "vestrano/panel/prompt/levelup_panel.h"
 #include "vestrano/panel/prompt/textprompt.h"
@@ -36,6 +36,8 @@ std::vector<std::string> textList(const Json& args) {
 
 std::string textArg(const Json& args, const char* fallback) {
     return args.is_string() ? args.get<std::string>() : std::string(fallback);
+}
+
 std::function<void(const Json&)> openFrameHostFor(const char* frame) {
     return [frame](const Json&) {
         need(FrameHost::kModulePath);
