@@ -51,10 +51,16 @@
 #include "vestrano/object/soldier.h"
 #include "vestrano/panel/all.h"
 #include "vestrano/panel/enums.h"
+#include "vestrano/panel/login/input_name_panel.h"
+#include "vestrano/panel/login/login_mgr.h"
+#include "vestrano/panel/login/login_panel.h"
+#include "vestrano/panel/login/select_server_panel.h"
 #include "vestrano/panel/prompt/help_panel.h"
 #include "vestrano/panel/prompt/levelup_panel.h"
 #include "vestrano/panel/prompt/textprompt.h"
 #include "vestrano/panel/prompt/vip_prompt_panel.h"
+#include "vestrano/panel/setting.h"
+#include "vestrano/panel/update_notice_panel.h"
 #include "vestrano/policy/all.h"
 #include "vestrano/policy/godoffset.h"
 #include "vestrano/policy/stringtrial.h"
@@ -90,6 +96,11 @@ ModuleTable systemModules() {
         {HelpPanel::kModulePath, HelpPanel::load, ModuleState<HelpPanel>::destroy},
         {VipPromptPanel::kModulePath, VipPromptPanel::load, ModuleState<VipPromptPanel>::destroy},
         {LevelUpPanel::kModulePath, LevelUpPanel::load, ModuleState<LevelUpPanel>::destroy},
+        {LoginPanel::kModulePath, LoginPanel::load, ModuleState<LoginPanel>::destroy},
+        {InputNamePanel::kModulePath, InputNamePanel::load, ModuleState<InputNamePanel>::destroy},
+        {SelectServerPanel::kModulePath, SelectServerPanel::load, ModuleState<SelectServerPanel>::destroy},
+        {UpdateNoticePanel::kModulePath, UpdateNoticePanel::load, ModuleState<UpdateNoticePanel>::destroy},
+        pending("vestrano/panel/exchange_cdkey"),
 
         {DataAll::kModulePath, DataAll::load},
         {GameData::kModulePath, GameData::load, ModuleState<GameData>::destroy},
@@ -142,7 +153,7 @@ ModuleTable systemModules() {
         pending("vestrano/panel/activity/secret_room/secret_room_mgr"),
         pending("vestrano/panel/activity/patrol/patrol_main_panel"),
         pending("vestrano/panel/mainscene/city"),
-        pending("vestrano/panel/login/login_mgr"),
+        {LoginMgr::kModulePath, LoginMgr::load, LoginMgr::destroy},
         pending("vestrano/panel/legion/red_bag_panel"),
         pending("vestrano/panel/activity/role_story/role_story_main_panel"),
 
@@ -158,7 +169,7 @@ ModuleTable systemModules() {
         pending("vestrano/panel/buyfood_panel"),
         pending("vestrano/panel/buygold_panel"),
         pending("vestrano/panel/activityhallpanel"),
-        pending("vestrano/panel/setting"),
+        {SettingPanel::kModulePath, SettingPanel::load, ModuleState<SettingPanel>::destroy},
         pending("vestrano/panel/news"),
 
         pending("vestrano/checkStatus"),

@@ -55,6 +55,12 @@ void updateAllFuncBtnPos_CurrencyFrame();
 // The loudspeaker marquee looks for a waiting message (`loudSpeakPanel_checkNewMsg`).
 void loudSpeakPanel_checkNewMsg();
 
+// The login road's hand-off: the campaign's login claim of idle rewards
+// (`DuplicateMgr:loginGetReward`) and the tutorial's first-login intro (`open` of
+// `vestrano/panel/player_guide/first_login_panel`, whose close opens the city).
+void DuplicateMgr_loginGetReward();
+void FirstLoginPanel_open();
+
 // The seams called since the last reset, in order: the name, then a blank and the argument
 // (texts as given, values as JSON) when there is one.
 const std::vector<std::string>& calls();

@@ -73,7 +73,10 @@ const std::vector<std::string> kHostRunModules = {"vestrano/launchers/runnotific
 // In the table but in no load list: screens load them just before they open them.
 const std::vector<std::string> kOnDemandModules = {"vestrano/panel/prompt/help_panel",
                                                    "vestrano/panel/prompt/vip_prompt_panel",
-                                                   "vestrano/panel/prompt/levelup_panel"};
+                                                   "vestrano/panel/prompt/levelup_panel",
+                                                   "vestrano/panel/login/input_name_panel",
+                                                   "vestrano/panel/login/select_server_panel",
+                                                   "vestrano/panel/update_notice_panel"};
 
 class StartupTest : public testing::SystemTest {
 protected:
