@@ -1,9 +1,15 @@
 #include "vestrano/panel/screen_table.h"
 
+#include "vestrano/panel/login/input_name_panel.h"
+#include "vestrano/panel/login/login_mgr.h"
+#include "vestrano/panel/login/login_panel.h"
+#include "vestrano/panel/login/select_server_panel.h"
 #include "vestrano/panel/prompt/help_panel.h"
 #include "vestrano/panel/prompt/levelup_panel.h"
 #include "vestrano/panel/prompt/textprompt.h"
 #include "vestrano/panel/prompt/vip_prompt_panel.h"
+#include "vestrano/panel/setting.h"
+#include "vestrano/panel/update_notice_panel.h"
 #include "vestrano/requiring.h"
 
 namespace vestrano {
@@ -46,6 +52,20 @@ std::vector<ScreenEntry> build() {
              ShowVipPromptTipsPanel(static_cast<VIP_PROMPT_TYPE>(kind));
          },
          static_cast<int>(VIP_PROMPT_TYPE::CASH), "VipPromptPanelScreen"},
+        {LoginPanel::kScreenName, LoginPanel::kModulePath, [](const Json&) { loginMgr_showLoginPanel(); }, nullptr,
+         "LoginPanelScreen"},
+        {InputNamePanel::kScreenName, InputNamePanel::kModulePath, [](const Json&) { loginMgr_showInputNamePanel(); },
+         nullptr, "InputNamePanelScreen"},
+        {SelectServerPanel::kScreenName, SelectServerPanel::kModulePath,
+         [](const Json&) { loginMgr_showSelectServerPanel(); }, nullptr, "SelectServerPanelScreen"},
+        {"system-seting-vst", SettingPanel::kModulePath, [](const Json&) { genSettingPanel(); }, nullptr,
+         "SettingPanelScreen"},
+        {UpdateNoticePanel::kScreenName, UpdateNoticePanel::kModulePath,
+         [](const Json& args) {
+             need(UpdateNoticePanel::kModulePath);
+             genUpdateNoticePanel(args.is_string() ? args.get<std::string>() : "The servers update at noon.");
+         },
+         "The servers update at noon.", "UpdateNoticePanelScreen"},
     };
 }
 
