@@ -13,12 +13,9 @@
 namespace vestrano {
 
 std::unique_ptr<ForceUpdateVerUi> ForceUpdateVerUi::create() {
-    host::WidgetPtr widget = host::windows().createWidgetByName(kLayout);
-    if (!widget) throw Error("failed to create forceUpdateVerUi");
     std::unique_ptr<ForceUpdateVerUi> ui(new ForceUpdateVerUi());
-    ui->owned_ = std::move(widget);
-    ui->panelWidget_ = host::Widget(ui->owned_);
-    ui->okBtn_ = host::ui::Button(ui->panelWidget_.requireChild("ok_btn", host::WidgetKind::Button));
+    ui->build(kLayout, "failed to create forceUpdateVerUi");
+    ui->okBtn_ = host::ui::Button(ui->child("ok_btn", host::WidgetKind::Button));
     return ui;
 }
 
@@ -45,9 +42,7 @@ void ForceUpdateVerUi::doExit() {
 
 void ForceUpdateVerUi::release() {
     okBtn_ = {};
-    if (panelWidget_.alive()) panelWidget_.removeFromParentAndCleanup(true);
-    panelWidget_ = {};
-    owned_.reset();
+    takeDown();
 }
 
 }  // namespace vestrano

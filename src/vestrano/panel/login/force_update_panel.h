@@ -5,10 +5,11 @@
 #include <string>
 
 #include "host/typed_widget.h"
+#include "vestrano/panel/login/dialog_widget.h"
 
 namespace vestrano {
 
-class ForceUpdateVerUi {
+class ForceUpdateVerUi : public DialogWidget {
 public:
     static constexpr const char* kModulePath = "vestrano/panel/login/force_update_panel";
     static constexpr const char* kLayout = "panel/update_info_panel.json";
@@ -23,7 +24,6 @@ public:
     void doExit();
     void release();
 
-    [[nodiscard]] host::ui::Node panel() const { return host::ui::Node(panelWidget_); }
     [[nodiscard]] const host::ui::Button& okBtn() const { return okBtn_; }
 
     // Only http:// and https:// addresses are handed to the URL opener.
@@ -32,8 +32,6 @@ public:
 private:
     ForceUpdateVerUi() = default;
 
-    host::WidgetPtr owned_;
-    host::Widget panelWidget_;
     host::ui::Button okBtn_;
 };
 

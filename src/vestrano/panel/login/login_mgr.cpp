@@ -73,17 +73,27 @@ void loadEntry(Json& entry) {
 }
 
 // Loads up to five unfinished entries in list order; type-0 entries wait while the tutorial
-// step is past 1 (they are logged each time and do not count).
+// step is past 1 (they are logged each time they are met and do not count). A tick starts where
+// the last one stopped, meeting the waiting entries before it first, so a long list costs each
+// tick only its waiting entries and its five loads.
+void logWaiting(const Json& entry) { cclog("[[" + strField(entry, "name") + "  NO NEED LOAD ]]"); }
+
 void preloadStep(LoginMgr& self) {
+    for (std::size_t i : self.preloadWaiting) logWaiting(self.preLoadData[i]);
     int loaded = 0;
-    for (Json& entry : self.preLoadData) {
+    for (; self.preloadNext < self.preLoadData.size(); ++self.preloadNext) {
+        Json& entry = self.preLoadData[self.preloadNext];
         if (field(entry, "finished") == Json(true)) continue;
         if (intField(entry, "loadtype", 1) == 0 && self.guideStep > 1) {
-            cclog("[[" + strField(entry, "name") + "  NO NEED LOAD ]]");
+            logWaiting(entry);
+            self.preloadWaiting.push_back(self.preloadNext);
             continue;
         }
         loadEntry(entry);
-        if (++loaded >= LoginMgr::kLoadsPerTick) break;
+        if (++loaded >= LoginMgr::kLoadsPerTick) {
+            ++self.preloadNext;
+            break;
+        }
     }
 }
 
@@ -250,7 +260,10 @@ void loginMgr_registerLoginSchedule() {
     loginMgr_unregisterLoginSchedule();
     LoginMgr& self = LoginMgr::instance();
     self.guideStep = PlayerCoreData::getGuideStepID();
-    self.preloadCount = self.preLoadData.is_array() ? self.preLoadData.size() : 0;
+    if (!self.preLoadData.is_array()) self.preLoadData = Json::array();
+    self.preloadCount = self.preLoadData.size();
+    self.preloadNext = 0;
+    self.preloadWaiting.clear();
     const LifeRef load = ModuleState<LoginMgr>::loadRef();
     self.scheduleId = host::scheduler().schedule([load](double) { if (load.alive()) barTick(); },
                                                  LoginMgr::kBarInterval, false, "login bar");

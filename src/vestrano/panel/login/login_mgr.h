@@ -35,6 +35,10 @@ public:
     // Fixed for one loading phase.
     std::int64_t guideStep = 0;
     std::size_t preloadCount = 0;
+    // The walk's place: every entry before it is finished or waits for a later tutorial step
+    // (those, in list order, are met again on every tick).
+    std::size_t preloadNext = 0;
+    std::vector<std::size_t> preloadWaiting;
 };
 
 void loginMgr_showLoginPanel();

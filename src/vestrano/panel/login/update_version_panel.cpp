@@ -16,11 +16,8 @@ constexpr double kMiB = 1024 * 1024;
 }  // namespace
 
 std::unique_ptr<UpdateVersionUi> UpdateVersionUi::create() {
-    host::WidgetPtr widget = host::windows().createWidgetByName(kLayout);
-    if (!widget) throw Error("failed to create updateVersionUi");
     std::unique_ptr<UpdateVersionUi> ui(new UpdateVersionUi());
-    ui->owned_ = std::move(widget);
-    ui->panelWidget_ = host::Widget(ui->owned_);
+    ui->build(kLayout, "failed to create updateVersionUi");
     ui->init();
     return ui;
 }
@@ -28,7 +25,6 @@ std::unique_ptr<UpdateVersionUi> UpdateVersionUi::create() {
 UpdateVersionUi::~UpdateVersionUi() { release(); }
 
 void UpdateVersionUi::init() {
-    auto child = [this](const char* name, host::WidgetKind kind) { return panelWidget_.requireChild(name, kind); };
     okBtn_ = host::ui::Button(child("ok_btn", host::WidgetKind::Button));
     progressTx_ = host::ui::Label(child("update_tx", host::WidgetKind::Label));
     tarVersionTx_ = host::ui::Label(child("target_version_tx", host::WidgetKind::Label));
@@ -62,9 +58,7 @@ void UpdateVersionUi::updateSizeInfo(double size) {
 void UpdateVersionUi::release() {
     okBtn_ = {};
     progressTx_ = tarVersionTx_ = tarSizeTx_ = {};
-    if (panelWidget_.alive()) panelWidget_.removeFromParentAndCleanup(true);
-    panelWidget_ = {};
-    owned_.reset();
+    takeDown();
 }
 
 }  // namespace vestrano

@@ -5,10 +5,11 @@
 #include <string>
 
 #include "host/typed_widget.h"
+#include "vestrano/panel/login/dialog_widget.h"
 
 namespace vestrano {
 
-class UpdateVersionUi {
+class UpdateVersionUi : public DialogWidget {
 public:
     static constexpr const char* kModulePath = "vestrano/panel/login/update_version_panel";
     static constexpr const char* kLayout = "panel/update_ver_panel.json";
@@ -27,15 +28,12 @@ public:
     // Takes the dialog's widget down (with its actions).
     void release();
 
-    [[nodiscard]] host::ui::Node panel() const { return host::ui::Node(panelWidget_); }
     [[nodiscard]] const host::ui::Button& okBtn() const { return okBtn_; }
 
 private:
     UpdateVersionUi() = default;
     void init();
 
-    host::WidgetPtr owned_;  // until it is added to a parent
-    host::Widget panelWidget_;
     host::ui::Button okBtn_;
     host::ui::Label progressTx_, tarVersionTx_, tarSizeTx_;
 };

@@ -108,6 +108,23 @@ TEST_F(LoginMgrRoad, TutorialEntriesWaitPastStepOneAndAreLoggedEachTick) {
     EXPECT_TRUE(LoginMgr::instance().preLoadData[9]["finished"].get<bool>());
 }
 
+TEST_F(LoginMgrRoad, WaitingEntryIsMetOnlyOnceTheWalkReachesIt) {
+    Json list = entries(6);
+    list.push_back(Json{{"key", "animation"}, {"name", "late"}, {"loadtype", 0}, {"finished", false}});
+    list.push_back(Json{{"key", "json"}, {"name", "panel/last.json"}, {"loadtype", 1}, {"finished", false}});
+    for (const Json& e : entries(20)) list.push_back(e);  // keeps the bar loading for a while
+    enter(Json{{"guide_step", 4}}, &list);
+    const char* kLate = "[[late  NO NEED LOAD ]]";
+    host_.advance(LoginMgr::kBarInterval * 2);  // the second tick loads the first five
+    EXPECT_EQ(linesHolding(kLate), 0);
+    host_.advance(LoginMgr::kBarInterval);  // the sixth, then past the waiting one on
+    EXPECT_EQ(linesHolding(kLate), 1);
+    EXPECT_EQ(host_.effects().layoutsRead(), std::vector<std::string>{"panel/last.json"});
+    host_.advance(LoginMgr::kBarInterval);
+    EXPECT_EQ(linesHolding(kLate), 2);
+    EXPECT_TRUE(host_.effects().animationsLoaded().empty());
+}
+
 TEST_F(LoginMgrRoad, OrdinaryHandOffOpensTheCityStartsNewsClaimsAndPlaysMusicPastStepOne) {
     const Json none = Json::array();
     for (int step : {1, 3}) {
