@@ -24,7 +24,7 @@ public:
 
 private:
     void onInit() override {
-        bind<host::ui::ImageView>("input_name_bg_img");
+        static_cast<void>(bind<host::ui::ImageView>("input_name_bg_img"));  // the layout must have it
         const auto place = bind<host::ui::ImageView>("name_bg_ico");
         const auto start = bind<host::ui::Button>("start_btn");
         editBox_ = host::uiSvr().replaceUIImageViewByCCEditBox(place.widget());

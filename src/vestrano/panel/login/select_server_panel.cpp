@@ -23,11 +23,11 @@ public:
 private:
     void onInit() override {
         auto background = bind<host::ui::ImageView>("select_bg_img");
-        bind<host::ui::ImageView>("select_img");
+        static_cast<void>(bind<host::ui::ImageView>("select_img"));  // the layout must have these
         serverSv_ = bind<host::ui::ScrollView>("qu_sv");
         last_ = bind<host::ui::Button>("last_select_item");
-        bind<host::ui::Label>("last_select_item/name_tx");
-        bind<host::ui::ImageView>("last_select_item/status_ico");
+        static_cast<void>(bind<host::ui::Label>("last_select_item/name_tx"));
+        static_cast<void>(bind<host::ui::ImageView>("last_select_item/status_ico"));
         serverSv_.setClippingEnabled(true);
         serverSv_.setDirection(host::ScrollDirection::Vertical);
         background.setTouchEnabled(true);
