@@ -75,6 +75,8 @@ public:
     virtual void removeSpriteFrameByName(const std::string& name) = 0;
     // Texture cache.
     virtual void addImage(const std::string& path) = 0;
+    // JsonLoader: reads a layout file into the shared layout cache.
+    virtual void getXNodeFromPath(const std::string& layoutPath) = 0;
     // CAnimationMgr: loads a named animation.
     virtual void GetAnimation(const std::string& name, bool a, bool b) = 0;
     // PosAniMgr: re-times preloaded figure animations to the battle time unit.

@@ -130,6 +130,7 @@ Simulator::Simulator(SimOptions options, std::ostream& out) : options_(std::move
     host_->messages().setWaitingBlocksTaps(true);
     loadFixtures();
     loadCatalogue();
+    loadLoginRoad();
 }
 
 Simulator::~Simulator() {
@@ -172,7 +173,8 @@ void Simulator::loadFixtures() {
         if (!fs::is_directory(server)) continue;
         std::vector<std::string> here;
         for (const auto& e : fs::directory_iterator(server))
-            if (e.is_regular_file() && e.path().extension() == ".json" && e.path().filename() != "login.json")
+            if (e.is_regular_file() && e.path().extension() == ".json" && e.path().filename() != "login.json" &&
+                e.path().filename() != "servers.json")
                 here.push_back(e.path().string());
         std::sort(here.begin(), here.end());
         files.insert(files.end(), here.begin(), here.end());
@@ -187,6 +189,44 @@ void Simulator::loadCatalogue() {
         fs::path file = fs::path(dir) / "data" / "catalogue.json";
         if (fs::is_regular_file(file)) host_->objectStore().loadCatalog(readJsonFile(file.string()));
     }
+}
+
+std::string Simulator::lastPackFile(const std::string& name) const {
+    for (auto it = options_.assetDirs.rbegin(); it != options_.assetDirs.rend(); ++it)
+        if (fs::exists(fs::path(*it) / "server" / name)) return (fs::path(*it) / "server" / name).string();
+    return {};
+}
+
+void Simulator::loadLoginRoad() {
+    if (std::string servers = lastPackFile("servers.json"); !servers.empty())
+        host_->userDataHost().setServerList(readJsonFile(servers));
+    if (std::string login = lastPackFile("login.json"); !login.empty())
+        host_->login().setLoginData(readJsonFile(login));
+}
+
+// updater {"checkStarts": true, "version": "1.1", "size": 2048, "isNew": true, "baseOutOfDate": false,
+// "currentVersion": "1.0", "progress": [0, 100], "updateOk": true}: every field optional.
+void Simulator::scriptUpdater(const Json& j) {
+    if (!j.is_object()) throw ScenarioFailure("updater: a JSON object is due");
+    auto& s = host_->login().script();
+    s.checkStarts = j.value("checkStarts", s.checkStarts);
+    s.version = j.value("version", s.version);
+    s.size = j.value("size", s.size);
+    s.isNew = j.value("isNew", s.isNew);
+    s.baseOutOfDate = j.value("baseOutOfDate", s.baseOutOfDate);
+    s.currentVersion = j.value("currentVersion", s.currentVersion);
+    s.progress = j.value("progress", s.progress);
+    s.updateOk = j.value("updateOk", s.updateOk);
+}
+
+// account {"notice": "...", "whiteFlag": 1, "downUrl": "https://..."}: what the host's global
+// data holds for the account; every field optional.
+void Simulator::scriptAccount(const Json& j) {
+    if (!j.is_object()) throw ScenarioFailure("account: a JSON object is due");
+    auto& g = host_->globalData();
+    if (j.contains("notice")) g.setNoticeContent(j.value("notice", std::string()));
+    if (j.contains("whiteFlag")) g.setWhiteFlag(j.value("whiteFlag", 0));
+    if (j.contains("downUrl")) g.setClientDownUrl(j.value("downUrl", std::string()));
 }
 
 void Simulator::boot() {
@@ -317,12 +357,8 @@ void Simulator::cityStandIn() {
 }
 
 void Simulator::login(const std::vector<std::string>& words) {
-    std::string file = words.size() > 1 ? words[1] : std::string();
-    if (file.empty()) {
-        for (auto it = options_.assetDirs.rbegin(); it != options_.assetDirs.rend() && file.empty(); ++it)
-            if (fs::exists(fs::path(*it) / "server" / "login.json")) file = (fs::path(*it) / "server" / "login.json").string();
-        if (file.empty()) throw ScenarioFailure("no server/login.json in the asset folders");
-    }
+    std::string file = words.size() > 1 ? words[1] : lastPackFile("login.json");
+    if (file.empty()) throw ScenarioFailure("no server/login.json in the asset folders");
     host_->login().setLoginData(readJsonFile(file));
     host_->login().StartEnteringGame();
     host_->loop().tick();
@@ -474,6 +510,21 @@ void Simulator::expect(const Command& c) {
             for (const auto& e : host_->trap().errors()) errors += "\n  trapped: " + e;
             fail(w[2] + " trapped errors", std::to_string(got) + errors);
         }
+    } else if (what == "enabled" || what == "disabled") {
+        need(c, 4, "expect enabled|disabled <screen> <widget>");
+        const bool enabled = widget(w[2], w[3]).isEnabled();
+        if (enabled != (what == "enabled")) fail(w[3] + " " + what, enabled ? "enabled" : "disabled");
+    } else if (what == "exit") {
+        if (!host_->login().exitRequested()) fail("the game to have ended", "still running");
+    } else if (what == "url" || what == "no-url") {
+        const auto& urls = host_->login().openedUrls();
+        if (what == "no-url" && !urls.empty()) fail("no address opened", urls.back());
+        if (what == "url") {
+            need(c, 3, "expect url <address>");
+            const std::string want = joinFrom(w, 2);
+            if (std::find(urls.begin(), urls.end(), want) == urls.end())
+                fail("the address " + want + " opened", urls.empty() ? "none" : urls.back());
+        }
     } else if (what == "kv") {
         need(c, 4, "expect kv <key> <value>");
         std::string want = joinFrom(w, 3);
@@ -560,6 +611,12 @@ void Simulator::dispatch(const Command& c) {
         callEntry(c);
     } else if (verb == "battle") {
         battle(c);
+    } else if (verb == "updater") {
+        need(c, 2, "updater <json>");
+        scriptUpdater(jsonFrom(c, 1, "updater script"));
+    } else if (verb == "account") {
+        need(c, 2, "account <json>");
+        scriptAccount(jsonFrom(c, 1, "account data"));
     } else if (verb == "press") {
         need(c, 2, "press ok|cancel");
         if (w[1] != "ok" && w[1] != "cancel") throw ScenarioFailure("usage: press ok|cancel");

@@ -52,6 +52,12 @@ private:
     void loadFixtures();
     std::string prepareKvFile();
     void loadCatalogue();
+    // The server list (server/servers.json) and the login answer (server/login.json) the
+    // stand-in host holds for the login road; a later pack's file wins.
+    void loadLoginRoad();
+    void scriptUpdater(const host::Json& script);
+    void scriptAccount(const host::Json& data);
+    [[nodiscard]] std::string lastPackFile(const std::string& name) const;
     [[nodiscard]] host::Widget widget(const std::string& screen, const std::string& path) const;
     [[nodiscard]] host::SceneObject screen(const std::string& name) const;
     void expect(const Command& c);

@@ -76,6 +76,10 @@
 #include "vestrano/panel/bulletin_board.h"
 #include "vestrano/panel/award_panel.h"
 #include "vestrano/panel/enums.h"
+#include "vestrano/panel/login/input_name_panel.h"
+#include "vestrano/panel/login/login_mgr.h"
+#include "vestrano/panel/login/login_panel.h"
+#include "vestrano/panel/login/select_server_panel.h"
 #include "vestrano/panel/prompt/help_panel.h"
 #include "vestrano/panel/prompt/levelup_panel.h"
 #include "vestrano/panel/prompt/textprompt.h"
@@ -83,6 +87,8 @@
 #include "vestrano/panel/public_gain_role_panel.h"
 #include "vestrano/panel/tips/item_tips.h"
 #include "vestrano/panel/tips/piece_road_tips.h"
+#include "vestrano/panel/setting.h"
+#include "vestrano/panel/update_notice_panel.h"
 #include "vestrano/policy/all.h"
 #include "vestrano/policy/godoffset.h"
 #include "vestrano/policy/stringtrial.h"
@@ -121,6 +127,11 @@ ModuleTable systemModules() {
         {ItemTips::kModulePath, ItemTips::load, ModuleState<ItemTips>::destroy},
         {PieceRoadTips::kModulePath, PieceRoadTips::load, ModuleState<PieceRoadTips>::destroy},
         {PublicGainRolePanel::kModulePath, PublicGainRolePanel::load, PublicGainRolePanel::destroy},
+        {LoginPanel::kModulePath, LoginPanel::load, ModuleState<LoginPanel>::destroy},
+        {InputNamePanel::kModulePath, InputNamePanel::load, ModuleState<InputNamePanel>::destroy},
+        {SelectServerPanel::kModulePath, SelectServerPanel::load, ModuleState<SelectServerPanel>::destroy},
+        {UpdateNoticePanel::kModulePath, UpdateNoticePanel::load, ModuleState<UpdateNoticePanel>::destroy},
+        pending("vestrano/panel/exchange_cdkey"),
 
         {DataAll::kModulePath, DataAll::load},
         {GameData::kModulePath, GameData::load, ModuleState<GameData>::destroy},
@@ -173,7 +184,7 @@ ModuleTable systemModules() {
         pending("vestrano/panel/activity/secret_room/secret_room_mgr"),
         pending("vestrano/panel/activity/patrol/patrol_main_panel"),
         pending("vestrano/panel/mainscene/city"),
-        pending("vestrano/panel/login/login_mgr"),
+        {LoginMgr::kModulePath, LoginMgr::load, LoginMgr::destroy},
         pending("vestrano/panel/legion/red_bag_panel"),
         pending("vestrano/panel/activity/role_story/role_story_main_panel"),
 
@@ -189,7 +200,7 @@ ModuleTable systemModules() {
         pending("vestrano/panel/buyfood_panel"),
         pending("vestrano/panel/buygold_panel"),
         pending("vestrano/panel/activityhallpanel"),
-        pending("vestrano/panel/setting"),
+        {SettingPanel::kModulePath, SettingPanel::load, ModuleState<SettingPanel>::destroy},
         pending("vestrano/panel/news"),
         // Loaded on demand: the head selection by the profile; the flowing fight-force text by no one.
         {SelectHeadPanel::kModulePath, SelectHeadPanel::load, ModuleState<SelectHeadPanel>::destroy},

@@ -38,6 +38,8 @@ std::function<void()> pendingModule() {
 }
 
 void PlayerGuideData_init() { note("PlayerGuideData.init"); }
+void DuplicateMgr_loginGetReward() { note("DuplicateMgr:loginGetReward"); }
+void FirstLoginPanel_open() { note("first_login_panel.open"); }
 void LegionConfig_load() { note("LegionConfig:load"); }
 
 void BagItemPool_load() { note("BagItemPool:load"); }

@@ -142,6 +142,12 @@ std::optional<std::int64_t> Equip_findById(std::int64_t equipId);
 std::int64_t Equip_getEquipFightForce(std::int64_t equipId);
 std::optional<EquipBaseStat> Equip_getBaseStat(std::int64_t equipId);
 
+// The login road's hand-off: the campaign's login claim of idle rewards
+// (`DuplicateMgr:loginGetReward`) and the tutorial's first-login intro (`open` of
+// `vestrano/panel/player_guide/first_login_panel`, whose close opens the city).
+void DuplicateMgr_loginGetReward();
+void FirstLoginPanel_open();
+
 // The seams called since the last reset, in order: the name, then a blank and the argument
 // (texts as given, values as JSON) when there is one.
 const std::vector<std::string>& calls();

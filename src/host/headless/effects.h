@@ -38,6 +38,7 @@ public:
     std::string getSpriteFrameByName(const std::string& name) override;
     void removeSpriteFrameByName(const std::string& name) override;
     void addImage(const std::string& path) override { textures_.insert(path); }
+    void getXNodeFromPath(const std::string& layoutPath) override { layoutsRead_.push_back(layoutPath); }
     void GetAnimation(const std::string& name, bool a, bool b) override;
     void UpdateUnitTimeForPreloaded() override { ++unitTimeUpdates_; }
     host::WidgetPtr GenerateAction(int defState, std::int64_t hurtValue, host::Point offset) override;
@@ -57,6 +58,7 @@ public:
     [[nodiscard]] bool hasSpriteFrame(const std::string& name) const { return frames_.count(name) != 0; }
     [[nodiscard]] const std::vector<std::string>& sheets() const { return sheets_; }
     [[nodiscard]] const std::vector<std::string>& animationsLoaded() const { return animations_; }
+    [[nodiscard]] const std::vector<std::string>& layoutsRead() const { return layoutsRead_; }
     [[nodiscard]] int unitTimeUpdates() const { return unitTimeUpdates_; }
 
 private:
@@ -85,6 +87,7 @@ private:
     std::vector<std::string> sheets_;
     std::set<std::string> textures_;
     std::vector<std::string> animations_;
+    std::vector<std::string> layoutsRead_;
     int unitTimeUpdates_ = 0;
 };
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "host/console.h"
@@ -17,7 +18,10 @@ public:
     [[nodiscard]] int getWhiteFlag() const override { return whiteFlag_; }
     [[nodiscard]] std::string getClientDownUrl() const override { return downUrl_; }
     void SetGateWayUrl(const std::string& url) override { gatewayUrl_ = url; }
-    void SetServerID(int id) override { serverId_ = id; }
+    void SetServerID(int id) override {
+        serverId_ = id;
+        if (onServerId_) onServerId_(id);
+    }
     void SetName(const std::string& name) override { name_ = name; }
     [[nodiscard]] std::string getOpenID() const override { return openId_; }
     [[nodiscard]] std::string getOpenKey() const override { return openKey_; }
@@ -32,6 +36,9 @@ public:
         openKey_ = std::move(key);
     }
 
+    // Runs after each SetServerID (the host's current server follows the id).
+    void onServerId(std::function<void(int)> fn) { onServerId_ = std::move(fn); }
+
     // What the system set.
     [[nodiscard]] const std::string& gatewayUrl() const { return gatewayUrl_; }
     [[nodiscard]] int serverId() const { return serverId_; }
@@ -45,6 +52,7 @@ private:
     std::string downUrl_;
     std::string gatewayUrl_;
     int serverId_ = 0;
+    std::function<void(int)> onServerId_;
     std::string name_;
     std::string openId_;
     std::string openKey_;

@@ -1,6 +1,7 @@
 #include "host/headless/headless_host.h"
 
 #include "host/headless/entry_call.h"
+#include "host/headless/json_fields.h"
 namespace host::headless {
 
 HeadlessHost::HeadlessHost(Options options) : options_(std::move(options)) {
@@ -72,6 +73,15 @@ HeadlessHost::HeadlessHost(Options options) : options_(std::move(options)) {
     city_ = std::make_unique<MainCity>(*console_, entries_, *trap_, *loop_);
     login_ = std::make_unique<LoginMgr>(*console_, entries_, *trap_, *loop_, *player_, *objects_);
     login_->setDeliver([this](const host::Json& data) { userData_->deliverLogin(data); });
+    // The current game server follows the id the system sets: its name and status come from the
+    // server list's record of that id (a later record of the same id wins).
+    globalData_->onServerId([this](int id) {
+        const host::Json list = host::Json::parse(userData_->getServerListJson(), nullptr, false);
+        if (list.is_discarded() || !(list.is_array() || list.is_object())) return;
+        for (const host::Json& record : list)
+            if (record.is_object() && asInt(record.contains("serverID") ? record["serverID"] : host::Json()) == id)
+                player_->setServer(textField(record, "serverName", ""), intField(record, "status", 0));
+    });
     notifications_ = std::make_unique<Notifications>();
     news_ = std::make_unique<NewsMgr>();
     purchases_ = std::make_unique<Purchases>(*console_, *trap_, *loop_, *player_);

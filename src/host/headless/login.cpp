@@ -2,6 +2,7 @@
 
 #include "host/headless/entry_call.h"
 
+#include <cmath>
 #include <exception>
 #include <memory>
 
@@ -71,7 +72,11 @@ bool LoginMgr::StartCheckUpdateVersion() {
 
 void LoginMgr::StartUpdatingVersionForNow(int, int) {
     std::vector<std::pair<std::string, host::Json>> calls;
-    for (int p : script_.progress) calls.emplace_back("loginMgr_onProgress", host::Json::array({p}));
+    for (double p : script_.progress) {
+        // Whole percents go as whole numbers, as an updater counting bytes reports them.
+        host::Json percent = std::floor(p) == p ? host::Json(static_cast<std::int64_t>(p)) : host::Json(p);
+        calls.emplace_back("loginMgr_onProgress", host::Json::array({percent}));
+    }
     calls.emplace_back("loginMgr_checkUpdateUi", host::Json::array({script_.updateOk}));
     report(std::move(calls));
 }

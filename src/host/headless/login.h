@@ -37,7 +37,7 @@ struct UpdaterScript {
     bool isNew = false;
     bool baseOutOfDate = false;
     std::string currentVersion = "1.0.0";
-    std::vector<int> progress = {0, 50, 100};
+    std::vector<double> progress = {0, 50, 100};
     bool updateOk = true;
 };
 

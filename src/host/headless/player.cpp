@@ -63,8 +63,8 @@ void Player::loadLogin(const host::Json& data) {
     PlayerValues v;
     v.uid = intField(u, "uid", 0);
     v.name = textField(u, "name", "");
-    v.serverName = textField(u, "server_name", "");
-    v.serverStatus = intField(u, "server_status", 0);
+    v.serverName = textField(u, "server_name", v_.serverName);
+    v.serverStatus = intField(u, "server_status", v_.serverStatus);
     v.level = intField(u, "level", v.level);
     v.exp = intField(u, "exp", 0);
     v.vip = intField(u, "vip", 0);

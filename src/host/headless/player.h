@@ -88,6 +88,12 @@ public:
     void setAuthKey(const std::string& key);
     void setMonthCard(std::optional<std::int64_t> days, std::optional<bool> claimed);
     void addCashAccumulated(std::int64_t delta) { v_.cashAccumulated += delta; }
+    // The current game server, as the chosen server's record names it; a login keeps it unless
+    // its own data names one.
+    void setServer(std::string name, std::int64_t status) {
+        v_.serverName = std::move(name);
+        v_.serverStatus = status;
+    }
     // Makes the self object (login does); `state` is its record.
     Self& makeSelf(Self::State state);
 

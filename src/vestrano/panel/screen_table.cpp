@@ -9,6 +9,10 @@
 #include "vestrano/panel/award_panel.h"
 #include "vestrano/panel/bulletin_board.h"
 #include "vestrano/panel/chat_main_panel.h"
+#include "vestrano/panel/login/input_name_panel.h"
+#include "vestrano/panel/login/login_mgr.h"
+#include "vestrano/panel/login/login_panel.h"
+#include "vestrano/panel/login/select_server_panel.h"
 #include "vestrano/panel/prompt/help_panel.h"
 #include "vestrano/panel/prompt/levelup_panel.h"
 #include "vestrano/panel/prompt/textprompt.h"
@@ -16,6 +20,8 @@
 #include "vestrano/panel/public_gain_role_panel.h"
 #include "vestrano/panel/tips/item_tips.h"
 #include "vestrano/panel/tips/piece_road_tips.h"
+#include "vestrano/panel/setting.h"
+#include "vestrano/panel/update_notice_panel.h"
 #include "vestrano/requiring.h"
 
 namespace vestrano {
@@ -133,6 +139,20 @@ std::vector<ScreenEntry> build() {
         {"rightbottomframe", FrameHost::kModulePath, openFrameHostFor("rightbottomframe"), nullptr,
          "RightBottomFrameTest"},
         {"mainscene-frames", FrameHost::kModulePath, openFrameHostFor("mainscene-frames"), nullptr, "FrameHostTest"},
+        {LoginPanel::kScreenName, LoginPanel::kModulePath, [](const Json&) { loginMgr_showLoginPanel(); }, nullptr,
+         "LoginPanelScreen"},
+        {InputNamePanel::kScreenName, InputNamePanel::kModulePath, [](const Json&) { loginMgr_showInputNamePanel(); },
+         nullptr, "InputNamePanelScreen"},
+        {SelectServerPanel::kScreenName, SelectServerPanel::kModulePath,
+         [](const Json&) { loginMgr_showSelectServerPanel(); }, nullptr, "SelectServerPanelScreen"},
+        {"system-seting-vst", SettingPanel::kModulePath, [](const Json&) { genSettingPanel(); }, nullptr,
+         "SettingPanelScreen"},
+        {UpdateNoticePanel::kScreenName, UpdateNoticePanel::kModulePath,
+         [](const Json& args) {
+             need(UpdateNoticePanel::kModulePath);
+             genUpdateNoticePanel(args.is_string() ? args.get<std::string>() : "The servers update at noon.");
+         },
+         "The servers update at noon.", "UpdateNoticePanelScreen"},
     };
 }
 

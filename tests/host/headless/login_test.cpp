@@ -183,3 +183,24 @@ TEST(Notifications, KeptAsGivenOnePerIdAndOddTimesFlagged) {
 }
 
 }  // namespace
+
+TEST(Login, CurrentServerFollowsTheChosenIdAndOutlivesALoginThatNamesNone) {
+    host::headless::HeadlessHost h;
+    h.userDataHost().setServerList(host::Json::array({{{"serverID", "2"}, {"serverName", "Old"}, {"status", 0}},
+                                                      {{"serverID", 2}, {"serverName", "Two"}, {"status", "2"}},
+                                                      {{"serverID", 3}, {"serverName", "Three"}, {"status", 1}}}));
+    h.globalData().SetServerID(2);
+    EXPECT_EQ(h.player().getServerName(), "Two");  // the later record of the id wins
+    EXPECT_EQ(h.player().getServerStatus(), 2);
+    h.globalData().SetServerID(9);  // not listed: the current server stays
+    EXPECT_EQ(h.player().getServerName(), "Two");
+
+    h.login().setLoginData(host::Json{{"user", {{"uid", 1}}}});
+    h.login().StartEnteringGame();
+    h.loop().tick();
+    EXPECT_EQ(h.player().getServerName(), "Two");
+    h.login().setLoginData(host::Json{{"user", {{"uid", 1}, {"server_name", "Named"}, {"server_status", 1}}}});
+    h.login().StartEnteringGame();
+    h.loop().tick();
+    EXPECT_EQ(h.player().getServerName(), "Named");
+}

@@ -1,0 +1,126 @@
+#include "vestrano/panel/login/select_server_panel.h"
+
+#include <cmath>
+
+#include "host/global_data.h"
+#include "host/kv_store.h"
+#include "vestrano/data/player_core_data.h"
+#include "vestrano/helper/basic.h"
+#include "vestrano/module.h"
+#include "vestrano/panel/screen.h"
+
+namespace vestrano {
+
+namespace {
+
+enum ServerStatus : std::int64_t { kMaintenance = 0, kNormal = 1, kNew = 2 };
+
+class SelectServerScreen : public Screen<SelectServerScreen, SelectServerPanel> {
+public:
+    static constexpr ScreenSpec kSpec{SelectServerPanel::kScreenName, "panel/select_qu_panel_1.json", "select_bg_img",
+                                      "select_img", ZUQ_SHOW::NORMAL, 0, ZUQ_HIDE::HIDE_NORMAL};
+
+private:
+    void onInit() override {
+        auto background = bind<host::ui::ImageView>("select_bg_img");
+        static_cast<void>(bind<host::ui::ImageView>("select_img"));  // the layout must have these
+        serverSv_ = bind<host::ui::ScrollView>("qu_sv");
+        last_ = bind<host::ui::Button>("last_select_item");
+        static_cast<void>(bind<host::ui::Label>("last_select_item/name_tx"));
+        static_cast<void>(bind<host::ui::ImageView>("last_select_item/status_ico"));
+        serverSv_.setClippingEnabled(true);
+        serverSv_.setDirection(host::ScrollDirection::Vertical);
+        background.setTouchEnabled(true);
+        onTap(background, [this] { close(); });
+        initSv();
+    }
+
+    void onDestroy() override {
+        if (serverSv_) serverSv_.removeAllChildren();
+    }
+
+    static host::ui::Label nameOf(const host::ui::Node& entry) {
+        return host::ui::Label(entry.widget().getChildByName("name_tx", host::WidgetKind::Label));
+    }
+    static host::ui::ImageView statusOf(const host::ui::Node& entry) {
+        return host::ui::ImageView(entry.widget().getChildByName("status_ico", host::WidgetKind::ImageView));
+    }
+
+    // A list entry by its record's state; a maintenance server takes taps only for a white-listed
+    // account. A status outside 0 to 2 keeps what the entry took from the template.
+    static void showState(host::ui::Button entry, const std::string& name, std::int64_t status, bool whiteListed) {
+        switch (status) {
+            case kMaintenance:
+                entry.setEnabled(whiteListed);
+                nameOf(entry).setText(whiteListed ? name : name + getLocalString("E_STR_SERVER_DOWN"));
+                break;
+            case kNew:
+                statusOf(entry).loadTexture(SelectServerPanel::kNewImage);
+                [[fallthrough]];
+            case kNormal:
+                entry.setEnabled(true);
+                nameOf(entry).setText(name);
+                break;
+            default:
+                break;
+        }
+    }
+
+    void initSv() {
+        const Json servers = PlayerCoreData::getServerMap();
+        const std::string lastName = host::kv().getStringForKey("lastServerName");
+        const bool whiteListed = host::globalData().getWhiteFlag() == 1;
+        Json lastRecord;
+        std::size_t i = 0;
+        for (const Json& record : servers) {
+            ++i;
+            host::WidgetPtr cell = last_.widget().clone();
+            host::ui::Button entry{host::Widget(cell)};
+            const std::string name = strField(record, "serverName");
+            showState(entry, name, static_cast<std::int64_t>(jsonNumber(field(record, "status")).value_or(-1)),
+                      whiteListed);
+            const double x = i % 2 == 1 ? SelectServerPanel::kLeftX : SelectServerPanel::kRightX;
+            entry.setPosition(x, -SelectServerPanel::kRowStep * std::floor(static_cast<double>(i - 1) / 2));
+            entry.setVisible(true);
+            serverSv_.addChild(entry);
+            onTap(entry, [record] { SelectServerPanel::onSelectServer(record); });
+            if (!lastName.empty() && name == lastName) lastRecord = record;
+        }
+        serverSv_.jumpToTop();
+        if (lastName.empty()) return last_.setVisible(false);
+        // The entry of the server entered last takes its state from the current server, and is
+        // locked in maintenance for every account.
+        showState(last_, lastName, PlayerCoreData::getServerStatus(), false);
+        last_.setVisible(true);
+        onTap(last_, [lastRecord] {
+            if (lastRecord.is_null()) return cclog("failed to get lastServerData ...");
+            SelectServerPanel::onSelectServer(lastRecord);
+        });
+    }
+
+    host::ui::ScrollView serverSv_;
+    host::ui::Button last_;
+};
+
+}  // namespace
+
+void SelectServerPanel::load() { ModuleState<SelectServerPanel>::create(); }
+
+void SelectServerPanel::show() {
+    if (auto opened = SelectServerScreen::open()) ModuleState<SelectServerPanel>::instance().scene = opened->sceneObject();
+}
+
+void SelectServerPanel::hide() {
+    const host::SceneObject& obj = ModuleState<SelectServerPanel>::instance().scene;
+    if (obj && UiMan::isPanelPresent(kScreenName)) UiMan::hide(obj, ZUQ_HIDE::HIDE_NORMAL);
+}
+
+void SelectServerPanel::onSelectServer(const Json& record) {
+    const auto id = static_cast<std::int64_t>(jsonNumber(field(record, "serverID")).value_or(0));
+    host::globalData().SetGateWayUrl(strField(record, "serverUrl"));
+    host::globalData().SetServerID(static_cast<int>(id));
+    host::kv().setIntegerForKey("serverID", id);
+    hide();
+}
+
+}  // namespace vestrano

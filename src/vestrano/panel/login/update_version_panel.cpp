@@ -1,0 +1,64 @@
+#include "vestrano/panel/login/update_version_panel.h"
+
+#include <cmath>
+
+#include "host/host.h"
+#include "host/login.h"
+#include "host/window_manager.h"
+#include "vestrano/error.h"
+#include "vestrano/helper/basic.h"
+
+namespace vestrano {
+
+namespace {
+constexpr double kKiB = 1024;
+constexpr double kMiB = 1024 * 1024;
+}  // namespace
+
+std::unique_ptr<UpdateVersionUi> UpdateVersionUi::create() {
+    std::unique_ptr<UpdateVersionUi> ui(new UpdateVersionUi());
+    ui->build(kLayout, "failed to create updateVersionUi");
+    ui->init();
+    return ui;
+}
+
+UpdateVersionUi::~UpdateVersionUi() { release(); }
+
+void UpdateVersionUi::init() {
+    okBtn_ = host::ui::Button(child("ok_btn", host::WidgetKind::Button));
+    progressTx_ = host::ui::Label(child("update_tx", host::WidgetKind::Label));
+    tarVersionTx_ = host::ui::Label(child("target_version_tx", host::WidgetKind::Label));
+    tarSizeTx_ = host::ui::Label(child("target_volume_tx", host::WidgetKind::Label));
+    progressTx_.setText("0%");
+    tarVersionTx_.setText("");
+    tarSizeTx_.setText("0.0 MB");
+}
+
+// The dialog stays open with its OK live: the updater reports progress into it.
+void UpdateVersionUi::doUpdate() { host::login().StartUpdatingVersionForNow(false, false); }
+
+void UpdateVersionUi::updateProgress(double percent) {
+    progressTx_.setText(numberText(std::floor(percent)) + "%");
+}
+
+void UpdateVersionUi::updateTargetVersionTx(const std::string& version) {
+    tarVersionTx_.setText(formatText(getLocalString("E_STR_UPDATE_TARGET_VERSION"), {FormatArg(version)}));
+}
+
+void UpdateVersionUi::updateSizeInfo(double size) {
+    if (size > kMiB) {
+        tarSizeTx_.setText(formatText(getLocalString("E_STR_UPDATE_TARGET_VOLUME_MB"), {FormatArg(size / kMiB)}));
+    } else if (size > kKiB) {
+        tarSizeTx_.setText(formatText(getLocalString("E_STR_UPDATE_TARGET_VOLUME_KB"), {FormatArg(size / kKiB)}));
+    } else {
+        tarSizeTx_.setText(formatText(getLocalString("E_STR_UPDATE_TARGET_VOLUME_BYTE"), {FormatArg(size)}));
+    }
+}
+
+void UpdateVersionUi::release() {
+    okBtn_ = {};
+    progressTx_ = tarVersionTx_ = tarSizeTx_ = {};
+    takeDown();
+}
+
+}  // namespace vestrano

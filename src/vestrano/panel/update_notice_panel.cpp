@@ -1,0 +1,64 @@
+#include "vestrano/panel/update_notice_panel.h"
+
+#include <algorithm>
+
+#include "vestrano/helper/basic.h"
+#include "vestrano/helper/game_controller.h"
+#include "vestrano/module.h"
+#include "vestrano/panel/screen.h"
+
+namespace vestrano {
+
+namespace {
+
+class UpdateNoticeScreen : public Screen<UpdateNoticeScreen, UpdateNoticePanel> {
+public:
+    static constexpr ScreenSpec kSpec{UpdateNoticePanel::kScreenName, "panel/update_notice.json", "notice_bg_img",
+                                      "notice_img", ZUQ_SHOW::SMART, 0, ZUQ_HIDE::SMART_HIDE, false};
+
+    explicit UpdateNoticeScreen(std::string content) : content_(std::move(content)) {}
+
+private:
+    void onInit() override {
+        const auto ok = bind<host::ui::Button>("ok_btn");
+        GameController::addButtonSound(ok.widget(), BUTTON_SOUND_TYPE::CLICK_EFFECT);
+        onTap(ok, [this] { close(); });
+        auto view = bind<host::ui::ScrollView>("content_sv");
+        view.setClippingEnabled(true);
+
+        host::WidgetPtr owned = host::Widget::create(host::WidgetKind::Label);  // until it has a parent
+        host::ui::Label label{host::Widget(owned)};
+        label.setFontSize(UpdateNoticePanel::kFontSize);
+        label.setTextAreaSize({UpdateNoticePanel::kTextWidth, 0});
+        label.setText(content_);
+        label.setAnchorPoint({0, 0});
+        const host::Size text = label.getSize();
+        const host::Size viewSize = view.getSize();
+        // The text hangs from the top of the content, which is at least the view's height, so
+        // a text taller than the view scrolls into sight.
+        const double contentHeight = std::max(text.height, viewSize.height);
+        view.setInnerContainerSize({std::max(text.width, viewSize.width), contentHeight});
+
+        host::WidgetPtr holder = host::Widget::create(host::WidgetKind::Layout);
+        host::ui::Node block{host::Widget(holder)};
+        block.setSize(text);
+        block.setAnchorPoint({0, 1});
+        block.setPosition(0, contentHeight);
+        block.addChild(label);
+        view.addChild(block);
+        view.jumpToTop();
+    }
+
+    std::string content_;
+};
+
+}  // namespace
+
+void UpdateNoticePanel::load() { ModuleState<UpdateNoticePanel>::create(); }
+
+void genUpdateNoticePanel(const std::string& content) {
+    cclog(content);
+    UpdateNoticeScreen::open(content);
+}
+
+}  // namespace vestrano
