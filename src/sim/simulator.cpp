@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <charconv>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iomanip>
@@ -38,7 +39,7 @@ void need(const Command& c, std::size_t count, const char* usage) {
 }
 
 Json parseJson(const std::string& text, const char* what) {
-    Json j = Json::parse(text, nullptr, false);
+    Json j = host::parseJsonText(text);
     if (j.is_discarded()) throw ScenarioFailure(std::string(what) + " is not JSON: " + text);
     return j;
 }
@@ -63,7 +64,7 @@ double parseSeconds(const std::string& word) {
     try {
         std::size_t used = 0;
         double s = std::stod(word, &used);
-        if (used == word.size() && s >= 0) return s;
+        if (used == word.size() && std::isfinite(s) && s >= 0) return s;
     } catch (const std::exception&) {
     }
     throw ScenarioFailure("not a number of seconds: " + word);
