@@ -67,6 +67,19 @@ private:
     std::string text_;
 };
 
+// The shipped sample pack booted as the application starts, with no transcript.
+struct SamplePack {
+    SamplePack() : simulator(options(), out) { simulator.boot(); }
+    static sim::SimOptions options() {
+        sim::SimOptions o;
+        o.assetDirs.push_back(sourceDir() + "/assets");
+        o.echo = false;
+        return o;
+    }
+    std::ostringstream out;
+    sim::Simulator simulator;
+};
+
 void tableReader(std::string_view input) {
     host::headless::HeadlessHost h;  // the reader logs through the host
     try {
@@ -118,12 +131,8 @@ void replyReader(std::string_view input) {
 void loginData(std::string_view input) {
     const Json data = host::parseJsonText(input);
     if (data.is_discarded()) return;
-    std::ostringstream out;
-    sim::SimOptions options;
-    options.assetDirs.push_back(sourceDir() + "/assets");
-    options.echo = false;
-    sim::Simulator simulator(options, out);
-    simulator.boot();
+    SamplePack pack;
+    sim::Simulator& simulator = pack.simulator;
     try {
         simulator.host().userDataHost().deliverLogin(data);
     } catch (const std::exception&) {
@@ -160,12 +169,8 @@ void scenario(std::string_view input) {
     }
     for (const auto& c : commands) require(!c.words.empty());
     if (commands.empty()) return;
-    std::ostringstream out;
-    sim::SimOptions options;
-    options.assetDirs.push_back(sourceDir() + "/assets");
-    options.echo = false;
-    sim::Simulator simulator(options, out);
-    simulator.boot();
+    SamplePack pack;
+    sim::Simulator& simulator = pack.simulator;
     for (const auto& c : commands) {
         if (c.words[0] == "advance" && c.words.size() > 1) {
             const auto seconds = toNumber(c.words[1]);

@@ -12,8 +12,11 @@ targets=("$@")
 [ ${#targets[@]} -eq 0 ] && targets=(table_reader global_dat reply_reader login_data layouts scenario fixtures
                                      kv_store pack_paths numbers)
 
-cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz -j "${FUZZ_JOBS:-4}" --target $(printf 'fuzz_%s ' "${targets[@]}")
+# FUZZ_NO_BUILD=1 runs what is built (several runs side by side must not build at once).
+if [ -z "${FUZZ_NO_BUILD:-}" ]; then
+  cmake --preset fuzz >/dev/null
+  cmake --build --preset fuzz -j "${FUZZ_JOBS:-4}" --target $(printf 'fuzz_%s ' "${targets[@]}")
+fi
 
 # The seeds of each target: the shipped files of its kind, then its kept regression inputs.
 seeds() {

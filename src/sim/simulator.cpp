@@ -70,8 +70,10 @@ double parseSeconds(const std::string& word) {
     throw ScenarioFailure("not a number of seconds: " + word);
 }
 
-int parseInteger(const std::string& word, const char* what) {
-    int n = 0;
+// A whole number of type T, written in digits; anything else, or one T cannot hold, is refused.
+template <class T = int>
+T parseInteger(const std::string& word, const char* what) {
+    T n = 0;
     auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), n);
     if (word.empty() || error != std::errc() || end != word.data() + word.size())
         throw ScenarioFailure(std::string("not ") + what + ": " + word);
@@ -470,7 +472,7 @@ void Simulator::expect(const Command& c) {
     } else if (what == "notification" || what == "no-notification") {
         need(c, 3, "expect notification <id> [<time> <text>] | expect no-notification <id>");
         const auto& all = host_->notifications().scheduled();
-        auto it = all.find(static_cast<std::int64_t>(parseSeconds(w[2])));
+        auto it = all.find(parseInteger<std::int64_t>(w[2], "a notification id"));
         if (what == "no-notification") {
             if (it != all.end()) fail("no notification " + w[2], "one at " + vestrano::numberText(it->second.time));
             return;

@@ -274,6 +274,9 @@ TEST_F(SimulatorTest, FailureCodesAreWholeNumbersAndMayBeNegative) {
 TEST_F(SimulatorTest, AdvanceRefusesTimesNoClockCanReachAndJumpsOverIdleAges) {
     for (const char* bad : {"inf", "-inf", "nan", "-1", "1e400"})
         EXPECT_NE(play(std::string("advance ") + bad).find("not a number of seconds"), std::string::npos) << bad;
+    // A reminder id is a whole number a reminder can have, not any number of seconds.
+    for (const char* bad : {"4.4e72", "1.5", "-"})
+        EXPECT_NE(play(std::string("expect no-notification ") + bad).find("not a notification id"), std::string::npos) << bad;
     // Ten thousand years with nothing on screen moving: returns at once.
     EXPECT_EQ(play("advance 3.2e11"), "");
     EXPECT_GE(sim_.host().loop().now(), 3.2e11);
