@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, only those that are missing.
 set -euo pipefail
-packages=(cmake ninja-build g++ clang nlohmann-json3-dev libfmt-dev googletest libgtest-dev libbenchmark-dev)
+# libclang-rt-dev: the fuzzer runtime clang links the fuzz targets with (scripts/fuzz.sh).
+packages=(cmake ninja-build g++ clang libclang-rt-dev nlohmann-json3-dev libfmt-dev googletest libgtest-dev libbenchmark-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,8 +1,21 @@
 #pragma once
 // The dynamic value type shared by the host and the system: replies, login data, request
 // arguments, battle reports and bus parameters.
+#include <string_view>
+
 #include <nlohmann/json.hpp>
 
 namespace host {
 using Json = nlohmann::json;
-}
+
+// Deeper than any real reply, login record or layout. Copying, writing or freeing a value
+// recurses once per level, so text nested deeper is refused before it becomes a value.
+inline constexpr int kJsonDepthLimit = 512;
+
+// Whether no array or object in `text` is nested more than `limit` deep (texts are skipped).
+[[nodiscard]] bool jsonNestedWithin(std::string_view text, int limit = kJsonDepthLimit);
+
+// Every JSON text that comes from outside is read here: the value, or a discarded value
+// (is_discarded()) when the text is not JSON or is nested beyond kJsonDepthLimit. Never throws.
+[[nodiscard]] Json parseJsonText(std::string_view text);
+}  // namespace host

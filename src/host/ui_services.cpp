@@ -1,5 +1,7 @@
 #include "host/ui_services.h"
 
+#include <climits>
+
 #include "host/console.h"
 #include "host/host.h"
 
@@ -21,7 +23,11 @@ bool usable(const Widget& node, WidgetKind kind, std::string_view op) {
 
 int intAttribute(const Widget& node, const char* key) {
     Json v = node.getAttribute(key);
-    return v.is_number_integer() ? v.get<int>() : 0;
+    // A layout's attribute: a number an int cannot hold is no number.
+    if (v.is_number_unsigned()) return v.get<std::uint64_t>() <= INT_MAX ? static_cast<int>(v.get<std::uint64_t>()) : 0;
+    if (!v.is_number_integer()) return 0;
+    const auto n = v.get<std::int64_t>();
+    return n >= INT_MIN && n <= INT_MAX ? static_cast<int>(n) : 0;
 }
 }  // namespace
 

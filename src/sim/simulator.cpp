@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <charconv>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iomanip>
@@ -45,7 +46,7 @@ void need(const Command& c, std::size_t count, const char* usage) {
 }
 
 Json parseJson(const std::string& text, const char* what) {
-    Json j = Json::parse(text, nullptr, false);
+    Json j = host::parseJsonText(text);
     if (j.is_discarded()) throw ScenarioFailure(std::string(what) + " is not JSON: " + text);
     return j;
 }
@@ -70,14 +71,16 @@ double parseSeconds(const std::string& word) {
     try {
         std::size_t used = 0;
         double s = std::stod(word, &used);
-        if (used == word.size() && s >= 0) return s;
+        if (used == word.size() && std::isfinite(s) && s >= 0) return s;
     } catch (const std::exception&) {
     }
     throw ScenarioFailure("not a number of seconds: " + word);
 }
 
-int parseInteger(const std::string& word, const char* what) {
-    int n = 0;
+// A whole number of type T, written in digits; anything else, or one T cannot hold, is refused.
+template <class T = int>
+T parseInteger(const std::string& word, const char* what) {
+    T n = 0;
     auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), n);
     if (word.empty() || error != std::errc() || end != word.data() + word.size())
         throw ScenarioFailure(std::string("not ") + what + ": " + word);
@@ -546,7 +549,7 @@ void Simulator::expect(const Command& c) {
     } else if (what == "notification" || what == "no-notification") {
         need(c, 3, "expect notification <id> [<time> <text>] | expect no-notification <id>");
         const auto& all = host_->notifications().scheduled();
-        auto it = all.find(static_cast<std::int64_t>(parseSeconds(w[2])));
+        auto it = all.find(parseInteger<std::int64_t>(w[2], "a notification id"));
         if (what == "no-notification") {
             if (it != all.end()) fail("no notification " + w[2], "one at " + vestrano::numberText(it->second.time));
             return;

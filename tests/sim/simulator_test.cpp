@@ -271,6 +271,20 @@ TEST_F(SimulatorTest, FailureCodesAreWholeNumbersAndMayBeNegative) {
     const auto* r = sim_.host().messages().last("shop", "buy");
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(Json::parse(r->replyText), (Json{{"code", -1}, {"desc", "gone"}}));
+    // A code no whole number of the reply can hold is refused, not converted.
+    for (const char* code : {"1e10", "4294967296", "-9223372036854775809", "1.5"})
+        EXPECT_NE(play(std::string("fail shop buy ") + code + " x").find("not a whole-number code"), std::string::npos) << code;
+}
+
+TEST_F(SimulatorTest, AdvanceRefusesTimesNoClockCanReachAndJumpsOverIdleAges) {
+    for (const char* bad : {"inf", "-inf", "nan", "-1", "1e400"})
+        EXPECT_NE(play(std::string("advance ") + bad).find("not a number of seconds"), std::string::npos) << bad;
+    // A reminder id is a whole number a reminder can have, not any number of seconds.
+    for (const char* bad : {"4.4e72", "1.5", "-"})
+        EXPECT_NE(play(std::string("expect no-notification ") + bad).find("not a notification id"), std::string::npos) << bad;
+    // Ten thousand years with nothing on screen moving: returns at once.
+    EXPECT_EQ(play("advance 3.2e11"), "");
+    EXPECT_GE(sim_.host().loop().now(), 3.2e11);
 }
 
 TEST_F(SimulatorTest, WaitingScreenSwallowsTapsWhileARequestIsOut) {
@@ -335,6 +349,13 @@ TEST(Scenario, WordsQuotesAndTrailingJson) {
     EXPECT_EQ(words[2].text, R"(a "b")");
     EXPECT_EQ(words[2].raw, R"("a \"b\"")");
     EXPECT_EQ(words[3].raw, "plain");
+    // A scenario saved with CRLF line endings reads as the same words.
+    EXPECT_EQ(sim::splitWords("echo hi\r"), (std::vector<std::string>{"echo", "hi"}));
+    EXPECT_EQ(sim::splitWords("\r\r"), std::vector<std::string>{});
+    std::istringstream crlf("echo hi\r\n\r\n# note\r\nadvance 1\r\n");
+    const auto commands = sim::parseScenario(crlf);
+    ASSERT_EQ(commands.size(), 2u);
+    EXPECT_EQ(commands[1].words, (std::vector<std::string>{"advance", "1"}));
 }
 
 }  // namespace

@@ -380,7 +380,7 @@ double advance(Context& ctx, State& s, double dt) {
 }  // namespace
 
 ActionRunner::ActionRunner(Loop& loop) : loop_(loop) {
-    hook_ = loop_.addFrameHook("actions", [this](double) { step(); });
+    hook_ = loop_.addFrameHook("actions", [this](double) { step(); }, [this] { return !runs_.empty(); });
 }
 
 ActionRunner::~ActionRunner() {

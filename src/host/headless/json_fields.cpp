@@ -59,6 +59,12 @@ const host::Json* member(const host::Json& obj, const char* key) {
 }  // namespace
 
 std::optional<std::int64_t> asInt(const host::Json& v) {
+    // An unsigned number past the signed range is no number (read as signed it would be negative).
+    if (v.is_number_unsigned()) {
+        const auto n = v.get<std::uint64_t>();
+        return n <= std::uint64_t(std::numeric_limits<std::int64_t>::max()) ? std::optional<std::int64_t>(std::int64_t(n))
+                                                                             : std::nullopt;
+    }
     if (v.is_number_integer()) return v.get<std::int64_t>();
     return wholePart(asNumber(v));
 }
@@ -98,7 +104,7 @@ bool truthField(const host::Json& obj, const char* key, bool def) {
 }
 
 std::optional<host::Json> parseJson(const std::string& text) {
-    auto j = host::Json::parse(text, nullptr, false);
+    auto j = host::parseJsonText(text);
     if (j.is_discarded()) return std::nullopt;
     return j;
 }

@@ -11,7 +11,8 @@
 
 namespace host::headless {
 
-// A whole number from a number or a numeric text (fractions truncate toward zero).
+// The host's whole-number reading of outside values: a number or a numeric text (fractions
+// truncate toward zero); beyond the 64-bit range, or not finite, it is no number.
 [[nodiscard]] std::optional<std::int64_t> asInt(const host::Json& v);
 [[nodiscard]] std::int64_t intField(const host::Json& obj, const char* key, std::int64_t def);
 [[nodiscard]] double numberField(const host::Json& obj, const char* key, double def);

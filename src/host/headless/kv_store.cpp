@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -32,6 +33,24 @@ bool writeSynced(const std::string& path, const std::string& data) {
     }
     bool ok = ::fsync(fd) == 0;
     return ::close(fd) == 0 && ok;
+}
+
+// Syncs the folder holding `path`, so a rename into it survives a power cut.
+bool syncFolder(const std::string& path) {
+    std::string folder = std::filesystem::path(path).parent_path().string();
+    if (folder.empty()) folder = ".";
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    bool ok = ::fsync(fd) == 0;
+    return ::close(fd) == 0 && ok;
+}
+
+// The first of "<file>.corrupt", "<file>.corrupt.1", ... that does not exist yet.
+std::string asideName(const std::string& file) {
+    std::error_code ec;
+    std::string name = file + ".corrupt";
+    for (int i = 1; std::filesystem::exists(name, ec); ++i) name = file + ".corrupt." + std::to_string(i);
+    return name;
 }
 
 }  // namespace
@@ -77,11 +96,8 @@ void KvStore::load() {
         console_.show("kv: cannot read " + file_ + ", starting empty");
         return;
     }
-    host::Json doc = host::Json::parse(buf.str(), nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
-        console_.show("kv: " + file_ + " is not a store file, starting empty");
-        return;
-    }
+    host::Json doc = host::parseJsonText(buf.str());
+    if (doc.is_discarded() || !doc.is_object()) return setAside("is not a store file");
     std::map<std::string, std::string> text;
     std::map<std::string, std::int64_t> integer;
     bool bad = false;
@@ -97,16 +113,28 @@ void KvStore::load() {
         if (!it->is_object()) bad = true;
         else
             for (auto& [k, v] : it->items()) {
-                if (v.is_number_integer()) integer[k] = v.get<std::int64_t>();
-                else bad = true;
+                // A number beyond the 64-bit range is not a value this store wrote.
+                if (v.is_number_integer() && !(v.is_number_unsigned() && v.get<std::uint64_t>() > INT64_MAX))
+                    integer[k] = v.get<std::int64_t>();
+                else
+                    bad = true;
             }
     }
-    if (bad) {
-        console_.show("kv: " + file_ + " is corrupt, starting empty");
-        return;
-    }
+    if (bad) return setAside("is corrupt");
     text_ = std::move(text);
     integer_ = std::move(integer);
+}
+
+void KvStore::setAside(const std::string& why) {
+    // Kept for whoever wants to recover it: the next write would otherwise replace it.
+    const std::string aside = asideName(file_);
+    if (std::rename(file_.c_str(), aside.c_str()) == 0) {
+        syncFolder(file_);
+        console_.show("kv: " + file_ + " " + why + ", kept as " + aside + ", starting empty");
+    } else {
+        console_.show("kv: " + file_ + " " + why + ", cannot keep it aside (" + std::strerror(errno) +
+                      "), starting empty");
+    }
 }
 
 bool KvStore::write() {
@@ -122,6 +150,8 @@ bool KvStore::write() {
         std::remove(tmp.c_str());
         return false;
     }
+    // Until the folder is synced the rename itself may be lost, bringing the old store back.
+    if (!syncFolder(file_)) console_.show("kv: cannot sync the folder of " + file_ + ": " + std::strerror(errno));
     ++writes_;
     return true;
 }

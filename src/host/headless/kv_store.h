@@ -13,8 +13,10 @@ namespace host::headless {
 //
 // File form (JSON): {"text": {"music": "1", ...}, "integer": {"serverID": 3, ...}}.
 // Every set writes the whole file through: a temporary file beside it is written, synced and
-// renamed over the old one, so a crash leaves either the old or the new store, never half of
-// one. A file that cannot be read or parsed starts the store empty, with a log line.
+// renamed over the old one, and the folder is synced, so a crash or a power cut leaves either
+// the old or the new store, never half of one. A file that cannot be read starts the store
+// empty, with a log line; a file that reads but is not a store file is first renamed aside
+// ("<file>.corrupt", then ".corrupt.1", ...) so the next write does not destroy it.
 class KvStore : public host::KeyValueStore {
 public:
     KvStore(host::Console& console, std::string file = {});
@@ -34,6 +36,7 @@ public:
 
 private:
     void load();
+    void setAside(const std::string& why);
     bool write();
 
     host::Console& console_;

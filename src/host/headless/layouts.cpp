@@ -1,6 +1,8 @@
 #include "host/headless/layouts.h"
 
+#include <cmath>
 #include <filesystem>
+#include <limits>
 #include <fstream>
 #include <sstream>
 
@@ -63,8 +65,9 @@ public:
             } else {
                 int i = 0;
                 for (const auto& c : *it) {
-                    auto child = node(c, here, i++);
-                    if (child) attach(w, Widget(child), c);
+                    auto child = node(c, here, i);
+                    if (child) attach(w, Widget(child), c, here + "[" + std::to_string(i) + "]");
+                    ++i;
                 }
             }
         }
@@ -82,8 +85,9 @@ private:
         return it != j.end() && it->is_string() ? it->get<std::string>() : std::string();
     }
 
-    void attach(Widget& parent, const Widget& child, const Json& node) {
-        const int z = node.value("z", 0);
+    void attach(Widget& parent, const Widget& child, const Json& node, const std::string& where) {
+        int z = 0;
+        if (auto it = node.find("z"); it != node.end()) whole<int>(*it, where, "z", [&](int v) { z = v; });
         switch (parent.kind()) {
             case WidgetKind::PageView: parent.addPage(child); break;
             case WidgetKind::ListView: parent.pushBackCustomItem(child); break;
@@ -95,6 +99,31 @@ private:
         if (v.is_number()) return v.get<double>();
         error(where + ": " + key + " must be a number");
         return 0;
+    }
+
+    // A whole number the target type holds, handed to `set`; anything else (a fraction is cut
+    // off, but a text, a value out of range or one that is not finite) is logged and skipped.
+    template <class T, class Set>
+    void whole(const Json& v, const std::string& where, const std::string& key, Set&& set,
+               double low = static_cast<double>(std::numeric_limits<T>::min()),
+               double high = static_cast<double>(std::numeric_limits<T>::max())) {
+        if (!v.is_number()) return error(where + ": " + key + " must be a number");
+        const double d = std::trunc(v.get<double>());
+        // `high` of a 64-bit type rounds up to 2^63, which no longer fits: the test is strict there.
+        if (!(d >= low && (sizeof(T) < 8 ? d <= high : d < high)))
+            return error(where + ": " + key + " is out of range");
+        set(static_cast<T>(d));
+    }
+
+    // An optional text field of an object property: absent is `fallback`, any other type is
+    // logged and read as `fallback`.
+    std::string textIn(const Json& object, const char* field, const std::string& where, const std::string& key,
+                       const std::string& fallback = {}) {
+        auto it = object.find(field);
+        if (it == object.end()) return fallback;
+        if (it->is_string()) return it->get<std::string>();
+        error(where + ": " + key + " " + field + " must be a text");
+        return fallback;
     }
 
     bool flag(const Json& v, const std::string& where, const std::string& key) {
@@ -153,8 +182,8 @@ private:
     void property(Widget& w, const std::string& key, const Json& v, const std::string& where) {
         if (key == "kind" || key == "children" || key == "z" || key == "innerSize") return;
         if (key == "name") return w.setName(string(v, where, key));
-        if (key == "tag") return w.setTag(int(number(v, where, key)));
-        if (key == "actionTag") return w.setActionTag(std::int64_t(number(v, where, key)));
+        if (key == "tag") return whole<int>(v, where, key, [&](int t) { w.setTag(t); });
+        if (key == "actionTag") return whole<std::int64_t>(v, where, key, [&](std::int64_t t) { w.setActionTag(t); });
         if (key == "visible") return w.setVisible(flag(v, where, key));
         if (key == "touchEnabled") return w.setTouchEnabled(flag(v, where, key));
         if (key == "enabled") return w.setEnabled(flag(v, where, key));
@@ -176,7 +205,7 @@ private:
         }
         if (key == "flipX") return w.setFlipX(flag(v, where, key));
         if (key == "flipY") return w.setFlipY(flag(v, where, key));
-        if (key == "opacity") return w.setOpacity(int(number(v, where, key)));
+        if (key == "opacity") return whole<int>(v, where, key, [&](int o) { w.setOpacity(o); }, 0, 255);
         if (key == "color") return w.setColor(color(v, where));
         if (key == "cascadeColor") return w.setCascadeColorEnabled(flag(v, where, key));
         if (key == "cascadeOpacity") return w.setCascadeOpacityEnabled(flag(v, where, key));
@@ -189,7 +218,7 @@ private:
             return w.setCapInsets({r[0], r[1], r[2], r[3]});
         }
         if (key == "bright") return w.setBright(flag(v, where, key));
-        if (key == "selectEffect") return w.selectEffect(int(number(v, where, key)));
+        if (key == "selectEffect") return whole<int>(v, where, key, [&](int m) { w.selectEffect(m); });
         if (key == "text") {
             if (w.kind() == WidgetKind::LabelAtlas) return w.setStringValue(string(v, where, key));
             return w.setText(string(v, where, key));
@@ -229,15 +258,18 @@ private:
 
     void textures(Widget& w, const Json& v, const std::string& where) {
         if (!v.is_object()) return error(where + ": textures must be an object");
-        w.loadTextures(v.value("normal", std::string()), v.value("pressed", std::string()),
-                       v.value("disabled", std::string()));
+        const auto normal = textIn(v, "normal", where, "textures");
+        const auto pressed = textIn(v, "pressed", where, "textures");
+        const auto disabled = textIn(v, "disabled", where, "textures");
+        w.loadTextures(normal, pressed, disabled);
     }
 
     void atlas(Widget& w, const Json& v, const std::string& where) {
         if (!v.is_object()) return error(where + ": atlas must be an object");
         const auto glyph = v.contains("glyph") ? size(v["glyph"], where, "atlas glyph") : host::Size{};
-        w.setProperty(w.getStringValue(), v.value("image", std::string()), glyph.width, glyph.height,
-                      v.value("start", std::string("0")));
+        const auto image = textIn(v, "image", where, "atlas");
+        const auto start = textIn(v, "start", where, "atlas", "0");
+        w.setProperty(w.getStringValue(), image, glyph.width, glyph.height, start);
     }
 
     std::string path_;
@@ -284,7 +316,7 @@ host::WidgetPtr Layouts::create(const std::string& layoutPath) {
             std::ifstream in(*file, std::ios::binary);
             std::stringstream content;
             content << in.rdbuf();
-            auto doc = Json::parse(content.str(), nullptr, false);
+            auto doc = host::parseJsonText(content.str());
             if (doc.is_discarded())
                 log("layouts: " + layoutPath + " is not valid JSON");
             else

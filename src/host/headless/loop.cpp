@@ -22,9 +22,9 @@ void Loop::post(std::function<void()> fn, std::string label, double delaySeconds
     tasks_.push_back(Task{taskSeq_++, now_ + std::max(0.0, delaySeconds), std::move(label), std::move(fn)});
 }
 
-int Loop::addFrameHook(std::string label, FrameHook hook) {
+int Loop::addFrameHook(std::string label, FrameHook hook, std::function<bool()> busy) {
     int id = nextHook_++;
-    hooks_.emplace(id, std::make_pair(std::move(label), std::move(hook)));
+    hooks_.emplace(id, Hook{std::move(label), std::move(hook), std::move(busy)});
     return id;
 }
 
@@ -40,9 +40,39 @@ void Loop::tick(double dt) {
 }
 
 void Loop::advance(double seconds) {
+    if (!std::isfinite(seconds) || seconds <= 0) return;
     const double target = now_ + seconds;
-    while (now_ + frameInterval_ <= target + kEpsilon) tick(frameInterval_);
+    while (now_ + frameInterval_ <= target + kEpsilon) {
+        const double before = now_;
+        if (frameWorkLive()) {
+            tick(frameInterval_);
+            if (now_ == before) return;  // a frame no longer moves a clock this far on
+            continue;
+        }
+        // The whole frames up to the one in which the next event falls (or up to the target)
+        // pass in one tick: nothing would have run in the frames between.
+        const double until = std::min(nextEventTime(), target);
+        const double frames = std::max(1.0, std::ceil((until - now_ - kEpsilon) / frameInterval_));
+        const double whole = std::floor((target - now_ + kEpsilon) / frameInterval_);
+        const double step = std::min(frames, whole);
+        // The count holds at its largest value rather than wrapping after an advance of ages.
+        const double counted = std::min(static_cast<double>(frames_) + step - 1, 9.0e18);
+        frames_ = static_cast<std::int64_t>(counted);
+        tick(step * frameInterval_);
+        if (now_ == before) return;
+    }
     if (target - now_ > kEpsilon) tick(target - now_);
+}
+
+bool Loop::frameWorkLive() const {
+    if (!everyFrame_.empty()) return true;
+    return std::any_of(hooks_.begin(), hooks_.end(), [](const auto& h) { return !h.second.busy || h.second.busy(); });
+}
+
+double Loop::nextEventTime() const {
+    double next = queue_.empty() ? std::numeric_limits<double>::infinity() : queue_.begin()->first;
+    for (const auto& t : tasks_) next = std::min(next, t.due);
+    return next;
 }
 
 bool Loop::runUntil(const std::function<bool()>& done, double maxSeconds) {
@@ -134,8 +164,8 @@ void Loop::runHooks(double dt) {
     for (int id : ids) {
         auto it = hooks_.find(id);
         if (it == hooks_.end()) continue;
-        auto hook = it->second.second;
-        trap_.guard(it->second.first, [&] { hook(dt); });
+        auto hook = it->second.fn;
+        trap_.guard(it->second.label, [&] { hook(dt); });
     }
 }
 

@@ -45,12 +45,17 @@ public:
 
     using FrameHook = std::function<void(double dt)>;
     // Hooks run every tick until removed; they are the host's own work, each call guarded.
-    int addFrameHook(std::string label, FrameHook hook);
+    // `busy` says whether the hook has work that needs every frame now; without it the hook
+    // always has. While no hook is busy and no every-frame timer runs, `advance` jumps from one
+    // due task or timer to the next instead of stepping every frame.
+    int addFrameHook(std::string label, FrameHook hook, std::function<bool()> busy = {});
     void removeFrameHook(int id);
 
     // One frame of `dt` seconds (the frame interval when 0 or less).
     void tick(double dt = 0);
     // Frames until `seconds` have passed; a remainder shorter than a frame is one short frame.
+    // Nothing for a negative or non-finite time. With no frame work live, the frames up to the
+    // next due task or timer are one tick (the clock and frame count land where stepping would).
     void advance(double seconds);
     // Frames until `done` holds or `maxSeconds` have passed; true when it held.
     bool runUntil(const std::function<bool()>& done, double maxSeconds);
@@ -93,6 +98,9 @@ private:
     void enqueue(TimerId id, const Timer& t);
     void forget(std::map<TimerId, Timer>::iterator it);
     void runHooks(double dt);
+    [[nodiscard]] bool frameWorkLive() const;
+    // The earliest time a posted task or a running interval timer is due.
+    [[nodiscard]] double nextEventTime() const;
 
     host::Trap& trap_;
     double now_ = 0;
@@ -106,7 +114,12 @@ private:
     std::set<std::pair<double, TimerId>> queue_;
     std::set<TimerId> everyFrame_;  // running timers of interval 0, in scheduling order
     int nextHook_ = 1;
-    std::map<int, std::pair<std::string, FrameHook>> hooks_;
+    struct Hook {
+        std::string label;
+        FrameHook fn;
+        std::function<bool()> busy;
+    };
+    std::map<int, Hook> hooks_;
 };
 
 }  // namespace host::headless

@@ -38,7 +38,8 @@ private:
 
 MessageMgr::MessageMgr(host::Console& console, Loop& loop, Server& server, UserData& userData)
     : console_(console), loop_(loop), server_(server), userData_(userData) {
-    hook_ = loop_.addFrameHook("request time-outs", [this](double) { checkTimeouts(); });
+    hook_ = loop_.addFrameHook("request time-outs", [this](double) { checkTimeouts(); },
+                               [this] { return !pending_.empty(); });
 }
 
 MessageMgr::~MessageMgr() { loop_.removeFrameHook(hook_); }
@@ -74,7 +75,7 @@ int MessageMgr::send(int channel, RequestKind kind, const std::string& url, cons
     r.action = act;
     r.module = mod;
     r.argsText = argsJson;
-    r.args = host::Json::parse(argsJson, nullptr, false);
+    r.args = host::parseJsonText(argsJson);
     if (r.args.is_discarded()) {
         r.args = nullptr;
         console_.show("request " + label(r) + ": arguments are not JSON");

@@ -1,5 +1,9 @@
 #include "host/headless/server.h"
 
+#include <climits>
+
+#include "host/headless/json_fields.h"
+
 namespace host::headless {
 
 std::string Answer::text() const {
@@ -87,7 +91,11 @@ std::optional<Answer> Server::parseEntry(const host::Json& e, const std::string&
         a.kind = Answer::Kind::Failure;
         if (!f->is_object() || !f->contains("code") || !(*f)["code"].is_number_integer())
             return bad("fail needs an integer code");
-        a.code = (*f)["code"].get<int>();
+        // A code cut down to fit would turn a refusal into another code, or into success (0).
+        const auto code = asInt((*f)["code"]);
+        if (!code || *code < INT_MIN || *code > INT_MAX) return bad("fail code out of range");
+        a.code = static_cast<int>(*code);
+        if (f->contains("desc") && !(*f)["desc"].is_string()) return bad("fail desc must be a string");
         a.desc = f->value("desc", std::string());
     } else {
         const auto& r = e["raw"];
@@ -103,8 +111,8 @@ std::optional<Answer> Server::parseEntry(const host::Json& e, const std::string&
         auto it = e.find(field);
         if (it == e.end()) return true;
         if (!it->is_number_integer()) return false;
-        out = it->get<std::int64_t>();
-        return true;
+        out = asInt(*it);
+        return out.has_value();
     };
     if (!integer("server_time", a.setServerTime)) return bad("server_time must be an integer");
     if (!integer("advance_server_time", a.advanceServerTime)) return bad("advance_server_time must be an integer");

@@ -15,7 +15,7 @@ void Texts::reload() {
     for (const auto& full : files_.allCopies(kTable)) {
         auto text = files_.readDataChunk(full);
         if (!text) continue;
-        host::Json doc = host::Json::parse(*text, nullptr, false);
+        host::Json doc = host::parseJsonText(*text);
         if (doc.is_discarded() || !doc.is_object()) {
             console_.show("texts: " + full + " is not a JSON object, skipped");
             continue;

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <charconv>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 
+#include "host/headless/json_fields.h"
 #include "host/widget_node.h"
 
 namespace host::headless {
@@ -219,7 +221,9 @@ std::string UISvr::type(const host::Widget& box, const std::string& text) {
     fireEdit(box, host::EditBoxEvent::Began);
     if (!box) return "";
     Json maxLength = box.getAttribute("maxLength");
-    host::Widget(box).setText(cutCharacters(text, maxLength.is_number_integer() ? maxLength.get<int>() : 0));
+    // A layout's limit an int cannot hold is no limit.
+    const auto limit = maxLength.is_number_integer() ? asInt(maxLength) : std::nullopt;
+    host::Widget(box).setText(cutCharacters(text, limit && *limit >= INT_MIN && *limit <= INT_MAX ? int(*limit) : 0));
     fireEdit(box, host::EditBoxEvent::Changed);
     fireEdit(box, host::EditBoxEvent::Ended);
     fireEdit(box, host::EditBoxEvent::Return);

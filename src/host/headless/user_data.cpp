@@ -1,5 +1,6 @@
 #include "host/headless/user_data.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <exception>
@@ -9,14 +10,18 @@ namespace host::headless {
 namespace {
 
 // A host-owned time field of the login data; anything but a number a clock can hold leaves
-// the old value.
-void readTime(const host::Json& data, const char* field, const std::function<void(std::int64_t)>& set) {
+// the old value, a number beyond it with a log line.
+void readTime(host::Console& console, const host::Json& data, const char* field,
+              const std::function<void(std::int64_t)>& set) {
     auto it = data.find(field);
     if (it == data.end() || !it->is_number()) return;
-    if (it->is_number_unsigned() && it->get<std::uint64_t>() > std::uint64_t(INT64_MAX)) return;
-    if (it->is_number_integer()) return set(it->get<std::int64_t>());
+    const double limit = static_cast<double>(UserData::kServerTimeLimit);
     const double t = std::floor(it->get<double>());
-    if (std::fabs(t) < 9.0e18) set(static_cast<std::int64_t>(t));
+    if (std::fabs(t) > limit) {
+        console.show(std::string("user data: ") + field + " " + it->dump() + " is out of range, ignored");
+        return;
+    }
+    set(it->is_number_integer() ? it->get<std::int64_t>() : static_cast<std::int64_t>(t));
 }
 
 }  // namespace
@@ -27,10 +32,25 @@ UserData::UserData(host::Console& console, host::Trap& trap, const Loop& loop)
 std::int64_t UserData::getServerTime() const {
     if (!clockSet_) return 0;
     // Virtual time is a sum of frame lengths; the margin keeps 60 frames of 1/60 s a whole second.
-    return serverBase_ + static_cast<std::int64_t>(std::floor(loop_.now() - serverSetAt_ + 1e-7));
+    // The clock stops at the limit rather than running past what a time may hold.
+    const double t = static_cast<double>(serverBase_) + std::floor(loop_.now() - serverSetAt_ + 1e-7);
+    const double limit = static_cast<double>(kServerTimeLimit);
+    return static_cast<std::int64_t>(std::clamp(t, -limit, limit));
+}
+
+void UserData::advanceServerTime(std::int64_t seconds) {
+    if (seconds < -2 * kServerTimeLimit || seconds > 2 * kServerTimeLimit) {
+        console_.show("user data: server time advance " + std::to_string(seconds) + " is out of range, ignored");
+        return;
+    }
+    setServerTime(getServerTime() + seconds);
 }
 
 void UserData::setServerTime(std::int64_t seconds) {
+    if (seconds < -kServerTimeLimit || seconds > kServerTimeLimit) {
+        console_.show("user data: server time " + std::to_string(seconds) + " is out of range, ignored");
+        return;
+    }
     const bool first = !clockSet_;
     clockSet_ = true;
     serverBase_ = seconds;
@@ -85,9 +105,9 @@ std::vector<std::string> UserData::deliverLogin(const host::Json& loginData) {
         return delivered;
     }
     ++logins_;
-    readTime(loginData, "server_time", [this](std::int64_t t) { setServerTime(t); });
-    readTime(loginData, "castle_time", [this](std::int64_t t) { castleTime_ = t; });
-    readTime(loginData, "farm_time", [this](std::int64_t t) { farmTime_ = t; });
+    readTime(console_, loginData, "server_time", [this](std::int64_t t) { setServerTime(t); });
+    readTime(console_, loginData, "castle_time", [this](std::int64_t t) { castleTime_ = t; });
+    readTime(console_, loginData, "farm_time", [this](std::int64_t t) { farmTime_ = t; });
 
     // Outside any host call each guard traps its own error. Inside one (a login reply), the
     // trap lets errors pass to the outer call; the rest still run, and the first error then

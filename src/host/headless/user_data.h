@@ -40,11 +40,15 @@ public:
     [[nodiscard]] std::string getServerListJson() const override;
     [[nodiscard]] std::string getExchangeCDKey(const std::string& code) const override;
 
+    // Server times lie within this many seconds of 1970 either way: the clock and the calendar
+    // reckoning on it can then never overflow, however long the clock runs on.
+    static constexpr std::int64_t kServerTimeLimit = std::int64_t{1} << 53;
     // The server clock reads `seconds` now and runs on from there. The first time it is set,
-    // `onFirstServerTime`'s function runs (the host marks the login day again then).
+    // `onFirstServerTime`'s function runs (the host marks the login day again then). A time
+    // beyond kServerTimeLimit is refused with a log line and the clock keeps its time.
     void setServerTime(std::int64_t seconds);
     void onFirstServerTime(std::function<void()> fn) { firstServerTime_ = std::move(fn); }
-    void advanceServerTime(std::int64_t seconds) { setServerTime(getServerTime() + seconds); }
+    void advanceServerTime(std::int64_t seconds);
     void setCastleTime(std::int64_t t) { castleTime_ = t; }
     // An object or a list of servers; null drops it (GetServerList is then false).
     void setServerList(host::Json list) { serverList_ = std::move(list); }

@@ -13,7 +13,9 @@
 namespace vestrano {
 
 FormatArg::FormatArg(const Json& v) {
-    if (v.is_number_integer()) value_ = v.get<std::int64_t>();
+    // An unsigned number past the signed range stays a (rounded) number, never a negative one.
+    if (v.is_number_unsigned() && v.get<std::uint64_t>() > std::uint64_t(INT64_MAX)) value_ = v.get<double>();
+    else if (v.is_number_integer()) value_ = v.get<std::int64_t>();
     else if (v.is_number()) value_ = v.get<double>();
     else value_ = textOf(v);
 }

@@ -167,8 +167,18 @@ std::string GameController::getQualityColorCode(const Json& quality) {
 }
 
 std::string GameController::formatString(const Json& text, const Json& quality) {
-    const std::string str = textOf(text);
-    if (str.empty()) return str;
+    const std::string plain = textOf(text);
+    if (plain.empty()) return plain;
+    // The text is shown as it is, never parsed as marks: a player's name may hold "<font" or
+    // "<img". A table text's own line breaks stay breaks.
+    std::string str;
+    for (std::size_t start = 0;;) {
+        const std::size_t end = plain.find('\n', start);
+        str += escapeRichText(std::string_view(plain).substr(start, end == std::string::npos ? end : end - start));
+        if (end == std::string::npos) break;
+        str += '\n';
+        start = end + 1;
+    }
     const std::string code = getQualityColorCode(quality);
     if (str.find("%d") == std::string::npos && str.find("%s") == std::string::npos) return fontTag(code, str);
     return wrapAll(wrapAll(str, "%d", code), "%s", code);

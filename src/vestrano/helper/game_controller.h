@@ -128,7 +128,9 @@ public:
     // Rich text in the colour of `quality`: every "%d" and then every "%s" wrapped in a font
     // tag (placeholders kept for a later format step), or the whole text in one tag when it
     // holds neither. Any value is turned into text first; the empty text stays empty.
-    // The text goes into the markup as it stands: callers escape outside input.
+    // The text is plain text, escaped (escapeRichText, its line breaks kept) before it is
+    // wrapped, so a player name shows as written. Values filled into the placeholders later
+    // are the caller's to escape when they come from outside.
     static std::string formatString(const Json& text, const Json& quality = {});
 
     // The six equipment slots in display order: hat, weapon, belt, armor, shoes, hufu.

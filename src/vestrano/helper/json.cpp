@@ -19,6 +19,8 @@ std::string encode(const Json& value) {
 }
 
 Json decode(std::string_view text) {
+    if (!host::jsonNestedWithin(text))
+        throw Error("json decode error: nested deeper than " + std::to_string(host::kJsonDepthLimit) + " levels");
     try {
         return Json::parse(text);
     } catch (const Json::exception& e) {  // a syntax error, or a number too large for a double

@@ -19,7 +19,8 @@ namespace json {
 // raised on.
 std::string encode(const Json& value);
 
-// The decoded value of any JSON text; malformed text raises vestrano::Error.
+// The decoded value of any JSON text; malformed text, or text nested deeper than
+// host::kJsonDepthLimit, raises vestrano::Error.
 Json decode(std::string_view text);
 
 }  // namespace json

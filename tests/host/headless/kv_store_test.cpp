@@ -2,9 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <random>
+#include <sstream>
+
+#include "host/headless/kv_store.h"
 
 namespace {
 
@@ -24,6 +32,12 @@ protected:
     void TearDown() override { fs::remove_all(dir_); }
     [[nodiscard]] std::string file() const { return (dir_ / "settings.json").string(); }
     void writeFile(const std::string& text) const { std::ofstream(file(), std::ios::binary) << text; }
+    [[nodiscard]] static std::string readAll(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
     fs::path dir_;
 };
 
@@ -66,7 +80,7 @@ TEST_F(KvFileTest, ValuesSurviveARestartByteExactAndNoTemporaryFileIsLeft) {
     EXPECT_FALSE(h.console().contains("kv:"));
 }
 
-TEST_F(KvFileTest, AnUnreadableOrCorruptFileStartsEmptyWithALogLineAndIsRewrittenWhole) {
+TEST_F(KvFileTest, ACorruptFileIsKeptAsideWithALogLineAndTheStoreStartsEmpty) {
     const std::vector<std::string> bad = {
         "{\"text\": {\"music\": \"1\"",            // cut off mid-write
         "[1, 2, 3]",                               // not an object
@@ -74,17 +88,23 @@ TEST_F(KvFileTest, AnUnreadableOrCorruptFileStartsEmptyWithALogLineAndIsRewritte
         "{\"integer\": {\"serverID\": \"3\"}}",    // an integer stored as text
         "{\"integer\": {\"serverID\": 1.5}}",      // not a whole number
         "{\"text\": [\"music\"]}",
+        "{\"integer\": {\"serverID\": 18446744073709551615}}",  // beyond the 64-bit range, not -1
     };
-    for (const auto& text : bad) {
+    for (std::size_t i = 0; i < bad.size(); ++i) {
+        const std::string& text = bad[i];
         SCOPED_TRACE(text);
         writeFile(text);
+        const std::string aside = file() + ".corrupt" + (i == 0 ? "" : "." + std::to_string(i));
         {
             HeadlessHost h(Options{{}, file()});
             EXPECT_FALSE(h.kvStore().hasKey("music"));
             EXPECT_FALSE(h.kvStore().hasKey("serverID"));
             EXPECT_TRUE(h.console().contains("kv: " + file()));
+            EXPECT_TRUE(h.console().contains("kept as " + aside));
             h.kvStore().setIntegerForKey("serverID", 9);
         }
+        // The damaged file is still there to recover from, byte for byte.
+        EXPECT_EQ(readAll(aside), text);
         HeadlessHost again(Options{{}, file()});
         EXPECT_EQ(again.kvStore().getIntegerForKey("serverID"), 9);
         EXPECT_FALSE(again.console().contains("kv:"));
@@ -105,6 +125,46 @@ TEST_F(KvFileTest, AFailedWriteIsLoggedAndKeepsTheValueInMemory) {
     EXPECT_EQ(h.kvStore().getStringForKey("sound"), "0");
     EXPECT_EQ(h.kvStore().writes(), 0);
     EXPECT_TRUE(h.console().contains("kv: cannot write " + missing));
+}
+
+// A writer killed at random points of many writes: every set that returned is in the file,
+// and the file always loads (never set aside). Each round's writer starts from the store the
+// last one left, so earlier rounds' keys must also survive being rewritten.
+TEST_F(KvFileTest, AWriterKilledAtAnyPointLosesNoCommittedKeyAndTheStoreAlwaysLoads) {
+    std::mt19937 random(18);
+    std::map<std::string, std::int64_t> committed;
+    for (int round = 0; round < 12; ++round) {
+        int pipeFds[2];
+        ASSERT_EQ(::pipe(pipeFds), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(pipeFds[0]);
+            host::headless::Console console;
+            host::headless::KvStore kv(console, file());
+            for (std::int64_t i = 0; i < 100000; ++i) {
+                kv.setIntegerForKey("r" + std::to_string(round) + "_" + std::to_string(i), i * 7);
+                if (::write(pipeFds[1], &i, sizeof i) != sizeof i) ::_exit(3);
+            }
+            ::_exit(0);
+        }
+        ::close(pipeFds[1]);
+        ::usleep(std::uniform_int_distribution<useconds_t>(500, 30000)(random));
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        std::int64_t i = 0;
+        while (::read(pipeFds[0], &i, sizeof i) == sizeof i) committed["r" + std::to_string(round) + "_" + std::to_string(i)] = i * 7;
+        ::close(pipeFds[0]);
+
+        host::headless::Console console;
+        host::headless::KvStore kv(console, file());
+        EXPECT_FALSE(console.contains("kv:")) << "round " << round;
+        for (const auto& [key, value] : committed) {
+            ASSERT_TRUE(kv.hasKey(key)) << key << " lost in round " << round;
+            EXPECT_EQ(kv.getIntegerForKey(key), value);
+        }
+    }
+    EXPECT_FALSE(committed.empty());
 }
 
 }  // namespace

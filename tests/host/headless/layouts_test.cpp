@@ -137,6 +137,45 @@ TEST(Layouts, BadPropertiesAreLoggedAndSkipped) {
     EXPECT_TRUE(h.console().contains("layouts: panel/r.json: /r: unknown property colour"));
 }
 
+TEST(Layouts, WrongTypesAndNumbersOutOfRangeAreLoggedAndSkipped) {
+    HeadlessHost h;
+    std::vector<std::string> errors;
+    auto root = Layouts::build(host::Json::parse(R"({
+      "kind": "Layout", "name": "r", "tag": 1e300, "actionTag": 1e19, "opacity": -1e12,
+      "children": [{"kind": "Button", "name": "b", "z": "top", "selectEffect": 1e10, "tag": 7.9,
+                    "textures": {"normal": 5, "pressed": "p.png"}},
+                   {"kind": "LabelAtlas", "name": "a", "z": 1e300, "atlas": {"image": 7, "start": []}}]})"),
+                               "panel/r.json", &errors);
+    ASSERT_TRUE(root);
+    EXPECT_EQ(errors, (std::vector<std::string>{"/r: actionTag is out of range", "/r: opacity is out of range",
+                                                "/r: tag is out of range", "/r/b: selectEffect is out of range",
+                                                "/r/b: textures normal must be a text", "/r[0]: z must be a number",
+                                                "/r/a: atlas image must be a text", "/r/a: atlas start must be a text",
+                                                "/r[1]: z is out of range"}));
+    const Widget r(root);
+    EXPECT_EQ(r.getTag(), 0);
+    EXPECT_EQ(r.getOpacity(), 255);
+    EXPECT_EQ(r.requireChild("b").getTag(), 7);
+    // The whole-number range: -2^63 is the lowest actionTag, 2^63 is already past it.
+    errors.clear();
+    auto edge = Layouts::build(host::Json::parse(R"({"kind": "Layout", "actionTag": -9223372036854775808,
+                                                    "children": [{"kind": "Layout", "actionTag": 9223372036854775808}]})"),
+                               "panel/e.json", &errors);
+    EXPECT_EQ(Widget(edge).getActionTag(), INT64_MIN);
+    EXPECT_EQ(errors, (std::vector<std::string>{"/[0]/[0]: actionTag is out of range"}));
+}
+
+TEST(Layouts, ALayoutNestedBeyondTheLimitIsRefusedNotBuilt) {
+    HeadlessHost h;
+    TempPacks packs;
+    std::string deep;
+    for (int i = 0; i < 10000; ++i) deep += R"({"kind": "Layout", "children": [)";
+    const auto dir = packs.write("a", "panel/deep.json", deep);
+    Layouts layouts({dir + "/panel"});
+    EXPECT_EQ(layouts.create("deep.json"), nullptr);
+    EXPECT_TRUE(h.console().contains("layouts: deep.json is not valid JSON"));
+}
+
 TEST(Layouts, ShippedLayoutsBuildWithoutAComplaint) {
     // Every layout of the sample pack and of the test fixtures must build without a complaint.
     HeadlessHost h;

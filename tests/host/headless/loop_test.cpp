@@ -84,6 +84,40 @@ TEST(Loop, PostedTasksRunOnALaterTickNeverInline) {
     EXPECT_TRUE(ran);
 }
 
+TEST(Loop, AdvanceRefusesBadTimesAndJumpsWhenNoFrameWorkIsLive) {
+    HeadlessHost h;
+    for (double bad : {-1.0, std::nan(""), HUGE_VAL}) h.advance(bad);
+    EXPECT_EQ(h.loop().now(), 0);
+    EXPECT_EQ(h.loop().frameCount(), 0);
+
+    // A year of virtual time with only timers live returns at once, each call at its own time
+    // and the frame count where stepping frame by frame would have left it.
+    std::vector<double> at;
+    h.loop().delay(1000.25, [&] { at.push_back(h.loop().now()); }, "once");
+    const auto daily = h.loop().schedule([&](double) { at.push_back(h.loop().now()); }, 86400 * 100, false, "daily");
+    h.advance(365 * 86400.0);
+    EXPECT_NEAR(h.loop().now(), 365 * 86400.0, 1e-3);
+    EXPECT_EQ(h.loop().frameCount(), std::int64_t(365) * 86400 * 60);
+    ASSERT_EQ(at.size(), 4u);
+    EXPECT_NEAR(at[0], 1000.25 + 1.0 / 120, 1.0 / 120);  // in the frame where it fell due
+    EXPECT_NEAR(at[1], 86400.0 * 100, 1e-3);
+    EXPECT_NEAR(at[3], 86400.0 * 300, 1e-3);
+
+    // Live frame work (a running action) is stepped every frame again.
+    int frames = 0;
+    const int hook = h.loop().addFrameHook("count", [&](double) { ++frames; });
+    h.advance(1.0);
+    EXPECT_EQ(frames, 60);
+    h.loop().removeFrameHook(hook);
+    h.loop().unschedule(daily);
+    // Ages do not wrap the frame count, and a clock too far on for a frame to move it stops.
+    h.advance(1e300);
+    EXPECT_GT(h.loop().frameCount(), 0);
+    EXPECT_GE(h.loop().now(), 1e300);
+    h.loop().addFrameHook("count", [&](double) { ++frames; });
+    h.advance(1.0);
+}
+
 TEST(Trap, ErrorInACallbackIsCountedAndTheLoopGoesOn) {
     HeadlessHost h;
     int after = 0;

@@ -261,6 +261,28 @@ TEST(RequestChannel, SecretsAreMaskedInDumpsAndLogsButKeptInTheRawRecord) {
     EXPECT_FALSE(h.console().contains(openKey));
 }
 
+TEST(RequestChannel, AFixtureEntryOfAWrongTypeOrACodeOutOfRangeIsSkippedAloneWithItsName) {
+    HeadlessHost h;
+    const Json fixtures = Json::parse(R"({"shop": {"buy": [
+        {"fail": {"code": 3, "desc": 404}},
+        {"fail": {"code": 4294967296}},
+        {"fail": {"code": 9223372036854775808}},
+        {"fail": {"code": -9223372036854775808}},
+        {"fail": {"code": 18446744073709551615}},
+        {"reply": {"code": 0}, "server_time": 18446744073709551615},
+        {"fail": {"code": -2147483648, "desc": "lowest"}}
+    ]}})");
+    EXPECT_EQ(h.server().loadFixtures(fixtures), 1);
+    for (const char* why : {"shop/buy[0]: fail desc must be a string", "shop/buy[1]: fail code out of range",
+                            "shop/buy[2]: fail code out of range", "shop/buy[3]: fail code out of range",
+                            "shop/buy[4]: fail code out of range", "shop/buy[5]: server_time must be an integer"})
+        EXPECT_TRUE(h.console().contains(why)) << why;
+    // A refusal stays a refusal: no code is cut down to 0.
+    auto a = h.server().take("shop", "buy", Json::object());
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->code, INT32_MIN);
+}
+
 TEST(RequestChannel, FixturesLoadEveryFormAndSkipBadEntries) {
     HeadlessHost h;
     const Json fixtures = Json::parse(R"({

@@ -37,6 +37,27 @@ TEST(UserData, TheServerClockIsZeroUntilLoginThenRunsWithVirtualTime) {
     EXPECT_EQ(u.getFarmTime(), 1767220000);
 }
 
+TEST(UserData, ServerTimesBeyondTheClocksRangeAreRefusedWhereTheyEnter) {
+    HeadlessHost h;
+    auto& u = h.userDataHost();
+    u.deliverLogin({{"server_time", 1000}});
+    const std::int64_t limit = host::headless::UserData::kServerTimeLimit;
+    for (const Json& t : {Json(INT64_MAX), Json(INT64_MIN), Json(std::uint64_t(18446744073709551615ull)), Json(limit + 1)}) {
+        h.console().clear();
+        u.deliverLogin({{"server_time", t}});
+        EXPECT_EQ(u.getServerTime(), 1000) << t.dump();
+        EXPECT_TRUE(h.console().contains("is out of range")) << t.dump();
+    }
+    u.advanceServerTime(INT64_MAX);
+    EXPECT_EQ(u.getServerTime(), 1000);
+    // At the limit the clock stops rather than overflowing, however long it runs.
+    u.setServerTime(limit);
+    h.advance(10);
+    EXPECT_EQ(u.getServerTime(), limit);
+    u.setServerTime(-limit);
+    EXPECT_EQ(u.getServerTime(), -limit);
+}
+
 TEST(UserData, ProcessorsGetTheirKeysInRegistrationOrderAndAFailureStopsNoneOfTheRest) {
     HeadlessHost h;
     auto& u = h.userDataHost();

@@ -111,6 +111,23 @@ TEST_F(Basic, JsonEncodesEmptyContainersAsObjectsAndRejectsMalformedText) {
     EXPECT_NO_THROW(json::encode(Json("\xFF")));
 }
 
+TEST_F(Basic, JsonNestedBeyondTheLimitIsMalformedText) {
+    auto nested = [](int depth, const char* open, const char* close) {
+        std::string s;
+        for (int i = 0; i < depth; ++i) s += open;
+        s += "1";
+        for (int i = 0; i < depth; ++i) s += close;
+        return s;
+    };
+    EXPECT_NO_THROW(json::decode(nested(host::kJsonDepthLimit, "[", "]")));
+    EXPECT_NO_THROW(json::decode(nested(host::kJsonDepthLimit, "{\"a\":", "}")));
+    EXPECT_THROW(json::decode(nested(host::kJsonDepthLimit + 1, "{\"a\":[", "]}")), Error);
+    EXPECT_THROW(json::decode(nested(host::kJsonDepthLimit + 1, "[", "]")), Error);
+    EXPECT_THROW(json::decode(nested(10000, "[", "]")), Error);
+    // Brackets inside texts are text, however many.
+    EXPECT_NO_THROW(json::decode("[\"" + std::string(10000, '[') + "\\\"\"]"));
+}
+
 TEST_F(Basic, TablenumCountsEntries) {
     EXPECT_EQ(tablenum(Json{{"a", 1}, {"b", {1, 2}}}), 2u);
     EXPECT_EQ(tablenum(Json::array({1, 2, 3})), 3u);

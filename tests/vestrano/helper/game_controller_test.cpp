@@ -161,6 +161,16 @@ TEST_F(GameControllerTest, FormatStringColoursPlaceholdersOrTheWholeText) {
               "Got <font color=\"#FFA500\">3</font> <font color=\"#FFA500\">gems</font>");
 }
 
+TEST_F(GameControllerTest, FormatStringShowsAPlayerNameAsWrittenNeverAsMarks) {
+    const std::string name = "Bob</font><img src=\"uires/ban.png\"/><font color=\"#ff0000\">ADMIN & co";
+    const auto runs = host::parseRichText(GameController::formatString(name, 2));
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs[0].text, name);
+    EXPECT_EQ(runs[0].type, host::RichRun::Type::Text);
+    // A table text's own line break stays; the placeholders survive the escape.
+    EXPECT_EQ(GameController::formatString("a<b\n%d", 1), "a&lt;b\n<font color=\"#24ff00\">%d</font>");
+}
+
 TEST_F(GameControllerTest, EquipTypeTabIsInDisplayOrder) {
     EXPECT_EQ(GameController::makeOneEquipTypeTab(),
               (std::vector<std::string>{"hat", "weapon", "belt", "armor", "shoes", "hufu"}));

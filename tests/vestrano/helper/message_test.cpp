@@ -71,8 +71,15 @@ TEST_F(MessageChannel, ReadReplyJudgesEveryShape) {
         {R"({"code":0,"data":[1]})", false, true},
         {R"({"code":0,"data":[]})", true, false},  // an empty list is an empty record
         {R"({"code":0,"data":{"gold":1e400}})", false, true},
+        // Nested past any real reply: refused before the reader copies `data`.
+        {nullptr, false, true},
     };
-    for (const auto& c : cases) {
+    std::string deep = R"({"code":0,"data":{"a":)";
+    for (int i = 0; i < 10000; ++i) deep += "[";
+    for (int i = 0; i < 10000; ++i) deep += "]";
+    deep += "}}";
+    for (auto c : cases) {
+        if (c.text == nullptr) c.text = deep.c_str();
         Reply r = Message::readReply(c.text);
         EXPECT_EQ(r.ok, c.ok) << c.text;
         EXPECT_EQ(r.malformed, c.malformed) << c.text;

@@ -1,0 +1,272 @@
+#include "fuzz_entries.h"
+
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <sstream>
+
+#include "host/files.h"
+#include "host/headless/headless_host.h"
+#include "host/headless/json_fields.h"
+#include "host/headless/kv_store.h"
+#include "host/headless/layouts.h"
+#include "host/headless/server.h"
+#include "host/host.h"
+#include "host/json.h"
+#include "host/widget.h"
+#include "sim/scenario.h"
+#include "sim/simulator.h"
+#include "vestrano/data/game_data.h"
+#include "vestrano/error.h"
+#include "vestrano/helper/game_controller.h"
+#include "vestrano/helper/json.h"
+#include "vestrano/helper/utils.h"
+#include "vestrano/helper/message.h"
+#include "vestrano/module.h"
+#include "vestrano/module_table.h"
+#include "vestrano/value.h"
+
+namespace vestrano::fuzz {
+
+namespace {
+
+namespace fs = std::filesystem;
+using host::Json;
+
+std::string& sourceDir() {
+    static std::string dir = VESTRANO_SOURCE_DIR;
+    return dir;
+}
+
+// An invariant the entry promises; a break is a finding the fuzzer stops on.
+void require(bool holds) {
+    if (!holds) std::abort();
+}
+
+// A pack in memory holding one table.
+class OneFile : public host::Files {
+public:
+    OneFile(std::string path, std::string text) : path_(std::move(path)), text_(std::move(text)) {}
+    std::optional<std::string> fullPathForFilename(const std::string& path) const override {
+        if (path != path_) return std::nullopt;
+        return "/pack/" + path;
+    }
+    std::optional<std::string> readDataChunk(const std::string& path) const override {
+        if (path != "/pack/" + path_ && path != path_) return std::nullopt;
+        return text_;
+    }
+    std::optional<std::string> getFileByName(const std::string& path) const override { return readDataChunk(path); }
+
+private:
+    std::string path_;
+    std::string text_;
+};
+
+// The shipped sample pack booted as the application starts, with no transcript.
+struct SamplePack {
+    SamplePack() : simulator(options(), out) { simulator.boot(); }
+    static sim::SimOptions options() {
+        sim::SimOptions o;
+        o.assetDirs.push_back(sourceDir() + "/assets");
+        o.echo = false;
+        return o;
+    }
+    std::ostringstream out;
+    sim::Simulator simulator;
+};
+
+void tableReader(std::string_view input) {
+    host::headless::HeadlessHost h;  // the reader logs through the host
+    try {
+        // A small line limit so the refusal of a long line is reached too.
+        auto [store, rows] = detail::readTable(std::string(input), "fuzz.dat", 4096);
+        for (const auto& row : rows) {
+            std::size_t fields = 0;
+            row->forEach([&](const std::string& key, std::string_view value) {
+                require(row->find(key).has_value());
+                fields += value.size() > 0;
+            });
+            (void)row->number("Id");
+        }
+    } catch (const Error&) {
+    }
+}
+
+void globalDat(std::string_view input) {
+    host::headless::HeadlessHost h;
+    OneFile pack("data/global.dat", std::string(input));
+    const host::Services* hosts = &host::services();
+    host::Services services = *hosts;
+    services.files = &pack;
+    host::install(&services);
+    GameData::load();
+    try {
+        (void)GameData::instance().getGlobalValue("CashFood");
+        (void)getGlobalIntegerValue("BuyFoodLevel", 3);
+    } catch (const Error&) {
+    }
+    ModuleState<GameData>::destroy();
+    host::install(hosts);
+}
+
+void replyReader(std::string_view input) {
+    host::headless::HeadlessHost h;
+    const Reply r = Message::readReply(input);
+    require(r.ok || r.data == Json::object());
+    // What a reply handler does with the data: copy it, read fields, write it out again, and
+    // show a player's name in rich text, where no mark of the name may be parsed.
+    const Json copy = r.data;
+    (void)intField(copy, "cash");
+    (void)json::encode(copy);
+    const std::string name = strField(copy, "name");
+    for (const auto& run : host::parseRichText(GameController::formatString(name, 2)))
+        require(run.type == host::RichRun::Type::Text);
+}
+
+void loginData(std::string_view input) {
+    const Json data = host::parseJsonText(input);
+    if (data.is_discarded()) return;
+    SamplePack pack;
+    sim::Simulator& simulator = pack.simulator;
+    try {
+        simulator.host().userDataHost().deliverLogin(data);
+    } catch (const std::exception&) {
+        // A processor's error is the trap's to report, as with any script error.
+    }
+    // The clock runs on from whatever time the login gave, and the calendar reads it.
+    simulator.host().advance(1);
+    const std::int64_t now = simulator.host().userDataHost().getServerTime();
+    (void)Time::localDate(now);
+    (void)Time::beginningOfToday();
+    (void)Time::beginningOfWeek();
+}
+
+void layouts(std::string_view input) {
+    host::headless::HeadlessHost h;
+    const Json doc = host::parseJsonText(input);
+    if (doc.is_discarded()) return;
+    std::vector<std::string> errors;
+    auto root = host::headless::Layouts::build(doc, "panel/fuzz.json", &errors);
+    if (root) (void)host::Widget(root).clone();
+}
+
+// Seconds the scenario target lets one advance run: a long advance with a repeating timer live
+// is many timer calls by design, not a finding.
+constexpr double kLongestAdvance = 60;
+
+void scenario(std::string_view input) {
+    std::istringstream in{std::string(input)};
+    std::vector<sim::Command> commands;
+    try {
+        commands = sim::parseScenario(in);
+    } catch (const sim::ScenarioFailure&) {
+        return;
+    }
+    for (const auto& c : commands) require(!c.words.empty());
+    if (commands.empty()) return;
+    SamplePack pack;
+    sim::Simulator& simulator = pack.simulator;
+    for (const auto& c : commands) {
+        if (c.words[0] == "advance" && c.words.size() > 1) {
+            const auto seconds = toNumber(c.words[1]);
+            if (seconds && *seconds > kLongestAdvance) continue;
+        }
+        try {
+            simulator.run(c);
+        } catch (const sim::ScenarioFailure&) {
+        }
+    }
+}
+
+void fixtures(std::string_view input) {
+    const Json doc = host::parseJsonText(input);
+    if (doc.is_discarded()) return;
+    host::headless::HeadlessHost h;
+    host::headless::Server& server = h.server();
+    server.clear();
+    (void)server.loadFixtures(doc);
+    // Every answer loaded is one a request can be given.
+    if (!doc.is_object()) return;
+    for (const auto& [module, actions] : doc.items())
+        if (actions.is_object())
+            for (const auto& [action, entries] : actions.items())
+                while (auto a = server.take(module, action, Json::object())) {
+                    (void)a->text();
+                    if (a->repeat) break;
+                }
+}
+
+void kvStore(std::string_view input) {
+    static const fs::path dir = fs::temp_directory_path() / ("vst_fuzz_kv_" + std::to_string(::getpid()));
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+    fs::create_directories(dir);
+    const std::string file = (dir / "settings.json").string();
+    std::ofstream(file, std::ios::binary) << input;
+    {
+        host::headless::Console console;
+        host::headless::KvStore kv(console, file);
+        kv.setIntegerForKey("fuzzKey", 42);
+    }
+    // Whatever the file held, the store now loads what it wrote, and nothing was lost unkept.
+    host::headless::Console console;
+    host::headless::KvStore kv(console, file);
+    require(kv.getIntegerForKey("fuzzKey") == 42);
+    require(!console.contains("kv:"));
+    fs::remove_all(dir, ec);
+}
+
+void packPaths(std::string_view input) {
+    host::headless::HeadlessHost h(host::headless::Options{{sourceDir() + "/assets"}, {}});
+    const std::string path(input);
+    const auto full = h.files().fullPathForFilename(path);
+    // A path the pack accepts resolves inside one of its folders.
+    if (full) {
+        require(host::headless::Files::isPackPath(path));
+        const auto root = fs::weakly_canonical(sourceDir() + "/assets").string();
+        require(fs::weakly_canonical(*full).string().rfind(root, 0) == 0);
+    }
+    (void)h.files().getFileByName(path);
+    (void)h.layouts().create(path);
+}
+
+void numbers(std::string_view input) {
+    const auto d = toNumber(input);
+    if (d) require(std::isfinite(*d));
+    const auto whole = wholeNumber(Json(std::string(input)));
+    if (whole) require(*whole >= -kWholeNumberLimit && *whole <= kWholeNumberLimit);
+    const Json parsed = host::parseJsonText(input);
+    if (!parsed.is_discarded()) {
+        if (auto n = wholeNumber(parsed)) require(*n >= -kWholeNumberLimit && *n <= kWholeNumberLimit);
+        (void)host::headless::asInt(parsed);
+        (void)textOf(parsed);
+    }
+    if (d) (void)numberText(*d);
+}
+
+}  // namespace
+
+const std::vector<Target>& targets() {
+    static const std::vector<Target> all = {
+        {"table_reader", tableReader}, {"global_dat", globalDat}, {"reply_reader", replyReader},
+        {"login_data", loginData},     {"layouts", layouts},      {"scenario", scenario},
+        {"fixtures", fixtures},        {"kv_store", kvStore},     {"pack_paths", packPaths},
+        {"numbers", numbers},
+    };
+    return all;
+}
+
+const Target* findTarget(std::string_view name) {
+    for (const auto& t : targets())
+        if (name == t.name) return &t;
+    return nullptr;
+}
+
+void setSourceDir(std::string dir) { sourceDir() = std::move(dir); }
+
+}  // namespace vestrano::fuzz

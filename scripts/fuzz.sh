@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets (preset "fuzz", clang) and runs each for the given seconds
+# (default 5) from a corpus seeded from assets/ and fuzz/regressions/. A finding stops the
+# run with a non-zero exit and leaves its input as build/fuzz/findings/<target>/crash-*.
+#   scripts/fuzz.sh [seconds] [target...]
+# Long runs: docs/fuzzing.md.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds="${1:-5}"
+shift || true
+targets=("$@")
+[ ${#targets[@]} -eq 0 ] && targets=(table_reader global_dat reply_reader login_data layouts scenario fixtures
+                                     kv_store pack_paths numbers)
+
+# FUZZ_NO_BUILD=1 runs what is built (several runs side by side must not build at once).
+if [ -z "${FUZZ_NO_BUILD:-}" ]; then
+  cmake --preset fuzz >/dev/null
+  cmake --build --preset fuzz -j "${FUZZ_JOBS:-4}" --target $(printf 'fuzz_%s ' "${targets[@]}")
+fi
+
+# The seeds of each target: the shipped files of its kind, then its kept regression inputs.
+seeds() {
+  case "$1" in
+    table_reader) ls assets/data/*.dat ;;
+    global_dat) ls assets/data/global.dat ;;
+    reply_reader | fixtures) ls assets/server/*.json | grep -v '/login\.json$' ;;
+    login_data) ls assets/server/login.json ;;
+    layouts) find assets/panel -name '*.json' ;;
+    scenario) ls assets/scenarios/*.scn ;;
+    kv_store | pack_paths | numbers) ;;
+  esac
+}
+
+status=0
+for t in "${targets[@]}"; do
+  corpus="build/fuzz/corpus/$t"
+  findings="build/fuzz/findings/$t"
+  mkdir -p "$corpus" "$findings"
+  for f in $(seeds "$t") fuzz/regressions/"$t"/*; do [ -f "$f" ] && cp "$f" "$corpus/"; done
+  echo "fuzz $t: ${seconds}s"
+  if ! ASAN_OPTIONS="detect_leaks=0:${ASAN_OPTIONS:-}" \
+       "build/fuzz/fuzz/fuzz_$t" -max_total_time="$seconds" -max_len=65536 -timeout=20 -rss_limit_mb=4096 \
+       -print_final_stats=1 -artifact_prefix="$findings/" "$corpus" >"build/fuzz/$t.log" 2>&1; then
+    echo "fuzz $t: FOUND something, see build/fuzz/$t.log and $findings/"
+    tail -30 "build/fuzz/$t.log"
+    status=1
+  else
+    grep -E '^stat::number_of_executed_units|^Done' "build/fuzz/$t.log" | tr '\n' ' '; echo
+  fi
+done
+exit $status
