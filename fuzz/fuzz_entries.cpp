@@ -21,6 +21,7 @@
 #include "host/widget.h"
 #include "sim/scenario.h"
 #include "sim/simulator.h"
+#include "vestrano/battle/battlereport/battle_report.h"
 #include "vestrano/data/game_data.h"
 #include "vestrano/error.h"
 #include "vestrano/helper/game_controller.h"
@@ -29,6 +30,8 @@
 #include "vestrano/helper/message.h"
 #include "vestrano/module.h"
 #include "vestrano/module_table.h"
+#include "vestrano/object/enums.h"
+#include "vestrano/requiring.h"
 #include "vestrano/value.h"
 
 namespace vestrano::fuzz {
@@ -235,6 +238,18 @@ void packPaths(std::string_view input) {
     (void)h.layouts().create(path);
 }
 
+// A server's battle report read into its replay records, on the booted sample pack (its talk
+// and battle tables), as a campaign battle so the scripted dialogue is read too.
+void battleReport(std::string_view input) {
+    SamplePack pack;
+    if (!isModuleLoaded(BattleReport::kModulePath)) requireModule(BattleReport::kModulePath);
+    try {
+        (void)BattleReport::fillData(input, static_cast<int>(BATTLE_TYPE::DUPLICATE));
+    } catch (const Error&) {
+        // A refused report is the reader's own answer.
+    }
+}
+
 void numbers(std::string_view input) {
     const auto d = toNumber(input);
     if (d) require(std::isfinite(*d));
@@ -256,7 +271,7 @@ const std::vector<Target>& targets() {
         {"table_reader", tableReader}, {"global_dat", globalDat}, {"reply_reader", replyReader},
         {"login_data", loginData},     {"layouts", layouts},      {"scenario", scenario},
         {"fixtures", fixtures},        {"kv_store", kvStore},     {"pack_paths", packPaths},
-        {"numbers", numbers},
+        {"numbers", numbers},          {"battle_report", battleReport},
     };
     return all;
 }
