@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "vestrano/object/hero_force.h"
+
 #include "host/director.h"
 #include "vestrano/data/player_core_data.h"
 #include "vestrano/object/role.h"
@@ -11,14 +13,7 @@
 namespace vestrano {
 namespace {
 
-// A hero base whose fight force, with nothing worn, is four times its attack: the heroes'
-// order by fight force follows `force`.
-host::headless::Attributes withForce(double force) {
-    host::headless::Attributes base;
-    base.attack = force / 4;
-    return base;
-}
-
+using testing::withForce;
 
 // The sample pack: level 12 spans 1200 experience.
 class PlayerInfoFrameTest : public testing::ScreenTest {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "vestrano/object/hero_force.h"
+
 #include "vestrano/data/legion_data.h"
 #include "vestrano/data/memory_files.h"
 #include "vestrano/data/store_fixture.h"
@@ -14,14 +16,7 @@
 namespace vestrano {
 namespace {
 
-// A hero base whose fight force, with nothing worn, is four times its attack: the heroes'
-// order by fight force follows `force`.
-host::headless::Attributes withForce(double force) {
-    host::headless::Attributes base;
-    base.attack = force / 4;
-    return base;
-}
-
+using testing::withForce;
 
 constexpr const char* kName = "player-tips-vst";
 

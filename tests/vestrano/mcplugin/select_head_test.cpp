@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "vestrano/object/hero_force.h"
+
 #include "vestrano/data/player_core_data.h"
 #include "vestrano/object/role.h"
 #include "vestrano/panel/screen_fixture.h"
@@ -9,14 +11,7 @@
 namespace vestrano {
 namespace {
 
-// A hero base whose fight force, with nothing worn, is four times its attack: the heroes'
-// order by fight force follows `force`.
-host::headless::Attributes withForce(double force) {
-    host::headless::Attributes base;
-    base.attack = force / 4;
-    return base;
-}
-
+using testing::withForce;
 
 constexpr const char* kName = "select-head-vst";
 
