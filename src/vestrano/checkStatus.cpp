@@ -20,6 +20,7 @@
 #include "vestrano/helper/game_controller.h"
 #include "vestrano/helper/uiman.h"
 #include "vestrano/mcplugin/currencyframe.h"
+#include "vestrano/object/equip.h"
 #include "vestrano/object/material.h"
 #include "vestrano/object/role.h"
 #include "vestrano/requiring.h"
@@ -29,6 +30,12 @@
 namespace vestrano {
 
 namespace {
+
+// The appearance weight of an owned piece (its row's EquipShowMod); 0 without the piece.
+double cosplayWeight(std::int64_t equipId) {
+    const std::optional<Equip> piece = Equip::findById(equipId);
+    return piece ? piece->getCosplayWeight() : 0;
+}
 
 double level() { return static_cast<double>(PlayerCoreData::getPlayerLevel()); }
 bool below(const char* openLevelKey) { return level() < getGlobalIntegerValue(openLevelKey); }
@@ -66,7 +73,7 @@ bool heroDotDue() {
         for (std::size_t s = 0; s < slots.size(); ++s) {
             const std::int64_t eid = heroes[h].getEquipIdByType(slots[s]);
             if (!PlayerCoreData::getEquipById(eid)) continue;
-            const double weight = seams::Equip_getCosplayWeight(eid);
+            const double weight = cosplayWeight(eid);
             worn[h][s] = weight;
             auto [it, first] = weakest.try_emplace(slotKey(slots[s], magic[h]), Holder{heroes[h].id, weight});
             if (!first && weight < it->second.weight) it->second = Holder{heroes[h].id, weight};
@@ -77,9 +84,9 @@ bool heroDotDue() {
             // A worn piece matters only for the slot's weakest holder: skip asking for the
             // best bag piece where its answer cannot make the dot due.
             if (worn[h][s] && weakest[slotKey(slots[s], magic[h])].hero != heroes[h].id) continue;
-            const std::int64_t best = seams::Equip_GetBestEquipIDFromBag(slots[s], heroes[h].id);
+            const std::int64_t best = Equip::GetBestEquipIDFromBag(slots[s], heroes[h].id);
             if (!PlayerCoreData::getEquipById(best)) continue;
-            if (!worn[h][s] || seams::Equip_getCosplayWeight(best) > *worn[h][s]) return true;
+            if (!worn[h][s] || cosplayWeight(best) > *worn[h][s]) return true;
         }
     return false;
 }

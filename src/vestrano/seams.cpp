@@ -80,49 +80,8 @@ void PlayerGuidePanel_open(const std::string& widget, const Json& param) {
 
 void TavernMainPanel_update(const std::string& part) { note("TavernMainPanel:" + part); }
 
-std::optional<std::int64_t> Equip_findById(std::int64_t equipId) {
-    note("Equip:findById", std::to_string(equipId));
-    const auto piece = host::player().getEquipObjectByID(equipId);
-    if (!piece) return std::nullopt;
-    return piece->GetTableID();
-}
-
-std::int64_t Equip_getEquipFightForce(std::int64_t equipId) {
-    note("Equip:getEquipFightForce", std::to_string(equipId));
-    const auto piece = host::player().getEquipObjectByID(equipId);
-    return piece ? piece->GetEquipFightForce() : 0;
-}
-
-std::optional<EquipBaseStat> Equip_getBaseStat(std::int64_t equipId) {
-    note("Equip:getBaseStat", std::to_string(equipId));
-    const auto piece = host::player().getEquipObjectByID(equipId);
-    if (!piece) return std::nullopt;
-    const RowPtr row = GameData::instance().getMapData("equips.dat").find(std::to_string(piece->GetTableID()));
-    if (!row) return std::nullopt;
-    const std::string stat = row->get("BaseStat");
-    const auto colon = stat.find(':');
-    if (colon == std::string::npos) return std::nullopt;
-    const auto end = stat.find_first_of(",|", colon);
-    const auto value = toNumber(std::string_view(stat).substr(colon + 1, end == std::string::npos ? end : end - colon - 1));
-    if (!value) return std::nullopt;
-    return EquipBaseStat{stat.substr(0, colon), *value};
-}
-
 void PlayerGuideData_updateGoal(const std::string& key, const Json& value) {
     note("PlayerGuideData.updateGoal", key + " " + (value.is_number() ? numberText(value.get<double>()) : value.dump()));
-}
-
-double Equip_getCosplayWeight(std::int64_t equipId) {
-    note("Equip:getCosplayWeight", std::to_string(equipId));
-    auto piece = host::player().getEquipObjectByID(equipId);
-    if (!piece) return 0;
-    RowPtr row = GameData::instance().getMapData("equips.dat").find(std::to_string(piece->GetTableID()));
-    return row ? row->number("EquipShowMod").value_or(0) : 0;
-}
-
-std::int64_t Equip_GetBestEquipIDFromBag(const std::string& slot, std::int64_t heroId) {
-    note("Equip.GetBestEquipIDFromBag", slot + " " + std::to_string(heroId));
-    return host::objects().GetBestEquipIDFromBag(heroId, slot);
 }
 
 void genBuyGoldPanel() { note("genBuyGoldPanel"); }

@@ -49,13 +49,6 @@ void New_SignIn_enter();
 // The tutorial hears of an event of the current step (campaign progress "BattleEnd" ...).
 void PlayerGuideData_updateGoal(const std::string& key, const Json& value);
 
-// The equipment's appearance weight (`Equip:getCosplayWeight`, the `EquipShowMod` of its
-// equips.dat row; higher is better) and the best unworn piece of a slot for a hero
-// (`Equip.GetBestEquipIDFromBag`, 0 for none), as the hero red dot compares them. Stand-in: the
-// row's EquipShowMod of the host piece's table id (0 without a piece or a row), and the host
-// object manager's answer.
-double Equip_getCosplayWeight(std::int64_t equipId);
-std::int64_t Equip_GetBestEquipIDFromBag(const std::string& slot, std::int64_t heroId);
 
 // Screens the main city's frames open, each noted with its argument when it has one.
 // Currency frame: gold, food and cash shortcuts and the event row.
@@ -130,17 +123,6 @@ void PlayerGuidePanel_open(const std::string& widget, const Json& param);
 // updateResPanel`, `updateLeftItem`, `updateCenterItem`, `updateRightItem`); it does so only
 // while it is open. Notes `TavernMainPanel:<part>`.
 void TavernMainPanel_update(const std::string& part);
-
-// The player's equipment piece of an id, as the equipment tip reads it (`Equip:findById`,
-// `Equip:getEquipFightForce`, `Equip:getBaseStat`). Stand-in: the host's piece (its table id),
-// its own fight force, and the first pair of its row's BaseStat.
-struct EquipBaseStat {
-    std::string key;
-    double value = 0;
-};
-std::optional<std::int64_t> Equip_findById(std::int64_t equipId);
-std::int64_t Equip_getEquipFightForce(std::int64_t equipId);
-std::optional<EquipBaseStat> Equip_getBaseStat(std::int64_t equipId);
 
 // The login road's hand-off: the campaign's login claim of idle rewards
 // (`DuplicateMgr:loginGetReward`) and the tutorial's first-login intro (`open` of

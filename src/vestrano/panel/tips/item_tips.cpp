@@ -141,7 +141,13 @@ std::string attrName(std::string_view key, const std::string& classLimit) {
 
 // The first "key:value" of a BaseStat text whose key is letters and digits and whose value is
 // a whole number.
-std::optional<seams::EquipBaseStat> firstBaseStat(std::string_view stat) {
+// One key:value pair of a BaseStat cell.
+struct EquipBaseStat {
+    std::string key;
+    double value = 0;
+};
+
+std::optional<EquipBaseStat> firstBaseStat(std::string_view stat) {
     auto isKey = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; };
     auto isDigit = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; };
     for (std::size_t colon = stat.find(':'); colon != std::string_view::npos; colon = stat.find(':', colon + 1)) {
@@ -150,13 +156,13 @@ std::optional<seams::EquipBaseStat> firstBaseStat(std::string_view stat) {
         std::size_t end = colon + 1;
         while (end < stat.size() && isDigit(stat[end])) ++end;
         if (begin == colon || end == colon + 1) continue;
-        return seams::EquipBaseStat{std::string(stat.substr(begin, colon - begin)),
+        return EquipBaseStat{std::string(stat.substr(begin, colon - begin)),
                                     toNumber(stat.substr(colon + 1, end - colon - 1)).value_or(0)};
     }
     return std::nullopt;
 }
 
-std::string attrText(const std::optional<seams::EquipBaseStat>& stat, const std::string& classLimit) {
+std::string attrText(const std::optional<EquipBaseStat>& stat, const std::string& classLimit) {
     if (!stat) return {};
     return attrName(stat->key, classLimit) + " +" + numberText(stat->value);
 }
@@ -168,8 +174,8 @@ std::optional<EquipLook> equipLook(const Award& award) {
         return std::nullopt;
     }
     const auto equipId = static_cast<std::int64_t>(*id);
-    const std::optional<std::int64_t> owned = seams::Equip_findById(equipId);
-    const RowPtr row = ItemTips::instance().equips.find(owned ? std::to_string(*owned) : award.id);
+    const std::optional<Equip> owned = Equip::findById(equipId);
+    const RowPtr row = ItemTips::instance().equips.find(owned ? std::to_string(owned->equip->GetTableID()) : award.id);
     if (!row) {
         cclog("item tip: no equipment row for id " + award.id);
         return std::nullopt;
@@ -179,12 +185,9 @@ std::optional<EquipLook> equipLook(const Award& award) {
     EquipLook look{Equip::getFrameUrlByQuality(quality), kIconDir + row->get("Url"),
                    GameController::formatString("Lv" + row->get("ShowLv") + " " + row->get("Name"), quality),
                    wearersOf(classLimit), std::nullopt, {}};
-    if (owned) {
-        look.fightForce = seams::Equip_getEquipFightForce(equipId);
-        look.mainAttr = attrText(seams::Equip_getBaseStat(equipId), classLimit);
-    } else {
-        look.mainAttr = attrText(firstBaseStat(row->get("BaseStat")), classLimit);
-    }
+    // The main attribute is the first pair of the row's BaseStat, owned or not.
+    if (owned) look.fightForce = owned->getEquipFightForce();
+    look.mainAttr = attrText(firstBaseStat(row->get("BaseStat")), classLimit);
     return look;
 }
 
