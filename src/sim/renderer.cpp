@@ -245,6 +245,18 @@ private:
         cairo_set_font_size(cr_, fontSize > 0 ? fontSize : 1);
     }
 
+    // Saves the state and turns the box upside down for text (y down from the box's top, as
+    // fonts draw), in the font at `fontSize`; the caller restores.
+    cairo_font_extents_t beginText(double boxHeight, double fontSize) {
+        cairo_save(cr_);
+        cairo_translate(cr_, 0, boxHeight);
+        cairo_scale(cr_, 1, -1);
+        setFont(fontSize);
+        cairo_font_extents_t fe;
+        cairo_font_extents(cr_, &fe);
+        return fe;
+    }
+
     // Lines of text in the node's box, aligned as the node says, in its font size and colour.
     void textBox(const WidgetNode& n, const std::vector<std::string>& lines, host::Size size, const Tint& t,
                  host::HAlign h, host::VAlign v) {
@@ -253,12 +265,7 @@ private:
         double top = 0;  // from the top of the box, downwards
         if (v == host::VAlign::Center) top = (size.height - total) / 2;
         if (v == host::VAlign::Bottom) top = size.height - total;
-        cairo_save(cr_);
-        cairo_translate(cr_, 0, size.height);
-        cairo_scale(cr_, 1, -1);
-        setFont(n.fontSize);
-        cairo_font_extents_t fe;
-        cairo_font_extents(cr_, &fe);
+        const cairo_font_extents_t fe = beginText(size.height, n.fontSize);
         cairo_set_source_rgba(cr_, t.r, t.g, t.b, t.alpha);
         for (std::size_t i = 0; i < lines.size(); ++i) {
             cairo_text_extents_t ext;
@@ -286,12 +293,7 @@ private:
     void richText(const WidgetNode& n, host::Size size, const Tint& t) {
         const double lh = host::textMeasure().lineHeight(n.fontSize, n.fontName);
         const double wrap = n.textArea.width > 0 ? n.textArea.width : 0;
-        cairo_save(cr_);
-        cairo_translate(cr_, 0, size.height);
-        cairo_scale(cr_, 1, -1);
-        setFont(n.fontSize);
-        cairo_font_extents_t fe;
-        cairo_font_extents(cr_, &fe);
+        const cairo_font_extents_t fe = beginText(size.height, n.fontSize);
         double x = 0, line = 0;
         auto newline = [&] {
             x = 0;

@@ -4,9 +4,11 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 
 #include <unistd.h>
 
+#include "host/prompts.h"
 #include "widgets/widget.h"
 
 namespace {
@@ -125,6 +127,77 @@ TEST_F(RenderFixture, PictureWritesAsPngAndSignatureFollowsTheScreen) {
     EXPECT_GT(std::filesystem::file_size(path), 100u);
     std::filesystem::remove(path);
     EXPECT_THROW(sim::renderWindow(h).savePng("/no/such/folder/x.png"), std::runtime_error);
+}
+
+// A pack with one image: left half red, right half blue.
+struct PackFixture : ::testing::Test {
+    std::filesystem::path dir = std::filesystem::temp_directory_path() / ("render_pack_" + std::to_string(::getpid()));
+    std::unique_ptr<host::headless::HeadlessHost> h;
+    host::WidgetPtr image;
+
+    void SetUp() override {
+        std::filesystem::create_directories(dir / "ui");
+        std::vector<Pixel> px(20 * 10);
+        for (int y = 0; y < 10; ++y)
+            for (int x = 0; x < 20; ++x) px[std::size_t(y * 20 + x)] = x < 10 ? Pixel{255, 0, 0, 255} : Pixel{0, 0, 255, 255};
+        Picture(20, 10, std::move(px), 1).savePng((dir / "ui" / "halves.png").string());
+        h = std::make_unique<host::headless::HeadlessHost>(host::headless::Options{{dir.string()}, {}});
+        h->director().setWinSize({200, 100});
+        image = Widget::create(WidgetKind::ImageView);
+        Widget w(image);
+        w.loadTexture("ui/halves.png");
+        w.setSize({40, 20});
+        h->windows().getTopView().addChild(w);
+    }
+    void TearDown() override {
+        image.reset();
+        h.reset();
+        std::filesystem::remove_all(dir);
+    }
+};
+
+bool blue(Pixel p) { return p.b > 180 && p.r < 70 && p.g < 70; }
+
+TEST_F(PackFixture, ImageFromThePackIsPlacedByAnchorScaleAndFlip) {
+    Widget w(image);
+    w.setAnchorPoint({0.5, 0.5});
+    w.setPosition({100, 50});
+    w.setScale(2);  // 80x40 around the middle of the window
+    Picture pic = sim::renderWindow(*h);
+    EXPECT_TRUE(red(pic.atWindow(65, 50)));
+    EXPECT_TRUE(blue(pic.atWindow(135, 50)));
+    EXPECT_TRUE(black(pic.atWindow(55, 50)));
+    EXPECT_TRUE(black(pic.atWindow(100, 75)));
+    w.setFlipX(true);
+    pic = sim::renderWindow(*h);
+    EXPECT_TRUE(blue(pic.atWindow(65, 50)));
+    EXPECT_TRUE(red(pic.atWindow(135, 50)));
+    // The colour multiplies the texture: green takes the red half to black.
+    w.setFlipX(false);
+    w.setColor({0, 255, 0});
+    pic = sim::renderWindow(*h);
+    EXPECT_TRUE(black(pic.atWindow(65, 50)));
+    // A quarter turn clockwise about the anchor stands it up: the left (red) half on top.
+    w.setColor({255, 255, 255});
+    w.setScale(1);
+    w.setRotation(90);
+    pic = sim::renderWindow(*h);
+    EXPECT_TRUE(red(pic.atWindow(100, 62)));
+    EXPECT_TRUE(blue(pic.atWindow(100, 38)));
+    EXPECT_TRUE(black(pic.atWindow(75, 50)));
+}
+
+TEST_F(RenderFixture, PromptsAndMessageBoxDrawOnTopOfTheScreens) {
+    Widget under = add(WidgetKind::LoadingBar, {0, 0}, {200, 100});
+    h.prompts().AddPromt("MMMM");
+    h.prompts().ShowPanel({255, 0, 0});
+    Picture pic = sim::renderWindow(h);
+    EXPECT_GT(count(pic, 60, 54, 80, 32, red), 20);  // the line, in its colour, on its band
+    EXPECT_TRUE(green(pic.atWindow(5, 5)));
+    h.messageBoxes().Open2(host::MESSAGE_BOX_OK, "Sure?", [] {}, "Yes", "");
+    pic = sim::renderWindow(h);
+    EXPECT_FALSE(green(pic.atWindow(5, 5)));  // the window is dimmed under the box
+    EXPECT_GT(pic.atWindow(5, 5).g, 0);
 }
 
 }  // namespace
