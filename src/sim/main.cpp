@@ -1,5 +1,6 @@
 // vestrano-sim: boots the headless host on asset folders, runs start-up, answers requests from
 // fixture files and plays a scenario from a file, or typed in when none is given.
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -12,9 +13,12 @@ namespace {
 constexpr const char* kUsage =
     "usage: vestrano-sim --assets DIR [--assets DIR ...] [--replies FILE ...]\n"
     "                    [--kv FILE] [--kv-out FILE] [--scenario FILE] [--quiet] [--verbose]\n"
+    "                    [--snapshot-dir DIR] [--scale N]\n"
     "Without --scenario, commands are read from standard input.\n"
     "--kv reads the key-value store from FILE; --kv-out writes it to FILE (name one file in\n"
-    "both to keep the store across runs). --verbose also shows module loading.\n";
+    "both to keep the store across runs). --verbose also shows module loading.\n"
+    "--snapshot-dir writes a numbered picture of the window (0001.png, ...) after every command\n"
+    "that changes the screen; --scale sets picture pixels per window point (default 1, at most 8).\n";
 
 int usageError(const std::string& why) {
     std::cerr << "vestrano-sim: " << why << " (--help for usage)\n";
@@ -41,7 +45,7 @@ int main(int argc, char** argv) {
             options.verbose = true;
             continue;
         }
-        if (i + 1 >= argc) return usageError(arg == "--assets" || arg == "--replies" || arg == "--kv" || arg == "--kv-out" || arg == "--scenario" ? arg + " needs a value" : "unknown option " + arg);
+        if (i + 1 >= argc) return usageError(arg == "--assets" || arg == "--replies" || arg == "--kv" || arg == "--kv-out" || arg == "--scenario" || arg == "--snapshot-dir" || arg == "--scale" ? arg + " needs a value" : "unknown option " + arg);
         const std::string value = argv[++i];
         if (arg == "--assets") {
             if (!fs::is_directory(value)) return usageError("no assets folder " + value);
@@ -54,6 +58,16 @@ int main(int argc, char** argv) {
             options.kvFile = value;
         } else if (arg == "--kv-out") {
             options.kvOutFile = value;
+        } else if (arg == "--snapshot-dir") {
+            std::error_code ec;
+            fs::create_directories(value, ec);
+            if (!fs::is_directory(value)) return usageError("cannot make picture folder " + value);
+            options.snapshotDir = value;
+        } else if (arg == "--scale") {
+            char* end = nullptr;
+            options.scale = std::strtod(value.c_str(), &end);
+            if (end == value.c_str() || *end != '\0' || !(options.scale > 0) || options.scale > 8)
+                return usageError("--scale takes a number above 0 and at most 8");
         } else if (arg == "--scenario") {
             if (!fs::is_regular_file(value)) return usageError("no scenario file " + value);
             scenario = value;

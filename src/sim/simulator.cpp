@@ -1,6 +1,7 @@
 #include "sim/simulator.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <atomic>
 #include <charconv>
 #include <cmath>
@@ -15,6 +16,7 @@
 
 #include "host/headless/tree_dump.h"
 #include "host/window_manager.h"
+#include "sim/renderer.h"
 #include "vestrano/data/battle_data.h"
 #include "vestrano/data/game_data.h"
 #include "vestrano/helper/news_mgr.h"
@@ -236,6 +238,28 @@ void Simulator::boot() {
     host_->trap().guard("start-up", [] { vestrano::bootSystem(); });
     watchBus();
     pollRequests();
+    snapshotIfChanged();
+}
+
+// ---- pictures ----
+
+void Simulator::snapshot(const std::string& path) {
+    try {
+        renderWindow(*host_, options_.scale).savePng(path);
+    } catch (const std::exception& e) {
+        throw ScenarioFailure(e.what());
+    }
+    emit("picture", path);
+}
+
+void Simulator::snapshotIfChanged() {
+    if (options_.snapshotDir.empty()) return;
+    std::string now = screenSignature(*host_);
+    if (snapshots_ > 0 && now == lastPicture_) return;
+    lastPicture_ = std::move(now);
+    char name[32];
+    std::snprintf(name, sizeof name, "%04d.png", ++snapshots_);
+    snapshot((std::filesystem::path(options_.snapshotDir) / name).string());
 }
 
 // ---- transcript ----
@@ -585,8 +609,10 @@ void Simulator::run(const Command& c) {
     try {
         dispatch(c);
         pollRequests();
+        snapshotIfChanged();
     } catch (const ScenarioFailure&) {
         pollRequests();
+        snapshotIfChanged();
         throw;
     } catch (const std::exception& e) {
         pollRequests();
@@ -657,6 +683,9 @@ void Simulator::dispatch(const Command& c) {
         emit("requests", host_->messages().dump());
     } else if (verb == "echo") {
         emit("echo", joinFrom(w, 1));
+    } else if (verb == "snapshot") {
+        need(c, 2, "snapshot <file.png>");
+        snapshot(joinFrom(w, 1));
     } else {
         throw ScenarioFailure("unknown command: " + verb);
     }

@@ -20,6 +20,8 @@ struct SimOptions {
     std::string kvOutFile;                // written as the store changes; empty: not kept
     bool echo = true;                     // print the transcript
     bool verbose = false;                 // the transcript also shows module-load lines
+    std::string snapshotDir;              // a numbered picture after every command that changes the screen
+    double scale = 1;                     // picture pixels per window point
 };
 
 class Simulator {
@@ -75,6 +77,9 @@ private:
     void pollRequests();
     void watchBus();
     void mark();
+    // Pictures of the window: one named by `snapshot`, and the numbered ones of --snapshot-dir.
+    void snapshot(const std::string& path);
+    void snapshotIfChanged();
 
     SimOptions options_;
     std::ostream& out_;
@@ -86,6 +91,8 @@ private:
     vestrano::Lifetime busLife_;  // owns the simulator's bus listeners
     const void* busWatched_ = nullptr;
     Marks window_;
+    int snapshots_ = 0;          // numbered pictures written so far
+    std::string lastPicture_;    // the screen signature of the last numbered picture
 };
 
 }  // namespace sim

@@ -44,5 +44,22 @@ grep -q '"UniqueLoginDateDigitals": *[0-9]\{8\}' "$work/in.json" || { echo "FAIL
 # The private copy of the input is gone after the run.
 ls "$TMPDIR"/vestrano-sim-kv-* >/dev/null 2>&1 && { echo "FAIL a private store copy was left behind"; failures=$((failures + 1)); }
 
+# Pictures: the sample road leaves numbered PNG files, a bad scale is a usage error, and a
+# snapshot that cannot be written fails its line.
+check "--snapshot-dir" 0 "$sim" --quiet --assets "$src/assets" --snapshot-dir "$work/pics" --scale 0.5 \
+    --scenario "$src/assets/scenarios/sample.scn"
+pics=$(ls "$work/pics"/[0-9][0-9][0-9][0-9].png 2>/dev/null | wc -l)
+[ "$pics" -ge 2 ] || { echo "FAIL --snapshot-dir wrote $pics pictures"; failures=$((failures + 1)); }
+for f in "$work/pics"/*.png; do
+    head -c 8 "$f" | od -An -tx1 | grep -q "89 50 4e 47" || { echo "FAIL $f is no PNG"; failures=$((failures + 1)); break; }
+done
+check "bad scale" 2 "$sim" --assets "$src/assets" --scale 0 --scenario "$src/assets/scenarios/sample.scn"
+one_line_error "bad scale"
+printf 'snapshot %s\n' "$work/one.png" >"$work/snap.scn"
+check "snapshot command" 0 "$sim" --quiet --assets "$src/assets" --scenario "$work/snap.scn"
+[ -s "$work/one.png" ] || { echo "FAIL snapshot wrote no file"; failures=$((failures + 1)); }
+printf 'snapshot /no/such/folder/x.png\n' >"$work/bad.scn"
+check "snapshot to a missing folder" 1 "$sim" --quiet --assets "$src/assets" --scenario "$work/bad.scn"
+
 [ "$failures" -eq 0 ] && echo "all command-line checks passed"
 exit "$failures"

@@ -1,0 +1,461 @@
+#include "sim/renderer.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <memory>
+#include <stdexcept>
+
+#include "host/headless/tree_dump.h"
+#include "widgets/host_access.h"
+#include "widgets/node.h"
+#include "widgets/runtime.h"
+#include "widgets/text_metrics.h"
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VESTRANO_SIM_ASAN 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(VESTRANO_SIM_ASAN)
+// Fontconfig keeps its font cache until the process ends, by design; the leak checker of the
+// sanitizer builds is told so, and still reports every other leak.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\n"; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+#endif
+
+namespace sim {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr const char* kFont = "DejaVu Sans";
+
+using host::WidgetKind;
+using host::WidgetNode;
+
+struct SurfaceFree {
+    void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
+};
+using SurfacePtr = std::unique_ptr<cairo_surface_t, SurfaceFree>;
+
+// What a parent passes down: its opacity and colour when it cascades them.
+struct Tint {
+    double alpha = 1;
+    double r = 1, g = 1, b = 1;
+};
+
+std::string baseName(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+class Painter {
+public:
+    Painter(host::headless::HeadlessHost& host, cairo_t* cr) : host_(host), cr_(cr) {}
+
+    void tree(const host::WidgetPtr& n, const Tint& from) {
+        if (!n || !n->visible) return;
+        cairo_save(cr_);
+        place(*n);
+        const host::Size size = host::Widget(n).getSize();
+        Tint own{from.alpha * n->opacity / 255.0, from.r * n->color.r / 255.0, from.g * n->color.g / 255.0,
+                 from.b * n->color.b / 255.0};
+        if (n->grey) own.r = own.g = own.b = (own.r + own.g + own.b) / 3 * 0.6;
+        content(*n, size, own);
+        const Tint down{n->cascadeOpacity ? own.alpha : 1.0, n->cascadeColor ? own.r : 1.0,
+                        n->cascadeColor ? own.g : 1.0, n->cascadeColor ? own.b : 1.0};
+        if (n->inner) {
+            if (n->clipping) {
+                cairo_rectangle(cr_, 0, 0, size.width, size.height);
+                cairo_clip(cr_);
+            }
+            cairo_save(cr_);
+            place(*n->inner);
+            for (const auto& c : n->inner->children()) tree(c, down);
+            cairo_restore(cr_);
+        } else {
+            for (const auto& c : n->children()) tree(c, down);
+        }
+        cairo_restore(cr_);
+    }
+
+    // A floating prompt line or a message box: text on a dark band, in window points.
+    void band(double cx, double cy, double w, double h, double alpha) {
+        cairo_set_source_rgba(cr_, 0.1, 0.1, 0.12, alpha);
+        cairo_rectangle(cr_, cx - w / 2, cy - h / 2, w, h);
+        cairo_fill(cr_);
+    }
+
+    void centredText(const std::string& text, double cx, double cy, double fontSize, host::Color3 c) {
+        cairo_save(cr_);
+        cairo_translate(cr_, cx, cy);
+        cairo_scale(cr_, 1, -1);
+        setFont(fontSize);
+        cairo_text_extents_t ext;
+        cairo_text_extents(cr_, text.c_str(), &ext);
+        cairo_font_extents_t fe;
+        cairo_font_extents(cr_, &fe);
+        cairo_set_source_rgb(cr_, c.r / 255.0, c.g / 255.0, c.b / 255.0);
+        cairo_move_to(cr_, -ext.x_advance / 2, (fe.ascent - fe.descent) / 2);
+        cairo_show_text(cr_, text.c_str());
+        cairo_restore(cr_);
+    }
+
+    [[nodiscard]] double textWidth(const std::string& text, double fontSize) {
+        setFont(fontSize);
+        cairo_text_extents_t ext;
+        cairo_text_extents(cr_, text.c_str(), &ext);
+        return ext.x_advance;
+    }
+
+private:
+    // The node's own place in its parent: position, rotation (clockwise), scale, anchor.
+    void place(const WidgetNode& n) {
+        cairo_translate(cr_, n.position.x, n.position.y);
+        if (n.rotation != 0) cairo_rotate(cr_, -n.rotation * kPi / 180.0);
+        cairo_scale(cr_, n.scaleX, n.scaleY);
+        cairo_translate(cr_, -n.anchor.x * n.size.width, -n.anchor.y * n.size.height);
+    }
+
+    void content(const WidgetNode& n, host::Size size, const Tint& t) {
+        switch (n.kind) {
+        case WidgetKind::ImageView:
+        case WidgetKind::Sprite:
+            image(n, n.texture, size, t);
+            break;
+        case WidgetKind::Button:
+            image(n, !n.enabled && !n.textureDisabled.empty() ? n.textureDisabled : n.textureNormal, size, t);
+            if (!n.text.empty()) textBox(n, {n.text}, size, t, host::HAlign::Center, host::VAlign::Center);
+            break;
+        case WidgetKind::Label:
+        case WidgetKind::TextArea:
+            textBox(n, host::textMeasure().lines(n.text, n.fontSize, n.fontName, n.textArea.width), size, t,
+                    n.hAlign, n.vAlign);
+            break;
+        case WidgetKind::LabelAtlas: {
+            WidgetNode atlas(WidgetKind::Label);
+            atlas.fontSize = n.glyphHeight > 0 ? n.glyphHeight : n.fontSize;
+            textBox(atlas, {n.text}, size, t, host::HAlign::Left, host::VAlign::Center);
+            break;
+        }
+        case WidgetKind::RichText:
+            richText(n, size, t);
+            break;
+        case WidgetKind::LoadingBar:
+            bar(n, size, t);
+            break;
+        case WidgetKind::Legion:
+            missing(size, "role " + std::to_string(n.roleId), t);
+            break;
+        default:
+            if (!n.texture.empty()) image(n, n.texture, size, t);
+            break;
+        }
+    }
+
+    // Loads a pack PNG once; null when the file is missing or is no PNG.
+    cairo_surface_t* load(const std::string& path) {
+        auto it = images_.find(path);
+        if (it != images_.end()) return it->second.get();
+        SurfacePtr s;
+        if (auto full = host_.files().fullPathForFilename(path)) {
+            s.reset(cairo_image_surface_create_from_png(full->c_str()));
+            if (cairo_surface_status(s.get()) != CAIRO_STATUS_SUCCESS) s.reset();
+        }
+        return images_.emplace(path, std::move(s)).first->second.get();
+    }
+
+    void image(const WidgetNode& n, const std::string& path, host::Size size, const Tint& t) {
+        if (path.empty()) return;
+        cairo_surface_t* s = load(path);
+        if (!s) {
+            missing(size, baseName(path), t);
+            return;
+        }
+        const int iw = cairo_image_surface_get_width(s), ih = cairo_image_surface_get_height(s);
+        const double w = size.width > 0 ? size.width : iw, h = size.height > 0 ? size.height : ih;
+        cairo_save(cr_);
+        cairo_rectangle(cr_, 0, 0, w, h);
+        cairo_clip(cr_);
+        // Images are stored top row first; the window's y grows upwards.
+        cairo_translate(cr_, n.flipX ? w : 0, n.flipY ? 0 : h);
+        cairo_scale(cr_, (n.flipX ? -w : w) / iw, (n.flipY ? h : -h) / ih);
+        cairo_push_group(cr_);
+        cairo_set_source_surface(cr_, s, 0, 0);
+        cairo_paint(cr_);
+        if (t.r < 1 || t.g < 1 || t.b < 1) {
+            // The node's colour multiplies the texture; the texture's own alpha is kept.
+            cairo_set_operator(cr_, CAIRO_OPERATOR_MULTIPLY);
+            cairo_set_source_rgb(cr_, t.r, t.g, t.b);
+            cairo_paint(cr_);
+            cairo_set_operator(cr_, CAIRO_OPERATOR_DEST_IN);
+            cairo_set_source_surface(cr_, s, 0, 0);
+            cairo_paint(cr_);
+        }
+        cairo_pop_group_to_source(cr_);
+        cairo_paint_with_alpha(cr_, t.alpha);
+        cairo_restore(cr_);
+    }
+
+    // An image the pack lacks: a box of its size with the file's name in it.
+    void missing(host::Size size, const std::string& name, const Tint& t) {
+        if (size.width <= 0 || size.height <= 0) return;
+        cairo_set_source_rgba(cr_, 0.55 * t.r, 0.55 * t.g, 0.6 * t.b, 0.35 * t.alpha);
+        cairo_rectangle(cr_, 0, 0, size.width, size.height);
+        cairo_fill_preserve(cr_);
+        cairo_set_source_rgba(cr_, 0.8, 0.8, 0.85, t.alpha);
+        cairo_set_line_width(cr_, 1);
+        cairo_stroke(cr_);
+        // The name goes in the top left corner, small, so a button's title in the middle stays readable.
+        WidgetNode label(WidgetKind::Label);
+        label.fontSize = std::clamp(size.height / 4, 6.0, 11.0);
+        cairo_save(cr_);
+        cairo_translate(cr_, 3, -2);
+        textBox(label, {name}, {size.width - 6, size.height}, Tint{t.alpha, 0.85, 0.85, 0.85}, host::HAlign::Left,
+                host::VAlign::Top);
+        cairo_restore(cr_);
+    }
+
+    void bar(const WidgetNode& n, host::Size size, const Tint& t) {
+        const double part = std::clamp(n.percent, 0.0, 100.0) / 100.0;
+        cairo_save(cr_);
+        const double x0 = n.barDirection == host::BarDirection::Left ? 0 : size.width * (1 - part);
+        cairo_rectangle(cr_, x0, 0, size.width * part, size.height);
+        cairo_clip(cr_);
+        if (!n.texture.empty() && load(n.texture)) {
+            image(n, n.texture, size, t);
+        } else {
+            cairo_set_source_rgba(cr_, 0.3 * t.r, 0.8 * t.g, 0.3 * t.b, t.alpha);
+            cairo_paint(cr_);
+        }
+        cairo_restore(cr_);
+        if (n.texture.empty() || !load(n.texture)) {
+            cairo_set_source_rgba(cr_, 0.8, 0.8, 0.8, t.alpha);
+            cairo_set_line_width(cr_, 1);
+            cairo_rectangle(cr_, 0, 0, size.width, size.height);
+            cairo_stroke(cr_);
+        }
+    }
+
+    void setFont(double fontSize) {
+        cairo_select_font_face(cr_, kFont, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+        cairo_set_font_size(cr_, fontSize > 0 ? fontSize : 1);
+    }
+
+    // Saves the state and turns the box upside down for text (y down from the box's top, as
+    // fonts draw), in the font at `fontSize`; the caller restores.
+    cairo_font_extents_t beginText(double boxHeight, double fontSize) {
+        cairo_save(cr_);
+        cairo_translate(cr_, 0, boxHeight);
+        cairo_scale(cr_, 1, -1);
+        setFont(fontSize);
+        cairo_font_extents_t fe;
+        cairo_font_extents(cr_, &fe);
+        return fe;
+    }
+
+    // Lines of text in the node's box, aligned as the node says, in its font size and colour.
+    void textBox(const WidgetNode& n, const std::vector<std::string>& lines, host::Size size, const Tint& t,
+                 host::HAlign h, host::VAlign v) {
+        const double lh = host::textMeasure().lineHeight(n.fontSize, n.fontName);
+        const double total = lh * double(lines.size());
+        double top = 0;  // from the top of the box, downwards
+        if (v == host::VAlign::Center) top = (size.height - total) / 2;
+        if (v == host::VAlign::Bottom) top = size.height - total;
+        const cairo_font_extents_t fe = beginText(size.height, n.fontSize);
+        cairo_set_source_rgba(cr_, t.r, t.g, t.b, t.alpha);
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            cairo_text_extents_t ext;
+            cairo_text_extents(cr_, lines[i].c_str(), &ext);
+            // The layout placed the widget by the headless text metrics: a line the font draws
+            // wider than its box is narrowed to it, so the picture keeps the layout's geometry.
+            const double squeeze = size.width > 0 && ext.x_advance > size.width ? size.width / ext.x_advance : 1;
+            const double drawn = ext.x_advance * squeeze;
+            double x = 0;
+            if (h == host::HAlign::Center) x = (size.width - drawn) / 2;
+            if (h == host::HAlign::Right) x = size.width - drawn;
+            const double baseline = top + lh * double(i) + (lh - fe.ascent - fe.descent) / 2 + fe.ascent;
+            cairo_save(cr_);
+            cairo_translate(cr_, x, baseline);
+            cairo_scale(cr_, squeeze, 1);
+            cairo_move_to(cr_, 0, 0);
+            cairo_show_text(cr_, lines[i].c_str());
+            cairo_restore(cr_);
+        }
+        cairo_restore(cr_);
+    }
+
+    // Rich text: runs flow left to right in their colours and break at breaks and, when the
+    // node has a width, before a word that would pass it.
+    void richText(const WidgetNode& n, host::Size size, const Tint& t) {
+        const double lh = host::textMeasure().lineHeight(n.fontSize, n.fontName);
+        const double wrap = n.textArea.width > 0 ? n.textArea.width : 0;
+        const cairo_font_extents_t fe = beginText(size.height, n.fontSize);
+        double x = 0, line = 0;
+        auto newline = [&] {
+            x = 0;
+            line += 1;
+        };
+        for (const auto& run : n.runs) {
+            if (run.type == host::RichRun::Type::Break) {
+                newline();
+                continue;
+            }
+            if (run.type == host::RichRun::Type::Image) {
+                if (wrap > 0 && x > 0 && x + lh > wrap) newline();
+                cairo_set_source_rgba(cr_, 0.7, 0.7, 0.7, 0.5 * t.alpha);
+                cairo_rectangle(cr_, x, line * lh, lh, lh);
+                cairo_fill(cr_);
+                x += lh;
+                continue;
+            }
+            const host::Color3 c = run.color.value_or(host::Color3{});
+            cairo_set_source_rgba(cr_, t.r * c.r / 255.0, t.g * c.g / 255.0, t.b * c.b / 255.0, t.alpha);
+            std::size_t from = 0;
+            while (from < run.text.size()) {
+                std::size_t to = run.text.find(' ', from);
+                to = to == std::string::npos ? run.text.size() : to + 1;
+                const std::string word = run.text.substr(from, to - from);
+                from = to;
+                cairo_text_extents_t ext;
+                cairo_text_extents(cr_, word.c_str(), &ext);
+                if (wrap > 0 && x > 0 && x + ext.x_advance > wrap) newline();
+                cairo_move_to(cr_, x, line * lh + (lh - fe.ascent - fe.descent) / 2 + fe.ascent);
+                cairo_show_text(cr_, word.c_str());
+                x += ext.x_advance;
+            }
+        }
+        cairo_restore(cr_);
+    }
+
+    host::headless::HeadlessHost& host_;
+    cairo_t* cr_;
+    std::map<std::string, SurfacePtr> images_;
+};
+
+// Shown screens bottom first: by layer, then by when they were shown.
+std::vector<std::shared_ptr<host::Screen>> drawOrder(host::headless::HeadlessHost& host) {
+    std::vector<std::shared_ptr<host::Screen>> out;
+    for (const auto& obj : host.windows().shown())
+        if (auto s = obj.lock(); s && s->root) out.push_back(s);
+    std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) {
+        if (a->overlay() != b->overlay()) return b->overlay();
+        return a->layer != b->layer ? a->layer < b->layer : a->showSeq < b->showSeq;
+    });
+    return out;
+}
+
+void drawPrompts(host::headless::HeadlessHost& host, Painter& p, host::Size win) {
+    double y = win.height * 0.7;
+    for (const auto& batch : host.prompts().onScreen())
+        for (const auto& line : batch.lines) {
+            const double w = std::min(win.width, p.textWidth(line.text, 20) + 40);
+            p.band(win.width / 2, y, w, 32, 0.75);
+            p.centredText(line.text, win.width / 2, y, 20, line.colour);
+            y -= 36;
+        }
+}
+
+void drawBox(host::headless::HeadlessHost& host, Painter& p, cairo_t* cr, host::Size win) {
+    const auto* box = host.messageBoxes().top();
+    if (!box || !box->open) return;
+    cairo_set_source_rgba(cr, 0, 0, 0, 0.45);
+    cairo_paint(cr);
+    const double w = std::min(win.width * 0.8, 600.0), h = std::min(win.height * 0.5, 260.0);
+    const double cx = win.width / 2, cy = win.height / 2;
+    p.band(cx, cy, w, h, 0.95);
+    p.centredText(box->text, cx, cy + h / 6, 22, host::Color3{});
+    const double by = cy - h / 3;
+    auto button = [&](const std::string& label, double bx, host::Color3 c) {
+        p.band(bx, by, w / 3, 40, 1);
+        p.centredText(label.empty() ? "OK" : label, bx, by, 20, c);
+    };
+    if (box->hasConfirm() && box->hasCancel()) {
+        button(box->yes, cx - w / 4, host::Color3{120, 230, 120});
+        button(box->no, cx + w / 4, host::Color3{230, 150, 120});
+    } else if (box->hasConfirm()) {
+        button(box->yes, cx, host::Color3{120, 230, 120});
+    } else {
+        button(box->no, cx, host::Color3{230, 150, 120});
+    }
+}
+
+}  // namespace
+
+Pixel Picture::at(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) throw std::out_of_range("pixel outside the picture");
+    return pixels_[std::size_t(y) * std::size_t(width_) + std::size_t(x)];
+}
+
+Pixel Picture::atWindow(double x, double y) const {
+    return at(int(std::floor(x * scale_)), int(std::floor(double(height_) - y * scale_)));
+}
+
+void Picture::savePng(const std::string& path) const {
+    SurfacePtr s(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width_, height_));
+    cairo_surface_flush(s.get());
+    unsigned char* data = cairo_image_surface_get_data(s.get());
+    const int stride = cairo_image_surface_get_stride(s.get());
+    for (int y = 0; y < height_; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(data + std::ptrdiff_t(y) * stride);
+        for (int x = 0; x < width_; ++x) {
+            const Pixel p = pixels_[std::size_t(y) * std::size_t(width_) + std::size_t(x)];
+            row[x] = std::uint32_t(p.a) << 24 | std::uint32_t(p.r) << 16 | std::uint32_t(p.g) << 8 | p.b;
+        }
+    }
+    cairo_surface_mark_dirty(s.get());
+    if (cairo_surface_write_to_png(s.get(), path.c_str()) != CAIRO_STATUS_SUCCESS)
+        throw std::runtime_error("cannot write picture " + path);
+}
+
+Picture renderWindow(host::headless::HeadlessHost& host, double scale) {
+    if (!(scale > 0) || scale > 8) throw std::invalid_argument("picture scale must be above 0 and at most 8");
+    host::settleWidgetLayouts();
+    const host::Size win = host.director().getWinSize();
+    const int w = std::max(1, int(std::lround(win.width * scale)));
+    const int h = std::max(1, int(std::lround(win.height * scale)));
+    SurfacePtr surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h));
+    cairo_t* cr = cairo_create(surface.get());
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    cairo_paint(cr);
+    // Window points, origin at the bottom left, y upwards.
+    cairo_translate(cr, 0, h);
+    cairo_scale(cr, scale, -scale);
+    {
+        Painter painter(host, cr);
+        for (const auto& screen : drawOrder(host)) painter.tree(screen->root, Tint{});
+        painter.tree(host::WidgetAccess::node(host.windows().getTopView()), Tint{});
+        drawPrompts(host, painter, win);
+        drawBox(host, painter, cr, win);
+    }
+    cairo_destroy(cr);
+    cairo_surface_flush(surface.get());
+    const unsigned char* data = cairo_image_surface_get_data(surface.get());
+    const int stride = cairo_image_surface_get_stride(surface.get());
+    std::vector<Pixel> pixels(std::size_t(w) * std::size_t(h));
+    for (int y = 0; y < h; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(data + std::ptrdiff_t(y) * stride);
+        for (int x = 0; x < w; ++x) {
+            const std::uint32_t v = row[x];
+            pixels[std::size_t(y) * std::size_t(w) + std::size_t(x)] =
+                Pixel{std::uint8_t(v >> 16), std::uint8_t(v >> 8), std::uint8_t(v), 255};
+        }
+    }
+    return Picture(w, h, std::move(pixels), scale);
+}
+
+std::string screenSignature(host::headless::HeadlessHost& host) {
+    std::string out;
+    for (const auto& screen : drawOrder(host))
+        out += host::headless::dumpTree(host::Widget(screen->root)) + "|";
+    out += host::headless::dumpTree(host.windows().getTopView());
+    for (const auto& batch : host.prompts().onScreen())
+        for (const auto& line : batch.lines) out += "\nprompt " + line.text;
+    if (const auto* box = host.messageBoxes().top(); box && box->open) out += "\nbox " + std::to_string(box->id);
+    return out;
+}
+
+}  // namespace sim
