@@ -49,7 +49,7 @@ private:
         const auto frame = bind<host::ui::ImageView>("top_panel_bg/frame_bg_img");
         const auto start = bind<host::ui::Button>("top_panel_bg/frame_bg_img/start_btn");
         const auto dice = bind<host::ui::Button>("top_panel_bg/frame_bg_img/dice_btn");
-        auto place = bind<host::ui::ImageView>("top_panel_bg/frame_bg_img/name_bg_ico");
+        const auto place = bind<host::ui::ImageView>("top_panel_bg/frame_bg_img/name_bg_ico");
         static_cast<void>(frame);
         onTap(background, [this] { dismiss(); });
         GameController::addButtonSound(start.widget(), BUTTON_SOUND_TYPE::CLOSE_EFFECT);
@@ -60,7 +60,6 @@ private:
         editBox_.setHorizontalAlignment(host::HAlign::Center);
         editBox_.setFontSize(kFontSize);
         editBox_.setText(getLocalString("E_STR_SET_NAME_INFO"));
-        place.setPosition(0, 0);
         editBox_.registerScriptEditBoxHandler([](host::EditBoxEvent event, host::EditBox box) {
             if (event == host::EditBoxEvent::Began) box.setText("");
             if (event == host::EditBoxEvent::Ended) state().pendingName = box.getText();
