@@ -9,7 +9,6 @@
 #include "vestrano/data/player_core_data.h"
 #include "vestrano/helper/basic.h"
 #include "vestrano/helper/game_controller.h"
-#include "vestrano/helper/json.h"
 #include "vestrano/module.h"
 #include "vestrano/object/enums.h"
 #include "vestrano/panel/enums.h"
@@ -93,7 +92,6 @@ private:
         request(ScreenRequest{
             "set_name", "user", Json{{"name", name}}, "set-name",
             [name](const Json& data) {
-                cclog("set_name: " + json::encode(data));
                 if (intField(data, "succ", -9) != 0) return;
                 if (data.contains("cash")) PlayerCoreData::addCashDelta(intField(data, "cash", 0));
                 PlayerCoreData::setPlayerName(name);

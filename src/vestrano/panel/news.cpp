@@ -68,18 +68,6 @@ const char* legionKey(std::optional<std::int64_t> defeated, std::optional<std::i
     return nullptr;
 }
 
-// The news text as the host holds it now; none when it holds none or it does not decode.
-std::optional<Json> readNews() {
-    auto text = UserData::getNewsData();
-    if (!text) return std::nullopt;
-    try {
-        return json::decode(*text);
-    } catch (const Error& e) {
-        cclog(std::string("news: the news text does not decode: ") + e.what());
-        return std::nullopt;
-    }
-}
-
 struct Tab {
     NEWS_TAG tag;
     const char* button;
@@ -137,9 +125,28 @@ private:
         updateMsgContent();
     }
 
+    // The lines of the host's news text as it is now; none when it holds none or the text does
+    // not decode. The text is read for every card, but worded again only when it changed.
+    const std::vector<NewsLine>* currentLines() {
+        auto text = UserData::getNewsData();
+        if (!text) return nullptr;
+        if (!cachedText_ || *cachedText_ != *text) {
+            cachedText_ = std::move(text);
+            try {
+                cachedLines_ = NewsPanel::parse(json::decode(*cachedText_));
+                readable_ = true;
+            } catch (const Error& e) {
+                cclog(std::string("news: the news text does not decode: ") + e.what());
+                cachedLines_.clear();
+                readable_ = false;
+            }
+        }
+        return readable_ ? &cachedLines_ : nullptr;
+    }
+
     // Without readable news the list keeps what it shows.
     void updateMsgContent() {
-        if (!readNews()) return;
+        if (currentLines() == nullptr) return;
         for (host::WidgetPtr& card : shown_) pool_.push_back(std::move(card));
         shown_.clear();
         list_.removeAllItems();
@@ -153,8 +160,9 @@ private:
     }
 
     void genNewsItem() {
-        auto news = readNews();
-        const std::vector<NewsLine> lines = news ? NewsPanel::parse(*news) : std::vector<NewsLine>{};
+        const std::vector<NewsLine>* current = currentLines();
+        if (current == nullptr) return;
+        const std::vector<NewsLine>& lines = *current;
         std::size_t at = position_;
         while (at < lines.size() && filter_ != "all" && lines[at].strType != filter_) ++at;
         if (at >= lines.size()) return;
@@ -190,6 +198,9 @@ private:
     host::ui::ListView list_;
     std::vector<host::WidgetPtr> shown_;  // the cards in the list, in order
     std::vector<host::WidgetPtr> pool_;   // cards taken off the list, for the next ones
+    std::optional<std::string> cachedText_;
+    std::vector<NewsLine> cachedLines_;
+    bool readable_ = false;
 };
 
 }  // namespace
