@@ -199,5 +199,21 @@ TEST_F(NewsPanelScreen, AReloadReusesTheCardsItTookOff) {
     EXPECT_TRUE(after[0] == before[0] || after[0] == before[1]);
 }
 
+TEST_F(NewsPanelScreen, EachCardReadsTheNewsAsTheHostHoldsItThen) {
+    Json six = Json::array();
+    for (int t = 6; t >= 1; --t) six.push_back(record("mine", t, ("N" + std::to_string(t)).c_str()));
+    setNews({{"newsforvst", six}});
+    open(0);
+    ASSERT_EQ(cards().size(), 5U);
+    // The host now holds three records: the next load counts in that list and finds nothing past 5.
+    setNews({{"newsforvst", Json::array({six[3], six[4], six[5]})}});
+    scrollToBottom();
+    EXPECT_EQ(cards().size(), 5U);
+    setNews({{"newsforvst", six}});
+    scrollToBottom();
+    ASSERT_EQ(cards().size(), 6U);
+    EXPECT_EQ(cards()[5].substr(0, 2), "N1");
+}
+
 }  // namespace
 }  // namespace vestrano
