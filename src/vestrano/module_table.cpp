@@ -43,6 +43,8 @@
 #include "vestrano/helper/json.h"
 #include "vestrano/helper/message.h"
 #include "vestrano/helper/news_mgr.h"
+#include "vestrano/panel/input_player_name_panel.h"
+#include "vestrano/panel/news.h"
 #include "vestrano/helper/notifications.h"
 #include "vestrano/helper/uiman.h"
 #include "vestrano/helper/utils.h"
@@ -201,9 +203,11 @@ ModuleTable systemModules() {
         pending("vestrano/panel/buygold_panel"),
         pending("vestrano/panel/activityhallpanel"),
         {SettingPanel::kModulePath, SettingPanel::load, ModuleState<SettingPanel>::destroy},
-        pending("vestrano/panel/news"),
+        {NewsPanel::kModulePath, NewsPanel::load, ModuleState<NewsPanel>::destroy},
         // Loaded on demand: the head selection by the profile; the flowing fight-force text by no one.
         {SelectHeadPanel::kModulePath, SelectHeadPanel::load, ModuleState<SelectHeadPanel>::destroy},
+        // Loaded on demand: the name dialog, by the buildings that need a name and the rename.
+        {InputPlayerNamePanel::kModulePath, InputPlayerNamePanel::load, ModuleState<InputPlayerNamePanel>::destroy},
         {FightForceFlowText::kModulePath, FightForceFlowText::load, FightForceFlowText::destroy},
 
         {CheckStatus::kModulePath, CheckStatus::load},

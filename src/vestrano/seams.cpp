@@ -56,7 +56,6 @@ void BagItemPool_updateEquipItem(std::int64_t equipId, const std::string& key) {
     note("BagItemPool:updateEquipItem", std::to_string(equipId) + " " + key);
 }
 
-void openInputPlayerName(int mode) { note("openInputPlayerName", std::to_string(mode)); }
 void genExchangeCDKeyPanel() { note("genExchangeCDKeyPanel"); }
 void genSettingPanel() { note("genSettingPanel"); }
 void genVipboard() { note("genVipboard"); }
@@ -179,6 +178,14 @@ std::shared_ptr<SlayFieldScreen> SlayFieldPanel_create() {
 }
 void BattleVictoryPanel_show(int from) { note("BattleVictoryPanel.show", std::to_string(from)); }
 void BattleFailedPanel_show() { note("BattleFailedPanel.show"); }
+
+void RankMainPanel_show() { note("RankMainPanel:show"); }
+void LegionMgr_sendGetMessage() { note("LegionMgr:sendGetMessage"); }
+void MineMgr_sendOpenPanelMsg() { note("MineMgr:sendOpenPanelMsg"); }
+std::string LegionConfig_getLegionLocalText(const std::string& key) {
+    note("LegionConfig:getLegionLocalText", key);
+    return getLocalString(key);
+}
 
 const std::vector<std::string>& calls() {
     static const std::vector<std::string> kNone;

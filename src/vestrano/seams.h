@@ -36,8 +36,6 @@ void BagItemPool_deleteMaterialItem(std::int64_t materialId);
 // An equipment piece's bag cell redraws what `key` names ("wStar": its star and sparkle).
 void BagItemPool_updateEquipItem(std::int64_t equipId, const std::string& key);
 
-// The name screen opens in an entry mode (`openInputPlayerName`; the profile uses 2).
-void openInputPlayerName(int mode);
 // The gift-code screen (`genExchangeCDKeyPanel`), the settings screen (`genSettingPanel`) and
 // the VIP board (`genVipboard`) open.
 void genExchangeCDKeyPanel();
@@ -129,6 +127,15 @@ void TavernMainPanel_update(const std::string& part);
 // `vestrano/panel/player_guide/first_login_panel`, whose close opens the city).
 void DuplicateMgr_loginGetReward();
 void FirstLoginPanel_open();
+
+// What an accepted name opens: the arena (`RankMainPanel:show`), the guild
+// (`LegionMgr:sendGetMessage`) and the gold mine (`MineMgr:sendOpenPanelMsg`).
+void RankMainPanel_show();
+void LegionMgr_sendGetMessage();
+void MineMgr_sendOpenPanelMsg();
+// A guild text (`LegionConfig:getLegionLocalText`), as the battle news words guild battles.
+// Stand-in gives the localised text of `key`.
+std::string LegionConfig_getLegionLocalText(const std::string& key);
 
 // The seams called since the last reset, in order: the name, then a blank and the argument
 // (texts as given, values as JSON) when there is one.

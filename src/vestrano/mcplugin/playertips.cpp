@@ -12,6 +12,7 @@
 #include "vestrano/mcplugin/select_head.h"
 #include "vestrano/module.h"
 #include "vestrano/object/role.h"
+#include "vestrano/panel/input_player_name_panel.h"
 #include "vestrano/panel/screen.h"
 #include "vestrano/requiring.h"
 #include "vestrano/seams.h"
@@ -102,15 +103,15 @@ private:
 
     // The price is only shown and checked here; the name screen's reply carries the charge.
     static void rename() {
-        if (PlayerCoreData::getPlayerName().empty()) return seams::openInputPlayerName(kRenameMode);
+        if (PlayerCoreData::getPlayerName().empty()) return openInputPlayerName(kRenameMode);
         const std::int64_t cash = PlayerCoreData::getCashValue();
         const double price = getGlobalIntegerValue("SetNameCash", 0);
         GameController::showMessageBox(
             formatText(getLocalString("E_STR_RENAMED_INFO"), {FormatArg(price)}), MESSAGE_BOX_TYPE::OK_CANCEL,
             [cash, price] {
                 if (static_cast<double>(cash) < price)
-                    return GameController::showPrompts(getLocalString("E_STR_CASH_NOT_ENOUGH"), COLOR_TYPE::GREEN);
-                seams::openInputPlayerName(kRenameMode);
+                    return GameController::showPrompts(getLocalString("E_STR_CASH_NOT_ENOUGH"), COLOR_TYPE::RED);
+                openInputPlayerName(kRenameMode);
             });
     }
 

@@ -9,6 +9,8 @@
 #include "vestrano/panel/award_panel.h"
 #include "vestrano/panel/bulletin_board.h"
 #include "vestrano/panel/chat_main_panel.h"
+#include "vestrano/panel/input_player_name_panel.h"
+#include "vestrano/panel/news.h"
 #include "vestrano/panel/login/input_name_panel.h"
 #include "vestrano/panel/login/login_mgr.h"
 #include "vestrano/panel/login/login_panel.h"
@@ -68,6 +70,11 @@ std::vector<ScreenEntry> build() {
              LevelUpPanel::show();
          },
          nullptr, "LevelUpPanelScreen"},
+        {InputPlayerNamePanel::kScreenName, InputPlayerNamePanel::kModulePath,
+         [](const Json& args) { openInputPlayerName(args.is_number_integer() ? args.get<int>() : 2); }, 2,
+         "InputPlayerNamePanelScreen"},
+        {NewsPanel::kScreenName, NewsPanel::kModulePath,
+         [](const Json& args) { genNewsPanel(args.is_number_integer() ? args.get<int>() : 0); }, 0, "NewsPanelScreen"},
         {"vip-prompt-tips-vst", VipPromptPanel::kModulePath,
          [](const Json& args) {
              need(VipPromptPanel::kModulePath);

@@ -10,6 +10,7 @@
 #include "vestrano/helper/uiman.h"
 #include "vestrano/mcplugin/select_head.h"
 #include "vestrano/object/role.h"
+#include "vestrano/panel/input_player_name_panel.h"
 #include "vestrano/panel/screen_fixture.h"
 #include "vestrano/seams.h"
 
@@ -23,6 +24,7 @@ constexpr const char* kName = "player-tips-vst";
 // The sample pack: level.dat spans 100 x level (level 12: 1200), SetNameCash 100.
 class PlayerTipsScreen : public testing::ScreenTest {
 protected:
+    bool nameDialogShown() { return present(InputPlayerNamePanel::kScreenName); }
     void SetUp() override {
         ScreenTest::SetUp();
         objects.hero(1, "Warden", withForce(1450));
@@ -98,17 +100,21 @@ TEST_F(PlayerTipsScreen, RenameAsksThePriceAndChecksTheCashReadAtTheTap) {
     // Cash spent after the tap does not count: the price was checked against what was held then.
     player().cash = 0;
     EXPECT_EQ(host_.messageBoxes().press(host::headless::BoxButton::Confirm), "");
-    EXPECT_EQ(calls(), "openInputPlayerName 2;");
+    host_.advance(0.5);
+    ASSERT_TRUE(nameDialogShown());
+    host_.touch().tap(host_.touch().find(host_.windows().findShown(InputPlayerNamePanel::kScreenName).getPanelObj().GetRawPanel(), "input_name_bg_img"));
+    host_.advance(0.5);
+    ASSERT_FALSE(nameDialogShown());
 
-    seams::reset();
     player().cash = 99;
     tap(kName, "named_btn");
     host_.messageBoxes().press(host::headless::BoxButton::Confirm);
-    EXPECT_EQ(calls(), "");
+    host_.advance(0.5);
+    EXPECT_FALSE(nameDialogShown());
     ASSERT_FALSE(host_.prompts().batches().empty());
     const auto& line = host_.prompts().batches().back().lines.back();
     EXPECT_EQ(line.text, "Not enough cash.");
-    EXPECT_EQ(line.colour, COLOR_TYPE::GREEN);
+    EXPECT_EQ(line.colour, COLOR_TYPE::RED);  // a refusal, like every other
 
     tap(kName, "named_btn");
     host_.messageBoxes().press(host::headless::BoxButton::Cancel);
@@ -120,7 +126,8 @@ TEST_F(PlayerTipsScreen, APlayerWithoutANameGetsTheNameScreenAtOnce) {
     open();
     tap(kName, "named_btn");
     EXPECT_EQ(host_.messageBoxes().top(), nullptr);
-    EXPECT_EQ(calls(), "openInputPlayerName 2;");
+    host_.advance(0.5);
+    EXPECT_TRUE(nameDialogShown());
 }
 
 TEST_F(PlayerTipsScreen, ButtonsOpenTheirScreensAndFeedbackIsNotOpen) {
