@@ -22,7 +22,7 @@ struct BenchShop {
 
 class BenchShopScreen : public vestrano::Screen<BenchShopScreen, BenchShop> {
 public:
-    static constexpr vestrano::ScreenSpec kSpec{"bench-shop", "panel/bench_shop.json", "shop_bg", "shop_bg"};
+    static constexpr vestrano::ScreenDecl kScreen{"bench-shop", "panel/bench_shop.json", "shop_bg", "shop_bg"};
 
 private:
     void onInit() override {

@@ -15,7 +15,7 @@ namespace {
 
 class FightForceScreen : public Screen<FightForceScreen, FightForce> {
 public:
-    static constexpr ScreenSpec kSpec{"fight-force-vst", "panel/zhan_tips_panel.json", "", "", ZUQ_SHOW::NORMAL, 0,
+    static constexpr ScreenDecl kScreen{"fight-force-vst", "panel/zhan_tips_panel.json", "", "", ZUQ_SHOW::NORMAL, 0,
                                       ZUQ_HIDE::HIDE_NORMAL, false};
 
 private:

@@ -16,7 +16,7 @@ constexpr const char* kNames[] = {"mainscene-frames", "leftbottomframe", "rightb
 template <int W>
 class HostScreen : public Screen<HostScreen<W>, FrameHost> {
 public:
-    static constexpr ScreenSpec kSpec{kNames[W], FrameHost::kLayout, "", "", ZUQ_SHOW::NORMAL};
+    static constexpr ScreenDecl kScreen{kNames[W], FrameHost::kLayout, "", "", ZUQ_SHOW::NORMAL};
 
 private:
     void onInit() override {

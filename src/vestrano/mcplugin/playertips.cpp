@@ -45,7 +45,7 @@ LevelShown levelShown() {
 
 class PlayerTipsScreen : public Screen<PlayerTipsScreen, PlayerTips> {
 public:
-    static constexpr ScreenSpec kSpec{"player-tips-vst", "panel/player_info_tips_panel.json", "player_info_main_img",
+    static constexpr ScreenDecl kScreen{"player-tips-vst", "panel/player_info_tips_panel.json", "player_info_main_img",
                                       "player_info_bg_img", ZUQ_SHOW::NORMAL, 0, ZUQ_HIDE::SMART_HIDE, false};
 
 private:

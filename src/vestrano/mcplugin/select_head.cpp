@@ -18,7 +18,7 @@ namespace {
 
 class SelectHeadScreen : public Screen<SelectHeadScreen, SelectHeadPanel> {
 public:
-    static constexpr ScreenSpec kSpec{"select-head-vst", "panel/select_head_panel.json", "select_head_bg_img",
+    static constexpr ScreenDecl kScreen{"select-head-vst", "panel/select_head_panel.json", "select_head_bg_img",
                                       "select_head_img", ZUQ_SHOW::NORMAL, 0, ZUQ_HIDE::SMART_HIDE};
 
 private:

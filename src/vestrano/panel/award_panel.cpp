@@ -26,7 +26,7 @@ std::string countText(const Award& award) { return award.count ? std::to_string(
 
 class OneAwardScreen : public Screen<OneAwardScreen, AwardPanel> {
 public:
-    static constexpr ScreenSpec kSpec{"gain-one-res-panel", "panel/gain_res_panel.json", "gain_res_bg_img",
+    static constexpr ScreenDecl kScreen{"gain-one-res-panel", "panel/gain_res_panel.json", "gain_res_bg_img",
                                       "gain_res_img", ZUQ_SHOW::SMART, 0, ZUQ_HIDE::SMART_HIDE, false};
     OneAwardScreen(Award award, std::function<void()> callBack) : award_(std::move(award)), callBack_(std::move(callBack)) {}
 
@@ -95,7 +95,7 @@ protected:
 
 class ShowAwardsScreen : public AwardListScreen<ShowAwardsScreen> {
 public:
-    static constexpr ScreenSpec kSpec{"show-award-panel", "panel/show_award_panel.json", "gain_res_bg_img",
+    static constexpr ScreenDecl kScreen{"show-award-panel", "panel/show_award_panel.json", "gain_res_bg_img",
                                       "gain_res_img", ZUQ_SHOW::SMART, 0, ZUQ_HIDE::SMART_HIDE, false};
     ShowAwardsScreen(std::vector<std::string> awards, std::string confirm, std::string cancel, std::string info,
                      bool onlyConfirm, std::function<void()> callBack)
@@ -133,7 +133,7 @@ private:
 
 class TotalAwardsScreen : public AwardListScreen<TotalAwardsScreen> {
 public:
-    static constexpr ScreenSpec kSpec{"show-award-total-panel", "panel/thousandfloor_res_panel.json",
+    static constexpr ScreenDecl kScreen{"show-award-total-panel", "panel/thousandfloor_res_panel.json",
                                       "gain_res_bg_img", "gain_res_img", ZUQ_SHOW::SMART, 0,
                                       ZUQ_HIDE::SMART_HIDE, false};
     TotalAwardsScreen(std::vector<std::string> awards, std::string info)

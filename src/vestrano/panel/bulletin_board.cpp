@@ -127,7 +127,7 @@ void applyClaim(std::int64_t id, const Json& data) {
 
 class BulletinBoardScreen : public Screen<BulletinBoardScreen, BulletinBoard> {
 public:
-    static constexpr ScreenSpec kSpec{"bulletin-board-vst", "panel/bulletin_board_panel.json", "notice_bg_img",
+    static constexpr ScreenDecl kScreen{"bulletin-board-vst", "panel/bulletin_board_panel.json", "notice_bg_img",
                                       "notice_bg_img", ZUQ_SHOW::NORMAL, 0, ZUQ_HIDE::HIDE_NORMAL};
 
     explicit BulletinBoardScreen(int openSignIn) : openSignIn_(openSignIn) {}

@@ -88,7 +88,7 @@ std::function<void(A...)> guarded(const std::function<std::function<void()>(std:
 
 class ChatMainScreen : public Screen<ChatMainScreen, ChatMainPanel> {
 public:
-    static constexpr ScreenSpec kSpec{ChatMainPanel::kScreenName, ChatMainPanel::kLayout, "", "", ZUQ_SHOW::NORMAL};
+    static constexpr ScreenDecl kScreen{ChatMainPanel::kScreenName, ChatMainPanel::kLayout, "", "", ZUQ_SHOW::NORMAL};
 
     void updateCloseBtnVis() {
         handle_.setVisible(PlayerCoreData::getPlayerLevel() >= getGlobalIntegerValue("ChatOpenLevel", 0));

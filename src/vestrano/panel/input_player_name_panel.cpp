@@ -38,7 +38,7 @@ void openFeature(int type) {
 
 class InputPlayerNameScreen : public Screen<InputPlayerNameScreen, InputPlayerNamePanel> {
 public:
-    static constexpr ScreenSpec kSpec{InputPlayerNamePanel::kScreenName, "panel/input_player_name_panel.json",
+    static constexpr ScreenDecl kScreen{InputPlayerNamePanel::kScreenName, "panel/input_player_name_panel.json",
                                       "input_name_bg_img", "top_panel_bg", ZUQ_SHOW::ZOOM_IN, 0,
                                       ZUQ_HIDE::SMART_HIDE, false};
 

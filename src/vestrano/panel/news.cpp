@@ -83,7 +83,7 @@ constexpr Tab kTabs[] = {
 
 class NewsScreen : public Screen<NewsScreen, NewsPanel> {
 public:
-    static constexpr ScreenSpec kSpec{NewsPanel::kScreenName, "panel/news_panel.json", "message_bg_img", "message_img",
+    static constexpr ScreenDecl kScreen{NewsPanel::kScreenName, "panel/news_panel.json", "message_bg_img", "message_img",
                                       ZUQ_SHOW::NORMAL, 0, ZUQ_HIDE::HIDE_NORMAL, false};
 
     explicit NewsScreen(int tag) : tag_(tag) {}

@@ -56,7 +56,7 @@ const char* qualityWord(const std::string& word) {
 
 class GainRoleScreen : public Screen<GainRoleScreen, PublicGainRolePanel> {
 public:
-    static constexpr ScreenSpec kSpec{PublicGainRolePanel::kScreenName, "panel/get_role_paenl.json", "get_role_bg_img",
+    static constexpr ScreenDecl kScreen{PublicGainRolePanel::kScreenName, "panel/get_role_paenl.json", "get_role_bg_img",
                                       "get_role_img", ZUQ_SHOW::NORMAL};
 
 private:

@@ -31,7 +31,7 @@ host::Widget findBelow(const host::Widget& from, std::string_view name) {
 ScreenBase::~ScreenBase() { finish(); }
 
 void ScreenBase::close() const {
-    if (obj_.alive()) UiMan::hide(obj_, spec_.hideMode);
+    if (obj_.alive()) UiMan::hide(obj_, decl_.hideMode);
 }
 
 host::ui::Node ScreenBase::root() const { return host::ui::Node(obj_.getPanelObj().GetRawPanel()); }
@@ -50,7 +50,7 @@ host::Widget ScreenBase::find(std::string_view path, host::WidgetKind kind, bool
         start = slash + 1;
     }
     const auto fail = [&](const std::string& why) -> host::Widget {
-        if (required) throw host::WidgetError("layout '" + std::string(spec_.layout) + "' " + why);
+        if (required) throw host::WidgetError("layout '" + std::string(decl_.layout) + "' " + why);
         return {};
     };
     if (!at) return fail("has no widget '" + std::string(path) + "'");
@@ -96,13 +96,13 @@ host::TimerId ScreenBase::every(double interval, std::function<void(double dt)> 
         if (stale()) return close();
         fn(dt);
     };
-    const host::TimerId id = host::scheduler().schedule(std::move(g), interval, false, std::string(spec_.name) + " " + label);
+    const host::TimerId id = host::scheduler().schedule(std::move(g), interval, false, std::string(decl_.name) + " " + label);
     timers_.push_back(id);
     return id;
 }
 
 host::TimerId ScreenBase::after(double seconds, std::function<void()> fn, const std::string& label) {
-    const host::TimerId id = host::scheduler().delay(seconds, guard(std::move(fn)), std::string(spec_.name) + " " + label);
+    const host::TimerId id = host::scheduler().delay(seconds, guard(std::move(fn)), std::string(decl_.name) + " " + label);
     // One-shot calls that already ran would pile up on a screen that stays open for long;
     // sweeping them whenever the list reaches a power of two keeps it bounded.
     if (timers_.size() >= 8 && (timers_.size() & (timers_.size() - 1)) == 0)
@@ -112,7 +112,7 @@ host::TimerId ScreenBase::after(double seconds, std::function<void()> fn, const 
 }
 
 void ScreenBase::nextFrame(std::function<void()> fn, const std::string& label) {
-    host::scheduler().nextFrame(guard(std::move(fn)), std::string(spec_.name) + " " + label);
+    host::scheduler().nextFrame(guard(std::move(fn)), std::string(decl_.name) + " " + label);
 }
 
 void ScreenBase::stopTimer(host::TimerId id) {
@@ -149,7 +149,7 @@ bool ScreenBase::request(ScreenRequest r) {
 void ScreenBase::attach(const std::shared_ptr<ScreenBase>& self, host::SceneObject obj) {
     self->obj_ = obj;
     host::Panel panel = obj.getPanelObj();
-    panel.setAdaptInfo(self->spec_.adaptBackground, self->spec_.adaptContent);
+    panel.setAdaptInfo(self->decl_.adaptBackground, self->decl_.adaptContent);
     // The init handler holds the screen until init has run; the destroy handler holds it to
     // the end, so the scene owns its screen object.
     panel.registerInitHandler([self] {
@@ -161,7 +161,7 @@ void ScreenBase::attach(const std::shared_ptr<ScreenBase>& self, host::SceneObje
         if (!s->stale()) s->onHide();
         // Off the stack, not just covered by a later screen: the screen is closed, and nothing
         // of it runs from here on (a late reply still applies its state).
-        if (!UiMan::isPanelPresent(s->spec_.name)) s->finish();
+        if (!UiMan::isPanelPresent(s->decl_.name)) s->finish();
     });
     panel.registerOnDestroyHandler([self] {
         if (self->load_.alive()) {
@@ -182,7 +182,7 @@ void ScreenBase::runInit() {
     } catch (const host::WidgetError& e) {
         // A layout that lacks a widget the screen needs is a defect of that layout: say which,
         // once, and take the half-built screen away.
-        cclog("screen '" + std::string(spec_.name) + "' not opened: " + e.what());
+        cclog("screen '" + std::string(decl_.name) + "' not opened: " + e.what());
         close();
     }
 }

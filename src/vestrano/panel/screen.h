@@ -1,8 +1,8 @@
 #pragma once
 // The one pattern every screen is written in.
 //
-// A screen is a class `Foo : public Screen<Foo, FooModule>` with a `static constexpr ScreenSpec
-// kSpec` (unique name, layout, adaptation widgets, show and hide modes) and an `onInit()`;
+// A screen is a class `Foo : public Screen<Foo, FooModule>` with a `static constexpr ScreenDecl
+// kScreen` (unique name, layout, adaptation widgets, show and hide modes) and an `onInit()`;
 // `Foo::open(args...)` creates the scene object, registers the host's handlers in the host's
 // order (init, show, hide, destroy) and shows it. The screen object is owned by its scene:
 // it lives until the host destroys the screen.
@@ -41,7 +41,7 @@
 
 namespace vestrano {
 
-struct ScreenSpec {
+struct ScreenDecl {
     const char* name;             // the unique screen name
     const char* layout;           // "panel/....json"
     const char* adaptBackground;  // fitted to the window ("" none)
@@ -79,7 +79,7 @@ public:
     ScreenBase& operator=(const ScreenBase&) = delete;
     virtual ~ScreenBase();
 
-    [[nodiscard]] const ScreenSpec& spec() const { return spec_; }
+    [[nodiscard]] const ScreenDecl& decl() const { return decl_; }
     [[nodiscard]] const host::SceneObject& sceneObject() const { return obj_; }
     // Not closed (hidden off the stack, or destroyed), and its module still in the load it was
     // opened under.
@@ -91,7 +91,7 @@ public:
     [[nodiscard]] bool stale() const { return life_.alive() && !load_.alive(); }
 
 protected:
-    ScreenBase(const ScreenSpec& spec, LifeRef moduleLoad) : spec_(spec), load_(std::move(moduleLoad)) {}
+    ScreenBase(const ScreenDecl& decl, LifeRef moduleLoad) : decl_(decl), load_(std::move(moduleLoad)) {}
 
     virtual void onInit() = 0;
     virtual void onShow() {}
@@ -161,7 +161,7 @@ private:
     void runInit();
     void finish();
 
-    const ScreenSpec& spec_;
+    const ScreenDecl& decl_;
     host::SceneObject obj_;
     Lifetime life_;
     LifeRef load_;
@@ -178,18 +178,18 @@ public:
     // could not build the layout (it logs why).
     template <class... Args>
     static std::shared_ptr<Derived> open(Args&&... args) {
-        const ScreenSpec& spec = Derived::kSpec;
-        if (spec.singleInstance && UiMan::isPanelPresent(spec.name)) return nullptr;
-        host::SceneObject obj = host::windows().createObj(spec.layout, spec.name);
+        const ScreenDecl& decl = Derived::kScreen;
+        if (decl.singleInstance && UiMan::isPanelPresent(decl.name)) return nullptr;
+        host::SceneObject obj = host::windows().createObj(decl.layout, decl.name);
         if (!obj) return nullptr;
         auto screen = std::make_shared<Derived>(std::forward<Args>(args)...);
         attach(screen, obj);
-        UiMan::show(obj, spec.showMode, spec.layer);
+        UiMan::show(obj, decl.showMode, decl.layer);
         return screen;
     }
 
 protected:
-    Screen() : ScreenBase(Derived::kSpec, ModuleState<Module>::loadRef()) {}
+    Screen() : ScreenBase(Derived::kScreen, ModuleState<Module>::loadRef()) {}
 };
 
 }  // namespace vestrano

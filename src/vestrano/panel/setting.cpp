@@ -55,7 +55,7 @@ void toggle(const Toggle& t) {
 
 class SettingScreen : public Screen<SettingScreen, SettingPanel> {
 public:
-    static constexpr ScreenSpec kSpec{"system-seting-vst", "panel/system_seting_panel.json", "system_seting_img", "bg_img",
+    static constexpr ScreenDecl kScreen{"system-seting-vst", "panel/system_seting_panel.json", "system_seting_img", "bg_img",
                                       ZUQ_SHOW::SMART, 0, ZUQ_HIDE::SMART_HIDE, false};
 
 private:

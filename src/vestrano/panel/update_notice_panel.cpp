@@ -13,7 +13,7 @@ namespace {
 
 class UpdateNoticeScreen : public Screen<UpdateNoticeScreen, UpdateNoticePanel> {
 public:
-    static constexpr ScreenSpec kSpec{UpdateNoticePanel::kScreenName, "panel/update_notice.json", "notice_bg_img",
+    static constexpr ScreenDecl kScreen{UpdateNoticePanel::kScreenName, "panel/update_notice.json", "notice_bg_img",
                                       "notice_img", ZUQ_SHOW::SMART, 0, ZUQ_HIDE::SMART_HIDE, false};
 
     explicit UpdateNoticeScreen(std::string content) : content_(std::move(content)) {}

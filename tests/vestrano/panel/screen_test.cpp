@@ -22,7 +22,7 @@ struct TestShop {
 
 class TestShopScreen : public Screen<TestShopScreen, TestShop> {
 public:
-    static constexpr ScreenSpec kSpec{"test-shop", "panel/test_shop.json", "shop_bg", "shop_bg"};
+    static constexpr ScreenDecl kScreen{"test-shop", "panel/test_shop.json", "shop_bg", "shop_bg"};
 
     host::ui::Label cash;
     host::ui::Label missing;

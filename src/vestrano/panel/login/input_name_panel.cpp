@@ -19,7 +19,7 @@ constexpr double kFontSize = 26;
 
 class InputNameScreen : public Screen<InputNameScreen, InputNamePanel> {
 public:
-    static constexpr ScreenSpec kSpec{InputNamePanel::kScreenName, "panel/input_name_panel.json", "input_name_bg_img",
+    static constexpr ScreenDecl kScreen{InputNamePanel::kScreenName, "panel/input_name_panel.json", "input_name_bg_img",
                                       "input_name_bg_img", ZUQ_SHOW::NORMAL, 0, ZUQ_HIDE::HIDE_NORMAL};
 
 private:

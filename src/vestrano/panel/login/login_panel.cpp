@@ -30,7 +30,7 @@ constexpr double kEdge = 10;
 
 class LoginScreen : public Screen<LoginScreen, LoginPanel> {
 public:
-    static constexpr ScreenSpec kSpec{LoginPanel::kScreenName, "panel/create_role_panel.json", "", "",
+    static constexpr ScreenDecl kScreen{LoginPanel::kScreenName, "panel/create_role_panel.json", "", "",
                                       ZUQ_SHOW::NORMAL, 0, ZUQ_HIDE::HIDE_NORMAL};
 
     void setServerName(const std::string& name) {

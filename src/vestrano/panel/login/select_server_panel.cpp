@@ -17,7 +17,7 @@ enum ServerStatus : std::int64_t { kMaintenance = 0, kNormal = 1, kNew = 2 };
 
 class SelectServerScreen : public Screen<SelectServerScreen, SelectServerPanel> {
 public:
-    static constexpr ScreenSpec kSpec{SelectServerPanel::kScreenName, "panel/select_qu_panel_1.json", "select_bg_img",
+    static constexpr ScreenDecl kScreen{SelectServerPanel::kScreenName, "panel/select_qu_panel_1.json", "select_bg_img",
                                       "select_img", ZUQ_SHOW::NORMAL, 0, ZUQ_HIDE::HIDE_NORMAL};
 
 private:

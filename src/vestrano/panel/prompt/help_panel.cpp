@@ -11,7 +11,7 @@ namespace {
 
 class HelpScreen : public Screen<HelpScreen, HelpPanel> {
 public:
-    static constexpr ScreenSpec kSpec{"help-panel-in-vst", "panel/help_panel.json", "grey_bg_img", "grey_bg_img"};
+    static constexpr ScreenDecl kScreen{"help-panel-in-vst", "panel/help_panel.json", "grey_bg_img", "grey_bg_img"};
 
     explicit HelpScreen(std::string content) : content_(std::move(content)) {}
 

@@ -10,7 +10,7 @@ namespace {
 
 class LevelUpScreen : public Screen<LevelUpScreen, LevelUpPanel> {
 public:
-    static constexpr ScreenSpec kSpec{"level-up-panel", "panel/levelup_panel.json", "level_up_bg_img", "level_up_bg_img"};
+    static constexpr ScreenDecl kScreen{"level-up-panel", "panel/levelup_panel.json", "level_up_bg_img", "level_up_bg_img"};
 
 private:
     void onInit() override {

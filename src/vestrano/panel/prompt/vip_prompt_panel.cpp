@@ -36,7 +36,7 @@ std::int64_t purchasesToday(const Json& marks, const char* key) {
 
 class VipPromptScreen : public Screen<VipPromptScreen, VipPromptPanel> {
 public:
-    static constexpr ScreenSpec kSpec{"vip-prompt-tips-vst", "panel/vip_prompt_tips_panel.json", "vip_bg_img", "vip_img"};
+    static constexpr ScreenDecl kScreen{"vip-prompt-tips-vst", "panel/vip_prompt_tips_panel.json", "vip_bg_img", "vip_img"};
 
     VipPromptScreen(K kind, std::function<void()> callback) : kind_(kind), callback_(std::move(callback)) {}
 

@@ -77,7 +77,7 @@ std::optional<MaterialLook> materialLook(const Award& award) {
 
 class MaterialTipScreen : public Screen<MaterialTipScreen, ItemTips> {
 public:
-    static constexpr ScreenSpec kSpec{"material-tips-vst", "panel/material_tips_panel.json", "material_tips_bg_img",
+    static constexpr ScreenDecl kScreen{"material-tips-vst", "panel/material_tips_panel.json", "material_tips_bg_img",
                                       "material_tips_img", ZUQ_SHOW::SMART, 0, ZUQ_HIDE::SMART_HIDE, false};
     explicit MaterialTipScreen(MaterialLook look) : look_(std::move(look)) {}
 
@@ -193,7 +193,7 @@ std::optional<EquipLook> equipLook(const Award& award) {
 
 class EquipTipScreen : public Screen<EquipTipScreen, ItemTips> {
 public:
-    static constexpr ScreenSpec kSpec{"equip-tips-vst", "panel/new_equip_tips_panel.json", "equip_tips_bg_img",
+    static constexpr ScreenDecl kScreen{"equip-tips-vst", "panel/new_equip_tips_panel.json", "equip_tips_bg_img",
                                       "equip_tips_img", ZUQ_SHOW::SMART, 0, ZUQ_HIDE::SMART_HIDE, false};
     explicit EquipTipScreen(EquipLook look) : look_(std::move(look)) {}
 

@@ -25,7 +25,7 @@ RowPtr heroRow(std::int64_t heroId) { return Role::getDataById(static_cast<doubl
 
 class PieceRoadScreen : public Screen<PieceRoadScreen, PieceRoadTips> {
 public:
-    static constexpr ScreenSpec kSpec{"piece-road-tips-vst", "panel/piece_road_tips.json", "piece_road_bg_img",
+    static constexpr ScreenDecl kScreen{"piece-road-tips-vst", "panel/piece_road_tips.json", "piece_road_bg_img",
                                       "piece_road_img", ZUQ_SHOW::SMART, 0, ZUQ_HIDE::SMART_HIDE, false};
     explicit PieceRoadScreen(PieceLook look) : look_(std::move(look)) {}
 
