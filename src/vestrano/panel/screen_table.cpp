@@ -10,6 +10,7 @@
 #include "vestrano/panel/bulletin_board.h"
 #include "vestrano/panel/chat_main_panel.h"
 #include "vestrano/panel/input_player_name_panel.h"
+#include "vestrano/panel/mainscene/city_panel.h"
 #include "vestrano/panel/news.h"
 #include "vestrano/panel/login/input_name_panel.h"
 #include "vestrano/panel/login/login_mgr.h"
@@ -140,6 +141,9 @@ std::vector<ScreenEntry> build() {
                                                 : std::nullopt);
          },
          Json{{"rid", 2}, {"from", 2}}, "PublicGainRolePanelScreen"},
+        // The main city, as the host builds it.
+        {CityScene::kScreenName, CityScene::kModulePath, [](const Json&) { cityPanel().showCityScene(); }, nullptr,
+         "CitySceneScreen"},
         // The main city's plug-in frames, each on a stand-in of the city's scene.
         {"currencyframe", FrameHost::kModulePath, openFrameHostFor("currencyframe"), nullptr, "CurrencyFrameTest"},
         {"leftbottomframe", FrameHost::kModulePath, openFrameHostFor("leftbottomframe"), nullptr, "LeftBottomFrameTest"},
