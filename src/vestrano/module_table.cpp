@@ -59,7 +59,6 @@
 #include "vestrano/checkStatus.h"
 #include "vestrano/helper/fly_ani.h"
 #include "vestrano/mcplugin/currencyframe.h"
-#include "vestrano/mcplugin/frame_host.h"
 #include "vestrano/mcplugin/leftbottomframe.h"
 #include "vestrano/mcplugin/rightbottomframe.h"
 #include "vestrano/mcplugin/setup.h"
@@ -213,9 +212,8 @@ ModuleTable systemModules() {
         {FightForceFlowText::kModulePath, FightForceFlowText::load, FightForceFlowText::destroy},
 
         {CheckStatus::kModulePath, CheckStatus::load},
-        // Loaded on demand: the fly animations, and the stand-in city scene carrying the frames.
+        // Loaded on demand: the fly animations.
         {FlyAni::kModulePath, FlyAni::load},
-        {FrameHost::kModulePath, FrameHost::load, FrameHost::destroy},
         // Loaded on demand: the city scene, when the host first builds the city.
         {CityScene::kModulePath, CityScene::load, CityScene::destroy},
 

@@ -212,11 +212,7 @@ private:
     // One harvest at a time: while one is out no tick sends, and the first tick after its
     // reply (or failure) looks at the farm time and the food afresh.
     void foodTick() {
-        const std::int64_t level = PlayerCoreData::getPlayerLevel();
-        const RowPtr row = GameData::instance().getMapData("level.dat").find(std::to_string(level));
-        const double cap = row ? row->number("FoodMax").value_or(0) : 0;
-        if (UserData::getServerTime() - UserData::getFarmTime() < CityScene::kHarvestSeconds) return;
-        if (static_cast<double>(PlayerCoreData::getFoodValue()) >= cap) return;
+        if (!harvestDue()) return;
         ScreenRequest harvest{"harvest", "farm", Json::object(), "harvest",
                               [](const Json& data) {
                                   PlayerCoreData::addFoodDelta(intField(data, "food", 0));
@@ -260,6 +256,14 @@ private:
 
 void CityScene::load() { ModuleState<CityScene>::create(); }
 void CityScene::destroy() { ModuleState<CityScene>::destroy(); }
+
+bool harvestDue() {
+    const std::int64_t level = PlayerCoreData::getPlayerLevel();
+    const RowPtr row = GameData::instance().getMapData("level.dat").find(std::to_string(level));
+    const double cap = row ? row->number("FoodMax").value_or(0) : 0;
+    if (UserData::getServerTime() - UserData::getFarmTime() < CityScene::kHarvestSeconds) return false;
+    return static_cast<double>(PlayerCoreData::getFoodValue()) < cap;
+}
 
 BackdropFit fitBackdrop(host::Size window, host::Size backdrop) {
     // An empty backdrop is not scaled along that axis.

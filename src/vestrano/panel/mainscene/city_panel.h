@@ -53,6 +53,10 @@ struct BackdropFit {
 };
 BackdropFit fitBackdrop(host::Size window, host::Size backdrop);
 
+// The food tick's rule: 360 s or more since the last harvest and the food below the level's
+// cap (FoodMax of level.dat; a level without a row has no room).
+bool harvestDue();
+
 // The city scene's module state, loading the module when it is not loaded yet.
 CityScene& cityPanel();
 
