@@ -5,8 +5,8 @@
 #include "host/host.h"
 #include "vestrano/checkStatus.h"
 #include "vestrano/data/game_data.h"
-#include "vestrano/error.h"
 #include "vestrano/data/player_core_data.h"
+#include "vestrano/error.h"
 #include "vestrano/helper/basic.h"
 #include "vestrano/helper/game_controller.h"
 #include "vestrano/helper/uiman.h"
@@ -39,8 +39,8 @@ const CityBuilding& building(const char* widget) {
 // report, then the feature.
 void tapBuilding(const CityBuilding& b) {
     if (b.tapLevelKey != nullptr) {
-        const auto level = static_cast<std::int64_t>(getGlobalIntegerValue(b.tapLevelKey, 0));
-        if (PlayerCoreData::getPlayerLevel() < level) {
+        const double level = getGlobalIntegerValue(b.tapLevelKey, 0);
+        if (static_cast<double>(PlayerCoreData::getPlayerLevel()) < level) {
             GameController::showPrompts(formatText(getLocalString("E_STR_TRAIN_LIMIT"), {level}), COLOR_TYPE::RED);
             return;
         }
@@ -53,9 +53,7 @@ void tapBuilding(const CityBuilding& b) {
     b.open();
 }
 
-host::Widget child(const host::Widget& button, const char* name) {
-    return button.alive() ? button.getChildByName(name) : host::Widget();
-}
+host::Widget child(const host::Widget& button, const char* name) { return button.alive() ? button.getChildByName(name) : host::Widget(); }
 
 }  // namespace
 
@@ -63,10 +61,9 @@ const std::vector<CityBuilding>& cityBuildings() {
     static const std::vector<CityBuilding> kBuildings = {
         {"shop_btn", "StoreOpenLevel", "StoreOpenLevel", 0, "shop", seams::shop_open, shopClick},
         {"smelt_btn", "ForgeOpenLevel", "ForgeOpenLevel", 0, "smelt", seams::ronglian_open, smeltClick},
-        {"mine_btn", "MineOpenLevel", "MineOpenLevel", static_cast<int>(NAME_ENTRY_TYPE::MINE), nullptr,
-         seams::MineMgr_sendOpenPanelMsg, mineClick},
-        {"rank_btn", "RankOpenLevel", "RankOpenLevel", static_cast<int>(NAME_ENTRY_TYPE::ARENA), "rank", openRank,
-         rankClick},
+        {"mine_btn", "MineOpenLevel", "MineOpenLevel", static_cast<int>(NAME_ENTRY_TYPE::MINE), nullptr, seams::MineMgr_sendOpenPanelMsg,
+         mineClick},
+        {"rank_btn", "RankOpenLevel", "RankOpenLevel", static_cast<int>(NAME_ENTRY_TYPE::ARENA), "rank", openRank, rankClick},
         {"activity_btn", "ActivitiesOpenLevel", "ActivitiesOpenLevel", 0, nullptr, openActivityHall, activityClick},
         {"tavern_btn", nullptr, "GetGodRoleOpenLevel", 0, nullptr, seams::TavernMainPanel_show, tavernClick},
         {"farm_btn", nullptr, nullptr, 0, nullptr, seams::FarmPanel_open, farmClick},
@@ -95,30 +92,25 @@ void onClickDuplicate() {
 }
 
 void updateBuildsOpenStatus(const CityButtons& builds) {
-    const std::int64_t level = PlayerCoreData::getPlayerLevel();
+    const auto level = static_cast<double>(PlayerCoreData::getPlayerLevel());
     for (const CityBuilding& b : cityBuildings()) {
         if (b.titleLevelKey == nullptr) continue;
         auto it = builds.find(b.widget);
         if (it == builds.end()) continue;
         host::Widget title = child(it->second, "title_ico");
-        if (title.alive()) title.setGrey(level < static_cast<std::int64_t>(getGlobalIntegerValue(b.titleLevelKey, 0)));
+        if (title.alive()) title.setGrey(level < getGlobalIntegerValue(b.titleLevelKey, 0));
     }
 }
 
-void showLightEffect(const host::Widget& button) {
-    plugin::showLight(child(button, "light_ico"), child(button, "new_ico"), false);
-}
+void showLightEffect(const host::Widget& button) { plugin::showLight(child(button, "light_ico"), child(button, "new_ico"), false); }
 
-void hideLightEffect(const host::Widget& button) {
-    plugin::hideLight(child(button, "light_ico"), child(button, "new_ico"));
-}
+void hideLightEffect(const host::Widget& button) { plugin::hideLight(child(button, "light_ico"), child(button, "new_ico")); }
 
 const std::vector<const char*>& cityMarkerMessages() {
     static const std::vector<const char*> kMessages = {
-        MSG::CITY_FOOD_SHOW_FULL,   MSG::CITY_FOOD_SHOW_NEW,   MSG::CITY_FOOD_HIDE_NEW,   MSG::CITY_RANK_SHOW_NEW,
-        MSG::CITY_RANK_HIDE_NEW,    MSG::CITY_SMELT_SHOW_NEW,  MSG::CITY_SMELT_HIDE_NEW,  MSG::CITY_TAVERN_SHOW_NEW,
-        MSG::CITY_TAVERN_HIDE_NEW,  MSG::CITY_TRAIN_SHOW_NEW,  MSG::CITY_TRAIN_HIDE_NEW,  MSG::CITY_TOWER_SHOW_NEW,
-        MSG::CITY_TOWER_HIDE_NEW,
+        MSG::CITY_FOOD_SHOW_FULL, MSG::CITY_FOOD_SHOW_NEW,  MSG::CITY_FOOD_HIDE_NEW,   MSG::CITY_RANK_SHOW_NEW,   MSG::CITY_RANK_HIDE_NEW,
+        MSG::CITY_SMELT_SHOW_NEW, MSG::CITY_SMELT_HIDE_NEW, MSG::CITY_TAVERN_SHOW_NEW, MSG::CITY_TAVERN_HIDE_NEW, MSG::CITY_TRAIN_SHOW_NEW,
+        MSG::CITY_TRAIN_HIDE_NEW, MSG::CITY_TOWER_SHOW_NEW, MSG::CITY_TOWER_HIDE_NEW,
     };
     return kMessages;
 }
@@ -141,18 +133,12 @@ bool routeMarkerMessage(const std::string& msg, const CityButtons& builds) {
         const char* badge;  // the farm's badge image set first; null: left as it is
     };
     static const Route kRoutes[] = {
-        {MSG::CITY_FOOD_SHOW_FULL, "farm_btn", true, kFullBadge},
-        {MSG::CITY_FOOD_SHOW_NEW, "farm_btn", true, kNewBadge},
-        {MSG::CITY_FOOD_HIDE_NEW, "farm_btn", false, nullptr},
-        {MSG::CITY_RANK_SHOW_NEW, "rank_btn", true, nullptr},
-        {MSG::CITY_RANK_HIDE_NEW, "rank_btn", false, nullptr},
-        {MSG::CITY_SMELT_SHOW_NEW, "smelt_btn", true, nullptr},
-        {MSG::CITY_SMELT_HIDE_NEW, "smelt_btn", false, nullptr},
-        {MSG::CITY_TAVERN_SHOW_NEW, "tavern_btn", true, nullptr},
-        {MSG::CITY_TAVERN_HIDE_NEW, "tavern_btn", false, nullptr},
-        {MSG::CITY_TRAIN_SHOW_NEW, "train_btn", true, nullptr},
-        {MSG::CITY_TRAIN_HIDE_NEW, "train_btn", false, nullptr},
-        {MSG::CITY_TOWER_SHOW_NEW, "tower_btn", true, nullptr},
+        {MSG::CITY_FOOD_SHOW_FULL, "farm_btn", true, kFullBadge},  {MSG::CITY_FOOD_SHOW_NEW, "farm_btn", true, kNewBadge},
+        {MSG::CITY_FOOD_HIDE_NEW, "farm_btn", false, nullptr},     {MSG::CITY_RANK_SHOW_NEW, "rank_btn", true, nullptr},
+        {MSG::CITY_RANK_HIDE_NEW, "rank_btn", false, nullptr},     {MSG::CITY_SMELT_SHOW_NEW, "smelt_btn", true, nullptr},
+        {MSG::CITY_SMELT_HIDE_NEW, "smelt_btn", false, nullptr},   {MSG::CITY_TAVERN_SHOW_NEW, "tavern_btn", true, nullptr},
+        {MSG::CITY_TAVERN_HIDE_NEW, "tavern_btn", false, nullptr}, {MSG::CITY_TRAIN_SHOW_NEW, "train_btn", true, nullptr},
+        {MSG::CITY_TRAIN_HIDE_NEW, "train_btn", false, nullptr},   {MSG::CITY_TOWER_SHOW_NEW, "tower_btn", true, nullptr},
         {MSG::CITY_TOWER_HIDE_NEW, "tower_btn", false, nullptr},
     };
     for (const Route& r : kRoutes) {
@@ -176,9 +162,8 @@ bool routeMarkerMessage(const std::string& msg, const CityButtons& builds) {
 void cityCheckStatus(const std::string& name) {
     using Check = void (*)();
     static const std::pair<const char*, Check> kChecks[] = {
-        {"rank", checkRank},     {"tower", checkTower},       {"smelt", checkRongLian},
-        {"tavern", checkFreeSolicit}, {"train", checkTrain},  {"bag", checkBag},
-        {"dragon_ball", checkDragonBall}, {"shop_role", checkShopRole},
+        {"rank", checkRank},   {"tower", checkTower}, {"smelt", checkRongLian},         {"tavern", checkFreeSolicit},
+        {"train", checkTrain}, {"bag", checkBag},     {"dragon_ball", checkDragonBall}, {"shop_role", checkShopRole},
     };
     if (name == "hero") {
         checkHero();
@@ -191,9 +176,15 @@ void cityCheckStatus(const std::string& name) {
 void City::load() {
     using Fn = void (*)();
     static const std::pair<const char*, Fn> kEntries[] = {
-        {"onClickGoldMine", mineClick},     {"onClickRank", rankClick},       {"onClickLegion", legionClick},
-        {"onClickActivity", activityClick}, {"onClickTavern", tavernClick},   {"onClickTower", towerClick},
-        {"onClickTrain", trainClick},       {"onClickRongLian", smeltClick},  {"onClickShop", shopClick},
+        {"onClickGoldMine", mineClick},
+        {"onClickRank", rankClick},
+        {"onClickLegion", legionClick},
+        {"onClickActivity", activityClick},
+        {"onClickTavern", tavernClick},
+        {"onClickTower", towerClick},
+        {"onClickTrain", trainClick},
+        {"onClickRongLian", smeltClick},
+        {"onClickShop", shopClick},
         {"onClickDuplicate", onClickDuplicate},
         // The city scene's own entries; its module loads when the host first asks for it.
         {"showCityScene", [] { cityPanel().showCityScene(); }},

@@ -13,13 +13,13 @@ namespace vestrano {
 
 // One building as the scene registers it.
 struct CityBuilding {
-    const char* widget;        // the button's name among the backdrop's children
-    const char* tapLevelKey;   // global.dat key tested on a tap; null: the feature tests itself
-    const char* titleLevelKey; // global.dat key below which the title is grey; null: never grey
-    int nameEntry;             // the name entry type when the feature needs a name; 0: none
-    const char* guideKey;      // reported to the tutorial before opening; null: none
-    void (*open)();            // the feature
-    void (*tap)();             // the tap handler (and the host entry's body)
+    const char* widget;         // the button's name among the backdrop's children
+    const char* tapLevelKey;    // global.dat key tested on a tap; null: the feature tests itself
+    const char* titleLevelKey;  // global.dat key below which the title is grey; null: never grey
+    int nameEntry;              // the name entry type when the feature needs a name; 0: none
+    const char* guideKey;       // reported to the tutorial before opening; null: none
+    void (*open)();             // the feature
+    void (*tap)();              // the tap handler (and the host entry's body)
 };
 
 class City {

@@ -42,9 +42,8 @@ struct LoopingEffect {
     double x, y, scale;
 };
 constexpr LoopingEffect kEffects[] = {
-    {"gold", "shop_btn", -10, 49, 1},          {"tavern", "tavern_btn", -10, 22, 1},
-    {"smelt_fire", "smelt_btn", -57, -17, 1},  {"smelt_smoke", "smelt_btn", 4, 120, 1},
-    {"sakura", "rank_btn", 18, -16, 0.7},
+    {"gold", "shop_btn", -10, 49, 1},        {"tavern", "tavern_btn", -10, 22, 1}, {"smelt_fire", "smelt_btn", -57, -17, 1},
+    {"smelt_smoke", "smelt_btn", 4, 120, 1}, {"sakura", "rank_btn", 18, -16, 0.7},
 };
 
 void need(const char* module) {
@@ -166,20 +165,19 @@ private:
 
     void startStatusTimers() {
         const double interval = getGlobalIntegerValue("CheckBuildingStatusInterval", CityScene::kDefaultStatusInterval);
-        schedules = {{"rank", -1, {}},  {"farm", interval, {}},  {"tower", interval, {}},
+        schedules = {{"rank", -1, {}},        {"farm", interval, {}},   {"tower", interval, {}},
                      {"smelt", interval, {}}, {"tavern", interval, {}}, {"train", interval, {}}};
         for (StatusTimer& entry : schedules) {
             if (entry.id || entry.timer <= 0) continue;
-            entry.id = every(entry.timer, [name = entry.name](double) { cityCheckStatus(name); },
-                             "city status " + entry.name);
+            entry.id = every(
+                entry.timer, [name = entry.name](double) { cityCheckStatus(name); }, "city status " + entry.name);
         }
     }
 
     void onShow() override {
         updateState_CurrencyFrame(kCurrencyFrame, false, false, false, true);
         updateState_PlayerInfoFrame(kPlayerInfoFrame);
-        for (const char* check :
-             {"bag", "hero", "dragon_ball", "shop_role", "farm", "tower", "rank", "smelt", "tavern", "train"})
+        for (const char* check : {"bag", "hero", "dragon_ball", "shop_role", "farm", "tower", "rank", "smelt", "tavern", "train"})
             cityCheckStatus(check);
         if (!firstLogin) {
             seams::DuplicateMgr_loginGetReward();
@@ -194,7 +192,9 @@ private:
                 return;
             }
         }
-        if (!foodTimer) foodTimer = every(1, [this](double) { foodTick(); }, "city food");
+        if (!foodTimer)
+            foodTimer = every(
+                1, [this](double) { foodTick(); }, "city food");
         onShowForPlayerGuide();
     }
 
@@ -213,7 +213,10 @@ private:
     // reply (or failure) looks at the farm time and the food afresh.
     void foodTick() {
         if (!harvestDue()) return;
-        ScreenRequest harvest{"harvest", "farm", Json::object(), "harvest",
+        ScreenRequest harvest{"harvest",
+                              "farm",
+                              Json::object(),
+                              "harvest",
                               [](const Json& data) {
                                   PlayerCoreData::addFoodDelta(intField(data, "food", 0));
                                   UserData::setFarmTime(intField(data, "timer", UserData::getFarmTime()));

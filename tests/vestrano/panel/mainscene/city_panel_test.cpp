@@ -115,7 +115,7 @@ TEST_F(CitySceneScreen, BackdropScrollsAlongTheAxisItOverflows) {
     };
     const Case cases[] = {
         {{1920, 1280}, 0.5, true},  // the window's aspect: sx == sy, nothing overflows
-        {{1920, 640}, 1, false},   // wider: sideways
+        {{1920, 640}, 1, false},    // wider: sideways
         {{960, 1280}, 1, true},     // taller: up and down
         {{480, 640}, 2, true},      // narrower than the window: scaled up to its width
     };
@@ -146,8 +146,8 @@ TEST_F(CitySceneScreen, TapsFollowLevelThenNameThenTutorialThenOpener) {
         std::int64_t level;
         const char* name;
         std::vector<std::string> calls;  // what the tap reaches, in order
-        const char* prompt;               // the red refusal, or null
-        int nameEntry;                    // the name entry's type when it opens instead, else 0
+        const char* prompt;              // the red refusal, or null
+        int nameEntry;                   // the name entry's type when it opens instead, else 0
     };
     const Case cases[] = {
         {"shop_btn", "onClickShop", 3, "Wanderer", {"mainsceneOnClickAPI shop", "shop.open"}, nullptr, 0},
@@ -203,8 +203,7 @@ TEST_F(CitySceneScreen, TapsFollowLevelThenNameThenTutorialThenOpener) {
     EXPECT_EQ(host_.sound().events().empty(), false);
     const std::size_t from = seams::calls().size();
     host_.callEntry("onClickDuplicate", Json::array());
-    EXPECT_EQ(callsFrom(from),
-              (std::vector<std::string>{"mainsceneOnClickAPI duplicate", "DuplicateScene:showDuplicateScene"}));
+    EXPECT_EQ(callsFrom(from), (std::vector<std::string>{"mainsceneOnClickAPI duplicate", "DuplicateScene:showDuplicateScene"}));
 }
 
 TEST_F(CitySceneScreen, FoodTickSendsOneHarvestAtATime) {
@@ -268,8 +267,8 @@ TEST_F(CitySceneScreen, SevenDayAdvert) {
         std::int64_t level;
         Json openDay;
         std::int64_t adFlag;
-        bool advert;       // the first show opens it (and skips the food timer and the tutorial)
-        bool looksAgain;   // a later show looks at the window again
+        bool advert;      // the first show opens it (and skips the food timer and the tutorial)
+        bool looksAgain;  // a later show looks at the window again
     };
     const Case cases[] = {
         {"level 25, day 0, flag 0", 25, 0, 0, true, false},
@@ -367,6 +366,17 @@ TEST_F(CitySceneScreen, MarkersAreNotRestartedAndTheFarmBadgeSwitches) {
     EXPECT_EQ(host_.actions().runningActions(farm.getChildByName("light_ico")), 1);
     UiMan::sendMessage(UiMan::MSG::CITY_FOOD_HIDE_NEW);
     EXPECT_FALSE(farm.getChildByName("new_ico").isVisible());
+}
+
+TEST_F(CitySceneScreen, HostRefreshRollsTheCurrencyBarAndThePlayerInfo) {
+    build();
+    host_.advance(1.5);
+    player().gold = 321;
+    player().name = "Renamed";
+    host_.city().UpdateMainCity();
+    host_.advance(1.5);
+    EXPECT_EQ(text(kCity, "city_pl/gold_num_tx"), "321");
+    EXPECT_EQ(text(kCity, "city_pl/name_label"), "Renamed");
 }
 
 TEST_F(CitySceneScreen, TimedChecksRunEveryInterval) {
