@@ -245,9 +245,9 @@ private:
         for (StatusTimer& entry : schedules)
             if (entry.id) stopTimer(*entry.id);
         if (foodTimer) stopTimer(*foodTimer);
-        CityScene& state = ModuleState<CityScene>::instance();
         // The chat drawer is this city's; a later build has closed it already and opened its own.
-        if (ModuleState<CityScene>::exists() && state.current().get() == this) ChatMainPanel::close();
+        if (ModuleState<CityScene>::exists() && ModuleState<CityScene>::instance().current().get() == this)
+            ChatMainPanel::close();
         builds.clear();
         schedules.clear();
         birdsPl = {};
