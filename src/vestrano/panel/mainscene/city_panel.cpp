@@ -213,15 +213,15 @@ private:
     // reply (or failure) looks at the farm time and the food afresh.
     void foodTick() {
         if (!harvestDue()) return;
-        ScreenRequest harvest{"harvest",
-                              "farm",
-                              Json::object(),
-                              "harvest",
-                              [](const Json& data) {
-                                  PlayerCoreData::addFoodDelta(intField(data, "food", 0));
-                                  UserData::setFarmTime(intField(data, "timer", UserData::getFarmTime()));
-                              },
-                              [](const Json&) { updateState_CurrencyFrame(kCurrencyFrame, false, false, false, true); }};
+        ScreenRequest harvest;
+        harvest.act = "harvest";
+        harvest.mod = "farm";
+        harvest.inFlightKey = "harvest";
+        harvest.apply = [](const Json& data) {
+            PlayerCoreData::addFoodDelta(intField(data, "food", 0));
+            UserData::setFarmTime(intField(data, "timer", UserData::getFarmTime()));
+        };
+        harvest.redraw = [](const Json&) { updateState_CurrencyFrame(kCurrencyFrame, false, false, false, true); };
         harvest.background = true;
         request(std::move(harvest));
     }
@@ -246,8 +246,7 @@ private:
             if (entry.id) stopTimer(*entry.id);
         if (foodTimer) stopTimer(*foodTimer);
         // The chat drawer is this city's; a later build has closed it already and opened its own.
-        if (ModuleState<CityScene>::exists() && ModuleState<CityScene>::instance().current().get() == this)
-            ChatMainPanel::close();
+        if (ModuleState<CityScene>::exists() && ModuleState<CityScene>::instance().current().get() == this) ChatMainPanel::close();
         builds.clear();
         schedules.clear();
         birdsPl = {};

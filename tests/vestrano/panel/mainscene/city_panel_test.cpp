@@ -101,7 +101,9 @@ TEST_F(CitySceneScreen, BuildLaysTheBackdropButtonsFramesAndTimers) {
     // Five status timers of 30 s and, after the first show, one food timer.
     EXPECT_EQ(timersOf("CMainScenePanel city status"), 5);
     for (const auto& t : host_.loop().liveTimers())
-        if (t.owner.rfind("CMainScenePanel city status", 0) == 0) EXPECT_EQ(t.interval, 30);
+        if (t.owner.rfind("CMainScenePanel city status", 0) == 0) {
+            EXPECT_EQ(t.interval, 30);
+        }
     EXPECT_EQ(timersOf("CMainScenePanel city food"), 1);
     EXPECT_TRUE(called("RankMgr:sendMainRequest"));
     EXPECT_TRUE(called("DuplicateMgr:loginGetReward"));
@@ -114,7 +116,7 @@ TEST_F(CitySceneScreen, BackdropScrollsAlongTheAxisItOverflows) {
         bool vertical;
     };
     const Case cases[] = {
-        {{1920, 1280}, 0.5, true},  // the window's aspect: sx == sy, nothing overflows
+        {{1920, 1280}, 0.5, true},  // the window's proportions: sx == sy, nothing overflows
         {{1920, 640}, 1, false},    // wider: sideways
         {{960, 1280}, 1, true},     // taller: up and down
         {{480, 640}, 2, true},      // narrower than the window: scaled up to its width
@@ -389,6 +391,31 @@ TEST_F(CitySceneScreen, TimedChecksRunEveryInterval) {
     EXPECT_EQ(heard(UiMan::MSG::CITY_TAVERN_SHOW_NEW) + heard(UiMan::MSG::CITY_TAVERN_HIDE_NEW), atShow);
     host_.advance(0.2);
     EXPECT_EQ(heard(UiMan::MSG::CITY_TAVERN_SHOW_NEW) + heard(UiMan::MSG::CITY_TAVERN_HIDE_NEW), atShow + 1);
+}
+
+TEST_F(CitySceneScreen, ShowConsultsTheTutorialStepByStep) {
+    struct Case {
+        bool condition, actions;
+        std::vector<std::string> calls;
+    };
+    const std::string goal = "PlayerGuideData.updateGoal OpenInterface 2";
+    const std::string cond = "PlayerGuideData.updateCondition OpenInterface 2";
+    const Case cases[] = {
+        {false, false, {goal, cond, "PlayerGuideData.checkCondition"}},
+        {true, false, {goal, cond, "PlayerGuideData.checkCondition", "PlayerGuideData.doActions", "PlayerGuideData.checkActions"}},
+    };
+    build();
+    for (const Case& c : cases) {
+        seams::setPlayerGuideChecks(c.condition, c.actions);
+        const std::size_t from = seams::calls().size();
+        openInputPlayerNameFor();
+        UiMan::hide(host_.windows().findShown(InputPlayerNamePanel::kScreenName));
+        host_.advance(0.05);
+        std::vector<std::string> guide;
+        for (const auto& call : callsFrom(from))
+            if (call.rfind("PlayerGuideData.", 0) == 0 && call.find("CloseInterface") == std::string::npos) guide.push_back(call);
+        EXPECT_EQ(guide, c.calls) << c.condition << c.actions;
+    }
 }
 
 TEST_F(CitySceneScreen, TutorialHooks) {
