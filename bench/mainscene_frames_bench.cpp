@@ -1,4 +1,5 @@
-// A main-city update with every red dot lit: the currency frame counting its amounts up and
+// Building the main city and its first show on the sample pack; the food tick's rule; and a
+// main-city update with every red dot lit: the currency frame counting its amounts up and
 // the red-dot checks the city runs on each show (bag, heroes, dragon balls, hero-piece shop,
 // arena, smelting, tavern, training) answered by the trays. The hero check walks every hero's
 // six slots and asks for the best spare piece; the due case is the last slot of the last hero.
@@ -18,7 +19,7 @@
 #include "vestrano/data/shop_role.h"
 #include "vestrano/data/user_data.h"
 #include "vestrano/mcplugin/currencyframe.h"
-#include "vestrano/mcplugin/frame_host.h"
+#include "vestrano/panel/mainscene/city_panel.h"
 #include "vestrano/module_table.h"
 #include "vestrano/object/role.h"
 #include "vestrano/requiring.h"
@@ -52,7 +53,6 @@ struct Pack {
 struct City {
     City(const Pack& pack, int heroes) : host(options(pack)) {
         vestrano::bootSystem();
-        vestrano::requireModule(vestrano::FrameHost::kModulePath);
         auto& v = host.player().mutableValues();
         v.level = 30;
         v.gold = 15800;
@@ -79,7 +79,7 @@ struct City {
         vestrano::DragonData::setData({{"light_num", 0}});
         vestrano::ShopRoleData::setData({{"fresh_time", 1767243600}});
         vestrano::UserData::setFirstPay(1);
-        vestrano::openFrameHost("mainscene-frames");
+        vestrano::cityPanel().showCityScene();
     }
     ~City() { vestrano::tearDownSystem(); }
     static host::headless::Options options(const Pack& pack) {
@@ -116,6 +116,37 @@ void BM_CityUpdateEveryRedDotLit(benchmark::State& state) {
     }
     state.SetComplexityN(heroes);
 }
+// One build of the city with its first show (frames, buttons, effects, checks, timers), then
+// its close and destroy, so every round starts without a city.
+void BM_CityBuildAndShow(benchmark::State& state) {
+    host::headless::Options o;
+    o.assetDirs = {std::string(VESTRANO_SOURCE_DIR) + "/assets"};
+    host::headless::HeadlessHost host(o);
+    vestrano::bootSystem();
+    host.userDataHost().setServerTime(1767243600);
+    for (auto _ : state) {
+        vestrano::cityPanel().showCityScene();
+        if (!host.windows().IsPanelPresent(vestrano::CityScene::kScreenName)) state.SkipWithError("no city");
+        host.windows().HideObject(host.windows().findShown(vestrano::CityScene::kScreenName), 0);
+        host.loop().tick();
+    }
+    vestrano::tearDownSystem();
+}
+BENCHMARK(BM_CityBuildAndShow)->Unit(benchmark::kMicrosecond);
+
+// The rule each food tick applies before it may send a harvest.
+void BM_CityFoodTickRule(benchmark::State& state) {
+    host::headless::Options o;
+    o.assetDirs = {std::string(VESTRANO_SOURCE_DIR) + "/assets"};
+    host::headless::HeadlessHost host(o);
+    vestrano::bootSystem();
+    host.player().mutableValues().level = 12;
+    host.userDataHost().setServerTime(1767243600);
+    for (auto _ : state) benchmark::DoNotOptimize(vestrano::harvestDue());
+    vestrano::tearDownSystem();
+}
+BENCHMARK(BM_CityFoodTickRule);
+
 BENCHMARK(BM_CityUpdateEveryRedDotLit)->Arg(5)->Arg(50)->Arg(500)->Unit(benchmark::kMillisecond)->Complexity();
 
 }  // namespace

@@ -21,11 +21,9 @@
 #include "vestrano/data/game_data.h"
 #include "vestrano/helper/news_mgr.h"
 #include "vestrano/helper/uiman.h"
-#include "vestrano/mcplugin/loudspeakpanel.h"
 #include "vestrano/object/enums.h"
 #include "vestrano/seams.h"
 #include "vestrano/module_table.h"
-#include "vestrano/panel/chat_main_panel.h"
 #include "vestrano/panel/screen_table.h"
 #include "vestrano/requiring.h"
 #include "vestrano/value.h"
@@ -295,6 +293,11 @@ void Simulator::emitConsoleLine(const host::headless::Console::Line& line) {
 }
 
 void Simulator::pollRequests() {
+    // Calls into work not built yet, so the transcript shows where a tap ended. A reset (or a
+    // trimmed record) starts over from what the record holds now.
+    const auto& seamCalls = vestrano::seams::calls();
+    if (seamCalls.size() < seamsSeen_) seamsSeen_ = seamCalls.empty() ? 0 : seamCalls.size();
+    for (; seamsSeen_ < seamCalls.size(); ++seamsSeen_) emit("seam", seamCalls[seamsSeen_]);
     const auto& records = host_->messages().requests();
     for (; requestsSeen_ < records.size(); ++requestsSeen_) {
         const auto& r = records[requestsSeen_];
@@ -375,12 +378,12 @@ host::Widget Simulator::widget(const std::string& screenName, const std::string&
 // What the main city puts over its scene once it opens after login, until the city is built:
 // the chat drawer, the loudspeaker marquee (on the top view, standing for the city's panel)
 // and the news poll.
-void Simulator::cityStandIn() {
-    for (const char* module : {vestrano::LoudSpeakPanel::kModulePath, vestrano::ChatMainPanel::kModulePath})
-        if (!vestrano::isModuleLoaded(module)) vestrano::requireModule(module);
-    vestrano::createLoudSpeakPanel(host::windows().getTopView());
-    vestrano::ChatMainPanel::show();
-    vestrano::NewsManager::launchNews();
+// The host opens the main city as the login road's hand-off does, and the news poll starts
+// unless it runs already.
+void Simulator::openCity() {
+    host_->city().OpenMainCity();
+    host_->loop().tick();
+    if (!vestrano::NewsManager::scheduleId()) host_->trap().guard("city", [] { vestrano::NewsManager::launchNews(); });
 }
 
 void Simulator::login(const std::vector<std::string>& words) {
@@ -643,6 +646,9 @@ void Simulator::dispatch(const Command& c) {
     } else if (verb == "updater") {
         need(c, 2, "updater <json>");
         scriptUpdater(jsonFrom(c, 1, "updater script"));
+    } else if (verb == "news") {
+        need(c, 2, "news <json>");
+        host_->news().setNews(jsonFrom(c, 1, "news text").dump());
     } else if (verb == "account") {
         need(c, 2, "account <json>");
         scriptAccount(jsonFrom(c, 1, "account data"));
@@ -674,7 +680,7 @@ void Simulator::dispatch(const Command& c) {
     } else if (verb == "login") {
         login(w);
     } else if (verb == "city") {
-        host_->trap().guard("city", [] { cityStandIn(); });
+        openCity();
     } else if (verb == "expect") {
         expect(c);
     } else if (verb == "dump") {

@@ -66,7 +66,7 @@ private:
     void expectSeen(const Command& c, const std::string& what, bool ever, std::size_t from);
     void expectEntry(const Command& c);
     void callEntry(const Command& c);
-    static void cityStandIn();
+    void openCity();
     void login(const std::vector<std::string>& words);
     void dump(const std::vector<std::string>& words);
     void battle(const Command& c);
@@ -86,6 +86,7 @@ private:
     std::string privateKv_;  // a copy of the input store the run may change; removed at the end
     std::unique_ptr<host::headless::HeadlessHost> host_;
     std::size_t requestsSeen_ = 0;
+    std::size_t seamsSeen_ = 0;  // stand-in calls already in the transcript
     std::vector<int> awaitingReply_;
     std::vector<std::pair<std::string, host::Json>> bus_;
     vestrano::Lifetime busLife_;  // owns the simulator's bus listeners

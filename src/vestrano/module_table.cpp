@@ -59,7 +59,6 @@
 #include "vestrano/checkStatus.h"
 #include "vestrano/helper/fly_ani.h"
 #include "vestrano/mcplugin/currencyframe.h"
-#include "vestrano/mcplugin/frame_host.h"
 #include "vestrano/mcplugin/leftbottomframe.h"
 #include "vestrano/mcplugin/rightbottomframe.h"
 #include "vestrano/mcplugin/setup.h"
@@ -79,6 +78,8 @@
 #include "vestrano/panel/award_panel.h"
 #include "vestrano/panel/enums.h"
 #include "vestrano/panel/login/input_name_panel.h"
+#include "vestrano/panel/mainscene/city.h"
+#include "vestrano/panel/mainscene/city_panel.h"
 #include "vestrano/panel/login/login_mgr.h"
 #include "vestrano/panel/login/login_panel.h"
 #include "vestrano/panel/login/select_server_panel.h"
@@ -185,7 +186,7 @@ ModuleTable systemModules() {
         pending("vestrano/panel/activity/get_gold/get_gold_panel"),
         pending("vestrano/panel/activity/secret_room/secret_room_mgr"),
         pending("vestrano/panel/activity/patrol/patrol_main_panel"),
-        pending("vestrano/panel/mainscene/city"),
+        {City::kModulePath, City::load},
         {LoginMgr::kModulePath, LoginMgr::load, LoginMgr::destroy},
         pending("vestrano/panel/legion/red_bag_panel"),
         pending("vestrano/panel/activity/role_story/role_story_main_panel"),
@@ -211,9 +212,10 @@ ModuleTable systemModules() {
         {FightForceFlowText::kModulePath, FightForceFlowText::load, FightForceFlowText::destroy},
 
         {CheckStatus::kModulePath, CheckStatus::load},
-        // Loaded on demand: the fly animations, and the stand-in city scene carrying the frames.
+        // Loaded on demand: the fly animations.
         {FlyAni::kModulePath, FlyAni::load},
-        {FrameHost::kModulePath, FrameHost::load, FrameHost::destroy},
+        // Loaded on demand: the city scene, when the host first builds the city.
+        {CityScene::kModulePath, CityScene::load, CityScene::destroy},
 
         {BattleAll::kModulePath, BattleAll::load},
         {BattleManager::kModulePath, BattleManager::load, BattleManager::destroy},

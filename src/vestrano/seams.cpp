@@ -63,14 +63,27 @@ void New_SignIn_enter() { note("New_SignIn.enter"); }
 
 void tavernDoGoldSolicit(int times) { note("tavernDoGoldSolicit", std::to_string(times)); }
 void tavernDoCashSolicit(int times) { note("tavernDoCashSolicit", std::to_string(times)); }
+namespace {
+struct GuideChecks {
+    bool condition = false;
+    bool actions = false;
+};
+GuideChecks& guideChecks() {
+    static GuideChecks checks;
+    return checks;
+}
+}  // namespace
+
+void setPlayerGuideChecks(bool condition, bool actions) { guideChecks() = {condition, actions}; }
+
 bool PlayerGuideData_checkCondition() {
     note("PlayerGuideData.checkCondition");
-    return false;
+    return guideChecks().condition;
 }
 void PlayerGuideData_doActions() { note("PlayerGuideData.doActions"); }
 bool PlayerGuideData_checkActions() {
     note("PlayerGuideData.checkActions");
-    return false;
+    return guideChecks().actions;
 }
 void PlayerGuideData_showPanel(int widget) { note("PlayerGuideData.showPanel", std::to_string(widget)); }
 void PlayerGuidePanel_open(const std::string& widget, const Json& param) {
@@ -187,11 +200,25 @@ std::string LegionConfig_getLegionLocalText(const std::string& key) {
     return getLocalString(key);
 }
 
+void RankMgr_sendMainRequest() { note("RankMgr:sendMainRequest"); }
+void SevenDaysADPanel_show() { note("SevenDaysADPanel:show"); }
+void PlayerGuideData_updateCondition(const std::string& key, const Json& value) {
+    note("PlayerGuideData.updateCondition", key + " " + (value.is_number() ? numberText(value.get<double>()) : value.dump()));
+}
+void shop_open() { note("shop.open"); }
+void ronglian_open() { note("ronglian.open"); }
+void TavernMainPanel_show() { note("TavernMainPanel:show"); }
+void TowerBuildingMainPanel_show() { note("TowerBuildingMainPanel:show"); }
+void training_panel_open() { note("training_panel.open"); }
+
 const std::vector<std::string>& calls() {
     static const std::vector<std::string> kNone;
     return record() ? *record() : kNone;
 }
 
-void reset() { record().reset(); }
+void reset() {
+    record().reset();
+    guideChecks() = {};
+}
 
 }  // namespace vestrano::seams

@@ -137,6 +137,24 @@ void MineMgr_sendOpenPanelMsg();
 // Stand-in gives the localised text of `key`.
 std::string LegionConfig_getLegionLocalText(const std::string& key);
 
+// The main city: the arena's first fetch (`RankMgr:sendMainRequest`, no callback), the
+// seven-day sale advert (`SevenDaysADPanel:show`), the tutorial's condition update of a shown
+// screen (`PlayerGuideData.updateCondition`), and the building openers of features not built
+// yet: the shop (`open` of `vestrano/panel/shop/shop`), smelting (`open` of
+// `vestrano/panel/ronglian/ronglian`), the tavern (`TavernMainPanel:show`), the tower
+// (`TowerBuildingMainPanel:show`) and training (`open` of `vestrano/panel/training/training_panel`).
+void RankMgr_sendMainRequest();
+void SevenDaysADPanel_show();
+void PlayerGuideData_updateCondition(const std::string& key, const Json& value);
+void shop_open();
+void ronglian_open();
+void TavernMainPanel_show();
+void TowerBuildingMainPanel_show();
+void training_panel_open();
+// What the tutorial stand-in's two checks give until the next reset (false, false by default):
+// tests of the screens that consult the tutorial drive its later steps with it.
+void setPlayerGuideChecks(bool condition, bool actions);
+
 // The seams called since the last reset, in order: the name, then a blank and the argument
 // (texts as given, values as JSON) when there is one.
 const std::vector<std::string>& calls();

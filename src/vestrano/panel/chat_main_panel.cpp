@@ -88,7 +88,9 @@ std::function<void(A...)> guarded(const std::function<std::function<void()>(std:
 
 class ChatMainScreen : public Screen<ChatMainScreen, ChatMainPanel> {
 public:
-    static constexpr ScreenDecl kScreen{ChatMainPanel::kScreenName, ChatMainPanel::kLayout, "", "", ZUQ_SHOW::NORMAL};
+    // An overlay, so the city under the drawer stays the front screen and keeps taking taps.
+    static constexpr ScreenDecl kScreen{ChatMainPanel::kScreenName, ChatMainPanel::kLayout, "", "", ZUQ_SHOW::NORMAL, 0,
+                                        ZUQ_HIDE::SMART_HIDE, true, true};
 
     void updateCloseBtnVis() {
         handle_.setVisible(PlayerCoreData::getPlayerLevel() >= getGlobalIntegerValue("ChatOpenLevel", 0));
@@ -528,6 +530,11 @@ void ChatMainPanel::destroy() { ModuleState<ChatMainPanel>::destroy(); }
 void ChatMainPanel::show() {
     ChatMainPanel& self = ModuleState<ChatMainPanel>::instance();
     if (auto screen = ChatMainScreen::open()) self.screen = screen;
+}
+
+void ChatMainPanel::close() {
+    if (!ModuleState<ChatMainPanel>::exists()) return;
+    if (auto screen = ModuleState<ChatMainPanel>::instance().screen.lock()) screen->close();
 }
 
 void ChatMainPanel_updateCloseBtnVis() {

@@ -34,6 +34,8 @@ public:
     static void destroy();
     // Builds the drawer (the main city, once per build of its scene).
     static void show();
+    // Closes the drawer the city built (the city's destroy, or its replacement by a new build).
+    static void close();
 
     // Set once the drawer's layout has been initialised; the global entries act only then.
     bool created = false;

@@ -51,6 +51,8 @@ struct ScreenDecl {
     ZUQ_HIDE hideMode = ZUQ_HIDE::SMART_HIDE;
     // A second open while one of this name is shown does nothing.
     bool singleInstance = true;
+    // Floats above the other screens: it covers none (the chat drawer over the city).
+    bool overlay = false;
 };
 
 // A request a screen sends (`ScreenBase::request`).
@@ -180,7 +182,8 @@ public:
     static std::shared_ptr<Derived> open(Args&&... args) {
         const ScreenDecl& decl = Derived::kScreen;
         if (decl.singleInstance && UiMan::isPanelPresent(decl.name)) return nullptr;
-        host::SceneObject obj = host::windows().createObj(decl.layout, decl.name);
+        host::SceneObject obj = decl.overlay ? host::windows().createObj(decl.layout, decl.name, false, true, false)
+                                             : host::windows().createObj(decl.layout, decl.name);
         if (!obj) return nullptr;
         auto screen = std::make_shared<Derived>(std::forward<Args>(args)...);
         attach(screen, obj);

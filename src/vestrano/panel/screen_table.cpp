@@ -3,13 +3,13 @@
 #include "vestrano/data/user_data.h"
 #include "vestrano/helper/basic.h"
 #include "vestrano/mcplugin/fightforce.h"
-#include "vestrano/mcplugin/frame_host.h"
 #include "vestrano/mcplugin/playertips.h"
 #include "vestrano/mcplugin/select_head.h"
 #include "vestrano/panel/award_panel.h"
 #include "vestrano/panel/bulletin_board.h"
 #include "vestrano/panel/chat_main_panel.h"
 #include "vestrano/panel/input_player_name_panel.h"
+#include "vestrano/panel/mainscene/city_panel.h"
 #include "vestrano/panel/news.h"
 #include "vestrano/panel/login/input_name_panel.h"
 #include "vestrano/panel/login/login_mgr.h"
@@ -44,13 +44,6 @@ std::vector<std::string> textList(const Json& args) {
 
 std::string textArg(const Json& args, const char* fallback) {
     return args.is_string() ? args.get<std::string>() : std::string(fallback);
-}
-
-std::function<void(const Json&)> openFrameHostFor(const char* frame) {
-    return [frame](const Json&) {
-        need(FrameHost::kModulePath);
-        openFrameHost(frame);
-    };
 }
 
 std::vector<ScreenEntry> build() {
@@ -140,12 +133,9 @@ std::vector<ScreenEntry> build() {
                                                 : std::nullopt);
          },
          Json{{"rid", 2}, {"from", 2}}, "PublicGainRolePanelScreen"},
-        // The main city's plug-in frames, each on a stand-in of the city's scene.
-        {"currencyframe", FrameHost::kModulePath, openFrameHostFor("currencyframe"), nullptr, "CurrencyFrameTest"},
-        {"leftbottomframe", FrameHost::kModulePath, openFrameHostFor("leftbottomframe"), nullptr, "LeftBottomFrameTest"},
-        {"rightbottomframe", FrameHost::kModulePath, openFrameHostFor("rightbottomframe"), nullptr,
-         "RightBottomFrameTest"},
-        {"mainscene-frames", FrameHost::kModulePath, openFrameHostFor("mainscene-frames"), nullptr, "FrameHostTest"},
+        // The main city, as the host builds it.
+        {CityScene::kScreenName, CityScene::kModulePath, [](const Json&) { cityPanel().showCityScene(); }, nullptr,
+         "CitySceneScreen"},
         {LoginPanel::kScreenName, LoginPanel::kModulePath, [](const Json&) { loginMgr_showLoginPanel(); }, nullptr,
          "LoginPanelScreen"},
         {InputNamePanel::kScreenName, InputNamePanel::kModulePath, [](const Json&) { loginMgr_showInputNamePanel(); },

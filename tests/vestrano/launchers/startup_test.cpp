@@ -86,7 +86,7 @@ const std::vector<std::string> kOnDemandModules = {"vestrano/panel/prompt/help_p
                                                    "vestrano/panel/tips/piece_road_tips",
                                                    "vestrano/panel/public_gain_role_panel",
                                                    "vestrano/helper/fly_ani",
-                                                   "vestrano/mcplugin/frame_host",
+                                                   "vestrano/panel/mainscene/city_panel",
                                                    "vestrano/panel/login/input_name_panel",
                                                    "vestrano/panel/login/select_server_panel",
                                                    "vestrano/panel/update_notice_panel"};

@@ -1,5 +1,5 @@
 #pragma once
-// The sample pack booted, with the frames' stand-in city scene at hand.
+// The sample pack booted, with a bare scene for the frames at hand (frame_host.h).
 #include <string>
 #include <vector>
 
@@ -14,7 +14,14 @@ namespace vestrano::testing {
 
 class FrameTest : public ScreenTest {
 protected:
-    FrameTest() : ScreenTest(FrameHost::kModulePath) {}
+    void SetUp() override {
+        ScreenTest::SetUp();
+        FrameHost::load();
+    }
+    void TearDown() override {
+        FrameHost::destroy();
+        ScreenTest::TearDown();
+    }
 
     // Opens the stand-in city scene carrying `frame` ("mainscene-frames" for all three).
     void openHost(const std::string& frame) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 
 #include "vestrano/helper/news_mgr.h"
@@ -140,7 +142,12 @@ TEST_F(LoginMgrRoad, OrdinaryHandOffOpensTheCityStartsNewsClaimsAndPlaysMusicPas
         EXPECT_EQ(host_.city().builds(), builds + 1);
         EXPECT_EQ(host_.city().functionOpenedTimes().size(), updates + 1);
         EXPECT_TRUE(NewsManager::scheduleId().has_value());
-        EXPECT_EQ(seams::calls(), std::vector<std::string>{"DuplicateMgr:loginGetReward"});
+        // The road's own claim comes before the city, which the host builds on the next tick.
+        const std::vector<std::string>& since = seams::calls();  // `enter` starts the record afresh
+        ASSERT_FALSE(since.empty());
+        EXPECT_EQ(since.front(), "DuplicateMgr:loginGetReward");
+        EXPECT_NE(std::find(since.begin(), since.end(), "RankMgr:sendMainRequest"), since.end());
+        EXPECT_TRUE(host_.windows().IsPanelPresent("CMainScenePanel"));
         bool music = false;
         for (std::size_t i = sounds; i < host_.sound().events().size(); ++i)
             music |= host_.sound().events()[i].name == "E_CITY_BGM";

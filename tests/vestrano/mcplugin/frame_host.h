@@ -1,7 +1,8 @@
 #pragma once
-// A stand-in for the main city's scene, for the simulator and the tests: a screen whose
-// overlay panel "city_pl" carries the plug-in frames, built in the city's order (left-bottom
-// tray, right-bottom tray, currency frame) under the city's frame names.
+// A bare scene for the frames' tests: a screen whose overlay panel "city_pl" carries one
+// plug-in frame alone, or the three trays and bars in the city's order (left-bottom tray,
+// right-bottom tray, currency frame) under the city's frame names, without the city's
+// buildings, checks and timers. The system's one city is panel/mainscene/city_panel.
 #include <string>
 
 namespace vestrano {

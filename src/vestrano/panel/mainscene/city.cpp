@@ -1,0 +1,201 @@
+#include "vestrano/panel/mainscene/city.h"
+
+#include "host/color.h"
+#include "host/entries.h"
+#include "host/host.h"
+#include "vestrano/checkStatus.h"
+#include "vestrano/data/game_data.h"
+#include "vestrano/data/player_core_data.h"
+#include "vestrano/error.h"
+#include "vestrano/helper/basic.h"
+#include "vestrano/helper/game_controller.h"
+#include "vestrano/helper/uiman.h"
+#include "vestrano/mcplugin/plugin_frame.h"
+#include "vestrano/panel/enums.h"
+#include "vestrano/panel/input_player_name_panel.h"
+#include "vestrano/panel/mainscene/city_panel.h"
+#include "vestrano/requiring.h"
+#include "vestrano/seams.h"
+
+namespace vestrano {
+
+namespace {
+
+using MSG = UiMan::MSG;
+
+constexpr const char* kFullBadge = "uires/ui_3rd/common/image/full_point.png";
+constexpr const char* kNewBadge = "uires/ui_3rd/common/image/new_point.png";
+
+void openRank() { seams::RankMainPanel_show(); }
+void openActivityHall() { seams::genActivityHall(1); }
+
+const CityBuilding& building(const char* widget) {
+    for (const CityBuilding& b : cityBuildings())
+        if (std::string_view(b.widget) == widget) return b;
+    throw Error(std::string("no city building ") + widget);
+}
+
+// The rule every building's tap follows: its open level, then the name, then the tutorial's
+// report, then the feature.
+void tapBuilding(const CityBuilding& b) {
+    if (b.tapLevelKey != nullptr) {
+        const double level = getGlobalIntegerValue(b.tapLevelKey, 0);
+        if (static_cast<double>(PlayerCoreData::getPlayerLevel()) < level) {
+            GameController::showPrompts(formatText(getLocalString("E_STR_TRAIN_LIMIT"), {level}), COLOR_TYPE::RED);
+            return;
+        }
+    }
+    if (b.nameEntry != 0 && PlayerCoreData::getPlayerName().empty()) {
+        openInputPlayerName(b.nameEntry);
+        return;
+    }
+    if (b.guideKey != nullptr) seams::mainsceneOnClickAPI(b.guideKey);
+    b.open();
+}
+
+host::Widget child(const host::Widget& button, const char* name) { return button.alive() ? button.getChildByName(name) : host::Widget(); }
+
+}  // namespace
+
+const std::vector<CityBuilding>& cityBuildings() {
+    static const std::vector<CityBuilding> kBuildings = {
+        {"shop_btn", "StoreOpenLevel", "StoreOpenLevel", 0, "shop", seams::shop_open, shopClick},
+        {"smelt_btn", "ForgeOpenLevel", "ForgeOpenLevel", 0, "smelt", seams::ronglian_open, smeltClick},
+        {"mine_btn", "MineOpenLevel", "MineOpenLevel", static_cast<int>(NAME_ENTRY_TYPE::MINE), nullptr, seams::MineMgr_sendOpenPanelMsg,
+         mineClick},
+        {"rank_btn", "RankOpenLevel", "RankOpenLevel", static_cast<int>(NAME_ENTRY_TYPE::ARENA), "rank", openRank, rankClick},
+        {"activity_btn", "ActivitiesOpenLevel", "ActivitiesOpenLevel", 0, nullptr, openActivityHall, activityClick},
+        {"tavern_btn", nullptr, "GetGodRoleOpenLevel", 0, nullptr, seams::TavernMainPanel_show, tavernClick},
+        {"farm_btn", nullptr, nullptr, 0, nullptr, seams::FarmPanel_open, farmClick},
+        {"tower_btn", nullptr, "TowerOpenLevel", 0, nullptr, seams::TowerBuildingMainPanel_show, towerClick},
+        {"train_btn", "TrainingOpenLevel", "TrainingOpenLevel", 0, "train", seams::training_panel_open, trainClick},
+        {"legion_btn", "LegionOpenLevel", "LegionOpenLevel", static_cast<int>(NAME_ENTRY_TYPE::LEGION), nullptr,
+         seams::LegionMgr_sendGetMessage, legionClick},
+    };
+    return kBuildings;
+}
+
+void shopClick() { tapBuilding(building("shop_btn")); }
+void smeltClick() { tapBuilding(building("smelt_btn")); }
+void mineClick() { tapBuilding(building("mine_btn")); }
+void rankClick() { tapBuilding(building("rank_btn")); }
+void activityClick() { tapBuilding(building("activity_btn")); }
+void tavernClick() { tapBuilding(building("tavern_btn")); }
+void farmClick() { tapBuilding(building("farm_btn")); }
+void towerClick() { tapBuilding(building("tower_btn")); }
+void trainClick() { tapBuilding(building("train_btn")); }
+void legionClick() { tapBuilding(building("legion_btn")); }
+
+void onClickDuplicate() {
+    seams::mainsceneOnClickAPI("duplicate");
+    seams::DuplicateScene_showDuplicateScene();
+}
+
+void updateBuildsOpenStatus(const CityButtons& builds) {
+    const auto level = static_cast<double>(PlayerCoreData::getPlayerLevel());
+    for (const CityBuilding& b : cityBuildings()) {
+        if (b.titleLevelKey == nullptr) continue;
+        auto it = builds.find(b.widget);
+        if (it == builds.end()) continue;
+        host::Widget title = child(it->second, "title_ico");
+        if (title.alive()) title.setGrey(level < getGlobalIntegerValue(b.titleLevelKey, 0));
+    }
+}
+
+void showLightEffect(const host::Widget& button) { plugin::showLight(child(button, "light_ico"), child(button, "new_ico"), false); }
+
+void hideLightEffect(const host::Widget& button) { plugin::hideLight(child(button, "light_ico"), child(button, "new_ico")); }
+
+const std::vector<const char*>& cityMarkerMessages() {
+    static const std::vector<const char*> kMessages = {
+        MSG::CITY_FOOD_SHOW_FULL, MSG::CITY_FOOD_SHOW_NEW,  MSG::CITY_FOOD_HIDE_NEW,   MSG::CITY_RANK_SHOW_NEW,   MSG::CITY_RANK_HIDE_NEW,
+        MSG::CITY_SMELT_SHOW_NEW, MSG::CITY_SMELT_HIDE_NEW, MSG::CITY_TAVERN_SHOW_NEW, MSG::CITY_TAVERN_HIDE_NEW, MSG::CITY_TRAIN_SHOW_NEW,
+        MSG::CITY_TRAIN_HIDE_NEW, MSG::CITY_TOWER_SHOW_NEW, MSG::CITY_TOWER_HIDE_NEW,
+    };
+    return kMessages;
+}
+
+const std::vector<std::pair<const char*, const char*>>& cityPointerMessages() {
+    static const std::vector<std::pair<const char*, const char*>> kMessages = {
+        {MSG::PLAYERGUIDE_CITY_SHOPBTN, "shop_btn"},         {MSG::PLAYERGUIDE_CITY_SMELTBTN, "smelt_btn"},
+        {MSG::PLAYERGUIDE_CITY_TAVERNBTN, "tavern_btn"},     {MSG::PLAYERGUIDE_CITY_TRAINBTN, "train_btn"},
+        {MSG::PLAYERGUIDE_CITY_RANKBTN, "rank_btn"},         {MSG::PLAYERGUIDE_CITY_FARMBTN, "farm_btn"},
+        {MSG::PLAYERGUIDE_CITY_ACTIVITYBTN, "activity_btn"}, {MSG::PLAYERGUIDE_CITY_LEGIONBTN, "legion_btn"},
+    };
+    return kMessages;
+}
+
+bool routeMarkerMessage(const std::string& msg, const CityButtons& builds) {
+    struct Route {
+        const char* msg;
+        const char* button;
+        bool show;
+        const char* badge;  // the farm's badge image set first; null: left as it is
+    };
+    static const Route kRoutes[] = {
+        {MSG::CITY_FOOD_SHOW_FULL, "farm_btn", true, kFullBadge},  {MSG::CITY_FOOD_SHOW_NEW, "farm_btn", true, kNewBadge},
+        {MSG::CITY_FOOD_HIDE_NEW, "farm_btn", false, nullptr},     {MSG::CITY_RANK_SHOW_NEW, "rank_btn", true, nullptr},
+        {MSG::CITY_RANK_HIDE_NEW, "rank_btn", false, nullptr},     {MSG::CITY_SMELT_SHOW_NEW, "smelt_btn", true, nullptr},
+        {MSG::CITY_SMELT_HIDE_NEW, "smelt_btn", false, nullptr},   {MSG::CITY_TAVERN_SHOW_NEW, "tavern_btn", true, nullptr},
+        {MSG::CITY_TAVERN_HIDE_NEW, "tavern_btn", false, nullptr}, {MSG::CITY_TRAIN_SHOW_NEW, "train_btn", true, nullptr},
+        {MSG::CITY_TRAIN_HIDE_NEW, "train_btn", false, nullptr},   {MSG::CITY_TOWER_SHOW_NEW, "tower_btn", true, nullptr},
+        {MSG::CITY_TOWER_HIDE_NEW, "tower_btn", false, nullptr},
+    };
+    for (const Route& r : kRoutes) {
+        if (msg != r.msg) continue;
+        auto it = builds.find(r.button);
+        if (it == builds.end()) return true;
+        const host::Widget& button = it->second;
+        if (r.badge != nullptr) {
+            // Only on a button that has both marker images, so a half marker stays untouched.
+            host::Widget badge = child(button, "new_ico");
+            if (!badge.alive() || !child(button, "light_ico").alive()) return true;
+            badge.loadTexture(r.badge);
+        }
+        if (r.show) showLightEffect(button);
+        else hideLightEffect(button);
+        return true;
+    }
+    return false;
+}
+
+void cityCheckStatus(const std::string& name) {
+    using Check = void (*)();
+    static const std::pair<const char*, Check> kChecks[] = {
+        {"rank", checkRank},   {"tower", checkTower}, {"smelt", checkRongLian},         {"tavern", checkFreeSolicit},
+        {"train", checkTrain}, {"bag", checkBag},     {"dragon_ball", checkDragonBall}, {"shop_role", checkShopRole},
+    };
+    if (name == "hero") {
+        checkHero();
+        return;
+    }
+    for (const auto& [checkName, check] : kChecks)
+        if (name == checkName) return check();
+}
+
+void City::load() {
+    using Fn = void (*)();
+    static const std::pair<const char*, Fn> kEntries[] = {
+        {"onClickGoldMine", mineClick},
+        {"onClickRank", rankClick},
+        {"onClickLegion", legionClick},
+        {"onClickActivity", activityClick},
+        {"onClickTavern", tavernClick},
+        {"onClickTower", towerClick},
+        {"onClickTrain", trainClick},
+        {"onClickRongLian", smeltClick},
+        {"onClickShop", shopClick},
+        {"onClickDuplicate", onClickDuplicate},
+        // The city scene's own entries; its module loads when the host first asks for it.
+        {"showCityScene", [] { cityPanel().showCityScene(); }},
+        {"updateMainCity", [] { cityPanel().updateMainCity(); }},
+        {"updatePlayerInfo", [] { cityPanel().updatePlayerInfo(); }},
+    };
+    for (const auto& [name, fn] : kEntries)
+        host::entries().add(name, [fn = fn](const Json&) {
+            fn();
+            return Json();
+        });
+}
+
+}  // namespace vestrano

@@ -1,0 +1,320 @@
+#include "vestrano/panel/mainscene/city_panel.h"
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include "host/director.h"
+#include "host/effects.h"
+#include "host/host.h"
+#include "vestrano/data/game_data.h"
+#include "vestrano/data/player_core_data.h"
+#include "vestrano/data/user_data.h"
+#include "vestrano/helper/basic.h"
+#include "vestrano/helper/game_controller.h"
+#include "vestrano/helper/uiman.h"
+#include "vestrano/mcplugin/currencyframe.h"
+#include "vestrano/mcplugin/leftbottomframe.h"
+#include "vestrano/mcplugin/loudspeakpanel.h"
+#include "vestrano/mcplugin/playerinfoframe.h"
+#include "vestrano/mcplugin/rightbottomframe.h"
+#include "vestrano/module.h"
+#include "vestrano/panel/chat_main_panel.h"
+#include "vestrano/panel/mainscene/city.h"
+#include "vestrano/panel/screen.h"
+#include "vestrano/requiring.h"
+#include "vestrano/seams.h"
+
+namespace vestrano {
+
+namespace {
+
+constexpr const char* kCurrencyFrame = "currencyframe";
+constexpr const char* kPlayerInfoFrame = "playerinfoframe";
+// The tutorial's ids of the city screen and of the widgets it may point at on it, in the order
+// it is offered them.
+constexpr int kGuideCityScreen = 2;
+constexpr int kGuideWidgets[] = {2, 3, 4, 5, 6, 8, 7, 43, 64, 67, 72, 79, 96, 91};
+
+struct LoopingEffect {
+    const char* name;
+    const char* button;
+    double x, y, scale;
+};
+constexpr LoopingEffect kEffects[] = {
+    {"gold", "shop_btn", -10, 49, 1},        {"tavern", "tavern_btn", -10, 22, 1}, {"smelt_fire", "smelt_btn", -57, -17, 1},
+    {"smelt_smoke", "smelt_btn", 4, 120, 1}, {"sakura", "rank_btn", 18, -16, 0.7},
+};
+
+void need(const char* module) {
+    if (!isModuleLoaded(module)) requireModule(module);
+}
+
+}  // namespace
+
+// The scene object of one built city. Its fields are this build's: a second build is a second
+// screen, so an old city's late destroy cannot reach the new one's timers.
+class CityScreen : public Screen<CityScreen, CityScene> {
+public:
+    static constexpr ScreenDecl kScreen{CityScene::kScreenName, CityScene::kLayout, "", "", ZUQ_SHOW::NORMAL, 0};
+
+    struct StatusTimer {
+        std::string name;
+        double timer;  // seconds; -1: checked at a show only
+        std::optional<host::TimerId> id;
+    };
+
+    CityButtons builds;
+    std::vector<StatusTimer> schedules;
+    host::Widget birdsPl;
+    bool firstLogin = false;
+    bool adFlag = false;
+    std::optional<host::TimerId> foodTimer;
+
+    void msgCallback(const std::string& msg, const Json& param) {
+        if (routeMarkerMessage(msg, builds)) return;
+        playerGuideMsg(msg, param);
+    }
+
+    void playerGuideMsg(const std::string& msg, const Json& param) {
+        for (const auto& [message, button] : cityPointerMessages()) {
+            if (msg != message) continue;
+            auto it = builds.find(button);
+            if (it != builds.end() && it->second.alive()) seams::PlayerGuidePanel_open(it->second.getName(), param);
+            return;
+        }
+    }
+
+private:
+    void onInit() override {
+        const auto scroll = bind<host::ui::ScrollView>("city_sv");
+        const auto overlay = bind<host::ui::Node>("city_pl");
+        birdsPl = bind<host::ui::Node>("birds_pl").widget();
+        auto backdrop = bind<host::ui::ImageView>("city_bg_img");
+        std::vector<std::pair<const CityBuilding*, host::ui::Button>> buttons;
+        for (const CityBuilding& b : cityBuildings())
+            buttons.emplace_back(&b, bind<host::ui::Button>(std::string("city_bg_img/") + b.widget));
+        layBackdrop(scroll, overlay, backdrop);
+        for (auto& [b, button] : buttons) {
+            GameController::addButtonSound(button.widget(), BUTTON_SOUND_TYPE::CLICK_EFFECT);
+            onTap(button, b->tap);
+            builds[b->widget] = button.widget();
+        }
+        addEffects();
+        updateBuildsOpenStatus(builds);
+        createFrames(overlay.widget());
+        registerUIEvent();
+        seams::RankMgr_sendMainRequest();
+        startStatusTimers();
+    }
+
+    // The backdrop covers the window both ways and scrolls along the axis it overflows.
+    void layBackdrop(host::ui::ScrollView scroll, host::ui::Node overlay, host::ui::ImageView backdrop) {
+        const host::Size window = host::director().getWinSize();
+        scroll.setSize(window);
+        overlay.setSize(window);
+        const host::WidgetPtr keep = backdrop.widget().retain();
+        backdrop.removeFromParent();
+        const host::Size size = backdrop.getSize();
+        const BackdropFit fit = fitBackdrop(window, size);
+        const double s = fit.scale;
+        backdrop.setScale(s);
+        backdrop.setPosition(size.width * s / 2, size.height * s / 2);
+        scroll.setDirection(fit.vertical ? host::ScrollDirection::Vertical : host::ScrollDirection::Horizontal);
+        scroll.setInnerContainerSize({size.width * s, size.height * s});
+        scroll.addChild(backdrop);
+    }
+
+    void addEffects() {
+        for (const LoopingEffect& e : kEffects) {
+            auto it = builds.find(e.button);
+            if (it == builds.end()) continue;
+            const host::WidgetPtr node = host::effects().createUIEffect();
+            host::EffectNode effect{host::Widget(node)};
+            effect.Show(e.name, 0);
+            host::Widget w = effect.widget();
+            w.setPosition(e.x, e.y);
+            if (e.scale != 1) w.setScale(e.scale);
+            it->second.addChild(w);
+        }
+    }
+
+    static void createFrames(const host::Widget& overlay) {
+        need(LoudSpeakPanel::kModulePath);
+        need(ChatMainPanel::kModulePath);
+        createLeftBottomFrame(overlay, "leftbottomframe");
+        createPlayerInfoFrame(overlay, kPlayerInfoFrame, true, 1);
+        createRightBottomFrame(overlay, "rightbottomframe");
+        createLoudSpeakPanel(overlay);
+        createCurrencyFrame(overlay, kCurrencyFrame, true);
+        ChatMainPanel::show();
+    }
+
+    void registerUIEvent() {
+        auto listen = [this](const char* msg) {
+            subscribe(msg, [this, name = std::string(msg)](const Json& param) { msgCallback(name, param); });
+        };
+        for (const char* msg : cityMarkerMessages()) listen(msg);
+        for (const auto& pointer : cityPointerMessages()) listen(pointer.first);
+    }
+
+    void unregisterUIEvent() {
+        for (const char* msg : cityMarkerMessages()) unsubscribe(msg);
+        for (const auto& pointer : cityPointerMessages()) unsubscribe(pointer.first);
+    }
+
+    void startStatusTimers() {
+        const double interval = getGlobalIntegerValue("CheckBuildingStatusInterval", CityScene::kDefaultStatusInterval);
+        schedules = {{"rank", -1, {}},        {"farm", interval, {}},   {"tower", interval, {}},
+                     {"smelt", interval, {}}, {"tavern", interval, {}}, {"train", interval, {}}};
+        for (StatusTimer& entry : schedules) {
+            if (entry.id || entry.timer <= 0) continue;
+            entry.id = every(
+                entry.timer, [name = entry.name](double) { cityCheckStatus(name); }, "city status " + entry.name);
+        }
+    }
+
+    void onShow() override {
+        updateState_CurrencyFrame(kCurrencyFrame, false, false, false, true);
+        updateState_PlayerInfoFrame(kPlayerInfoFrame);
+        for (const char* check : {"bag", "hero", "dragon_ball", "shop_role", "farm", "tower", "rank", "smelt", "tavern", "train"})
+            cityCheckStatus(check);
+        if (!firstLogin) {
+            seams::DuplicateMgr_loginGetReward();
+            firstLogin = true;
+        }
+        ChatMainPanel_updateCloseBtnVis();
+        updateVisibilityByLevelRestrict_CurrencyFrame(kCurrencyFrame);
+        if (!adFlag && sevenDayAdWindowOpen()) {
+            adFlag = true;
+            if (UserData::getSevenDayADFlag() == std::optional<std::int64_t>(0)) {
+                seams::SevenDaysADPanel_show();
+                return;
+            }
+        }
+        if (!foodTimer)
+            foodTimer = every(
+                1, [this](double) { foodTick(); }, "city food");
+        onShowForPlayerGuide();
+    }
+
+    static bool sevenDayAdWindowOpen() {
+        const RowPtr row = GameData::instance().getMapData("activities.dat").find("seven_day");
+        const double openLevel = row ? row->number("OpenLevel").value_or(0) : 0;
+        const double adLevel = getGlobalIntegerValue("SevenDayADLevel", CityScene::kDefaultAdLevel);
+        const double duration = getGlobalIntegerValue("SevenDayDuration", 0);
+        const auto level = static_cast<double>(PlayerCoreData::getPlayerLevel());
+        const std::optional<std::int64_t> day = UserData::getSevenDayOpenDays();
+        if (level < openLevel || level < adLevel || !day) return false;
+        return *day >= 0 && static_cast<double>(*day) <= duration;
+    }
+
+    // One harvest at a time: while one is out no tick sends, and the first tick after its
+    // reply (or failure) looks at the farm time and the food afresh.
+    void foodTick() {
+        if (!harvestDue()) return;
+        ScreenRequest harvest;
+        harvest.act = "harvest";
+        harvest.mod = "farm";
+        harvest.inFlightKey = "harvest";
+        harvest.apply = [](const Json& data) {
+            PlayerCoreData::addFoodDelta(intField(data, "food", 0));
+            UserData::setFarmTime(intField(data, "timer", UserData::getFarmTime()));
+        };
+        harvest.redraw = [](const Json&) { updateState_CurrencyFrame(kCurrencyFrame, false, false, false, true); };
+        harvest.background = true;
+        request(std::move(harvest));
+    }
+
+    void onShowForPlayerGuide() {
+        seams::PlayerGuideData_updateGoal("OpenInterface", kGuideCityScreen);
+        seams::PlayerGuideData_updateCondition("OpenInterface", kGuideCityScreen);
+        if (!seams::PlayerGuideData_checkCondition()) return;
+        seams::PlayerGuideData_doActions();
+        if (!seams::PlayerGuideData_checkActions()) return;
+        for (int widget : kGuideWidgets) seams::PlayerGuideData_showPanel(widget);
+    }
+
+    void onHide() override {
+        UiMan::sendMessage(UiMan::MSG::PLAYERGUIDE_CLOSE_PANEL);
+        seams::PlayerGuideData_updateGoal("CloseInterface", kGuideCityScreen);
+    }
+
+    void onDestroy() override {
+        unregisterUIEvent();
+        for (StatusTimer& entry : schedules)
+            if (entry.id) stopTimer(*entry.id);
+        if (foodTimer) stopTimer(*foodTimer);
+        // The chat drawer is this city's; a later build has closed it already and opened its own.
+        if (ModuleState<CityScene>::exists() && ModuleState<CityScene>::instance().current().get() == this) ChatMainPanel::close();
+        builds.clear();
+        schedules.clear();
+        birdsPl = {};
+        firstLogin = false;
+        adFlag = false;
+        foodTimer.reset();
+    }
+};
+
+void CityScene::load() { ModuleState<CityScene>::create(); }
+void CityScene::destroy() { ModuleState<CityScene>::destroy(); }
+
+bool harvestDue() {
+    const std::int64_t level = PlayerCoreData::getPlayerLevel();
+    const RowPtr row = GameData::instance().getMapData("level.dat").find(std::to_string(level));
+    const double cap = row ? row->number("FoodMax").value_or(0) : 0;
+    if (UserData::getServerTime() - UserData::getFarmTime() < CityScene::kHarvestSeconds) return false;
+    return static_cast<double>(PlayerCoreData::getFoodValue()) < cap;
+}
+
+BackdropFit fitBackdrop(host::Size window, host::Size backdrop) {
+    // An empty backdrop is not scaled along that axis.
+    const double sx = backdrop.width > 0 ? window.width / backdrop.width : 1;
+    const double sy = backdrop.height > 0 ? window.height / backdrop.height : 1;
+    return {std::max(sx, sy), sx >= sy};
+}
+
+CityScene& cityPanel() {
+    need(CityScene::kModulePath);
+    return ModuleState<CityScene>::instance();
+}
+
+void CityScene::showCityScene() {
+    if (auto old = current()) {
+        ChatMainPanel::close();
+        old->close();
+    }
+    screen = CityScreen::open();
+}
+
+void CityScene::updateMainCity() {
+    updateState_CurrencyFrame(kCurrencyFrame, false, false, false, true);
+    updatePlayerInfo();
+}
+
+void CityScene::updatePlayerInfo() { updateState_PlayerInfoFrame(kPlayerInfoFrame); }
+
+host::Widget getBuildBtn(const std::string& name) {
+    if (!ModuleState<CityScene>::exists()) return {};
+    auto city = ModuleState<CityScene>::instance().current();
+    if (!city || !city->alive()) return {};
+    auto it = city->builds.find(name);
+    return it == city->builds.end() ? host::Widget() : it->second;
+}
+
+namespace {
+void setBuildsName(bool visible) {
+    if (!ModuleState<CityScene>::exists()) return;
+    auto city = ModuleState<CityScene>::instance().current();
+    if (!city || !city->alive()) return;
+    for (const auto& [name, button] : city->builds) {
+        host::Widget title = button.alive() ? button.getChildByName("title_ico") : host::Widget();
+        if (title.alive()) title.setVisible(visible);
+    }
+}
+}  // namespace
+
+void showBuildsName() { setBuildsName(true); }
+void hideBuildsName() { setBuildsName(false); }
+
+}  // namespace vestrano

@@ -1,0 +1,69 @@
+#pragma once
+// The main city scene: the hub the player comes back to between features. A backdrop larger
+// than the window scrolls under the ten building buttons (panel/mainscene/city); the plug-in
+// frames, the loudspeaker marquee and the chat drawer lie over it. While it is built it runs
+// the status checks on timers, harvests food in the background, claims idle rewards at its
+// first show, offers the seven-day sale advert once and reports its showing to the tutorial.
+//
+// The host builds it through the entry showCityScene (after the login road, after the first-
+// login intro). It opens one city at a time: a second showCityScene while a city is built
+// closes the old one first (its timers, subscriptions and chat drawer end at once) and builds
+// a new one from the start.
+#include <memory>
+#include <string>
+
+#include "host/widget.h"
+#include "vestrano/value.h"
+
+namespace vestrano {
+
+class CityScreen;
+
+class CityScene {
+public:
+    static constexpr const char* kModulePath = "vestrano/panel/mainscene/city_panel";
+    static constexpr const char* kScreenName = "CMainScenePanel";
+    static constexpr const char* kLayout = "panel/city_panel.json";
+    // The status checks' interval when global.dat has no CheckBuildingStatusInterval.
+    static constexpr double kDefaultStatusInterval = 30;
+    // The background harvest: at most one in flight, once this long after the last one.
+    static constexpr std::int64_t kHarvestSeconds = 360;
+    // The seven-day advert's level when global.dat has no SevenDayADLevel.
+    static constexpr double kDefaultAdLevel = 25;
+
+    static void load();
+    static void destroy();
+
+    // Builds and shows the city; a city already built is closed first.
+    void showCityScene();
+    // The currency bar with rolling counters and the player-info frame; the second only the frame.
+    void updateMainCity();
+    void updatePlayerInfo();
+
+    // The city built last, while it lives.
+    [[nodiscard]] std::shared_ptr<CityScreen> current() const { return screen.lock(); }
+    std::weak_ptr<CityScreen> screen;
+};
+
+// How the backdrop covers the window: scaled by the larger of the two ratios, it scrolls along
+// the axis in which it overflows; vertical when the ratios are equal (nothing overflows then).
+struct BackdropFit {
+    double scale;
+    bool vertical;
+};
+BackdropFit fitBackdrop(host::Size window, host::Size backdrop);
+
+// The food tick's rule: 360 s or more since the last harvest and the food below the level's
+// cap (FoodMax of level.dat; a level without a row has no room).
+bool harvestDue();
+
+// The city scene's module state, loading the module when it is not loaded yet.
+CityScene& cityPanel();
+
+// The building button stored under that widget name; a dead handle when no city is built.
+host::Widget getBuildBtn(const std::string& name);
+// Every stored building's name plate shown, or hidden (the tutorial's actions).
+void showBuildsName();
+void hideBuildsName();
+
+}  // namespace vestrano

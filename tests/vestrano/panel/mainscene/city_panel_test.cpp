@@ -1,0 +1,454 @@
+#include "vestrano/panel/mainscene/city_panel.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "vestrano/data/player_core_data.h"
+#include "vestrano/data/user_data.h"
+#include "vestrano/helper/uiman.h"
+#include "vestrano/mcplugin/leftbottomframe.h"
+#include "vestrano/panel/input_player_name_panel.h"
+#include "vestrano/panel/mainscene/city.h"
+#include "vestrano/panel/screen_fixture.h"
+#include "vestrano/seams.h"
+
+namespace vestrano {
+namespace {
+
+using host::Json;
+constexpr const char* kCity = CityScene::kScreenName;
+// The sample login's clock: server time 1767243600, last farm 3600 s before.
+constexpr std::int64_t kNow = 1767243600;
+
+class CitySceneScreen : public testing::ScreenTest {
+protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        player().level = 12;
+        player().name = "Wanderer";
+        player().food = 10;
+        host_.userDataHost().setServerTime(kNow);
+        UserData::setFarmTime(kNow - 3600);
+    }
+    host::headless::PlayerValues& player() { return host_.player().mutableValues(); }
+    // The host's road into the city: OpenMainCity builds it on the next tick.
+    void build() {
+        host_.city().OpenMainCity();
+        host_.advance(0.05);
+    }
+    int timersOf(const std::string& prefix) {
+        int n = 0;
+        for (const auto& t : host_.loop().liveTimers()) n += t.owner.rfind(prefix, 0) == 0 ? 1 : 0;
+        return n;
+    }
+    int harvests() { return static_cast<int>(host_.messages().find("farm", "harvest").size()); }
+    std::vector<std::string> callsFrom(std::size_t from) {
+        const auto& all = seams::calls();
+        return {all.begin() + static_cast<std::ptrdiff_t>(std::min(from, all.size())), all.end()};
+    }
+    bool called(const std::string& call) {
+        for (const auto& c : seams::calls())
+            if (c == call) return true;
+        return false;
+    }
+    // Covers the city with a screen of the table and closes it again: the city comes back.
+    void comeBack() {
+        openInputPlayerNameFor();
+        UiMan::hide(host_.windows().findShown(InputPlayerNamePanel::kScreenName));
+        host_.advance(0.05);
+    }
+    void openInputPlayerNameFor() {
+        host_.trap().guard("cover", [] { openInputPlayerName(2); });
+        ASSERT_TRUE(present(InputPlayerNamePanel::kScreenName));
+    }
+    void closeCity() {
+        UiMan::hide(host_.windows().findShown(kCity));
+        host_.advance(0.1);
+    }
+    // Counts the bus messages of that name from now on.
+    void listen(const char* msg) {
+        UiMan::registerMessage(msg, spy_, [this](const std::string& m, const Json&) { ++heard_[m]; });
+    }
+    int heard(const char* msg) { return heard_[msg]; }
+    std::string lastPrompt() { return host_.prompts().shownTexts().empty() ? "" : host_.prompts().shownTexts().back(); }
+
+private:
+    Lifetime spy_;
+    std::map<std::string, int> heard_;
+};
+
+TEST_F(CitySceneScreen, BuildLaysTheBackdropButtonsFramesAndTimers) {
+    build();
+    ASSERT_TRUE(present(kCity));
+    EXPECT_TRUE(present("chat-main-panel"));
+    // The sample backdrop is twice the window's width: scale 1, scrolling sideways.
+    host::Widget scroll = widget(kCity, "city_sv");
+    EXPECT_EQ(scroll.getDirection(), host::ScrollDirection::Horizontal);
+    EXPECT_EQ(scroll.getInnerContainerSize().width, 1920);
+    host::Widget backdrop = widget(kCity, "city_bg_img");
+    EXPECT_EQ(backdrop.getParent().getParent(), scroll) << "in the scroll view's inner container";
+    EXPECT_EQ(backdrop.getPosition().x, 960);
+    for (const CityBuilding& b : cityBuildings()) EXPECT_TRUE(getBuildBtn(b.widget).alive()) << b.widget;
+    EXPECT_FALSE(getBuildBtn("zhandou_btn").alive());
+    // Frames in the city's order on the overlay.
+    std::vector<std::string> frames;
+    for (const host::Widget& c : widget(kCity, "city_pl").getChildren()) frames.push_back(c.getName());
+    ASSERT_GE(frames.size(), 3u);
+    EXPECT_EQ(frames.front(), LeftBottomFrame::kFrameName);
+    // Five looping effects on their buttons; the sakura at 0.7.
+    EXPECT_EQ(getBuildBtn("smelt_btn").getChildrenCount(), 3 + 2);
+    // Five status timers of 30 s and, after the first show, one food timer.
+    EXPECT_EQ(timersOf("CMainScenePanel city status"), 5);
+    for (const auto& t : host_.loop().liveTimers())
+        if (t.owner.rfind("CMainScenePanel city status", 0) == 0) {
+            EXPECT_EQ(t.interval, 30);
+        }
+    EXPECT_EQ(timersOf("CMainScenePanel city food"), 1);
+    EXPECT_TRUE(called("RankMgr:sendMainRequest"));
+    EXPECT_TRUE(called("DuplicateMgr:loginGetReward"));
+}
+
+TEST_F(CitySceneScreen, BackdropScrollsAlongTheAxisItOverflows) {
+    struct Case {
+        host::Size backdrop;
+        double scale;
+        bool vertical;
+    };
+    const Case cases[] = {
+        {{1920, 1280}, 0.5, true},  // the window's proportions: sx == sy, nothing overflows
+        {{1920, 640}, 1, false},    // wider: sideways
+        {{960, 1280}, 1, true},     // taller: up and down
+        {{480, 640}, 2, true},      // narrower than the window: scaled up to its width
+    };
+    for (const Case& c : cases) {
+        const BackdropFit fit = fitBackdrop({960, 640}, c.backdrop);
+        EXPECT_EQ(fit.scale, c.scale) << c.backdrop.width << "x" << c.backdrop.height;
+        EXPECT_EQ(fit.vertical, c.vertical) << c.backdrop.width << "x" << c.backdrop.height;
+    }
+}
+
+TEST_F(CitySceneScreen, LockedTitlesAreGreyAndTheFarmNever) {
+    build();
+    // Level 12: the shop (3), the mine (10), the hall (12) and the tavern (6) are open.
+    for (const char* open : {"shop_btn", "mine_btn", "activity_btn", "tavern_btn", "farm_btn"})
+        EXPECT_FALSE(getBuildBtn(open).getChildByName("title_ico").isGrey()) << open;
+    for (const char* locked : {"smelt_btn", "rank_btn", "tower_btn", "train_btn", "legion_btn"})
+        EXPECT_TRUE(getBuildBtn(locked).getChildByName("title_ico").isGrey()) << locked;
+    hideBuildsName();
+    EXPECT_FALSE(getBuildBtn("shop_btn").getChildByName("title_ico").isVisible());
+    showBuildsName();
+    EXPECT_TRUE(getBuildBtn("legion_btn").getChildByName("title_ico").isVisible());
+}
+
+TEST_F(CitySceneScreen, TapsFollowLevelThenNameThenTutorialThenOpener) {
+    struct Case {
+        const char* button;
+        const char* entry;  // the host entry that does the same
+        std::int64_t level;
+        const char* name;
+        std::vector<std::string> calls;  // what the tap reaches, in order
+        const char* prompt;              // the red refusal, or null
+        int nameEntry;                   // the name entry's type when it opens instead, else 0
+    };
+    const Case cases[] = {
+        {"shop_btn", "onClickShop", 3, "Wanderer", {"mainsceneOnClickAPI shop", "shop.open"}, nullptr, 0},
+        {"shop_btn", "onClickShop", 2, "Wanderer", {}, "This building opens at level 3.", 0},
+        {"smelt_btn", "onClickRongLian", 18, "", {"mainsceneOnClickAPI smelt", "ronglian.open"}, nullptr, 0},
+        {"smelt_btn", "onClickRongLian", 17, "", {}, "This building opens at level 18.", 0},
+        {"mine_btn", "onClickGoldMine", 10, "Wanderer", {"MineMgr:sendOpenPanelMsg"}, nullptr, 0},
+        {"mine_btn", "onClickGoldMine", 10, "", {}, nullptr, 4},
+        {"mine_btn", "onClickGoldMine", 9, "", {}, "This building opens at level 10.", 0},
+        {"rank_btn", "onClickRank", 15, "Wanderer", {"mainsceneOnClickAPI rank", "RankMainPanel:show"}, nullptr, 0},
+        {"rank_btn", "onClickRank", 15, "", {}, nullptr, 1},
+        {"activity_btn", "onClickActivity", 12, "", {"genActivityHall 1"}, nullptr, 0},
+        {"activity_btn", "onClickActivity", 11, "", {}, "This building opens at level 12.", 0},
+        // The tavern and the tower test their own levels: below them the screen still opens.
+        {"tavern_btn", "onClickTavern", 1, "", {"TavernMainPanel:show"}, nullptr, 0},
+        {"tower_btn", "onClickTower", 1, "", {"TowerBuildingMainPanel:show"}, nullptr, 0},
+        {"farm_btn", nullptr, 1, "", {"FarmPanel:open"}, nullptr, 0},
+        {"train_btn", "onClickTrain", 20, "", {"mainsceneOnClickAPI train", "training_panel.open"}, nullptr, 0},
+        {"train_btn", "onClickTrain", 19, "", {}, "This building opens at level 20.", 0},
+        {"legion_btn", "onClickLegion", 25, "Wanderer", {"LegionMgr:sendGetMessage"}, nullptr, 0},
+        {"legion_btn", "onClickLegion", 25, "", {}, nullptr, 3},
+    };
+    build();
+    for (const Case& c : cases) {
+        for (bool byEntry : {false, true}) {
+            if (byEntry && c.entry == nullptr) continue;
+            SCOPED_TRACE(std::string(c.button) + " level " + std::to_string(c.level) + (byEntry ? " entry" : " tap"));
+            player().level = c.level;
+            player().name = c.name;
+            const std::size_t from = seams::calls().size();
+            const std::size_t prompts = host_.prompts().batches().size();
+            if (byEntry) host_.callEntry(c.entry, Json::array());
+            else ASSERT_EQ(tap(kCity, std::string("city_bg_img/") + c.button), "");
+            std::vector<std::string> reached;
+            for (const auto& call : callsFrom(from))
+                if (call.rfind("PlayerGuideData.", 0) != 0) reached.push_back(call);  // the name entry covers the city
+            EXPECT_EQ(reached, c.calls);
+            if (c.prompt != nullptr) {
+                ASSERT_EQ(host_.prompts().batches().size(), prompts + 1);
+                EXPECT_EQ(lastPrompt(), c.prompt);
+                EXPECT_EQ(host_.prompts().batches().back().lines.back().colour, COLOR_TYPE::RED);
+            } else {
+                EXPECT_EQ(host_.prompts().batches().size(), prompts);
+            }
+            EXPECT_EQ(present(InputPlayerNamePanel::kScreenName), c.nameEntry != 0);
+            if (c.nameEntry != 0) {
+                EXPECT_EQ(InputPlayerNamePanel::instance().entryType, c.nameEntry);
+                UiMan::hide(host_.windows().findShown(InputPlayerNamePanel::kScreenName));
+                host_.advance(0.05);
+            }
+        }
+    }
+    EXPECT_EQ(host_.sound().events().empty(), false);
+    const std::size_t from = seams::calls().size();
+    host_.callEntry("onClickDuplicate", Json::array());
+    EXPECT_EQ(callsFrom(from), (std::vector<std::string>{"mainsceneOnClickAPI duplicate", "DuplicateScene:showDuplicateScene"}));
+}
+
+TEST_F(CitySceneScreen, FoodTickSendsOneHarvestAtATime) {
+    host::headless::Answer& slow = host_.server().reply("farm", "harvest", {{"code", 0}, {"data", {{"food", 5}, {"timer", kNow}}}});
+    slow.latency = 3.5;
+    build();
+    host_.advance(1);
+    EXPECT_EQ(harvests(), 1);
+    host_.advance(3);
+    EXPECT_EQ(harvests(), 1) << "no tick sends while the first is out";
+    host_.advance(1);
+    EXPECT_EQ(player().food, 15);
+    EXPECT_EQ(UserData::getFarmTime(), kNow);
+    host_.advance(5);
+    EXPECT_EQ(harvests(), 1) << "the reply moved the farm time: the condition no longer holds";
+    EXPECT_EQ(host_.messages().last("farm", "harvest")->args, Json::object());
+}
+
+TEST_F(CitySceneScreen, FoodTickBoundaries) {
+    struct Case {
+        std::int64_t sinceFarm;
+        std::int64_t food;
+        int sent;
+    };
+    const Case cases[] = {
+        {360, 119, 1},   // exactly 360 s, below the cap of level 12 (120)
+        {359, 10, 0},    // too early
+        {3600, 120, 0},  // at the cap
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.sinceFarm) + " s, food " + std::to_string(c.food));
+        // The server clock runs on: the first tick, a second after the show, reads kNow + 1.
+        host_.userDataHost().setServerTime(kNow);
+        UserData::setFarmTime(kNow + 1 - c.sinceFarm);
+        player().food = c.food;
+        const int before = harvests();
+        host_.server().fail("farm", "harvest", 1, "later");
+        build();
+        host_.advance(1.05);
+        EXPECT_EQ(harvests() - before, c.sent);
+        closeCity();
+    }
+}
+
+TEST_F(CitySceneScreen, FailedHarvestIsTriedAgainOnTheNextTick) {
+    host_.server().fail("farm", "harvest", 3, "busy");
+    host_.server().reply("farm", "harvest", {{"code", 0}, {"data", {{"food", 2}, {"timer", kNow}}}});
+    build();
+    host_.advance(1);
+    EXPECT_EQ(harvests(), 1);
+    EXPECT_EQ(player().food, 10) << "a failure changes nothing";
+    host_.advance(1);
+    EXPECT_EQ(harvests(), 2);
+    host_.advance(0.1);
+    EXPECT_EQ(player().food, 12);
+}
+
+TEST_F(CitySceneScreen, SevenDayAdvert) {
+    struct Case {
+        const char* what;
+        std::int64_t level;
+        Json openDay;
+        std::int64_t adFlag;
+        bool advert;      // the first show opens it (and skips the food timer and the tutorial)
+        bool looksAgain;  // a later show looks at the window again
+    };
+    const Case cases[] = {
+        {"level 25, day 0, flag 0", 25, 0, 0, true, false},
+        {"flag 1 inside the window", 25, 3, 1, false, false},
+        {"event off", 25, -1, 0, false, true},
+        {"past the last day", 25, 8, 0, false, true},
+        {"below the advert level", 24, 0, 0, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        player().level = c.level;
+        UserData::setSevenDayOpenDays(Json{{"open_day", c.openDay}});
+        UserData::setSevenDayADFlag(c.adFlag);
+        std::size_t from = seams::calls().size();
+        build();
+        auto first = callsFrom(from);
+        EXPECT_EQ(std::count(first.begin(), first.end(), "SevenDaysADPanel:show"), c.advert ? 1 : 0);
+        EXPECT_EQ(timersOf("CMainScenePanel city food"), c.advert ? 0 : 1);
+        EXPECT_EQ(std::count(first.begin(), first.end(), "PlayerGuideData.updateGoal OpenInterface 2"), c.advert ? 0 : 1);
+        // Then the window opens for everyone (a level-up, say): only a scene that has not
+        // found it open yet looks again.
+        player().level = 25;
+        UserData::setSevenDayOpenDays(Json{{"open_day", 0}});
+        UserData::setSevenDayADFlag(0);
+        from = seams::calls().size();
+        comeBack();
+        auto second = callsFrom(from);
+        EXPECT_EQ(std::count(second.begin(), second.end(), "SevenDaysADPanel:show"), c.looksAgain ? 1 : 0);
+        from = seams::calls().size();
+        comeBack();
+        second = callsFrom(from);
+        EXPECT_EQ(timersOf("CMainScenePanel city food"), 1) << "the next show starts it";
+        EXPECT_EQ(std::count(second.begin(), second.end(), "PlayerGuideData.updateGoal OpenInterface 2"), 1);
+        closeCity();
+    }
+}
+
+TEST_F(CitySceneScreen, ComingBackStartsNoSecondFoodTimerAndDestroyStopsAllSix) {
+    build();
+    for (int i = 0; i < 4; ++i) comeBack();
+    EXPECT_EQ(timersOf("CMainScenePanel city food"), 1);
+    EXPECT_EQ(timersOf("CMainScenePanel city status"), 5);
+    const std::size_t subscribed = UiMan::liveSubscriptions();
+    closeCity();
+    EXPECT_EQ(timersOf("CMainScenePanel city"), 0);
+    EXPECT_LT(UiMan::liveSubscriptions(), subscribed);
+    EXPECT_FALSE(present("chat-main-panel")) << "the drawer goes with its city";
+    EXPECT_FALSE(getBuildBtn("shop_btn").alive());
+}
+
+TEST_F(CitySceneScreen, SecondBuildReplacesTheFirstCleanly) {
+    build();
+    const std::size_t subscribed = UiMan::liveSubscriptions();
+    const host::Widget oldShop = getBuildBtn("shop_btn");
+    const std::size_t from = seams::calls().size();
+    build();
+    host_.advance(0.1);
+    EXPECT_EQ(host_.windows().shown().size(), 2u) << "one city, one drawer";
+    EXPECT_TRUE(present(kCity));
+    EXPECT_TRUE(present("chat-main-panel"));
+    EXPECT_EQ(timersOf("CMainScenePanel city food"), 1);
+    EXPECT_EQ(timersOf("CMainScenePanel city status"), 5);
+    EXPECT_EQ(UiMan::liveSubscriptions(), subscribed);
+    EXPECT_FALSE(oldShop.alive());
+    EXPECT_TRUE(getBuildBtn("shop_btn").alive());
+    // A new city asks for idle rewards again.
+    auto calls = callsFrom(from);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "DuplicateMgr:loginGetReward"), 1);
+    // The new city's markers answer, once.
+    UiMan::sendMessage(UiMan::MSG::CITY_RANK_SHOW_NEW);
+    EXPECT_TRUE(getBuildBtn("rank_btn").getChildByName("new_ico").isVisible());
+}
+
+TEST_F(CitySceneScreen, MarkersAreNotRestartedAndTheFarmBadgeSwitches) {
+    build();
+    const host::Widget rank = getBuildBtn("rank_btn");
+    const host::Widget light = rank.getChildByName("light_ico");
+    UiMan::sendMessage(UiMan::MSG::CITY_RANK_SHOW_NEW);
+    host_.advance(0.25);
+    const double turned = light.getRotation();
+    EXPECT_GT(turned, 0);
+    UiMan::sendMessage(UiMan::MSG::CITY_RANK_SHOW_NEW);
+    EXPECT_EQ(host_.actions().runningActions(light), 1);
+    EXPECT_EQ(light.getRotation(), turned) << "not restarted";
+    UiMan::sendMessage(UiMan::MSG::CITY_RANK_HIDE_NEW);
+    EXPECT_FALSE(light.isVisible());
+    EXPECT_FALSE(rank.getChildByName("new_ico").isVisible());
+    EXPECT_EQ(host_.actions().runningActions(light), 0);
+
+    const host::Widget farm = getBuildBtn("farm_btn");
+    UiMan::sendMessage(UiMan::MSG::CITY_FOOD_SHOW_NEW);
+    EXPECT_EQ(farm.getChildByName("new_ico").getTexture(), "uires/ui_3rd/common/image/new_point.png");
+    UiMan::sendMessage(UiMan::MSG::CITY_FOOD_SHOW_FULL);
+    EXPECT_EQ(farm.getChildByName("new_ico").getTexture(), "uires/ui_3rd/common/image/full_point.png");
+    EXPECT_EQ(host_.actions().runningActions(farm.getChildByName("light_ico")), 1);
+    UiMan::sendMessage(UiMan::MSG::CITY_FOOD_HIDE_NEW);
+    EXPECT_FALSE(farm.getChildByName("new_ico").isVisible());
+}
+
+TEST_F(CitySceneScreen, HostRefreshRollsTheCurrencyBarAndThePlayerInfo) {
+    build();
+    host_.advance(1.5);
+    player().gold = 321;
+    player().name = "Renamed";
+    host_.city().UpdateMainCity();
+    host_.advance(1.5);
+    EXPECT_EQ(text(kCity, "city_pl/gold_num_tx"), "321");
+    EXPECT_EQ(text(kCity, "city_pl/name_label"), "Renamed");
+}
+
+TEST_F(CitySceneScreen, TimedChecksRunEveryInterval) {
+    listen(UiMan::MSG::CITY_TAVERN_SHOW_NEW);
+    listen(UiMan::MSG::CITY_TAVERN_HIDE_NEW);
+    build();
+    const int atShow = heard(UiMan::MSG::CITY_TAVERN_SHOW_NEW) + heard(UiMan::MSG::CITY_TAVERN_HIDE_NEW);
+    EXPECT_EQ(atShow, 1);
+    host_.advance(29.9);
+    EXPECT_EQ(heard(UiMan::MSG::CITY_TAVERN_SHOW_NEW) + heard(UiMan::MSG::CITY_TAVERN_HIDE_NEW), atShow);
+    host_.advance(0.2);
+    EXPECT_EQ(heard(UiMan::MSG::CITY_TAVERN_SHOW_NEW) + heard(UiMan::MSG::CITY_TAVERN_HIDE_NEW), atShow + 1);
+}
+
+TEST_F(CitySceneScreen, ShowConsultsTheTutorialStepByStep) {
+    struct Case {
+        bool condition, actions;
+        std::vector<std::string> calls;
+    };
+    const std::string goal = "PlayerGuideData.updateGoal OpenInterface 2";
+    const std::string cond = "PlayerGuideData.updateCondition OpenInterface 2";
+    const Case cases[] = {
+        {false, false, {goal, cond, "PlayerGuideData.checkCondition"}},
+        {true, false, {goal, cond, "PlayerGuideData.checkCondition", "PlayerGuideData.doActions", "PlayerGuideData.checkActions"}},
+    };
+    build();
+    for (const Case& c : cases) {
+        seams::setPlayerGuideChecks(c.condition, c.actions);
+        const std::size_t from = seams::calls().size();
+        openInputPlayerNameFor();
+        UiMan::hide(host_.windows().findShown(InputPlayerNamePanel::kScreenName));
+        host_.advance(0.05);
+        std::vector<std::string> guide;
+        for (const auto& call : callsFrom(from))
+            if (call.rfind("PlayerGuideData.", 0) == 0 && call.find("CloseInterface") == std::string::npos) guide.push_back(call);
+        EXPECT_EQ(guide, c.calls) << c.condition << c.actions;
+    }
+}
+
+TEST_F(CitySceneScreen, TutorialHooks) {
+    seams::setPlayerGuideChecks(true, true);
+    listen(UiMan::MSG::PLAYERGUIDE_CLOSE_PANEL);
+    std::size_t from = seams::calls().size();
+    build();
+    auto calls = callsFrom(from);
+    std::vector<std::string> shown;
+    for (const auto& c : calls)
+        if (c.rfind("PlayerGuideData.showPanel", 0) == 0) shown.push_back(c.substr(26));
+    EXPECT_EQ(shown, (std::vector<std::string>{"2", "3", "4", "5", "6", "8", "7", "43", "64", "67", "72", "79", "96", "91"}));
+
+    // A pointer message points at its stored button with the step's record unchanged.
+    const Json place{{"fixed", 1}, {"x", 10}};
+    from = seams::calls().size();
+    UiMan::sendMessage(UiMan::MSG::PLAYERGUIDE_CITY_TRAINBTN, place);
+    EXPECT_EQ(callsFrom(from), (std::vector<std::string>{"PlayerGuidePanel.open train_btn {\"fixed\":1,\"x\":10}"}));
+
+    // Covered: the pointer closes and the tutorial hears of it.
+    from = seams::calls().size();
+    openInputPlayerNameFor();
+    EXPECT_EQ(callsFrom(from), (std::vector<std::string>{"PlayerGuideData.updateGoal CloseInterface 2"}));
+    EXPECT_EQ(heard(UiMan::MSG::PLAYERGUIDE_CLOSE_PANEL), 1);
+    UiMan::hide(host_.windows().findShown(InputPlayerNamePanel::kScreenName));
+    host_.advance(0.05);
+
+    // Without a city nothing points.
+    closeCity();
+    from = seams::calls().size();
+    UiMan::sendMessage(UiMan::MSG::PLAYERGUIDE_CITY_SHOPBTN, place);
+    EXPECT_TRUE(callsFrom(from).empty());
+}
+
+}  // namespace
+}  // namespace vestrano
