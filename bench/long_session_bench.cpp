@@ -76,7 +76,7 @@ void armSessionTimers(host::headless::HeadlessHost& h) {
     long ticks = 0;
     h.loop().schedule([&h, ticks](double) mutable { h.console().print("countdown " + std::to_string(++ticks)); }, 1.0,
                       false, "city countdown");
-    h.loop().schedule([](double) { vestrano::seams::updateAllFuncBtnPos_CurrencyFrame(); }, 0.5, false, "currency");
+    h.loop().schedule([](double) { vestrano::seams::LegionConfig_load(); }, 0.5, false, "stand-in");
     h.loop().schedule([&h](double) {
         h.objectStore().changeCount(host::OBJECT_TYPE_MATERIAL, 9, 1);
         h.objectStore().changeCount(host::OBJECT_TYPE_MATERIAL, 9, -1);

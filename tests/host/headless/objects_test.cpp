@@ -25,7 +25,7 @@ struct Hooks {
 
 std::vector<std::string> hookNames(HeadlessHost& h) {
     std::vector<std::string> out;
-    for (const auto& c : h.objectStore().hookCalls()) out.push_back(c.entry + " " + c.args.dump());
+    for (const auto& c : h.objectStore().hookCalls()) out.push_back(c.entry() + " " + c.args().dump());
     return out;
 }
 
