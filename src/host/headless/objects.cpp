@@ -93,6 +93,17 @@ const MaterialDef& Catalog::material(std::int64_t id) const { return lookup(mate
 const GoodsDef& Catalog::goodsDef(std::int64_t id) const { return lookup(goods, id); }
 
 // ---- records ----
+namespace {
+// The field a record's key names in `fields` (names not empty), or nothing. Lengths and first
+// letters rule out most names before any text is compared: a login reads tens of thousands of keys.
+template <class Field, std::size_t N>
+const Field* fieldNamed(const std::pair<std::string_view, Field> (&fields)[N], std::string_view key) {
+    for (const auto& [name, field] : fields)
+        if (name.size() == key.size() && name[0] == key[0] && name == key) return &field;
+    return nullptr;
+}
+}  // namespace
+
 RoleState roleFromRecord(const host::Json& r, std::int64_t fallbackId) {
     RoleState s;
     s.id = fallbackId;
@@ -102,6 +113,8 @@ RoleState roleFromRecord(const host::Json& r, std::int64_t fallbackId) {
         {"level", &RoleState::level},       {"exp", &RoleState::exp},   {"god_level", &RoleState::godLevel},
         {"strength", &RoleState::strength}, {"soul", &RoleState::soul}, {"soldier_level", &RoleState::soldierLevel},
         {"skill", &RoleState::activeSkill}};
+    static constexpr std::pair<std::string_view, std::size_t> kSlots[] = {
+        {kEquipSlots[0], 0}, {kEquipSlots[1], 1}, {kEquipSlots[2], 2}, {kEquipSlots[3], 3}, {kEquipSlots[4], 4}, {kEquipSlots[5], 5}};
     std::optional<std::int64_t> rid, id;
     for (auto it = r.begin(); it != r.end(); ++it) {
         const std::string& key = it.key();
@@ -117,16 +130,43 @@ RoleState roleFromRecord(const host::Json& r, std::int64_t fallbackId) {
             });
         } else if (key == "equips") {
             if (v.is_object())
-                for (std::size_t i = 0; i < kEquipSlots.size(); ++i) s.equips[i] = intField(v, kEquipSlots[i], 0);
-        } else {
-            for (const auto& [name, field] : kFields)
-                if (key == name) s.*field = asInt(v).value_or(s.*field);
+                for (auto slot = v.begin(); slot != v.end(); ++slot)
+                    if (const std::size_t* i = fieldNamed(kSlots, slot.key())) s.equips[*i] = asInt(*slot).value_or(0);
+        } else if (auto* field = fieldNamed(kFields, key)) {
+            s.*(*field) = asInt(v).value_or(s.*(*field));
         }
     }
     s.id = rid ? *rid : id ? *id : fallbackId;
     s.growth = numberField(r, "growth", s.growth);
     return s;
 }
+
+namespace {
+// A piece's gem holes from {"1".."4": gem id} or a list of four. Holes keyed by one digit each (the
+// usual record) are read straight from the object: such keys sort the same as text and as
+// numbers, and each hole is written at most once.
+void readGemHoles(const host::Json& gems, std::array<std::int64_t, 4>& holes) {
+    auto setHole = [&](std::optional<std::int64_t> hole, const host::Json& v) {
+        if (hole && *hole >= 1 && *hole <= 4) holes[std::size_t(*hole - 1)] = asInt(v).value_or(0);
+    };
+    if (gems.is_object()) {
+        const auto before = holes;
+        bool digitKeys = true;
+        for (const auto& [key, v] : gems.get_ref<const host::Json::object_t&>()) {
+            if (key.size() != 1 || key[0] < '0' || key[0] > '9') {
+                digitKeys = false;
+                break;
+            }
+            setHole(key[0] - '0', v);
+        }
+        if (digitKeys) return;
+        holes = before;
+    }
+    forEachNumberedEntry(gems, [&](std::optional<std::int64_t> hole, const std::string&, const host::Json& v) {
+        setHole(hole, v);
+    });
+}
+}  // namespace
 
 EquipState equipFromRecord(const host::Json& r, std::int64_t equipId) {
     EquipState s;
@@ -140,13 +180,10 @@ EquipState equipFromRecord(const host::Json& r, std::int64_t equipId) {
     for (auto it = r.begin(); it != r.end(); ++it) {
         const std::string& key = it.key();
         if (key == "gems") {
-            forEachNumberedEntry(*it, [&](std::optional<std::int64_t> hole, const std::string&, const host::Json& v) {
-                if (hole && *hole >= 1 && *hole <= 4) s.gems[std::size_t(*hole - 1)] = asInt(v).value_or(0);
-            });
+            readGemHoles(*it, s.gems);
             continue;
         }
-        for (const auto& [name, field] : kFields)
-            if (key == name) s.*field = asInt(*it).value_or(0);
+        if (auto* field = fieldNamed(kFields, key)) s.*(*field) = asInt(*it).value_or(0);
     }
     return s;
 }
