@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <ostream>
@@ -147,6 +148,42 @@ void BM_StartUpAndLogin(benchmark::State& state) {
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_StartUpAndLogin)->Arg(1)->Arg(10)->Arg(100)->Complexity()->Unit(benchmark::kMillisecond);
+
+// The two above back to back in each iteration, so both see the same machine (a busy machine
+// slows both alike): the bare parse of the login data, then start-up and login of the same file.
+// `ratio` is the login's median over the parse's median, the figure the login is held to
+// (within 1.5); `parse_ms` and `login_ms` are the medians. The time reported is both together.
+void BM_LoginOverBareParse(benchmark::State& state) {
+    AccountFile file(int(state.range(0)));
+    sim::Command login;
+    login.text = "login " + file.path.string();
+    login.words = sim::splitWords(login.text);
+    using Clock = std::chrono::steady_clock;
+    std::vector<double> parse, full;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        benchmark::DoNotOptimize(Json::parse(file.text));
+        const auto t1 = Clock::now();
+        {
+            QuietSimulator s;
+            s.simulator.boot();
+            s.simulator.run(login);
+            benchmark::DoNotOptimize(s.simulator.host().objectStore().roles().size());
+        }
+        const auto t2 = Clock::now();
+        parse.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+        full.push_back(std::chrono::duration<double, std::milli>(t2 - t1).count());
+        state.SetIterationTime(std::chrono::duration<double>(t2 - t0).count());
+    }
+    auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v.empty() ? 0.0 : v[v.size() / 2];
+    };
+    state.counters["parse_ms"] = median(parse);
+    state.counters["login_ms"] = median(full);
+    state.counters["ratio"] = median(parse) > 0 ? median(full) / median(parse) : 0.0;
+}
+BENCHMARK(BM_LoginOverBareParse)->Arg(100)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Start-up alone, for scale.
 void BM_StartUpOnly(benchmark::State& state) {

@@ -69,17 +69,24 @@ host::Json panelLayout() {
                       {"children", {{{"kind", "ImageView"}, {"name", "bg_img"}, {"size", {50, 50}}}}}};
 }
 
-// The session's steady work: a console line a second, a stand-in note every half second, a
-// store change (two hook records) every two seconds, a screen shown and closed every five.
+// The session's steady work: a console line, a button sound and a prompt a second, a stand-in
+// note every half second, a store change (two hook records) and a request (answered with a
+// failure, nothing being scripted) every two seconds, a screen shown and closed every five.
 void armSessionTimers(host::headless::HeadlessHost& h) {
     h.layouts().add("panel/note.json", panelLayout());
     long ticks = 0;
     h.loop().schedule([&h, ticks](double) mutable { h.console().print("countdown " + std::to_string(++ticks)); }, 1.0,
                       false, "city countdown");
-    h.loop().schedule([](double) { vestrano::seams::updateAllFuncBtnPos_CurrencyFrame(); }, 0.5, false, "currency");
+    h.loop().schedule([](double) { vestrano::seams::LegionConfig_load(); }, 0.5, false, "stand-in");
+    h.loop().schedule([&h](double) {
+        h.sound().playButtonSound(100);
+        h.prompts().AddPromt("collected");
+        h.prompts().ShowPanel(host::kWhite);
+    }, 1.0, false, "button and prompt");
     h.loop().schedule([&h](double) {
         h.objectStore().changeCount(host::OBJECT_TYPE_MATERIAL, 9, 1);
         h.objectStore().changeCount(host::OBJECT_TYPE_MATERIAL, 9, -1);
+        h.messages().RequestPostBackground2("", "collect", "mine", "{}", nullptr);
     }, 2.0, false, "mine");
     h.loop().schedule([&h](double) {
         host::SceneObject panel = h.windows().createObj("panel/note.json", "note", false, false, false);
@@ -122,6 +129,9 @@ void LongSession24Hours(benchmark::State& state) {
         state.counters["hook_records"] = static_cast<double>(h.objectStore().hookCalls().size());
         state.counters["seam_notes"] = static_cast<double>(vestrano::seams::calls().size());
         state.counters["screen_events"] = static_cast<double>(h.windows().events().size());
+        state.counters["sounds"] = static_cast<double>(h.sound().events().size());
+        state.counters["requests"] = static_cast<double>(h.messages().requests().size());
+        state.counters["prompts"] = static_cast<double>(h.prompts().batches().size());
     }
 }
 BENCHMARK(LongSession24Hours)->Iterations(1)->Unit(benchmark::kSecond);

@@ -1,5 +1,5 @@
-// Scaling of the widget tree's bulk paths: children added to one parent, a list view filled item by
-// item, and a parent cleared while every child runs an action. Each runs at 1x, 10x and 100x its
+// Scaling of the widget tree's bulk paths: children added to one parent, z changes among many
+// siblings, a list view filled item by item, and a parent cleared while every child runs an action. Each runs at 1x, 10x and 100x its
 // size; Google Benchmark fits the growth.
 #include <benchmark/benchmark.h>
 
@@ -11,6 +11,38 @@
 #include "host/widget.h"
 
 namespace {
+
+// `setZOrder` on children of a parent holding `n` of them in four z layers (ordered once before):
+// 100 children spread over the list each move to another layer, then the order is read once.
+// Only the z changes and the read are timed; the time is per change.
+void BM_SetZOrder(benchmark::State& state) {
+    const int n = int(state.range(0));
+    constexpr int kChanges = 100;
+    for (auto _ : state) {
+        state.PauseTiming();
+        host::WidgetPtr root = host::Widget::create(host::WidgetKind::Layout, "root");
+        host::Widget parent(root);
+        std::vector<host::WidgetPtr> kids;
+        for (int i = 0; i < n; ++i) {
+            kids.push_back(host::Widget::create(host::WidgetKind::ImageView));
+            parent.addChild(host::Widget(kids.back()), (i * 7) % 4);
+        }
+        benchmark::DoNotOptimize(parent.getChildren().size());
+        state.ResumeTiming();
+        for (int k = 0; k < kChanges; ++k) {
+            const std::size_t i = std::size_t(k) * std::size_t(n) / kChanges;
+            host::Widget(kids[i]).setZOrder((int(i) * 7 + 1 + k % 3) % 4);
+        }
+        benchmark::DoNotOptimize(parent.getChildren().size());
+        state.PauseTiming();
+        kids.clear();
+        root.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * kChanges);
+    state.SetComplexityN(n);
+}
+BENCHMARK(BM_SetZOrder)->Arg(100)->Arg(1000)->Arg(10000)->Complexity();
 
 // `n` children added to one parent with the z `zOf(i)`, then listed once in drawing order; only
 // that is timed (making and freeing the nodes is not the path measured).

@@ -61,7 +61,6 @@ inline const WidgetNode& content(const WidgetNode& n) { return n.inner ? *n.inne
 void stopSubtree(WidgetNode& n);
 // Adds `c` to `target` at its place in drawing order; false (with a log line) when refused.
 bool attach(WidgetNode& view, const WidgetPtr& c, int z, int tag);
-void sortChildren(WidgetNode& n);
 void detach(WidgetNode& parent, const WidgetPtr& child, bool cleanup);
 // Removes (with cleanup) the item or page at `index` of a list or page view; false when there
 // is none, logged with the operation's name.

@@ -86,6 +86,28 @@ bool WidgetNode::eraseChild(const WidgetPtr& c) {
     return true;
 }
 
+void WidgetNode::setChildZ(const WidgetPtr& c, int z) {
+    if (childrenUnsorted) {
+        c->z = z;
+        sortChildren();
+        return;
+    }
+    // The ordered part is in drawing order and arrivals differ, so the child is found by its
+    // key before the change; a waiting child is not there and takes its place when the order
+    // is next read.
+    const auto ordered = kids_.begin() + std::ptrdiff_t(ordered_);
+    const auto it = std::lower_bound(kids_.begin(), ordered, c, drawsBefore);
+    c->z = z;
+    if (it == ordered || *it != c) return;
+    // The others stay in order: its new place is on one side of it.
+    const auto before = std::lower_bound(kids_.begin(), it, c, drawsBefore);
+    if (before != it) {
+        std::rotate(before, it, it + 1);
+        return;
+    }
+    std::rotate(it, it + 1, std::lower_bound(it + 1, ordered, c, drawsBefore));
+}
+
 void WidgetNode::sortChildren() {
     std::stable_sort(kids_.begin(), kids_.end(), drawsBefore);
     ordered_ = kids_.size();

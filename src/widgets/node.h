@@ -120,8 +120,11 @@ public:
     void appendChildAsIs(const WidgetPtr& c);
     // Takes `c` out, keeping the order of the others; false when it is not a child.
     bool eraseChild(const WidgetPtr& c);
-    // Sorts the children whole (after a z change).
+    // Sorts the children whole.
     void sortChildren();
+    // Gives the child `c` the z `z` and moves it to its new place in drawing order: two searches
+    // and one move of the children between its old and new places, not a sort of them all.
+    void setChildZ(const WidgetPtr& c, int z);
 
     std::weak_ptr<WidgetNode> parent;
     std::int64_t arrival = 0;

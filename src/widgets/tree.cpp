@@ -39,7 +39,6 @@ void stopSubtree(WidgetNode& n) {
     for (auto& c : n.anyOrderChildren()) stopSubtree(*c);
 }
 
-void sortChildren(WidgetNode& n) { n.sortChildren(); }
 
 bool attach(WidgetNode& view, const WidgetPtr& c, int z, int tag) {
     if (c->parent.lock() || c->isInner) {
@@ -248,8 +247,8 @@ Widget Widget::requireChild(std::string_view name, WidgetKind k) const {
 void Widget::setZOrder(int z) {
     auto n = live(node_, "setZOrder");
     if (!n) return;
-    n->z = z;
-    if (auto p = n->parent.lock()) sortChildren(*p);
+    if (auto p = n->parent.lock()) p->setChildZ(n, z);
+    else n->z = z;
 }
 
 int Widget::getZOrder() const {

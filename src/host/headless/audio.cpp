@@ -1,5 +1,6 @@
 #include "host/headless/audio.h"
 
+#include "host/newest.h"
 #include "host/widget.h"
 
 namespace host::headless {
@@ -41,6 +42,9 @@ std::vector<std::string> SoundMgr::played(const std::string& kind) const {
 
 void SoundMgr::record(std::string kind, std::string name) {
     events_.push_back({std::move(kind), std::move(name), loop_.now()});
+    const std::size_t before = events_.size();
+    host::keepNewest(events_);
+    dropped_ += before - events_.size();
 }
 
 }  // namespace host::headless

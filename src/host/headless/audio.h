@@ -40,11 +40,19 @@ public:
     // Called by the touch simulation after a tap on a button bound to `soundType`.
     void playButtonSound(int soundType);
 
+    // The newest events (at least host::kLogWindow), oldest first.
     [[nodiscard]] const std::vector<SoundEvent>& events() const { return events_; }
+    // Events over the whole run, those the window dropped included: a reader that marks a place
+    // by this count finds it again at `mark - dropped()` in events().
+    [[nodiscard]] std::size_t total() const { return dropped_ + events_.size(); }
+    [[nodiscard]] std::size_t dropped() const { return dropped_; }
     // Names of the events of one kind, in order.
     [[nodiscard]] std::vector<std::string> played(const std::string& kind) const;
     [[nodiscard]] std::optional<Bgm> currentBgm() const { return bgm_; }
-    void clear() { events_.clear(); }
+    void clear() {
+        dropped_ += events_.size();
+        events_.clear();
+    }
 
 private:
     void record(std::string kind, std::string name);
@@ -52,6 +60,7 @@ private:
     Loop& loop_;
     host::Console& console_;
     std::vector<SoundEvent> events_;
+    std::size_t dropped_ = 0;
     std::optional<Bgm> bgm_;
     double musicVolume_ = 1.0;
     double effectsVolume_ = 1.0;

@@ -5,6 +5,7 @@
 #include "host/audio.h"
 #include "host/host.h"
 #include "host/headless/json_fields.h"
+#include "host/newest.h"
 
 namespace host::headless {
 
@@ -32,6 +33,7 @@ void BattlePlayer::setField(std::unique_ptr<BattleField> field) {
 
 void BattlePlayer::record(std::string op, host::Json args) {
     calls_.push_back({std::move(op), std::move(args), loop_.now()});
+    host::keepNewest(calls_);
 }
 
 void BattlePlayer::callEntry(const char* name, const host::Json& args) {
@@ -126,6 +128,7 @@ void BattlePlayer::doReplay(const std::string& kind, std::int64_t replayId) {
 void BattlePlayer::updateAwardView(const std::string& json) {
     record("updateAwardView", host::Json::array({json}));
     awardViews_.push_back(json);
+    host::keepNewest(awardViews_);
 }
 
 }  // namespace host::headless

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "host/actions.h"
+#include "host/newest.h"
 #include "host/widget_node.h"
 
 namespace host::headless {
@@ -49,6 +50,7 @@ host::WidgetPtr Effects::createPosAnimationSpr() { return make("figure", ""); }
 
 void Effects::addSpriteFramesWithFile(const std::string& plist, const std::string& png) {
     sheets_.push_back(plist);
+    host::keepNewest(sheets_);
     lastSheet_ = png;
 }
 
@@ -73,6 +75,12 @@ void Effects::GetAnimation(const std::string& name, bool a, bool b) {
     (void)a;
     (void)b;
     animations_.push_back(name);
+    host::keepNewest(animations_);
+}
+
+void Effects::getXNodeFromPath(const std::string& layoutPath) {
+    layoutsRead_.push_back(layoutPath);
+    host::keepNewest(layoutsRead_);
 }
 
 double Effects::duration(const std::string& name) const {

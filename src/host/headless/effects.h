@@ -38,7 +38,7 @@ public:
     std::string getSpriteFrameByName(const std::string& name) override;
     void removeSpriteFrameByName(const std::string& name) override;
     void addImage(const std::string& path) override { textures_.insert(path); }
-    void getXNodeFromPath(const std::string& layoutPath) override { layoutsRead_.push_back(layoutPath); }
+    void getXNodeFromPath(const std::string& layoutPath) override;
     void GetAnimation(const std::string& name, bool a, bool b) override;
     void UpdateUnitTimeForPreloaded() override { ++unitTimeUpdates_; }
     host::WidgetPtr GenerateAction(int defState, std::int64_t hurtValue, host::Point offset) override;

@@ -58,16 +58,7 @@ const host::Json* member(const host::Json& obj, const char* key) {
 }
 }  // namespace
 
-std::optional<std::int64_t> asInt(const host::Json& v) {
-    // An unsigned number past the signed range is no number (read as signed it would be negative).
-    if (v.is_number_unsigned()) {
-        const auto n = v.get<std::uint64_t>();
-        return n <= std::uint64_t(std::numeric_limits<std::int64_t>::max()) ? std::optional<std::int64_t>(std::int64_t(n))
-                                                                             : std::nullopt;
-    }
-    if (v.is_number_integer()) return v.get<std::int64_t>();
-    return wholePart(asNumber(v));
-}
+std::optional<std::int64_t> detail::wholeOfFractionOrText(const host::Json& v) { return wholePart(asNumber(v)); }
 
 std::int64_t addClamped(std::int64_t a, std::int64_t b) {
     std::int64_t sum = 0;

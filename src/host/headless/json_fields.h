@@ -4,6 +4,7 @@
 // objects keyed "1".."n", and anything unreadable gives the default.
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -11,9 +12,22 @@
 
 namespace host::headless {
 
+namespace detail {
+[[nodiscard]] std::optional<std::int64_t> wholeOfFractionOrText(const host::Json& v);
+}
 // The host's whole-number reading of outside values: a number or a numeric text (fractions
-// truncate toward zero); beyond the 64-bit range, or not finite, it is no number.
-[[nodiscard]] std::optional<std::int64_t> asInt(const host::Json& v);
+// truncate toward zero); beyond the 64-bit range, or not finite, it is no number. Inline for the
+// usual case, a whole number: login records hold thousands.
+[[nodiscard]] inline std::optional<std::int64_t> asInt(const host::Json& v) {
+    // An unsigned number past the signed range is no number (read as signed it would be negative).
+    if (v.is_number_unsigned()) {
+        const auto n = v.get<std::uint64_t>();
+        return n <= std::uint64_t(std::numeric_limits<std::int64_t>::max()) ? std::optional<std::int64_t>(std::int64_t(n))
+                                                                             : std::nullopt;
+    }
+    if (v.is_number_integer()) return v.get<std::int64_t>();
+    return detail::wholeOfFractionOrText(v);
+}
 [[nodiscard]] std::int64_t intField(const host::Json& obj, const char* key, std::int64_t def);
 [[nodiscard]] double numberField(const host::Json& obj, const char* key, double def);
 [[nodiscard]] std::string textField(const host::Json& obj, const char* key, const std::string& def);

@@ -1,6 +1,7 @@
 #include "host/headless/objects.h"
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
 #include <string_view>
 
@@ -10,6 +11,9 @@
 namespace host::headless {
 
 namespace {
+
+using Verb = HookVerb;
+using Pool = HookPool;
 
 // Goods have no object type of their own and no hooks.
 constexpr auto kGoodsType = static_cast<host::ObjectType>(0);
@@ -21,29 +25,51 @@ const T& lookup(const std::map<std::int64_t, T>& defs, std::int64_t id) {
     return it == defs.end() ? none : it->second;
 }
 
-// The bag entry stem of a counted type ("Card" -> createCardItemAPI).
-const char* bagStem(host::ObjectType type) {
+// The pool a counted type's hooks go to (`Pool::Card` -> createCardItemAPI), if it has one.
+std::optional<Pool> bagPool(host::ObjectType type) {
     switch (type) {
-        case host::OBJECT_TYPE_GEM: return "Gem";
-        case host::OBJECT_TYPE_MATERIAL: return "Material";
-        case host::OBJECT_TYPE_ROLE_CARD: return "Card";
-        default: return nullptr;
+        case host::OBJECT_TYPE_GEM: return Pool::Gem;
+        case host::OBJECT_TYPE_MATERIAL: return Pool::Material;
+        case host::OBJECT_TYPE_ROLE_CARD: return Pool::Card;
+        default: return std::nullopt;
     }
 }
 
 std::string idList(const std::vector<std::int64_t>& ids) { return host::Json(ids).dump(); }
 
-// The name of a pool's hook ("create" and "Equip" -> createEquipItemAPI), made once per pair:
-// a login announces thousands of objects.
-const std::string& hookName(const char* verb, const char* pool) {
-    static std::map<std::pair<std::string_view, std::string_view>, std::string> names;
-    auto it = names.find({verb, pool});
-    if (it == names.end()) it = names.emplace(std::pair{verb, pool}, std::string(verb) + pool + "ItemAPI").first;
-    return it->second;
+// The name of a pool's hook (create, Equip -> createEquipItemAPI). The names are made once and
+// live as long as the program: a login announces thousands of objects, and each hook record
+// points at its name.
+const std::string& hookName(Verb verb, Pool pool) {
+    static constexpr const char* kVerbs[] = {"create", "update", "delete"};
+    static constexpr const char* kPools[] = {"Role", "Equip", "SelectEquip", "Gem", "Material", "Card"};
+    static const auto names = [] {
+        std::array<std::array<std::string, std::size(kPools)>, std::size(kVerbs)> out;
+        for (std::size_t v = 0; v < std::size(kVerbs); ++v)
+            for (std::size_t p = 0; p < std::size(kPools); ++p) out[v][p] = std::string(kVerbs[v]) + kPools[p] + "ItemAPI";
+        return out;
+    }();
+    return names[std::size_t(verb)][std::size_t(pool)];
 }
 
-bool isSlot(const std::string& slot) {
-    return std::find(kEquipSlots.begin(), kEquipSlots.end(), slot) != kEquipSlots.end();
+// A slot's place in kEquipSlots, or kEquipSlots.size() for a name that is no slot.
+std::size_t slotIndex(std::string_view slot) {
+    return std::size_t(std::find(kEquipSlots.begin(), kEquipSlots.end(), slot) - kEquipSlots.begin());
+}
+
+// The slots in the order of their names: the order a hero's worn pieces are asked about.
+constexpr std::array<std::size_t, kEquipSlots.size()> kSlotsByName = {3, 2, 0, 5, 4, 1};  // armor .. weapon
+static_assert([] {
+    for (std::size_t i = 1; i < kSlotsByName.size(); ++i)
+        if (std::string_view(kEquipSlots[kSlotsByName[i - 1]]) >= std::string_view(kEquipSlots[kSlotsByName[i]])) return false;
+    return true;
+}());
+
+// Sets a skill's level, keeping the ascending order.
+void setSkill(std::vector<std::pair<std::int64_t, std::int64_t>>& skills, std::int64_t id, std::int64_t level) {
+    auto it = std::lower_bound(skills.begin(), skills.end(), id, [](const auto& e, std::int64_t k) { return e.first < k; });
+    if (it != skills.end() && it->first == id) it->second = level;
+    else skills.insert(it, {id, level});
 }
 
 }  // namespace
@@ -67,6 +93,17 @@ const MaterialDef& Catalog::material(std::int64_t id) const { return lookup(mate
 const GoodsDef& Catalog::goodsDef(std::int64_t id) const { return lookup(goods, id); }
 
 // ---- records ----
+namespace {
+// The field a record's key names in `fields` (names not empty), or nothing. Lengths and first
+// letters rule out most names before any text is compared: a login reads tens of thousands of keys.
+template <class Field, std::size_t N>
+const Field* fieldNamed(const std::pair<std::string_view, Field> (&fields)[N], std::string_view key) {
+    for (const auto& [name, field] : fields)
+        if (name.size() == key.size() && name[0] == key[0] && name == key) return &field;
+    return nullptr;
+}
+}  // namespace
+
 RoleState roleFromRecord(const host::Json& r, std::int64_t fallbackId) {
     RoleState s;
     s.id = fallbackId;
@@ -76,6 +113,8 @@ RoleState roleFromRecord(const host::Json& r, std::int64_t fallbackId) {
         {"level", &RoleState::level},       {"exp", &RoleState::exp},   {"god_level", &RoleState::godLevel},
         {"strength", &RoleState::strength}, {"soul", &RoleState::soul}, {"soldier_level", &RoleState::soldierLevel},
         {"skill", &RoleState::activeSkill}};
+    static constexpr std::pair<std::string_view, std::size_t> kSlots[] = {
+        {kEquipSlots[0], 0}, {kEquipSlots[1], 1}, {kEquipSlots[2], 2}, {kEquipSlots[3], 3}, {kEquipSlots[4], 4}, {kEquipSlots[5], 5}};
     std::optional<std::int64_t> rid, id;
     for (auto it = r.begin(); it != r.end(); ++it) {
         const std::string& key = it.key();
@@ -87,20 +126,47 @@ RoleState roleFromRecord(const host::Json& r, std::int64_t fallbackId) {
         } else if (key == "skills") {
             forEachNumberedEntry(v, [&](std::optional<std::int64_t> sid, const std::string&, const host::Json& level) {
                 auto lv = asInt(level);
-                if (sid && lv) s.skills[*sid] = *lv;
+                if (sid && lv) setSkill(s.skills, *sid, *lv);
             });
         } else if (key == "equips") {
             if (v.is_object())
-                for (const auto& slot : kEquipSlots) s.equips[slot] = intField(v, slot, 0);
-        } else {
-            for (const auto& [name, field] : kFields)
-                if (key == name) s.*field = asInt(v).value_or(s.*field);
+                for (auto slot = v.begin(); slot != v.end(); ++slot)
+                    if (const std::size_t* i = fieldNamed(kSlots, slot.key())) s.equips[*i] = asInt(*slot).value_or(0);
+        } else if (auto* field = fieldNamed(kFields, key)) {
+            s.*(*field) = asInt(v).value_or(s.*(*field));
         }
     }
     s.id = rid ? *rid : id ? *id : fallbackId;
     s.growth = numberField(r, "growth", s.growth);
     return s;
 }
+
+namespace {
+// A piece's gem holes from {"1".."4": gem id} or a list of four. Holes keyed by one digit each (the
+// usual record) are read straight from the object: such keys sort the same as text and as
+// numbers, and each hole is written at most once.
+void readGemHoles(const host::Json& gems, std::array<std::int64_t, 4>& holes) {
+    auto setHole = [&](std::optional<std::int64_t> hole, const host::Json& v) {
+        if (hole && *hole >= 1 && *hole <= 4) holes[std::size_t(*hole - 1)] = asInt(v).value_or(0);
+    };
+    if (gems.is_object()) {
+        const auto before = holes;
+        bool digitKeys = true;
+        for (const auto& [key, v] : gems.get_ref<const host::Json::object_t&>()) {
+            if (key.size() != 1 || key[0] < '0' || key[0] > '9') {
+                digitKeys = false;
+                break;
+            }
+            setHole(key[0] - '0', v);
+        }
+        if (digitKeys) return;
+        holes = before;
+    }
+    forEachNumberedEntry(gems, [&](std::optional<std::int64_t> hole, const std::string&, const host::Json& v) {
+        setHole(hole, v);
+    });
+}
+}  // namespace
 
 EquipState equipFromRecord(const host::Json& r, std::int64_t equipId) {
     EquipState s;
@@ -114,13 +180,10 @@ EquipState equipFromRecord(const host::Json& r, std::int64_t equipId) {
     for (auto it = r.begin(); it != r.end(); ++it) {
         const std::string& key = it.key();
         if (key == "gems") {
-            forEachNumberedEntry(*it, [&](std::optional<std::int64_t> hole, const std::string&, const host::Json& v) {
-                if (hole && *hole >= 1 && *hole <= 4) s.gems[std::size_t(*hole - 1)] = asInt(v).value_or(0);
-            });
+            readGemHoles(*it, s.gems);
             continue;
         }
-        for (const auto& [name, field] : kFields)
-            if (key == name) s.*field = asInt(*it).value_or(0);
+        if (auto* field = fieldNamed(kFields, key)) s.*(*field) = asInt(*it).value_or(0);
     }
     return s;
 }
@@ -140,8 +203,9 @@ void Role::SetStrengthLv(std::int64_t level) {
 }
 
 std::int64_t Role::GetCurrSkillLevel(std::int64_t skillId) const {
-    auto it = s_.skills.find(skillId);
-    return it == s_.skills.end() ? 0 : it->second;
+    auto it = std::lower_bound(s_.skills.begin(), s_.skills.end(), skillId,
+                               [](const auto& e, std::int64_t k) { return e.first < k; });
+    return it == s_.skills.end() || it->first != skillId ? 0 : it->second;
 }
 
 std::int64_t Role::GetSkillOpenLevel(std::int64_t skillId) const {
@@ -153,24 +217,26 @@ std::int64_t Role::GetSkillOpenLevel(std::int64_t skillId) const {
 bool Role::IsAssigned() const { return store_ && store_->isAssigned(s_.id); }
 
 std::int64_t Role::getEquipIdByType(const std::string& slot) const {
-    auto it = s_.equips.find(slot);
-    return it == s_.equips.end() ? 0 : it->second;
+    const std::size_t i = slotIndex(slot);
+    return i < s_.equips.size() ? s_.equips[i] : 0;
 }
 
 void Role::setEquipIdByType(const std::string& slot, std::int64_t equipId) {
-    if (!isSlot(slot)) {
+    const std::size_t i = slotIndex(slot);
+    if (i >= s_.equips.size()) {
         if (store_) store_->log("host: no equipment slot named " + slot);
         return;
     }
-    s_.equips[slot] = equipId;
-    if (store_) store_->roleChanged(*this, slot);
+    s_.equips[i] = equipId;
+    if (store_) store_->roleChanged(*this, kEquipSlots[i]);
 }
 
 double Role::calc(double Attributes::*field, const char* key) const {
     double value = def().base.*field;
     if (store_ == nullptr) return value;
     // The worn items' shares come from the system, which knows the equipment tables.
-    for (const auto& [slot, eid] : s_.equips) {
+    for (std::size_t slot : kSlotsByName) {
+        const std::int64_t eid = s_.equips[slot];
         if (eid <= 0) continue;
         auto share = store_->callEntry("getEquipAttrById", host::Json::array({eid, key}));
         if (share && share->is_number()) value += share->get<double>();
@@ -308,43 +374,45 @@ std::optional<host::Json> ObjectStore::callEntry(const std::string& name, const 
     return result;
 }
 
-void ObjectStore::hook(const std::string& entry, host::Json args) {
+host::Json HookCall::args() const {
+    return key_ ? host::Json::array({key_, id_}) : host::Json::array({id_});
+}
+
+void ObjectStore::hook(const std::string& entry, const char* key, std::int64_t id) {
     if (!hooksOn_) return;
-    // The record keeps the arguments; the call gets its own copy only when someone listens.
-    const bool listened = entries_.has(entry);
-    host::Json callArgs = listened ? args : host::Json();
-    hookCalls_.push_back({entry, std::move(args)});
+    hookCalls_.emplace_back(entry, key, id);
     host::keepNewest(hookCalls_);
-    if (!listened) return;
+    // The arguments are built only for a call that happens.
+    if (!entries_.has(entry)) return;
     ++hooksRun_;
-    trap_.guard("hook " + entry, [&] { entries_.call(entry, callArgs); });
+    const host::Json args = hookCalls_.back().args();
+    trap_.guard("hook " + entry, [&] { entries_.call(entry, args); });
 }
 
 bool ObjectStore::hooked(host::ObjectType type, std::int64_t id) const {
-    return !(type == host::OBJECT_TYPE_MATERIAL && id == kPillMaterialId) && bagStem(type) != nullptr;
+    return !(type == host::OBJECT_TYPE_MATERIAL && id == kPillMaterialId) && bagPool(type).has_value();
 }
 
-void ObjectStore::countHook(host::ObjectType type, const char* verb, std::int64_t id, bool update) {
+void ObjectStore::countHook(host::ObjectType type, Verb verb, std::int64_t id) {
     if (!hooksOn_ || !hooked(type, id)) return;
-    hook(hookName(verb, bagStem(type)), update ? host::Json::array({"count", id}) : host::Json::array({id}));
+    hook(hookName(verb, *bagPool(type)), verb == Verb::Update ? "count" : nullptr, id);
 }
 
-void ObjectStore::equipHook(const char* verb, std::int64_t id, const char* key) {
+void ObjectStore::equipHook(Verb verb, std::int64_t id, const char* key) {
     if (!hooksOn_) return;  // filling at login: nothing to build the calls for
     // The bag and the equipment picker keep their own pools of the same pieces.
-    const bool deleting = std::string_view(verb) == "delete";
     const std::uint64_t runs = hooksRun_;
-    for (const char* pool : {"Equip", "SelectEquip"}) {
+    for (Pool pool : {Pool::Equip, Pool::SelectEquip}) {
         // The bag's hook may have deleted the piece: the picker hears only of pieces still held.
-        if (!deleting && hooksRun_ != runs && !equip(id)) return;
-        hook(hookName(verb, pool), key ? host::Json::array({key, id}) : host::Json::array({id}));
+        if (verb != Verb::Delete && hooksRun_ != runs && !equip(id)) return;
+        hook(hookName(verb, pool), key, id);
     }
 }
 
-void ObjectStore::equipChanged(const Equip& e, const char* key) { equipHook("update", e.GetID(), key); }
+void ObjectStore::equipChanged(const Equip& e, const char* key) { equipHook(Verb::Update, e.GetID(), key); }
 
-void ObjectStore::roleChanged(const Role& r, const std::string& key) {
-    hook("updateRoleItemAPI", host::Json::array({key, r.GetID()}));
+void ObjectStore::roleChanged(const Role& r, const char* key) {
+    hook(hookName(Verb::Update, Pool::Role), key, r.GetID());
 }
 
 void ObjectStore::announceAll() {
@@ -353,12 +421,12 @@ void ObjectStore::announceAll() {
     // While no hook has run the system's code the snapshot is still the store: no lookups.
     const std::uint64_t runs = hooksRun_;
     for (const auto& r : std::vector<std::shared_ptr<Role>>(orderedRoles()))
-        if (hooksRun_ == runs || role(r->GetID()) == r) hook("createRoleItemAPI", host::Json::array({r->GetID()}));
+        if (hooksRun_ == runs || role(r->GetID()) == r) hook(hookName(Verb::Create, Pool::Role), nullptr, r->GetID());
     for (auto id : ids(host::OBJECT_TYPE_EQUIP))
-        if (hooksRun_ == runs || equip(id)) equipHook("create", id, nullptr);
+        if (hooksRun_ == runs || equip(id)) equipHook(Verb::Create, id, nullptr);
     for (auto type : {host::OBJECT_TYPE_ROLE_CARD, host::OBJECT_TYPE_GEM, host::OBJECT_TYPE_MATERIAL})
         for (auto id : ids(type))
-            if (hooksRun_ == runs || countedIn(*this, type, id)) countHook(type, "create", id, false);
+            if (hooksRun_ == runs || countedIn(*this, type, id)) countHook(type, Verb::Create, id);
 }
 
 std::shared_ptr<Role> ObjectStore::addRole(RoleState state) {
@@ -369,14 +437,14 @@ std::shared_ptr<Role> ObjectStore::addRole(RoleState state) {
         auto& slot = roles_[at->second];
         slot->detach();
         slot = std::make_shared<Role>(this, std::move(state));
-        hook("createRoleItemAPI", host::Json::array({id}));
+        hook(hookName(Verb::Create, Pool::Role), nullptr, id);
         return slot;
     }
     if (!catalog_.roles.count(id)) log("host: hero " + std::to_string(id) + " has no table row");
     auto r = std::make_shared<Role>(this, std::move(state));
     roles_.push_back(r);
     roleAt_.emplace_hint(at, id, roles_.size() - 1);  // login data comes in ascending ids: the end
-    hook("createRoleItemAPI", host::Json::array({id}));
+    hook(hookName(Verb::Create, Pool::Role), nullptr, id);
     return r;
 }
 
@@ -386,7 +454,7 @@ std::shared_ptr<Equip> ObjectStore::putEquip(const EquipState& state) {
         // Login data arrives in ascending ids, so the place found is usually the end.
         auto e = std::make_shared<Equip>(this, state);
         equips_.emplace_hint(at, state.id, e);
-        equipHook("create", state.id, nullptr);
+        equipHook(Verb::Create, state.id, nullptr);
         return e;
     }
     auto known = at->second;
@@ -411,7 +479,7 @@ void ObjectStore::createCounted(host::ObjectType type, std::int64_t id, std::int
         case host::OBJECT_TYPE_ROLE_CARD: cards_[id] = std::make_shared<RoleCard>(this, type, id, count); break;
         default: log("host: not a counted object type: " + std::to_string(int(type))); return;
     }
-    countHook(type, "create", id, false);
+    countHook(type, Verb::Create, id);
 }
 
 void ObjectStore::changeCount(host::ObjectType type, std::int64_t id, std::int64_t delta) {
@@ -462,7 +530,7 @@ void ObjectStore::removeCounted(host::ObjectType type, std::int64_t id) {
         case host::OBJECT_TYPE_ROLE_CARD: removed = drop(cards_); break;
         default: removed = drop(goods_); break;
     }
-    if (removed) countHook(type, "delete", id, false);
+    if (removed) countHook(type, Verb::Delete, id);
 }
 
 void ObjectStore::countChanged(host::ObjectType type, std::int64_t id, std::int64_t before, std::int64_t after) {
@@ -472,7 +540,7 @@ void ObjectStore::countChanged(host::ObjectType type, std::int64_t id, std::int6
         removeCounted(type, id);
         return;
     }
-    countHook(type, "update", id, true);
+    countHook(type, Verb::Update, id);
 }
 
 std::shared_ptr<Role> ObjectStore::role(std::int64_t id) const {
@@ -541,7 +609,7 @@ void ObjectStore::DeleteVXObject(std::int64_t id, host::ObjectType type) {
             roles_[at->second] = nullptr;
             ++roleGaps_;
             roleAt_.erase(at);
-            hook("deleteRoleItemAPI", host::Json::array({id}));
+            hook(hookName(Verb::Delete, Pool::Role), nullptr, id);
             return;
         }
         case host::OBJECT_TYPE_EQUIP: {
@@ -549,7 +617,7 @@ void ObjectStore::DeleteVXObject(std::int64_t id, host::ObjectType type) {
             if (it == equips_.end()) break;
             it->second->detach();
             equips_.erase(it);
-            equipHook("delete", id, nullptr);
+            equipHook(Verb::Delete, id, nullptr);
             return;
         }
         case host::OBJECT_TYPE_GEM:
@@ -574,7 +642,7 @@ void ObjectStore::ChangeRoleObjectRid(std::int64_t oldRid, std::int64_t newRid) 
         log("host: ChangeRoleObjectRid: hero " + std::to_string(newRid) + " is already owned; nothing changed");
         return;
     }
-    hook("deleteRoleItemAPI", host::Json::array({oldRid}));
+    hook(hookName(Verb::Delete, Pool::Role), nullptr, oldRid);
     r->rename(newRid);
     const std::size_t at = roleAt_.at(oldRid);
     roleAt_.erase(oldRid);
@@ -583,7 +651,7 @@ void ObjectStore::ChangeRoleObjectRid(std::int64_t oldRid, std::int64_t newRid) 
     // hooks, which may change the store, so the walk goes over a snapshot of the ids.
     for (auto eid : ids(host::OBJECT_TYPE_EQUIP))
         if (auto e = equip(eid); e && e->GetOwnerID() == oldRid) e->SetOwnerID(newRid);
-    hook("createRoleItemAPI", host::Json::array({newRid}));
+    hook(hookName(Verb::Create, Pool::Role), nullptr, newRid);
 }
 
 std::int64_t ObjectStore::GetBestEquipIDFromBag(std::int64_t /*rid*/, const std::string& slot) const {

@@ -93,8 +93,10 @@ struct RoleState {
     std::int64_t level = 1, exp = 0, godLevel = 0, strength = 0, soul = 0;
     double growth = 0;
     std::int64_t soldierLevel = 1, activeSkill = 0;
-    std::map<std::int64_t, std::int64_t> skills;
-    std::map<std::string, std::int64_t> equips;  // slot -> equipment id
+    // Skill id -> level in ascending ids, and the worn equipment id of each slot in kEquipSlots'
+    // order (0: none): a hero's record is a few allocations, not one per skill and slot.
+    std::vector<std::pair<std::int64_t, std::int64_t>> skills;
+    std::array<std::int64_t, kEquipSlots.size()> equips{};
 };
 struct EquipState {
     std::int64_t id = 0, tableId = 0, attrId = 0;
@@ -271,10 +273,24 @@ public:
     [[nodiscard]] std::string GetResource() const override;
 };
 
-// One call of a store hook, recorded whether or not the system registered the entry.
-struct HookCall {
-    std::string entry;
-    host::Json args;
+// One call of a store hook, recorded whether or not the system registered the entry. A login
+// records one per object, so a record allocates nothing: the entry name is one the store made
+// once per run, the update key one of its fixed key texts, and the arguments ([id], or
+// [key, id] for an update) are built when read.
+// What a hook reports, and the system's pool that hears it (create + Equip: createEquipItemAPI).
+enum class HookVerb { Create, Update, Delete };
+enum class HookPool { Role, Equip, SelectEquip, Gem, Material, Card };
+
+class HookCall {
+public:
+    HookCall(const std::string& entry, const char* key, std::int64_t id) : entry_(&entry), key_(key), id_(id) {}
+    [[nodiscard]] const std::string& entry() const { return *entry_; }
+    [[nodiscard]] host::Json args() const;
+
+private:
+    const std::string* entry_;
+    const char* key_;  // nullptr: no key
+    std::int64_t id_;
 };
 
 class ObjectStore : public host::ObjectManager {
@@ -339,18 +355,22 @@ public:
     void log(const std::string& line) const { console_.show(line); }
     // Calls an entry of the system by name under the trap; nothing when it is not registered.
     [[nodiscard]] std::optional<host::Json> callEntry(const std::string& name, const host::Json& args) const;
-    void hook(const std::string& entry, host::Json args);
     void equipChanged(const Equip& e, const char* key);
-    void roleChanged(const Role& r, const std::string& key);
+    // `key` is "strength" or one of kEquipSlots.
+    void roleChanged(const Role& r, const char* key);
     // A counted object's count changed from `before`; removes a used-up one.
     void countChanged(host::ObjectType type, std::int64_t id, std::int64_t before, std::int64_t after);
 
 private:
     template <class T>
     using Map = std::map<std::int64_t, std::shared_ptr<T>>;
+    // `entry` is one of the store's hook names (they live as long as the program); `key`, when
+    // given, a fixed key text.
+    void hook(const std::string& entry, const char* key, std::int64_t id);
     [[nodiscard]] bool hooked(host::ObjectType type, std::int64_t id) const;
-    void countHook(host::ObjectType type, const char* verb, std::int64_t id, bool update);
-    void equipHook(const char* verb, std::int64_t id, const char* key);
+    // An update of a counted item carries the key "count".
+    void countHook(host::ObjectType type, HookVerb verb, std::int64_t id);
+    void equipHook(HookVerb verb, std::int64_t id, const char* key);
     void removeCounted(host::ObjectType type, std::int64_t id);
     void createCounted(host::ObjectType type, std::int64_t id, std::int64_t count);
     [[nodiscard]] std::vector<std::int64_t> ids(host::ObjectType type) const;

@@ -1,5 +1,7 @@
 #include "host/headless/prompts.h"
 
+#include "host/newest.h"
+
 namespace host::headless {
 
 // ---- prompts ----
@@ -27,6 +29,9 @@ void Prompt::show(std::vector<PromptLine> lines, bool eachOwnColour) {
     if (lines.empty()) return;  // an empty queue shows nothing
     for (auto& l : lines) console_.show("prompt: " + l.text);
     batches_.push_back({std::move(lines), eachOwnColour, loop_.now()});
+    const std::size_t before = batches_.size();
+    host::keepNewest(batches_);
+    dropped_ += before - batches_.size();
 }
 
 std::vector<PromptBatch> Prompt::onScreen() const {
@@ -94,11 +99,13 @@ void LoadingAct::Start(bool modal) {
     running_ = true;
     modal_ = modal;
     events_.push_back({true, modal, loop_.now()});
+    host::keepNewest(events_);
 }
 
 void LoadingAct::Halt() {
     running_ = false;
     events_.push_back({false, modal_, loop_.now()});
+    host::keepNewest(events_);
 }
 
 }  // namespace host::headless

@@ -42,12 +42,20 @@ public:
     void ShowPanel(Color colour) override;
     void ShowPanelEx() override;
 
+    // The newest batches (at least host::kLogWindow), oldest first.
     [[nodiscard]] const std::vector<PromptBatch>& batches() const { return batches_; }
+    // Batches over the whole run, those the window dropped included: a reader that marks a place
+    // by this count finds it again at `mark - dropped()` in batches().
+    [[nodiscard]] std::size_t total() const { return dropped_ + batches_.size(); }
+    [[nodiscard]] std::size_t dropped() const { return dropped_; }
     [[nodiscard]] std::vector<PromptBatch> onScreen() const;
     // Every line shown so far, oldest batch first.
     [[nodiscard]] std::vector<std::string> shownTexts() const;
     [[nodiscard]] std::size_t queued() const { return queue_.size(); }
-    void clear() { batches_.clear(); }
+    void clear() {
+        dropped_ += batches_.size();
+        batches_.clear();
+    }
 
 private:
     struct Queued {
@@ -60,6 +68,7 @@ private:
     host::Console& console_;
     std::vector<Queued> queue_;
     std::vector<PromptBatch> batches_;
+    std::size_t dropped_ = 0;
 };
 
 enum class BoxButton { Confirm, Cancel };
@@ -116,6 +125,7 @@ public:
     void Halt() override;
     [[nodiscard]] bool running() const { return running_; }
     [[nodiscard]] bool modal() const { return running_ && modal_; }
+    // The newest starts and halts (at least host::kLogWindow), oldest first.
     [[nodiscard]] const std::vector<LoadingEvent>& events() const { return events_; }
 
 private:

@@ -1,9 +1,12 @@
 #include "host/headless/purchases.h"
 
+#include "host/newest.h"
+
 namespace host::headless {
 
 void Purchases::exchangeCash(std::int64_t cash, double price, const std::string& label) {
     calls_.push_back({cash, price, label, loop_.now()});
+    host::keepNewest(calls_);
     PurchaseOutcome outcome;
     if (!outcomes_.empty()) {
         outcome = outcomes_.front();

@@ -4,6 +4,7 @@
 
 #include "host/global_data.h"
 #include "host/host.h"
+#include "host/newest.h"
 #include "host/player.h"
 
 namespace host::headless {
@@ -68,7 +69,7 @@ std::string MessageMgr::label(const RequestRecord& r) { return r.module + "/" + 
 int MessageMgr::send(int channel, RequestKind kind, const std::string& url, const std::string& act,
                      const std::string& mod, const std::string& argsJson, host::ReplyFn callback) {
     RequestRecord r;
-    r.id = static_cast<int>(records_.size()) + 1;
+    r.id = static_cast<int>(total()) + 1;
     r.channel = channel;
     r.kind = kind;
     r.url = url;
@@ -92,6 +93,7 @@ int MessageMgr::send(int channel, RequestKind kind, const std::string& url, cons
     const bool scripted = p.answer.has_value();
     const double delay = scripted && p.answer->latency ? *p.answer->latency : latency_;
     pending_.emplace(id, std::move(p));
+    keepNewest();
 
     if (!scripted) {
         console_.show("server: no reply scripted for action " + act + " of module " + mod);
@@ -123,6 +125,7 @@ void MessageMgr::deliver(int id) {
         r.lateReplyDropped = true;
         pending_.erase(it);
         console_.show("request " + label(r) + ": reply after its time-out dropped");
+        retire(id);
         return;
     }
     Answer answer = std::move(*it->second.answer);
@@ -142,7 +145,29 @@ void MessageMgr::finish(int id, Outcome outcome, const std::string& text, host::
     r.answeredAt = loop_.now();
     r.replyText = text;
     if (r.kind == RequestKind::Foreground) --foregroundOut_;
+    retire(id);  // `r` may be gone from here on
     if (callback) callback(text);
+}
+
+RequestRecord& MessageMgr::record(int id) {
+    const auto at = static_cast<std::size_t>(id - 1);
+    return at >= dropped_ ? records_[at - dropped_] : inFlight_.at(id);
+}
+
+void MessageMgr::keepNewest() {
+    if (records_.size() < 2 * host::kLogWindow) return;
+    while (records_.size() > host::kLogWindow) {
+        RequestRecord& front = records_.front();
+        if (front.held || pending_.count(front.id)) inFlight_.emplace(front.id, std::move(front));
+        records_.pop_front();
+        ++dropped_;
+    }
+}
+
+void MessageMgr::retire(int id) {
+    if (static_cast<std::size_t>(id) > dropped_ || pending_.count(id)) return;
+    auto it = inFlight_.find(id);
+    if (it != inFlight_.end() && !it->second.held) inFlight_.erase(it);
 }
 
 void MessageMgr::checkTimeouts() {
@@ -165,7 +190,7 @@ void MessageMgr::checkTimeouts() {
 }
 
 bool MessageMgr::release(int id) {
-    if (id < 1 || id > static_cast<int>(records_.size()) || !record(id).held) return false;
+    if (request(id) == nullptr || !record(id).held) return false;
     record(id).held = false;
     schedule(id, 0);
     return true;
@@ -179,26 +204,32 @@ int MessageMgr::releaseAll() {
 
 std::vector<int> MessageMgr::heldIds() const {
     std::vector<int> out;
-    for (const auto& r : records_)
+    forEachRecord([&](const RequestRecord& r) {
         if (r.held) out.push_back(r.id);
+    });
     return out;
 }
 
 const RequestRecord* MessageMgr::request(int id) const {
-    if (id < 1 || id > static_cast<int>(records_.size())) return nullptr;
-    return &records_[static_cast<std::size_t>(id - 1)];
+    if (id < 1 || static_cast<std::size_t>(id) > total()) return nullptr;
+    if (static_cast<std::size_t>(id) > dropped_) return &records_[static_cast<std::size_t>(id) - 1 - dropped_];
+    auto it = inFlight_.find(id);
+    return it == inFlight_.end() ? nullptr : &it->second;
 }
 
 std::vector<const RequestRecord*> MessageMgr::find(const std::string& module, const std::string& action) const {
     std::vector<const RequestRecord*> out;
-    for (const auto& r : records_)
+    forEachRecord([&](const RequestRecord& r) {
         if (r.module == module && r.action == action) out.push_back(&r);
+    });
     return out;
 }
 
 const RequestRecord* MessageMgr::last(const std::string& module, const std::string& action) const {
     for (auto it = records_.rbegin(); it != records_.rend(); ++it)
         if (it->module == module && it->action == action) return &*it;
+    for (auto it = inFlight_.rbegin(); it != inFlight_.rend(); ++it)
+        if (it->second.module == module && it->second.action == action) return &it->second;
     return nullptr;
 }
 
@@ -258,7 +289,7 @@ const char* MessageMgr::kindName(RequestKind k) {
 
 std::string MessageMgr::dump() const {
     std::ostringstream out;
-    for (const auto& r : records_) {
+    forEachRecord([&](const RequestRecord& r) {
         out << '#' << r.id << " ch" << r.channel << ' ' << kindName(r.kind) << ' ' << label(r) << ' '
             << redactedArgs(r).dump(-1, ' ', false, host::Json::error_handler_t::replace) << " sent " << r.sentAt
             << ' ' << outcomeName(r.outcome);
@@ -266,7 +297,7 @@ std::string MessageMgr::dump() const {
         if (r.held) out << " (held)";
         if (r.lateReplyDropped) out << " (late reply dropped)";
         out << '\n';
-    }
+    });
     return console_.redact(out.str());
 }
 

@@ -99,7 +99,14 @@ public:
     [[nodiscard]] bool waitingBlocksTaps() const { return waitingBlocksTaps_; }
     [[nodiscard]] bool tapsBlocked() const { return waitingBlocksTaps_ && waiting(); }
 
+    // The newest requests (at least host::kLogWindow), in send order: request `id` stands at
+    // `id - 1 - dropped()`. Older requests still in flight (pending, held, or waiting for a late
+    // reply) are kept aside until they end, and `request`, `find`, `last`, `heldIds` and `dump`
+    // see them too.
     [[nodiscard]] const std::deque<RequestRecord>& requests() const { return records_; }
+    [[nodiscard]] std::size_t dropped() const { return dropped_; }
+    // Requests sent over the whole run.
+    [[nodiscard]] std::size_t total() const { return dropped_ + records_.size(); }
     [[nodiscard]] const RequestRecord* request(int id) const;
     // Requests of one module and action, in send order.
     [[nodiscard]] std::vector<const RequestRecord*> find(const std::string& module, const std::string& action) const;
@@ -121,7 +128,18 @@ private:
         double deadline = 0;
     };
 
-    RequestRecord& record(int id) { return records_[static_cast<std::size_t>(id - 1)]; }
+    // A request's record; `id` is one still in flight or within the window.
+    RequestRecord& record(int id);
+    // Drops the oldest records once the window is full; those still in flight move aside.
+    void keepNewest();
+    // Forgets a request's record kept aside once the request has ended.
+    void retire(int id);
+    // Every record the manager holds in send order: those kept aside, then the window.
+    template <class Fn>
+    void forEachRecord(Fn&& fn) const {
+        for (const auto& [id, r] : inFlight_) fn(r);
+        for (const auto& r : records_) fn(r);
+    }
     void schedule(int id, double delay);
     void deliver(int id);
     void finish(int id, Outcome outcome, const std::string& text, host::ReplyFn callback);
@@ -141,6 +159,8 @@ private:
     bool waitingBlocksTaps_ = false;
     int foregroundOut_ = 0;
     std::deque<RequestRecord> records_;
+    std::size_t dropped_ = 0;                   // records dropped from the window's front
+    std::map<int, RequestRecord> inFlight_;     // dropped ones whose request has not ended
     std::map<int, Pending> pending_;
     std::vector<std::unique_ptr<Channel>> channels_;
 };

@@ -1,6 +1,7 @@
 #include "host/headless/tools.h"
 
 #include "host/headless/json_fields.h"
+#include "host/newest.h"
 
 namespace host::headless {
 
@@ -63,6 +64,7 @@ void Tools::ParseAwardJson(const std::string& json) {
 
 void Tools::ParseEquipsJson(const std::string& json, bool checkHero) {
     checkFlags_.push_back(checkHero);
+    host::keepNewest(checkFlags_);
     auto records = parseJson(json);
     if (!records || !(records->is_object() || records->is_array())) {
         console_.show("host: ParseEquipsJson: not a set of equipment records");

@@ -16,10 +16,16 @@ public:
 
     bool guard(std::string_view frame, const std::function<void()>& fn) override;
     [[nodiscard]] std::string trace() const override;
-    [[nodiscard]] int errorCount() const override { return static_cast<int>(errors_.size()); }
+    // Errors trapped since the last clearErrors, those the window dropped included.
+    [[nodiscard]] int errorCount() const override { return static_cast<int>(dropped_ + errors_.size()); }
 
+    // The newest errors (at least host::kLogWindow), oldest first.
     [[nodiscard]] const std::vector<std::string>& errors() const { return errors_; }
-    void clearErrors() { errors_.clear(); }
+    [[nodiscard]] std::size_t dropped() const { return dropped_; }
+    void clearErrors() {
+        errors_.clear();
+        dropped_ = 0;
+    }
 
 private:
     void report(const std::string& message);
@@ -28,6 +34,7 @@ private:
     host::Entries& entries_;
     std::vector<std::string> frames_;
     std::vector<std::string> errors_;
+    std::size_t dropped_ = 0;
     std::string lastTrace_;  // the chain of the call that failed, kept for the error handler
 };
 

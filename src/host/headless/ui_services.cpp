@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "host/headless/json_fields.h"
+#include "host/newest.h"
 #include "host/widget_node.h"
 
 namespace host::headless {
@@ -152,6 +153,7 @@ host::EditBox UISvr::replaceUIImageViewByCCEditBox(const host::Widget& image) {
 void UISvr::showTipsForAward(std::string awardStr) {
     console_.show("award tips: " + awardStr);
     tips_.push_back({std::move(awardStr), loop_.now()});
+    host::keepNewest(tips_);
 }
 
 host::WidgetPtr UISvr::createCountdownLabel() {

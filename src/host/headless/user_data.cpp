@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <exception>
 
+#include "host/newest.h"
+
 namespace host::headless {
 
 namespace {
@@ -92,6 +94,7 @@ void UserData::scriptExchangeCDKey(const std::string& code, std::string answer) 
 
 std::string UserData::getExchangeCDKey(const std::string& code) const {
     codesAsked_.push_back(code);
+    host::keepNewest(codesAsked_);
     auto it = cdkeys_.find(code);
     if (it != cdkeys_.end()) return it->second;
     console_.show("user data: gift code not scripted (" + std::to_string(code.size()) + " bytes), answer \"\"");

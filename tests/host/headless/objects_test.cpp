@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 
 #include "host/headless/headless_host.h"
 #include "host/objects.h"
@@ -25,7 +26,7 @@ struct Hooks {
 
 std::vector<std::string> hookNames(HeadlessHost& h) {
     std::vector<std::string> out;
-    for (const auto& c : h.objectStore().hookCalls()) out.push_back(c.entry + " " + c.args.dump());
+    for (const auto& c : h.objectStore().hookCalls()) out.push_back(c.entry() + " " + c.args().dump());
     return out;
 }
 
@@ -373,6 +374,53 @@ TEST(ObjectStore, CatalogueFileEntriesOverlayAndUnreadableOnesAreSkipped) {
     EXPECT_EQ(hero->calcAttack(), 120);
     EXPECT_EQ(hero->GetFightForce(), 900);
     EXPECT_EQ(hero->GetSkillOpenLevel(2), 10);
+}
+
+// Records as servers send them: gem holes, skills and slots under odd keys read as the general
+// walk reads them (numeric keys by value, equal values in text order, the last one kept).
+TEST(ObjectRecords, GemHolesSkillsAndSlotsUnderEveryKeyShape) {
+    struct Case {
+        const char* gems;
+        std::array<std::int64_t, 4> holes;
+    };
+    const Case cases[] = {
+        {R"({"1": 101, "2": "102", "4": 104})", {101, 102, 0, 104}},
+        {R"([201, 0, 203, 204])", {201, 0, 203, 204}},
+        {R"({"0": 9, "5": 9, "3": 303})", {0, 0, 303, 0}},           // no holes 0 and 5
+        {R"({"01": 401, "1": 402, "2": 502})", {402, 502, 0, 0}},     // "1" after "01"
+        {R"({"1.9": 601, "x": 9, "2": 602})", {601, 602, 0, 0}},      // 1.9 is hole 1; "x" no hole
+        {R"({"02": 701, "3": 703})", {0, 701, 703, 0}},
+    };
+    for (const auto& c : cases) {
+        const auto piece = host::headless::equipFromRecord(Json{{"gems", Json::parse(c.gems)}}, 7);
+        EXPECT_EQ(piece.gems, c.holes) << c.gems;
+    }
+
+    HeadlessHost h;
+    auto& store = h.objectStore();
+    auto hero = store.addRole(host::headless::roleFromRecord(
+        Json::parse(R"({"rid": 4, "skills": {"2": 5, "1": 3, "02": 7, "x": 1},
+                        "equips": {"hat": 11, "weapon": "12", "cape": 99, "shoes": 0, "armor": 13, "belt": 14, "hufu": 15}})"),
+        0));
+    EXPECT_EQ(hero->GetCurrSkillLevel(1), 3);
+    EXPECT_EQ(hero->GetCurrSkillLevel(2), 5);
+    EXPECT_EQ(hero->GetCurrSkillLevel(3), 0);
+    EXPECT_EQ(hero->getEquipIdByType("hat"), 11);
+    EXPECT_EQ(hero->getEquipIdByType("weapon"), 12);
+    EXPECT_EQ(hero->getEquipIdByType("shoes"), 0);
+    EXPECT_EQ(hero->getEquipIdByType("cape"), 0);
+    // The worn pieces are asked about in the order of their slots' names.
+    std::vector<std::int64_t> asked;
+    h.entries().add("getEquipAttrById", [&](const Json& a) {
+        asked.push_back(a[0].get<std::int64_t>());
+        return Json(1.0);
+    });
+    EXPECT_DOUBLE_EQ(hero->calcAttack(), 5);
+    EXPECT_EQ(asked, (std::vector<std::int64_t>{13, 14, 11, 15, 12}));  // armor belt hat hufu (shoes) weapon
+    hero->setEquipIdByType("shoes", 16);
+    hero->setEquipIdByType("cape", 17);
+    EXPECT_EQ(hero->getEquipIdByType("shoes"), 16);
+    EXPECT_TRUE(h.console().contains("host: no equipment slot named cape"));
 }
 
 }  // namespace
