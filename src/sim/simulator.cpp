@@ -104,6 +104,13 @@ auto since(const Container& all, std::size_t mark, bool ever) {
     return all.begin() + static_cast<std::ptrdiff_t>(ever ? 0 : std::min(mark, all.size()));
 }
 
+// The same for a record that keeps a window of its newest entries: `mark` counts every entry
+// ever added, and the first `dropped` of them are gone from the window.
+template <typename Container>
+auto since(const Container& all, std::size_t mark, std::size_t dropped, bool ever) {
+    return since(all, mark > dropped ? mark - dropped : 0, ever);
+}
+
 bool startsWith(const std::string& text, std::string_view prefix) { return text.compare(0, prefix.size(), prefix) == 0; }
 
 // Every message name of the bus, so the simulator can listen to all of them.
@@ -125,6 +132,7 @@ Simulator::Simulator(SimOptions options, std::ostream& out) : options_(std::move
     hostOptions.assetDirs = options_.assetDirs;
     hostOptions.kvFile = prepareKvFile();
     host_ = std::make_unique<host::headless::HeadlessHost>(hostOptions);
+    host_->messages().onSettled([this](int id) { settled_.push_back(id); });
     host_->console().listen([this](const host::headless::Console::Line& line) {
         pollRequests();
         emitConsoleLine(line);
@@ -298,23 +306,24 @@ void Simulator::pollRequests() {
     const auto& seamCalls = vestrano::seams::calls();
     if (seamCalls.size() < seamsSeen_) seamsSeen_ = seamCalls.empty() ? 0 : seamCalls.size();
     for (; seamsSeen_ < seamCalls.size(); ++seamsSeen_) emit("seam", seamCalls[seamsSeen_]);
+    // requestsSeen_ counts every request ever sent; the record keeps a window of the newest.
     const auto& records = host_->messages().requests();
-    for (; requestsSeen_ < records.size(); ++requestsSeen_) {
-        const auto& r = records[requestsSeen_];
+    const std::size_t dropped = host_->messages().dropped();
+    if (requestsSeen_ < dropped) requestsSeen_ = dropped;
+    for (; requestsSeen_ < dropped + records.size(); ++requestsSeen_) {
+        const auto& r = records[requestsSeen_ - dropped];
         emit("request", describeRequest(r) + " " + host_->messages().redactedArgs(r).dump());
-        awaitingReply_.push_back(r.id);
+        awaitingReply_.insert(r.id);
     }
-    for (auto it = awaitingReply_.begin(); it != awaitingReply_.end();) {
-        const auto* r = host_->messages().request(*it);
-        if (r != nullptr && r->outcome == host::headless::Outcome::Pending) {
-            ++it;
-            continue;
-        }
-        if (r != nullptr)
+    // Replies in send order; a request settles once as far as the transcript goes.
+    std::sort(settled_.begin(), settled_.end());
+    for (const int id : settled_) {
+        if (awaitingReply_.erase(id) == 0) continue;
+        if (const auto* r = host_->messages().request(id))
             emit("reply", describeRequest(*r) + " " + host::headless::MessageMgr::outcomeName(r->outcome) + " " +
                               host_->console().redact(r->replyText));
-        it = awaitingReply_.erase(it);
     }
+    settled_.clear();
 }
 
 // Listens to every bus message once per bus instance (a reload keeps the instance and its
@@ -333,9 +342,9 @@ void Simulator::watchBus() {
 
 void Simulator::mark() {
     window_.lines = host_->console().total();
-    window_.prompts = host_->prompts().batches().size();
+    window_.prompts = host_->prompts().total();
     window_.boxes = host_->messageBoxes().boxes().size();
-    window_.sounds = host_->sound().events().size();
+    window_.sounds = host_->sound().total();
     window_.bus = bus_.size();
 }
 
@@ -438,7 +447,7 @@ void Simulator::expectSeen(const Command& c, const std::string& what, bool ever,
     if (what == "prompt") {
         const auto& batches = host_->prompts().batches();
         std::vector<std::string> texts;
-        for (auto b = since(batches, window_.prompts, ever); b != batches.end(); ++b)
+        for (auto b = since(batches, window_.prompts, host_->prompts().dropped(), ever); b != batches.end(); ++b)
             for (const auto& line : b->lines) texts.push_back(line.text);
         if (std::find(texts.begin(), texts.end(), want) == texts.end())
             fail("a prompt \"" + want + "\"", texts.empty() ? "no prompt" : "\"" + texts.back() + "\" last");
@@ -449,14 +458,13 @@ void Simulator::expectSeen(const Command& c, const std::string& what, bool ever,
             fail("a message box \"" + want + "\"", start == boxes.end() ? "none opened" : "\"" + boxes.back().text + "\" last");
     } else if (what == "log" || what == "console") {
         const auto& lines = host_->console().lines();
-        const std::size_t dropped = host_->console().dropped();
-        auto start = since(lines, window_.lines > dropped ? window_.lines - dropped : 0, ever);
+        auto start = since(lines, window_.lines, host_->console().dropped(), ever);
         const bool console = what == "console";
         if (std::none_of(start, lines.end(), [&](const auto& l) { return l.console == console && l.text.find(want) != std::string::npos; }))
             fail(what + " line holding \"" + want + "\"", "none");
     } else if (what == "sound") {
         const auto& events = host_->sound().events();
-        auto start = since(events, window_.sounds, ever);
+        auto start = since(events, window_.sounds, host_->sound().dropped(), ever);
         if (std::none_of(start, events.end(), [&](const auto& e) { return e.kind != "schedule" && e.name == want; }))
             fail("sound " + want, start == events.end() ? "none played" : "\"" + events.back().name + "\" last");
     } else {  // message, no-message: a name and, optionally, a JSON object the parameter holds

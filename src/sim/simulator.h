@@ -3,6 +3,7 @@
 // the stand-in server answering from fixture files, and a scenario runner.
 #include <iosfwd>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -87,7 +88,8 @@ private:
     std::unique_ptr<host::headless::HeadlessHost> host_;
     std::size_t requestsSeen_ = 0;
     std::size_t seamsSeen_ = 0;  // stand-in calls already in the transcript
-    std::vector<int> awaitingReply_;
+    std::set<int> awaitingReply_;  // requests shown, their reply not yet
+    std::vector<int> settled_;      // requests settled since the last poll
     std::vector<std::pair<std::string, host::Json>> bus_;
     vestrano::Lifetime busLife_;  // owns the simulator's bus listeners
     const void* busWatched_ = nullptr;

@@ -6,6 +6,7 @@
 
 #include "host/audio.h"
 #include "host/host.h"
+#include "host/newest.h"
 #include "host/request.h"
 #include "host/ui_services.h"
 #include "host/window_manager.h"
@@ -296,6 +297,44 @@ TEST_F(SimulatorTest, WaitingScreenSwallowsTapsWhileARequestIsOut) {
 }
 
 // The transcript marks every line by its kind; module loading shows only when asked for.
+// The host keeps a window of the newest prompts, sounds and requests; what the last command
+// added is still found, and shown in the transcript, when that command pushed the oldest out.
+TEST(SimulatorTranscript, FollowsRecordsPastTheirWindow) {
+    std::ostringstream out;
+    sim::SimOptions o;
+    o.assetDirs.push_back(std::string(VESTRANO_SOURCE_DIR) + "/assets");
+    sim::Simulator sim(o, out);
+    sim.boot();
+    const int fill = static_cast<int>(2 * host::kLogWindow - 1);
+    sim.host().entries().add("flood", [fill](const Json&) {
+        for (int i = 0; i < fill; ++i) {
+            vestrano::GameController::showPrompts("flood");
+            host::sound().PlayGameSound(host::GameSound::E_EQUIP_EFFECT);
+            vestrano::Message::sendPost("flood", "shop", "{}", [](const std::string&) {});
+        }
+        return Json();
+    });
+    sim.host().entries().add("last", [](const Json&) {
+        vestrano::GameController::showPrompts("Last one");
+        host::sound().PlayGameSound(host::GameSound::E_SUCCESS_EFFECT);
+        vestrano::Message::sendPost("last", "shop", "{}", [](const std::string&) {});
+        return Json();
+    });
+    std::istringstream scenario(R"(entry flood
+advance 0.1
+entry last
+expect prompt Last one
+expect sound E_SUCCESS_EFFECT
+expect request shop last
+advance 0.1)");
+    ASSERT_EQ(sim.runAll(sim::parseScenario(scenario), "flood.scn"), 0) << out.str().substr(out.str().size() - 2000);
+    EXPECT_GT(sim.host().prompts().dropped(), 0u);
+    EXPECT_GT(sim.host().messages().dropped(), 0u);
+    const std::string text = out.str();
+    EXPECT_NE(text.find("request  shop/last {}\n"), std::string::npos) << "the newest request is shown";
+    EXPECT_NE(text.find("reply    shop/last unscripted"), std::string::npos) << "and its reply";
+}
+
 TEST(SimulatorTranscript, EveryLineSaysWhatItIs) {
     for (bool verbose : {false, true}) {
         std::ostringstream out;

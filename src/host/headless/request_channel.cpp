@@ -145,6 +145,7 @@ void MessageMgr::finish(int id, Outcome outcome, const std::string& text, host::
     r.answeredAt = loop_.now();
     r.replyText = text;
     if (r.kind == RequestKind::Foreground) --foregroundOut_;
+    if (settled_) settled_(id);
     retire(id);  // `r` may be gone from here on
     if (callback) callback(text);
 }
@@ -179,6 +180,7 @@ void MessageMgr::checkTimeouts() {
     for (int id : expired) {
         auto& r = record(id);
         r.outcome = Outcome::TimedOut;  // from now on its reply is late
+        if (settled_) settled_(id);
         auto& p = pending_.at(id);
         auto cb = std::move(p.callback);
         p.callback = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -108,6 +109,9 @@ public:
     // Requests sent over the whole run.
     [[nodiscard]] std::size_t total() const { return dropped_ + records_.size(); }
     [[nodiscard]] const RequestRecord* request(int id) const;
+    // Called with a request's id each time its outcome is set (a reply, a failure, a time-out),
+    // so a watcher need not scan every request still out.
+    void onSettled(std::function<void(int id)> listener) { settled_ = std::move(listener); }
     // Requests of one module and action, in send order.
     [[nodiscard]] std::vector<const RequestRecord*> find(const std::string& module, const std::string& action) const;
     [[nodiscard]] const RequestRecord* last(const std::string& module, const std::string& action) const;
@@ -163,6 +167,7 @@ private:
     std::map<int, RequestRecord> inFlight_;     // dropped ones whose request has not ended
     std::map<int, Pending> pending_;
     std::vector<std::unique_ptr<Channel>> channels_;
+    std::function<void(int)> settled_;
 };
 
 }  // namespace host::headless
