@@ -1,6 +1,6 @@
-// A long session: start-up and login through the simulator, then 24 hours of virtual time in
-// which timers keep writing console lines, store hook records, stand-in notes and screen
-// events. Reports the live heap objects (allocations not yet freed) and bytes right after the
+// A long session: start-up, login and the main city through the simulator, then 24 hours of
+// virtual time in which the city's own timers run and further timers keep writing console
+// lines, store hook records, stand-in notes and screen events. Reports the live heap objects (allocations not yet freed) and bytes right after the
 // login and at the end, and the highest count of each half of the day (sampled every virtual
 // minute): a bounded session peaks no higher in its second half than in its first, once every
 // log has filled its window; a growing one climbs all day.
@@ -105,6 +105,9 @@ void LongSession24Hours(benchmark::State& state) {
         sim::Simulator simulator(options, quiet);
         simulator.boot();
         simulator.run(command("login"));
+        // The real city: its status timers, food tick, marquee, chat drawer and news poll run
+        // all day beside the session's own work.
+        simulator.run(command("city"));
         host::headless::HeadlessHost& h = simulator.host();
         h.director().setAnimationInterval(1.0 / 30.0);
         armSessionTimers(h);

@@ -14,6 +14,7 @@
 
 #include <unistd.h>
 
+#include "host/newest.h"
 #include "host/headless/tree_dump.h"
 #include "host/window_manager.h"
 #include "sim/renderer.h"
@@ -336,6 +337,9 @@ void Simulator::watchBus() {
     for (const char* name : kBusNames)
         vestrano::UiMan::registerMessage(name, busLife_, [this](const std::string& msg, const Json& param) {
             bus_.emplace_back(msg, param);
+            const std::size_t before = bus_.size();
+            host::keepNewest(bus_);
+            busDropped_ += before - bus_.size();
             emit("message", msg + (param.is_null() ? "" : " " + host_->console().redact(param.dump())));
         });
 }
@@ -345,7 +349,7 @@ void Simulator::mark() {
     window_.prompts = host_->prompts().total();
     window_.boxes = host_->messageBoxes().boxes().size();
     window_.sounds = host_->sound().total();
-    window_.bus = bus_.size();
+    window_.bus = busDropped_ + bus_.size();
 }
 
 // ---- widgets ----
@@ -471,7 +475,7 @@ void Simulator::expectSeen(const Command& c, const std::string& what, bool ever,
         const bool present = what == "message";
         const std::string& name = c.words[from];
         const std::optional<Json> subset = c.words.size() > from + 1 ? std::optional<Json>(jsonFrom(c, from + 1, "message parameter")) : std::nullopt;
-        auto start = since(bus_, window_.bus, ever);
+        auto start = since(bus_, window_.bus, busDropped_, ever);
         const bool seen = std::any_of(start, bus_.cend(), [&](const auto& m) { return m.first == name && (!subset || holds(m.second, *subset)); });
         if (seen != present) fail((present ? "a message " : "no message ") + joinFrom(asWritten(c), from), seen ? "one sent" : "none sent");
     }

@@ -90,7 +90,9 @@ private:
     std::size_t seamsSeen_ = 0;  // stand-in calls already in the transcript
     std::set<int> awaitingReply_;  // requests shown, their reply not yet
     std::vector<int> settled_;      // requests settled since the last poll
+    // The bus messages heard, the newest window of them; busDropped_ counts those let go.
     std::vector<std::pair<std::string, host::Json>> bus_;
+    std::size_t busDropped_ = 0;
     vestrano::Lifetime busLife_;  // owns the simulator's bus listeners
     const void* busWatched_ = nullptr;
     Marks window_;
