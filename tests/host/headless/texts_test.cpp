@@ -5,6 +5,9 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <map>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -94,3 +97,19 @@ TEST(Texts, NumbersAndTimeSpans) {
 }
 
 }  // namespace
+
+// The sample pack's text table is written by many hands; a key written twice would silently
+// keep only its last text.
+TEST(Texts, TheSamplePackWritesEachKeyOnce) {
+    std::ifstream in(std::string(VESTRANO_SOURCE_DIR) + "/assets/texts/texts.json");
+    ASSERT_TRUE(in) << "assets/texts/texts.json";
+    std::map<std::string, int> seen;
+    std::vector<std::string> twice;
+    (void)host::Json::parse(in, [&](int depth, host::Json::parse_event_t event, host::Json& parsed) {
+        if (depth == 1 && event == host::Json::parse_event_t::key && ++seen[parsed.get<std::string>()] == 2)
+            twice.push_back(parsed.get<std::string>());
+        return true;
+    });
+    EXPECT_GT(seen.size(), 100u);
+    EXPECT_TRUE(twice.empty()) << twice.front();
+}
