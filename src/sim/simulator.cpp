@@ -302,11 +302,15 @@ void Simulator::emitConsoleLine(const host::headless::Console::Line& line) {
 }
 
 void Simulator::pollRequests() {
-    // Calls into work not built yet, so the transcript shows where a tap ended. A reset (or a
-    // trimmed record) starts over from what the record holds now.
+    // Calls into work not built yet, so the transcript shows where a tap ended.
     const auto& seamCalls = vestrano::seams::calls();
-    if (seamCalls.size() < seamsSeen_) seamsSeen_ = seamCalls.empty() ? 0 : seamCalls.size();
-    for (; seamsSeen_ < seamCalls.size(); ++seamsSeen_) emit("seam", seamCalls[seamsSeen_]);
+    const std::size_t seamsDropped = vestrano::seams::dropped();
+    if (vestrano::seams::resets() != seamResets_) {  // a reset: the record starts again
+        seamResets_ = vestrano::seams::resets();
+        seamsSeen_ = 0;
+    }
+    if (seamsSeen_ < seamsDropped) seamsSeen_ = seamsDropped;
+    for (; seamsSeen_ < vestrano::seams::total(); ++seamsSeen_) emit("seam", seamCalls[seamsSeen_ - seamsDropped]);
     // requestsSeen_ counts every request ever sent; the record keeps a window of the newest.
     const auto& records = host_->messages().requests();
     const std::size_t dropped = host_->messages().dropped();

@@ -87,7 +87,8 @@ private:
     std::string privateKv_;  // a copy of the input store the run may change; removed at the end
     std::unique_ptr<host::headless::HeadlessHost> host_;
     std::size_t requestsSeen_ = 0;
-    std::size_t seamsSeen_ = 0;  // stand-in calls already in the transcript
+    std::size_t seamsSeen_ = 0;   // stand-in calls already in the transcript, since the reset
+    std::size_t seamResets_ = 0;  // ... numbered this
     std::set<int> awaitingReply_;  // requests shown, their reply not yet
     std::vector<int> settled_;      // requests settled since the last poll
     // The bus messages heard, the newest window of them; busDropped_ counts those let go.

@@ -21,10 +21,22 @@ std::unique_ptr<std::vector<std::string>>& record() {
     return calls;
 }
 
+std::size_t& resetCount() {
+    static std::size_t resets = 0;
+    return resets;
+}
+
+std::size_t& droppedCalls() {
+    static std::size_t dropped = 0;
+    return dropped;
+}
+
 void note(std::string entry) {
     if (!record()) record() = std::make_unique<std::vector<std::string>>();
     record()->push_back(std::move(entry));
+    const std::size_t before = record()->size();
     host::keepNewest(*record());
+    droppedCalls() += before - record()->size();
 }
 void note(const char* name, const std::string& text) {
     std::string entry(name);
@@ -216,8 +228,14 @@ const std::vector<std::string>& calls() {
     return record() ? *record() : kNone;
 }
 
+std::size_t total() { return droppedCalls() + calls().size(); }
+std::size_t dropped() { return droppedCalls(); }
+std::size_t resets() { return resetCount(); }
+
 void reset() {
     record().reset();
+    droppedCalls() = 0;
+    ++resetCount();
     guideChecks() = {};
 }
 

@@ -158,6 +158,12 @@ void setPlayerGuideChecks(bool condition, bool actions);
 // The seams called since the last reset, in order: the name, then a blank and the argument
 // (texts as given, values as JSON) when there is one.
 const std::vector<std::string>& calls();
+// The calls since the last reset, those the record has let go included, and how many it let go:
+// `calls()` keeps a window of the newest.
+std::size_t total();
+std::size_t dropped();
+// How many resets there have been, so a reader can tell a new record from the one it read.
+std::size_t resets();
 void reset();
 
 }  // namespace vestrano::seams

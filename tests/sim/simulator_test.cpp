@@ -17,6 +17,7 @@
 #include "vestrano/helper/uiman.h"
 #include "vestrano/object/material.h"
 #include "vestrano/object/role.h"
+#include "vestrano/seams.h"
 
 namespace {
 
@@ -297,7 +298,7 @@ TEST_F(SimulatorTest, WaitingScreenSwallowsTapsWhileARequestIsOut) {
 }
 
 // The transcript marks every line by its kind; module loading shows only when asked for.
-// The host keeps a window of the newest prompts, sounds and requests; what the last command
+// The host keeps a window of the newest prompts, sounds, requests and calls into work not built; what the last command
 // added is still found, and shown in the transcript, when that command pushed the oldest out.
 TEST(SimulatorTranscript, FollowsRecordsPastTheirWindow) {
     std::ostringstream out;
@@ -311,6 +312,7 @@ TEST(SimulatorTranscript, FollowsRecordsPastTheirWindow) {
             vestrano::GameController::showPrompts("flood");
             host::sound().PlayGameSound(host::GameSound::E_EQUIP_EFFECT);
             vestrano::Message::sendPost("flood", "shop", "{}", [](const std::string&) {});
+            vestrano::seams::genSettingPanel();
         }
         return Json();
     });
@@ -318,6 +320,7 @@ TEST(SimulatorTranscript, FollowsRecordsPastTheirWindow) {
         vestrano::GameController::showPrompts("Last one");
         host::sound().PlayGameSound(host::GameSound::E_SUCCESS_EFFECT);
         vestrano::Message::sendPost("last", "shop", "{}", [](const std::string&) {});
+        vestrano::seams::genVipboard();
         return Json();
     });
     std::istringstream scenario(R"(entry flood
@@ -333,6 +336,7 @@ advance 0.1)");
     const std::string text = out.str();
     EXPECT_NE(text.find("request  shop/last {}\n"), std::string::npos) << "the newest request is shown";
     EXPECT_NE(text.find("reply    shop/last unscripted"), std::string::npos) << "and its reply";
+    EXPECT_NE(text.find("seam     genVipboard\n"), std::string::npos) << "and the newest call into work not built";
 }
 
 TEST(SimulatorTranscript, EveryLineSaysWhatItIs) {
