@@ -392,9 +392,6 @@ host::Widget Simulator::widget(const std::string& screenName, const std::string&
 
 // ---- commands ----
 
-// What the main city puts over its scene once it opens after login, until the city is built:
-// the chat drawer, the loudspeaker marquee (on the top view, standing for the city's panel)
-// and the news poll.
 // The host opens the main city as the login road's hand-off does, and the news poll starts
 // unless it runs already.
 void Simulator::openCity() {
