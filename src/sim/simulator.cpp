@@ -112,6 +112,14 @@ auto since(const Container& all, std::size_t mark, std::size_t dropped, bool eve
     return since(all, mark > dropped ? mark - dropped : 0, ever);
 }
 
+// Hands `fn` each entry of such a record from `seen` (a count over the whole run) on and moves
+// `seen` past them; entries the window let go before they were seen are skipped.
+template <typename Container, typename Fn>
+void forEachNew(const Container& all, std::size_t dropped, std::size_t& seen, Fn&& fn) {
+    if (seen < dropped) seen = dropped;
+    for (; seen < dropped + all.size(); ++seen) fn(all[seen - dropped]);
+}
+
 bool startsWith(const std::string& text, std::string_view prefix) { return text.compare(0, prefix.size(), prefix) == 0; }
 
 // Every message name of the bus, so the simulator can listen to all of them.
@@ -303,23 +311,17 @@ void Simulator::emitConsoleLine(const host::headless::Console::Line& line) {
 
 void Simulator::pollRequests() {
     // Calls into work not built yet, so the transcript shows where a tap ended.
-    const auto& seamCalls = vestrano::seams::calls();
-    const std::size_t seamsDropped = vestrano::seams::dropped();
     if (vestrano::seams::resets() != seamResets_) {  // a reset: the record starts again
         seamResets_ = vestrano::seams::resets();
         seamsSeen_ = 0;
     }
-    if (seamsSeen_ < seamsDropped) seamsSeen_ = seamsDropped;
-    for (; seamsSeen_ < vestrano::seams::total(); ++seamsSeen_) emit("seam", seamCalls[seamsSeen_ - seamsDropped]);
-    // requestsSeen_ counts every request ever sent; the record keeps a window of the newest.
-    const auto& records = host_->messages().requests();
-    const std::size_t dropped = host_->messages().dropped();
-    if (requestsSeen_ < dropped) requestsSeen_ = dropped;
-    for (; requestsSeen_ < dropped + records.size(); ++requestsSeen_) {
-        const auto& r = records[requestsSeen_ - dropped];
-        emit("request", describeRequest(r) + " " + host_->messages().redactedArgs(r).dump());
-        awaitingReply_.insert(r.id);
-    }
+    forEachNew(vestrano::seams::calls(), vestrano::seams::dropped(), seamsSeen_,
+               [this](const std::string& call) { emit("seam", call); });
+    forEachNew(host_->messages().requests(), host_->messages().dropped(), requestsSeen_,
+               [this](const host::headless::RequestRecord& r) {
+                   emit("request", describeRequest(r) + " " + host_->messages().redactedArgs(r).dump());
+                   awaitingReply_.insert(r.id);
+               });
     // Replies in send order; a request settles once as far as the transcript goes.
     std::sort(settled_.begin(), settled_.end());
     for (const int id : settled_) {
@@ -341,9 +343,7 @@ void Simulator::watchBus() {
     for (const char* name : kBusNames)
         vestrano::UiMan::registerMessage(name, busLife_, [this](const std::string& msg, const Json& param) {
             bus_.emplace_back(msg, param);
-            const std::size_t before = bus_.size();
-            host::keepNewest(bus_);
-            busDropped_ += before - bus_.size();
+            busDropped_ += host::keepNewest(bus_);
             emit("message", msg + (param.is_null() ? "" : " " + host_->console().redact(param.dump())));
         });
 }

@@ -34,9 +34,7 @@ std::size_t& droppedCalls() {
 void note(std::string entry) {
     if (!record()) record() = std::make_unique<std::vector<std::string>>();
     record()->push_back(std::move(entry));
-    const std::size_t before = record()->size();
-    host::keepNewest(*record());
-    droppedCalls() += before - record()->size();
+    droppedCalls() += host::keepNewest(*record());
 }
 void note(const char* name, const std::string& text) {
     std::string entry(name);
@@ -132,8 +130,6 @@ void DuplicateScene_showDuplicateScene() { note("DuplicateScene:showDuplicateSce
 void mainsceneOnClickAPI(const std::string& key) { note("mainsceneOnClickAPI", key); }
 void mainsceneOnShowAPI() { note("mainsceneOnShowAPI"); }
 
-
-
 namespace {
 struct ShopBuyDialog {
     std::int64_t shopId = 0;
@@ -228,7 +224,6 @@ const std::vector<std::string>& calls() {
     return record() ? *record() : kNone;
 }
 
-std::size_t total() { return droppedCalls() + calls().size(); }
 std::size_t dropped() { return droppedCalls(); }
 std::size_t resets() { return resetCount(); }
 

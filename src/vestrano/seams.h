@@ -47,7 +47,6 @@ void New_SignIn_enter();
 // The tutorial hears of an event of the current step (campaign progress "BattleEnd" ...).
 void PlayerGuideData_updateGoal(const std::string& key, const Json& value);
 
-
 // Screens the main city's frames open, each noted with its argument when it has one.
 // Currency frame: gold, food and cash shortcuts and the event row.
 void genBuyGoldPanel();
@@ -104,7 +103,6 @@ std::shared_ptr<SlayFieldScreen> SlayFieldPanel_create();
 void BattleVictoryPanel_show(int from);
 void BattleFailedPanel_show();
 
-
 // The tutorial's hooks of the hero gain panel: a recruit again done (`tavernDoGoldSolicit`,
 // `tavernDoCashSolicit`), the step's checks and actions on a shown screen, and its pointer
 // on a widget (`open` of the tutorial pointer panel). Stand-in: no step runs, so the checks
@@ -158,9 +156,8 @@ void setPlayerGuideChecks(bool condition, bool actions);
 // The seams called since the last reset, in order: the name, then a blank and the argument
 // (texts as given, values as JSON) when there is one.
 const std::vector<std::string>& calls();
-// The calls since the last reset, those the record has let go included, and how many it let go:
-// `calls()` keeps a window of the newest.
-std::size_t total();
+// How many of the calls since the last reset the record has let go: `calls()` keeps a window
+// of the newest.
 std::size_t dropped();
 // How many resets there have been, so a reader can tell a new record from the one it read.
 std::size_t resets();

@@ -42,9 +42,7 @@ std::vector<std::string> SoundMgr::played(const std::string& kind) const {
 
 void SoundMgr::record(std::string kind, std::string name) {
     events_.push_back({std::move(kind), std::move(name), loop_.now()});
-    const std::size_t before = events_.size();
-    host::keepNewest(events_);
-    dropped_ += before - events_.size();
+    dropped_ += host::keepNewest(events_);
 }
 
 }  // namespace host::headless

@@ -29,9 +29,7 @@ void Console::keep(bool console, std::string_view line) {
     if (echo_ != nullptr) *echo_ << l.text << '\n';
     lines_.push_back(std::move(l));
     if (listener_) listener_(lines_.back());
-    const std::size_t before = lines_.size();
-    host::keepNewest(lines_);
-    dropped_ += before - lines_.size();
+    dropped_ += host::keepNewest(lines_);
 }
 
 std::vector<std::string> Console::shown() const {

@@ -273,14 +273,14 @@ public:
     [[nodiscard]] std::string GetResource() const override;
 };
 
-// One call of a store hook, recorded whether or not the system registered the entry. A login
-// records one per object, so a record allocates nothing: the entry name is one the store made
-// once per run, the update key one of its fixed key texts, and the arguments ([id], or
-// [key, id] for an update) are built when read.
 // What a hook reports, and the system's pool that hears it (create + Equip: createEquipItemAPI).
 enum class HookVerb { Create, Update, Delete };
 enum class HookPool { Role, Equip, SelectEquip, Gem, Material, Card };
 
+// One call of a store hook, recorded whether or not the system registered the entry. A login
+// records one per object, so a record allocates nothing: the entry name is one the store made
+// once per run, the update key one of its fixed key texts (a literal: the record points at it),
+// and the arguments ([id], or [key, id] for an update) are built when read.
 class HookCall {
 public:
     HookCall(const std::string& entry, const char* key, std::int64_t id) : entry_(&entry), key_(key), id_(id) {}

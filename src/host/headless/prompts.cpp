@@ -29,9 +29,7 @@ void Prompt::show(std::vector<PromptLine> lines, bool eachOwnColour) {
     if (lines.empty()) return;  // an empty queue shows nothing
     for (auto& l : lines) console_.show("prompt: " + l.text);
     batches_.push_back({std::move(lines), eachOwnColour, loop_.now()});
-    const std::size_t before = batches_.size();
-    host::keepNewest(batches_);
-    dropped_ += before - batches_.size();
+    dropped_ += host::keepNewest(batches_);
 }
 
 std::vector<PromptBatch> Prompt::onScreen() const {

@@ -48,9 +48,7 @@ std::string Trap::trace() const {
 
 void Trap::report(const std::string& message) {
     errors_.push_back(message);
-    const std::size_t before = errors_.size();
-    host::keepNewest(errors_);
-    dropped_ += before - errors_.size();
+    dropped_ += host::keepNewest(errors_);
     // The system's handler writes the error with the trace; before start-up defined it, the
     // host writes the bare message so nothing is lost.
     if (entries_.has("__G__TRACKBACK__")) {

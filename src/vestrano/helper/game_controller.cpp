@@ -80,7 +80,7 @@ void GameController::showPromptsEx(const PromptArg& items, host::Color colour) {
 void GameController::FlyPrompt(const std::vector<std::string>& lines) { OpenTextPromptPanel(lines); }
 
 void GameController::VipPromptTips(VIP_PROMPT_TYPE kind, std::function<void()> onGo) {
-    if (!isModuleLoaded(VipPromptPanel::kModulePath)) requireModule(VipPromptPanel::kModulePath);
+    requireModule(VipPromptPanel::kModulePath);
     ShowVipPromptTipsPanel(kind, std::move(onGo));
 }
 

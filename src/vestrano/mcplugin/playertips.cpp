@@ -64,7 +64,7 @@ private:
         closeButton(bind<host::ui::Button>("close_btn"));
         button("named_btn", [] { rename(); });
         button("head_btn", [] {
-            if (!isModuleLoaded(SelectHeadPanel::kModulePath)) requireModule(SelectHeadPanel::kModulePath);
+            requireModule(SelectHeadPanel::kModulePath);
             SelectHeadPanel::open();
         });
         button("bug_send_btn",

@@ -40,7 +40,7 @@ private:
         bind<host::ui::Label>("desc_tx").setText(getLocalString("E_STR_CONGRATULATIONS_GAIN_DESC") + award_.name);
         frame.setTouchEnabled(true);
         onTap(frame, [this] {
-            if (!isModuleLoaded(ItemTips::kModulePath)) requireModule(ItemTips::kModulePath);
+            requireModule(ItemTips::kModulePath);
             showTipsForAward(awardString(award_));
         });
         GameController::addButtonSound(know.widget(), BUTTON_SOUND_TYPE::CLOSE_EFFECT);

@@ -144,7 +144,7 @@ std::optional<std::string> InputPlayerNamePanel::rollName() const {
 }
 
 void openInputPlayerName(int type) {
-    if (!isModuleLoaded(InputPlayerNamePanel::kModulePath)) requireModule(InputPlayerNamePanel::kModulePath);
+    requireModule(InputPlayerNamePanel::kModulePath);
     InputPlayerNamePanel& s = InputPlayerNamePanel::instance();
     s.entryType = type;
     if (auto opened = InputPlayerNameScreen::open()) s.scene = opened->sceneObject();

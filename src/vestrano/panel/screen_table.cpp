@@ -30,10 +30,6 @@ namespace vestrano {
 
 namespace {
 
-void need(const char* module) {
-    if (!isModuleLoaded(module)) requireModule(module);
-}
-
 std::vector<std::string> textList(const Json& args) {
     std::vector<std::string> out;
     if (args.is_array())
@@ -50,7 +46,7 @@ std::vector<ScreenEntry> build() {
     return {
         {"help-panel-in-vst", HelpPanel::kModulePath,
          [](const Json& args) {
-             need(HelpPanel::kModulePath);
+             requireModule(HelpPanel::kModulePath);
              HelpPanel::show(args.is_string() ? args.get<std::string>() : "Shop");
          },
          "Shop", "HelpPanelScreen"},
@@ -59,7 +55,7 @@ std::vector<ScreenEntry> build() {
          Json::array({"first line", "second line"}), "TextPromptPanel", "", true},
         {"level-up-panel", LevelUpPanel::kModulePath,
          [](const Json&) {
-             need(LevelUpPanel::kModulePath);
+             requireModule(LevelUpPanel::kModulePath);
              LevelUpPanel::show();
          },
          nullptr, "LevelUpPanelScreen"},
@@ -70,14 +66,14 @@ std::vector<ScreenEntry> build() {
          [](const Json& args) { genNewsPanel(args.is_number_integer() ? args.get<int>() : 0); }, 0, "NewsPanelScreen"},
         {"vip-prompt-tips-vst", VipPromptPanel::kModulePath,
          [](const Json& args) {
-             need(VipPromptPanel::kModulePath);
+             requireModule(VipPromptPanel::kModulePath);
              const int kind = args.is_number_integer() ? args.get<int>() : static_cast<int>(VIP_PROMPT_TYPE::CASH);
              ShowVipPromptTipsPanel(static_cast<VIP_PROMPT_TYPE>(kind));
          },
          static_cast<int>(VIP_PROMPT_TYPE::CASH), "VipPromptPanelScreen"},
         {ChatMainPanel::kScreenName, ChatMainPanel::kModulePath,
          [](const Json&) {
-             need(ChatMainPanel::kModulePath);
+             requireModule(ChatMainPanel::kModulePath);
              ChatMainPanel::show();
          },
          nullptr, "ChatMainPanelScreen"},
@@ -85,7 +81,7 @@ std::vector<ScreenEntry> build() {
          "PlayerTipsScreen"},
         {"select-head-vst", SelectHeadPanel::kModulePath,
          [](const Json&) {
-             need(SelectHeadPanel::kModulePath);
+             requireModule(SelectHeadPanel::kModulePath);
              SelectHeadPanel::open();
          },
          nullptr, "SelectHeadScreen"},
@@ -107,25 +103,25 @@ std::vector<ScreenEntry> build() {
          Json::array({"user.gold:1000000", "user.cash:20"}), "AwardPanelScreen"},
         {"material-tips-vst", ItemTips::kModulePath,
          [](const Json& args) {
-             need(ItemTips::kModulePath);
+             requireModule(ItemTips::kModulePath);
              showTipsForAward(textArg(args, "material.1001:3"));
          },
          "material.1001:3", "ItemTipsScreen"},
         {"equip-tips-vst", ItemTips::kModulePath,
          [](const Json& args) {
-             need(ItemTips::kModulePath);
+             requireModule(ItemTips::kModulePath);
              showTipsForAward(textArg(args, "equip.2:1"));
          },
          "equip.2:1", "ItemTipsScreen"},
         {"piece-road-tips-vst", PieceRoadTips::kModulePath,
          [](const Json& args) {
-             need(PieceRoadTips::kModulePath);
+             requireModule(PieceRoadTips::kModulePath);
              showPieceRoadTips(textArg(args, "material.1003:5"));
          },
          "material.1003:5", "PieceRoadTipsScreen"},
         {PublicGainRolePanel::kScreenName, PublicGainRolePanel::kModulePath,
          [](const Json& args) {
-             need(PublicGainRolePanel::kModulePath);
+             requireModule(PublicGainRolePanel::kModulePath);
              const std::int64_t rid = args.is_object() ? intField(args, "rid", 0) : 0;
              const std::int64_t from = args.is_object() ? intField(args, "from", 0) : 0;
              PublicGainRolePanel::show(rid, from >= 1 && from <= 3
@@ -146,7 +142,7 @@ std::vector<ScreenEntry> build() {
          "SettingPanelScreen"},
         {UpdateNoticePanel::kScreenName, UpdateNoticePanel::kModulePath,
          [](const Json& args) {
-             need(UpdateNoticePanel::kModulePath);
+             requireModule(UpdateNoticePanel::kModulePath);
              genUpdateNoticePanel(args.is_string() ? args.get<std::string>() : "The servers update at noon.");
          },
          "The servers update at noon.", "UpdateNoticePanelScreen"},

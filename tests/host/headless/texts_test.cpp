@@ -105,11 +105,12 @@ TEST(Texts, TheSamplePackWritesEachKeyOnce) {
     ASSERT_TRUE(in) << "assets/texts/texts.json";
     std::map<std::string, int> seen;
     std::vector<std::string> twice;
-    (void)host::Json::parse(in, [&](int depth, host::Json::parse_event_t event, host::Json& parsed) {
+    const host::Json table = host::Json::parse(in, [&](int depth, host::Json::parse_event_t event, host::Json& parsed) {
         if (depth == 1 && event == host::Json::parse_event_t::key && ++seen[parsed.get<std::string>()] == 2)
             twice.push_back(parsed.get<std::string>());
         return true;
     });
+    EXPECT_TRUE(table.is_object());
     EXPECT_GT(seen.size(), 100u);
     EXPECT_TRUE(twice.empty()) << twice.front();
 }

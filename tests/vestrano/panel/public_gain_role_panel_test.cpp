@@ -126,7 +126,9 @@ TEST_F(PublicGainRolePanelScreen, GoldRecruitAgainIsFreeOnlyWithFreeDrawsLeftAnd
         host_.advance(kRevealed);
         EXPECT_EQ(tap(kName, kRecruit), "");
         EXPECT_EQ(sent() - before, c.sent ? 1u : 0u) << c.count;
-        if (!c.sent) EXPECT_EQ(host_.prompts().batches().back().lines.back().text, "Not enough recruit tokens.");
+        if (!c.sent) {
+            EXPECT_EQ(host_.prompts().batches().back().lines.back().text, "Not enough recruit tokens.");
+        }
         host_.advance(1);
         UiMan::hide(host_.windows().findShown(kName));
         host_.advance(0.1);

@@ -36,10 +36,6 @@ constexpr double kBarCap = 96;
 constexpr double kBarEmptyStep = 30;
 constexpr double kBarFull = 100;
 
-void need(const char* module) {
-    if (!isModuleLoaded(module)) requireModule(module);
-}
-
 const Json& arg(const Json& args, std::size_t i) {
     static const Json none;
     return args.is_array() && args.size() > i ? args[i] : none;
@@ -187,7 +183,7 @@ void loginMgr_hideLoginPanel() {
 }
 
 void loginMgr_showInputNamePanel() {
-    need(InputNamePanel::kModulePath);
+    requireModule(InputNamePanel::kModulePath);
     InputNamePanel::show();
 }
 
@@ -196,7 +192,7 @@ void loginMgr_hideInputNamePanel() {
 }
 
 void loginMgr_showSelectServerPanel() {
-    need(SelectServerPanel::kModulePath);
+    requireModule(SelectServerPanel::kModulePath);
     SelectServerPanel::show();
 }
 
@@ -224,7 +220,7 @@ void loginMgr_setServerInfo() {
 void loginMgr_showMainTainPanel() {
     const std::string notice = host::globalData().getNoticeContent();
     if (notice.empty()) return;
-    need(UpdateNoticePanel::kModulePath);
+    requireModule(UpdateNoticePanel::kModulePath);
     genUpdateNoticePanel(notice);
 }
 

@@ -46,10 +46,6 @@ constexpr LoopingEffect kEffects[] = {
     {"smelt_smoke", "smelt_btn", 4, 120, 1}, {"sakura", "rank_btn", 18, -16, 0.7},
 };
 
-void need(const char* module) {
-    if (!isModuleLoaded(module)) requireModule(module);
-}
-
 }  // namespace
 
 // The scene object of one built city. Its fields are this build's: a second build is a second
@@ -140,8 +136,8 @@ private:
     }
 
     static void createFrames(const host::Widget& overlay) {
-        need(LoudSpeakPanel::kModulePath);
-        need(ChatMainPanel::kModulePath);
+        requireModule(LoudSpeakPanel::kModulePath);
+        requireModule(ChatMainPanel::kModulePath);
         createLeftBottomFrame(overlay, "leftbottomframe");
         createPlayerInfoFrame(overlay, kPlayerInfoFrame, true, 1);
         createRightBottomFrame(overlay, "rightbottomframe");
@@ -156,11 +152,6 @@ private:
         };
         for (const char* msg : cityMarkerMessages()) listen(msg);
         for (const auto& pointer : cityPointerMessages()) listen(pointer.first);
-    }
-
-    void unregisterUIEvent() {
-        for (const char* msg : cityMarkerMessages()) unsubscribe(msg);
-        for (const auto& pointer : cityPointerMessages()) unsubscribe(pointer.first);
     }
 
     void startStatusTimers() {
@@ -240,19 +231,12 @@ private:
         seams::PlayerGuideData_updateGoal("CloseInterface", kGuideCityScreen);
     }
 
+    // The subscriptions, the status timers and the food timer ended with the screen (the base
+    // ends them when it closes), and the fields die with this build's screen object: a later
+    // build starts from a new one. What is left is the chat drawer the city opened.
     void onDestroy() override {
-        unregisterUIEvent();
-        for (StatusTimer& entry : schedules)
-            if (entry.id) stopTimer(*entry.id);
-        if (foodTimer) stopTimer(*foodTimer);
         // The chat drawer is this city's; a later build has closed it already and opened its own.
         if (ModuleState<CityScene>::exists() && ModuleState<CityScene>::instance().current().get() == this) ChatMainPanel::close();
-        builds.clear();
-        schedules.clear();
-        birdsPl = {};
-        firstLogin = false;
-        adFlag = false;
-        foodTimer.reset();
     }
 };
 
@@ -275,7 +259,7 @@ BackdropFit fitBackdrop(host::Size window, host::Size backdrop) {
 }
 
 CityScene& cityPanel() {
-    need(CityScene::kModulePath);
+    requireModule(CityScene::kModulePath);
     return ModuleState<CityScene>::instance();
 }
 

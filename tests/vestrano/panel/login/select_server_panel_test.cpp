@@ -38,7 +38,9 @@ TEST_F(SelectServerPanelScreen, EntriesStandInTwoColumnsByIdWithTheirState) {
     for (std::size_t i = 0; i < r.size(); ++i) {
         EXPECT_EQ(r[i].getPositionX(), at[i].first) << i;
         EXPECT_EQ(r[i].getPositionY(), at[i].second) << i;
-        if (i != 0) EXPECT_EQ(r[i].getChildByName("name_tx").getText(), names[i]);
+        if (i != 0) {
+            EXPECT_EQ(r[i].getChildByName("name_tx").getText(), names[i]);
+        }
     }
     EXPECT_EQ(r[0].getChildByName("name_tx").getText(), "A" + getLocalString("E_STR_SERVER_DOWN"));
     EXPECT_FALSE(r[0].isEnabled());
