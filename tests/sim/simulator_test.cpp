@@ -306,9 +306,9 @@ TEST(SimulatorTranscript, FollowsRecordsPastTheirWindow) {
     o.assetDirs.push_back(std::string(VESTRANO_SOURCE_DIR) + "/assets");
     sim::Simulator sim(o, out);
     sim.boot();
-    const int fill = static_cast<int>(2 * host::kLogWindow - 1);
-    sim.host().entries().add("flood", [fill](const Json&) {
-        for (int i = 0; i < fill; ++i) {
+    constexpr int kFill = static_cast<int>(2 * host::kLogWindow - 1);
+    sim.host().entries().add("flood", [](const Json&) {
+        for (int i = 0; i < kFill; ++i) {
             vestrano::GameController::showPrompts("flood");
             host::sound().PlayGameSound(host::GameSound::E_EQUIP_EFFECT);
             vestrano::Message::sendPost("flood", "shop", "{}", [](const std::string&) {});
