@@ -247,7 +247,7 @@ bool harvestDue() {
     const std::int64_t level = PlayerCoreData::getPlayerLevel();
     const RowPtr row = GameData::instance().getMapData("level.dat").find(std::to_string(level));
     const double cap = row ? row->number("FoodMax").value_or(0) : 0;
-    if (UserData::getServerTime() - UserData::getFarmTime() < CityScene::kHarvestSeconds) return false;
+    if (subSaturated(UserData::getServerTime(), UserData::getFarmTime()) < CityScene::kHarvestSeconds) return false;
     return static_cast<double>(PlayerCoreData::getFoodValue()) < cap;
 }
 
