@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "vestrano/data/game_data.h"
 #include "vestrano/object/enums.h"
@@ -29,6 +30,24 @@ struct Award {
     std::string frameUrl = "uires/ui_3rd/common/bg/frame_orange.png";
     // Never changed by getAward: every record is white.
     std::string_view quality = AWARD_QUALITY::WHITE;
+};
+
+class ReplyFields;
+
+// One award as a server gives it: the triple [kind, id, count].
+struct AwardRecord {
+    std::string kind;  // "user", "material", "gem", "card", "equip", "rank" ...
+    std::string id;    // as written: "cash", "6"
+    std::int64_t count = 0;
+    bool operator==(const AwardRecord&) const = default;
+};
+using AwardList = std::vector<AwardRecord>;
+
+// What a purchase took: the currency ("gold", "cash" ...) and the signed amount the server
+// moved it by (negative: spent).
+struct Cost {
+    std::string kind;
+    std::int64_t amount = 0;
 };
 
 class UserData {
@@ -119,11 +138,25 @@ public:
     static RowPtr getShopData(const Json& category1, const Json& category2, const Json& category3);
 
     // ---- awards: [kind, id, count] triples, "kind.id:count" strings and display records ----
+    // An award list of a reply: an array, or a record keyed "1".."n", of triples (each an
+    // array or a record keyed "1".."3") with a text kind, an id that is a text or a number and
+    // a whole-number count. The list is one grant: none (logged) when any entry is not such a
+    // triple, so a list applies whole or not at all.
+    static std::optional<AwardList> readAwards(const Json& list);
     // Applies an award list: its pill triples (material 6) add to the pill count the system
-    // keeps, then the whole text, pills included, goes to the host, which applies every
-    // triple (callers never add the amounts again). A text that is not JSON is logged and
-    // nothing is applied.
+    // keeps, then the whole list, pills included, goes to the host, which applies every
+    // triple (callers never add the amounts again).
+    static void applyAwards(const AwardList& awards);
+    // The text form of readAwards then applyAwards: a text that is not JSON, or not an award
+    // list, is logged and nothing is applied.
     static void parseAwardJson(const std::string& jsonText);
+    // The cost a reply names in its `cost_type` (a text) and `cost_num` (a whole number);
+    // none when it has neither. Only one of them, or one of the wrong kind, is a field that
+    // cannot be read (`fields` notes it).
+    static std::optional<Cost> readCost(ReplyFields& fields);
+    // Moves the named currency by the amount; a currency the player does not hold is logged
+    // and changes nothing.
+    static void applyCost(const Cost& cost);
     // New equipment records for the host's store; `checkHero` is passed on as it is.
     static void parseEquipsJson(const std::string& jsonText, bool checkHero = true);
     // "kind.id:count", numbers written without a fraction; the empty text (logged) for a value
@@ -132,6 +165,8 @@ public:
     // The display record of an award string; the defaults for the empty text and (logged)
     // for a text without a dot before a colon.
     static Award getAward(const std::string& text);
+    // The display record of one award.
+    static Award getAward(const AwardRecord& award);
 
     // ---- entries ----
     // JSON text of the activity record's `one_ride`, or "" without an activity record or one_ride.

@@ -285,7 +285,7 @@ private:
         request(ScreenRequest{
             "open_chat_bag", "redbag", Json{{"id", id}}, "chat-red-bag",
             [id, channel](const Json& data) {
-                if (data.contains("awards")) UserData::parseAwardJson(json::encode(data["awards"]));
+                if (data.contains("awards")) UserData::applyAwards(UserData::readAwards(data["awards"]).value_or(AwardList{}));
                 ChatController::removeOldMsg(channel, "red_bag", id);
             },
             [this, button](const Json& data) mutable {
@@ -417,7 +417,7 @@ private:
                     if (kind == "gold") PlayerCoreData::addGoldDelta(delta);
                     else if (kind == "cash") PlayerCoreData::addCashDelta(delta);
                 }
-                if (data.contains("awards")) UserData::parseAwardJson(json::encode(data["awards"]));
+                if (data.contains("awards")) UserData::applyAwards(UserData::readAwards(data["awards"]).value_or(AwardList{}));
             },
             [this](const Json&) {
                 GameController::showPrompts(getLocalString("E_STR_BUY_SUCCEED"), COLOR_TYPE::GREEN);
