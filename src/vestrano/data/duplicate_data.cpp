@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "vestrano/data/amounts.h"
 #include "vestrano/data/player_core_data.h"
 #include "vestrano/data/vip_profile.h"
 #include "vestrano/helper/basic.h"
@@ -89,7 +90,7 @@ void DuplicateData::setBossChallengeTimes(const Json& value) { state().record["c
 
 std::int64_t DuplicateData::getBossTotalTimes() {
     const double vipBosses = loadVipProfileInt(PlayerCoreData::getPlayerVIP(), "MaxDuplicateBoss");
-    return static_cast<std::int64_t>(vipBosses + getGlobalIntegerValue("DuplicateBossFree", 0));
+    return clampedAmount(vipBosses + getGlobalIntegerValue("DuplicateBossFree", 0));
 }
 
 std::int64_t DuplicateData::getBossLeftTimes() { return count("free") + count("buy") - count("counts"); }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "host/city.h"
 #include "host/entries.h"
@@ -270,12 +269,7 @@ void PlayerCoreData::updatePlayerFightForce(const std::vector<std::string>& laye
     // The total is over every owned hero, whichever were recomputed.
     PlayerCoreState& s = state();
     s.totalFightForce = 0;
-    // A sum beyond the range stops at its end instead of wrapping round.
-    for (const Role& hero : heroes) {
-        const std::int64_t force = hero.getFightForce();
-        if (__builtin_add_overflow(s.totalFightForce, force, &s.totalFightForce))
-            s.totalFightForce = force > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
-    }
+    for (const Role& hero : heroes) s.totalFightForce = addSaturated(s.totalFightForce, hero.getFightForce());
 }
 
 std::int64_t PlayerCoreData::getPlayerFightForce() {
@@ -285,11 +279,7 @@ std::int64_t PlayerCoreData::getPlayerFightForce() {
 
 // ---- values the facade holds ----
 void PlayerCoreData::addStrongDanDelta(const Json& v) {
-    // The count is never below 0, so only a sum too large for the range can overflow: it stops there.
-    std::int64_t sum = 0;
-    if (__builtin_add_overflow(getStrongDanCount(), countOf(v), &sum))
-        sum = std::numeric_limits<std::int64_t>::max();
-    state().strongDanCount = sum;
+    state().strongDanCount = addSaturated(getStrongDanCount(), countOf(v));
 }
 
 void PlayerCoreData::setStrongDanCount(const Json& v) {

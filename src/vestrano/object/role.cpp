@@ -229,6 +229,8 @@ void Role::setExp(std::int64_t exp) const { role->SetExp(exp); }
 
 double Role::getExpPercent() const {
     const std::int64_t level = getLevel();
+    // A level beyond what a table holds has no row, so no span to count in.
+    if (!inWholeRange(level)) return 0;
     const std::int64_t lower = level - 1 <= 0 ? level : level - 1;
     auto xp = [](std::int64_t n) {
         RowPtr r = getRoleLevelData(n);
@@ -284,7 +286,7 @@ std::int64_t Role::getGrouthAddStat(double growth, std::string_view attr) const 
                                                                    : nullptr;
     if (!column) return 0;
     const double m = double(std::max<std::int64_t>(getLevel(), 20));
-    return static_cast<std::int64_t>(std::floor(rowNumber(column, "getGrouthAddStat") * growth * m / 20));
+    return clampedAmount(std::floor(rowNumber(column, "getGrouthAddStat") * growth * m / 20));
 }
 
 Soldier Role::getSoldier() const {

@@ -226,7 +226,7 @@ private:
         host::SelfObject* self = tavernCounters();
         if (self == nullptr) return;
         const bool free = self->GetTavernCommonCount() < PublicGainRolePanel::kFreeGoldRecruits &&
-                          self->GetTavernCommonFree() - UserData::getServerTime() <= 0;
+                          subSaturated(self->GetTavernCommonFree(), UserData::getServerTime()) <= 0;
         if (!free) {
             const auto token = Material::findById(PublicGainRolePanel::kTavernToken);
             if (!token || token->getCount() <= 0) {
@@ -246,7 +246,7 @@ private:
     void doCashSolicit() {
         host::SelfObject* self = tavernCounters();
         if (self == nullptr) return;
-        const bool free = self->GetTavernCashFree() - UserData::getServerTime() <= 0;
+        const bool free = subSaturated(self->GetTavernCashFree(), UserData::getServerTime()) <= 0;
         if (!free && static_cast<double>(PlayerCoreData::getCashValue()) < getGlobalIntegerValue("TempleCashBuyRoleOnce")) {
             GameController::showPrompts(getLocalString("E_STR_CASH_NOT_ENOUGH"), COLOR_TYPE::RED);
             return;

@@ -88,6 +88,10 @@ TEST(Player, FormationDecidesAssignedHeroesAndFightForce) {
     EXPECT_EQ(p.getAllCanHelpRolesId(), "[7]");
     EXPECT_EQ(p.getPlayerFightForce(), 140);
     EXPECT_EQ(p.getSelfObject()->GetFightForce(), 140);
+    // Each hero's force may be anything the server's stats make of it: the total stops at the top.
+    h.objectStore().catalog().roles[6].fightForce = INT64_MAX;
+    EXPECT_EQ(p.getPlayerFightForce(), INT64_MAX);
+    h.objectStore().catalog().roles[6].fightForce = 40;
 
     p.setPlayerTeamByJsonStr(R"({"0":7})");
     EXPECT_TRUE(seven->IsAssigned());
