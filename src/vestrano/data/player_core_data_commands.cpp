@@ -91,12 +91,13 @@ std::optional<Refusal> TavernRecruit::check() const {
     if (self == nullptr) return Refusal{};
     const std::int64_t now = UserData::getServerTime();
     if (kind_ == RecruitKind::Common) {
-        const bool free = self->GetTavernCommonCount() < kFreeGoldRecruits && self->GetTavernCommonFree() - now <= 0;
+        const bool free =
+            self->GetTavernCommonCount() < kFreeGoldRecruits && subSaturated(self->GetTavernCommonFree(), now) <= 0;
         const auto token = Material::findById(kTavernToken);
         if (!free && (!token || token->getCount() <= 0)) return refusal("E_STR_SOLICIT_NOT_ENOUGH");
         return std::nullopt;
     }
-    const bool free = self->GetTavernCashFree() - now <= 0;
+    const bool free = subSaturated(self->GetTavernCashFree(), now) <= 0;
     if (!free && static_cast<double>(PlayerCoreData::getCashValue()) < getGlobalIntegerValue("TempleCashBuyRoleOnce"))
         return refusal("E_STR_CASH_NOT_ENOUGH");
     return std::nullopt;
