@@ -220,11 +220,20 @@ Json UserData::getChallengeTowerData() { return readRecord("tower"); }
 void UserData::setChallengeTowerData(const Json& record) { writeRecord("tower", record); }
 Json UserData::getMarkData() { return readRecord("mark"); }
 void UserData::setMarkData(const Json& record) { writeRecord("mark", record); }
-Json UserData::getSystemRewardData() {
-    Json record = readRecord("systemreward");
-    return record.is_null() ? Json::object() : record;
+DailyMarks UserData::getDailyMarks() {
+    const Json host = getMarkData();
+    const Json& own = state().mark;
+    return {intField(host, "food", 0), intField(own, "gold", 0), intField(host, "first_login", 0) == 1};
 }
-void UserData::setSystemRewardData(const Json& record) { writeRecord("systemreward", record); }
+std::vector<std::int64_t> UserData::getSystemRewardData() {
+    const Json list = readRecord("systemreward");
+    std::vector<std::int64_t> ids;
+    if (list.is_array() || list.is_object())
+        for (std::size_t n = 1; n <= list.size(); ++n)
+            if (auto id = wholeNumber(entry(list, n))) ids.push_back(*id);
+    return ids;
+}
+void UserData::setSystemRewardData(const std::vector<std::int64_t>& ids) { writeRecord("systemreward", Json(ids)); }
 
 // ---- the host's clocks ----
 std::int64_t UserData::getServerTime() { return host::userData().getServerTime(); }
@@ -273,7 +282,14 @@ void UserData::saveMercenaryData(const std::string& jsonText) {
     if (!isRecord(value, "mercenary")) return;
     state().mercenary = std::move(value);
 }
-const Json& UserData::getMercenaryData() { return state().mercenary; }
+std::vector<std::int64_t> UserData::getMercenaryData() {
+    std::vector<std::int64_t> out;
+    const Json& placed = field(state().mercenary, "my_role");
+    if (placed.is_array() || placed.is_object())
+        for (const Json& entry : placed)
+            if (auto rid = wholeNumber(field(entry, "rid"))) out.push_back(*rid);
+    return out;
+}
 
 void UserData::setSecretData(const Json& record) {
     if (!isRecord(record, "room")) return;

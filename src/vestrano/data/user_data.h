@@ -34,6 +34,14 @@ struct Award {
 
 class ReplyFields;
 
+// The day's marks: food bought today (the host's `food`), gold bought today (the system's own
+// `gold`) and whether this is the account's first login of the game (the host's `first_login` 1).
+struct DailyMarks {
+    std::int64_t foodBought = 0;
+    std::int64_t goldBought = 0;
+    bool firstLogin = false;
+};
+
 // One award as a server gives it: the triple [kind, id, count].
 struct AwardRecord {
     std::string kind;  // "user", "material", "gem", "card", "equip", "rank" ...
@@ -73,10 +81,14 @@ public:
     static void setChallengeTowerData(const Json& record);
     // The host's own daily marks: `food`, `first_login`.
     static Json getMarkData();
+    // What both mark records say, read: 0 and false for what they lack.
+    static DailyMarks getDailyMarks();
     static void setMarkData(const Json& record);
-    // An empty record when the host has none.
-    static Json getSystemRewardData();
-    static void setSystemRewardData(const Json& record);
+    // The ids of the notices whose awards were claimed, in the order claimed (the host's
+    // "systemreward" list; an entry that is not a whole number is left out). None when the host
+    // has none; a text that is not JSON raises.
+    static std::vector<std::int64_t> getSystemRewardData();
+    static void setSystemRewardData(const std::vector<std::int64_t>& ids);
 
     // ---- the host's clocks ----
     static std::int64_t getServerTime();
@@ -100,7 +112,8 @@ public:
     static std::string getVstActivityData();
     // Mercenary record: `my_role`, the player's heroes placed as mercenaries (each with `rid`).
     static void saveMercenaryData(const std::string& jsonText);
-    static const Json& getMercenaryData();
+    // The hero ids of `my_role` (entries without a whole-number `rid` left out).
+    static std::vector<std::int64_t> getMercenaryData();
     // The secret-room record; the secret-room screens write its `join_stat` in place.
     static void setSecretData(const Json& record);
     static Json& getSecretData();

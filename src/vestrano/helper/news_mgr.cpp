@@ -144,7 +144,7 @@ void NewsManager::addNews(std::vector<NewsRecord> records) {
 }
 
 NewsPoll::NewsPoll(bool isAll)
-    : Command(Json{{"all", isAll ? 1 : 0}, {"legion", intField(LegionData::getData(), "id", -1) > 0 ? 1 : 0}}) {}
+    : Command(Json{{"all", isAll ? 1 : 0}, {"legion", LegionData::inGuild() ? 1 : 0}}) {}
 
 std::optional<NewsBatch> NewsPoll::read(const Json& data) const {
     return NewsBatch{NewsManager::readNews(data), ChatController::readNewMsgs(data)};

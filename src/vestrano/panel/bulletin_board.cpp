@@ -330,7 +330,10 @@ std::set<std::int64_t> BulletinBoard::tappedIds() {
     return idSet(decodeStored(GameController::getStringForKey(kTappedKey), "tapped ids"));
 }
 
-std::set<std::int64_t> BulletinBoard::claimedIds() { return idSet(UserData::getSystemRewardData()); }
+std::set<std::int64_t> BulletinBoard::claimedIds() {
+    const std::vector<std::int64_t> ids = UserData::getSystemRewardData();
+    return {ids.begin(), ids.end()};
+}
 
 std::int64_t BulletinBoard::now() {
     const std::int64_t t = UserData::getServerTime();
@@ -407,8 +410,7 @@ void NoticeClaim::apply(const AwardList& awards) const {
     }
     if (!lines.empty()) GameController::showPrompts(lines);
     UserData::applyAwards(awards);
-    Json claimed = Json::array();
-    for (std::int64_t c : idOrder(UserData::getSystemRewardData())) claimed.push_back(c);
+    std::vector<std::int64_t> claimed = UserData::getSystemRewardData();
     claimed.push_back(id_);
     UserData::setSystemRewardData(claimed);
 }

@@ -60,7 +60,7 @@ const EventButton* eventButtonOf(const ChatRecord& record) {
     return nullptr;
 }
 
-bool inGuild() { return intField(LegionData::getData(), "id", -1) > 0; }
+bool inGuild() { return LegionData::inGuild(); }
 
 // "%02d:%02d" of the device's local hour and minute; "" for a record without a time.
 std::string timeLabel(const std::optional<std::int64_t>& time) {
