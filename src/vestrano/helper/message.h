@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "host/request.h"
 #include "vestrano/value.h"
@@ -21,6 +22,14 @@ struct Reply {
     std::string desc;
     Json data = Json::object();  // an empty record when the reply has none
     std::int64_t serverTime = 0;  // the server's clock the reply was stamped with, 0 without one
+
+    // A reply the reader accepted, holding `data`.
+    static Reply accepted(Json data) {
+        Reply r;
+        r.ok = true;
+        r.data = std::move(data);
+        return r;
+    }
 };
 
 class Message {

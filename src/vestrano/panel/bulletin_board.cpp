@@ -260,7 +260,7 @@ private:
         r.mod = "user";
         r.args = Json{{"id", id}};
         r.inFlightKey = "get_systemreward";
-        r.apply = [id](const Json& data) { NoticeClaim(id).settle(Reply{true, false, 0, "", data}); };
+        r.apply = [id](const Json& data) { NoticeClaim(id).settle(Reply::accepted(data)); };
         r.redraw = [this, id](const Json&) {
             claimed_.insert(id);
             if (selected_ == id) setClaimable(false);
