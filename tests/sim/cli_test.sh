@@ -76,6 +76,13 @@ head -n 20 "$work/road.orig" >"$work/cut.jsonl"
 check "a truncated record" 2 "$sim" --quiet --assets "$src/assets" --replay "$work/cut.jsonl"
 one_line_error "a truncated record"
 grep -q "record line 20: the record ends without its end line" "$work/err" || { echo "FAIL the truncated record said:"; cat "$work/err"; failures=$((failures + 1)); }
+# A reply changed in a kept record stops the replay at that reply's line.
+line=$(grep -n '"reply":{.*\\"food\\":22' "$src/tests/replays/sample.jsonl" | head -1 | cut -d: -f1)
+[ -n "$line" ] || { echo "FAIL tests/replays/sample.jsonl has no harvest reply to change"; failures=$((failures + 1)); line=0; }
+sed "${line}s/\\\\\"food\\\\\":22/\\\\\"food\\\\\":2200/" "$src/tests/replays/sample.jsonl" >"$work/changed.jsonl"
+check "a changed reply" 2 "$sim" --quiet --assets "$src/assets" --replay "$work/changed.jsonl"
+one_line_error "a changed reply"
+grep -q "record line $line: " "$work/err" || { echo "FAIL the changed reply (line $line) said:"; cat "$work/err"; failures=$((failures + 1)); }
 check "--rewrite alone" 2 "$sim" --assets "$src/assets" --rewrite --scenario "$src/assets/scenarios/sample.scn"
 one_line_error "--rewrite alone"
 check "--replay with --scenario" 2 "$sim" --assets "$src/assets" --replay "$work/road.jsonl" --scenario "$src/assets/scenarios/sample.scn"
