@@ -1,7 +1,8 @@
 // The sample road three ways: played from its scenario (the fixtures answering), played while
 // recording the session, and replayed from that record (the recorded replies answering). Each
 // run starts a fresh simulator and boots it, as the CLI does. The record's size per minute of
-// virtual play is a counter of the recording run.
+// virtual play is a counter of the recording run. A longer session, read and replayed at 1x,
+// 10x and 100x its length, shows both grow in step with the record.
 #include <benchmark/benchmark.h>
 
 #include <fstream>
@@ -83,5 +84,37 @@ void BM_ReplaySampleRecord(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ReplaySampleRecord)->Unit(benchmark::kMillisecond);
+
+// A session of `n` short clock moves, a frame each, ending without a digest.
+std::string longSession(std::int64_t n) {
+    std::string text = host::record::versionLine() + "\n";
+    const std::string& sample = sampleRecord();
+    text += sample.substr(sample.find('\n') + 1, sample.find('\n', sample.find('\n') + 1) - sample.find('\n'));
+    for (std::int64_t i = 0; i < n; ++i)
+        text += host::record::formatLine(static_cast<double>(i) * 0.05, "advance", {{"seconds", 0.05}}) + "\n";
+    return text + host::record::formatLine(static_cast<double>(n) * 0.05, host::record::kEnd, host::Json::object()) + "\n";
+}
+
+void BM_ReadLongRecord(benchmark::State& state) {
+    const std::string text = longSession(state.range(0));
+    for (auto _ : state) {
+        std::istringstream in(text);
+        benchmark::DoNotOptimize(host::record::read(in).lines.size());
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_ReadLongRecord)->Arg(500)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond)->Complexity();
+
+void BM_ReplayLongRecord(benchmark::State& state) {
+    const std::string text = longSession(state.range(0));
+    for (auto _ : state) {
+        std::istringstream in(text);
+        std::ostringstream transcript, err;
+        sim::Replayer replayer(host::record::read(in), options(), transcript);
+        if (replayer.run("long", err) != 0) throw std::runtime_error("the long record failed: " + err.str());
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_ReplayLongRecord)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity();
 
 }  // namespace
