@@ -315,3 +315,40 @@ TEST_F(BattleLegionTest, TheGodFormActionPlaysTheGodModelAndMayReportToTheMirror
 
 }  // namespace
 }  // namespace vestrano
+
+namespace vestrano {
+namespace {
+
+class LegionTableInputTest : public testing::LegionTest {};
+
+// Rows cut short and cells that are no numbers read as "NA" and 0: nothing is shown for them
+// and nothing fails.
+TEST_F(LegionTableInputTest, ShortRowsAndCellsThatAreNoNumbersShowNothingAndBreakNothing) {
+    table("fightEffect.dat", "Soldier\tSkill\tHitEffect\tHitFixX\tSelfEffect", "1\t0\tspark\tfar\n");
+    debuffs("2\tstun\tstun_fx\tone\tx\ty\t\t\t\n4\n");
+    table("soldier.dat", "Soldier\tLevel", "1\t3\n");
+    table("monsters.dat", "Id\tSoldier", "20001\tspear\n");
+    auto unit = makeUnit({.roleId = 20001, .cell = 4});
+    field->attackers = {{"4", status(800, 0)}, {"four", status(800, 0)}};
+    field->targets = {1};
+    EXPECT_EQ(figures(*unit)[0].getAttribute("animation"), "animation//stand");
+    ASSERT_TRUE(unit->overBg.getChildByTag(DecorateLegion::ICON_TAG)) << "a monster row without a name still has its slate";
+    EXPECT_EQ(unit->overBg.getChildByTag(DecorateLegion::ICON_TAG).getChildByTag(DecorateLegion::NAME_TAG).getText(), "");
+    unit->appendCmd(LegionCommand::create(LegionCmdType::SKILL, "skill0,1"));
+    unit->startPump(field);
+    auto sparks = sceneEffects("spark");
+    ASSERT_EQ(sparks.size(), 1u);
+    EXPECT_EQ(sparks[0].getPosition(), field->getPositionByPos(true, 1)) << "a fix that is no number reads 0";
+    EXPECT_TRUE(sceneEffects("").empty()) << "a cut-off own effect names nothing";
+    finishFigures(*unit);
+    unit->copyStatus(false, status(700, -100, 0, 2 + 4), 0);
+    unit->setHitInfo(7, 3);  // no row for that attacker
+    unit->appendCmd(LegionCommand::create(LegionCmdType::HURT, "hurt"));
+    unit->startPump(field);
+    EXPECT_FALSE(unit->rootNode().getChildByTag(7001)) << "a mark of no kind shows nothing";
+    host_.advance(2);
+    EXPECT_EQ(field->of("done").size(), 2u);
+}
+
+}  // namespace
+}  // namespace vestrano
