@@ -193,6 +193,9 @@ private:
     // A held effect of the anger or the shield, made in `middle`.
     host::WidgetPtr makeHeldEffect(const char* name, int z);
     static void giveUp(host::WidgetPtr& effect);
+    // A skill effect in the field's node container that leaves it once it has played.
+    host::Widget showSceneEffect(const std::string& name, bool flag, double delay, int z, bool mirror, host::Point at,
+                                 bool always);
     // A scene effect of the table, standing at the unit's place plus `offset`.
     host::Widget sceneEffect(const HitElement& conf, double delay, int z, bool mirror, host::Point offset);
     [[nodiscard]] host::Point place() const;

@@ -53,45 +53,33 @@ void BattleLegion::addEffect(const host::Widget& effect, bool always) {
 }
 
 // A skill effect of the scene: it leaves the node container once it has played.
-host::Widget BattleLegion::sceneEffect(const HitElement& conf, double delay, int z, bool mirror, host::Point offset) {
+host::Widget BattleLegion::showSceneEffect(const std::string& name, bool flag, double delay, int z, bool mirror,
+                                           host::Point at, bool always) {
     host::WidgetPtr owner = host::effects().createSkillEffect();
     host::EffectNode fx{host::Widget(owner)};
-    fx.widget().setName(conf.skinname);
+    fx.widget().setName(name);
     fx.widget().setAnchorPoint({0.5, 0.5});
     if (mirror) fx.setMirror(true);
-    fx.show(conf.skinname, conf.descr ? 1 : 0, delay);
+    fx.show(name, flag ? 1 : 0, delay);
     fx.setAutoRemoveOnFinish(true);
     fx.widget().setZOrder(z);
-    fx.widget().setPosition(plus(place(), offset));
-    addEffect(fx, false);
+    fx.widget().setPosition(at);
+    addEffect(fx, always);
     return fx;
 }
 
+host::Widget BattleLegion::sceneEffect(const HitElement& conf, double delay, int z, bool mirror, host::Point offset) {
+    return showSceneEffect(conf.skinname, conf.descr, delay, z, mirror, plus(place(), offset), false);
+}
+
 void BattleLegion::genEffectText(int zOrder, host::Point position, const std::string& effectName, double effectDelay) {
-    host::WidgetPtr owner = host::effects().createSkillEffect();
-    host::EffectNode fx{host::Widget(owner)};
-    fx.widget().setName(effectName);
-    fx.show(effectName, 0, effectDelay);
-    fx.setAutoRemoveOnFinish(true);
-    fx.widget().setZOrder(zOrder + kEffectStep);
-    fx.widget().setPosition(position);
-    addEffect(fx, true);
-    fx.widget().runAction(
-        host::actions::Sequence({host::actions::DelayTime(effectDelay), host::actions::MoveBy(0.6, {0, 120})}));
+    host::Widget text = showSceneEffect(effectName, false, effectDelay, zOrder + kEffectStep, false, position, true);
+    text.runAction(host::actions::Sequence({host::actions::DelayTime(effectDelay), host::actions::MoveBy(0.6, {0, 120})}));
 }
 
 void BattleLegion::genHitEffect(int zOrder, host::Point posi, bool overTurn, const std::string& effectName, bool descr,
                                 double delay) {
-    host::WidgetPtr owner = host::effects().createSkillEffect();
-    host::EffectNode fx{host::Widget(owner)};
-    fx.widget().setName(effectName);
-    fx.widget().setAnchorPoint({0.5, 0.5});
-    if (overTurn) fx.setMirror(true);
-    fx.show(effectName, descr ? 1 : 0, delay);
-    fx.setAutoRemoveOnFinish(true);
-    fx.widget().setZOrder(zOrder);
-    fx.widget().setPosition(posi);
-    addEffect(fx, false);
+    showSceneEffect(effectName, descr, delay, zOrder, overTurn, posi, false);
 }
 
 void BattleLegion::scheduleEffectSound(const std::optional<HitElement>& conf, double delay) {
