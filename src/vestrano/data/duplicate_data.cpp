@@ -54,6 +54,10 @@ void DuplicateData::setDuplicateData(const std::string& jsonText) {
 
 Json& DuplicateData::getDuplicateData() { return state().record; }
 
+std::int64_t DuplicateData::getHungStartTime() {
+    return wholeNumber(field(field(getDuplicateData(), "hung"), "start_time")).value_or(0);
+}
+
 std::int64_t DuplicateData::getProgress() {
     const std::int64_t progress = count("process");
     cclog("duplicate progress: " + std::to_string(progress));

@@ -97,10 +97,9 @@ private:
         bar_.setPercent(s.span == 0 ? 100.0 : static_cast<double>(s.exp) / static_cast<double>(s.span) * 100.0);
         needed_.setText(formatText("%d", {FormatArg(s.span == 0 ? 0 : subSaturated(s.span, s.exp))}));
         playerId_.setText(PlayerCoreData::getOpenID());
-        const Json& legion = LegionData::getData();
-        league_.setText(strField(legion, "name"));
-        const std::int64_t legionLevel = intField(legion, "lv", 0);
-        leagueLevel_.setText(legionLevel > 0 ? std::to_string(legionLevel) : "");
+        const GuildSummary guild = LegionData::getSummary();
+        league_.setText(guild.name);
+        leagueLevel_.setText(guild.level > 0 ? std::to_string(guild.level) : "");
     }
 
     // The price is only shown and checked here; the name screen's reply carries the charge.

@@ -342,9 +342,8 @@ std::shared_ptr<host::EquipObject> Role::getMaxEquipObj(const std::string& slot)
     double mark = 0;
     if (auto worn = PlayerCoreData::getEquipById(getEquipIdByType(slot))) mark = score(*worn);
     std::shared_ptr<host::EquipObject> best;
-    for (const Json& eid : PlayerCoreData::getVXObjectsID(host::OBJECT_TYPE_EQUIP)) {
-        auto n = jsonNumber(eid);
-        auto e = n ? PlayerCoreData::getEquipById(static_cast<std::int64_t>(*n)) : nullptr;
+    for (const std::int64_t eid : PlayerCoreData::getVXObjectsID(host::OBJECT_TYPE_EQUIP)) {
+        auto e = PlayerCoreData::getEquipById(eid);
         if (!e || e->GetOwnerID() > 0) continue;
         RowPtr r = Equip::getDataById(e->GetTableID());
         if (!r || r->get("Slot") != slot || !Equip{e->GetID(), e}.isSuit(id)) continue;

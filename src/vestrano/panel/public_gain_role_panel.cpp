@@ -273,7 +273,7 @@ private:
         r.apply = [counters = std::move(counters), tavernParts = std::move(tavernParts)](const Json& data) {
             const Json none = Json::object();
             counters(data.contains("tavern") && data["tavern"].is_object() ? data["tavern"] : none);
-            if (data.contains("awards")) UserData::parseAwardJson(json::encode(data["awards"]));
+            if (data.contains("awards")) UserData::applyAwards(UserData::readAwards(data["awards"]).value_or(AwardList{}));
             const std::int64_t rid = intField(data, "rid", 0);
             if (auto card = RoleCard::findById(rid)) card->add(1);
             for (const std::string& part : tavernParts) seams::TavernMainPanel_update(part);

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "host/headless/headless_host.h"
@@ -140,3 +142,22 @@ TEST(Player, OwnedObjectLookupsGiveNoneOrDefaultsWhenMissing) {
 }
 
 }  // namespace
+
+// Deltas come from the server's figures: a sum beyond the range stops at its end.
+TEST(Player, DeltasBeyondTheRangeStopAtItsEnds) {
+    HeadlessHost h;
+    auto& p = h.player();
+    constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+    constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+    p.addCashDelta(kMax);
+    p.addCashDelta(kMax);
+    p.addGoldDelta(kMin);
+    p.addGoldDelta(-1);
+    p.addFoodDelta(kMax);
+    p.addFoodDelta(5);
+    EXPECT_EQ(p.getCashValue(), kMax);
+    EXPECT_EQ(p.getGoldValue(), kMin);
+    EXPECT_EQ(p.getFoodValue(), kMax);
+    p.addFoodDelta(-kMax);
+    EXPECT_EQ(p.getFoodValue(), 0);
+}
