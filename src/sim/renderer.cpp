@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "host/headless/tree_dump.h"
+#include "sim/effect_box.h"
 #include "widgets/host_access.h"
 #include "widgets/node.h"
 #include "widgets/runtime.h"
@@ -150,6 +151,9 @@ private:
         case WidgetKind::Legion:
             missing(size, "role " + std::to_string(n.roleId), t);
             break;
+        case WidgetKind::Effect:
+            if (auto box = effectBox(n)) effect(*box, t);
+            break;
         default:
             if (!n.texture.empty()) image(n, n.texture, size, t);
             break;
@@ -216,6 +220,17 @@ private:
         cairo_translate(cr_, 3, -2);
         textBox(label, {name}, {size.width - 6, size.height}, Tint{t.alpha, 0.85, 0.85, 0.85}, host::HAlign::Left,
                 host::VAlign::Top);
+        cairo_restore(cr_);
+    }
+
+    // A figure or skill effect: its box centred on the node's place, its name inside.
+    void effect(const EffectBox& box, const Tint& t) {
+        cairo_save(cr_);
+        cairo_translate(cr_, -box.size.width / 2, -box.size.height / 2);
+        cairo_set_source_rgba(cr_, box.r * t.r, box.g * t.g, box.b * t.b, 0.45 * t.alpha);
+        cairo_rectangle(cr_, 0, 0, box.size.width, box.size.height);
+        cairo_fill(cr_);
+        missing(box.size, box.label, t);
         cairo_restore(cr_);
     }
 
