@@ -58,9 +58,13 @@ public:
 
     void tree(const host::WidgetPtr& n, const Tint& from) {
         if (!n || !n->visible) return;
+        // A node scaled to nothing (a pop-up at the start of its zoom) shows nothing, and a
+        // transform that cannot be inverted would stop the whole picture.
+        if (!(std::isfinite(n->scaleX) && std::isfinite(n->scaleY)) || n->scaleX == 0 || n->scaleY == 0) return;
         cairo_save(cr_);
-        place(*n);
+        // A label's size comes from its text: the node's own field may not have caught up.
         const host::Size size = host::Widget(n).getSize();
+        place(*n, size);
         Tint own{from.alpha * n->opacity / 255.0, from.r * n->color.r / 255.0, from.g * n->color.g / 255.0,
                  from.b * n->color.b / 255.0};
         if (n->grey) own.r = own.g = own.b = (own.r + own.g + own.b) / 3 * 0.6;
@@ -73,7 +77,7 @@ public:
                 cairo_clip(cr_);
             }
             cairo_save(cr_);
-            place(*n->inner);
+            place(*n->inner, n->inner->size);
             for (const auto& c : n->inner->children()) tree(c, down);
             cairo_restore(cr_);
         } else {
@@ -113,11 +117,11 @@ public:
 
 private:
     // The node's own place in its parent: position, rotation (clockwise), scale, anchor.
-    void place(const WidgetNode& n) {
+    void place(const WidgetNode& n, host::Size size) {
         cairo_translate(cr_, n.position.x, n.position.y);
         if (n.rotation != 0) cairo_rotate(cr_, -n.rotation * kPi / 180.0);
         cairo_scale(cr_, n.scaleX, n.scaleY);
-        cairo_translate(cr_, -n.anchor.x * n.size.width, -n.anchor.y * n.size.height);
+        cairo_translate(cr_, -n.anchor.x * size.width, -n.anchor.y * size.height);
     }
 
     void content(const WidgetNode& n, host::Size size, const Tint& t) {
@@ -143,6 +147,9 @@ private:
         }
         case WidgetKind::RichText:
             richText(n, size, t);
+            break;
+        case WidgetKind::EditBox:
+            editBox(n, size, t);
             break;
         case WidgetKind::LoadingBar:
             bar(n, size, t);
@@ -200,10 +207,12 @@ private:
         cairo_restore(cr_);
     }
 
-    // An image the pack lacks: a box of its size with the file's name in it.
+    // An image the pack lacks: a box of its size with the file's name in it. The box is all
+    // but opaque, as the picture it stands for would be: a pop-up hides the screen under it
+    // instead of letting its boxes and texts show through.
     void missing(host::Size size, const std::string& name, const Tint& t) {
         if (size.width <= 0 || size.height <= 0) return;
-        cairo_set_source_rgba(cr_, 0.55 * t.r, 0.55 * t.g, 0.6 * t.b, 0.35 * t.alpha);
+        cairo_set_source_rgba(cr_, 0.3 * t.r, 0.3 * t.g, 0.33 * t.b, 0.9 * t.alpha);
         cairo_rectangle(cr_, 0, 0, size.width, size.height);
         cairo_fill_preserve(cr_);
         cairo_set_source_rgba(cr_, 0.8, 0.8, 0.85, t.alpha);
@@ -285,6 +294,22 @@ private:
             cairo_show_text(cr_, lines[i].c_str());
             cairo_restore(cr_);
         }
+        cairo_restore(cr_);
+    }
+
+    // An edit box shows what was typed in its font size and colour, or its placeholder in grey
+    // when empty, on one line centred in the box's height (narrowed to its width, as labels are).
+    void editBox(const WidgetNode& n, host::Size size, const Tint& t) {
+        std::string placeholder;
+        if (const auto it = n.attributes.find("placeholder"); it != n.attributes.end() && it->is_string())
+            placeholder = it->get<std::string>();
+        const bool empty = n.text.empty();
+        if (empty && placeholder.empty()) return;
+        cairo_save(cr_);
+        cairo_rectangle(cr_, 0, 0, size.width, size.height);
+        cairo_clip(cr_);
+        const Tint ink = empty ? Tint{t.alpha, 0.6, 0.6, 0.6} : t;
+        textBox(n, {empty ? placeholder : n.text}, size, ink, n.hAlign, host::VAlign::Center);
         cairo_restore(cr_);
     }
 
