@@ -126,7 +126,7 @@ TEST_F(SimulatorTest, SamplePackHeroesItemsAndStoresAfterLogin) {
     EXPECT_EQ(warden->getResource(vestrano::RESOURCE_TYPE::ICON), "uires/ui_3rd/icon/hero/1_icon.png");
     EXPECT_EQ(warden->getGrouthMax(), 40);
     EXPECT_EQ(vestrano::Role::getPieceCount(2), 6);
-    EXPECT_EQ(vestrano::Material::findById(38)->getName(), "Growth Pill");
+    EXPECT_EQ(vestrano::Material::findById(38)->getName(), "Small loudspeaker");
     EXPECT_EQ(vestrano::Material::findById(6)->getCount(), 40);
     EXPECT_EQ(vestrano::DragonData::getData().light_num, 3);
     EXPECT_EQ(vestrano::RoleStoryData::getData()[0].openBox, 2);

@@ -21,7 +21,7 @@ protected:
 TEST_F(PieceRoadTipsScreen, ShowsThePieceAndTheHeroItMakesWithoutACard) {
     showPieceRoadTips("material.1003:0");
     ASSERT_TRUE(present(kName));
-    EXPECT_EQ(at("info_1_tx"), "30 pieces of Strategist Piece make this hero.");
+    EXPECT_EQ(at("info_1_tx"), "30 pieces of River Strategist Piece make this hero.");
     EXPECT_EQ(image("photo_ico"), "uires/ui_3rd/common/bg/frame_purple.png");
     EXPECT_EQ(image("photo_ico/award_ico"), "uires/ui_3rd/icon/material/debris_3.png");
     EXPECT_EQ(at("photo_ico/number_tx"), "X0");
