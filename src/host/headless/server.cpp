@@ -16,6 +16,7 @@ std::string Answer::text() const {
 }
 
 Answer& Server::add(const std::string& module, const std::string& action, Answer answer) {
+    known_.insert({module, action});
     auto& list = scripts_[{module, action}];
     list.push_back(std::move(answer));
     return list.back();
@@ -144,6 +145,7 @@ int Server::loadFixtures(const host::Json& fixtures) {
                 console_.show("server fixtures: " + where + " must be a list of answers, skipped");
                 continue;
             }
+            known_.insert({module, action});  // known even with no answer to give
             for (std::size_t i = 0; i < entries.size(); ++i) {
                 auto a = parseEntry(entries[i], where + "[" + std::to_string(i) + "]");
                 if (!a) continue;

@@ -3,6 +3,7 @@
 #include <list>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -50,6 +51,13 @@ public:
     std::optional<Answer> take(const std::string& module, const std::string& action, const host::Json& args);
     [[nodiscard]] std::size_t remaining(const std::string& module, const std::string& action) const;
     void clear() { scripts_.clear(); }
+    // Drops every answer left for the pair (a test can then script its first request anew).
+    void clear(const std::string& module, const std::string& action) { scripts_.erase({module, action}); }
+    // Whether the pair was ever scripted (in code or in a fixture file, even with no answers),
+    // its answers used up or cleared since or not.
+    [[nodiscard]] bool knows(const std::string& module, const std::string& action) const {
+        return known_.count({module, action}) != 0;
+    }
 
     [[nodiscard]] static bool matches(const host::Json& matcher, const host::Json& args);
 
@@ -58,6 +66,7 @@ private:
 
     host::Console& console_;
     std::map<std::pair<std::string, std::string>, std::list<Answer>> scripts_;
+    std::set<std::pair<std::string, std::string>> known_;
 };
 
 }  // namespace host::headless

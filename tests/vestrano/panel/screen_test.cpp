@@ -78,6 +78,7 @@ class ScreenPattern : public testing::ScreenTest {
 protected:
     void SetUp() override {
         ScreenTest::SetUp();
+        allowUnlistedRequests();  // the test shop's own
         host_.layouts().add("panel/test_shop.json", kShopLayout);
         ModuleState<TestShop>::create();
     }
