@@ -6,6 +6,7 @@
 #include <iostream>
 #include <string>
 
+#include "sim/renderer.h"
 #include "sim/simulator.h"
 #include "vestrano/panel/screen_table.h"
 
@@ -53,6 +54,11 @@ int list(const std::string& what, sim::SimOptions options) {
 int main(int argc, char** argv) {
     namespace fs = std::filesystem;
     sim::SimOptions options;
+    // Pictures of the window, drawn by one renderer for the whole run.
+    options.pictures = [](host::headless::HeadlessHost& host) -> sim::PictureWriter {
+        auto renderer = std::make_shared<sim::Renderer>(host);
+        return [renderer](const std::string& path, double scale) { renderer->draw(scale).savePng(path); };
+    };
     std::string scenario;
     std::string listing;  // --list
     for (int i = 1; i < argc; ++i) {

@@ -8,7 +8,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include "host/headless/tree_dump.h"
+#include "sim/window_signature.h"
 #include "widgets/host_access.h"
 #include "widgets/node.h"
 #include "widgets/runtime.h"
@@ -52,9 +52,35 @@ std::string baseName(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+}  // namespace
+
+// The pack's pictures, each read once per renderer; a file the pack lacks (or that is no PNG)
+// is noted once and then drawn as a labelled box in every picture.
+struct Renderer::Images {
+    explicit Images(host::headless::HeadlessHost& h) : host(h) {}
+
+    cairo_surface_t* get(const std::string& path) {
+        auto it = loaded.find(path);
+        if (it != loaded.end()) return it->second.get();
+        SurfacePtr s;
+        const std::vector<std::string> copies = host.files().allCopies(path);  // the highest copy wins
+        if (!copies.empty()) {
+            s.reset(cairo_image_surface_create_from_png(copies.back().c_str()));
+            if (cairo_surface_status(s.get()) != CAIRO_STATUS_SUCCESS) s.reset();
+        }
+        if (!s) host.console().show("pictures: no picture file " + path + ", drawn as a box with its name");
+        return loaded.emplace(path, std::move(s)).first->second.get();
+    }
+
+    host::headless::HeadlessHost& host;
+    std::map<std::string, SurfacePtr> loaded;
+};
+
+namespace {
+
 class Painter {
 public:
-    Painter(host::headless::HeadlessHost& host, cairo_t* cr) : host_(host), cr_(cr) {}
+    Painter(Renderer::Images& images, cairo_t* cr) : images_(images), cr_(cr) {}
 
     void tree(const host::WidgetPtr& n, const Tint& from) {
         if (!n || !n->visible) return;
@@ -163,17 +189,8 @@ private:
         }
     }
 
-    // Loads a pack PNG once; null when the file is missing or is no PNG.
-    cairo_surface_t* load(const std::string& path) {
-        auto it = images_.find(path);
-        if (it != images_.end()) return it->second.get();
-        SurfacePtr s;
-        if (auto full = host_.files().fullPathForFilename(path)) {
-            s.reset(cairo_image_surface_create_from_png(full->c_str()));
-            if (cairo_surface_status(s.get()) != CAIRO_STATUS_SUCCESS) s.reset();
-        }
-        return images_.emplace(path, std::move(s)).first->second.get();
-    }
+    // A pack PNG; null when the file is missing or is no PNG.
+    cairo_surface_t* load(const std::string& path) { return images_.get(path); }
 
     void image(const WidgetNode& n, const std::string& path, host::Size size, const Tint& t) {
         if (path.empty()) return;
@@ -356,22 +373,9 @@ private:
         cairo_restore(cr_);
     }
 
-    host::headless::HeadlessHost& host_;
+    Renderer::Images& images_;
     cairo_t* cr_;
-    std::map<std::string, SurfacePtr> images_;
 };
-
-// Shown screens bottom first: by layer, then by when they were shown.
-std::vector<std::shared_ptr<host::Screen>> drawOrder(host::headless::HeadlessHost& host) {
-    std::vector<std::shared_ptr<host::Screen>> out;
-    for (const auto& obj : host.windows().shown())
-        if (auto s = obj.lock(); s && s->root) out.push_back(s);
-    std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) {
-        if (a->overlay() != b->overlay()) return b->overlay();
-        return a->layer != b->layer ? a->layer < b->layer : a->showSeq < b->showSeq;
-    });
-    return out;
-}
 
 void drawPrompts(host::headless::HeadlessHost& host, Painter& p, host::Size win) {
     double y = win.height * 0.7;
@@ -436,7 +440,14 @@ void Picture::savePng(const std::string& path) const {
         throw std::runtime_error("cannot write picture " + path);
 }
 
-Picture renderWindow(host::headless::HeadlessHost& host, double scale) {
+Renderer::Renderer(host::headless::HeadlessHost& host) : host_(host), images_(std::make_unique<Images>(host)) {}
+
+Renderer::~Renderer() = default;
+
+Picture renderWindow(host::headless::HeadlessHost& host, double scale) { return Renderer(host).draw(scale); }
+
+Picture Renderer::draw(double scale) {
+    host::headless::HeadlessHost& host = host_;
     if (!(scale > 0) || scale > 8) throw std::invalid_argument("picture scale must be above 0 and at most 8");
     host::settleWidgetLayouts();
     const host::Size win = host.director().getWinSize();
@@ -450,8 +461,8 @@ Picture renderWindow(host::headless::HeadlessHost& host, double scale) {
     cairo_translate(cr, 0, h);
     cairo_scale(cr, scale, -scale);
     {
-        Painter painter(host, cr);
-        for (const auto& screen : drawOrder(host)) painter.tree(screen->root, Tint{});
+        Painter painter(*images_, cr);
+        for (const auto& screen : screensInDrawingOrder(host)) painter.tree(screen->root, Tint{});
         painter.tree(host::WidgetAccess::node(host.windows().getTopView()), Tint{});
         drawPrompts(host, painter, win);
         drawBox(host, painter, cr, win);
@@ -470,17 +481,6 @@ Picture renderWindow(host::headless::HeadlessHost& host, double scale) {
         }
     }
     return Picture(w, h, std::move(pixels), scale);
-}
-
-std::string screenSignature(host::headless::HeadlessHost& host) {
-    std::string out;
-    for (const auto& screen : drawOrder(host))
-        out += host::headless::dumpTree(host::Widget(screen->root)) + "|";
-    out += host::headless::dumpTree(host.windows().getTopView());
-    for (const auto& batch : host.prompts().onScreen())
-        for (const auto& line : batch.lines) out += "\nprompt " + line.text;
-    if (const auto* box = host.messageBoxes().top(); box && box->open) out += "\nbox " + std::to_string(box->id);
-    return out;
 }
 
 }  // namespace sim

@@ -17,7 +17,7 @@
 #include "host/newest.h"
 #include "host/headless/tree_dump.h"
 #include "host/window_manager.h"
-#include "sim/renderer.h"
+#include "sim/window_signature.h"
 #include "vestrano/data/battle_data.h"
 #include "vestrano/data/game_data.h"
 #include "vestrano/helper/news_mgr.h"
@@ -130,6 +130,29 @@ std::string screenNames() {
 
 bool startsWith(const std::string& text, std::string_view prefix) { return text.compare(0, prefix.size(), prefix) == 0; }
 
+bool endsWith(const std::string& text, std::string_view suffix) {
+    return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+// What the system says while it loads modules and reads tables: the transcript shows it with
+// --verbose only (the record keeps it for `expect log`).
+bool loadingNoise(const std::string& t) {
+    static constexpr std::string_view kLines[] = {"--- Ingore first line ---", "Some clean clean clean",
+                                                  "installer loaded", "[LoudSpeakPanel installed]",
+                                                  "playerinfo-frame installed."};
+    return startsWith(t, "[### Requiring File") || endsWith(t, " reloaded") ||
+           std::find(std::begin(kLines), std::end(kLines), t) != std::end(kLines);
+}
+
+// A long text in the transcript: its start and how long it was.
+constexpr std::size_t kLongestShown = 300;
+std::string shortened(const std::string& text) {
+    if (text.size() <= kLongestShown) return text;
+    std::size_t cut = kLongestShown;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;  // not inside a character
+    return text.substr(0, cut) + "... (" + std::to_string(text.size()) + " bytes)";
+}
+
 // Every message name of the bus, so the simulator can listen to all of them.
 #define VESTRANO_SIM_BUS_NAME(name, text) text,
 constexpr const char* kBusNames[] = {VESTRANO_UIMAN_MESSAGES(VESTRANO_SIM_BUS_NAME)};
@@ -149,6 +172,7 @@ Simulator::Simulator(SimOptions options, std::ostream& out) : options_(std::move
     hostOptions.assetDirs = options_.assetDirs;
     hostOptions.kvFile = prepareKvFile();
     host_ = std::make_unique<host::headless::HeadlessHost>(hostOptions);
+    if (options_.pictures) writePicture_ = options_.pictures(*host_);
     host_->messages().onSettled([this](int id) { settled_.push_back(id); });
     host_->console().listen([this](const host::headless::Console::Line& line) {
         pollRequests();
@@ -164,6 +188,7 @@ Simulator::Simulator(SimOptions options, std::ostream& out) : options_(std::move
 Simulator::~Simulator() {
     vestrano::tearDownSystem();
     host_->console().listen(nullptr);  // the host's own teardown lines have no transcript left
+    writePicture_ = nullptr;
     host_.reset();
     if (!privateKv_.empty()) {
         std::error_code ignored;
@@ -268,7 +293,8 @@ void Simulator::boot() {
 
 void Simulator::snapshot(const std::string& path) {
     try {
-        renderWindow(*host_, options_.scale).savePng(path);
+        if (!writePicture_) throw ScenarioFailure("this simulator draws no pictures");
+        writePicture_(path, options_.scale);
     } catch (const std::exception& e) {
         throw ScenarioFailure(e.what());
     }
@@ -300,15 +326,22 @@ void Simulator::emit(const std::string& kind, const std::string& text) {
 }
 
 void Simulator::emitConsoleLine(const host::headless::Console::Line& line) {
-    if (line.console) return emit("console", line.text);
     const std::string& t = line.text;
-    if (startsWith(t, "[### Requiring File")) {
+    if (loadingNoise(t)) {
         if (options_.verbose) emit("load", t);
-    } else if (startsWith(t, "prompt: ")) {
+        return;
+    }
+    if (line.console) return emit("console", t);
+    // The reply reader logs each reply as it came: the transcript has shown it as the reply.
+    if (auto shown = std::find(repliesShown_.begin(), repliesShown_.end(), t); shown != repliesShown_.end()) {
+        repliesShown_.erase(shown);
+        return;
+    }
+    if (startsWith(t, "prompt: ")) {
         emit("prompt", t.substr(8));
     } else if (startsWith(t, "message box: ")) {
         emit("msgbox", t.substr(13));
-    } else if (startsWith(t, "host: ") || startsWith(t, "server: ")) {
+    } else if (startsWith(t, "host: ") || startsWith(t, "server: ") || startsWith(t, "pictures: ")) {
         // What the stand-in host says about itself (an entry it does not have, a reply nobody
         // scripted): notes for the reader, not the system's errors.
         emit("note", t);
@@ -334,9 +367,13 @@ void Simulator::pollRequests() {
     std::sort(settled_.begin(), settled_.end());
     for (const int id : settled_) {
         if (awaitingReply_.erase(id) == 0) continue;
-        if (const auto* r = host_->messages().request(id))
+        if (const auto* r = host_->messages().request(id)) {
+            const std::string text = host_->console().redact(r->replyText);
             emit("reply", describeRequest(*r) + " " + host::headless::MessageMgr::outcomeName(r->outcome) + " " +
-                              host_->console().redact(r->replyText));
+                              shortened(text));
+            repliesShown_.push_back(text);
+            if (repliesShown_.size() > kRepliesRemembered) repliesShown_.erase(repliesShown_.begin());
+        }
     }
     settled_.clear();
 }

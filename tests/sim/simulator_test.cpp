@@ -425,6 +425,10 @@ expect errors 0)");
         ASSERT_EQ(sim.runAll(sim::parseScenario(scenario), "road.scn"), 0);
         vestrano::Message::sendPost("buy", "shop", R"({"id":7})", [](const std::string& reply) { (void)vestrano::Message::readReply(reply); });
         sim.host().advance(0.1);
+        // A long reply is cut, with its length.
+        sim.host().server().reply("shop", "buy", Json{{"code", 0}, {"data", {{"note", std::string(500, 'x')}}}});
+        vestrano::Message::sendPost("buy", "shop", "{}", [](const std::string& reply) { (void)vestrano::Message::readReply(reply); });
+        sim.host().advance(0.1);
         std::istringstream rest("expect errors 0");
         ASSERT_EQ(sim.runAll(sim::parseScenario(rest), "rest.scn"), 0);
 
@@ -433,8 +437,14 @@ expect errors 0)");
                                  "msgbox   This account has signed in on another device.\n",
                                  "note     host: login: no entry named ", "console  startup done.\n",
                                  "request  shop/buy {\"id\":7}\n", "reply    shop/buy replied {\"code\":0,\"data\":{\"count\":3}}\n",
-                                 "log      {\"code\":0,\"data\":{\"count\":3}}\n", "PASS road.scn\n"})
+                                 "xxxxxxxx... (529 bytes)\n", "PASS road.scn\n"})
             EXPECT_NE(text.find(line), std::string::npos) << line << " missing from\n" << text;
+        // Each reply once: the reply reader's logging of it is not shown again.
+        EXPECT_EQ(text.find("log      {\"code\":0,\"data\":{\"count\":3}}"), std::string::npos) << text;
+        EXPECT_TRUE(sim.host().console().contains("{\"code\":0,\"data\":{\"count\":3}}"));
+        // Reading tables and loading modules is noise unless asked for.
+        EXPECT_EQ(text.find("--- Ingore first line ---") != std::string::npos, verbose) << text;
+        EXPECT_EQ(text.find("vip_profile reloaded") != std::string::npos, verbose) << text;
         EXPECT_EQ(text.find("Requiring File") != std::string::npos, verbose) << text;
         EXPECT_EQ(text.find("load     [### Requiring File: vestrano/helper/uiman]") != std::string::npos, verbose);
         EXPECT_EQ(text.substr(text.size() - 14), "PASS rest.scn\n");
