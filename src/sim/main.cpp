@@ -4,8 +4,10 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <string>
 
+#include "host/headless/kv_store.h"
 #include "sim/renderer.h"
 #include "sim/simulator.h"
 #include "vestrano/panel/screen_table.h"
@@ -85,6 +87,13 @@ int main(int argc, char** argv) {
             options.replyFiles.push_back(value);
         } else if (arg == "--kv") {
             if (!fs::is_regular_file(value)) return usageError("no key-value store file " + value);
+            // A scenario's store that the host would start empty instead ends the run here.
+            std::ifstream in(value, std::ios::binary);
+            const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            if (const std::string fault = host::headless::KvStore::fault(text); !fault.empty()) {
+                std::cerr << "vestrano-sim: the key-value store file " << value << " is no store file: " << fault << "\n";
+                return 2;
+            }
             options.kvFile = value;
         } else if (arg == "--kv-out") {
             options.kvOutFile = value;

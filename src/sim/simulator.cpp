@@ -61,12 +61,16 @@ const std::vector<std::string>& asWritten(const Command& c) { return c.raw.size(
 // is a JSON text).
 Json jsonFrom(const Command& c, std::size_t from, const char* what) { return parseJson(joinFrom(asWritten(c), from), what); }
 
+// A file's JSON; a file that is none is named with the place where it goes wrong.
 Json readJsonFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) throw ScenarioFailure("cannot read " + path);
     std::stringstream ss;
     ss << in.rdbuf();
-    return parseJson(ss.str(), path.c_str());
+    const std::string text = ss.str();
+    Json j = host::parseJsonText(text);
+    if (j.is_discarded()) throw ScenarioFailure(path + " is not JSON: " + host::jsonFault(text));
+    return j;
 }
 
 double parseSeconds(const std::string& word) {
