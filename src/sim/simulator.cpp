@@ -393,7 +393,9 @@ void Simulator::watchBus() {
         vestrano::UiMan::registerMessage(name, busLife_, [this](const std::string& msg, const Json& param) {
             bus_.emplace_back(msg, param);
             busDropped_ += host::keepNewest(bus_);
-            emit("message", msg + (param.is_null() ? "" : " " + host_->console().redact(param.dump())));
+            std::string line = msg;
+            if (!param.is_null()) line.append(" ").append(host_->console().redact(param.dump()));
+            emit("message", line);
         });
 }
 
