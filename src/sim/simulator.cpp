@@ -579,7 +579,9 @@ std::pair<Command, bool> positiveForm(const Command& c) {
 
 void Simulator::expect(const Command& command) {
     need(command, 2, "expect [no] <what> ...");
-    const auto [c, present] = positiveForm(command);
+    const std::pair<Command, bool> positive = positiveForm(command);
+    const Command& c = positive.first;
+    const bool present = positive.second;  // not a structured binding: lambdas below capture it
     const auto& w = c.words;
     const std::string what = w[1];
     auto fail = [&](const std::string& expected, const std::string& got) {
