@@ -18,6 +18,7 @@
 #include "host/headless/tree_dump.h"
 #include "host/window_manager.h"
 #include "sim/window_signature.h"
+#include "vestrano/command_table.h"
 #include "vestrano/data/battle_data.h"
 #include "vestrano/data/game_data.h"
 #include "vestrano/helper/news_mgr.h"
@@ -26,7 +27,6 @@
 #include "vestrano/seams.h"
 #include "vestrano/module_table.h"
 #include "vestrano/panel/screen_table.h"
-#include "vestrano/request_table.h"
 #include "vestrano/requiring.h"
 #include "vestrano/value.h"
 
@@ -184,6 +184,9 @@ Simulator::Simulator(SimOptions options, std::ostream& out) : options_(std::move
     });
     // A player cannot tap through the waiting screen.
     host_->messages().setWaitingBlocksTaps(true);
+    // Fixtures and scenarios name only requests the system sends: a misspelt one is refused.
+    host_->server().setRequestCheck(
+        [](const std::string& module, const std::string& action) { return vestrano::findCommand(module, action) != nullptr; });
     loadFixtures();
     loadCatalogue();
     loadLoginRoad();
@@ -548,11 +551,12 @@ void Simulator::expectSeen(const Command& c, const std::string& what, bool ever,
     }
 }
 
-// A request pair a scenario names must be one the system sends or a fixture answers: a check
-// that no such request was sent proves nothing when the name is misspelt.
+// A request pair a scenario names must be one the system sends: a check that no such request
+// was sent, or a reply to one, proves nothing when the name is misspelt.
 void Simulator::requireKnownRequest(const std::string& module, const std::string& action) const {
-    if (vestrano::isListedRequest(module, action) || host_->server().knows(module, action)) return;
-    throw ScenarioFailure("no code sends " + module + "/" + action + " and no fixture answers it (module first, then action; src/vestrano/request_table.cpp lists what is sent)");
+    if (host_->server().knows(module, action)) return;
+    throw ScenarioFailure("the system sends no request " + module + "/" + action +
+                          " (module first, then action; src/vestrano/command_table.cpp lists what is sent)");
 }
 
 namespace {
@@ -627,9 +631,9 @@ void Simulator::expect(const Command& command) {
             fail(w[3] + (what == "touchable" ? " to take taps" : " to take no taps"), refusal.empty() ? "it takes them" : refusal);
     } else if (what == "request") {
         need(c, 4, "expect [no] request <module> <action> [json]");
+        requireKnownRequest(w[2], w[3]);
         const auto* r = host_->messages().last(w[2], w[3]);
         if (!present) {
-            requireKnownRequest(w[2], w[3]);
             if (w.size() > 4) throw ScenarioFailure("usage: expect no request <module> <action>");
             if (r != nullptr) fail("no request " + w[2] + "/" + w[3], "one sent");
             return;
@@ -783,6 +787,7 @@ void Simulator::dispatch(const Command& c) {
         if (!refusal.empty()) throw ScenarioFailure("press refused: " + refusal);
     } else if (verb == "reply") {
         need(c, 4, "reply <module> <action> <json reply>");
+        requireKnownRequest(w[1], w[2]);
         host_->server().reply(w[1], w[2], jsonFrom(c, 3, "reply"));
     } else if (verb == "fixtures") {
         // fixtures clear <module> <action>: the answers scripted so far for the pair are gone, so
@@ -792,6 +797,7 @@ void Simulator::dispatch(const Command& c) {
         host_->server().clear(w[2], w[3]);
     } else if (verb == "fail") {
         need(c, 5, "fail <module> <action> <code> <desc>");
+        requireKnownRequest(w[1], w[2]);
         host_->server().fail(w[1], w[2], parseInteger(w[3], "a whole-number code"), joinFrom(w, 4));
     } else if (verb == "open") {
         need(c, 2, "open <screen> [json]");

@@ -10,6 +10,7 @@
 #include "host/request.h"
 #include "host/ui_services.h"
 #include "host/window_manager.h"
+#include "vestrano/command_table.h"
 #include "vestrano/data/dragon_data.h"
 #include "vestrano/data/role_story_data.h"
 #include "vestrano/helper/game_controller.h"
@@ -58,9 +59,19 @@ struct TestScreen {
     }
 };
 
+// The test's shop requests are its own; the system's are checked as ever.
+void allowShopRequests(sim::Simulator& sim) {
+    sim.host().server().setRequestCheck([](const std::string& module, const std::string& action) {
+        return module == "shop" || vestrano::findCommand(module, action) != nullptr;
+    });
+}
+
 class SimulatorTest : public ::testing::Test {
 protected:
-    SimulatorTest() : sim_(options(), out_) { sim_.boot(); }
+    SimulatorTest() : sim_(options(), out_) {
+        allowShopRequests(sim_);
+        sim_.boot();
+    }
 
     static sim::SimOptions options() {
         sim::SimOptions o;
@@ -147,6 +158,10 @@ TEST_F(SimulatorTest, FailedExpectationsSayWhatWasExpectedAndWhatWasFound) {
         {"expect request shop buy", "expected a request shop/buy, got none sent"},
         {"expect prompt Sold out", "expected a prompt \"Sold out\", got no prompt"},
         {"expect requests shop buy 1", "expected 1 requests shop/buy, got 0"},
+        // A request the system never sends is a misspelt expectation, not a passed one.
+        {"expect no-request farm harvst", "the system sends no request farm/harvst"},
+        {"expect requests user set_nam 0", "the system sends no request user/set_nam"},
+        {"reply farm harvst {\"code\": 0}", "the system sends no request farm/harvst"},
         {"expect sound E_EQUIP_EFFECT", "expected sound E_EQUIP_EFFECT, got none played"},
         {"expect message updateOneEquip", "expected a message updateOneEquip, got none sent"},
         {"fail shop buy 3.7 broken", "not a whole-number code: 3.7"},
@@ -266,8 +281,8 @@ TEST_F(SimulatorTest, EntryResultsAndQuotedArguments) {
     EXPECT_EQ(play("expect errors 1"), "");
 }
 
-// "no" before a kind turns an expectation round; a request no code sends and no fixture knows
-// is a typo, not a pass; touchable agrees with what a tap would do.
+// "no" before a kind turns an expectation round; a request no command sends is a typo, not a
+// pass; touchable agrees with what a tap would do.
 TEST_F(SimulatorTest, NegationsRequestNamesAndTouchesSayWhatADesignerMeans) {
     TestScreen screen;
     screen.open();
@@ -289,8 +304,8 @@ TEST_F(SimulatorTest, NegationsRequestNamesAndTouchesSayWhatADesignerMeans) {
         {"expect no request shop buy", "expected no request shop/buy, got one sent"},
         {"expect no request shop flood", ""},
         {"expect no-request shop flood", ""},
-        {"expect no-request shop bye", "no code sends shop/bye and no fixture answers it"},
-        {"expect requests buy shop 1", "no code sends buy/shop"},
+        {"expect no request user set_nam", "the system sends no request user/set_nam"},
+        {"expect requests buy shop 1", "the system sends no request buy/shop"},
         {"expect requests user set_name 0", ""},
         {"expect no url", ""},
         {"expect no visible sim_test_panel buy_btn", "has no negation"},
@@ -298,7 +313,7 @@ TEST_F(SimulatorTest, NegationsRequestNamesAndTouchesSayWhatADesignerMeans) {
         {"expect untouchable sim_test_panel hidden_btn", ""},
         {"expect touchable sim_test_panel hidden_btn", "expected hidden_btn to take taps, got 'hidden_btn' takes no taps: not visible"},
         {"expect untouchable sim_test_panel buy_btn", "expected buy_btn to take no taps, got it takes them"},
-        {"fixtures clear shop bye", "no code sends shop/bye"},
+        {"fixtures clear farm harvst", "the system sends no request farm/harvst"},
         {"fixtures remove shop buy", "usage: fixtures clear <module> <action>"},
         {"open no_such_screen", "its screens: help-panel-in-vst, "},
         {"frobnicate", "the commands: advance, tap, "},
@@ -376,6 +391,7 @@ TEST(SimulatorTranscript, FollowsRecordsPastTheirWindow) {
     sim::SimOptions o;
     o.assetDirs.push_back(std::string(VESTRANO_SOURCE_DIR) + "/assets");
     sim::Simulator sim(o, out);
+    allowShopRequests(sim);
     sim.boot();
     constexpr int kFill = static_cast<int>(2 * host::kLogWindow - 1);
     sim.host().entries().add("flood", [](const Json&) {
@@ -417,6 +433,7 @@ TEST(SimulatorTranscript, EveryLineSaysWhatItIs) {
         o.assetDirs.push_back(std::string(VESTRANO_SOURCE_DIR) + "/assets");
         o.verbose = verbose;
         sim::Simulator sim(o, out);
+        allowShopRequests(sim);
         sim.boot();
         std::istringstream scenario(R"(reply shop buy {"code": 0, "data": {"count": 3}}
 entry ErrorMsgPromptAPI [1, "already signed"]

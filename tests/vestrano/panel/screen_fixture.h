@@ -4,7 +4,6 @@
 
 #include "host/headless/headless_host.h"
 #include "vestrano/module_table.h"
-#include "vestrano/request_table.h"
 #include "vestrano/requiring.h"
 #include "vestrano/system_fixture.h"
 
@@ -24,18 +23,6 @@ protected:
         bootSystem();
         if (module_ != nullptr) requireModule(module_);
     }
-    // Every request the screens sent is one of the request table: the scenarios' checks of
-    // requests rely on it.
-    void TearDown() override {
-        if (listedRequestsOnly_)
-            for (const auto& r : host_.messages().requests())
-                if (!isListedRequest(r.module, r.action))
-                    ADD_FAILURE() << "request " << r.module << "/" << r.action
-                                  << " is not in the request table (src/vestrano/request_table.cpp)";
-        SystemTest::TearDown();
-    }
-    // For a test whose screen of its own sends requests the system does not.
-    void allowUnlistedRequests() { listedRequestsOnly_ = false; }
 
     bool present(const std::string& screen) { return host_.windows().IsPanelPresent(screen); }
     // A widget by name path from a shown screen's root ("top" for the top view).
@@ -56,7 +43,6 @@ protected:
 
 private:
     const char* module_;
-    bool listedRequestsOnly_ = true;
 };
 
 }  // namespace vestrano::testing

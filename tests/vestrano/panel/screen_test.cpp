@@ -76,9 +76,10 @@ const Json kShopLayout = Json::parse(R"({
 
 class ScreenPattern : public testing::ScreenTest {
 protected:
+    // The test shop's requests are its own.
+    ScreenPattern() { allowAnyRequest(); }
     void SetUp() override {
         ScreenTest::SetUp();
-        allowUnlistedRequests();  // the test shop's own
         host_.layouts().add("panel/test_shop.json", kShopLayout);
         ModuleState<TestShop>::create();
     }
