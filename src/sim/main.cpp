@@ -5,13 +5,17 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <optional>
 #include <string>
 
+#include "host/headless/kv_store.h"
 #include "host/session_record.h"
 #include "sim/recording.h"
+#include "sim/renderer.h"
 #include "sim/replayer.h"
 #include "sim/simulator.h"
+#include "vestrano/panel/screen_table.h"
 
 namespace {
 
@@ -21,6 +25,7 @@ constexpr const char* kUsage =
     "                    [--snapshot-dir DIR] [--scale N] [--record FILE]\n"
     "       vestrano-sim --assets DIR [--assets DIR ...] --replay FILE [--rewrite] [--quiet] [--verbose]\n"
     "                    [--snapshot-dir DIR] [--scale N]\n"
+    "       vestrano-sim --list screens|entries|commands [--assets DIR ...]\n"
     "Without --scenario, commands are read from standard input.\n"
     "--record writes the session to FILE; --replay plays a recorded session again against its\n"
     "recorded replies and fails at the first difference; --rewrite writes the replayed session\n"
@@ -28,7 +33,9 @@ constexpr const char* kUsage =
     "--kv reads the key-value store from FILE; --kv-out writes it to FILE (name one file in\n"
     "both to keep the store across runs). --verbose also shows module loading.\n"
     "--snapshot-dir writes a numbered picture of the window (0001.png, ...) after every command\n"
-    "that changes the screen; --scale sets picture pixels per window point (default 1, at most 8).\n";
+    "that changes the screen; --scale sets picture pixels per window point (default 1, at most 8).\n"
+    "--list prints, one a line, the screens `open` knows, the host entries `entry` calls (after\n"
+    "start-up on the assets given) or the scenario commands with their usage.\n";
 
 int usageError(const std::string& why) {
     std::cerr << "vestrano-sim: " << why << " (--help for usage)\n";
@@ -69,13 +76,38 @@ int replay(const std::string& file, bool rewrite, const sim::SimOptions& options
     return 0;
 }
 
+// --list: the names a scenario can use, one a line.
+int list(const std::string& what, sim::SimOptions options) {
+    if (what == "screens") {
+        for (const vestrano::ScreenEntry& e : vestrano::screenTable()) std::cout << e.name << "\n";
+    } else if (what == "commands") {
+        for (const sim::CommandHelp& c : sim::commandHelp()) std::cout << c.usage << "\n";
+    } else if (what == "entries") {
+        // Entries are registered by start-up, which needs the pack.
+        if (options.assetDirs.empty()) return usageError("--list entries needs an --assets folder");
+        options.echo = false;
+        sim::Simulator simulator(options, std::cout);
+        simulator.boot();
+        for (const std::string& name : simulator.host().entries().names()) std::cout << name << "\n";
+    } else {
+        return usageError("--list takes screens, entries or commands");
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     namespace fs = std::filesystem;
     sim::SimOptions options;
+    // Pictures of the window, drawn by one renderer for the whole run.
+    options.pictures = [](host::headless::HeadlessHost& host) -> sim::PictureWriter {
+        auto renderer = std::make_shared<sim::Renderer>(host);
+        return [renderer](const std::string& path, double scale) { renderer->draw(scale).savePng(path); };
+    };
     std::string scenario, recordFile, replayFile;
     bool rewrite = false;
+    std::string listing;  // --list
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--help" || arg == "-h") {
@@ -94,7 +126,7 @@ int main(int argc, char** argv) {
             rewrite = true;
             continue;
         }
-        if (i + 1 >= argc) return usageError(arg == "--assets" || arg == "--replies" || arg == "--kv" || arg == "--kv-out" || arg == "--scenario" || arg == "--snapshot-dir" || arg == "--scale" || arg == "--record" || arg == "--replay" ? arg + " needs a value" : "unknown option " + arg);
+        if (i + 1 >= argc) return usageError(arg == "--assets" || arg == "--replies" || arg == "--kv" || arg == "--kv-out" || arg == "--scenario" || arg == "--snapshot-dir" || arg == "--scale" || arg == "--record" || arg == "--replay" || arg == "--list" ? arg + " needs a value" : "unknown option " + arg);
         const std::string value = argv[++i];
         if (arg == "--assets") {
             if (!fs::is_directory(value)) return usageError("no assets folder " + value);
@@ -104,6 +136,13 @@ int main(int argc, char** argv) {
             options.replyFiles.push_back(value);
         } else if (arg == "--kv") {
             if (!fs::is_regular_file(value)) return usageError("no key-value store file " + value);
+            // A scenario's store that the host would start empty instead ends the run here.
+            std::ifstream in(value, std::ios::binary);
+            const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            if (const std::string fault = host::headless::KvStore::fault(text); !fault.empty()) {
+                std::cerr << "vestrano-sim: the key-value store file " << value << " is no store file: " << fault << "\n";
+                return 2;
+            }
             options.kvFile = value;
         } else if (arg == "--kv-out") {
             options.kvOutFile = value;
@@ -117,6 +156,8 @@ int main(int argc, char** argv) {
             options.scale = std::strtod(value.c_str(), &end);
             if (end == value.c_str() || *end != '\0' || !(options.scale > 0) || options.scale > 8)
                 return usageError("--scale takes a number above 0 and at most 8");
+        } else if (arg == "--list") {
+            listing = value;
         } else if (arg == "--scenario") {
             if (!fs::is_regular_file(value)) return usageError("no scenario file " + value);
             scenario = value;
@@ -129,11 +170,12 @@ int main(int argc, char** argv) {
             return usageError("unknown option " + arg);
         }
     }
-    if (options.assetDirs.empty()) return usageError("no --assets folder given");
     if (rewrite && replayFile.empty()) return usageError("--rewrite goes with --replay");
     if (!replayFile.empty() && (!scenario.empty() || !recordFile.empty() || !options.kvFile.empty()))
         return usageError("--replay takes its inputs from the record: no --scenario, --record or --kv with it");
     try {
+        if (!listing.empty()) return list(listing, options);
+        if (options.assetDirs.empty()) return usageError("no --assets folder given");
         if (!replayFile.empty()) return replay(replayFile, rewrite, options);
         std::vector<sim::Command> commands;
         if (!scenario.empty()) {

@@ -28,6 +28,29 @@ one_line_error "missing reply file"
 check "missing store file" 2 "$sim" --assets "$src/assets" --kv "$work/none.json" --scenario "$src/assets/scenarios/sample.scn"
 check "unknown option" 2 "$sim" --assets "$src/assets" --frobnicate
 
+# Bad data ends the run at once with one line that says where: a store file that is none, a
+# fixture that is not JSON (its place, not its text).
+printf '{"text": {"music": 1}}' >"$work/bad-kv.json"
+check "malformed store file" 2 "$sim" --assets "$src/assets" --kv "$work/bad-kv.json" --scenario "$src/assets/scenarios/sample.scn"
+one_line_error "malformed store file"
+grep -q "bad-kv.json is no store file: .*under music" "$work/err" || { echo "FAIL the store's fault is not named:"; cat "$work/err"; failures=$((failures + 1)); }
+mkdir -p "$work/badpack/server"
+printf '{"shop": {"buy": [\n  {"code": 0, "secret": "tell-no-one",}\n]}}\n' >"$work/badpack/server/shop.json"
+check "malformed fixture" 2 "$sim" --assets "$src/assets" --assets "$work/badpack" --scenario "$src/assets/scenarios/sample.scn"
+one_line_error "malformed fixture"
+grep -q "shop.json is not JSON: line 2, column " "$work/err" && ! grep -q "tell-no-one" "$work/err" ||
+    { echo "FAIL the fixture's fault is not placed, or its text is shown:"; cat "$work/err"; failures=$((failures + 1)); }
+
+# The names a scenario can use.
+check "--list screens" 0 "$sim" --list screens
+grep -qx "help-panel-in-vst" "$work/out" || { echo "FAIL --list screens lacks help-panel-in-vst"; failures=$((failures + 1)); }
+check "--list commands" 0 "$sim" --list commands
+grep -q "^fixtures clear <module> <action>$" "$work/out" || { echo "FAIL --list commands lacks fixtures"; failures=$((failures + 1)); }
+check "--list entries" 0 "$sim" --list entries --assets "$src/assets"
+grep -qx "redo_startup" "$work/out" || { echo "FAIL --list entries lacks redo_startup"; failures=$((failures + 1)); }
+check "--list entries without a pack" 2 "$sim" --list entries
+check "--list of nothing known" 2 "$sim" --list fruit
+
 # Start-up writes the login date into the store: the input stays as it was, the output has it.
 echo '{"text": {"music": "1"}, "integer": {"UniqueLoginDateDigitals": 1}}' >"$work/in.json"
 cp "$work/in.json" "$work/in.orig"
