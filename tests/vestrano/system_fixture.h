@@ -3,6 +3,9 @@
 // set, and leaves none behind.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string_view>
+
 #include "host/host.h"
 #include "host/headless/headless_host.h"
 #include "vestrano/module_table.h"
@@ -11,9 +14,16 @@ namespace vestrano::testing {
 
 class SystemTest : public ::testing::Test {
 protected:
-    SystemTest() = default;
+    SystemTest() { applyDestroyPolicy(); }
     // A host on resource packs (the sample pack, say) instead of an empty one.
-    explicit SystemTest(host::headless::Options options) : host_(std::move(options)) {}
+    explicit SystemTest(host::headless::Options options) : host_(std::move(options)) { applyDestroyPolicy(); }
+
+    // The window manager destroys a hidden screen on a later tick unless the run asks for the
+    // other policy (VESTRANO_DESTROY_INSIDE_HIDE=1): ctest runs every screen suite under both.
+    static bool destroyInsideHide() {
+        const char* on = std::getenv("VESTRANO_DESTROY_INSIDE_HIDE");
+        return on != nullptr && std::string_view(on) == "1";
+    }
 
     void TearDown() override {
         // An error the host trapped is a failure unless the test said it expects it.
@@ -44,6 +54,8 @@ protected:
     host::headless::HeadlessHost host_;
 
 private:
+    void applyDestroyPolicy() { host_.windows().setDestroyInsideHide(destroyInsideHide()); }
+
     int declaredErrors_ = 0;
     const host::Services* original_ = nullptr;
     host::Services overridden_;

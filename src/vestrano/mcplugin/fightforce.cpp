@@ -56,14 +56,12 @@ void FightForce::load() { ModuleState<FightForce>::create(); }
 FightForce& FightForce::instance() { return ModuleState<FightForce>::instance(); }
 
 void FightForce::createPanel() {
-    FightForce& self = instance();
-    auto screen = FightForceScreen::open();
-    if (screen) self.sceneObj = screen->sceneObject();
+    instance();  // raises when the module is not loaded, before anything is built
+    FightForceScreen::open();
 }
 
 void FightForce::closePanel() {
-    const FightForce& self = instance();
-    if (self.sceneObj) host::windows().HideObject(self.sceneObj, static_cast<int>(ZUQ_HIDE::HIDE_NORMAL));
+    if (auto s = FightForceScreen::current()) UiMan::hide(s->sceneObject(), ZUQ_HIDE::HIDE_NORMAL);
 }
 
 void FightForce::getRoleObject() {

@@ -30,7 +30,6 @@ public:
     // One name and fight-force line per listed hero.
     void InitRoleFightForce();
 
-    host::SceneObject sceneObj;
     host::Widget widget, rootImg, totalForecTx;
     int rolecount = 0;
     std::vector<std::shared_ptr<host::RoleObject>> roleInfo;

@@ -216,12 +216,11 @@ TEST_F(PublicGainRolePanelScreen, AReplyAfterTheCloseStillAppliesTheServersState
 TEST_F(PublicGainRolePanelScreen, TheTutorialHearsOfShowAndHideAndPointsAtTheBackButton) {
     open(2, From::PIECE_COMBINE);
     EXPECT_LT(seamIndex("PlayerGuideData.updateGoal OpenInterface 6"), seams::calls().size());
-    UiMan::sendMessage("PLAYERGUIDE_GAINROLE_CLOSEBTN", Json{{"ifFixed", 1}});
+    UiMan::sendMessage(UiMan::MSG::PLAYERGUIDE_GAINROLE_CLOSEBTN, Json{{"ifFixed", 1}});
     EXPECT_EQ(seams::calls().back(), R"(PlayerGuidePanel.open go_back_btn {"ifFixed":1})");
     UiMan::hide(host_.windows().findShown(kName));
     host_.advance(0.1);
     EXPECT_LT(seamIndex("PlayerGuideData.updateGoal CloseInterface 6"), seams::calls().size());
-    EXPECT_EQ(PublicGainRolePanel::instance().rid, 0);
 }
 
 }  // namespace

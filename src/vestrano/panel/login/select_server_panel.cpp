@@ -40,10 +40,10 @@ private:
     }
 
     static host::ui::Label nameOf(const host::ui::Node& entry) {
-        return host::ui::Label(entry.widget().getChildByName("name_tx", host::WidgetKind::Label));
+        return host::ui::as<host::ui::Label>(entry.widget().getChildByName("name_tx", host::WidgetKind::Label));
     }
     static host::ui::ImageView statusOf(const host::ui::Node& entry) {
-        return host::ui::ImageView(entry.widget().getChildByName("status_ico", host::WidgetKind::ImageView));
+        return host::ui::as<host::ui::ImageView>(entry.widget().getChildByName("status_ico", host::WidgetKind::ImageView));
     }
 
     // A list entry by its record's state; a maintenance server takes taps only for a white-listed
@@ -75,7 +75,7 @@ private:
         for (const Json& record : servers) {
             ++i;
             host::WidgetPtr cell = last_.widget().clone();
-            host::ui::Button entry{host::Widget(cell)};
+            auto entry = host::ui::as<host::ui::Button>(host::Widget(cell));
             const std::string name = strField(record, "serverName");
             showState(entry, name, static_cast<std::int64_t>(jsonNumber(field(record, "status")).value_or(-1)),
                       whiteListed);
@@ -107,12 +107,12 @@ private:
 void SelectServerPanel::load() { ModuleState<SelectServerPanel>::create(); }
 
 void SelectServerPanel::show() {
-    if (auto opened = SelectServerScreen::open()) ModuleState<SelectServerPanel>::instance().scene = opened->sceneObject();
+    ModuleState<SelectServerPanel>::instance();  // raises when the module is not loaded
+    SelectServerScreen::open();
 }
 
 void SelectServerPanel::hide() {
-    const host::SceneObject& obj = ModuleState<SelectServerPanel>::instance().scene;
-    if (obj && UiMan::isPanelPresent(kScreenName)) UiMan::hide(obj, ZUQ_HIDE::HIDE_NORMAL);
+    if (auto s = SelectServerScreen::current()) UiMan::hide(s->sceneObject(), ZUQ_HIDE::HIDE_NORMAL);
 }
 
 void SelectServerPanel::onSelectServer(const Json& record) {
