@@ -312,7 +312,7 @@ TEST(SimulatorTranscript, FollowsRecordsPastTheirWindow) {
             vestrano::GameController::showPrompts("flood");
             host::sound().PlayGameSound(host::GameSound::E_EQUIP_EFFECT);
             vestrano::Message::sendPost("flood", "shop", "{}", [](const std::string&) {});
-            vestrano::seams::genSettingPanel();
+            vestrano::seams::genExchangeCDKeyPanel();
         }
         return Json();
     });

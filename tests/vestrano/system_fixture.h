@@ -4,11 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <set>
+#include <string>
 #include <string_view>
 
 #include "host/host.h"
 #include "host/headless/headless_host.h"
 #include "vestrano/module_table.h"
+#include "vestrano/panel/screen_table.h"
+#include "vestrano/seams.h"
 
 namespace vestrano::testing {
 
@@ -26,6 +30,9 @@ protected:
     }
 
     void TearDown() override {
+        expectListedScreens();
+        // A seam called although the module that replaces it is built: call the module.
+        for (const std::string& stale : vestrano::seams::staleSeams(vestrano::systemModules())) ADD_FAILURE() << stale;
         // An error the host trapped is a failure unless the test said it expects it.
         if (host_.trap().errorCount() != declaredErrors_) {
             std::string errors;
@@ -48,15 +55,31 @@ protected:
 
     // Declares that the test makes the host trap this many errors in all.
     void expectTrappedErrors(int count) { declaredErrors_ = count; }
+    // Screens of the test's own (a pattern under test), shown without a line in the screen table.
+    void allowUnlistedScreens(std::initializer_list<const char*> names) { unlisted_.insert(names.begin(), names.end()); }
 
     std::vector<std::string> shown() const { return const_cast<SystemTest*>(this)->host_.console().shown(); }
 
     host::headless::HeadlessHost host_;
 
 private:
+    // Every screen the system showed is in the screen table, so that the table test opens and
+    // closes it and the simulator can: one missing fails the test that showed it. (The host's
+    // own battle field is the host's, not the system's.)
+    void expectListedScreens() {
+        std::set<std::string> missing;
+        for (const auto& e : host_.windows().events())
+            if (e.kind == host::headless::ScreenEvent::Kind::Shown && !vestrano::findScreen(e.name) &&
+                !unlisted_.count(e.name) && e.name != host::headless::WindowBattleField::kName)
+                missing.insert(e.name);
+        for (const std::string& name : missing)
+            ADD_FAILURE() << "screen '" << name << "' was shown but has no line in the screen table (src/vestrano/panel/screen_table.cpp)";
+    }
+
     void applyDestroyPolicy() { host_.windows().setDestroyInsideHide(destroyInsideHide()); }
 
     int declaredErrors_ = 0;
+    std::set<std::string> unlisted_;
     const host::Services* original_ = nullptr;
     host::Services overridden_;
 };

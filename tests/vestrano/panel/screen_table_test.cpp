@@ -47,6 +47,8 @@ TEST_F(ScreenTable, EveryScreenOpensAndClosesOnTheSamplePackLeavingNothingBehind
         EXPECT_TRUE(modules.count(e.module)) << "its module is not in the module table";
         if (*e.noTestReason == '\0') {
             EXPECT_TRUE(suites.count(e.testSuite)) << "no test suite " << e.testSuite;
+            // ctest runs the suites named so under both destroy policies of the window manager.
+            EXPECT_TRUE(std::string_view(e.testSuite).ends_with("Screen")) << e.testSuite << " is not named ...Screen";
         }
 
         const Leftovers before = now();

@@ -85,6 +85,7 @@ protected:
         ScreenTest::SetUp();
         host_.layouts().add("panel/test_shop.json", kShopLayout);
         ModuleState<TestShop>::create();
+        allowUnlistedScreens({"test-shop"});
     }
     void TearDown() override {
         ScreenTest::TearDown();
