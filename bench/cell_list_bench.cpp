@@ -141,7 +141,10 @@ void BM_ListChangeOneRow(benchmark::State& bench) {
     Fixture f(bench.range(0));
     auto screen = BenchListScreen::open();
     std::size_t n = 0;
-    for (auto _ : bench) screen->rows.changeRow(n++ % 10, "changed " + std::to_string(n));
+    for (auto _ : bench) {
+        ++n;
+        screen->rows.changeRow(n % 10, "changed " + std::to_string(n));
+    }
 }
 BENCHMARK(BM_ListChangeOneRow)->Arg(30)->Arg(300)->Arg(3000)->Unit(benchmark::kMicrosecond);
 

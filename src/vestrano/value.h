@@ -26,6 +26,8 @@ std::optional<double> jsonNumber(const Json& value);
 // whole number, it is no number; so is anything that is not a number or a numeric text.
 inline constexpr std::int64_t kWholeNumberLimit = std::int64_t{1} << 53;
 std::optional<std::int64_t> wholeNumber(const Json& value);
+// The same reading of a table's or a list's text field.
+std::optional<std::int64_t> wholeNumberOfText(std::string_view text);
 
 // Field readers that never assume a field's presence or type: an absent field, or one of the
 // wrong kind, gives the default.

@@ -98,7 +98,7 @@ void CellCore::measure(const Built& cell) {
 }
 
 void CellCore::ensureExtent() {
-    if (grid_ || extent_ > 0 || rows_ == 0) return;
+    if (grid_ || extent_ > 0 || !windowed()) return;
     if (!built_.empty()) return measure(built_.front());
     Built probe = take(0);
     measure(probe);
