@@ -137,7 +137,8 @@ void CellCore::release(Built& cell) {
 
 void CellCore::reset(std::size_t rows, bool keepPlace) {
     const double at = keepPlace ? offset() : 0;
-    for (Built& cell : built_) release(cell);
+    // Last first: the pool hands them back in row order, so a row keeps its cell on a refill.
+    for (auto it = built_.rbegin(); it != built_.rend(); ++it) release(*it);
     built_.clear();
     rows_ = rows;
     first_ = 0;
