@@ -63,18 +63,9 @@ std::vector<std::string> numbered(int n, const std::string& prefix = "r") {
     return out;
 }
 
-class CellListScreen : public testing::ScreenTest {
+class CellListScreen : public testing::OwnScreenTest<ListModule> {
 protected:
-    void SetUp() override {
-        ScreenTest::SetUp();
-        host_.layouts().add("panel/test_list.json", kLayout);
-        ModuleState<ListModule>::create();
-        allowUnlistedScreens({"test-list"});
-    }
-    void TearDown() override {
-        ScreenTest::TearDown();
-        ModuleState<ListModule>::destroy();
-    }
+    CellListScreen() : OwnScreenTest("panel/test_list.json", kLayout, {"test-list"}) {}
     std::shared_ptr<ListScreen> open(CellList<std::string>::Options options = {}) {
         screen_ = ListScreen::open(std::move(options));
         return screen_;

@@ -91,18 +91,9 @@ const Json kLayout = Json::parse(R"({
   ]
 })");
 
-class ScreenLifetimeScreen : public testing::ScreenTest {
+class ScreenLifetimeScreen : public testing::OwnScreenTest<LifeModule> {
 protected:
-    void SetUp() override {
-        ScreenTest::SetUp();
-        host_.layouts().add("panel/test_life.json", kLayout);
-        ModuleState<LifeModule>::create();
-        allowUnlistedScreens({"test-life", "test-life-multi", "cover"});
-    }
-    void TearDown() override {
-        ScreenTest::TearDown();
-        ModuleState<LifeModule>::destroy();
-    }
+    ScreenLifetimeScreen() : OwnScreenTest("panel/test_life.json", kLayout, {"test-life", "test-life-multi", "cover"}) {}
 
     // Taps the act button of a screen object (the latest of its name when none is given).
     std::string tapAct(const host::SceneObject& obj) {

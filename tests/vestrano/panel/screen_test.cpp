@@ -79,18 +79,9 @@ const Json kShopLayout = Json::parse(R"({
   ]
 })");
 
-class ScreenPattern : public testing::ScreenTest {
+class ScreenPattern : public testing::OwnScreenTest<TestShop> {
 protected:
-    void SetUp() override {
-        ScreenTest::SetUp();
-        host_.layouts().add("panel/test_shop.json", kShopLayout);
-        ModuleState<TestShop>::create();
-        allowUnlistedScreens({"test-shop"});
-    }
-    void TearDown() override {
-        ScreenTest::TearDown();
-        ModuleState<TestShop>::destroy();
-    }
+    ScreenPattern() : OwnScreenTest("panel/test_shop.json", kShopLayout, {"test-shop"}) {}
     TestShop& shop() { return ModuleState<TestShop>::instance(); }
     std::size_t timers() { return host_.loop().liveTimers().size(); }
     std::size_t sent(const std::string& act) {
