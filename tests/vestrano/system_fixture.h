@@ -57,22 +57,25 @@ protected:
     void expectTrappedErrors(int count) { declaredErrors_ = count; }
     // Screens of the test's own (a pattern under test), shown without a line in the screen table.
     void allowUnlistedScreens(std::initializer_list<const char*> names) { unlisted_.insert(names.begin(), names.end()); }
+    // Every screen the system showed is in the screen table, so that the table test opens and
+    // closes it and the simulator can: the teardown fails on each one shown that is not (but
+    // the host's own battle field, and the test's own screens).
+    std::set<std::string> unlistedScreens() {
+        std::set<std::string> missing;
+        for (const auto& e : host_.windows().events())
+            if (e.kind == host::headless::ScreenEvent::Kind::Shown && !vestrano::findScreen(e.name) &&
+                !unlisted_.count(e.name) && e.name != host::headless::WindowBattleField::kName)
+                missing.insert(e.name);
+        return missing;
+    }
 
     std::vector<std::string> shown() const { return const_cast<SystemTest*>(this)->host_.console().shown(); }
 
     host::headless::HeadlessHost host_;
 
 private:
-    // Every screen the system showed is in the screen table, so that the table test opens and
-    // closes it and the simulator can: one missing fails the test that showed it. (The host's
-    // own battle field is the host's, not the system's.)
     void expectListedScreens() {
-        std::set<std::string> missing;
-        for (const auto& e : host_.windows().events())
-            if (e.kind == host::headless::ScreenEvent::Kind::Shown && !vestrano::findScreen(e.name) &&
-                !unlisted_.count(e.name) && e.name != host::headless::WindowBattleField::kName)
-                missing.insert(e.name);
-        for (const std::string& name : missing)
+        for (const std::string& name : unlistedScreens())
             ADD_FAILURE() << "screen '" << name << "' was shown but has no line in the screen table (src/vestrano/panel/screen_table.cpp)";
     }
 

@@ -65,5 +65,14 @@ TEST_F(ScreenTable, EveryScreenOpensAndClosesOnTheSamplePackLeavingNothingBehind
     }
 }
 
+TEST_F(ScreenTable, AScreenShownWithoutALineInTheTableIsFound) {
+    host_.layouts().add("panel/unlisted.json", Json{{"kind", "Layout"}, {"name", "unlisted_bg"}});
+    host_.windows().ShowObject(host_.windows().createObj("panel/unlisted.json", "unlisted-vst"), 0, 0);
+    findScreen("help-panel-in-vst")->open("Shop");
+    EXPECT_EQ(unlistedScreens(), std::set<std::string>{"unlisted-vst"}) << "a listed screen is not reported";
+    allowUnlistedScreens({"unlisted-vst"});  // the teardown would fail on it otherwise
+    EXPECT_TRUE(unlistedScreens().empty());
+}
+
 }  // namespace
 }  // namespace vestrano
