@@ -10,6 +10,7 @@
 
 #include "host/host.h"
 #include "host/headless/headless_host.h"
+#include "vestrano/command_table.h"
 #include "vestrano/module_table.h"
 #include "vestrano/panel/screen_table.h"
 #include "vestrano/seams.h"
@@ -18,9 +19,9 @@ namespace vestrano::testing {
 
 class SystemTest : public ::testing::Test {
 protected:
-    SystemTest() { applyDestroyPolicy(); }
+    SystemTest() { prepare(); }
     // A host on resource packs (the sample pack, say) instead of an empty one.
-    explicit SystemTest(host::headless::Options options) : host_(std::move(options)) { applyDestroyPolicy(); }
+    explicit SystemTest(host::headless::Options options) : host_(std::move(options)) { prepare(); }
 
     // The window manager destroys a hidden screen on a later tick unless the run asks for the
     // other policy (VESTRANO_DESTROY_INSIDE_HIDE=1): ctest runs every screen suite under both.
@@ -33,6 +34,8 @@ protected:
         expectListedScreens();
         // A seam called although the module that replaces it is built: call the module.
         for (const std::string& stale : vestrano::seams::staleSeams(vestrano::systemModules())) ADD_FAILURE() << stale;
+        // Every request the system sends is one of its commands.
+        for (const auto& stray : host_.server().strayRequests()) ADD_FAILURE() << "a request not in the command table: " << stray;
         // An error the host trapped is a failure unless the test said it expects it.
         if (host_.trap().errorCount() != declaredErrors_) {
             std::string errors;
@@ -52,6 +55,9 @@ protected:
         change(overridden_);
         host::install(&overridden_);
     }
+
+    // Tests of the request channel itself send and script requests of their own making.
+    void allowAnyRequest() { host_.server().setRequestCheck({}); }
 
     // Declares that the test makes the host trap this many errors in all.
     void expectTrappedErrors(int count) { declaredErrors_ = count; }
@@ -79,7 +85,16 @@ private:
             ADD_FAILURE() << "screen '" << name << "' was shown but has no line in the screen table (src/vestrano/panel/screen_table.cpp)";
     }
 
-    void applyDestroyPolicy() { host_.windows().setDestroyInsideHide(destroyInsideHide()); }
+    void prepare() {
+        host_.windows().setDestroyInsideHide(destroyInsideHide());
+        checkRequests();
+    }
+
+    // Scripting a reply for a request no command sends is a mistake of the test.
+    void checkRequests() {
+        host_.server().setRequestCheck(
+            [](const std::string& module, const std::string& action) { return findCommand(module, action) != nullptr; });
+    }
 
     int declaredErrors_ = 0;
     std::set<std::string> unlisted_;

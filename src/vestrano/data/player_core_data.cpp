@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "host/city.h"
 #include "host/entries.h"
@@ -187,11 +186,22 @@ std::string PlayerCoreData::getMaterialName(std::int64_t id) { return player().g
 std::string PlayerCoreData::getMaterialIco(std::int64_t id) { return player().getMaterialIcoByID(id); }
 std::int64_t PlayerCoreData::getMaterialCount(std::int64_t id) { return player().getMaterialCount(id); }
 std::string PlayerCoreData::getMaterialDesc(std::int64_t id) { return player().getMaterialDesc(id); }
-Json PlayerCoreData::getVXObjectsID(host::ObjectType type) {
-    return decodeOr(host::objects().GetVXObjectsIDJson(type), Json::array());
+namespace {
+std::vector<std::int64_t> idList(const std::string& text) {
+    std::vector<std::int64_t> out;
+    const Json list = decodeOr(text, Json::array());
+    if (list.is_array())
+        for (const Json& id : list)
+            if (auto n = wholeNumber(id)) out.push_back(*n);
+    return out;
 }
-Json PlayerCoreData::getEquipVXObjIDBySlot(const std::string& slot) {
-    return decodeOr(host::objects().GetEquipVXObjectsIDJsonBySlot(slot), Json::array());
+}  // namespace
+
+std::vector<std::int64_t> PlayerCoreData::getVXObjectsID(host::ObjectType type) {
+    return idList(host::objects().GetVXObjectsIDJson(type));
+}
+std::vector<std::int64_t> PlayerCoreData::getEquipVXObjIDBySlot(const std::string& slot) {
+    return idList(host::objects().GetEquipVXObjectsIDJsonBySlot(slot));
 }
 
 // ---- equipment bag ----
@@ -247,9 +257,15 @@ std::int64_t PlayerCoreData::getFightForce() {
     host::SelfObject* self = player().getSelfObject();
     return self ? self->GetFightForce() : 0;
 }
-Json PlayerCoreData::getTrainingData() {
+std::vector<TrainingSeat> PlayerCoreData::getTrainingData() {
+    std::vector<TrainingSeat> out;
     host::SelfObject* self = player().getSelfObject();
-    return self ? decodeOr(self->getRoleTrainJson(), Json::array()) : Json::array();
+    if (self == nullptr) return out;
+    const Json seats = decodeOr(self->getRoleTrainJson(), Json::array());
+    if (!seats.is_array() && !seats.is_object()) return out;
+    for (const Json& seat : seats)
+        out.push_back({wholeNumber(field(seat, "level")).value_or(-1), wholeNumber(field(seat, "time"))});
+    return out;
 }
 void PlayerCoreData::setTrainingData(int seat, const std::string& key, const Json& value) {
     if (host::SelfObject* self = player().getSelfObject()) self->setRoleTrainData(seat, key, textOf(value));
@@ -270,12 +286,7 @@ void PlayerCoreData::updatePlayerFightForce(const std::vector<std::string>& laye
     // The total is over every owned hero, whichever were recomputed.
     PlayerCoreState& s = state();
     s.totalFightForce = 0;
-    // A sum beyond the range stops at its end instead of wrapping round.
-    for (const Role& hero : heroes) {
-        const std::int64_t force = hero.getFightForce();
-        if (__builtin_add_overflow(s.totalFightForce, force, &s.totalFightForce))
-            s.totalFightForce = force > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
-    }
+    for (const Role& hero : heroes) s.totalFightForce = addSaturated(s.totalFightForce, hero.getFightForce());
 }
 
 std::int64_t PlayerCoreData::getPlayerFightForce() {
@@ -285,11 +296,7 @@ std::int64_t PlayerCoreData::getPlayerFightForce() {
 
 // ---- values the facade holds ----
 void PlayerCoreData::addStrongDanDelta(const Json& v) {
-    // The count is never below 0, so only a sum too large for the range can overflow: it stops there.
-    std::int64_t sum = 0;
-    if (__builtin_add_overflow(getStrongDanCount(), countOf(v), &sum))
-        sum = std::numeric_limits<std::int64_t>::max();
-    state().strongDanCount = sum;
+    state().strongDanCount = addSaturated(getStrongDanCount(), countOf(v));
 }
 
 void PlayerCoreData::setStrongDanCount(const Json& v) {
@@ -418,19 +425,16 @@ std::string PlayerCoreData::getSoldierModelUrlByID(double soldierType, double so
 bool PlayerCoreData::isEquipFull() {
     // Every owned piece counts once; a piece a hero wears is not in the bag.
     std::int64_t inBag = 0;
-    for (const Json& id : getVXObjectsID(host::OBJECT_TYPE_EQUIP)) {
-        auto piece = getEquipById(idOf(id));
+    for (const std::int64_t id : getVXObjectsID(host::OBJECT_TYPE_EQUIP)) {
+        auto piece = getEquipById(id);
         if (piece && piece->GetOwnerID() <= 0) ++inBag;
     }
     return inBag >= getEquipMaxSize();
 }
 
 bool PlayerCoreData::isHire(double heroId) {
-    const Json& placed = field(UserData::getMercenaryData(), "my_role");
-    if (!placed.is_array() && !placed.is_object()) return false;
-    for (const Json& entry : placed)
-        if (jsonNumber(field(entry, "rid")) == heroId) return true;
-    return false;
+    const std::vector<std::int64_t> placed = UserData::getMercenaryData();
+    return std::any_of(placed.begin(), placed.end(), [heroId](std::int64_t rid) { return static_cast<double>(rid) == heroId; });
 }
 
 bool PlayerCoreData::isSameOriginRoleId(double originId) {
@@ -456,8 +460,8 @@ PlayerCoreData::HeadPic PlayerCoreData::getPlayerHeadPic() {
     return best;
 }
 
-Json PlayerCoreData::getServerMap() {
-    Json servers = Json::array();
+std::vector<ServerRecord> PlayerCoreData::getServerMap() {
+    std::vector<ServerRecord> servers;
     const std::string text = host::userData().getServerListJson();
     Json list;
     try {
@@ -466,10 +470,10 @@ Json PlayerCoreData::getServerMap() {
         cclog(std::string("PlayerCoreData: the server list is not JSON: ") + e.what());
     }
     if (list.is_array() || list.is_object())
-        for (const Json& server : list) servers.push_back(server);
-    std::stable_sort(servers.begin(), servers.end(), [](const Json& a, const Json& b) {
-        return jsonNumber(field(a, "serverID")).value_or(0) < jsonNumber(field(b, "serverID")).value_or(0);
-    });
+        for (const Json& server : list)
+            servers.push_back({wholeNumber(field(server, "serverID")).value_or(0), strField(server, "serverName"),
+                               strField(server, "serverUrl"), wholeNumber(field(server, "status")).value_or(-1)});
+    std::stable_sort(servers.begin(), servers.end(), [](const ServerRecord& a, const ServerRecord& b) { return a.id < b.id; });
     return servers;
 }
 

@@ -211,7 +211,7 @@ TEST_F(PlayerCoreDataTest, SelfObjectOperationsFallBackWithoutOne) {
     EXPECT_EQ(P::getCreatePlayerTime(), 0);
     EXPECT_EQ(P::getGuideStepID(), 0);
     EXPECT_EQ(P::getFightForce(), 0);
-    EXPECT_EQ(P::getTrainingData(), Json::array());
+    EXPECT_TRUE(P::getTrainingData().empty());
     P::setGuideStepID(4);
     P::setTrainingData(1, "level", 2);
 
@@ -223,7 +223,10 @@ TEST_F(PlayerCoreDataTest, SelfObjectOperationsFallBackWithoutOne) {
     P::setGuideStepID(4);
     EXPECT_EQ(P::getGuideStepID(), 4);
     P::setTrainingData(1, "level", 3);
-    EXPECT_EQ(P::getTrainingData()["1"]["level"], 3);
+    const std::vector<TrainingSeat> seats = P::getTrainingData();
+    ASSERT_EQ(seats.size(), 1u);
+    EXPECT_EQ(seats[0].level, 3);
+    EXPECT_EQ(seats[0].time, 0);
 }
 
 TEST_F(PlayerCoreDataTest, GemLuckLivesInTheUserStoresMarkRecord) {
@@ -236,10 +239,10 @@ TEST_F(PlayerCoreDataTest, GemLuckLivesInTheUserStoresMarkRecord) {
 }
 
 TEST_F(PlayerCoreDataTest, ObjectListsAndOptionalFormationsDecode) {
-    EXPECT_EQ(P::getVXObjectsID(host::OBJECT_TYPE_ROLE), Json::array());
+    EXPECT_TRUE(P::getVXObjectsID(host::OBJECT_TYPE_ROLE).empty());
     objects.hero(12, "second");
     objects.hero(1, "lead");
-    EXPECT_EQ(P::getVXObjectsID(host::OBJECT_TYPE_ROLE), json::decode("[1, 12]"));
+    EXPECT_EQ(P::getVXObjectsID(host::OBJECT_TYPE_ROLE), (std::vector<std::int64_t>{1, 12}));
     EXPECT_TRUE(P::getHelperTeamData().is_null());  // no helper formation yet
     P::saveHelperTeamData(json::decode(R"({"1": 12})"));
     EXPECT_EQ(P::getHelperTeamData()["1"], 12);

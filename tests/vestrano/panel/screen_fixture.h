@@ -53,7 +53,9 @@ template <class Module>
 class OwnScreenTest : public ScreenTest {
 protected:
     OwnScreenTest(const char* layoutPath, const Json& layout, std::vector<const char*> screens)
-        : layoutPath_(layoutPath), layout_(layout), screens_(std::move(screens)) {}
+        : layoutPath_(layoutPath), layout_(layout), screens_(std::move(screens)) {
+        allowAnyRequest();  // a screen of the test's own sends requests of its own making
+    }
     void SetUp() override {
         ScreenTest::SetUp();
         host_.layouts().add(layoutPath_, layout_);
