@@ -40,16 +40,13 @@ private:
         if (serverSv_) serverSv_.removeAllChildren();
     }
 
-    static host::ui::Label nameOf(const host::ui::Node& entry) {
-        return host::ui::as<host::ui::Label>(entry.widget().getChildByName("name_tx", host::WidgetKind::Label));
-    }
-    static host::ui::ImageView statusOf(const host::ui::Node& entry) {
-        return host::ui::as<host::ui::ImageView>(entry.widget().getChildByName("status_ico", host::WidgetKind::ImageView));
-    }
+    // Every entry is a copy of the last-entered one, which onInit found to have both.
+    host::ui::Label nameOf(const host::ui::Node& entry) const { return bind<host::ui::Label>(entry, "name_tx"); }
+    host::ui::ImageView statusOf(const host::ui::Node& entry) const { return bind<host::ui::ImageView>(entry, "status_ico"); }
 
     // A list entry by its record's state; a maintenance server takes taps only for a white-listed
     // account. A status outside 0 to 2 keeps what the entry took from the template.
-    static void showState(host::ui::Button entry, const std::string& name, std::int64_t status, bool whiteListed) {
+    void showState(host::ui::Button entry, const std::string& name, std::int64_t status, bool whiteListed) const {
         switch (status) {
             case kMaintenance:
                 entry.setEnabled(whiteListed);
