@@ -5,10 +5,6 @@
 
 namespace host {
 
-namespace {
-
-// The first node named `name` below `from` (depth first, `from` itself excluded), read
-// quietly: a path that leads nowhere is the caller's answer, not a log line.
 Widget findBelow(const Widget& from, std::string_view name) {
     for (const Widget& child : from.getChildren()) {
         if (child.getName() == name) return child;
@@ -17,15 +13,17 @@ Widget findBelow(const Widget& from, std::string_view name) {
     return {};
 }
 
-std::vector<Widget> rowsOf(const Widget& at) {
+std::vector<Widget> pathRows(const Widget& at) {
     if (at.kind() == WidgetKind::ListView) return at.getItems();
     if (at.kind() == WidgetKind::PageView) return at.getPages();
     return at.getChildren();
 }
 
+namespace {
+
 // The N-th row; `error` says why there is none.
 Widget rowAt(const Widget& at, long n, const std::string& walked, std::string& error) {
-    const std::vector<Widget> rows = rowsOf(at);
+    const std::vector<Widget> rows = pathRows(at);
     const Json count = at.getAttribute(RowMarks::kRows);
     if (count.is_number_integer()) {
         const long total = count.get<long>();

@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "host/widget.h"
 
@@ -28,6 +29,12 @@ struct PathResult {
 
     [[nodiscard]] bool found() const { return error.empty(); }
 };
+
+// The first widget named `name` below `from` (depth first, `from` itself excluded), read
+// quietly: a path that leads nowhere is the caller's answer, not a log line.
+[[nodiscard]] Widget findBelow(const Widget& from, std::string_view name);
+// What a "#N" step counts in: a list view's items, a page view's pages, anything else's children.
+[[nodiscard]] std::vector<Widget> pathRows(const Widget& at);
 
 [[nodiscard]] PathResult resolvePath(const Widget& root, std::string_view path);
 // The widget at `path`, or a dead handle.

@@ -16,6 +16,8 @@
 
 #include "host/newest.h"
 #include "host/headless/tree_dump.h"
+#include "host/recorder.h"
+#include "host/session_record.h"
 #include "host/widget_path.h"
 #include "host/window_manager.h"
 #include "sim/renderer.h"
@@ -387,7 +389,14 @@ void Simulator::openCity() {
 void Simulator::login(const std::vector<std::string>& words) {
     std::string file = words.size() > 1 ? words[1] : lastPackFile("login.json");
     if (file.empty()) throw ScenarioFailure("no server/login.json in the asset folders");
-    host_->login().setLoginData(readJsonFile(file));
+    loginWith(readJsonFile(file));
+}
+
+void Simulator::loginWith(const Json& data) {
+    // The record keeps the data itself (a file may be anywhere), its auth key masked.
+    host_->console().addSecret(host::headless::Player::authKeyOf(data));
+    const auto recorded = host::recordInput("login", {{"data", data}});
+    host_->login().setLoginData(data);
     host_->login().StartEnteringGame();
     host_->loop().tick();
 }
@@ -610,12 +619,16 @@ void Simulator::battle(const Command& c) {
 
 void Simulator::run(const Command& c) {
     if (c.words.empty()) return;
-    emit("command", std::to_string(c.line) + ": " + c.text);
+    step(c.line, c.text, c.words[0] != "expect", [&] { dispatch(c); });
+}
+
+void Simulator::step(int line, const std::string& text, bool acting, const std::function<void()>& act) {
+    emit("command", std::to_string(line) + ": " + text);
     // Expectations look at what the last acting command brought, so a run of them shares one window.
-    if (c.words[0] != "expect") mark();
+    if (acting) mark();
     watchBus();
     try {
-        dispatch(c);
+        act();
         pollRequests();
         snapshotIfChanged();
     } catch (const ScenarioFailure&) {
@@ -633,6 +646,11 @@ void Simulator::run(const Command& c) {
 void Simulator::dispatch(const Command& c) {
     const auto& w = c.words;
     const std::string& verb = w[0];
+    // What the simulator does to its host or system beyond the host's own seams goes into a
+    // session record as the command itself.
+    const bool ownInput = std::any_of(std::begin(host::record::kSimCommands), std::end(host::record::kSimCommands),
+                                      [&](const char* name) { return verb == name; });
+    const auto recorded = ownInput ? host::recordInput("sim", {{"command", c.text}}) : host::Recorder::Scope();
     if (verb == "advance") {
         need(c, 2, "advance <seconds>");
         host_->advance(parseSeconds(w[1]));

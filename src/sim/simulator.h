@@ -1,6 +1,7 @@
 #pragma once
 // The simulator: a headless host booted on one or more asset folders, the system's start-up,
 // the stand-in server answering from fixture files, and a scenario runner.
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <set>
@@ -36,6 +37,11 @@ public:
     void boot();
     // Runs one command; raises ScenarioFailure when an expectation fails or the words are wrong.
     void run(const Command& command);
+    // Runs `act` as the command of that line and text runs (transcript, requests, pictures);
+    // `acting` is false for an expectation, which looks at what the last acting command brought.
+    void step(int line, const std::string& text, bool acting, const std::function<void()>& act);
+    // Hands login data to the host's login manager and enters the game, as `login` does.
+    void loginWith(const host::Json& data);
     // Runs a whole scenario, stopping at the first failure; returns the number of failures (0 or
     // 1). The transcript ends with "PASS <name>" or "FAIL <name>".
     int runAll(const std::vector<Command>& commands, const std::string& name = "scenario");
@@ -43,6 +49,7 @@ public:
     int interactive(std::istream& in);
 
     host::headless::HeadlessHost& host() { return *host_; }
+    [[nodiscard]] const SimOptions& options() const { return options_; }
 
 private:
     // Where the output of the last command that was not an expectation starts, in each record

@@ -61,5 +61,35 @@ check "snapshot command" 0 "$sim" --quiet --assets "$src/assets" --scenario "$wo
 printf 'snapshot /no/such/folder/x.png\n' >"$work/bad.scn"
 check "snapshot to a missing folder" 1 "$sim" --quiet --assets "$src/assets" --scenario "$work/bad.scn"
 
+# Records: the sample road recorded replays to its end, with pictures; a rewrite of an unchanged
+# session is the same file; a bad record is one line naming its line, exit 2.
+check "--record" 0 "$sim" --quiet --assets "$src/assets" --scenario "$src/assets/scenarios/sample.scn" --record "$work/road.jsonl"
+head -1 "$work/road.jsonl" | grep -q '^{"version":1,' || { echo "FAIL the record starts without its version"; failures=$((failures + 1)); }
+check "--replay" 0 "$sim" --assets "$src/assets" --replay "$work/road.jsonl" --snapshot-dir "$work/replay-pics"
+tail -1 "$work/out" | grep -q "^PASS " || { echo "FAIL the replay did not pass:"; tail -3 "$work/out"; failures=$((failures + 1)); }
+[ -s "$work/replay-pics/0001.png" ] || { echo "FAIL --snapshot-dir wrote no picture during the replay"; failures=$((failures + 1)); }
+cp "$work/road.jsonl" "$work/road.orig"
+check "--rewrite" 0 "$sim" --quiet --assets "$src/assets" --replay "$work/road.jsonl" --rewrite
+cmp -s "$work/road.jsonl" "$work/road.orig" || { echo "FAIL a rewrite of an unchanged session changed it"; failures=$((failures + 1)); }
+[ ! -e "$work/road.jsonl.new" ] || { echo "FAIL the rewrite left its file aside"; failures=$((failures + 1)); }
+head -n 20 "$work/road.orig" >"$work/cut.jsonl"
+check "a truncated record" 2 "$sim" --quiet --assets "$src/assets" --replay "$work/cut.jsonl"
+one_line_error "a truncated record"
+grep -q "record line 20: the record ends without its end line" "$work/err" || { echo "FAIL the truncated record said:"; cat "$work/err"; failures=$((failures + 1)); }
+# A reply changed in a kept record stops the replay at that reply's line.
+line=$(grep -n '"reply":{.*\\"food\\":22' "$src/tests/replays/sample.jsonl" | head -1 | cut -d: -f1)
+[ -n "$line" ] || { echo "FAIL tests/replays/sample.jsonl has no harvest reply to change"; failures=$((failures + 1)); line=0; }
+sed "${line}s/\\\\\"food\\\\\":22/\\\\\"food\\\\\":2200/" "$src/tests/replays/sample.jsonl" >"$work/changed.jsonl"
+check "a changed reply" 2 "$sim" --quiet --assets "$src/assets" --replay "$work/changed.jsonl"
+one_line_error "a changed reply"
+grep -q "record line $line: " "$work/err" || { echo "FAIL the changed reply (line $line) said:"; cat "$work/err"; failures=$((failures + 1)); }
+check "--rewrite alone" 2 "$sim" --assets "$src/assets" --rewrite --scenario "$src/assets/scenarios/sample.scn"
+one_line_error "--rewrite alone"
+check "--replay with --scenario" 2 "$sim" --assets "$src/assets" --replay "$work/road.jsonl" --scenario "$src/assets/scenarios/sample.scn"
+one_line_error "--replay with --scenario"
+check "a missing record" 2 "$sim" --assets "$src/assets" --replay "$work/none.jsonl"
+check "an unwritable record" 2 "$sim" --assets "$src/assets" --scenario "$src/assets/scenarios/sample.scn" --record /no/such/folder/r.jsonl
+one_line_error "an unwritable record"
+
 [ "$failures" -eq 0 ] && echo "all command-line checks passed"
 exit "$failures"

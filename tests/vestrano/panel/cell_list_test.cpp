@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "host/widget_address.h"
 #include "host/widget_path.h"
 #include "vestrano/module.h"
 #include "vestrano/panel/screen_fixture.h"
@@ -110,6 +111,12 @@ TEST_F(CellListScreen, ALongListBuildsOnlyTheCellsInReachAndFillsMoreWhenAScroll
     EXPECT_LE(mod().filled - before, 12) << "a jump fills only the rows at its end";
     EXPECT_EQ(host_.touch().tap(at("rows_list/#2999/row_btn").widget), "");
     EXPECT_EQ(mod().taps, (std::vector<std::string>{"r2999"}));
+
+    // A session record names a windowed row by its number, not by its place among the built cells.
+    const host::Widget button = at("rows_list/#2999/row_btn").widget;
+    const host::WidgetAddress address = host::addressOf(button, host_.windows().shown(), host_.windows().getTopView());
+    EXPECT_EQ(address.path, "rows_list/#2999/row_btn");
+    EXPECT_TRUE(host::widgetAt(address, host_.windows().shown(), host_.windows().getTopView()).widget == button);
 }
 
 TEST_F(CellListScreen, ARefillReusesTheCellsAndOneChangedRowFillsOnlyItsCell) {
