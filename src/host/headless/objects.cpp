@@ -4,6 +4,7 @@
 #include <iterator>
 #include <limits>
 #include <string_view>
+#include <utility>
 
 #include "host/headless/json_fields.h"
 #include "host/newest.h"
@@ -191,7 +192,7 @@ EquipState equipFromRecord(const host::Json& r, std::int64_t equipId) {
 // ---- hero ----
 const RoleDef& Role::def() const {
     static const RoleDef none{};
-    return store_ ? store_->catalog().role(s_.id) : none;
+    return store_ ? std::as_const(*store_).catalog().role(s_.id) : none;
 }
 
 std::string Role::GetRoleName() const { return def().name; }
@@ -256,7 +257,7 @@ std::int64_t Role::GetFightForce() const {
 const EquipDef& Equip::def() const {
     static const EquipDef none{};
     if (own_) return *own_;
-    return store_ ? store_->catalog().equip(s_.tableId) : none;
+    return store_ ? std::as_const(*store_).catalog().equip(s_.tableId) : none;
 }
 
 std::string Equip::slot() const { return def().slot; }
@@ -266,8 +267,16 @@ void Equip::changed(const char* key) {
     if (store_) store_->equipChanged(*this, key);
 }
 
+void Equip::SetTableID(std::int64_t id) {
+    s_.tableId = id;
+    if (store_) store_->bagChanged(*this);
+}
 void Equip::SetAttrID(std::int64_t id) { s_.attrId = id; changed("wAttrID"); }
-void Equip::SetOwnerID(std::int64_t rid) { s_.owner = rid; changed("wRole"); }
+void Equip::SetOwnerID(std::int64_t rid) {
+    s_.owner = rid;
+    if (store_) store_->bagChanged(*this);
+    changed("wRole");
+}
 void Equip::SetGodID(std::int64_t id) { s_.godId = id; changed("wGodID"); }
 void Equip::SetGodStar(std::int64_t star) { s_.godStar = star; changed("wStar"); }
 
@@ -319,24 +328,24 @@ template class Counted<host::GoodsObject>;
 
 const GemDef& Gem::def() const {
     static const GemDef none{};
-    return store() ? store()->catalog().gem(GetID()) : none;
+    return store() ? std::as_const(*store()).catalog().gem(GetID()) : none;
 }
 
 const MaterialDef& Material::def() const {
     static const MaterialDef none{};
-    return store() ? store()->catalog().material(GetID()) : none;
+    return store() ? std::as_const(*store()).catalog().material(GetID()) : none;
 }
 
 const RoleDef& RoleCard::def() const {
     static const RoleDef none{};
-    return store() ? store()->catalog().role(GetID()) : none;
+    return store() ? std::as_const(*store()).catalog().role(GetID()) : none;
 }
 
 std::string RoleCard::GetRoleIcon(host::ResourceType type) const {
     return type == host::E_RESOURCE_TYPE_ICON ? def().icon : def().image;
 }
 
-std::string Goods::GetResource() const { return store() ? store()->catalog().goodsDef(GetID()).resource : ""; }
+std::string Goods::GetResource() const { return store() ? std::as_const(*store()).catalog().goodsDef(GetID()).resource : ""; }
 
 // ---- store ----
 ObjectStore::ObjectStore(host::Console& console, host::Entries& entries, host::Trap& trap)
@@ -361,6 +370,7 @@ void ObjectStore::clear() {
     roleAt_.clear();
     roleGaps_ = 0;
     equips_.clear();
+    bag_.clear();
     gems_.clear();
     materials_.clear();
     cards_.clear();
@@ -411,6 +421,15 @@ void ObjectStore::equipHook(Verb verb, std::int64_t id, const char* key) {
 
 void ObjectStore::equipChanged(const Equip& e, const char* key) { equipHook(Verb::Update, e.GetID(), key); }
 
+void ObjectStore::fileInBag(const Equip& e) const {
+    if (e.GetOwnerID() > 0) bag_.lift(e.GetID());
+    else bag_.place(e.GetID(), e.slot(), e.GetEquipFightForce());
+}
+
+void ObjectStore::bagChanged(const Equip& e) {
+    if (bagFiled_) fileInBag(e);
+}
+
 void ObjectStore::roleChanged(const Role& r, const char* key) {
     hook(hookName(Verb::Update, Pool::Role), key, r.GetID());
 }
@@ -454,6 +473,7 @@ std::shared_ptr<Equip> ObjectStore::putEquip(const EquipState& state) {
         // Login data arrives in ascending ids, so the place found is usually the end.
         auto e = std::make_shared<Equip>(this, state);
         equips_.emplace_hint(at, state.id, e);
+        bagChanged(*e);
         equipHook(Verb::Create, state.id, nullptr);
         return e;
     }
@@ -617,6 +637,7 @@ void ObjectStore::DeleteVXObject(std::int64_t id, host::ObjectType type) {
             if (it == equips_.end()) break;
             it->second->detach();
             equips_.erase(it);
+            bag_.lift(id);
             equipHook(Verb::Delete, id, nullptr);
             return;
         }
@@ -656,12 +677,12 @@ void ObjectStore::ChangeRoleObjectRid(std::int64_t oldRid, std::int64_t newRid) 
 
 std::int64_t ObjectStore::GetBestEquipIDFromBag(std::int64_t /*rid*/, const std::string& slot) const {
     // The strongest unworn piece of the slot; on equal fight force the lower id.
-    std::shared_ptr<Equip> best;
-    for (const auto& [id, e] : equips_) {
-        if (e->GetOwnerID() > 0 || e->slot() != slot) continue;
-        if (!best || e->GetEquipFightForce() > best->GetEquipFightForce()) best = e;
+    if (!bagFiled_) {
+        bag_.clear();
+        for (const auto& [id, e] : equips_) fileInBag(*e);
+        bagFiled_ = true;
     }
-    return best ? best->GetID() : 0;
+    return bag_.best(slot);
 }
 
 // ---- catalogue file ----
@@ -740,6 +761,7 @@ GoodsDef goodsDef(const host::Json& e) { return GoodsDef{textField(e, "resource"
 }  // namespace
 
 void ObjectStore::loadCatalog(const host::Json& catalogue) {
+    bagFiled_ = false;  // slots and fight forces may change
     if (!catalogue.is_object()) {
         log("host: the object catalogue is not an object; nothing loaded");
         return;
