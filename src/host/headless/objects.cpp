@@ -1,6 +1,7 @@
 #include "host/headless/objects.h"
 
 #include <algorithm>
+#include <charconv>
 #include <iterator>
 #include <limits>
 #include <string_view>
@@ -36,7 +37,21 @@ std::optional<Pool> bagPool(host::ObjectType type) {
     }
 }
 
-std::string idList(const std::vector<std::int64_t>& ids) { return host::Json(ids).dump(); }
+// The ids as a JSON array ("[3,17,250]"), written straight out: a bag of thousands is listed on
+// every show of the main city.
+std::string idList(const std::vector<std::int64_t>& ids) {
+    std::string out;
+    out.reserve(2 + ids.size() * 8);
+    out.push_back('[');
+    char digits[24];
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        if (i > 0) out.push_back(',');
+        const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, ids[i]);
+        out.append(digits, end);
+    }
+    out.push_back(']');
+    return out;
+}
 
 // The name of a pool's hook (create, Equip -> createEquipItemAPI). The names are made once and
 // live as long as the program: a login announces thousands of objects, and each hook record
@@ -370,6 +385,7 @@ void ObjectStore::clear() {
     roleAt_.clear();
     roleGaps_ = 0;
     equips_.clear();
+    equipAt_.clear();
     bag_.clear();
     gems_.clear();
     materials_.clear();
@@ -473,6 +489,7 @@ std::shared_ptr<Equip> ObjectStore::putEquip(const EquipState& state) {
         // Login data arrives in ascending ids, so the place found is usually the end.
         auto e = std::make_shared<Equip>(this, state);
         equips_.emplace_hint(at, state.id, e);
+        equipAt_.emplace(state.id, e);
         bagChanged(*e);
         equipHook(Verb::Create, state.id, nullptr);
         return e;
@@ -582,7 +599,10 @@ static std::shared_ptr<T> findIn(const std::map<std::int64_t, std::shared_ptr<T>
     return it == m.end() ? nullptr : it->second;
 }
 
-std::shared_ptr<Equip> ObjectStore::equip(std::int64_t id) const { return findIn(equips_, id); }
+std::shared_ptr<Equip> ObjectStore::equip(std::int64_t id) const {
+    auto it = equipAt_.find(id);
+    return it == equipAt_.end() ? nullptr : it->second;
+}
 std::shared_ptr<Gem> ObjectStore::gem(std::int64_t id) const { return findIn(gems_, id); }
 std::shared_ptr<Material> ObjectStore::material(std::int64_t id) const { return findIn(materials_, id); }
 std::shared_ptr<RoleCard> ObjectStore::card(std::int64_t id) const { return findIn(cards_, id); }
@@ -637,6 +657,7 @@ void ObjectStore::DeleteVXObject(std::int64_t id, host::ObjectType type) {
             if (it == equips_.end()) break;
             it->second->detach();
             equips_.erase(it);
+            equipAt_.erase(id);
             bag_.lift(id);
             equipHook(Verb::Delete, id, nullptr);
             return;

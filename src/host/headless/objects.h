@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "host/color.h"
@@ -402,6 +403,8 @@ private:
     mutable std::size_t roleGaps_ = 0;
     const std::vector<std::shared_ptr<Role>>& orderedRoles() const;
     Map<Equip> equips_;
+    // The same pieces by id for lookups, which every check of a bag of thousands makes per piece.
+    std::unordered_map<std::int64_t, std::shared_ptr<Equip>> equipAt_;
     Map<Gem> gems_;
     Map<Material> materials_;
     Map<RoleCard> cards_;

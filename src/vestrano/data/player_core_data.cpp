@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 
 #include "host/city.h"
 #include "host/entries.h"
@@ -38,6 +39,13 @@ struct PlayerCoreState {
     std::optional<Json> shiLianTeam;
     std::int64_t totalFightForce = 0;
     bool showLvUp = false;
+    // The host's last id list text of each object type and its decoding: every check of the
+    // city's show lists the bag, whose text changes only when pieces come or go.
+    struct IdList {
+        std::string text;
+        Json ids;
+    };
+    std::map<int, IdList> idLists;
 };
 
 PlayerCoreState& state() { return ModuleState<PlayerCoreState>::instance(); }
@@ -52,6 +60,32 @@ constexpr const char* kLeadHeroRoundHead = "uires/ui_3rd/icon/hero/leader_head.p
 Json decodeOr(const std::string& text, Json fallback) {
     if (text.empty()) return fallback;
     return json::decode(text);
+}
+
+// The host's id lists are plain arrays of whole numbers ("[3,17,250]"): read without the general
+// parser, as it would read them (non-negative ids as unsigned numbers, negative ones as signed).
+// None for any other text (spaces, signs on zero, leading zeros, a number of 19 or more
+// digits, anything but digits and commas): the general decoding takes it.
+std::optional<Json> plainIdList(std::string_view text) {
+    if (text.size() < 2 || text.front() != '[' || text.back() != ']') return std::nullopt;
+    Json out = Json::array();
+    if (text.size() == 2) return out;
+    out.get_ref<Json::array_t&>().reserve(text.size() / 2);
+    std::size_t at = 1;
+    for (;;) {
+        const bool negative = text[at] == '-';
+        if (negative) ++at;
+        const std::size_t first = at;
+        std::uint64_t n = 0;
+        while (at < text.size() && text[at] >= '0' && text[at] <= '9') n = n * 10 + std::uint64_t(text[at++] - '0');
+        const std::size_t digits = at - first;
+        if (digits == 0 || digits > 18 || (digits > 1 && text[first] == '0') || (negative && n == 0)) return std::nullopt;
+        if (negative) out.push_back(-static_cast<std::int64_t>(n));
+        else out.push_back(n);
+        if (text[at] == ']') return at + 1 == text.size() ? std::optional<Json>(std::move(out)) : std::nullopt;
+        if (text[at] != ',') return std::nullopt;
+        ++at;
+    }
 }
 
 // A whole number as wholeNumber reads it; anything else is 0.
@@ -188,7 +222,14 @@ std::string PlayerCoreData::getMaterialIco(std::int64_t id) { return player().ge
 std::int64_t PlayerCoreData::getMaterialCount(std::int64_t id) { return player().getMaterialCount(id); }
 std::string PlayerCoreData::getMaterialDesc(std::int64_t id) { return player().getMaterialDesc(id); }
 Json PlayerCoreData::getVXObjectsID(host::ObjectType type) {
-    return decodeOr(host::objects().GetVXObjectsIDJson(type), Json::array());
+    std::string text = host::objects().GetVXObjectsIDJson(type);
+    auto& lists = state().idLists;
+    auto known = lists.find(int(type));
+    if (known != lists.end() && known->second.text == text) return known->second.ids;
+    std::optional<Json> plain = plainIdList(text);
+    Json ids = plain ? std::move(*plain) : decodeOr(text, Json::array());
+    lists.insert_or_assign(int(type), PlayerCoreState::IdList{std::move(text), ids});
+    return ids;
 }
 Json PlayerCoreData::getEquipVXObjIDBySlot(const std::string& slot) {
     return decodeOr(host::objects().GetEquipVXObjectsIDJsonBySlot(slot), Json::array());
