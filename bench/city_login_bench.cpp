@@ -1,6 +1,8 @@
 // The main city with a large account (bench/large_account.h) through the simulator: start-up,
 // the login of the account and the city opened, then
 //
+//   FirstFightForceTotal     the player's fight force total first asked for after the login:
+//                            the attribute pass of every hero (the city's first show asks)
 //   CityFirstShowAfterLogin  the city's first show after the login, the attribute pass of every
 //                            hero included (the first checks order the heroes by fight force)
 //   CityUncoverAfterLogin    a screen shown over the city and closed, so that the city's show
@@ -11,7 +13,8 @@
 //                            asks for the best bag piece for every hero's bare slot and finds
 //                            none: its worst case
 //
-// at 30, 300 and 3 000 heroes (six pieces a hero) and at the large account's 500 heroes.
+// at 30, 300 and 3 000 heroes (six pieces a hero) and at the large account's 500 heroes. Every
+// hero has its rows (bench::HeroPack) and every piece its row in the shipped equips.dat.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -22,6 +25,7 @@
 #include "host/window_manager.h"
 #include "large_account.h"
 #include "sim/simulator.h"
+#include "vestrano/data/player_core_data.h"
 
 namespace {
 
@@ -41,14 +45,34 @@ void uncover(host::headless::HeadlessHost& h) {
     h.loop().tick();
 }
 
-void BM_CityFirstShowAfterLogin(benchmark::State& state) {
+void BM_FirstFightForceTotal(benchmark::State& state) {
     const int heroes = int(state.range(0));
-    // Every piece has its row in the shipped equips.dat (ids 1 to 10).
     bench::AccountFile file(scaleFor(heroes), bench::Wearing{6, 0, 10});
+    bench::HeroPack pack(heroes);
     for (auto _ : state) {
         state.PauseTiming();
         {
-            bench::QuietSimulator s;
+            bench::QuietSimulator s({pack.dir.string()});
+            s.simulator.boot();
+            s.simulator.run(bench::command("login " + file.path.string()));
+            state.ResumeTiming();
+            benchmark::DoNotOptimize(vestrano::PlayerCoreData::getPlayerFightForce());
+            state.PauseTiming();
+        }
+        state.ResumeTiming();
+    }
+    state.SetComplexityN(heroes);
+}
+BENCHMARK(BM_FirstFightForceTotal)->Arg(30)->Arg(300)->Arg(500)->Arg(3000)->Unit(benchmark::kMillisecond)->Complexity();
+
+void BM_CityFirstShowAfterLogin(benchmark::State& state) {
+    const int heroes = int(state.range(0));
+    bench::AccountFile file(scaleFor(heroes), bench::Wearing{6, 0, 10});
+    bench::HeroPack pack(heroes);
+    for (auto _ : state) {
+        state.PauseTiming();
+        {
+            bench::QuietSimulator s({pack.dir.string()});
             s.simulator.boot();
             s.simulator.run(bench::command("login " + file.path.string()));
             state.ResumeTiming();
@@ -63,10 +87,10 @@ BENCHMARK(BM_CityFirstShowAfterLogin)->Arg(30)->Arg(300)->Arg(500)->Arg(3000)->U
 
 void BM_CityUncoverAfterLogin(benchmark::State& state) {
     const int heroes = int(state.range(0));
-    // Every piece has its row in the shipped equips.dat (ids 1 to 10); the bag's pieces are of
-    // table id 10, which has no slot in the shipped catalogue.
+    // The bag's pieces are of table id 10, which has no slot in the shipped catalogue.
     bench::AccountFile file(scaleFor(heroes), bench::Wearing{5, 10, 10});
-    bench::QuietSimulator s;
+    bench::HeroPack pack(heroes);
+    bench::QuietSimulator s({pack.dir.string()});
     s.simulator.boot();
     s.simulator.run(bench::command("login " + file.path.string()));
     s.simulator.run(bench::command("city"));

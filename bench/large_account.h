@@ -11,6 +11,7 @@
 #include <sstream>
 #include <streambuf>
 #include <string>
+#include <vector>
 
 #include "host/headless/objects.h"
 #include "host/json.h"
@@ -121,17 +122,50 @@ inline sim::Command command(const std::string& text) {
     return c;
 }
 
-// A quiet simulator on the shipped assets.
+// A pack over the shipped one in which every hero of the account has its row in role.dat and
+// its entry in the host's catalogue (the shipped ones in turn under the account's ids), so that
+// nothing read about a hero is missing: removed with the object.
+struct HeroPack {
+    explicit HeroPack(int heroes) {
+        dir = std::filesystem::temp_directory_path() / ("hero_pack_" + std::to_string(::getpid()) + "_" + std::to_string(heroes));
+        std::filesystem::create_directories(dir / "data");
+        std::istringstream shipped(readText(kAssets + "/data/role.dat"));
+        std::string title, header, line;
+        std::getline(shipped, title);
+        std::getline(shipped, header);
+        std::vector<std::string> rows;  // each without its id
+        while (std::getline(shipped, line))
+            if (line.size() > 1) rows.push_back(line.substr(line.find('\t')));
+        std::ofstream role(dir / "data" / "role.dat", std::ios::binary);
+        role << title << "\n" << header << "\n";
+        for (int id = 1; id <= heroes; ++id) role << id << rows[std::size_t(id - 1) % rows.size()] << "\n";
+        const host::Json catalogue = host::Json::parse(readText(kAssets + "/data/catalogue.json"));
+        std::vector<host::Json> entries;
+        for (const auto& [id, entry] : catalogue["roles"].items()) entries.push_back(entry);
+        host::Json roles = host::Json::object();
+        for (int id = 1; id <= heroes; ++id) roles[std::to_string(id)] = entries[std::size_t(id - 1) % entries.size()];
+        std::ofstream(dir / "data" / "catalogue.json", std::ios::binary) << host::Json{{"roles", roles}}.dump();
+    }
+    ~HeroPack() {
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+    std::filesystem::path dir;
+};
+
+// A quiet simulator on the shipped assets, and any packs over them.
 struct QuietSimulator {
-    static sim::SimOptions options() {
+    explicit QuietSimulator(std::vector<std::string> overlays = {}) : simulator{options(std::move(overlays)), quiet} {}
+    static sim::SimOptions options(std::vector<std::string> overlays) {
         sim::SimOptions o;
         o.assetDirs = {kAssets};
+        o.assetDirs.insert(o.assetDirs.end(), overlays.begin(), overlays.end());
         o.echo = false;
         return o;
     }
     NullBuffer nothing;
     std::ostream quiet{&nothing};
-    sim::Simulator simulator{options(), quiet};
+    sim::Simulator simulator;
 };
 
 }  // namespace bench

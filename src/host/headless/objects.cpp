@@ -250,11 +250,14 @@ void Role::setEquipIdByType(const std::string& slot, std::int64_t equipId) {
 double Role::calc(double Attributes::*field, const char* key) const {
     double value = def().base.*field;
     if (store_ == nullptr) return value;
-    // The worn items' shares come from the system, which knows the equipment tables.
+    // The worn items' shares come from the system, which knows the equipment tables. One
+    // argument list serves every piece: only the id changes.
+    host::Json args = host::Json::array({0, key});
     for (std::size_t slot : kSlotsByName) {
         const std::int64_t eid = s_.equips[slot];
         if (eid <= 0) continue;
-        auto share = store_->callEntry("getEquipAttrById", host::Json::array({eid, key}));
+        args[0] = eid;
+        auto share = store_->callEntry("getEquipAttrById", "entry getEquipAttrById", args);
         if (share && share->is_number()) value += share->get<double>();
     }
     return value;
@@ -262,7 +265,7 @@ double Role::calc(double Attributes::*field, const char* key) const {
 
 std::int64_t Role::GetFightForce() const {
     if (store_ != nullptr) {
-        auto ff = store_->callEntry("getRoleFightForceById", host::Json::array({s_.id}));
+        auto ff = store_->callEntry("getRoleFightForceById", "entry getRoleFightForceById", host::Json::array({s_.id}));
         if (ff) return asInt(*ff).value_or(0);
     }
     return def().fightForce;
@@ -393,11 +396,18 @@ void ObjectStore::clear() {
     goods_.clear();
 }
 
-std::optional<host::Json> ObjectStore::callEntry(const std::string& name, const host::Json& args) const {
-    if (!entries_.has(name)) return std::nullopt;
-    host::Json result;
-    if (!trap_.guard("entry " + name, [&] { result = entries_.call(name, args); })) return host::Json();
-    return result;
+std::optional<host::Json> ObjectStore::callEntry(std::string_view name, std::string_view frame,
+                                                  const host::Json& args) const {
+    const host::EntryFn* fn = entries_.find(name);
+    if (fn == nullptr) return std::nullopt;
+    // One pointer captured, so that the guarded call allocates nothing.
+    struct Call {
+        const host::EntryFn* fn;
+        const host::Json* args;
+        host::Json result;
+    } call{fn, &args, {}};
+    if (!trap_.guard(frame, [&call] { call.result = (*call.fn)(*call.args); })) return host::Json();
+    return std::move(call.result);
 }
 
 host::Json HookCall::args() const {

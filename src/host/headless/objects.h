@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -361,8 +362,10 @@ public:
 
     // ---- used by the objects ----
     void log(const std::string& line) const { console_.show(line); }
-    // Calls an entry of the system by name under the trap; nothing when it is not registered.
-    [[nodiscard]] std::optional<host::Json> callEntry(const std::string& name, const host::Json& args) const;
+    // Calls an entry of the system by name under the trap, shown as `frame` in a trace; nothing
+    // when it is not registered. The heroes' values make thousands of these calls.
+    [[nodiscard]] std::optional<host::Json> callEntry(std::string_view name, std::string_view frame,
+                                                      const host::Json& args) const;
     void equipChanged(const Equip& e, const char* key);
     // `key` is "strength" or one of kEquipSlots.
     void roleChanged(const Role& r, const char* key);

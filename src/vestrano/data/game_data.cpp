@@ -18,6 +18,58 @@
 
 namespace vestrano {
 
+// The slots of a table's column keys: a small open table searched by a short hash, since
+// every field read looks its key up here (a pass over the heroes reads hundreds of thousands).
+class ColumnSlots {
+public:
+    static constexpr std::uint32_t kNone = std::numeric_limits<std::uint32_t>::max();
+
+    // The slot of `key`, or kNone.
+    [[nodiscard]] std::uint32_t find(std::string_view key) const {
+        if (cells_.empty()) return kNone;
+        for (std::size_t i = hash(key) & mask_;; i = (i + 1) & mask_) {
+            const Cell& c = cells_[i];
+            if (c.slot == kNone) return kNone;
+            if (c.key == key) return c.slot;
+        }
+    }
+    // Adds `key` with `slot` unless present; the slot the key has.
+    std::uint32_t add(std::string_view key, std::uint32_t slot) {
+        if ((count_ + 1) * 2 > cells_.size()) grow();
+        for (std::size_t i = hash(key) & mask_;; i = (i + 1) & mask_) {
+            Cell& c = cells_[i];
+            if (c.slot == kNone) {
+                c = Cell{std::string(key), slot};
+                ++count_;
+                return slot;
+            }
+            if (c.key == key) return c.slot;
+        }
+    }
+
+private:
+    struct Cell {
+        std::string key;
+        std::uint32_t slot = kNone;
+    };
+    static std::size_t hash(std::string_view key) {
+        std::uint64_t h = 1469598103934665603ULL;  // FNV-1a
+        for (char c : key) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
+        return static_cast<std::size_t>(h ^ (h >> 29));
+    }
+    void grow() {
+        std::vector<Cell> old = std::move(cells_);
+        cells_.assign(std::max<std::size_t>(16, old.size() * 2), Cell{});
+        mask_ = cells_.size() - 1;
+        count_ = 0;
+        for (Cell& c : old)
+            if (c.slot != kNone) add(c.key, c.slot);
+    }
+    std::vector<Cell> cells_;
+    std::size_t mask_ = 0;
+    std::size_t count_ = 0;
+};
+
 // One table as read: the file's bytes once (CR removed), one flat array of field starts for
 // all rows, the rows themselves in one block, and the column index every row shares: each
 // distinct key has a slot, found by one hash lookup for all rows instead of a map per row.
@@ -29,7 +81,7 @@ struct TableStore {
     std::vector<Row> rows;
 
     std::vector<std::string> slotKeys;  // distinct keys in header order
-    std::unordered_map<std::string, std::uint32_t, TextHash, std::equal_to<>> slotOf;
+    ColumnSlots slotOf;
     // The columns of each slot's key, ascending: a row's field is its latest one it has.
     std::vector<std::vector<std::uint32_t>> slotColumns;
     std::uint32_t columns = 0;
@@ -164,14 +216,15 @@ private:
         splitFields(line, fields_);
         for (std::string_view field : fields_) {
             std::string key = columnKey(field);
-            auto [it, added] = t.slotOf.try_emplace(key, static_cast<std::uint32_t>(t.slotKeys.size()));
-            if (added) {
+            const auto next = static_cast<std::uint32_t>(t.slotKeys.size());
+            const std::uint32_t slot = t.slotOf.add(key, next);
+            if (slot == next) {
                 t.slotKeys.push_back(std::move(key));
                 t.slotColumns.emplace_back();
             }
-            t.slotColumns[it->second].push_back(t.columns++);
+            t.slotColumns[slot].push_back(t.columns++);
         }
-        t.keySlot = t.slotOf.find(columnKey(fields_.front()))->second;
+        t.keySlot = t.slotOf.find(columnKey(fields_.front()));
     }
 
     // Fields past the header's columns are dropped: the starts stop at the one that closes the
@@ -282,8 +335,8 @@ std::optional<std::string_view> Row::slotText(std::uint32_t slot) const {
 
 std::optional<std::string_view> Row::find(std::string_view key) const {
     if (store_) {
-        auto it = store_->slotOf.find(key);
-        if (it != store_->slotOf.end()) return slotText(it->second);
+        const std::uint32_t slot = store_->slotOf.find(key);
+        if (slot != ColumnSlots::kNone) return slotText(slot);
     }
     if (edits_)
         for (const auto& [k, v] : edits_->added)
@@ -299,10 +352,10 @@ std::optional<double> Row::number(std::string_view key) const {
 
 void Row::set(std::string_view key, std::string value) {
     if (store_) {
-        auto it = store_->slotOf.find(key);
-        if (it != store_->slotOf.end()) {
-            edits().slots.insert_or_assign(it->second, std::move(value));
-            if (it->second == store_->keySlot) ++store_->keyFieldWrites;
+        const std::uint32_t slot = store_->slotOf.find(key);
+        if (slot != ColumnSlots::kNone) {
+            edits().slots.insert_or_assign(slot, std::move(value));
+            if (slot == store_->keySlot) ++store_->keyFieldWrites;
             return;
         }
     }
@@ -383,22 +436,26 @@ void GameData::load() { ModuleState<GameData>::create(); }
 GameData& GameData::instance() { return ModuleState<GameData>::instance(); }
 bool GameData::exists() { return ModuleState<GameData>::exists(); }
 
-GameData::Table& GameData::table(const std::string& fileName) {
+GameData::Table& GameData::table(std::string_view fileName) {
+    if (last_ != nullptr && lastName_ == fileName) return *last_;
     auto it = data_.find(fileName);
-    if (it != data_.end()) return it->second;
-    // Parsed before anything is stored, so a failed read leaves no entry and is tried again.
-    auto [store, rows] = detail::readTable(readDataFile(dataPath(fileName)), fileName);
-    Table t;
-    t.store = std::move(store);
-    t.rows = std::move(rows);
-    return data_.emplace(fileName, std::move(t)).first->second;
+    if (it == data_.end()) {
+        // Parsed before anything is stored, so a failed read leaves no entry and is tried again.
+        const std::string name(fileName);
+        auto [store, rows] = detail::readTable(readDataFile(dataPath(name)), name);
+        Table t;
+        t.store = std::move(store);
+        t.rows = std::move(rows);
+        it = data_.emplace(name, std::move(t)).first;
+    }
+    lastName_ = fileName;
+    last_ = &it->second;
+    return it->second;
 }
 
 const Rows& GameData::getArrayData(const std::string& fileName) { return table(fileName).rows; }
 
-TableMap GameData::getMapData(const std::string& fileName) {
-    Table& t = table(fileName);
-    if (!t.store) return TableMap();
+const std::shared_ptr<const TableMap::Index>& GameData::index(Table& t) {
     if (!t.index || t.indexBuiltAt != t.store->keyFieldWrites) {
         auto index = std::make_shared<TableMap::Index>();
         index->reserve(t.rows.size());
@@ -408,11 +465,26 @@ TableMap GameData::getMapData(const std::string& fileName) {
         t.index = std::move(index);
         t.indexBuiltAt = t.store->keyFieldWrites;
     }
-    return TableMap(t.index);
+    return t.index;
+}
+
+TableMap GameData::getMapData(const std::string& fileName) {
+    Table& t = table(fileName);
+    if (!t.store) return TableMap();
+    return TableMap(index(t));
+}
+
+RowPtr GameData::findRow(std::string_view fileName, std::string_view key) {
+    Table& t = table(fileName);
+    if (!t.store) return nullptr;
+    const TableMap::Index& rows = *index(t);
+    auto it = rows.find(key);
+    return it == rows.end() ? nullptr : it->second;
 }
 
 void GameData::purge() {
     host::console().show("Some clean clean clean");
+    last_ = nullptr;
     data_.clear();
     global_.reset();
 }
