@@ -6,6 +6,9 @@
 #include <deque>
 #include <limits>
 #include <map>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "host/console.h"
 #include "host/files.h"
@@ -154,27 +157,50 @@ std::string columnKey(std::string_view field) {
     return std::string(field.substr(start));
 }
 
-// Calls `fn(i)` for the offset of every tab in `text`, in order, while it returns true. Eight
-// bytes are tested at a time: most are inside fields.
-template <class Fn>
-void forEachTab(std::string_view text, Fn&& fn) {
-    constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
-    constexpr std::uint64_t kTabs = 0x0909090909090909ULL;
+// The tabs and LFs of the 64 bytes at `p`, one bit a byte. With SSE2 each byte class is one
+// compare and one movemask per sixteen bytes; a table's bytes are read once, in these blocks.
+struct BlockMasks {
+    std::uint64_t tabs = 0;
+    std::uint64_t lfs = 0;
+};
+
+BlockMasks separators(const char* p) {
+    BlockMasks m;
+#if defined(__SSE2__)
+    const __m128i tab = _mm_set1_epi8('\t');
+    const __m128i lf = _mm_set1_epi8('\n');
+    for (int k = 0; k < 4; ++k) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
+        m.tabs |= std::uint64_t(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, tab)))) << (16 * k);
+        m.lfs |= std::uint64_t(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, lf)))) << (16 * k);
+    }
+#else
+    for (int k = 0; k < 64; ++k) {
+        m.tabs |= std::uint64_t(p[k] == '\t') << k;
+        m.lfs |= std::uint64_t(p[k] == '\n') << k;
+    }
+#endif
+    return m;
+}
+
+// Calls `tab(i)` and `lf(i)` for the offset of every tab and LF of `text`, in order.
+template <class Tab, class Lf>
+void forEachSeparator(std::string_view text, Tab&& tab, Lf&& lf) {
     const char* p = text.data();
     const std::size_t size = text.size();
     std::size_t at = 0;
-    for (; at + 8 <= size; at += 8) {
-        std::uint64_t w;
-        std::memcpy(&w, p + at, 8);
-        w ^= kTabs;  // a tab byte becomes zero
-        std::uint64_t tabs = ~(((w & kLow7) + kLow7) | w | kLow7);  // the high bit of each zero byte
-        for (; tabs != 0; tabs &= tabs - 1) {
-            std::size_t i = at + static_cast<std::size_t>(std::countr_zero(tabs) >> 3);
-            if (!fn(i)) return;
+    for (; at + 64 <= size; at += 64) {
+        const BlockMasks m = separators(p + at);
+        for (std::uint64_t hits = m.tabs | m.lfs; hits != 0; hits &= hits - 1) {
+            const int bit = std::countr_zero(hits);
+            if ((m.lfs >> bit) & 1) lf(at + std::size_t(bit));
+            else tab(at + std::size_t(bit));
         }
     }
-    for (; at < size; ++at)
-        if (p[at] == '\t' && !fn(at)) return;
+    for (; at < size; ++at) {
+        if (p[at] == '\n') lf(at);
+        else if (p[at] == '\t') tab(at);
+    }
 }
 
 // A row's starts run up to its length + 1, so every line within the limit fits them.
@@ -190,19 +216,14 @@ public:
         store->text = std::move(text);
         store_ = store.get();
         store->starts.reserve(store->text.size() / 4 + 16);
-        const std::string_view all(store->text);
-        bool header = false;
-        forEachCountedLine(all, [&](std::string_view line, int counted) {
-            if (counted == 1) {
-                host::console().show("--- Ingore first line ---");
-            } else if (counted == 2) {
-                this->header(line);
-                header = true;
-            } else {
-                row(line, static_cast<std::size_t>(line.data() - all.data()), counted);
-            }
-        });
-        if (!header) return {};
+        store->rows.reserve(store->text.size() / 128 + 16);
+        all_ = store->text;
+        // One pass over the bytes: tabs are field starts once the header is read, LFs end lines.
+        forEachSeparator(
+            all_, [this](std::size_t i) { tab(i); }, [this](std::size_t i) { lineEnd(i); });
+        if (lineStart_ < all_.size()) lineEnd(all_.size());  // the last line needs no LF
+        if (counted_ < 2) return {};
+        store->starts.resize(first_);  // the entry opened for a line after the last
         Rows rows;
         rows.reserve(store->rows.size());
         // The rows share their store: a row a caller keeps keeps the whole table's buffer.
@@ -211,6 +232,35 @@ public:
     }
 
 private:
+    // Fields past the header's columns are dropped: the starts stop at the one that closes the
+    // last column's field.
+    void tab(std::size_t i) {
+        if (counted_ < 2 || closed_ >= store_->columns) return;
+        store_->starts.push_back(static_cast<std::uint32_t>(i + 1 - lineStart_));
+        ++closed_;
+    }
+
+    // A line counts when it holds more than one byte: the first is skipped, the second is the
+    // header, every further one a row.
+    void lineEnd(std::size_t end) {
+        TableStore& t = *store_;
+        const std::string_view line = all_.substr(lineStart_, end - lineStart_);
+        if (line.size() <= 1) {
+            t.starts.resize(first_);
+        } else if (++counted_ == 1) {
+            host::console().show("--- Ingore first line ---");
+        } else if (counted_ == 2) {
+            header(line);
+        } else {
+            row(line);
+        }
+        lineStart_ = end + 1;
+        if (counted_ < 2) return;
+        first_ = t.starts.size();
+        t.starts.push_back(0);
+        closed_ = 0;
+    }
+
     void header(std::string_view line) {
         TableStore& t = *store_;
         splitFields(line, fields_);
@@ -227,29 +277,25 @@ private:
         t.keySlot = t.slotOf.find(columnKey(fields_.front()));
     }
 
-    // Fields past the header's columns are dropped: the starts stop at the one that closes the
-    // last column's field.
-    void row(std::string_view line, std::size_t lineStart, int counted) {
+    void row(std::string_view line) {
         if (line.size() > maxLine_)
-            throw Error("*** Data file line too long: data/" + name_ + " line " + std::to_string(counted) + " has " +
+            throw Error("*** Data file line too long: data/" + name_ + " line " + std::to_string(counted_) + " has " +
                         std::to_string(line.size()) + " bytes, more than " + std::to_string(maxLine_));
         TableStore& t = *store_;
-        const std::size_t first = t.starts.size();
-        t.starts.push_back(0);
-        std::uint32_t closed = 0;  // fields closed by a tab
-        forEachTab(line, [&](std::size_t i) {
-            t.starts.push_back(static_cast<std::uint32_t>(i + 1));
-            return ++closed < t.columns;
-        });
-        if (closed < t.columns) t.starts.push_back(static_cast<std::uint32_t>(line.size() + 1));
-        const auto fields = static_cast<std::uint32_t>(t.starts.size() - first - 1);
-        t.rows.emplace_back(store_, lineStart, first, fields);
+        if (closed_ < t.columns) t.starts.push_back(static_cast<std::uint32_t>(line.size() + 1));
+        const auto fields = static_cast<std::uint32_t>(t.starts.size() - first_ - 1);
+        t.rows.emplace_back(store_, lineStart_, first_, fields);
     }
 
     const std::string& name_;
     std::size_t maxLine_;
     TableStore* store_ = nullptr;
     std::vector<std::string_view> fields_;
+    std::string_view all_;
+    std::size_t lineStart_ = 0;  // where the current line begins
+    std::size_t first_ = 0;      // the current row's first entry in the starts
+    std::uint32_t closed_ = 0;   // the current row's fields closed by a tab
+    int counted_ = 0;            // lines that counted so far
 };
 
 // global.dat: the CR stays on its line for the length rule, the first two counted lines are
