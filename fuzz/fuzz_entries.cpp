@@ -21,6 +21,8 @@
 #include "host/widget.h"
 #include "sim/scenario.h"
 #include "sim/simulator.h"
+#include "sim/state_snapshot.h"
+#include "vestrano/command_table.h"
 #include "vestrano/battle/battlereport/battle_report.h"
 #include "vestrano/data/game_data.h"
 #include "vestrano/error.h"
@@ -264,6 +266,42 @@ void numbers(std::string_view input) {
     if (d) (void)numberText(*d);
 }
 
+// The command of an input's first line ("farm/harvest"); another line picks one by its bytes,
+// so that every command is reached from any input.
+const CommandEntry& commandNamed(std::string_view line) {
+    const auto& table = commandTable();
+    const std::size_t slash = line.find('/');
+    if (slash != std::string_view::npos)
+        if (const CommandEntry* e = findCommand(line.substr(0, slash), line.substr(slash + 1))) return *e;
+    std::size_t pick = 0;
+    for (unsigned char c : line) pick = pick * 31 + c;
+    return table[pick % table.size()];
+}
+
+// A reply to one command of the command table: the first line names the command, the rest is
+// the reply's text. On the sample pack after its login nothing may crash or escape, and a
+// reply that applies nothing leaves the player and the stores as they were.
+void commandReplies(std::string_view input) {
+    const std::size_t newline = input.find('\n');
+    const CommandEntry& entry = commandNamed(input.substr(0, newline));
+    const std::string_view reply = newline == std::string_view::npos ? std::string_view() : input.substr(newline + 1);
+    SamplePack pack;
+    sim::Command login;
+    login.words = {"login"};
+    pack.simulator.run(login);
+    pack.simulator.host().advance(0.1);
+    if (!isModuleLoaded(entry.info->owner)) requireModule(entry.info->owner);
+    const Json before = sim::stateSnapshot(pack.simulator.host());
+    if (!entry.play(reply)) require(sim::stateSnapshot(pack.simulator.host()) == before);
+}
+
+std::vector<std::string> commandSeeds() {
+    std::vector<std::string> out;
+    for (const CommandEntry& e : commandTable())
+        out.push_back(std::string(e.info->mod) + "/" + e.info->act + "\n" + e.sampleReply);
+    return out;
+}
+
 }  // namespace
 
 const std::vector<Target>& targets() {
@@ -272,6 +310,7 @@ const std::vector<Target>& targets() {
         {"login_data", loginData},     {"layouts", layouts},      {"scenario", scenario},
         {"fixtures", fixtures},        {"kv_store", kvStore},     {"pack_paths", packPaths},
         {"numbers", numbers},          {"battle_report", battleReport},
+        {"command_replies", commandReplies, commandSeeds},
     };
     return all;
 }

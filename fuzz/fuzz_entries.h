@@ -12,6 +12,8 @@ namespace vestrano::fuzz {
 struct Target {
     const char* name;
     void (*run)(std::string_view input);
+    // Inputs to start from that come from the system itself rather than from files; may be null.
+    std::vector<std::string> (*seeds)() = nullptr;
 };
 
 // Every target, by the name its folder of seeds and regression inputs has.

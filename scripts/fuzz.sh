@@ -10,7 +10,7 @@ seconds="${1:-5}"
 shift || true
 targets=("$@")
 [ ${#targets[@]} -eq 0 ] && targets=(table_reader global_dat reply_reader login_data layouts scenario fixtures
-                                     kv_store pack_paths numbers battle_report)
+                                     kv_store pack_paths numbers battle_report command_replies)
 
 # FUZZ_NO_BUILD=1 runs what is built (several runs side by side must not build at once).
 if [ -z "${FUZZ_NO_BUILD:-}" ]; then
@@ -28,7 +28,7 @@ seeds() {
     layouts) find assets/panel -name '*.json' ;;
     scenario) ls assets/scenarios/*.scn ;;
     battle_report) ls assets/battle/*.json ;;
-    kv_store | pack_paths | numbers) ;;
+    kv_store | pack_paths | numbers | command_replies) ;;
   esac
 }
 
@@ -38,6 +38,8 @@ for t in "${targets[@]}"; do
   findings="build/fuzz/findings/$t"
   mkdir -p "$corpus" "$findings"
   for f in $(seeds "$t") fuzz/regressions/"$t"/*; do [ -f "$f" ] && cp "$f" "$corpus/"; done
+  # Seeds the target makes itself (the command table's sample replies).
+  FUZZ_WRITE_SEEDS="$corpus" "build/fuzz/fuzz/fuzz_$t" >/dev/null 2>&1 || true
   echo "fuzz $t: ${seconds}s"
   if ! ASAN_OPTIONS="detect_leaks=0:${ASAN_OPTIONS:-}" \
        "build/fuzz/fuzz/fuzz_$t" -max_total_time="$seconds" -max_len=65536 -timeout=20 -rss_limit_mb=4096 \

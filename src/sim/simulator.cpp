@@ -18,6 +18,7 @@
 #include "host/headless/tree_dump.h"
 #include "host/window_manager.h"
 #include "sim/renderer.h"
+#include "vestrano/command_table.h"
 #include "vestrano/data/battle_data.h"
 #include "vestrano/data/game_data.h"
 #include "vestrano/helper/news_mgr.h"
@@ -148,6 +149,9 @@ Simulator::Simulator(SimOptions options, std::ostream& out) : options_(std::move
     });
     // A player cannot tap through the waiting screen.
     host_->messages().setWaitingBlocksTaps(true);
+    // Fixtures and scenarios name only requests the system sends: a misspelt one is refused.
+    host_->server().setRequestCheck(
+        [](const std::string& module, const std::string& action) { return vestrano::findCommand(module, action) != nullptr; });
     loadFixtures();
     loadCatalogue();
     loadLoginRoad();
@@ -482,6 +486,12 @@ void Simulator::expectSeen(const Command& c, const std::string& what, bool ever,
     }
 }
 
+// An expectation or a reply about a request the system never sends can only be a mistake.
+void Simulator::requireKnownRequest(const std::string& module, const std::string& action) const {
+    if (!host_->server().knows(module, action))
+        throw ScenarioFailure("the system sends no request " + module + "/" + action);
+}
+
 void Simulator::expect(const Command& c) {
     need(c, 2, "expect <what> ...");
     const auto& w = c.words;
@@ -519,6 +529,7 @@ void Simulator::expect(const Command& c) {
         if (present != (what == "screen")) fail("screen " + w[2] + (what == "screen" ? " shown" : " not shown"), present ? "shown" : "not shown");
     } else if (what == "request" || what == "no-request") {
         need(c, 4, "expect request <module> <action> [json]");
+        requireKnownRequest(w[2], w[3]);
         const auto* r = host_->messages().last(w[2], w[3]);
         if (what == "no-request") {
             if (r != nullptr) fail("no request " + w[2] + "/" + w[3], "one sent");
@@ -532,6 +543,7 @@ void Simulator::expect(const Command& c) {
         }
     } else if (what == "requests") {
         need(c, 5, "expect requests <module> <action> <count>");
+        requireKnownRequest(w[2], w[3]);
         const int want = parseInteger(w[4], "a count");
         const auto got = host_->messages().find(w[2], w[3]).size();
         if (want < 0) throw ScenarioFailure("not a count: " + w[4]);
@@ -673,9 +685,11 @@ void Simulator::dispatch(const Command& c) {
         if (!refusal.empty()) throw ScenarioFailure("press refused: " + refusal);
     } else if (verb == "reply") {
         need(c, 4, "reply <module> <action> <json reply>");
+        requireKnownRequest(w[1], w[2]);
         host_->server().reply(w[1], w[2], jsonFrom(c, 3, "reply"));
     } else if (verb == "fail") {
         need(c, 5, "fail <module> <action> <code> <desc>");
+        requireKnownRequest(w[1], w[2]);
         host_->server().fail(w[1], w[2], parseInteger(w[3], "a whole-number code"), joinFrom(w, 4));
     } else if (verb == "open") {
         need(c, 2, "open <screen> [json]");

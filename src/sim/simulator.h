@@ -64,6 +64,7 @@ private:
     [[nodiscard]] host::Widget widget(const std::string& screen, const std::string& path) const;
     [[nodiscard]] host::SceneObject screen(const std::string& name) const;
     void expect(const Command& c);
+    void requireKnownRequest(const std::string& module, const std::string& action) const;
     void expectSeen(const Command& c, const std::string& what, bool ever, std::size_t from);
     void expectEntry(const Command& c);
     void callEntry(const Command& c);

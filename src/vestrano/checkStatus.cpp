@@ -37,7 +37,6 @@ bool below(const char* openLevelKey) { return level() < getGlobalIntegerValue(op
 void send(const char* msg) { UiMan::sendMessage(msg); }
 void trayFlag(const std::string& type) { UiMan::sendMessage(UiMan::MSG::UPDTAE_LB_FLAG, Json{{"type", type}}); }
 
-std::int64_t idOf(const Json& id) { return wholeNumber(id).value_or(0); }
 
 // The hero whose weakest worn piece a slot key records.
 struct Holder {
@@ -140,8 +139,8 @@ void checkRongLian() {
     if (below("ForgeOpenLevel")) return;
     std::int64_t unworn = 0;
     bool notGod = false;
-    for (const Json& id : PlayerCoreData::getVXObjectsID(host::OBJECT_TYPE_EQUIP)) {
-        auto piece = PlayerCoreData::getEquipById(idOf(id));
+    for (const std::int64_t id : PlayerCoreData::getVXObjectsID(host::OBJECT_TYPE_EQUIP)) {
+        auto piece = PlayerCoreData::getEquipById(id);
         if (!piece || piece->GetOwnerID() > 0) continue;
         ++unworn;
         if (piece->GetGodID() <= 0) notGod = true;
@@ -177,12 +176,8 @@ void checkTrain() {
     if (below("TrainingOpenLevel")) return;
     const std::int64_t now = UserData::getServerTime();
     bool ready = false;
-    for (const Json& seat : PlayerCoreData::getTrainingData()) {
-        if (!seat.is_object()) continue;
-        const std::int64_t seatLevel = wholeNumber(seat.value("level", Json(-1))).value_or(-1);
-        const std::optional<std::int64_t> time = wholeNumber(seat.value("time", Json()));
-        if (seatLevel != -1 && time && *time <= now) ready = true;
-    }
+    for (const TrainingSeat& seat : PlayerCoreData::getTrainingData())
+        if (seat.level != -1 && seat.time && *seat.time <= now) ready = true;
     if (ready) showTrainingFlag();
     else hideTrainingFlag();
 }

@@ -95,14 +95,13 @@ std::optional<double> jsonNumber(const Json& value) {
 }
 
 std::optional<std::int64_t> wholeNumber(const Json& value) {
-    auto inRange = [](std::int64_t n) { return n >= -kWholeNumberLimit && n <= kWholeNumberLimit; };
     if (value.is_number_unsigned()) {
         const auto n = value.get<std::uint64_t>();
         return n <= static_cast<std::uint64_t>(kWholeNumberLimit) ? std::optional<std::int64_t>(static_cast<std::int64_t>(n)) : std::nullopt;
     }
     if (value.is_number_integer()) {
         const auto n = value.get<std::int64_t>();
-        return inRange(n) ? std::optional<std::int64_t>(n) : std::nullopt;
+        return inWholeRange(n) ? std::optional<std::int64_t>(n) : std::nullopt;
     }
     // A text of plain digits is read exactly, so an id one past the limit is not rounded into it.
     if (value.is_string()) {
@@ -114,7 +113,7 @@ std::optional<std::int64_t> wholeNumber(const Json& value) {
         auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), n);
         if (end == text.data() + text.size() && !text.empty()) {
             if (error != std::errc()) return std::nullopt;
-            return inRange(n) ? std::optional<std::int64_t>(n) : std::nullopt;
+            return inWholeRange(n) ? std::optional<std::int64_t>(n) : std::nullopt;
         }
     }
     const auto d = jsonNumber(value);

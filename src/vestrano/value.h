@@ -27,6 +27,28 @@ std::optional<double> jsonNumber(const Json& value);
 inline constexpr std::int64_t kWholeNumberLimit = std::int64_t{1} << 53;
 std::optional<std::int64_t> wholeNumber(const Json& value);
 
+// Within the range wholeNumber reads, which is also what a table's number cell holds exactly:
+// a level or an experience outside it matches no table row. A sum or difference of two such
+// numbers never overflows.
+[[nodiscard]] constexpr bool inWholeRange(std::int64_t n) { return n >= -kWholeNumberLimit && n <= kWholeNumberLimit; }
+
+// Arithmetic on whole numbers that came from outside. The host holds the player's values, the
+// heroes, the items and the tavern times as the server sent them, anywhere in the 64-bit range,
+// so their differences, negations and sums go through these: a result beyond the range stops
+// at its nearer end instead of overflowing. (A product with a table's factor is computed in
+// doubles and held through `clampedAmount`, data/amounts.h.)
+[[nodiscard]] inline std::int64_t addSaturated(std::int64_t a, std::int64_t b) {
+    std::int64_t r = 0;
+    if (!__builtin_add_overflow(a, b, &r)) return r;
+    return b > 0 ? INT64_MAX : INT64_MIN;
+}
+[[nodiscard]] inline std::int64_t subSaturated(std::int64_t a, std::int64_t b) {
+    std::int64_t r = 0;
+    if (!__builtin_sub_overflow(a, b, &r)) return r;
+    return b < 0 ? INT64_MAX : INT64_MIN;
+}
+[[nodiscard]] inline std::int64_t negSaturated(std::int64_t a) { return subSaturated(0, a); }
+
 // Field readers that never assume a field's presence or type: an absent field, or one of the
 // wrong kind, gives the default.
 double numField(const Json& object, std::string_view key, double fallback = 0);

@@ -10,6 +10,7 @@
 #include "host/request.h"
 #include "host/ui_services.h"
 #include "host/window_manager.h"
+#include "vestrano/command_table.h"
 #include "vestrano/data/dragon_data.h"
 #include "vestrano/data/role_story_data.h"
 #include "vestrano/helper/game_controller.h"
@@ -58,9 +59,19 @@ struct TestScreen {
     }
 };
 
+// The test's shop requests are its own; the system's are checked as ever.
+void allowShopRequests(sim::Simulator& sim) {
+    sim.host().server().setRequestCheck([](const std::string& module, const std::string& action) {
+        return module == "shop" || vestrano::findCommand(module, action) != nullptr;
+    });
+}
+
 class SimulatorTest : public ::testing::Test {
 protected:
-    SimulatorTest() : sim_(options(), out_) { sim_.boot(); }
+    SimulatorTest() : sim_(options(), out_) {
+        allowShopRequests(sim_);
+        sim_.boot();
+    }
 
     static sim::SimOptions options() {
         sim::SimOptions o;
@@ -147,6 +158,10 @@ TEST_F(SimulatorTest, FailedExpectationsSayWhatWasExpectedAndWhatWasFound) {
         {"expect request shop buy", "expected a request shop/buy, got none sent"},
         {"expect prompt Sold out", "expected a prompt \"Sold out\", got no prompt"},
         {"expect requests shop buy 1", "expected 1 requests shop/buy, got 0"},
+        // A request the system never sends is a misspelt expectation, not a passed one.
+        {"expect no-request farm harvst", "the system sends no request farm/harvst"},
+        {"expect requests user set_nam 0", "the system sends no request user/set_nam"},
+        {"reply farm harvst {\"code\": 0}", "the system sends no request farm/harvst"},
         {"expect sound E_EQUIP_EFFECT", "expected sound E_EQUIP_EFFECT, got none played"},
         {"expect message updateOneEquip", "expected a message updateOneEquip, got none sent"},
         {"fail shop buy 3.7 broken", "not a whole-number code: 3.7"},
@@ -305,6 +320,7 @@ TEST(SimulatorTranscript, FollowsRecordsPastTheirWindow) {
     sim::SimOptions o;
     o.assetDirs.push_back(std::string(VESTRANO_SOURCE_DIR) + "/assets");
     sim::Simulator sim(o, out);
+    allowShopRequests(sim);
     sim.boot();
     constexpr int kFill = static_cast<int>(2 * host::kLogWindow - 1);
     sim.host().entries().add("flood", [](const Json&) {
@@ -346,6 +362,7 @@ TEST(SimulatorTranscript, EveryLineSaysWhatItIs) {
         o.assetDirs.push_back(std::string(VESTRANO_SOURCE_DIR) + "/assets");
         o.verbose = verbose;
         sim::Simulator sim(o, out);
+        allowShopRequests(sim);
         sim.boot();
         std::istringstream scenario(R"(reply shop buy {"code": 0, "data": {"count": 3}}
 entry ErrorMsgPromptAPI [1, "already signed"]

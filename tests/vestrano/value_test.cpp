@@ -88,5 +88,29 @@ TEST(Values, NumberTextPrintsLikeFourteenSignificantDigits) {
     EXPECT_EQ(numberText(1e15), "1e+15");
 }
 
+TEST(Values, ArithmeticOnOutsideNumbersStopsAtTheEndsOfTheRange) {
+    constexpr std::int64_t kMin = INT64_MIN, kMax = INT64_MAX;
+    struct Case {
+        std::int64_t a, b, sum, difference;
+    } cases[] = {
+        {1200, 340, 1540, 860},
+        {-5, 7, 2, -12},
+        {1200, kMin, kMin + 1200, kMax},  // an experience at the bottom of the range
+        {kMin, 1, kMin + 1, kMin},        // a level there, one below it
+        {kMax, 1, kMax, kMax - 1},
+        {kMax, kMin, -1, kMax},
+        {kMin, kMax, -1, kMin},
+        {kMin, kMin, kMin, 0},
+        {kMax, kMax, kMax, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(addSaturated(c.a, c.b), c.sum) << c.a << " + " << c.b;
+        EXPECT_EQ(subSaturated(c.a, c.b), c.difference) << c.a << " - " << c.b;
+    }
+    EXPECT_EQ(negSaturated(kMin), kMax);
+    EXPECT_EQ(negSaturated(kMax), kMin + 1);
+    EXPECT_EQ(negSaturated(-39), 39);
+}
+
 }  // namespace
 }  // namespace vestrano

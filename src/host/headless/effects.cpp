@@ -1,7 +1,6 @@
 #include "host/headless/effects.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "host/actions.h"
 #include "host/newest.h"
@@ -164,7 +163,8 @@ host::WidgetPtr Effects::GenerateAction(int defState, std::int64_t hurtValue, ho
     const bool special = defState >= 2 && defState <= 5;
     if (!special && hurtValue == 0) return nullptr;
     std::string text = special ? kWords[defState] : "";
-    if (hurtValue != 0) text.append(text.empty() ? "" : " ").append(std::to_string(-std::llabs(hurtValue)));
+    // Shown as a loss; a negative value is one already (and the smallest has no positive twin).
+    if (hurtValue != 0) text.append(text.empty() ? "" : " ").append(std::to_string(hurtValue < 0 ? hurtValue : -hurtValue));
     host::WidgetPtr node = host::Widget::create(host::WidgetKind::Label, "damage_fly");
     host::Widget w(node);
     w.setText(text);

@@ -537,7 +537,9 @@ void ObjectStore::changeCount(host::ObjectType type, std::int64_t id, std::int64
     if (delta > 0) {
         createCounted(type, id, delta);
     } else if (delta < 0) {
-        log("host: cannot take " + std::to_string(-delta) + " of item " + std::to_string(id) + ": none held");
+        // Negated in unsigned arithmetic: the smallest count's negation is beyond the signed range.
+        const std::uint64_t taken = 0 - static_cast<std::uint64_t>(delta);
+        log("host: cannot take " + std::to_string(taken) + " of item " + std::to_string(id) + ": none held");
     }
 }
 

@@ -132,7 +132,7 @@ bool Player::IsReachMaxLevelAndFullExp() const {
 std::int64_t Player::getPlayerFightForce() const {
     std::int64_t sum = 0;
     for (auto rid : teamIds(team_))
-        if (auto r = store_.role(rid)) sum += r->GetFightForce();
+        if (auto r = store_.role(rid)) sum = addClamped(sum, r->GetFightForce());
     return sum;
 }
 

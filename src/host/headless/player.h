@@ -1,7 +1,8 @@
 #pragma once
 // The headless player object. Its values come from the login data's "user" and "team"
 // records (see `loadLogin`), from award application and from scripted purchases; the system
-// changes them through the add/set operations when it applies its replies.
+// changes them through the add/set operations when it applies its replies. Deltas come from
+// the server's figures, so a sum beyond the 64-bit range stops at its end instead of wrapping.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -13,6 +14,7 @@
 #include "host/console.h"
 #include "host/json.h"
 #include "host/player.h"
+#include "host/headless/json_fields.h"
 #include "host/headless/objects.h"
 
 namespace host::headless {
@@ -88,7 +90,7 @@ public:
     PlayerValues& mutableValues() { return v_; }
     void setAuthKey(const std::string& key);
     void setMonthCard(std::optional<std::int64_t> days, std::optional<bool> claimed);
-    void addCashAccumulated(std::int64_t delta) { v_.cashAccumulated += delta; }
+    void addCashAccumulated(std::int64_t delta) { v_.cashAccumulated = addClamped(v_.cashAccumulated, delta); }
     // The current game server, as the chosen server's record names it; a login keeps it unless
     // its own data names one.
     void setServer(std::string name, std::int64_t status) {
@@ -109,7 +111,7 @@ public:
     void setPlayerLevel(std::int64_t level) override { v_.level = level; }
     [[nodiscard]] std::int64_t getPlayerExp() const override { return v_.exp; }
     void setPlayerExp(std::int64_t exp) override { v_.exp = exp; }
-    void addPlayerExp(std::int64_t delta) override { v_.exp += delta; }
+    void addPlayerExp(std::int64_t delta) override { v_.exp = addClamped(v_.exp, delta); }
     [[nodiscard]] std::int64_t getPlayerVIP() const override { return v_.vip; }
     void setPlayerVIP(std::int64_t vip) override { v_.vip = vip; }
     [[nodiscard]] std::int64_t getPlayerMaxLevel() const override { return v_.maxLevel; }
@@ -120,21 +122,21 @@ public:
     [[nodiscard]] std::int64_t getPlayerFightForce() const override;
 
     [[nodiscard]] std::int64_t getCashValue() const override { return v_.cash; }
-    void addCashDelta(std::int64_t d) override { v_.cash += d; }
+    void addCashDelta(std::int64_t d) override { v_.cash = addClamped(v_.cash, d); }
     [[nodiscard]] std::int64_t getGoldValue() const override { return v_.gold; }
-    void addGoldDelta(std::int64_t d) override { v_.gold += d; }
+    void addGoldDelta(std::int64_t d) override { v_.gold = addClamped(v_.gold, d); }
     [[nodiscard]] std::int64_t getFoodValue() const override { return v_.food; }
-    void addFoodDelta(std::int64_t d) override { v_.food += d; }
+    void addFoodDelta(std::int64_t d) override { v_.food = addClamped(v_.food, d); }
     [[nodiscard]] std::int64_t getHonorValue() const override { return v_.honor; }
-    void addHonorDelta(std::int64_t d) override { v_.honor += d; }
+    void addHonorDelta(std::int64_t d) override { v_.honor = addClamped(v_.honor, d); }
     [[nodiscard]] std::int64_t getSoulValue() const override { return v_.soul; }
-    void addSoulDelta(std::int64_t d) override { v_.soul += d; }
+    void addSoulDelta(std::int64_t d) override { v_.soul = addClamped(v_.soul, d); }
     [[nodiscard]] std::int64_t getScoreValue() const override { return v_.score; }
     void setScoreValue(std::int64_t v) override { v_.score = v; }
-    void addScoreDelta(std::int64_t d) override { v_.score += d; }
-    void addJadeDelta(std::int64_t d) override { v_.jade += d; }
+    void addScoreDelta(std::int64_t d) override { v_.score = addClamped(v_.score, d); }
+    void addJadeDelta(std::int64_t d) override { v_.jade = addClamped(v_.jade, d); }
     [[nodiscard]] std::int64_t getCoinValue() const override { return v_.coin; }
-    void addCoinValue(std::int64_t d) override { v_.coin += d; }
+    void addCoinValue(std::int64_t d) override { v_.coin = addClamped(v_.coin, d); }
     [[nodiscard]] std::int64_t getRongLianValue() const override { return v_.rongLian; }
     void setRongLianValue(std::int64_t v) override { v_.rongLian = v; }
     void addMaterialDelta(std::int64_t id, std::int64_t delta) override;

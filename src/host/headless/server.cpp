@@ -1,8 +1,10 @@
 #include "host/headless/server.h"
 
 #include <climits>
+#include <stdexcept>
 
 #include "host/headless/json_fields.h"
+#include "host/newest.h"
 
 namespace host::headless {
 
@@ -16,6 +18,8 @@ std::string Answer::text() const {
 }
 
 Answer& Server::add(const std::string& module, const std::string& action, Answer answer) {
+    if (!knows(module, action))
+        throw std::invalid_argument("server: the system sends no request " + module + "/" + action);
     auto& list = scripts_[{module, action}];
     list.push_back(std::move(answer));
     return list.back();
@@ -54,6 +58,11 @@ bool Server::matches(const host::Json& matcher, const host::Json& args) {
 }
 
 std::optional<Answer> Server::take(const std::string& module, const std::string& action, const host::Json& args) {
+    if (!knows(module, action)) {
+        console_.show("server: request " + module + "/" + action + " is not one the system sends");
+        stray_.push_back(module + "/" + action);
+        host::keepNewest(stray_);
+    }
     auto found = scripts_.find({module, action});
     if (found == scripts_.end()) return std::nullopt;
     auto& list = found->second;
@@ -140,6 +149,10 @@ int Server::loadFixtures(const host::Json& fixtures) {
         }
         for (auto& [action, entries] : actions.items()) {
             const std::string where = module + "/" + action;
+            if (!knows(module, action)) {
+                console_.show("server fixtures: the system sends no request " + where + ", skipped");
+                continue;
+            }
             if (!entries.is_array()) {
                 console_.show("server fixtures: " + where + " must be a list of answers, skipped");
                 continue;

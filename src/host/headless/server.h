@@ -1,10 +1,12 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <list>
 #include <map>
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "host/console.h"
 #include "host/json.h"
@@ -35,7 +37,21 @@ struct Answer {
 // its pair that matches its arguments, and that answer is used up unless it repeats.
 class Server {
 public:
+    // Whether the system sends requests of that module and action (its list of requests).
+    using RequestCheck = std::function<bool(const std::string& module, const std::string& action)>;
+
     explicit Server(host::Console& console) : console_(console) {}
+
+    // With a check set, scripting an answer for a pair the system never sends is a mistake of
+    // the script: `add` and the calls on it raise std::invalid_argument, `loadFixtures` skips
+    // the pair with a log line. A request of such a pair is logged and kept in `strayRequests`
+    // (the system sent something its list does not hold). Empty: anything goes.
+    void setRequestCheck(RequestCheck check) { check_ = std::move(check); }
+    [[nodiscard]] bool knows(const std::string& module, const std::string& action) const {
+        return !check_ || check_(module, action);
+    }
+    // "module/action" of each stray request, the newest host::kLogWindow of them.
+    [[nodiscard]] const std::vector<std::string>& strayRequests() const { return stray_; }
 
     Answer& reply(const std::string& module, const std::string& action, host::Json body);
     Answer& fail(const std::string& module, const std::string& action, int code, std::string desc);
@@ -57,6 +73,8 @@ private:
     std::optional<Answer> parseEntry(const host::Json& entry, const std::string& where);
 
     host::Console& console_;
+    RequestCheck check_;
+    std::vector<std::string> stray_;
     std::map<std::pair<std::string, std::string>, std::list<Answer>> scripts_;
 };
 

@@ -64,6 +64,8 @@ public:
     // Delivers one login answer (see above). Returns the keys delivered, in order.
     std::vector<std::string> deliverLogin(const host::Json& loginData);
     [[nodiscard]] int loginCount() const { return logins_; }
+    // The account records by name, as JSON texts.
+    [[nodiscard]] const std::map<std::string, std::string>& records() const { return records_; }
 
     [[nodiscard]] std::vector<std::string> processorKeys() const;
     [[nodiscard]] std::vector<std::string> duplicateProcessorKeys() const;

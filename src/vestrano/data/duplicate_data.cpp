@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "vestrano/data/amounts.h"
 #include "vestrano/data/player_core_data.h"
 #include "vestrano/data/vip_profile.h"
 #include "vestrano/helper/basic.h"
@@ -53,6 +54,10 @@ void DuplicateData::setDuplicateData(const std::string& jsonText) {
 
 Json& DuplicateData::getDuplicateData() { return state().record; }
 
+std::int64_t DuplicateData::getHungStartTime() {
+    return wholeNumber(field(field(getDuplicateData(), "hung"), "start_time")).value_or(0);
+}
+
 std::int64_t DuplicateData::getProgress() {
     const std::int64_t progress = count("process");
     cclog("duplicate progress: " + std::to_string(progress));
@@ -89,7 +94,7 @@ void DuplicateData::setBossChallengeTimes(const Json& value) { state().record["c
 
 std::int64_t DuplicateData::getBossTotalTimes() {
     const double vipBosses = loadVipProfileInt(PlayerCoreData::getPlayerVIP(), "MaxDuplicateBoss");
-    return static_cast<std::int64_t>(vipBosses + getGlobalIntegerValue("DuplicateBossFree", 0));
+    return clampedAmount(vipBosses + getGlobalIntegerValue("DuplicateBossFree", 0));
 }
 
 std::int64_t DuplicateData::getBossLeftTimes() { return count("free") + count("buy") - count("counts"); }

@@ -26,6 +26,9 @@ public:
     // The held record itself: the campaign screens change its members in place.
     static Json& getDuplicateData();
 
+    // The idle record's `start_time` (server seconds); 0 without one, or when not a whole number.
+    static std::int64_t getHungStartTime();
+
     // `process`: the last campaign battle passed, 0 before the first (logged).
     static std::int64_t getProgress();
     static void setProgress(const Json& value);

@@ -35,6 +35,13 @@ void put(Json& record, const char* key, const Json& value) {
 
 }  // namespace
 
+GuildSummary LegionData::getSummary() {
+    const Json& record = getData();
+    return {intField(record, "id", -1), strField(record, "name"), intField(record, "lv", 0)};
+}
+
+bool LegionData::inGuild() { return getSummary().id > 0; }
+
 void LegionData::load() {
     if (!ModuleState<LegionData>::exists()) ModuleState<LegionData>::create().record = freshRecord();
     host::entries().add("getLegionDataAPI", [](const Json&) { return Json(getLegionDataAPI()); });

@@ -4,9 +4,18 @@
 //
 // The record is kept as the server and the guild screens shape it: a JSON object whose members
 // may be absent (maxNum, exp, list and leave_time have no default once set).
+#include <cstdint>
+#include <string>
+
 #include "vestrano/value.h"
 
 namespace vestrano {
+
+struct GuildSummary {
+    std::int64_t id = -1;
+    std::string name;
+    std::int64_t level = 0;
+};
 
 class LegionData {
 public:
@@ -19,6 +28,10 @@ public:
 
     // The record itself: callers change its members and hand it back to setData.
     static Json& getData();
+    // What the other screens read of it: the id (-1 outside a guild), the name and the level.
+    static GuildSummary getSummary();
+    // Whether the player is in a guild (an id above 0).
+    static bool inGuild();
     // Copies every member with its default (id -1, name "", type 0, icon -1, lv 1, num 0,
     // need 0, notice "", honor 0, leave_time 0; maxNum, exp and list as given or absent).
     // Anything but a record is logged and changes nothing.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 
+#include "vestrano/data/amounts.h"
 #include "vestrano/data/game_data.h"
 #include "vestrano/data/player_core_data.h"
 #include "vestrano/data/vip_profile.h"
@@ -167,11 +168,11 @@ MineIncome MineData::getIncome() {
 
 std::int64_t MineData::getLeftTimes() {
     const double free = loadVipProfileInt(PlayerCoreData::getPlayerVIP(), "OccupyMineFree");
-    return static_cast<std::int64_t>(free) - state().mine.freeOccTimes;
+    return subSaturated(clampedAmount(free), state().mine.freeOccTimes);
 }
 std::int64_t MineData::getCashTimes() {
     const double cash = loadVipProfileInt(PlayerCoreData::getPlayerVIP(), "OccupyMineCash");
-    return static_cast<std::int64_t>(cash) - state().mine.cashOccTimes;
+    return subSaturated(clampedAmount(cash), state().mine.cashOccTimes);
 }
 std::int64_t MineData::getUseCashTimes() { return state().mine.cashOccTimes; }
 void MineData::addLeftTimes(std::int64_t change) {

@@ -43,7 +43,7 @@ struct PlayerCoreState {
     // city's show lists the bag, whose text changes only when pieces come or go.
     struct IdList {
         std::string text;
-        Json ids;
+        std::vector<std::int64_t> ids;
     };
     std::map<int, IdList> idLists;
 };
@@ -63,26 +63,25 @@ Json decodeOr(const std::string& text, Json fallback) {
 }
 
 // The host's id lists are plain arrays of whole numbers ("[3,17,250]"): read without the general
-// parser, as it would read them (non-negative ids as unsigned numbers, negative ones as signed).
-// None for any other text (spaces, signs on zero, leading zeros, a number of 19 or more
+// parser, keeping the whole numbers as wholeNumber does. None for any other text (spaces, signs on zero, leading zeros, a number of 19 or more
 // digits, anything but digits and commas): the general decoding takes it.
-std::optional<Json> plainIdList(std::string_view text) {
+std::optional<std::vector<std::int64_t>> plainIdList(std::string_view text) {
     if (text.size() < 2 || text.front() != '[' || text.back() != ']') return std::nullopt;
-    Json out = Json::array();
+    std::vector<std::int64_t> out;
     if (text.size() == 2) return out;
-    out.get_ref<Json::array_t&>().reserve(text.size() / 2);
+    out.reserve(text.size() / 2);
     std::size_t at = 1;
     for (;;) {
         const bool negative = text[at] == '-';
         if (negative) ++at;
         const std::size_t first = at;
-        std::uint64_t n = 0;
+        std::uint64_t n = 0;  // wraps harmlessly past 18 digits, which are refused below
         while (at < text.size() && text[at] >= '0' && text[at] <= '9') n = n * 10 + std::uint64_t(text[at++] - '0');
         const std::size_t digits = at - first;
         if (digits == 0 || digits > 18 || (digits > 1 && text[first] == '0') || (negative && n == 0)) return std::nullopt;
-        if (negative) out.push_back(-static_cast<std::int64_t>(n));
-        else out.push_back(n);
-        if (text[at] == ']') return at + 1 == text.size() ? std::optional<Json>(std::move(out)) : std::nullopt;
+        // A number past the whole-number range is no id, as the general road reads it.
+        if (n <= std::uint64_t(kWholeNumberLimit)) out.push_back(negative ? -std::int64_t(n) : std::int64_t(n));
+        if (text[at] == ']') return at + 1 == text.size() ? std::optional(std::move(out)) : std::nullopt;
         if (text[at] != ',') return std::nullopt;
         ++at;
     }
@@ -221,18 +220,30 @@ std::string PlayerCoreData::getMaterialName(std::int64_t id) { return player().g
 std::string PlayerCoreData::getMaterialIco(std::int64_t id) { return player().getMaterialIcoByID(id); }
 std::int64_t PlayerCoreData::getMaterialCount(std::int64_t id) { return player().getMaterialCount(id); }
 std::string PlayerCoreData::getMaterialDesc(std::int64_t id) { return player().getMaterialDesc(id); }
-Json PlayerCoreData::getVXObjectsID(host::ObjectType type) {
+namespace {
+// The whole numbers of an id list text, in order.
+std::vector<std::int64_t> idList(const std::string& text) {
+    if (std::optional<std::vector<std::int64_t>> plain = plainIdList(text)) return std::move(*plain);
+    std::vector<std::int64_t> out;
+    const Json list = decodeOr(text, Json::array());
+    if (list.is_array())
+        for (const Json& id : list)
+            if (auto n = wholeNumber(id)) out.push_back(*n);
+    return out;
+}
+}  // namespace
+
+std::vector<std::int64_t> PlayerCoreData::getVXObjectsID(host::ObjectType type) {
     std::string text = host::objects().GetVXObjectsIDJson(type);
     auto& lists = state().idLists;
     auto known = lists.find(int(type));
     if (known != lists.end() && known->second.text == text) return known->second.ids;
-    std::optional<Json> plain = plainIdList(text);
-    Json ids = plain ? std::move(*plain) : decodeOr(text, Json::array());
+    std::vector<std::int64_t> ids = idList(text);
     lists.insert_or_assign(int(type), PlayerCoreState::IdList{std::move(text), ids});
     return ids;
 }
-Json PlayerCoreData::getEquipVXObjIDBySlot(const std::string& slot) {
-    return decodeOr(host::objects().GetEquipVXObjectsIDJsonBySlot(slot), Json::array());
+std::vector<std::int64_t> PlayerCoreData::getEquipVXObjIDBySlot(const std::string& slot) {
+    return idList(host::objects().GetEquipVXObjectsIDJsonBySlot(slot));
 }
 
 // ---- equipment bag ----
@@ -288,9 +299,15 @@ std::int64_t PlayerCoreData::getFightForce() {
     host::SelfObject* self = player().getSelfObject();
     return self ? self->GetFightForce() : 0;
 }
-Json PlayerCoreData::getTrainingData() {
+std::vector<TrainingSeat> PlayerCoreData::getTrainingData() {
+    std::vector<TrainingSeat> out;
     host::SelfObject* self = player().getSelfObject();
-    return self ? decodeOr(self->getRoleTrainJson(), Json::array()) : Json::array();
+    if (self == nullptr) return out;
+    const Json seats = decodeOr(self->getRoleTrainJson(), Json::array());
+    if (!seats.is_array() && !seats.is_object()) return out;
+    for (const Json& seat : seats)
+        out.push_back({wholeNumber(field(seat, "level")).value_or(-1), wholeNumber(field(seat, "time"))});
+    return out;
 }
 void PlayerCoreData::setTrainingData(int seat, const std::string& key, const Json& value) {
     if (host::SelfObject* self = player().getSelfObject()) self->setRoleTrainData(seat, key, textOf(value));
@@ -311,12 +328,7 @@ void PlayerCoreData::updatePlayerFightForce(const std::vector<std::string>& laye
     // The total is over every owned hero, whichever were recomputed.
     PlayerCoreState& s = state();
     s.totalFightForce = 0;
-    // A sum beyond the range stops at its end instead of wrapping round.
-    for (const Role& hero : heroes) {
-        const std::int64_t force = hero.getFightForce();
-        if (__builtin_add_overflow(s.totalFightForce, force, &s.totalFightForce))
-            s.totalFightForce = force > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
-    }
+    for (const Role& hero : heroes) s.totalFightForce = addSaturated(s.totalFightForce, hero.getFightForce());
 }
 
 std::int64_t PlayerCoreData::getPlayerFightForce() {
@@ -326,11 +338,7 @@ std::int64_t PlayerCoreData::getPlayerFightForce() {
 
 // ---- values the facade holds ----
 void PlayerCoreData::addStrongDanDelta(const Json& v) {
-    // The count is never below 0, so only a sum too large for the range can overflow: it stops there.
-    std::int64_t sum = 0;
-    if (__builtin_add_overflow(getStrongDanCount(), countOf(v), &sum))
-        sum = std::numeric_limits<std::int64_t>::max();
-    state().strongDanCount = sum;
+    state().strongDanCount = addSaturated(getStrongDanCount(), countOf(v));
 }
 
 void PlayerCoreData::setStrongDanCount(const Json& v) {
@@ -459,19 +467,16 @@ std::string PlayerCoreData::getSoldierModelUrlByID(double soldierType, double so
 bool PlayerCoreData::isEquipFull() {
     // Every owned piece counts once; a piece a hero wears is not in the bag.
     std::int64_t inBag = 0;
-    for (const Json& id : getVXObjectsID(host::OBJECT_TYPE_EQUIP)) {
-        auto piece = getEquipById(idOf(id));
+    for (const std::int64_t id : getVXObjectsID(host::OBJECT_TYPE_EQUIP)) {
+        auto piece = getEquipById(id);
         if (piece && piece->GetOwnerID() <= 0) ++inBag;
     }
     return inBag >= getEquipMaxSize();
 }
 
 bool PlayerCoreData::isHire(double heroId) {
-    const Json& placed = field(UserData::getMercenaryData(), "my_role");
-    if (!placed.is_array() && !placed.is_object()) return false;
-    for (const Json& entry : placed)
-        if (jsonNumber(field(entry, "rid")) == heroId) return true;
-    return false;
+    const std::vector<std::int64_t> placed = UserData::getMercenaryData();
+    return std::any_of(placed.begin(), placed.end(), [heroId](std::int64_t rid) { return static_cast<double>(rid) == heroId; });
 }
 
 bool PlayerCoreData::isSameOriginRoleId(double originId) {
@@ -497,8 +502,8 @@ PlayerCoreData::HeadPic PlayerCoreData::getPlayerHeadPic() {
     return best;
 }
 
-Json PlayerCoreData::getServerMap() {
-    Json servers = Json::array();
+std::vector<ServerRecord> PlayerCoreData::getServerMap() {
+    std::vector<ServerRecord> servers;
     const std::string text = host::userData().getServerListJson();
     Json list;
     try {
@@ -507,10 +512,10 @@ Json PlayerCoreData::getServerMap() {
         cclog(std::string("PlayerCoreData: the server list is not JSON: ") + e.what());
     }
     if (list.is_array() || list.is_object())
-        for (const Json& server : list) servers.push_back(server);
-    std::stable_sort(servers.begin(), servers.end(), [](const Json& a, const Json& b) {
-        return jsonNumber(field(a, "serverID")).value_or(0) < jsonNumber(field(b, "serverID")).value_or(0);
-    });
+        for (const Json& server : list)
+            servers.push_back({wholeNumber(field(server, "serverID")).value_or(0), strField(server, "serverName"),
+                               strField(server, "serverUrl"), wholeNumber(field(server, "status")).value_or(-1)});
+    std::stable_sort(servers.begin(), servers.end(), [](const ServerRecord& a, const ServerRecord& b) { return a.id < b.id; });
     return servers;
 }
 

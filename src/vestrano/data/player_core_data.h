@@ -17,6 +17,21 @@
 
 namespace vestrano {
 
+// One training seat: its level (-1: not open) and the server time it comes free (none: not
+// training, or not a whole number).
+struct TrainingSeat {
+    std::int64_t level = -1;
+    std::optional<std::int64_t> time;
+};
+
+// One game server of the host's list: `serverID`, `serverName`, `serverUrl`, `status`.
+struct ServerRecord {
+    std::int64_t id = 0;
+    std::string name;
+    std::string url;
+    std::int64_t status = -1;
+};
+
 class PlayerCoreData {
 public:
     static constexpr const char* kModulePath = "vestrano/data/player_core_data";
@@ -103,9 +118,10 @@ public:
     static std::string getMaterialIco(std::int64_t id);
     static std::int64_t getMaterialCount(std::int64_t id);
     static std::string getMaterialDesc(std::int64_t id);
-    // The decoded id list of the owned objects of one type (an empty list when the host has none).
-    static Json getVXObjectsID(host::ObjectType type);
-    static Json getEquipVXObjIDBySlot(const std::string& slot);
+    // The ids of the owned objects of one type, as the host lists them (none when the host has
+    // none; an entry that is not a whole number is left out).
+    static std::vector<std::int64_t> getVXObjectsID(host::ObjectType type);
+    static std::vector<std::int64_t> getEquipVXObjIDBySlot(const std::string& slot);
 
     // ---- equipment bag ----
     static std::int64_t getEquipMaxSize();
@@ -136,7 +152,8 @@ public:
     static std::int64_t getGuideStepID();
     static void setGuideStepID(std::int64_t step);
     static std::int64_t getFightForce();
-    static Json getTrainingData();
+    // The training seats the self object keeps (none without it), in the host's order.
+    static std::vector<TrainingSeat> getTrainingData();
     static void setTrainingData(int seat, const std::string& key, const Json& value);
 
     // ---- fight force ----
@@ -198,8 +215,8 @@ public:
         std::int64_t id = 0;
     };
     static HeadPic getPlayerHeadPic();
-    // The host's server records in rising serverID order (an empty list without any).
-    static Json getServerMap();
+    // The host's server records in rising serverID order (none without any).
+    static std::vector<ServerRecord> getServerMap();
     // A whole file by its full path, as the host's file reader gives it; none when unreadable.
     static std::optional<std::string> getFileData(const std::string& fullPath, const std::string& mode = "r");
 };

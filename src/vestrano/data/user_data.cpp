@@ -12,6 +12,7 @@
 #include "vestrano/data/amounts.h"
 #include "vestrano/data/one_ride_data.h"
 #include "vestrano/data/player_core_data.h"
+#include "vestrano/command.h"
 #include "vestrano/helper/basic.h"
 #include "vestrano/helper/json.h"
 #include "vestrano/module.h"
@@ -219,11 +220,20 @@ Json UserData::getChallengeTowerData() { return readRecord("tower"); }
 void UserData::setChallengeTowerData(const Json& record) { writeRecord("tower", record); }
 Json UserData::getMarkData() { return readRecord("mark"); }
 void UserData::setMarkData(const Json& record) { writeRecord("mark", record); }
-Json UserData::getSystemRewardData() {
-    Json record = readRecord("systemreward");
-    return record.is_null() ? Json::object() : record;
+DailyMarks UserData::getDailyMarks() {
+    const Json host = getMarkData();
+    const Json& own = state().mark;
+    return {intField(host, "food", 0), intField(own, "gold", 0), intField(host, "first_login", 0) == 1};
 }
-void UserData::setSystemRewardData(const Json& record) { writeRecord("systemreward", record); }
+std::vector<std::int64_t> UserData::getSystemRewardData() {
+    const Json list = readRecord("systemreward");
+    std::vector<std::int64_t> ids;
+    if (list.is_array() || list.is_object())
+        for (std::size_t n = 1; n <= list.size(); ++n)
+            if (auto id = wholeNumber(entry(list, n))) ids.push_back(*id);
+    return ids;
+}
+void UserData::setSystemRewardData(const std::vector<std::int64_t>& ids) { writeRecord("systemreward", Json(ids)); }
 
 // ---- the host's clocks ----
 std::int64_t UserData::getServerTime() { return host::userData().getServerTime(); }
@@ -272,7 +282,14 @@ void UserData::saveMercenaryData(const std::string& jsonText) {
     if (!isRecord(value, "mercenary")) return;
     state().mercenary = std::move(value);
 }
-const Json& UserData::getMercenaryData() { return state().mercenary; }
+std::vector<std::int64_t> UserData::getMercenaryData() {
+    std::vector<std::int64_t> out;
+    const Json& placed = field(state().mercenary, "my_role");
+    if (placed.is_array() || placed.is_object())
+        for (const Json& entry : placed)
+            if (auto rid = wholeNumber(field(entry, "rid"))) out.push_back(*rid);
+    return out;
+}
 
 void UserData::setSecretData(const Json& record) {
     if (!isRecord(record, "room")) return;
@@ -340,6 +357,70 @@ RowPtr UserData::getShopData(const Json& category1, const Json& category2, const
 }
 
 // ---- awards ----
+namespace {
+
+// One triple, or none when it is not one.
+std::optional<AwardRecord> awardOf(const Json& triple) {
+    if (!triple.is_array() && !triple.is_object()) return std::nullopt;
+    const Json& kind = entry(triple, 1);
+    const Json& id = entry(triple, 2);
+    const std::optional<std::int64_t> count = wholeNumber(entry(triple, 3));
+    if (!kind.is_string() || !(id.is_string() || id.is_number()) || !count) return std::nullopt;
+    return AwardRecord{kind.get<std::string>(), textOf(id), *count};
+}
+
+// The triple as the host reads it; an id of digits goes as the number it is.
+Json tripleOf(const AwardRecord& award) {
+    const bool digits = !award.id.empty() && award.id.size() < 16 &&
+                        award.id.find_first_not_of("0123456789") == std::string::npos;
+    Json id = digits ? Json(std::stoll(award.id)) : Json(award.id);
+    return Json::array({award.kind, std::move(id), award.count});
+}
+
+// What a cost moves: the player's currencies by name.
+struct CostCurrency {
+    const char* kind;
+    void (*add)(std::int64_t);
+};
+constexpr CostCurrency kCostCurrencies[] = {
+    {"cash", PlayerCoreData::addCashDelta},   {"gold", PlayerCoreData::addGoldDelta},
+    {"food", PlayerCoreData::addFoodDelta},   {"honor", PlayerCoreData::addHonorDelta},
+    {"soul", PlayerCoreData::addSoulValue},   {"score", PlayerCoreData::addScoreDelta},
+    {"jade", PlayerCoreData::addJadeDelta},   {"coin", PlayerCoreData::addCoinValue},
+};
+
+}  // namespace
+
+std::optional<AwardList> UserData::readAwards(const Json& list) {
+    AwardList out;
+    if (!list.is_array() && !list.is_object()) {
+        cclog("UserData error: the award list is not a list, nothing applied");
+        return std::nullopt;
+    }
+    // A record keyed "1".."n" is read in key order, like an array.
+    for (std::size_t n = 1; n <= list.size(); ++n) {
+        std::optional<AwardRecord> award = awardOf(entry(list, n));
+        if (!award) {
+            cclog("UserData error: award " + std::to_string(n) + " is not an award triple, nothing applied");
+            return std::nullopt;
+        }
+        out.push_back(std::move(*award));
+    }
+    return out;
+}
+
+void UserData::applyAwards(const AwardList& awards) {
+    if (awards.empty()) return;
+    Json triples = Json::array();
+    for (const AwardRecord& award : awards) {
+        // The host's 16-bit material counts cannot hold the pills, so the system counts them.
+        if (award.kind == "material" && award.id == std::to_string(PlayerCoreData::kPillMaterialId))
+            PlayerCoreData::addStrongDanDelta(Json(award.count));
+        triples.push_back(tripleOf(award));
+    }
+    host::vxTools().ParseAwardJson(json::encode(triples));
+}
+
 void UserData::parseAwardJson(const std::string& jsonText) {
     Json list;
     try {
@@ -348,15 +429,20 @@ void UserData::parseAwardJson(const std::string& jsonText) {
         cclog(std::string("UserData error: the award list is not JSON, nothing applied: ") + e.what());
         return;
     }
-    // The host's 16-bit material counts cannot hold the pills, so the system counts them.
-    if (list.is_array() || list.is_object()) {
-        for (const Json& triple : list) {
-            const bool pill = textOf(entry(triple, 1)) == "material" &&
-                              jsonNumber(entry(triple, 2)) == double(PlayerCoreData::kPillMaterialId);
-            if (pill) PlayerCoreData::addStrongDanDelta(entry(triple, 3));
-        }
+    if (std::optional<AwardList> awards = readAwards(list)) applyAwards(*awards);
+}
+
+std::optional<Cost> UserData::readCost(ReplyFields& fields) {
+    if (!fields.has("cost_type") && !fields.has("cost_num")) return std::nullopt;
+    Cost cost{fields.text("cost_type"), fields.whole("cost_num")};
+    return cost;
+}
+
+void UserData::applyCost(const Cost& cost) {
+    for (const CostCurrency& currency : kCostCurrencies) {
+        if (cost.kind == currency.kind) return currency.add(cost.amount);
     }
-    host::vxTools().ParseAwardJson(jsonText);
+    cclog("UserData error: a cost in " + cost.kind + ", which the player does not hold; nothing taken");
 }
 
 void UserData::parseEquipsJson(const std::string& jsonText, bool checkHero) {
@@ -374,6 +460,26 @@ std::string UserData::makeAwardStr(const Json& triple) {
     return textOf(kind) + "." + textOf(id) + ":" + textOf(count);
 }
 
+namespace {
+
+// Name, icon, colour and frame of an award whose type, id and count are set.
+Award withLook(Award award, const std::string& described) {
+    if (award.type == "material" || award.type == "gem" || award.type == "card" || award.type == "equip") {
+        const std::optional<std::int64_t> id = wholeNumber(Json(award.id));
+        if (!id) {
+            cclog("UserData error: award id is not a number: " + described);
+            return award;
+        }
+        if (award.type == "equip") lookOfEquip(award, *id);
+        else lookOfItem(award, *id);
+    } else {
+        lookOfFixed(award);
+    }
+    return award;
+}
+
+}  // namespace
+
 Award UserData::getAward(const std::string& text) {
     Award award;
     if (text.empty()) return award;
@@ -387,19 +493,15 @@ Award UserData::getAward(const std::string& text) {
     award.id = text.substr(dot + 1, colon - dot - 1);
     const std::optional<double> count = toNumber(std::string_view(text).substr(colon + 1));
     award.count = count ? std::optional<std::int64_t>(clampedAmount(*count)) : std::nullopt;
+    return withLook(std::move(award), text);
+}
 
-    if (award.type == "material" || award.type == "gem" || award.type == "card" || award.type == "equip") {
-        const std::optional<std::int64_t> id = wholeNumber(Json(award.id));
-        if (!id) {
-            cclog("UserData error: award id is not a number: " + text);
-            return award;
-        }
-        if (award.type == "equip") lookOfEquip(award, *id);
-        else lookOfItem(award, *id);
-    } else {
-        lookOfFixed(award);
-    }
-    return award;
+Award UserData::getAward(const AwardRecord& record) {
+    Award award;
+    award.type = record.kind;
+    award.id = record.id;
+    award.count = record.count;
+    return withLook(std::move(award), record.kind + "." + record.id);
 }
 
 // ---- entries ----

@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "vestrano/data/game_data.h"
 #include "vestrano/object/enums.h"
@@ -29,6 +30,32 @@ struct Award {
     std::string frameUrl = "uires/ui_3rd/common/bg/frame_orange.png";
     // Never changed by getAward: every record is white.
     std::string_view quality = AWARD_QUALITY::WHITE;
+};
+
+class ReplyFields;
+
+// The day's marks: food bought today (the host's `food`), gold bought today (the system's own
+// `gold`) and whether this is the account's first login of the game (the host's `first_login` 1).
+struct DailyMarks {
+    std::int64_t foodBought = 0;
+    std::int64_t goldBought = 0;
+    bool firstLogin = false;
+};
+
+// One award as a server gives it: the triple [kind, id, count].
+struct AwardRecord {
+    std::string kind;  // "user", "material", "gem", "card", "equip", "rank" ...
+    std::string id;    // as written: "cash", "6"
+    std::int64_t count = 0;
+    bool operator==(const AwardRecord&) const = default;
+};
+using AwardList = std::vector<AwardRecord>;
+
+// What a purchase took: the currency ("gold", "cash" ...) and the signed amount the server
+// moved it by (negative: spent).
+struct Cost {
+    std::string kind;
+    std::int64_t amount = 0;
 };
 
 class UserData {
@@ -54,10 +81,14 @@ public:
     static void setChallengeTowerData(const Json& record);
     // The host's own daily marks: `food`, `first_login`.
     static Json getMarkData();
+    // What both mark records say, read: 0 and false for what they lack.
+    static DailyMarks getDailyMarks();
     static void setMarkData(const Json& record);
-    // An empty record when the host has none.
-    static Json getSystemRewardData();
-    static void setSystemRewardData(const Json& record);
+    // The ids of the notices whose awards were claimed, in the order claimed (the host's
+    // "systemreward" list; an entry that is not a whole number is left out). None when the host
+    // has none; a text that is not JSON raises.
+    static std::vector<std::int64_t> getSystemRewardData();
+    static void setSystemRewardData(const std::vector<std::int64_t>& ids);
 
     // ---- the host's clocks ----
     static std::int64_t getServerTime();
@@ -81,7 +112,8 @@ public:
     static std::string getVstActivityData();
     // Mercenary record: `my_role`, the player's heroes placed as mercenaries (each with `rid`).
     static void saveMercenaryData(const std::string& jsonText);
-    static const Json& getMercenaryData();
+    // The hero ids of `my_role` (entries without a whole-number `rid` left out).
+    static std::vector<std::int64_t> getMercenaryData();
     // The secret-room record; the secret-room screens write its `join_stat` in place.
     static void setSecretData(const Json& record);
     static Json& getSecretData();
@@ -119,11 +151,25 @@ public:
     static RowPtr getShopData(const Json& category1, const Json& category2, const Json& category3);
 
     // ---- awards: [kind, id, count] triples, "kind.id:count" strings and display records ----
+    // An award list of a reply: an array, or a record keyed "1".."n", of triples (each an
+    // array or a record keyed "1".."3") with a text kind, an id that is a text or a number and
+    // a whole-number count. The list is one grant: none (logged) when any entry is not such a
+    // triple, so a list applies whole or not at all.
+    static std::optional<AwardList> readAwards(const Json& list);
     // Applies an award list: its pill triples (material 6) add to the pill count the system
-    // keeps, then the whole text, pills included, goes to the host, which applies every
-    // triple (callers never add the amounts again). A text that is not JSON is logged and
-    // nothing is applied.
+    // keeps, then the whole list, pills included, goes to the host, which applies every
+    // triple (callers never add the amounts again).
+    static void applyAwards(const AwardList& awards);
+    // The text form of readAwards then applyAwards: a text that is not JSON, or not an award
+    // list, is logged and nothing is applied.
     static void parseAwardJson(const std::string& jsonText);
+    // The cost a reply names in its `cost_type` (a text) and `cost_num` (a whole number);
+    // none when it has neither. Only one of them, or one of the wrong kind, is a field that
+    // cannot be read (`fields` notes it).
+    static std::optional<Cost> readCost(ReplyFields& fields);
+    // Moves the named currency by the amount; a currency the player does not hold is logged
+    // and changes nothing.
+    static void applyCost(const Cost& cost);
     // New equipment records for the host's store; `checkHero` is passed on as it is.
     static void parseEquipsJson(const std::string& jsonText, bool checkHero = true);
     // "kind.id:count", numbers written without a fraction; the empty text (logged) for a value
@@ -132,6 +178,8 @@ public:
     // The display record of an award string; the defaults for the empty text and (logged)
     // for a text without a dot before a colon.
     static Award getAward(const std::string& text);
+    // The display record of one award.
+    static Award getAward(const AwardRecord& award);
 
     // ---- entries ----
     // JSON text of the activity record's `one_ride`, or "" without an activity record or one_ride.

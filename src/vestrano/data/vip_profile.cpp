@@ -8,6 +8,7 @@
 #include "vestrano/data/profile_lookup.h"
 #include "vestrano/helper/basic.h"
 #include "vestrano/module.h"
+#include "vestrano/value.h"
 
 namespace vestrano {
 
@@ -48,10 +49,9 @@ std::int64_t getCashAccForLevel(std::int64_t vip) { return clampedAmount(loadVip
 
 std::int64_t getCashToLevel(std::int64_t vip) {
     const std::int64_t here = getCashAccForLevel(vip);
-    const std::int64_t before = getCashAccForLevel(vip == INT64_MIN ? vip : vip - 1);
+    const std::int64_t before = getCashAccForLevel(subSaturated(vip, 1));
     if (here <= before) return 0;
-    // Two amounts within the range may still be further apart than it reaches.
-    return before < 0 && here > INT64_MAX + before ? INT64_MAX : here - before;
+    return subSaturated(here, before);
 }
 
 }  // namespace vestrano

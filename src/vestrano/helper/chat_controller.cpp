@@ -7,7 +7,13 @@
 #include <set>
 #include <utility>
 
+#include "host/host.h"
+#include "host/texts.h"
 #include "vestrano/data/game_data.h"
+#include "vestrano/data/player_core_data.h"
+#include "vestrano/mcplugin/loudspeakpanel.h"
+#include "vestrano/object/material.h"
+#include "vestrano/policy/stringtrial.h"
 #include "vestrano/error.h"
 #include "vestrano/helper/basic.h"
 #include "vestrano/module.h"
@@ -92,35 +98,30 @@ ChatRecord recordOf(const Json& element) {
     return r;
 }
 
-void fileNew(std::set<std::string>& touched, const std::string& channel, ChatRecord record) {
-    poolOf(state().newMsgPool, channel).push_back(std::move(record));
-    touched.insert(channel);
+void readIms(ChatBatch& batch, const Json& list) {
+    forEachElement(list, [&](const std::string&, const Json& e) { batch.push_back({CHAT_CHANNEL::WORLD, recordOf(e)}); });
 }
 
-void fileIms(std::set<std::string>& touched, const Json& list) {
-    forEachElement(list, [&](const std::string&, const Json& e) { fileNew(touched, CHAT_CHANNEL::WORLD, recordOf(e)); });
-}
-
-void fileHeadlines(std::set<std::string>& touched, const Json& list) {
+void readHeadlines(ChatBatch& batch, const Json& list) {
     forEachElement(list, [&](const std::string&, const Json& e) {
         ChatRecord r = recordOf(e);
-        if (r.uid != 0) return fileNew(touched, CHAT_CHANNEL::SPEAK, std::move(r));
+        if (r.uid != 0) return batch.push_back({CHAT_CHANNEL::SPEAK, std::move(r)});
         r.content = formatStringForMsg(r.content);
-        fileNew(touched, CHAT_CHANNEL::BULLETIN, std::move(r));
+        batch.push_back({CHAT_CHANNEL::BULLETIN, std::move(r)});
     });
 }
 
-void fileLegionTalks(std::set<std::string>& touched, const Json& list) {
+void readLegionTalks(ChatBatch& batch, const Json& list) {
     forEachElement(list, [&](const std::string&, const Json& e) {
         ChatRecord r = recordOf(e);
         r.type = textOf(field(e, "type"));
         if (*r.type == "cash_tree")
             r.content = formatText(getLocalString("E_STR_CHAT_MSG_SHAKE_GOLD_TREE_DESC"), {r.name});
-        fileNew(touched, CHAT_CHANNEL::LEGION, std::move(r));
+        batch.push_back({CHAT_CHANNEL::LEGION, std::move(r)});
     });
 }
 
-void fileLegionEvents(std::set<std::string>& touched, const Json& events) {
+void readLegionEvents(ChatBatch& batch, const Json& events) {
     forEachElement(events, [&](const std::string& key, const Json& e) {
         ChatRecord r = recordOf(e);
         r.id = wholeNumber(Json(key)).value_or(0);
@@ -129,7 +130,7 @@ void fileLegionEvents(std::set<std::string>& touched, const Json& events) {
         if (*r.type == "red_bag") r.content = getLocalString("E_STR_RED_BAG_CHAT");
         if (*r.type == "room")
             r.content = getLocalString("E_STR_CHAT_MSG_SECRET_ROOM_" + textOf(field(e, "flag")) + "_DESC");
-        fileNew(touched, CHAT_CHANNEL::LEGION, std::move(r));
+        batch.push_back({CHAT_CHANNEL::LEGION, std::move(r)});
     });
 }
 
@@ -146,14 +147,25 @@ std::set<std::pair<std::string, std::int64_t>> onceEventsOf(const ChatPool& pool
 void ChatController::load() { ModuleState<ChatControllerState>::create(); }
 void ChatController::destroy() { ModuleState<ChatControllerState>::destroy(); }
 
-void ChatController::addNewMsg(const Json& data) {
+ChatBatch ChatController::readNewMsgs(const Json& data) {
+    ChatBatch batch;
+    readIms(batch, field(data, "ims"));
+    readHeadlines(batch, field(data, "headlines"));
+    readLegionTalks(batch, field(data, "legiontalks"));
+    readLegionEvents(batch, field(data, "legionmsg"));
+    return batch;
+}
+
+void ChatController::addNewRecords(ChatBatch batch) {
     std::set<std::string> touched;
-    fileIms(touched, field(data, "ims"));
-    fileHeadlines(touched, field(data, "headlines"));
-    fileLegionTalks(touched, field(data, "legiontalks"));
-    fileLegionEvents(touched, field(data, "legionmsg"));
+    for (ChatEntry& entry : batch) {
+        poolOf(state().newMsgPool, entry.channel).push_back(std::move(entry.record));
+        touched.insert(entry.channel);
+    }
     for (const auto& channel : touched) keepNewest(poolOf(state().newMsgPool, channel), kPoolLimit);
 }
+
+void ChatController::addNewMsg(const Json& data) { addNewRecords(readNewMsgs(data)); }
 
 void ChatController::addOldMsg(const std::string& channel, ChatRecord record) {
     auto& pool = poolOf(state().oldMsgPool, channel);
@@ -235,6 +247,60 @@ std::string ChatController::headIconOf(const Json& heroId) {
     std::string url = row->get("Url");
     for (auto pos = url.find("_big"); pos != std::string::npos; pos = url.find("_big", pos + 5)) url.replace(pos, 4, "_icon");
     return "uires/ui_3rd/icon/" + url;
+}
+
+// ---- the commands of the chat ----
+
+ChatMessage::ChatMessage(std::string channel, const std::string& text, std::int64_t paidWith)
+    : channel_(std::move(channel)), text_(_getFilteredName(text)), paidWith_(paidWith) {
+    own_.uid = PlayerCoreData::getUID();
+    own_.name = PlayerCoreData::getPlayerName();
+    own_.content = text_;
+    own_.level = PlayerCoreData::getPlayerLevel();
+    own_.vip = PlayerCoreData::getPlayerVIP();
+    own_.headpic = ChatController::headIconOf(Json(PlayerCoreData::getPlayerHeadPic().id));
+    if (channel_ == CHAT_CHANNEL::LEGION) own_.type = "talk";
+}
+
+Json ChatMessage::args() const {
+    Json args{{"name", own_.name}, {"content", text_}};
+    if (paidWith_ == kSmallLoudspeaker) args["key"] = PlayerCoreData::getAuthKey();
+    return args;
+}
+
+std::optional<Refusal> ChatMessage::check() const {
+    const auto limit = static_cast<std::int64_t>(getGlobalIntegerValue("DialogLimit", 0));
+    if (text_.empty()) return refusal("E_STR_CHATINPUTISEMPTY");
+    if (host::texts().getNameLen(text_) > limit)
+        return Refusal{"E_STR_CHAT_LEGION_CHAT_NOT_30_WORD",
+                       formatText(getLocalString("E_STR_CHAT_LEGION_CHAT_NOT_30_WORD"), {FormatArg(limit)})};
+    if (paidWith_ != 0 && PlayerCoreData::getMaterialCount(paidWith_) < 1)
+        return refusal(paidWith_ == kSmallLoudspeaker ? "E_STR_CHAT_NOT_ENOUGH_XIAO" : "E_STR_CHAT_NOT_ENOUGH_DA");
+    return std::nullopt;
+}
+
+void ChatMessage::apply() const {
+    if (paidWith_ != 0)
+        if (auto m = Material::findById(paidWith_)) m->dec(1);
+    ChatRecord own = own_;
+    own.time = UserData::getServerTime();
+    ChatController::addNewRecords({{channel_, std::move(own)}});
+    // The player's own loudspeaker message starts the marquee at once.
+    if (channel_ == CHAT_CHANNEL::SPEAK) loudSpeakPanel_checkNewMsg();
+}
+
+RedBagOpen::RedBagOpen(std::int64_t id, std::string channel)
+    : Command(Json{{"id", id}}), id_(id), channel_(std::move(channel)) {}
+
+std::optional<AwardList> RedBagOpen::read(const Json& data) const {
+    ReplyFields fields(data);
+    AwardList awards = fields.read<AwardList>("awards", UserData::readAwards, {});
+    return fields.done(std::move(awards));
+}
+
+void RedBagOpen::apply(const AwardList& awards) const {
+    UserData::applyAwards(awards);
+    ChatController::removeOldMsg(channel_, "red_bag", id_);
 }
 
 }  // namespace vestrano

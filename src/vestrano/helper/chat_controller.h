@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+#include "vestrano/command.h"
+#include "vestrano/data/user_data.h"
 #include "vestrano/value.h"
 
 namespace vestrano {
@@ -45,6 +47,13 @@ struct ChatRecord {
     [[nodiscard]] bool isOnceEvent() const { return type && (*type == "red_bag" || *type == "room"); }
 };
 
+// A record on its way into a channel's new pool.
+struct ChatEntry {
+    std::string channel;
+    ChatRecord record;
+};
+using ChatBatch = std::vector<ChatEntry>;
+
 using ChatPool = std::deque<ChatRecord>;
 using ChatPoolPtr = std::shared_ptr<ChatPool>;
 
@@ -61,6 +70,9 @@ public:
     // content expanded as a system message), `legiontalks` and the guild events of `legionmsg`
     // to "legion". Each list is optional; lists may be arrays or records keyed "1".."n".
     static void addNewMsg(const Json& data);
+    // The two halves of addNewMsg: the records of the lists, in list order, and their filing.
+    static ChatBatch readNewMsgs(const Json& data);
+    static void addNewRecords(ChatBatch batch);
     static void addOldMsg(const std::string& channel, ChatRecord record);
 
     // The channel's pool sorted by time, oldest first (a channel never used gets an empty
@@ -90,6 +102,82 @@ public:
     // The icon path of a head hero id as `role.dat` gives it: its `Url` with "_big" made
     // "_icon", under "uires/ui_3rd/icon/"; "" for an absent id or an id without a row.
     static std::string headIconOf(const Json& heroId);
+};
+
+// ---- the commands of the chat (vestrano/command.h) ----
+
+// One chat message of the player's, whichever the channel: the text (through the word filter
+// before it goes), the loudspeaker it costs (0: none) and the player's own record, which
+// enters the store with the server's time once the server took the message.
+class ChatMessage {
+public:
+    ChatMessage(std::string channel, const std::string& text, std::int64_t paidWith);
+    // {"name", "content"}, and the auth key for a world message (the host masks it in every dump).
+    [[nodiscard]] Json args() const;
+    // An empty text, one longer than DialogLimit, or no loudspeaker to pay with.
+    [[nodiscard]] std::optional<Refusal> check() const;
+    void apply() const;
+
+private:
+    std::string channel_;
+    std::string text_;
+    std::int64_t paidWith_;
+    ChatRecord own_;
+};
+
+template <class Derived>
+class ChatSend : public Command<Derived, NoResult> {
+public:
+    [[nodiscard]] std::optional<Refusal> check() const { return message_.check(); }
+    [[nodiscard]] std::optional<NoResult> read(const Json&) const { return NoResult{}; }
+    void apply(const NoResult&) const { message_.apply(); }
+
+protected:
+    explicit ChatSend(ChatMessage message) : Command<Derived, NoResult>(message.args()), message_(std::move(message)) {}
+
+private:
+    ChatMessage message_;
+};
+
+// Sends share one in-flight key: one message at a time, whatever the channel.
+inline constexpr const char* kChatSendKey = "chat-send";
+inline constexpr std::int64_t kSmallLoudspeaker = 38;  // a world message's price
+inline constexpr std::int64_t kBigLoudspeaker = 39;    // a loudspeaker message's price
+
+// im of message: a world message.
+class WorldChat : public ChatSend<WorldChat> {
+public:
+    static constexpr CommandInfo kInfo{"im", "message", ChatController::kModulePath, kChatSendKey};
+    explicit WorldChat(const std::string& text) : ChatSend(ChatMessage(CHAT_CHANNEL::WORLD, text, kSmallLoudspeaker)) {}
+};
+
+// legiontalk of message: a guild message.
+class GuildChat : public ChatSend<GuildChat> {
+public:
+    static constexpr CommandInfo kInfo{"legiontalk", "message", ChatController::kModulePath, kChatSendKey};
+    explicit GuildChat(const std::string& text) : ChatSend(ChatMessage(CHAT_CHANNEL::LEGION, text, 0)) {}
+};
+
+// headline of message: a loudspeaker message; the marquee shows it at once.
+class LoudspeakerChat : public ChatSend<LoudspeakerChat> {
+public:
+    static constexpr CommandInfo kInfo{"headline", "message", ChatController::kModulePath, kChatSendKey};
+    explicit LoudspeakerChat(const std::string& text)
+        : ChatSend(ChatMessage(CHAT_CHANNEL::SPEAK, text, kBigLoudspeaker)) {}
+};
+
+// open_chat_bag of redbag: a guild red envelope the player opens. Its awards are granted and
+// the envelope leaves the channel's listed records.
+class RedBagOpen : public Command<RedBagOpen, AwardList> {
+public:
+    static constexpr CommandInfo kInfo{"open_chat_bag", "redbag", ChatController::kModulePath, "chat-red-bag"};
+    RedBagOpen(std::int64_t id, std::string channel);
+    [[nodiscard]] std::optional<AwardList> read(const Json& data) const;
+    void apply(const AwardList& awards) const;
+
+private:
+    std::int64_t id_;
+    std::string channel_;
 };
 
 }  // namespace vestrano

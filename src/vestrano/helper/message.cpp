@@ -8,15 +8,21 @@
 
 namespace vestrano {
 
+void Message::postOn(host::RequestChannel& channel, bool background, const std::string& act, const std::string& mod,
+                     const std::string& argsJson, host::ReplyFn response) {
+    const std::string url = host::globalData().getGameServerUrl();
+    if (background) channel.RequestPostBackground2(url, act, mod, argsJson, std::move(response));
+    else channel.RequestPost2(url, act, mod, argsJson, std::move(response));
+}
+
 void Message::sendPost(const std::string& act, const std::string& mod, const std::string& argsJson,
                        host::ReplyFn response) {
-    host::messages().RequestPost2(host::globalData().getGameServerUrl(), act, mod, argsJson, std::move(response));
+    postOn(host::messages(), false, act, mod, argsJson, std::move(response));
 }
 
 void Message::sendBackGroundPost(const std::string& act, const std::string& mod, const std::string& argsJson,
                                  host::ReplyFn response) {
-    host::messages().RequestPostBackground2(host::globalData().getGameServerUrl(), act, mod, argsJson,
-                                            std::move(response));
+    postOn(host::messages(), true, act, mod, argsJson, std::move(response));
 }
 
 void Message::requestFeedBackPost(const std::string& content, host::ReplyFn response) {
@@ -51,6 +57,7 @@ Reply Message::readReply(std::string_view replyText) {
     Reply r;
     r.code = code.get<double>();
     r.desc = strField(reply, "desc");
+    r.serverTime = intField(reply, "serverTime", 0);
     if (r.code != 0) {
         cclog("request error : " + r.desc);
         return r;

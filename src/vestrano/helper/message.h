@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "host/request.h"
 #include "vestrano/value.h"
@@ -20,6 +21,15 @@ struct Reply {
     double code = 0;         // as sent; features with codes of their own read it
     std::string desc;
     Json data = Json::object();  // an empty record when the reply has none
+    std::int64_t serverTime = 0;  // the server's clock the reply was stamped with, 0 without one
+
+    // A reply the reader accepted, holding `data`.
+    static Reply accepted(Json data) {
+        Reply r;
+        r.ok = true;
+        r.data = std::move(data);
+        return r;
+    }
 };
 
 class Message {
@@ -33,6 +43,9 @@ public:
     // A request the player did not start (no waiting screen).
     static void sendBackGroundPost(const std::string& act, const std::string& mod, const std::string& argsJson,
                                    host::ReplyFn response);
+    // Either of the two on a channel of the caller's own (GetNewInst).
+    static void postOn(host::RequestChannel& channel, bool background, const std::string& act, const std::string& mod,
+                       const std::string& argsJson, host::ReplyFn response);
     // A feedback text; no server address is added.
     static void requestFeedBackPost(const std::string& content, host::ReplyFn response);
 

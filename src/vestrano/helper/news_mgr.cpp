@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "host/global_data.h"
 #include "host/host.h"
@@ -87,13 +88,9 @@ NewsRecord newsOf(const Json& e) {
     return r;
 }
 
-void onNewsReply(bool isAll, const std::string& replyText) {
-    // A reply that comes after the module was torn down has nobody to go to.
-    if (!ModuleState<NewsManagerState>::exists()) return;
-    const Reply reply = Message::readReply(replyText);
-    if (!reply.ok) return;
-    NewsManager::parseNewsData(reply.data, isAll);
-    ChatController::addNewMsg(reply.data);
+// What follows an applied poll: the chat list and the marquee look for new messages.
+void afterPoll(const SettledOf<NewsPoll>& settled) {
+    if (!settled.applied()) return;
     UiMan::sendMessage(UiMan::MSG::CHAT_HAVE_NEW_MEEEAGE, Json::object());
     loudSpeakPanel_checkNewMsg();
 }
@@ -125,19 +122,37 @@ void NewsManager::startNewsSchedule() {
 void NewsManager::stopNewsSchedule() { stopTimerOf(state()); }
 
 void NewsManager::requestNews(bool isAll) {
-    const bool inGuild = intField(LegionData::getData(), "id", -1) > 0;
-    const Json args{{"all", isAll ? 1 : 0}, {"legion", inGuild ? 1 : 0}};
-    state().msgInst->RequestPost2(host::globalData().getGameServerUrl(), "get", "message", json::encode(args),
-                                  [isAll](const std::string& reply) { onNewsReply(isAll, reply); });
+    // A reply that comes after the module was loaded again or torn down has nobody to go to.
+    sendCommand(NewsPoll(isAll), ModuleState<NewsManagerState>::loadRef(), afterPoll, state().msgInst);
 }
 
-void NewsManager::parseNewsData(const Json& data, bool /*isAll*/) {
-    auto& news = state().newsData;
+void NewsManager::parseNewsData(const Json& data, bool /*isAll*/) { addNews(readNews(data)); }
+
+std::vector<NewsRecord> NewsManager::readNews(const Json& data) {
+    std::vector<NewsRecord> out;
     const Json& messages = field(data, "messages");
     if (messages.is_array() || messages.is_object())
-        for (const auto& e : messages) news.push_back(newsOf(e));
+        for (const auto& e : messages) out.push_back(newsOf(e));
+    return out;
+}
+
+void NewsManager::addNews(std::vector<NewsRecord> records) {
+    auto& news = state().newsData;
+    news.insert(news.end(), std::make_move_iterator(records.begin()), std::make_move_iterator(records.end()));
     std::stable_sort(news.begin(), news.end(), [](const NewsRecord& a, const NewsRecord& b) { return a.time > b.time; });
     if (news.size() > kNewsLimit) news.resize(kNewsLimit);
+}
+
+NewsPoll::NewsPoll(bool isAll)
+    : Command(Json{{"all", isAll ? 1 : 0}, {"legion", LegionData::inGuild() ? 1 : 0}}) {}
+
+std::optional<NewsBatch> NewsPoll::read(const Json& data) const {
+    return NewsBatch{NewsManager::readNews(data), ChatController::readNewMsgs(data)};
+}
+
+void NewsPoll::apply(const NewsBatch& batch) const {
+    NewsManager::addNews(batch.news);
+    ChatController::addNewRecords(batch.chat);
 }
 
 const std::vector<NewsRecord>& NewsManager::getNewsData() { return state().newsData; }

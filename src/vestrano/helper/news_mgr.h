@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "host/scheduler.h"
+#include "vestrano/command.h"
+#include "vestrano/helper/chat_controller.h"
 #include "vestrano/value.h"
 
 namespace vestrano {
@@ -41,12 +43,30 @@ public:
     static void stopNewsSchedule();
     // Sends one poll: {"all": 1 or 0, "legion": 1 when the player is in a guild, else 0}.
     static void requestNews(bool isAll);
-    // Turns `messages` of a reply into news records, newest first.
+    // Turns `messages` of a reply into news records and adds them to the list, newest first.
     static void parseNewsData(const Json& data, bool isAll);
+    // Its two halves: the records of `messages`, in list order, and their entry into the list.
+    static std::vector<NewsRecord> readNews(const Json& data);
+    static void addNews(std::vector<NewsRecord> records);
 
     // The news list, newest first.
     static const std::vector<NewsRecord>& getNewsData();
     static std::optional<host::TimerId> scheduleId();
+};
+
+// get of message: one poll, on the poll's own channel. Its reply holds the news (`messages`)
+// and the new chat traffic (chat elements that are not records are logged and dropped).
+struct NewsBatch {
+    std::vector<NewsRecord> news;
+    ChatBatch chat;
+};
+class NewsPoll : public Command<NewsPoll, NewsBatch> {
+public:
+    static constexpr CommandInfo kInfo{"get", "message", NewsManager::kModulePath};
+    // {"all": 1 or 0, "legion": 1 when the player is in a guild, else 0}.
+    explicit NewsPoll(bool isAll);
+    [[nodiscard]] std::optional<NewsBatch> read(const Json& data) const;
+    void apply(const NewsBatch& batch) const;
 };
 
 }  // namespace vestrano

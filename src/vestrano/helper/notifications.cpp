@@ -44,12 +44,9 @@ std::optional<double> harvestFood() {
 std::optional<double> trainingCenter() {
     if (!above(getGlobalIntegerValue("TrainingOpenLevel"))) return std::nullopt;
     std::optional<double> earliest;
-    const Json seats = PlayerCoreData::getTrainingData();
-    if (!seats.is_array() && !seats.is_object()) return std::nullopt;
-    for (const Json& seat : seats) {
-        const double level = numField(seat, "level", -1);
-        const double time = numField(seat, "time");
-        if (level > -1 && time > 0) earliest = std::min(earliest.value_or(time), time);
+    for (const TrainingSeat& seat : PlayerCoreData::getTrainingData()) {
+        const auto time = static_cast<double>(seat.time.value_or(0));
+        if (seat.level > -1 && time > 0) earliest = std::min(earliest.value_or(time), time);
     }
     return earliest;
 }
@@ -71,8 +68,7 @@ std::optional<double> rank() {
 
 std::optional<double> hung() {
     if (DuplicateData::getProgress() < 1) return std::nullopt;
-    const Json& hungRecord = field(DuplicateData::getDuplicateData(), "hung");
-    const double start = jsonNumber(field(hungRecord, "start_time")).value_or(0);
+    const auto start = static_cast<double>(DuplicateData::getHungStartTime());
     if (start > 0 && start + kIdleCap > now()) return start + kIdleCap;
     return std::nullopt;
 }

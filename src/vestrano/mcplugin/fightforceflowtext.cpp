@@ -1,14 +1,15 @@
 #include "vestrano/mcplugin/fightforceflowtext.h"
 
-#include <cstdlib>
 #include <string>
 
 #include "host/actions.h"
 #include "host/director.h"
 #include "host/host.h"
 #include "host/window_manager.h"
+#include "vestrano/data/amounts.h"
 #include "vestrano/lifetime.h"
 #include "vestrano/module.h"
+#include "vestrano/value.h"
 
 namespace vestrano {
 
@@ -23,6 +24,12 @@ host::Widget atlas(host::Widget parent, const char* name, const char* image, dou
     a.setAnchorPoint({1, 0.5});
     parent.addChild(a);
     return a;
+}
+
+// How far the fight force moved, either way: the totals are saturated sums of the heroes', so
+// one may be at an end of the range and the other anywhere.
+std::int64_t change(std::int64_t before, std::int64_t now) {
+    return now > before ? subSaturated(now, before) : subSaturated(before, now);
 }
 
 void removeOverlay(FightForceFlowText& self) {
@@ -94,14 +101,14 @@ void FightForceFlowText::tick(std::int64_t before, std::int64_t now, double dt) 
     remaining -= dt;
     if (remaining <= 0) return finish(before, now);
     const double f = 1 - remaining / kCountSeconds;
-    const auto d = static_cast<std::int64_t>(static_cast<double>(std::llabs(now - before)) * f);
+    const auto d = clampedAmount(static_cast<double>(change(before, now)) * f);
     (now > before ? add : reduce).setStringValue(":" + std::to_string(d));
-    base.setStringValue(std::to_string(now > before ? before + d : before - d));
+    base.setStringValue(std::to_string(now > before ? addSaturated(before, d) : subSaturated(before, d)));
 }
 
 void FightForceFlowText::finish(std::int64_t before, std::int64_t now) {
     base.setStringValue(std::to_string(now));
-    (now > before ? add : reduce).setStringValue(":" + std::to_string(std::llabs(now - before)));
+    (now > before ? add : reduce).setStringValue(":" + std::to_string(change(before, now)));
     stopTimer();
 }
 

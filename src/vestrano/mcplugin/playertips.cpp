@@ -4,6 +4,7 @@
 
 #include "host/host.h"
 #include "host/player.h"
+#include "vestrano/data/amounts.h"
 #include "vestrano/data/game_data.h"
 #include "vestrano/data/legion_data.h"
 #include "vestrano/data/player_core_data.h"
@@ -33,7 +34,8 @@ struct LevelShown {
 
 LevelShown levelShown() {
     LevelShown s{PlayerCoreData::getPlayerLevel(), PlayerCoreData::getPlayerExp(), 0};
-    s.span = getPlayerLevelUpExp(s.level);
+    // An experience no table can hold has no span to count in, like a level without a row.
+    s.span = inWholeRange(s.exp) ? getPlayerLevelUpExp(s.level) : 0;
     host::PlayerCore& player = host::player();
     player.JudegeIsReachMaxLevel(s.level, 0);
     if (player.IsReachMaxLevelAndFullExp()) {
@@ -93,12 +95,11 @@ private:
         // A level without a span (no row in level.dat) counts as complete: a full bar and
         // nothing still needed, instead of a division by zero.
         bar_.setPercent(s.span == 0 ? 100.0 : static_cast<double>(s.exp) / static_cast<double>(s.span) * 100.0);
-        needed_.setText(formatText("%d", {FormatArg(s.span == 0 ? 0 : s.span - s.exp)}));
+        needed_.setText(formatText("%d", {FormatArg(s.span == 0 ? 0 : subSaturated(s.span, s.exp))}));
         playerId_.setText(PlayerCoreData::getOpenID());
-        const Json& legion = LegionData::getData();
-        league_.setText(strField(legion, "name"));
-        const std::int64_t legionLevel = intField(legion, "lv", 0);
-        leagueLevel_.setText(legionLevel > 0 ? std::to_string(legionLevel) : "");
+        const GuildSummary guild = LegionData::getSummary();
+        league_.setText(guild.name);
+        leagueLevel_.setText(guild.level > 0 ? std::to_string(guild.level) : "");
     }
 
     // The price is only shown and checked here; the name screen's reply carries the charge.
@@ -138,6 +139,7 @@ void PlayerTips::closePanel() {
 }
 
 std::int64_t getPlayerLevelUpExp(std::int64_t level) {
+    if (!inWholeRange(level)) return 0;
     double xp = 0, previous = 0;
     for (const RowPtr& row : GameData::instance().getArrayData(PlayerTips::kLevelTable)) {
         const std::optional<double> rowLevel = row->number("Level");
@@ -145,7 +147,7 @@ std::int64_t getPlayerLevelUpExp(std::int64_t level) {
         if (*rowLevel == static_cast<double>(level)) xp = row->number("Xp").value_or(0);
         if (*rowLevel == static_cast<double>(level - 1)) previous = row->number("Xp").value_or(0);
     }
-    return static_cast<std::int64_t>(xp - previous);
+    return clampedAmount(xp - previous);
 }
 
 std::string leadHeroFrameUrl() {

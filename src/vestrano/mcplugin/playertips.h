@@ -28,7 +28,8 @@ public:
 };
 
 // The experience span of a level: Xp of the level.dat row of `level` minus Xp of the row of
-// `level` - 1 (a missing row counts 0; of several rows for one level, the last counts).
+// `level` - 1 (a missing row counts 0; of several rows for one level, the last counts). A level
+// beyond what a table holds (`inWholeRange`) has no row: its span is 0.
 std::int64_t getPlayerLevelUpExp(std::int64_t level);
 
 // The frame of the lead hero's quality colour (the first hero in fight-force order whose id is

@@ -113,13 +113,10 @@ std::vector<std::int64_t> SelectHeadPanel::offeredIds() {
         ids.push_back(hero.id);
         listed.insert(hero.id);
     }
-    const Json cards = PlayerCoreData::getVXObjectsID(host::OBJECT_TYPE_ROLE_CARD);
-    if (!cards.is_array()) return ids;
-    for (const Json& item : cards) {
-        const std::optional<std::int64_t> id = wholeNumber(item);
-        if (!id || listed.count(*id) || PlayerCoreData::getRoleCardCountById(*id) <= 0) continue;
-        ids.push_back(*id);
-        listed.insert(*id);
+    for (const std::int64_t id : PlayerCoreData::getVXObjectsID(host::OBJECT_TYPE_ROLE_CARD)) {
+        if (listed.count(id) || PlayerCoreData::getRoleCardCountById(id) <= 0) continue;
+        ids.push_back(id);
+        listed.insert(id);
     }
     return ids;
 }

@@ -59,7 +59,7 @@ void Material::add(std::int64_t n) const {
 }
 
 void Material::dec(std::int64_t n) const {
-    if (id == kPill) return changePill(-n, false);
+    if (id == kPill) return changePill(negSaturated(n), false);
     material->Dec(n);
 }
 

@@ -233,6 +233,8 @@ void Role::setExp(std::int64_t exp) const { role->SetExp(exp); }
 
 double Role::getExpPercent() const {
     const std::int64_t level = getLevel();
+    // A level beyond what a table holds has no row, so no span to count in.
+    if (!inWholeRange(level)) return 0;
     const std::int64_t lower = level - 1 <= 0 ? level : level - 1;
     auto xp = [](std::int64_t n) {
         RowPtr r = getRoleLevelData(n);
@@ -288,7 +290,7 @@ std::int64_t Role::getGrouthAddStat(double growth, std::string_view attr) const 
                                                                    : nullptr;
     if (!column) return 0;
     const double m = double(std::max<std::int64_t>(getLevel(), 20));
-    return static_cast<std::int64_t>(std::floor(rowNumber(column, "getGrouthAddStat") * growth * m / 20));
+    return clampedAmount(std::floor(rowNumber(column, "getGrouthAddStat") * growth * m / 20));
 }
 
 Soldier Role::getSoldier() const {
@@ -344,9 +346,8 @@ std::shared_ptr<host::EquipObject> Role::getMaxEquipObj(const std::string& slot)
     double mark = 0;
     if (auto worn = PlayerCoreData::getEquipById(getEquipIdByType(slot))) mark = score(*worn);
     std::shared_ptr<host::EquipObject> best;
-    for (const Json& eid : PlayerCoreData::getVXObjectsID(host::OBJECT_TYPE_EQUIP)) {
-        auto n = jsonNumber(eid);
-        auto e = n ? PlayerCoreData::getEquipById(static_cast<std::int64_t>(*n)) : nullptr;
+    for (const std::int64_t eid : PlayerCoreData::getVXObjectsID(host::OBJECT_TYPE_EQUIP)) {
+        auto e = PlayerCoreData::getEquipById(eid);
         if (!e || e->GetOwnerID() > 0) continue;
         RowPtr r = Equip::getDataById(e->GetTableID());
         if (!r || r->get("Slot") != slot || !Equip{e->GetID(), e}.isSuit(id)) continue;

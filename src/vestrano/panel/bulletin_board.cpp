@@ -108,23 +108,6 @@ Json decodeStored(const std::string& text, const char* what) {
     }
 }
 
-// The awards of a claimed notice: its line per award, applied, and the id kept as claimed.
-void applyClaim(std::int64_t id, const Json& data) {
-    const Json& awards = field(data, "awards");
-    std::vector<std::string> lines;
-    for (const Json& triple : listItems(awards)) {
-        const Award award = UserData::getAward(UserData::makeAwardStr(triple));
-        lines.push_back(formatText(getLocalString("E_STR_GAIN_ANYTHING"),
-                                   {FormatArg(award.name), FormatArg(" X"), FormatArg(award.count.value_or(0))}));
-    }
-    if (!lines.empty()) GameController::showPrompts(lines);
-    if (!awards.is_null()) UserData::parseAwardJson(json::encode(awards));
-    Json claimed = Json::array();
-    for (std::int64_t c : idOrder(UserData::getSystemRewardData())) claimed.push_back(c);
-    claimed.push_back(id);
-    UserData::setSystemRewardData(claimed);
-}
-
 class BulletinBoardScreen : public Screen<BulletinBoardScreen, BulletinBoard> {
 public:
     static constexpr ScreenDecl kScreen{"bulletin-board-vst", "panel/bulletin_board_panel.json", "notice_bg_img",
@@ -277,7 +260,7 @@ private:
         r.mod = "user";
         r.args = Json{{"id", id}};
         r.inFlightKey = "get_systemreward";
-        r.apply = [id](const Json& data) { applyClaim(id, data); };
+        r.apply = [id](const Json& data) { NoticeClaim(id).settle(Reply::accepted(data)); };
         r.redraw = [this, id](const Json&) {
             claimed_.insert(id);
             if (selected_ == id) setClaimable(false);
@@ -298,18 +281,9 @@ private:
     std::int64_t selected_ = 0;
 };
 
-void afterReply(int openSignIn, const std::string& replyText) {
-    const Reply reply = Message::readReply(replyText);
-    if (!reply.ok) return;
-    try {
-        const Json whole = json::decode(replyText);
-        BulletinBoard::instance().replyTime = intField(whole, "serverTime", 0);
-    } catch (const Error&) {
-    }
-    Json cache = intField(reply.data, "has_new", 0) == 1 ? Json::array() : BulletinBoard::readCache();
-    BulletinBoard::mergeRecords(cache, field(reply.data, "rewards"));
-    // No notices are stored as "[]" (the encoder writes every empty container as "{}").
-    GameController::setStringForKey(BulletinBoard::kCacheKey, cache.empty() ? "[]" : json::encode(cache));
+// The board, or the sign-in, once the notices are in.
+void afterList(int openSignIn, const SettledOf<NoticeList>& settled) {
+    if (!settled.applied()) return;
     if (openSignIn != 1 || hasUnseenPopUp()) return BulletinBoard::showBoard(openSignIn);
     openSignInWhenReached();
 }
@@ -356,7 +330,10 @@ std::set<std::int64_t> BulletinBoard::tappedIds() {
     return idSet(decodeStored(GameController::getStringForKey(kTappedKey), "tapped ids"));
 }
 
-std::set<std::int64_t> BulletinBoard::claimedIds() { return idSet(UserData::getSystemRewardData()); }
+std::set<std::int64_t> BulletinBoard::claimedIds() {
+    const std::vector<std::int64_t> ids = UserData::getSystemRewardData();
+    return {ids.begin(), ids.end()};
+}
 
 std::int64_t BulletinBoard::now() {
     const std::int64_t t = UserData::getServerTime();
@@ -378,7 +355,17 @@ void requestSystemReward(int openSignIn) {
         GameController::showPrompts(formatText(getLocalString("E_STR_GO_OPEN"), {FormatArg(gate)}), COLOR_TYPE::RED);
         return;
     }
-    // The newest cached notice (the first of equal ids) says what the client holds already.
+    // A reply to an earlier load of the module has no board to open.
+    sendCommand(NoticeList::fromCache(), ModuleState<BulletinBoard>::loadRef(),
+                [openSignIn](const SettledOf<NoticeList>& settled) { afterList(openSignIn, settled); });
+}
+
+// ---- the commands ----
+
+NoticeList::NoticeList(std::int64_t newestId, std::int64_t version)
+    : Command(Json{{"id", newestId}, {"version", version}}) {}
+
+NoticeList NoticeList::fromCache() {
     std::int64_t id = 0, version = 0;
     bool any = false;
     for (const Json& r : listItems(BulletinBoard::readCache())) {
@@ -387,13 +374,45 @@ void requestSystemReward(int openSignIn) {
         id = idOf(r);
         version = intField(r, "Version", 0);
     }
-    LifeRef load = ModuleState<BulletinBoard>::loadRef();
-    Message::sendPost("new_systemreward", "user", json::encode(Json{{"id", id}, {"version", version}}),
-                      [openSignIn, load](const std::string& replyText) {
-                          // A reply to an earlier load of the module has no board to open.
-                          if (!load.alive()) return;
-                          afterReply(openSignIn, replyText);
-                      });
+    return NoticeList(id, version);
+}
+
+std::optional<NoticeBatch> NoticeList::readReply(const Reply& reply) const {
+    ReplyFields fields(reply.data);
+    NoticeBatch batch{fields.whole("has_new", 0) == 1, {}, reply.serverTime};
+    for (Json& r : listItems(field(reply.data, "rewards")))
+        if (r.is_object()) batch.records.push_back(std::move(r));
+    return fields.done(std::move(batch));
+}
+
+void NoticeList::apply(const NoticeBatch& batch) const {
+    BulletinBoard::instance().replyTime = batch.serverTime;
+    Json cache = batch.replace ? Json::array() : BulletinBoard::readCache();
+    BulletinBoard::mergeRecords(cache, Json(batch.records));
+    // No notices are stored as "[]" (the encoder writes every empty container as "{}").
+    GameController::setStringForKey(BulletinBoard::kCacheKey, cache.empty() ? "[]" : json::encode(cache));
+}
+
+NoticeClaim::NoticeClaim(std::int64_t noticeId) : Command(Json{{"id", noticeId}}), id_(noticeId) {}
+
+std::optional<AwardList> NoticeClaim::read(const Json& data) const {
+    ReplyFields fields(data);
+    AwardList awards = fields.read<AwardList>("awards", UserData::readAwards, {});
+    return fields.done(std::move(awards));
+}
+
+void NoticeClaim::apply(const AwardList& awards) const {
+    std::vector<std::string> lines;
+    for (const AwardRecord& record : awards) {
+        const Award award = UserData::getAward(record);
+        lines.push_back(formatText(getLocalString("E_STR_GAIN_ANYTHING"),
+                                   {FormatArg(award.name), FormatArg(" X"), FormatArg(award.count.value_or(0))}));
+    }
+    if (!lines.empty()) GameController::showPrompts(lines);
+    UserData::applyAwards(awards);
+    std::vector<std::int64_t> claimed = UserData::getSystemRewardData();
+    claimed.push_back(id_);
+    UserData::setSystemRewardData(claimed);
 }
 
 }  // namespace vestrano

@@ -6,7 +6,10 @@
 // opens it.
 #include <cstdint>
 #include <set>
+#include <vector>
 
+#include "vestrano/command.h"
+#include "vestrano/data/user_data.h"
 #include "vestrano/value.h"
 
 namespace vestrano {
@@ -42,5 +45,37 @@ public:
 
 // `openSignIn` 1 at login (the host), 0 from the city's notice button.
 void requestSystemReward(int openSignIn);
+
+// new_systemreward of user: the notices newer than the newest one held, named by its id and
+// version. `has_new` 1 drops the held notices first; the reply's serverTime is kept as the
+// board's clock while the host's reads 0. Records that are not records are dropped.
+struct NoticeBatch {
+    bool replace = false;
+    std::vector<Json> records;
+    std::int64_t serverTime = 0;
+};
+class NoticeList : public Command<NoticeList, NoticeBatch> {
+public:
+    static constexpr CommandInfo kInfo{"new_systemreward", "user", BulletinBoard::kModulePath};
+    NoticeList(std::int64_t newestId, std::int64_t version);
+    // The newest held notice (the first of equal ids), or id and version 0 without one.
+    static NoticeList fromCache();
+    [[nodiscard]] std::optional<NoticeBatch> readReply(const Reply& reply) const;
+    void apply(const NoticeBatch& batch) const;
+};
+
+// get_systemreward of user: the awards of one notice. They are granted and shown, one line
+// each, and the notice counts as claimed (a claim without awards too).
+class NoticeClaim : public Command<NoticeClaim, AwardList> {
+public:
+    static constexpr CommandInfo kInfo{"get_systemreward", "user", BulletinBoard::kModulePath, "get_systemreward"};
+    explicit NoticeClaim(std::int64_t noticeId);
+    [[nodiscard]] std::optional<AwardList> read(const Json& data) const;
+    void apply(const AwardList& awards) const;
+    [[nodiscard]] std::int64_t noticeId() const { return id_; }
+
+private:
+    std::int64_t id_;
+};
 
 }  // namespace vestrano

@@ -18,6 +18,7 @@
 #include "vestrano/data/game_data.h"
 #include "vestrano/data/legion_data.h"
 #include "vestrano/data/player_core_data.h"
+#include "vestrano/data/player_core_data_commands.h"
 #include "vestrano/data/user_data.h"
 #include "vestrano/helper/basic.h"
 #include "vestrano/helper/chat_controller.h"
@@ -60,7 +61,7 @@ const EventButton* eventButtonOf(const ChatRecord& record) {
     return nullptr;
 }
 
-bool inGuild() { return intField(LegionData::getData(), "id", -1) > 0; }
+bool inGuild() { return LegionData::inGuild(); }
 
 // "%02d:%02d" of the device's local hour and minute; "" for a record without a time.
 std::string timeLabel(const std::optional<std::int64_t>& time) {
@@ -284,10 +285,7 @@ private:
     void openRedBag(host::ui::Button button, std::int64_t id, const std::string& channel) {
         request(ScreenRequest{
             "open_chat_bag", "redbag", Json{{"id", id}}, "chat-red-bag",
-            [id, channel](const Json& data) {
-                if (data.contains("awards")) UserData::parseAwardJson(json::encode(data["awards"]));
-                ChatController::removeOldMsg(channel, "red_bag", id);
-            },
+            [id, channel](const Json& data) { RedBagOpen(id, channel).settle(Reply::accepted(data)); },
             [this, button](const Json& data) mutable {
                 button.setVisible(false);
                 if (data.contains("awards")) showAwards(data["awards"]);
@@ -410,15 +408,7 @@ private:
     void buy(std::int64_t shopId, std::int64_t count) {
         request(ScreenRequest{
             "buy", "inventory", Json{{"id", shopId}, {"num", count}}, "chat-buy",
-            [](const Json& data) {
-                if (data.contains("cost_type") && data.contains("cost_num")) {
-                    const std::int64_t delta = intField(data, "cost_num", 0);
-                    const Json& kind = data["cost_type"];
-                    if (kind == "gold") PlayerCoreData::addGoldDelta(delta);
-                    else if (kind == "cash") PlayerCoreData::addCashDelta(delta);
-                }
-                if (data.contains("awards")) UserData::parseAwardJson(json::encode(data["awards"]));
-            },
+            [shopId, count](const Json& data) { BuyItem(shopId, count).settle(Reply::accepted(data)); },
             [this](const Json&) {
                 GameController::showPrompts(getLocalString("E_STR_BUY_SUCCEED"), COLOR_TYPE::GREEN);
                 updateMaterialInfo();

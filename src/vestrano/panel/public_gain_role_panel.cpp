@@ -226,7 +226,7 @@ private:
         host::SelfObject* self = tavernCounters();
         if (self == nullptr) return;
         const bool free = self->GetTavernCommonCount() < PublicGainRolePanel::kFreeGoldRecruits &&
-                          self->GetTavernCommonFree() - UserData::getServerTime() <= 0;
+                          subSaturated(self->GetTavernCommonFree(), UserData::getServerTime()) <= 0;
         if (!free) {
             const auto token = Material::findById(PublicGainRolePanel::kTavernToken);
             if (!token || token->getCount() <= 0) {
@@ -246,7 +246,7 @@ private:
     void doCashSolicit() {
         host::SelfObject* self = tavernCounters();
         if (self == nullptr) return;
-        const bool free = self->GetTavernCashFree() - UserData::getServerTime() <= 0;
+        const bool free = subSaturated(self->GetTavernCashFree(), UserData::getServerTime()) <= 0;
         if (!free && static_cast<double>(PlayerCoreData::getCashValue()) < getGlobalIntegerValue("TempleCashBuyRoleOnce")) {
             GameController::showPrompts(getLocalString("E_STR_CASH_NOT_ENOUGH"), COLOR_TYPE::RED);
             return;
@@ -273,7 +273,7 @@ private:
         r.apply = [counters = std::move(counters), tavernParts = std::move(tavernParts)](const Json& data) {
             const Json none = Json::object();
             counters(data.contains("tavern") && data["tavern"].is_object() ? data["tavern"] : none);
-            if (data.contains("awards")) UserData::parseAwardJson(json::encode(data["awards"]));
+            if (data.contains("awards")) UserData::applyAwards(UserData::readAwards(data["awards"]).value_or(AwardList{}));
             const std::int64_t rid = intField(data, "rid", 0);
             if (auto card = RoleCard::findById(rid)) card->add(1);
             for (const std::string& part : tavernParts) seams::TavernMainPanel_update(part);

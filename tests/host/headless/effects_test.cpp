@@ -152,6 +152,9 @@ TEST(Effects, DamageNumbersFlyUpFadeAndLeaveAndAPlainMissShowsNothing) {
     WidgetPtr hit = f.fx.GenerateAction(3, 250, {20, 20});
     Widget w(hit);
     EXPECT_EQ(w.getText(), "critical -250");
+    // A loss is shown negative whichever sign it came with, also the smallest number.
+    EXPECT_EQ(Widget(f.fx.GenerateAction(0, -250, {20, 20})).getText(), "-250");
+    EXPECT_EQ(Widget(f.fx.GenerateAction(0, INT64_MIN, {20, 20})).getText(), "-9223372036854775808");
     f.icon.addChild(w);
     hit.reset();  // the parent owns it now
     f.h.advance(0.5);

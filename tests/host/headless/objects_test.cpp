@@ -356,6 +356,11 @@ TEST(VxTools, AwardsTooLargeToAddStopAtTheLargestCount) {
     EXPECT_EQ(host::player().getGemObjectByID(203)->GetCount(), INT64_MAX);
     host::player().getGemObjectByID(203)->Dec(INT64_MIN);
     EXPECT_EQ(host::player().getGemObjectByID(203)->GetCount(), INT64_MAX);
+
+    // Taking the most there is of an item not held is refused with one line, as it stands.
+    host::vxTools().ParseAwardJson(R"([["material",39,-9223372036854775808]])");
+    EXPECT_EQ(host::player().getMaterialObjectByID(39), nullptr);
+    EXPECT_TRUE(h.console().contains("host: cannot take 9223372036854775808 of item 39: none held"));
 }
 
 TEST(VxTools, EquipmentRecordsBecomeOwnedAndKnownOnesUpdate) {

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "host/headless/headless_host.h"
@@ -86,6 +88,10 @@ TEST(Player, FormationDecidesAssignedHeroesAndFightForce) {
     EXPECT_EQ(p.getAllCanHelpRolesId(), "[7]");
     EXPECT_EQ(p.getPlayerFightForce(), 140);
     EXPECT_EQ(p.getSelfObject()->GetFightForce(), 140);
+    // Each hero's force may be anything the server's stats make of it: the total stops at the top.
+    h.objectStore().catalog().roles[6].fightForce = INT64_MAX;
+    EXPECT_EQ(p.getPlayerFightForce(), INT64_MAX);
+    h.objectStore().catalog().roles[6].fightForce = 40;
 
     p.setPlayerTeamByJsonStr(R"({"0":7})");
     EXPECT_TRUE(seven->IsAssigned());
@@ -136,3 +142,22 @@ TEST(Player, OwnedObjectLookupsGiveNoneOrDefaultsWhenMissing) {
 }
 
 }  // namespace
+
+// Deltas come from the server's figures: a sum beyond the range stops at its end.
+TEST(Player, DeltasBeyondTheRangeStopAtItsEnds) {
+    HeadlessHost h;
+    auto& p = h.player();
+    constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+    constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+    p.addCashDelta(kMax);
+    p.addCashDelta(kMax);
+    p.addGoldDelta(kMin);
+    p.addGoldDelta(-1);
+    p.addFoodDelta(kMax);
+    p.addFoodDelta(5);
+    EXPECT_EQ(p.getCashValue(), kMax);
+    EXPECT_EQ(p.getGoldValue(), kMin);
+    EXPECT_EQ(p.getFoodValue(), kMax);
+    p.addFoodDelta(-kMax);
+    EXPECT_EQ(p.getFoodValue(), 0);
+}

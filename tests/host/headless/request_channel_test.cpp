@@ -330,3 +330,29 @@ TEST(RequestChannel, FixturesLoadEveryFormAndSkipBadEntries) {
 }
 
 }  // namespace
+
+// With the system's list of requests, a script for a pair it never sends is refused (a typing
+// mistake would otherwise wait unused), and a request of such a pair is noted as a stray.
+TEST(RequestChannel, WithTheSystemsListOnlyItsRequestsAreScripted) {
+    HeadlessHost h;
+    auto& s = h.server();
+    s.setRequestCheck([](const std::string& module, const std::string& action) {
+        return module == "farm" && action == "harvest";
+    });
+    EXPECT_THROW(s.reply("farm", "harvst", {{"code", 0}}), std::invalid_argument);
+    EXPECT_THROW(s.fail("frm", "harvest", 3, "no"), std::invalid_argument);
+    EXPECT_NO_THROW(s.reply("farm", "harvest", {{"code", 0}}));
+    EXPECT_EQ(s.loadFixtures(Json::parse(R"({"farm": {"harvest": [{"code": 0}], "sow": [{"code": 0}]}})")), 1);
+    EXPECT_TRUE(h.console().contains("server fixtures: the system sends no request farm/sow, skipped"));
+
+    Replies r;
+    h.messages().RequestPost2("u", "sow", "farm", "{}", r.fn());
+    h.messages().RequestPost2("u", "harvest", "farm", "{}", r.fn());
+    h.loop().tick();
+    EXPECT_EQ(s.strayRequests(), (std::vector<std::string>{"farm/sow"}));
+    EXPECT_TRUE(h.console().contains("server: request farm/sow is not one the system sends"));
+    EXPECT_EQ(r.texts.size(), 2u);  // the stray still gets its failure, as any unscripted request
+
+    s.setRequestCheck({});  // without a list anything goes
+    EXPECT_NO_THROW(s.reply("farm", "sow", {{"code", 0}}));
+}

@@ -150,12 +150,12 @@ TEST_F(PlayerRulesTest, HeadPictureIsTheFirstOfTheStrongestHeroes) {
 }
 
 TEST_F(PlayerRulesTest, ServerListIsSortedByItsIds) {
-    EXPECT_EQ(P::getServerMap(), Json::array());
+    EXPECT_TRUE(P::getServerMap().empty());
     host_.userDataHost().setServerList(json::decode(
         R"({"a": {"serverID": "10", "serverName": "ten"}, "b": {"serverID": 2, "serverName": "two"},
             "c": {"serverID": 7, "serverName": "seven"}})"));
     std::vector<std::string> names;
-    for (const Json& server : P::getServerMap()) names.push_back(server["serverName"]);
+    for (const ServerRecord& server : P::getServerMap()) names.push_back(server.name);
     EXPECT_EQ(names, (std::vector<std::string>{"two", "seven", "ten"}));
 }
 

@@ -11,6 +11,7 @@
 #include "vestrano/helper/json.h"
 #include "vestrano/seams.h"
 #include "vestrano/system_fixture.h"
+#include "vestrano/value.h"
 
 namespace vestrano {
 namespace {
@@ -212,7 +213,7 @@ TEST_F(PlayerCoreDataTest, SelfObjectOperationsFallBackWithoutOne) {
     EXPECT_EQ(P::getCreatePlayerTime(), 0);
     EXPECT_EQ(P::getGuideStepID(), 0);
     EXPECT_EQ(P::getFightForce(), 0);
-    EXPECT_EQ(P::getTrainingData(), Json::array());
+    EXPECT_TRUE(P::getTrainingData().empty());
     P::setGuideStepID(4);
     P::setTrainingData(1, "level", 2);
 
@@ -224,7 +225,10 @@ TEST_F(PlayerCoreDataTest, SelfObjectOperationsFallBackWithoutOne) {
     P::setGuideStepID(4);
     EXPECT_EQ(P::getGuideStepID(), 4);
     P::setTrainingData(1, "level", 3);
-    EXPECT_EQ(P::getTrainingData()["1"]["level"], 3);
+    const std::vector<TrainingSeat> seats = P::getTrainingData();
+    ASSERT_EQ(seats.size(), 1u);
+    EXPECT_EQ(seats[0].level, 3);
+    EXPECT_EQ(seats[0].time, 0);
 }
 
 TEST_F(PlayerCoreDataTest, GemLuckLivesInTheUserStoresMarkRecord) {
@@ -237,10 +241,10 @@ TEST_F(PlayerCoreDataTest, GemLuckLivesInTheUserStoresMarkRecord) {
 }
 
 TEST_F(PlayerCoreDataTest, ObjectListsAndOptionalFormationsDecode) {
-    EXPECT_EQ(P::getVXObjectsID(host::OBJECT_TYPE_ROLE), Json::array());
+    EXPECT_TRUE(P::getVXObjectsID(host::OBJECT_TYPE_ROLE).empty());
     objects.hero(12, "second");
     objects.hero(1, "lead");
-    EXPECT_EQ(P::getVXObjectsID(host::OBJECT_TYPE_ROLE), json::decode("[1, 12]"));
+    EXPECT_EQ(P::getVXObjectsID(host::OBJECT_TYPE_ROLE), (std::vector<std::int64_t>{1, 12}));
     EXPECT_TRUE(P::getHelperTeamData().is_null());  // no helper formation yet
     P::saveHelperTeamData(json::decode(R"({"1": 12})"));
     EXPECT_EQ(P::getHelperTeamData()["1"], 12);
@@ -265,21 +269,18 @@ TEST_F(PlayerCoreDataTest, IdListsReadAsTheGeneralDecodingReadsThem) {
         s.files = &files;
         s.objects = &lists;
     });
-    // Plain lists take a shorter road than the general decoding: both must give the same values
-    // of the same number types (the last ones are not plain and take the general road).
+    // Plain lists take a shorter road than the general decoding: both must give the same ids
+    // (the last ones are not plain and take the general road, which keeps the whole numbers).
     for (const char* text : {"[]", "[0]", "[7]", "[1,12,250]", "[-3,4]", "[999999999999999999]", "[1 ,2]",
                              "[9999999999999999999]", "[-9223372036854775808]", "[1.5]", "[\"4\"]", "[-0]",
                              "[1,[2]]", "{}", ""}) {
         lists.text = text;
-        const Json expected = std::string(text).empty() ? Json::array() : json::decode(text);
+        std::vector<std::int64_t> expected;
+        const Json decoded = std::string(text).empty() ? Json::array() : json::decode(text);
+        for (std::size_t i = 0; decoded.is_array() && i < decoded.size(); ++i)
+            if (auto n = wholeNumber(decoded[i])) expected.push_back(*n);
         // Twice: the second read is the one kept from the first.
-        for (int read = 0; read < 2; ++read) {
-            const Json ids = P::getVXObjectsID(host::OBJECT_TYPE_EQUIP);
-            ASSERT_EQ(ids.dump(), expected.dump()) << text;
-            ASSERT_EQ(ids.type(), expected.type()) << text;
-            for (std::size_t i = 0; ids.is_array() && i < ids.size(); ++i)
-                EXPECT_EQ(ids[i].type(), expected[i].type()) << text << " item " << i;
-        }
+        for (int read = 0; read < 2; ++read) EXPECT_EQ(P::getVXObjectsID(host::OBJECT_TYPE_EQUIP), expected) << text;
     }
     // Malformed lists raise as the general decoding does.
     for (const char* text : {"[1,2", "[01]", "[1,]", "[-]", "[,1]", "[1]]"}) {

@@ -1,6 +1,7 @@
 // Awards: applying award lists, award strings and display records.
 #include <gtest/gtest.h>
 
+#include "vestrano/command.h"
 #include "vestrano/data/game_data.h"
 #include "vestrano/data/memory_files.h"
 #include "vestrano/data/player_core_data.h"
@@ -69,6 +70,71 @@ TEST_F(AwardTest, AnAwardListThatIsNotJsonAppliesNothing) {
     EXPECT_EQ(P::getStrongDanCount(), 0);
     EXPECT_EQ(P::getGoldValue(), gold);
     EXPECT_TRUE(host_.console().contains("UserData error: the award list is not JSON, nothing applied"));
+}
+
+// An award list is one grant: any entry that is not a triple makes the whole list unreadable.
+TEST_F(AwardTest, AnAwardListIsReadWholeOrNotAtAll) {
+    struct Case {
+        const char* list;
+        std::optional<AwardList> awards;
+    };
+    const Case cases[] = {
+        {R"([["user", "gold", 500], ["material", 6, "2"]])", AwardList{{"user", "gold", 500}, {"material", "6", 2}}},
+        {R"({"2": ["card", 3, 1], "1": ["gem", "601", 4]})", AwardList{{"gem", "601", 4}, {"card", "3", 1}}},
+        {R"([{"1": "user", "2": "cash", "3": 9}])", AwardList{{"user", "cash", 9}}},
+        {"[]", AwardList{}},
+        {R"([["user", "gold", 500], ["user", "gold"]])", std::nullopt},
+        {R"([["user", "gold", "many"]])", std::nullopt},
+        {R"([["user", "gold", 9007199254740993]])", std::nullopt},
+        {R"([[7, "gold", 5]])", std::nullopt},
+        {R"([["user", null, 5]])", std::nullopt},
+        {R"([["user", "gold", 5], "gold"])", std::nullopt},
+        {R"({"1": ["user", "gold", 5], "3": ["user", "cash", 5]})", std::nullopt},
+        {R"("gold")", std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(UserData::readAwards(json::decode(c.list)), c.awards) << c.list;
+
+    // Through the text form a list with one bad entry applies none of it, pills included.
+    const std::int64_t gold = P::getGoldValue();
+    UserData::parseAwardJson(R"([["material", 6, 3], ["user", "gold", 500], ["user"]])");
+    EXPECT_EQ(P::getStrongDanCount(), 0);
+    EXPECT_EQ(P::getGoldValue(), gold);
+    EXPECT_TRUE(host_.console().contains("UserData error: award 3 is not an award triple, nothing applied"));
+}
+
+TEST_F(AwardTest, ACostMovesTheCurrencyItNames) {
+    const std::int64_t cash = P::getCashValue(), gold = P::getGoldValue();
+    UserData::applyCost({"cash", -30});
+    UserData::applyCost({"gold", 12});
+    UserData::applyCost({"diamond", -5});
+    EXPECT_EQ(P::getCashValue(), cash - 30);
+    EXPECT_EQ(P::getGoldValue(), gold + 12);
+    EXPECT_TRUE(host_.console().contains("a cost in diamond, which the player does not hold; nothing taken"));
+
+    struct Case {
+        Json data;
+        bool readable;
+        std::optional<std::string> kind;
+    };
+    const Case cases[] = {
+        {Json::object(), true, std::nullopt},
+        {Json{{"cost_type", "gold"}, {"cost_num", -7}}, true, "gold"},
+        {Json{{"cost_type", "gold"}}, false, std::nullopt},
+        {Json{{"cost_num", -7}}, false, std::nullopt},
+        {Json{{"cost_type", Json::array()}, {"cost_num", -7}}, false, std::nullopt},
+        {Json{{"cost_type", "gold"}, {"cost_num", "lots"}}, false, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        ReplyFields fields(c.data);
+        const std::optional<Cost> cost = UserData::readCost(fields);
+        EXPECT_EQ(fields.ok(), c.readable) << c.data;
+        if (c.readable) {
+            EXPECT_EQ(cost.has_value(), c.kind.has_value()) << c.data;
+        }
+        if (c.readable && cost) {
+            EXPECT_EQ(cost->kind, *c.kind);
+        }
+    }
 }
 
 TEST_F(AwardTest, EquipmentRecordsGoToTheHostWithTheCheckFlag) {

@@ -50,7 +50,7 @@ TEST_F(UserDataTest, LoginFillsTheStoresAndASecondLoginSetsInsteadOfAdding) {
     EXPECT_EQ(UserData::getVstMarkData()["gold"], 2);
     EXPECT_EQ(P::getGemLuckyValue(), 30);
     EXPECT_EQ(UserData::getFirstPay(), 1);
-    EXPECT_EQ(UserData::getMercenaryData()["my_role"][0]["rid"], 12);
+    EXPECT_EQ(UserData::getMercenaryData(), std::vector<std::int64_t>{12});
     EXPECT_EQ(UserData::getSecretData()["join_stat"]["77"], 1);
     EXPECT_EQ(P::getPlayerRoundHead(), "uires/ui_3rd/icon/hero/archer_head.png");
 
@@ -81,7 +81,7 @@ TEST_F(UserDataTest, BrokenOrMisshapenLoginPartsLeaveTheStoresAsTheyWere) {
     expectTrappedErrors(1);
     EXPECT_EQ(UserData::getVstMarkData()["gold"], 2);
     EXPECT_EQ(UserData::getFirstPay(), 1);
-    EXPECT_EQ(UserData::getMercenaryData()["my_role"][0]["rid"], 12);
+    EXPECT_EQ(UserData::getMercenaryData(), std::vector<std::int64_t>{12});
     EXPECT_EQ(UserData::getSecretData()["join_stat"]["77"], 1);
     EXPECT_EQ(UserData::getOpenServerDays(), 1400000000);
     EXPECT_EQ(P::getStrongDanCount(), 40);
@@ -227,11 +227,18 @@ TEST_F(UserDataTest, ShopRowIsTheFirstWithAllThreeCategories) {
 }
 
 TEST_F(UserDataTest, HostRecordsAndLookUpsPassThrough) {
-    EXPECT_EQ(UserData::getSystemRewardData(), Json::object());
+    EXPECT_TRUE(UserData::getSystemRewardData().empty());
+    host_.userDataHost().setJsonRecord("systemreward", R"({"1": 4, "2": "7", "3": "x"})");
+    EXPECT_EQ(UserData::getSystemRewardData(), (std::vector<std::int64_t>{4, 7}));
+    UserData::setSystemRewardData({4, 7, 9});
+    EXPECT_EQ(host_.userDataHost().getJsonRecord("systemreward"), "[4,7,9]");
     EXPECT_TRUE(UserData::getMarkData().is_null());
     UserData::setMarkData(json::decode(R"({"food": 2, "first_login": 1})"));
     EXPECT_EQ(host_.userDataHost().getJsonRecord("mark"), R"({"first_login":1,"food":2})");
     EXPECT_EQ(UserData::getMarkData()["food"], 2);
+    UserData::load();  // the system's own marks live in the module
+    EXPECT_EQ(UserData::getDailyMarks().foodBought, 2);
+    EXPECT_TRUE(UserData::getDailyMarks().firstLogin);
     host_.userDataHost().setJsonRecord("systemreward", "{broken");
     EXPECT_THROW(UserData::getSystemRewardData(), Error);
 

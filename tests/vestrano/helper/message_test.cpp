@@ -10,7 +10,11 @@
 namespace vestrano {
 namespace {
 
-using MessageChannel = testing::SystemTest;
+// The channel itself, with requests of the test's own making.
+class MessageChannel : public testing::SystemTest {
+protected:
+    MessageChannel() { allowAnyRequest(); }
+};
 
 TEST_F(MessageChannel, ServerAddressIsReadAtEachCall) {
     host_.server().reply("battle", "buy_food", Json{{"code", 0}, {"data", {{"food", 5}}}});

@@ -62,6 +62,22 @@ TEST_F(FightForceFlowTextTest, AFallUsesTheDecreaseAndEqualValuesShowNothing) {
     EXPECT_EQ(flow().base.getStringValue(), "600");
 }
 
+// The totals are saturated sums: a change across the whole range counts and shows at its end.
+TEST_F(FightForceFlowTextTest, AChangeFromOneEndOfTheRangeToTheOtherStopsAtTheEnd) {
+    flow().display(INT64_MIN, INT64_MAX);
+    host_.advance(0.25);
+    const auto counted = std::stoll(flow().base.getStringValue());
+    EXPECT_GT(counted, INT64_MIN);
+    EXPECT_LT(counted, INT64_MAX);
+    host_.advance(1);
+    EXPECT_EQ(flow().add.getStringValue(), ":9223372036854775807");
+    EXPECT_EQ(flow().base.getStringValue(), "9223372036854775807");
+    flow().display(INT64_MAX, INT64_MIN);
+    host_.advance(1);
+    EXPECT_EQ(flow().reduce.getStringValue(), ":9223372036854775807");
+    EXPECT_EQ(flow().base.getStringValue(), "-9223372036854775808");
+}
+
 TEST_F(FightForceFlowTextTest, ASecondChangeDuringADisplayRestartsTheCountFromItsOwnValues) {
     flow().display(400, 650);
     host_.advance(0.2);

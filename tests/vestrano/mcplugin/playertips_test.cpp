@@ -92,6 +92,28 @@ TEST_F(PlayerTipsScreen, ALevelWithoutASpanShowsAFullBarInsteadOfDividingByZero)
     EXPECT_EQ(barAndTexts(), "150 level | 40/0 | 0 | 100");
 }
 
+// A server may send any 64-bit level or experience; one that no table can hold has no span.
+TEST_F(PlayerTipsScreen, ALevelOrExperienceBeyondTheTablesHasNoSpan) {
+    struct Case {
+        std::int64_t level, exp;
+        const char* shown;
+    } cases[] = {
+        {12, INT64_MIN, "12 level | -9223372036854775808/0 | 0 | 100"},
+        {12, INT64_MAX, "12 level | 9223372036854775807/0 | 0 | 100"},
+        {INT64_MIN, 340, "-9223372036854775808 level | 340/0 | 0 | 100"},
+        // Past the highest level (100 by default): the profile shows the highest, full.
+        {INT64_MAX, 340, "100 level | 0/0 | 0 | 100"},
+    };
+    for (const Case& c : cases) {
+        player().level = c.level;
+        player().exp = c.exp;
+        open();
+        EXPECT_EQ(barAndTexts(), c.shown);
+        PlayerTips::closePanel();
+        host_.advance(0.1);
+    }
+}
+
 TEST_F(PlayerTipsScreen, RenameAsksThePriceAndChecksTheCashReadAtTheTap) {
     open();
     tap(kName, "named_btn");
@@ -163,7 +185,8 @@ TEST_F(LevelUpExp, SpanIsTheDifferenceOfTheLevelsXpAndThePreviousOnes) {
     struct Case {
         std::int64_t level, span;
     };
-    for (const Case c : {Case{1, 100}, Case{2, 200}, Case{3, -300}, Case{4, 900}, Case{5, -900}, Case{6, 0}})
+    for (const Case c : {Case{1, 100}, Case{2, 200}, Case{3, -300}, Case{4, 900}, Case{5, -900}, Case{6, 0},
+                         Case{INT64_MIN, 0}, Case{INT64_MAX, 0}})
         EXPECT_EQ(getPlayerLevelUpExp(c.level), c.span) << c.level;
 }
 

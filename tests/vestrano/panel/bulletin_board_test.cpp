@@ -171,7 +171,7 @@ TEST_F(BulletinBoardScreen, TheBoardListsCurrentUnclaimedNoticesAwardsFirstAndNe
         notice(7, 1, {{"Displayable", 1}}),                                           // seen pop-up with awards
     }));
     GameController::setStringForKey(BulletinBoard::kTappedKey, "[6, 7]");
-    UserData::setSystemRewardData(Json::array({5}));
+    UserData::setSystemRewardData({5});
     BulletinBoard::showBoard(0);
     ASSERT_TRUE(present(kName));
     const std::string pad = "          ";

@@ -116,7 +116,9 @@ TEST_F(PublicGainRolePanelScreen, GoldRecruitAgainIsFreeOnlyWithFreeDrawsLeftAnd
         std::int64_t count, freeAt;
         bool sent;
     };
-    for (const Case& c : {Case{2, 9000, true}, Case{3, 9000, false}, Case{0, 20000, false}}) {
+    // A free time at either end of the 64-bit range is long past, or far ahead.
+    for (const Case& c : {Case{2, 9000, true}, Case{3, 9000, false}, Case{0, 20000, false}, Case{0, INT64_MIN, true},
+                          Case{0, INT64_MAX, false}}) {
         auto state = self_->state();
         state.tavernCommonCount = c.count;
         state.tavernCommonFree = c.freeAt;

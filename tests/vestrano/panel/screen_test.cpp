@@ -76,6 +76,8 @@ const Json kShopLayout = Json::parse(R"({
 
 class ScreenPattern : public testing::ScreenTest {
 protected:
+    // The test shop's requests are its own.
+    ScreenPattern() { allowAnyRequest(); }
     void SetUp() override {
         ScreenTest::SetUp();
         host_.layouts().add("panel/test_shop.json", kShopLayout);

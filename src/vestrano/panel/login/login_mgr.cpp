@@ -53,10 +53,10 @@ double storedVolume(const char* key) {
     return toNumber(host::kv().getStringForKey(key)).value_or(0);
 }
 
-void chooseServer(const Json& record) {
-    host::globalData().SetGateWayUrl(strField(record, "serverUrl"));
-    host::globalData().SetServerID(static_cast<int>(jsonNumber(field(record, "serverID")).value_or(0)));
-    LoginPanel::setServerName(strField(record, "serverName"));
+void chooseServer(const ServerRecord& record) {
+    host::globalData().SetGateWayUrl(record.url);
+    host::globalData().SetServerID(static_cast<int>(record.id));
+    LoginPanel::setServerName(record.name);
 }
 
 void loadEntry(Json& entry) {
@@ -203,18 +203,18 @@ void loginMgr_hideSelectServerPanel() {
 // The server chosen last, else the last of the list (the highest id), which is then stored.
 // Every record of the stored id is applied, so of two with one id the later wins.
 void loginMgr_setServerInfo() {
-    const Json servers = PlayerCoreData::getServerMap();
+    const std::vector<ServerRecord> servers = PlayerCoreData::getServerMap();
     const std::int64_t stored = host::kv().getIntegerForKey("serverID");
     bool matched = false;
-    for (const Json& record : servers) {
-        if (jsonNumber(field(record, "serverID")).value_or(0) != static_cast<double>(stored)) continue;
+    for (const ServerRecord& record : servers) {
+        if (record.id != stored) continue;
         chooseServer(record);
         matched = true;
     }
     if (matched || servers.empty()) return;
-    const Json& last = servers.back();
+    const ServerRecord& last = servers.back();
     chooseServer(last);
-    host::kv().setIntegerForKey("serverID", static_cast<std::int64_t>(jsonNumber(field(last, "serverID")).value_or(0)));
+    host::kv().setIntegerForKey("serverID", last.id);
 }
 
 void loginMgr_showMainTainPanel() {
@@ -277,8 +277,7 @@ void loginMgr_unregisterLoginSchedule() {
 
 void loginMgr_showMainScene() {
     host::kv().setStringForKey("lastServerName", PlayerCoreData::getServerName());
-    const Json mark = UserData::getMarkData();
-    const bool firstLogin = jsonNumber(field(mark, "first_login")) == 1.0;
+    const bool firstLogin = UserData::getDailyMarks().firstLogin;
     const std::int64_t step = PlayerCoreData::getGuideStepID();
     if (firstLogin) {
         seams::FirstLoginPanel_open();

@@ -1,6 +1,7 @@
 #include "vestrano/panel/login/select_server_panel.h"
 
 #include <cmath>
+#include <optional>
 
 #include "host/global_data.h"
 #include "host/kv_store.h"
@@ -67,18 +68,17 @@ private:
     }
 
     void initSv() {
-        const Json servers = PlayerCoreData::getServerMap();
+        const std::vector<ServerRecord> servers = PlayerCoreData::getServerMap();
         const std::string lastName = host::kv().getStringForKey("lastServerName");
         const bool whiteListed = host::globalData().getWhiteFlag() == 1;
-        Json lastRecord;
+        std::optional<ServerRecord> lastRecord;
         std::size_t i = 0;
-        for (const Json& record : servers) {
+        for (const ServerRecord& record : servers) {
             ++i;
             host::WidgetPtr cell = last_.widget().clone();
             host::ui::Button entry{host::Widget(cell)};
-            const std::string name = strField(record, "serverName");
-            showState(entry, name, static_cast<std::int64_t>(jsonNumber(field(record, "status")).value_or(-1)),
-                      whiteListed);
+            const std::string& name = record.name;
+            showState(entry, name, record.status, whiteListed);
             const double x = i % 2 == 1 ? SelectServerPanel::kLeftX : SelectServerPanel::kRightX;
             entry.setPosition(x, -SelectServerPanel::kRowStep * std::floor(static_cast<double>(i - 1) / 2));
             entry.setVisible(true);
@@ -93,8 +93,8 @@ private:
         showState(last_, lastName, PlayerCoreData::getServerStatus(), false);
         last_.setVisible(true);
         onTap(last_, [lastRecord] {
-            if (lastRecord.is_null()) return cclog("failed to get lastServerData ...");
-            SelectServerPanel::onSelectServer(lastRecord);
+            if (!lastRecord) return cclog("failed to get lastServerData ...");
+            SelectServerPanel::onSelectServer(*lastRecord);
         });
     }
 
@@ -115,11 +115,10 @@ void SelectServerPanel::hide() {
     if (obj && UiMan::isPanelPresent(kScreenName)) UiMan::hide(obj, ZUQ_HIDE::HIDE_NORMAL);
 }
 
-void SelectServerPanel::onSelectServer(const Json& record) {
-    const auto id = static_cast<std::int64_t>(jsonNumber(field(record, "serverID")).value_or(0));
-    host::globalData().SetGateWayUrl(strField(record, "serverUrl"));
-    host::globalData().SetServerID(static_cast<int>(id));
-    host::kv().setIntegerForKey("serverID", id);
+void SelectServerPanel::onSelectServer(const ServerRecord& record) {
+    host::globalData().SetGateWayUrl(record.url);
+    host::globalData().SetServerID(static_cast<int>(record.id));
+    host::kv().setIntegerForKey("serverID", record.id);
     hide();
 }
 

@@ -3,6 +3,7 @@
 // state, and the entry of the server entered last. A choice names the server to the host and
 // is stored for the next default choice.
 #include "host/window_manager.h"
+#include "vestrano/data/player_core_data.h"
 #include "vestrano/value.h"
 
 namespace vestrano {
@@ -20,7 +21,7 @@ public:
     static void show();
     static void hide();
     // Names the record's server to the host, stores its id and closes the list.
-    static void onSelectServer(const Json& record);
+    static void onSelectServer(const ServerRecord& record);
 
     host::SceneObject scene;  // the list opened last (a weak handle)
 };

@@ -66,6 +66,8 @@ public:
     bool firstLogin = false;
     bool adFlag = false;
     std::optional<host::TimerId> foodTimer;
+    double statusInterval = CityScene::kDefaultStatusInterval;
+    HarvestBackoff harvestBackoff;
 
     void msgCallback(const std::string& msg, const Json& param) {
         if (routeMarkerMessage(msg, builds)) return;
@@ -156,6 +158,7 @@ private:
 
     void startStatusTimers() {
         const double interval = getGlobalIntegerValue("CheckBuildingStatusInterval", CityScene::kDefaultStatusInterval);
+        statusInterval = interval;
         schedules = {{"rank", -1, {}},        {"farm", interval, {}},   {"tower", interval, {}},
                      {"smelt", interval, {}}, {"tavern", interval, {}}, {"train", interval, {}}};
         for (StatusTimer& entry : schedules) {
@@ -185,7 +188,7 @@ private:
         }
         if (!foodTimer)
             foodTimer = every(
-                1, [this](double) { foodTick(); }, "city food");
+                CityScene::kFoodTickSeconds, [this](double elapsed) { foodTick(elapsed); }, "city food");
         onShowForPlayerGuide();
     }
 
@@ -201,9 +204,9 @@ private:
     }
 
     // One harvest at a time: while one is out no tick sends, and the first tick after its
-    // reply (or failure) looks at the farm time and the food afresh.
-    void foodTick() {
-        if (!harvestDue()) return;
+    // reply looks at the farm time and the food afresh; after a failure, once the pause is over.
+    void foodTick(double elapsed) {
+        if (!harvestBackoff.ready(elapsed) || !harvestDue()) return;
         ScreenRequest harvest;
         harvest.act = "harvest";
         harvest.mod = "farm";
@@ -212,7 +215,11 @@ private:
             PlayerCoreData::addFoodDelta(intField(data, "food", 0));
             UserData::setFarmTime(intField(data, "timer", UserData::getFarmTime()));
         };
-        harvest.redraw = [](const Json&) { updateState_CurrencyFrame(kCurrencyFrame, false, false, false, true); };
+        harvest.redraw = [this](const Json&) {
+            harvestBackoff.succeeded();
+            updateState_CurrencyFrame(kCurrencyFrame, false, false, false, true);
+        };
+        harvest.failed = [this](const Reply&) { harvestBackoff.failed(statusInterval); };
         harvest.background = true;
         request(std::move(harvest));
     }
@@ -247,8 +254,20 @@ bool harvestDue() {
     const std::int64_t level = PlayerCoreData::getPlayerLevel();
     const RowPtr row = GameData::instance().getMapData("level.dat").find(std::to_string(level));
     const double cap = row ? row->number("FoodMax").value_or(0) : 0;
-    if (UserData::getServerTime() - UserData::getFarmTime() < CityScene::kHarvestSeconds) return false;
+    if (subSaturated(UserData::getServerTime(), UserData::getFarmTime()) < CityScene::kHarvestSeconds) return false;
     return static_cast<double>(PlayerCoreData::getFoodValue()) < cap;
+}
+
+bool HarvestBackoff::ready(double elapsed) {
+    if (pause_ == 0) return true;
+    waited_ += elapsed;
+    return waited_ >= pause_;
+}
+
+void HarvestBackoff::failed(double longest) {
+    const double doubled = pause_ == 0 ? 2 * CityScene::kFoodTickSeconds : 2 * pause_;
+    pause_ = std::min(doubled, std::max(longest, CityScene::kFoodTickSeconds));
+    waited_ = 0;
 }
 
 BackdropFit fitBackdrop(host::Size window, host::Size backdrop) {

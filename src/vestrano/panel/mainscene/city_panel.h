@@ -28,6 +28,8 @@ public:
     static constexpr double kDefaultStatusInterval = 30;
     // The background harvest: at most one in flight, once this long after the last one.
     static constexpr std::int64_t kHarvestSeconds = 360;
+    // The food tick, which looks whether a harvest is due.
+    static constexpr double kFoodTickSeconds = 1;
     // The seven-day advert's level when global.dat has no SevenDayADLevel.
     static constexpr double kDefaultAdLevel = 25;
 
@@ -56,6 +58,25 @@ BackdropFit fitBackdrop(host::Size window, host::Size backdrop);
 // The food tick's rule: 360 s or more since the last harvest and the food below the level's
 // cap (FoodMax of level.dat; a level without a row has no room).
 bool harvestDue();
+
+// The pause of the background harvest after failed replies: the first failure waits two food
+// ticks, each further one twice as long as the one before, up to the status interval; a
+// success ends the pause. A server that keeps refusing is then asked once a status interval
+// instead of once a tick.
+class HarvestBackoff {
+public:
+    // A food tick `elapsed` seconds after the last one: true when no pause holds the harvest.
+    bool ready(double elapsed);
+    // A failed reply; `longest` is the status interval (never shorter than a tick).
+    void failed(double longest);
+    void succeeded() { *this = HarvestBackoff{}; }
+    // The pause now in force, in seconds (0: none).
+    [[nodiscard]] double pause() const { return pause_; }
+
+private:
+    double pause_ = 0;
+    double waited_ = 0;
+};
 
 // The city scene's module state, loading the module when it is not loaded yet.
 CityScene& cityPanel();

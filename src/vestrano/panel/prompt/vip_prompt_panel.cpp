@@ -30,10 +30,6 @@ constexpr LevelKind kLevelKinds[] = {
     {K::LEGION_DUPLICATE, "BuyLegionDuplicateNum", "E_STR_VIP_PROMPT_INFO_18", "E_STR_VIP_PROMPT_INFO_19"},
 };
 
-std::int64_t purchasesToday(const Json& marks, const char* key) {
-    return marks.is_object() ? intField(marks, key, 0) : 0;
-}
-
 class VipPromptScreen : public Screen<VipPromptScreen, VipPromptPanel> {
 public:
     static constexpr ScreenDecl kScreen{"vip-prompt-tips-vst", "panel/vip_prompt_tips_panel.json", "vip_bg_img", "vip_img"};
@@ -66,12 +62,12 @@ private:
             case K::GOLD: {
                 const VipPromptPanel& panel = VipPromptPanel::instance();
                 const double left = getGlobalIntegerValue("MaxBuyGoldTimes") + panel.currentValue("AddBuyGold") -
-                                    static_cast<double>(purchasesToday(UserData::getVstMarkData(), "gold"));
+                                    static_cast<double>(UserData::getDailyMarks().goldBought);
                 return fillCount("E_STR_VIP_PROMPT_INFO_4", "E_STR_VIP_PROMPT_INFO_10", left);
             }
             case K::FOOD: {
                 const double left = VipPromptPanel::instance().currentValue("BuyFood") -
-                                    static_cast<double>(purchasesToday(UserData::getMarkData(), "food"));
+                                    static_cast<double>(UserData::getDailyMarks().foodBought);
                 return fillCount("E_STR_VIP_PROMPT_INFO_5", "E_STR_VIP_PROMPT_INFO_11", left);
             }
             case K::CASH:

@@ -250,17 +250,64 @@ TEST_F(CitySceneScreen, FoodTickBoundaries) {
     }
 }
 
-TEST_F(CitySceneScreen, FailedHarvestIsTriedAgainOnTheNextTick) {
+TEST_F(CitySceneScreen, AFailedHarvestIsTriedAgainAfterAPauseThatASuccessEnds) {
     host_.server().fail("farm", "harvest", 3, "busy");
-    host_.server().reply("farm", "harvest", {{"code", 0}, {"data", {{"food", 2}, {"timer", kNow}}}});
+    host_.server().fail("farm", "harvest", 3, "busy");
+    host_.server().reply("farm", "harvest", {{"code", 0}, {"data", {{"food", 2}, {"timer", kNow - 3600}}}});
     build();
     host_.advance(1);
     EXPECT_EQ(harvests(), 1);
     EXPECT_EQ(player().food, 10) << "a failure changes nothing";
     host_.advance(1);
+    EXPECT_EQ(harvests(), 1) << "the first failure pauses two ticks";
+    host_.advance(1);
     EXPECT_EQ(harvests(), 2);
+    host_.advance(3);
+    EXPECT_EQ(harvests(), 2) << "the second four";
+    host_.advance(1);
+    EXPECT_EQ(harvests(), 3);
     host_.advance(0.1);
     EXPECT_EQ(player().food, 12);
+    // The success ended the pause: with the farm time unmoved the next tick asks again.
+    host_.advance(1);
+    EXPECT_EQ(harvests(), 4);
+}
+
+TEST_F(CitySceneScreen, ARefusingServerIsAskedOnceAStatusIntervalAfterAFewFailures) {
+    host_.server().fail("farm", "harvest", 3, "busy").repeat = true;
+    build();
+    std::vector<double> sentAt;
+    for (int tenth = 1; tenth <= 2000; ++tenth) {
+        host_.advance(0.1);
+        if (harvests() > static_cast<int>(sentAt.size())) sentAt.push_back(tenth / 10.0);
+    }
+    std::vector<long> gaps;
+    for (std::size_t i = 1; i < sentAt.size(); ++i) gaps.push_back(std::lround(sentAt[i] - sentAt[i - 1]));
+    // Doubling from the tick, then the 30 s status interval, never shorter.
+    const std::vector<long> expected{2, 4, 8, 16, 30, 30, 30, 30, 30};
+    ASSERT_GE(gaps.size(), expected.size());
+    EXPECT_EQ(std::vector<long>(gaps.begin(), gaps.begin() + static_cast<std::ptrdiff_t>(expected.size())), expected);
+    for (long gap : gaps) EXPECT_LE(gap, 30);
+    EXPECT_EQ(player().food, 10);
+}
+
+TEST(HarvestBackoff, DoublesFromTwoTicksUpToTheLongestAndASuccessClearsIt) {
+    HarvestBackoff backoff;
+    EXPECT_TRUE(backoff.ready(1));
+    std::vector<double> pauses;
+    for (int i = 0; i < 6; ++i) {
+        backoff.failed(30);
+        pauses.push_back(backoff.pause());
+    }
+    EXPECT_EQ(pauses, (std::vector<double>{2, 4, 8, 16, 30, 30}));
+    EXPECT_FALSE(backoff.ready(29));
+    EXPECT_TRUE(backoff.ready(1));
+    backoff.succeeded();
+    EXPECT_EQ(backoff.pause(), 0);
+    EXPECT_TRUE(backoff.ready(0));
+    // A status interval shorter than two ticks (or none) still pauses a tick.
+    backoff.failed(-1);
+    EXPECT_EQ(backoff.pause(), CityScene::kFoodTickSeconds);
 }
 
 TEST_F(CitySceneScreen, SevenDayAdvert) {

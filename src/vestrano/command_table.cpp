@@ -1,0 +1,80 @@
+#include "vestrano/command_table.h"
+
+#include <map>
+#include <string>
+#include <utility>
+
+#include "vestrano/data/player_core_data_commands.h"
+#include "vestrano/helper/chat_controller.h"
+#include "vestrano/helper/news_mgr.h"
+#include "vestrano/panel/bulletin_board.h"
+
+namespace vestrano {
+
+namespace {
+
+// One row: the command's own description, how to make the sample, and the sample's reply.
+template <class Cmd, class Make>
+CommandEntry row(Make make, const char* sampleReply) {
+    return {&Cmd::kInfo, [make](std::string_view text) { return make().settle(text).applied(); }, sampleReply};
+}
+
+std::vector<CommandEntry> build() {
+    return {
+        // ---- the player's own values ----
+        row<SetHeadPic>([] { return SetHeadPic(2); }, R"({"code": 0, "data": {}})"),
+        row<SetPlayerName>([] { return SetPlayerName("Moss"); }, R"({"code": 0, "data": {"succ": 0, "cash": -100}})"),
+        row<HarvestFood>([] { return HarvestFood(); }, R"({"code": 0, "data": {"food": 22, "timer": 1767243602}})"),
+        row<TavernRecruit>([] { return TavernRecruit(RecruitKind::Cash); },
+                           R"({"code": 0, "data": {"rid": 3, "awards": [["card", 3, 1]],
+                               "tavern": {"cash_count": 1, "cash_free": 1767250000, "cash_round": 2,
+                                          "comm_count": 1, "comm_free": 1767250000}}})"),
+        row<BuyItem>([] { return BuyItem(7, 2); },
+                     R"({"code": 0, "data": {"cost_type": "cash", "cost_num": -30, "awards": [["material", 38, 2]]}})"),
+        // ---- chat ----
+        row<WorldChat>([] { return WorldChat("Anyone up for the tower?"); }, R"({"code": 0, "data": {}})"),
+        row<GuildChat>([] { return GuildChat("Dungeon at nine"); }, R"({"code": 0, "data": {}})"),
+        row<LoudspeakerChat>([] { return LoudspeakerChat("Recruiting!"); }, R"({"code": 0, "data": {}})"),
+        row<RedBagOpen>([] { return RedBagOpen(7001, CHAT_CHANNEL::LEGION); },
+                        R"({"code": 0, "data": {"awards": [["user", "gold", 100], ["material", 6, 1]]}})"),
+        // ---- news ----
+        row<NewsPoll>([] { return NewsPoll(true); },
+                      R"({"code": 0, "data": {
+                          "messages": [{"type": "mine", "name": "Ironfist", "succ": 1, "flag": 0, "atkgold": 300,
+                                        "defgold": -300, "full": 0, "time": 1767243000, "replay": 501}],
+                          "ims": [{"uid": 20001, "name": "Ironfist", "content": "Tower?", "time": 1767243400,
+                                   "level": 18, "vip": 2, "headpic": 1}],
+                          "headlines": [{"uid": 0, "name": "", "content": "The season ends", "time": 1767243450}],
+                          "legiontalks": [{"uid": 20003, "name": "Moss", "content": "At nine", "time": 1767243520,
+                                           "level": 15, "type": "talk", "headpic": 3}],
+                          "legionmsg": {"7001": {"uid": 20004, "name": "Thorn", "time": 1767243560, "level": 30,
+                                                 "type": "red_bag"}}}})"),
+        // ---- notices ----
+        row<NoticeList>([] { return NoticeList(0, 0); },
+                        R"({"code": 0, "serverTime": 1767243600, "data": {"has_new": 1, "rewards": [
+                            {"Id": 2, "Version": 1, "Button": "Gift", "Content": "A gift.|Claim it.", "Reward": 1,
+                             "Award1": ["user", "gold", 5000], "Award2": ["user", "cash", 50],
+                             "StartTime": 1767200000, "EndTime": 1769900000, "Forever": 0, "Displayable": 1}]}})"),
+        row<NoticeClaim>([] { return NoticeClaim(2); },
+                         R"({"code": 0, "data": {"awards": [["user", "gold", 5000], ["user", "cash", 50]]}})"),
+    };
+}
+
+}  // namespace
+
+const std::vector<CommandEntry>& commandTable() {
+    static const std::vector<CommandEntry> table = build();
+    return table;
+}
+
+const CommandEntry* findCommand(std::string_view mod, std::string_view act) {
+    static const std::map<std::pair<std::string, std::string>, const CommandEntry*, std::less<>> index = [] {
+        std::map<std::pair<std::string, std::string>, const CommandEntry*, std::less<>> out;
+        for (const CommandEntry& e : commandTable()) out.emplace(std::make_pair(e.info->mod, e.info->act), &e);
+        return out;
+    }();
+    auto it = index.find(std::make_pair(std::string(mod), std::string(act)));
+    return it == index.end() ? nullptr : it->second;
+}
+
+}  // namespace vestrano

@@ -1,0 +1,102 @@
+#pragma once
+// The commands whose replies change the player's own values (vestrano/command.h): the head
+// picture, the name, the farm's harvest, a tavern recruit and a purchase of items.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "vestrano/command.h"
+#include "vestrano/data/player_core_data.h"
+#include "vestrano/data/user_data.h"
+
+namespace vestrano {
+
+// set_headpic of user: the player's head becomes the hero's.
+class SetHeadPic : public Command<SetHeadPic, NoResult> {
+public:
+    static constexpr CommandInfo kInfo{"set_headpic", "user", PlayerCoreData::kModulePath, "set_headpic"};
+    explicit SetHeadPic(std::int64_t heroId);
+    [[nodiscard]] std::optional<NoResult> read(const Json&) const { return NoResult{}; }
+    void apply(const NoResult&) const;
+
+private:
+    std::int64_t heroId_;
+};
+
+// set_name of user: the name the player chose. `succ` 0 takes it (and the cash the server
+// moved, a renaming's price); -1 invalid, 1 taken, 2 and 3 refused as a kind of name.
+struct NameAnswer {
+    std::int64_t succ = 0;
+    std::int64_t cash = 0;
+};
+class SetPlayerName : public Command<SetPlayerName, NameAnswer> {
+public:
+    static constexpr CommandInfo kInfo{"set_name", "user", PlayerCoreData::kModulePath, "set-name"};
+    // The longest name, counted as the host counts names.
+    static constexpr int kMaxNameLen = 7;
+    explicit SetPlayerName(std::string name);
+    // An empty name, one too long, or one with '*' (the word filter's mark) is not sent.
+    [[nodiscard]] std::optional<Refusal> check() const;
+    [[nodiscard]] std::optional<NameAnswer> read(const Json& data) const;
+    void apply(const NameAnswer& answer) const;
+
+private:
+    std::string name_;
+};
+
+// harvest of farm, the city's food tick (not started by the player): the food gathered and
+// the farm's next time.
+struct Harvest {
+    std::int64_t food = 0;
+    std::int64_t farmTime = 0;
+};
+class HarvestFood : public Command<HarvestFood, Harvest> {
+public:
+    static constexpr CommandInfo kInfo{"harvest", "farm", PlayerCoreData::kModulePath, "harvest", true};
+    HarvestFood();
+    [[nodiscard]] std::optional<Harvest> read(const Json& data) const;
+    void apply(const Harvest& harvest) const;
+};
+
+// temple of tavern: one recruit, by gold ("common", free a few times a day, else a tavern
+// token) or by cash (free once in a while, else TempleCashBuyRoleOnce cash). The reply sets
+// the tavern's counters, grants its awards and the recruited hero's card.
+enum class RecruitKind { Common, Cash };
+struct TavernCounters {
+    std::optional<std::int64_t> commCount, commFree, cashCount, cashFree, cashRound;
+};
+struct Recruit {
+    TavernCounters counters;
+    AwardList awards;
+    std::int64_t rid = 0;
+};
+class TavernRecruit : public Command<TavernRecruit, Recruit> {
+public:
+    static constexpr CommandInfo kInfo{"temple", "tavern", PlayerCoreData::kModulePath, "tavern.temple"};
+    static constexpr std::int64_t kFreeGoldRecruits = 3;
+    static constexpr std::int64_t kTavernToken = 43;  // the material a paid gold recruit costs
+    explicit TavernRecruit(RecruitKind kind);
+    // Not free and nothing to pay with; no player object yet (logged, nothing shown).
+    [[nodiscard]] std::optional<Refusal> check() const;
+    [[nodiscard]] std::optional<Recruit> read(const Json& data) const;
+    void apply(const Recruit& recruit) const;
+    [[nodiscard]] RecruitKind kind() const { return kind_; }
+
+private:
+    RecruitKind kind_;
+};
+
+// buy of inventory: `num` of the shop row `id`; the reply names its cost and the items.
+struct Purchase {
+    std::optional<Cost> cost;
+    AwardList awards;
+};
+class BuyItem : public Command<BuyItem, Purchase> {
+public:
+    static constexpr CommandInfo kInfo{"buy", "inventory", PlayerCoreData::kModulePath, "inventory.buy"};
+    BuyItem(std::int64_t shopId, std::int64_t count);
+    [[nodiscard]] std::optional<Purchase> read(const Json& data) const;
+    void apply(const Purchase& purchase) const;
+};
+
+}  // namespace vestrano
