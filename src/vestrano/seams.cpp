@@ -68,7 +68,6 @@ void BagItemPool_updateEquipItem(std::int64_t equipId, const std::string& key) {
 
 void genExchangeCDKeyPanel() { note("genExchangeCDKeyPanel"); }
 void genSettingPanel() { note("genSettingPanel"); }
-void genVipboard() { note("genVipboard"); }
 void New_SignIn_enter() { note("New_SignIn.enter"); }
 
 void tavernDoGoldSolicit(int times) { note("tavernDoGoldSolicit", std::to_string(times)); }
@@ -106,10 +105,7 @@ void PlayerGuideData_updateGoal(const std::string& key, const Json& value) {
     note("PlayerGuideData.updateGoal", key + " " + (value.is_number() ? numberText(value.get<double>()) : value.dump()));
 }
 
-void genBuyGoldPanel() { note("genBuyGoldPanel"); }
-void BuyMoreGoldPanel_open() { note("BuyMoreGoldPanel:open"); }
 void FarmPanel_open() { note("FarmPanel:open"); }
-void RechargePanel_show() { note("RechargePanel:show"); }
 void DailyTaskPanel_show() { note("DailyTaskPanel:show"); }
 void genActivityHall(int boardType) { note("genActivityHall", std::to_string(boardType)); }
 void SevenDaysGrowPanel_show() { note("SevenDaysGrowPanel:show"); }
@@ -129,30 +125,6 @@ void requestSystemReward(int kind) { note("requestSystemReward", std::to_string(
 void DuplicateScene_showDuplicateScene() { note("DuplicateScene:showDuplicateScene"); }
 void mainsceneOnClickAPI(const std::string& key) { note("mainsceneOnClickAPI", key); }
 void mainsceneOnShowAPI() { note("mainsceneOnShowAPI"); }
-
-namespace {
-struct ShopBuyDialog {
-    std::int64_t shopId = 0;
-    ShopBuyConfirm onConfirm;
-};
-ShopBuyDialog& shopBuyDialog() {
-    static ShopBuyDialog dialog;
-    return dialog;
-}
-}  // namespace
-
-void openShopBuyPanel(const Json& params, ShopBuyConfirm onConfirm) {
-    note("openShopBuyPanel", params.dump());
-    const Json& id = params.is_object() && params.contains("id") ? params["id"] : Json();
-    shopBuyDialog() = {id.is_number() ? id.get<std::int64_t>() : 0, std::move(onConfirm)};
-}
-
-bool confirmShopBuy(std::int64_t count) {
-    ShopBuyDialog dialog = std::exchange(shopBuyDialog(), ShopBuyDialog{});
-    if (!dialog.onConfirm) return false;
-    dialog.onConfirm(dialog.shopId, count);
-    return true;
-}
 
 void SecretRoomMgr_sendMainRequest(std::int64_t uid, std::function<void(const Json& data)> /*onReply*/) {
     note("SecretRoomMgr:sendMainRequest", std::to_string(uid));

@@ -5,6 +5,12 @@
 namespace host::headless {
 
 void Purchases::exchangeCash(std::int64_t cash, double price, const std::string& label) {
+    // One payment sheet at a time, as a store's: a second tap while one is open pays nothing.
+    if (pending_) {
+        console_.show("host: purchase " + label + " refused: a purchase is pending");
+        return;
+    }
+    pending_ = true;
     calls_.push_back({cash, price, label, loop_.now()});
     host::keepNewest(calls_);
     PurchaseOutcome outcome;
@@ -13,6 +19,7 @@ void Purchases::exchangeCash(std::int64_t cash, double price, const std::string&
         outcomes_.pop_front();
     }
     loop_.post([this, outcome, cash, label] {
+        pending_ = false;
         if (!outcome.ok) {
             console_.show("host: purchase " + label + " failed");
             return;

@@ -3,7 +3,8 @@
 // `latencySeconds` on a later tick: by default the purchase succeeds and adds the cash asked
 // for; a scripted outcome (first in, first used) can fail it or give another amount. A success
 // adds the cash to the player's cash and accumulated cash, then the force-update hook (the
-// recharge screen's redraw) runs under the trap. A failure changes nothing.
+// recharge screen's redraw) runs under the trap. A failure changes nothing. While one purchase
+// is pending a second is refused (logged), as a store's payment sheet would.
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -43,6 +44,7 @@ public:
     // Runs after a successful purchase (the host wires the window manager's redraw here).
     void setForceUpdateHook(std::function<void()> fn) { forceUpdate_ = std::move(fn); }
     [[nodiscard]] const std::vector<PurchaseCall>& calls() const { return calls_; }
+    [[nodiscard]] bool pending() const { return pending_; }
 
 private:
     host::Console& console_;
@@ -53,6 +55,7 @@ private:
     std::deque<PurchaseOutcome> outcomes_;
     std::function<void()> forceUpdate_;
     std::vector<PurchaseCall> calls_;
+    bool pending_ = false;
 };
 
 }  // namespace host::headless

@@ -150,6 +150,8 @@ TEST(Purchases, OutcomeOnALaterTickUpdatesCashAndRedraws) {
     h.purchases().setForceUpdateHook([&] { ++redraws; });
     h.purchases().scriptOutcome({.ok = false, .cash = {}});
     host::purchases().exchangeCash(60, 6.0, "pack60");  // fails
+    h.advance(1);
+    EXPECT_EQ(redraws, 0);
     host::purchases().exchangeCash(300, 30.0, "pack300");
     EXPECT_EQ(host::player().getCashValue(), 0);
     h.advance(1);
@@ -157,6 +159,21 @@ TEST(Purchases, OutcomeOnALaterTickUpdatesCashAndRedraws) {
     EXPECT_EQ(host::player().getCashAccumulated(), 300);
     EXPECT_EQ(redraws, 1);
     EXPECT_EQ(h.purchases().calls().size(), 2u);
+}
+
+// A second payment while the first is pending is refused: one tap, one payment.
+TEST(Purchases, ASecondPaymentWhileOneIsPendingIsRefused) {
+    HeadlessHost h;
+    host::purchases().exchangeCash(300, 30.0, "pack300");
+    EXPECT_TRUE(h.purchases().pending());
+    host::purchases().exchangeCash(300, 30.0, "pack300");
+    h.advance(1);
+    EXPECT_FALSE(h.purchases().pending());
+    EXPECT_EQ(host::player().getCashValue(), 300);
+    EXPECT_EQ(h.purchases().calls().size(), 1u);
+    host::purchases().exchangeCash(60, 6.0, "pack60");  // free again once the first is through
+    h.advance(1);
+    EXPECT_EQ(host::player().getCashValue(), 360);
 }
 
 TEST(Notifications, KeptAsGivenOnePerIdAndOddTimesFlagged) {

@@ -168,7 +168,6 @@ TEST_F(LeftBottomFrameTest, ButtonsOpenTheirScreens) {
         {"hook_btn", {"DuplicateMgr:canGetReward false"}},
         {"gift_btn", {"ExchangeGiftsPanel:show"}},
         {"yuanfen_btn", {"RoleYuanFenPanel:show"}},
-        {"charge_btn", {"RechargePanel:show"}},
         {"godrole_btn", {"RoleGiveGodRolePanel:show 0"}},
         {"notice_btn", {"requestSystemReward 0"}},
     };
@@ -179,6 +178,8 @@ TEST_F(LeftBottomFrameTest, ButtonsOpenTheirScreens) {
         EXPECT_EQ(seams::calls(), opens);
         EXPECT_EQ(w(button).getButtonSound(), static_cast<int>(BUTTON_SOUND_TYPE::CLICK_EFFECT));
     }
+    EXPECT_EQ(tap(screen_, "charge_btn"), "");
+    EXPECT_TRUE(present("recharge-panel"));
     EXPECT_EQ(getLeftBottomHeroBtn(), w("hero_btn"));
     EXPECT_EQ(getLeftBottomHookBtn(), w("hook_btn"));
     EXPECT_EQ(getLeftBottomDragonBtn(), w("dragon_btn"));
