@@ -135,6 +135,9 @@ private:
             textBox(n, host::textMeasure().lines(n.text, n.fontSize, n.fontName, n.textArea.width), size, t,
                     n.hAlign, n.vAlign);
             break;
+        case WidgetKind::EditBox:
+            textBox(n, {n.text}, size, t, host::HAlign::Center, host::VAlign::Center);
+            break;
         case WidgetKind::LabelAtlas: {
             WidgetNode atlas(WidgetKind::Label);
             atlas.fontSize = n.glyphHeight > 0 ? n.glyphHeight : n.fontSize;

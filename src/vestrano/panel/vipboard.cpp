@@ -130,7 +130,7 @@ private:
 
 void VipBoard::load() {
     ModuleState<VipBoard>::create();
-    requireModule(VipTips::kModulePath);
+    requireModules({VipTips::kModulePath});
 }
 
 VipBoard& VipBoard::instance() { return ModuleState<VipBoard>::instance(); }

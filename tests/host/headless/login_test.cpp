@@ -176,6 +176,28 @@ TEST(Purchases, ASecondPaymentWhileOneIsPendingIsRefused) {
     EXPECT_EQ(host::player().getCashValue(), 360);
 }
 
+// With the store's catalogue a success credits the pack's count, the month card and the VIP
+// level the accumulated cash reaches; a product the store does not know adds the cash alone.
+TEST(Purchases, TheCatalogueCreditsThePackTheMonthCardAndTheVipLevel) {
+    HeadlessHost h;
+    h.purchases().setCatalogue(host::Json::parse(R"({"products": [{"cash": 300, "price": 30, "pack": 2},
+        {"cash": 300, "price": 25, "month_card_days": 30}, {"price": 1}], "vip_cash": [0, 60, 300, 800]})"));
+    host::purchases().exchangeCash(300, 30.0, "300 cash");
+    h.advance(1);
+    EXPECT_EQ(host::player().getPayTimesForID(2), 1);
+    EXPECT_EQ(host::player().getPlayerVIP(), 2);
+    host::purchases().exchangeCash(300, 25.0, "Month card");
+    h.advance(1);
+    EXPECT_EQ(host::player().getActiveMonthPlayerLeftDays(), 30);
+    EXPECT_FALSE(host::player().isActiveMonthPlayerDayAwardClaimed());
+    EXPECT_EQ(host::player().getPlayerVIP(), 2) << "600 reaches no further level";
+    host::player().setPlayerVIP(3);
+    host::purchases().exchangeCash(5, 0.5, "unknown");
+    h.advance(1);
+    EXPECT_EQ(host::player().getCashValue(), 605);
+    EXPECT_EQ(host::player().getPlayerVIP(), 3) << "a purchase never lowers the level";
+}
+
 TEST(Notifications, KeptAsGivenOnePerIdAndOddTimesFlagged) {
     HeadlessHost h;
     auto now = double(host::device().now());
