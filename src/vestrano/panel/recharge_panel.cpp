@@ -27,6 +27,13 @@ std::string formatted(const char* key, std::int64_t value) {
 
 std::int64_t globalWhole(const char* key, double fallback) { return clampedAmount(getGlobalIntegerValue(key, fallback)); }
 
+// A pack without its row in recharge.dat is not offered: it would sell nothing for nothing.
+bool hasRow(std::int64_t row) {
+    if (GameData::instance().getMapData("recharge.dat").find(std::to_string(row))) return true;
+    cclog("recharge.dat has no row " + std::to_string(row) + ": not offered");
+    return false;
+}
+
 // A pack's purchase through the host's store: its cash, its price text, the store's label.
 void pay(std::int64_t row, const std::string& label) {
     const std::int64_t cash = clampedAmount(loadRechargeProfileInt(row, "Cash"));
@@ -117,6 +124,7 @@ private:
         offerDaily_.setText(formatted("LS_PICKUP_DAILY", everyDay));
         offerNow_.setText(formatted("LS_IMMEDIATE_GOT_CASH", clampedAmount(getGlobalIntegerValue("MonthCardPrice", 0) *
                                                                           getGlobalIntegerValue("MonthCardTimes", 0))));
+        buyCard_.setVisible(hasRow(RechargePanel::kMonthCardRow));
     }
 
     void doGetDailyCash() {
@@ -160,6 +168,8 @@ private:
 
     void updateRechargeInfos() {
         for (Pack& p : packs_) {
+            p.image.setVisible(hasRow(p.row));
+            if (!p.image.isVisible()) continue;
             p.photo.loadTexture("uires/ui_3rd/common/function/recharge/" + loadRechargeProfileString(p.row, "Url"));
             p.cash.setText(formatted("LS_CASH_NUM", clampedAmount(loadRechargeProfileInt(p.row, "Cash"))));
             p.price.setText(formatText(getLocalString("LS_RMB_NUM"), {FormatArg(loadRechargeProfileString(p.row, "Rmb"))}));

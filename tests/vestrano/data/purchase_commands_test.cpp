@@ -1,32 +1,18 @@
 #include "vestrano/data/purchase_commands.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
 
 #include "vestrano/data/game_data.h"
 #include "vestrano/helper/json.h"
-#include "vestrano/panel/screen_fixture.h"
+#include "vestrano/panel/purchase_fixture.h"
 
 namespace vestrano {
 namespace {
 
 // The sample pack: VIP 1 allows 2 gold and 3 food purchases a day; buy.dat's CashGold is
 // 10 20 20 40 40 60 80 100 for purchases 1 to 8, CashFood 50 50 100 100 200 200 400.
-class PurchaseCommands : public testing::ScreenTest {
+class PurchaseCommands : public testing::PurchaseTest {
 protected:
-    void SetUp() override {
-        ScreenTest::SetUp();
-        host_.player().setPlayerVIP(1);
-        values().cash = 1000;
-        UserData::setVstMarkData(R"({"gold": 0, "lucky_value": 0})");
-        UserData::setMarkData(Json{{"food", 0}});
-    }
-    host::headless::PlayerValues& values() { return host_.player().mutableValues(); }
-    static std::int64_t goldMark() { return intField(UserData::getVstMarkData(), "gold", -1); }
-    static std::int64_t foodMark() { return intField(UserData::getMarkData(), "food", -1); }
     static std::string refusalKey(const std::optional<Refusal>& r) { return r ? r->textKey : "none"; }
     // Blanks a column of every buy.dat row (a table without those prices).
     static void blankColumn(const char* column) {
@@ -176,15 +162,9 @@ TEST_F(PurchaseCommands, AMonthCardClaimGoesToTheHostWholeOrNotAtAll) {
 
 TEST_F(PurchaseCommands, AMissingGoldLevelSettingReadsZero) {
     EXPECT_EQ(buyGoldLevel(), 5);
-    // An update whose global.dat lacks the key.
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("vestrano-purchases-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir / "data");
-    std::ofstream(dir / "data" / "global.dat") << "global settings\nId\tKey\tValue\tNote\n1\tBuyFoodLevel\t10\tx\n";
-    host_.files().setUpdateDir(dir.string());
-    GameData::instance().purge();
+    overlay("global.dat", "global settings\nId\tKey\tValue\tNote\n1\tBuyFoodLevel\t10\tx\n");
     EXPECT_EQ(buyGoldLevel(), 0);
     EXPECT_EQ(linesHolding("global setting BuyGoldLevelLimit is missing"), 1);
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

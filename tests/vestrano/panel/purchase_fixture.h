@@ -1,8 +1,14 @@
 #pragma once
 // The sample pack booted, a player of level 12 at VIP 1 with cash to spend and fresh daily
 // marks: the purchase screens' common ground.
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
+
+#include "vestrano/data/game_data.h"
 
 #include "vestrano/data/user_data.h"
 #include "vestrano/helper/uiman.h"
@@ -12,6 +18,20 @@ namespace vestrano::testing {
 
 class PurchaseTest : public ScreenTest {
 protected:
+    void TearDown() override {
+        if (!update_.empty()) std::filesystem::remove_all(update_);
+        ScreenTest::TearDown();
+    }
+    // An update that replaces the pack's data file `name` with `text`; the tables are read anew.
+    void overlay(const std::string& name, const std::string& text) {
+        if (update_.empty()) {
+            update_ = std::filesystem::temp_directory_path() / ("vestrano-purchases-" + std::to_string(::getpid()));
+            std::filesystem::create_directories(update_ / "data");
+            host_.files().setUpdateDir(update_.string());
+        }
+        std::ofstream(update_ / "data" / name) << text;
+        GameData::instance().purge();
+    }
     void SetUp() override {
         ScreenTest::SetUp();
         values().level = 12;
@@ -31,6 +51,7 @@ protected:
         UiMan::hide(host_.windows().findShown(name));
         host_.advance(0.5);
     }
+    std::filesystem::path update_;
     static std::int64_t goldMark() { return intField(UserData::getVstMarkData(), "gold", -1); }
     static std::int64_t foodMark() { return intField(UserData::getMarkData(), "food", -1); }
 };

@@ -137,6 +137,17 @@ TEST_F(RechargePanelScreen, APackIsOnePaymentAndTheHostsRedrawShowsItsFollowUpBo
     EXPECT_EQ(host_.purchases().calls().back().label, "Month card");
 }
 
+TEST_F(RechargePanelScreen, APackWithoutItsRowIsNotOffered) {
+    overlay("recharge.dat",
+            "packs\nId\tRmb\tCash\tUrl\tFirstDescription\tFollowDescription\n1\t6\t60\tp.png\tA\tB\n"
+            "2\t30\t300\tp.png\tA\tB\n3\t98\t980\tp.png\tA\tB\n5\t328\t3280\tp.png\tA\tB\n6\t648\t6480\tp.png\tA\tB\n");
+    open();
+    EXPECT_FALSE(visible(kName, "pay_item_4_img"));
+    EXPECT_TRUE(visible(kName, "pay_item_3_img"));
+    EXPECT_FALSE(visible(kName, std::string(kCard) + "info_1_pl/buy_month_card_btn"));
+    EXPECT_EQ(linesHolding("recharge.dat has no row 4: not offered"), 1);
+}
+
 TEST_F(RechargePanelScreen, ASecondShowChangesNothingAndTheVipBoardReturnsToIt) {
     open();
     RechargePanel::show();
