@@ -4,6 +4,7 @@
 
 #include "host/headless/json_fields.h"
 #include "host/newest.h"
+#include "host/recorder.h"
 
 namespace host::headless {
 
@@ -21,6 +22,7 @@ void Purchases::exchangeCash(std::int64_t cash, double price, const std::string&
         outcome = outcomes_.front();
         outcomes_.pop_front();
     }
+    if (auto* recorder = host::recorder()) recorder->purchase(label, cash, outcome.ok, outcome.cash.value_or(cash));
     loop_.post([this, outcome, cash, price, label] {
         pending_ = false;
         if (!outcome.ok) {

@@ -79,6 +79,9 @@ public:
     void layerChanged(const host::Widget& layer);
 
 private:
+    std::string tapAt(const host::Widget& w, std::optional<host::Point> at);
+    // Whether a touch on `w` would be delivered now (recorded inputs are those delivered).
+    [[nodiscard]] bool takesTouch(const host::Widget& w) const;
     struct Held {
         host::Widget widget;
         host::Point began;

@@ -398,7 +398,7 @@ private:
         }
         const RowPtr row = Material::getDataById(materialId);
         const host::Color c = GameController::getCCColor(row ? row->get("Color") : std::string());
-        p.update({{"name", row ? getLocalString(row->get("Name")) : std::string()},
+        p.update({{"name", row ? row->get("Name") : std::string()},
                   {"color", Json::array({c.r, c.g, c.b})},
                   {"count", 0},
                   {"icon", row ? "uires/ui_3rd/icon/" + row->get("Url") : std::string()},

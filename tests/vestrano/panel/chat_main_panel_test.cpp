@@ -279,7 +279,7 @@ TEST_F(ChatMainPanelScreen, WithoutALoudspeakerTheDrawerOffersToBuyOneAndSendsNo
     ASSERT_TRUE(present(dialog));
     EXPECT_EQ(text(dialog, "own_tx"), "Owned: 0");
     EXPECT_EQ(text(dialog, "need_honor_num_tx"), "10");
-    EXPECT_EQ(widget(dialog, "material_ico").getTexture(), "uires/ui_3rd/icon/material/growth_pill.png");
+    EXPECT_EQ(widget(dialog, "material_ico").getTexture(), "uires/ui_3rd/icon/material/small_loudspeaker.png");
     ASSERT_EQ(host_.uiSvr().type(widget(dialog, "number_bg_ico"), "3"), "");
 
     host_.server().reply("inventory", "buy",
