@@ -174,8 +174,7 @@ private:
             p.cash.setText(formatted("LS_CASH_NUM", clampedAmount(loadRechargeProfileInt(p.row, "Cash"))));
             p.price.setText(formatText(getLocalString("LS_RMB_NUM"), {FormatArg(loadRechargeProfileString(p.row, "Rmb"))}));
             const char* column = PlayerCoreData::getPayTimesForID(p.row) <= 0 ? "FirstDescription" : "FollowDescription";
-            const std::optional<std::string> bonus =
-                packBonus(GameData::instance().GetTextForCfg(loadRechargeProfileString(p.row, column)));
+            const std::optional<std::string> bonus = packBonus(loadRechargeProfileString(p.row, column));
             p.bonus.setVisible(bonus.has_value());
             p.recommend.setVisible(bonus.has_value());
             if (bonus) p.bonus.setText(*bonus);

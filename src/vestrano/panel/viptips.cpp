@@ -29,6 +29,8 @@ private:
         bind<host::ui::Label>("award_num_tx").setText(award_.count ? std::to_string(*award_.count) : std::string());
         bind<host::ui::RichText>("award_name_tx").setText(escapeRichText(texts.title));
         bind<host::ui::Label>("info_tx").setText(texts.description);
+        // The layout is the item tips'; a pack's award has no gem line.
+        if (auto gem = bindOptional<host::ui::Label>("gem_info_tx")) gem.setVisible(false);
     }
 
     Award award_;

@@ -112,7 +112,7 @@ TEST_F(RechargePanelScreen, APackIsOnePaymentAndTheHostsRedrawShowsItsFollowUpBo
     open();
     EXPECT_EQ(text(kName, "pay_item_1_img/num_tx"), "60 cash");
     EXPECT_EQ(text(kName, "pay_item_1_img/money_num_tx"), "Price 6");
-    EXPECT_EQ(text(kName, "pay_item_1_img/extra_give_num_tx"), "First purchase:+60 cash bonus");
+    EXPECT_EQ(text(kName, "pay_item_1_img/extra_give_num_tx"), "Double cash on the first purchase");
     EXPECT_TRUE(visible(kName, "pay_item_1_img/recommend_ico"));
     ASSERT_EQ(tap(kName, "pay_item_1_img"), "");
     ASSERT_EQ(tap(kName, "pay_item_1_img"), "");
@@ -125,7 +125,7 @@ TEST_F(RechargePanelScreen, APackIsOnePaymentAndTheHostsRedrawShowsItsFollowUpBo
     host_.advance(1);
     EXPECT_EQ(values().cash, 1060);
     EXPECT_EQ(text(kName, "vip_info_2_bg_img/pay_num_tx"), "60/300") << "the forced redraw";
-    EXPECT_EQ(text(kName, "pay_item_1_img/extra_give_num_tx"), "Bonus:+6 cash");
+    EXPECT_EQ(text(kName, "pay_item_1_img/extra_give_num_tx"), "Bonus cash with every purchase");
     // A bonus text of one character hides the label and the recommend image.
     GameData::instance().getMapData("recharge.dat").find("2")->set("FirstDescription", "x");
     host_.windows().forceUpdate();
