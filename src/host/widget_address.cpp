@@ -1,8 +1,9 @@
 #include "host/widget_address.h"
 
 #include <algorithm>
-#include <charconv>
 #include <string_view>
+
+#include "host/widget_path.h"
 
 namespace host {
 
@@ -10,45 +11,22 @@ namespace {
 
 constexpr const char* kTopView = "top";
 
-// The first node named `name` below `from` (depth first, `from` excluded), read quietly: an
-// address that leads nowhere is the caller's answer, not a log line.
-Widget findBelow(const Widget& from, std::string_view name) {
-    for (const Widget& child : from.getChildren()) {
-        if (child.getName() == name) return child;
-        if (Widget w = findBelow(child, name)) return w;
-    }
-    return {};
+// The row step to `row` below `at`: a cell list's cell carries its row number, any other row
+// is counted among its siblings (as the path reader counts them).
+std::string rowStep(const Widget& at, const Widget& row) {
+    const Json mark = row.getAttribute(RowMarks::kRow);
+    if (mark.is_number_integer()) return "#" + std::to_string(mark.get<long>());
+    const std::vector<Widget> rows = pathRows(at);
+    return "#" + std::to_string(std::find(rows.begin(), rows.end(), row) - rows.begin() + 1);
 }
 
-std::vector<Widget> rowsOf(const Widget& at) {
-    if (at.kind() == WidgetKind::ListView) return at.getItems();
-    if (at.kind() == WidgetKind::PageView) return at.getPages();
-    return at.getChildren();
-}
-
-// A path read from `root`: names found below the widget reached so far, "#N" its N-th row.
+// A path read from the screen's root by the one path reader, its error naming the screen.
 AddressedWidget follow(const Widget& root, const std::string& screen, std::string_view path) {
-    Widget at = root;
-    std::string walked;
-    std::size_t start = 0;
-    while (start <= path.size() && !path.empty()) {
-        const std::size_t slash = std::min(path.find('/', start), path.size());
-        const std::string_view part = path.substr(start, slash - start);
-        walked.append(walked.empty() ? "" : "/").append(part);
-        if (part.size() > 1 && part[0] == '#') {
-            std::size_t n = 0;
-            const auto [end, ec] = std::from_chars(part.data() + 1, part.data() + part.size(), n);
-            const std::vector<Widget> rows = rowsOf(at);
-            if (ec != std::errc() || end != part.data() + part.size() || n < 1 || n > rows.size())
-                return {{}, "screen " + screen + ": '" + walked + "' is out of range, " + std::to_string(rows.size()) + " rows"};
-            at = rows[n - 1];
-        } else {
-            at = findBelow(at, part);
-            if (!at.alive()) return {{}, "screen " + screen + " has no widget '" + walked + "'"};
-        }
-        start = slash + 1;
-    }
-    return {at, {}};
+    if (path.empty()) return {root, {}};
+    PathResult at = resolvePath(root, path);
+    if (at.found()) return {at.widget, {}};
+    const bool missing = at.error.rfind("has no widget", 0) == 0;
+    return {{}, "screen " + screen + (missing ? " " : ": ") + at.error};
 }
 
 // Root first, `w` last, leaving out the inner containers of scroll and list views (a row
@@ -80,11 +58,7 @@ std::string pathAlong(const std::vector<Widget>& chain, bool namesAllowed) {
                 break;
             }
         }
-        if (part.empty()) {
-            const std::vector<Widget> rows = rowsOf(chain[at]);
-            const auto it = std::find(rows.begin(), rows.end(), chain[next]);
-            part = "#" + std::to_string(it - rows.begin() + 1);
-        }
+        if (part.empty()) part = rowStep(chain[at], chain[next]);
         path.append(path.empty() ? "" : "/").append(part);
         at = next;
     }

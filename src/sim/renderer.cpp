@@ -231,9 +231,12 @@ private:
     // An image the pack lacks: a box of its size with the file's name in it. The box is all
     // but opaque, as the picture it stands for would be: a pop-up hides the screen under it
     // instead of letting its boxes and texts show through.
-    void missing(host::Size size, const std::string& name, const Tint& t) {
+    void missing(host::Size size, const std::string& name, const Tint& t) { labelledBox(size, name, t, 0.3, 0.3, 0.33); }
+
+    // An opaque box of the given colour with its name in the top left corner.
+    void labelledBox(host::Size size, const std::string& name, const Tint& t, double r, double g, double b) {
         if (size.width <= 0 || size.height <= 0) return;
-        cairo_set_source_rgba(cr_, 0.3 * t.r, 0.3 * t.g, 0.33 * t.b, 0.9 * t.alpha);
+        cairo_set_source_rgba(cr_, r * t.r, g * t.g, b * t.b, 0.9 * t.alpha);
         cairo_rectangle(cr_, 0, 0, size.width, size.height);
         cairo_fill_preserve(cr_);
         cairo_set_source_rgba(cr_, 0.8, 0.8, 0.85, t.alpha);
@@ -253,10 +256,7 @@ private:
     void effect(const EffectBox& box, const Tint& t) {
         cairo_save(cr_);
         cairo_translate(cr_, -box.size.width / 2, -box.size.height / 2);
-        cairo_set_source_rgba(cr_, box.r * t.r, box.g * t.g, box.b * t.b, 0.45 * t.alpha);
-        cairo_rectangle(cr_, 0, 0, box.size.width, box.size.height);
-        cairo_fill(cr_);
-        missing(box.size, box.label, t);
+        labelledBox(box.size, box.label, t, box.r, box.g, box.b);
         cairo_restore(cr_);
     }
 

@@ -1,7 +1,7 @@
 #include "sim/session_digest.h"
 
 #include "host/session_record.h"
-#include "sim/renderer.h"
+#include "sim/window_signature.h"
 
 namespace sim {
 

@@ -18,6 +18,7 @@
 #include "host/headless/tree_dump.h"
 #include "host/recorder.h"
 #include "host/session_record.h"
+#include "host/widget_path.h"
 #include "host/window_manager.h"
 #include "sim/window_signature.h"
 #include "vestrano/command_table.h"
@@ -158,11 +159,6 @@ std::string shortened(const std::string& text) {
     while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;  // not inside a character
     return text.substr(0, cut) + "... (" + std::to_string(text.size()) + " bytes)";
 }
-
-// Every message name of the bus, so the simulator can listen to all of them.
-#define VESTRANO_SIM_BUS_NAME(name, text) text,
-constexpr const char* kBusNames[] = {VESTRANO_UIMAN_MESSAGES(VESTRANO_SIM_BUS_NAME)};
-#undef VESTRANO_SIM_BUS_NAME
 
 std::string describeRequest(const host::headless::RequestRecord& r) {
     std::string label = r.module + "/" + r.action;
@@ -397,7 +393,7 @@ void Simulator::watchBus() {
     const void* bus = &vestrano::UiMan::instance();
     if (bus == busWatched_) return;
     busWatched_ = bus;
-    for (const char* name : kBusNames)
+    for (const vestrano::UiMan::Msg name : vestrano::UiMan::allMessages())
         vestrano::UiMan::registerMessage(name, busLife_, [this](const std::string& msg, const Json& param) {
             bus_.emplace_back(msg, param);
             busDropped_ += host::keepNewest(bus_);
@@ -423,30 +419,13 @@ host::SceneObject Simulator::screen(const std::string& name) const {
     return s;
 }
 
-// A name path from the screen's root; "#N" steps to the N-th row (from 1): an item of a list
-// view, a page of a page view, a child of anything else.
+// A name path from the screen's root, as host/widget_path.h reads it ("#N" for rows).
 host::Widget Simulator::widget(const std::string& screenName, const std::string& path) const {
-    host::Widget at = screenName == "top" ? host_->windows().getTopView()
-                                          : screen(screenName).getPanelObj().GetRawPanel();
-    std::stringstream parts(path);
-    std::string walked;
-    for (std::string part; std::getline(parts, part, '/');) {
-        walked += (walked.empty() ? "" : "/") + part;
-        if (part.size() > 1 && part[0] == '#') {
-            const int n = parseInteger(part.substr(1), "a row number");
-            std::vector<host::Widget> rows = at.kind() == host::WidgetKind::ListView   ? at.getItems()
-                                             : at.kind() == host::WidgetKind::PageView ? at.getPages()
-                                                                                       : at.getChildren();
-            if (n < 1 || static_cast<std::size_t>(n) > rows.size())
-                throw ScenarioFailure("screen " + screenName + ": " + walked + " is out of range, " +
-                                      std::to_string(rows.size()) + " rows");
-            at = rows[static_cast<std::size_t>(n - 1)];
-        } else {
-            at = at.getChildByName(part);
-        }
-        if (!at.alive()) throw ScenarioFailure("screen " + screenName + " has no widget " + walked);
-    }
-    return at;
+    host::Widget root = screenName == "top" ? host_->windows().getTopView()
+                                            : screen(screenName).getPanelObj().GetRawPanel();
+    const host::PathResult at = host::resolvePath(root, path);
+    if (!at.found()) throw ScenarioFailure("screen " + screenName + " " + at.error);
+    return at.widget;
 }
 
 // ---- commands ----

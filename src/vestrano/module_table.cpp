@@ -112,7 +112,7 @@ namespace vestrano {
 
 namespace {
 // An entry for a module that is not written yet (docs/seams.md says whose work replaces it).
-ModuleEntry pending(const char* path) { return {path, seams::pendingModule()}; }
+ModuleEntry pending(const char* path) { return {path, seams::pendingModule(), {}, true}; }
 }  // namespace
 
 ModuleTable systemModules() {

@@ -12,7 +12,8 @@ using namespace widget_detail;
 
 WidgetNode::WidgetNode(WidgetKind k) : kind(k) {
     if (defaultAnchorCentred(k)) anchor = {0.5, 0.5};
-    // Buttons and views take touches from the start, as the toolkit's do.
+    // Buttons and views exist to be tapped or dragged: they take touches from the start, and a
+    // layout turns that off where it must; other kinds take touches only when asked.
     if (k == WidgetKind::Button || k == WidgetKind::ScrollView || k == WidgetKind::ListView ||
         k == WidgetKind::PageView)
         touchEnabled = true;

@@ -96,7 +96,7 @@ TEST_F(WidgetAddressTest, AnAddressThatLeadsNowhereSaysWhy) {
     EXPECT_EQ(at("bag", "close_btn").error, "no shown screen named bag");
     EXPECT_EQ(at("shop", "bg/close_btn").error, "screen shop has no widget 'bg/close_btn'");
     EXPECT_EQ(at("shop", "goods_list/#4").error, "screen shop: 'goods_list/#4' is out of range, 3 rows");
-    EXPECT_EQ(at("shop", "goods_list/#x").error, "screen shop: 'goods_list/#x' is out of range, 3 rows");
+    EXPECT_EQ(at("shop", "goods_list/#x").error, "screen shop: 'goods_list/#x' is not a row number");
     h.windows().HideObject(shop, 0);
     EXPECT_EQ(at("shop", "title_label").error, "no shown screen named shop");
 }

@@ -154,7 +154,7 @@ TEST_F(SimulatorTest, FailedExpectationsSayWhatWasExpectedAndWhatWasFound) {
         {"expect text sim_test_panel count_tx 9", "expected text \"9\" on count_tx, got \"0\""},
         {"expect visible sim_test_panel hidden_btn", "expected hidden_btn visible, got hidden"},
         {"tap sim_test_panel hidden_btn", "tap refused"},
-        {"tap sim_test_panel no_such_btn", "screen sim_test_panel has no widget no_such_btn"},
+        {"tap sim_test_panel no_such_btn", "screen sim_test_panel has no widget 'no_such_btn'"},
         {"expect request shop buy", "expected a request shop/buy, got none sent"},
         {"expect prompt Sold out", "expected a prompt \"Sold out\", got no prompt"},
         {"expect requests shop buy 1", "expected 1 requests shop/buy, got 0"},
@@ -165,10 +165,10 @@ TEST_F(SimulatorTest, FailedExpectationsSayWhatWasExpectedAndWhatWasFound) {
         {"expect sound E_EQUIP_EFFECT", "expected sound E_EQUIP_EFFECT, got none played"},
         {"expect message updateOneEquip", "expected a message updateOneEquip, got none sent"},
         {"fail shop buy 3.7 broken", "not a whole-number code: 3.7"},
-        {"tap sim_test_panel goods_list/#4/buy_btn", "goods_list/#4 is out of range, 3 rows"},
-        {"tap sim_test_panel goods_list/#0", "goods_list/#0 is out of range, 3 rows"},
-        {"tap sim_test_panel goods_list/#x", "not a row number: x"},
-        {"tap sim_test_panel goods_list/#2/sell_btn", "has no widget goods_list/#2/sell_btn"},
+        {"tap sim_test_panel goods_list/#4/buy_btn", "'goods_list/#4' is out of range, 3 rows"},
+        {"tap sim_test_panel goods_list/#0", "'goods_list/#0' is out of range, 3 rows"},
+        {"tap sim_test_panel goods_list/#x", "'goods_list/#x' is not a row number"},
+        {"tap sim_test_panel goods_list/#2/sell_btn", "has no widget 'goods_list/#2/sell_btn'"},
         {"expect screen other_panel", "expected screen other_panel shown, got not shown"},
         {"frobnicate", "unknown command: frobnicate"},
         {"advance soon", "not a number of seconds: soon"},
@@ -399,7 +399,7 @@ TEST(SimulatorTranscript, FollowsRecordsPastTheirWindow) {
             vestrano::GameController::showPrompts("flood");
             host::sound().PlayGameSound(host::GameSound::E_EQUIP_EFFECT);
             vestrano::Message::sendPost("flood", "shop", "{}", [](const std::string&) {});
-            vestrano::seams::genSettingPanel();
+            vestrano::seams::genExchangeCDKeyPanel();
         }
         return Json();
     });

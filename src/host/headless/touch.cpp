@@ -1,9 +1,9 @@
 #include "host/headless/touch.h"
 
 #include <algorithm>
-#include <sstream>
 
 #include "host/recorder.h"
+#include "host/widget_path.h"
 #include "widgets/host_access.h"
 
 namespace host::headless {
@@ -93,17 +93,12 @@ std::string Touch::tapAt(const Widget& w, std::optional<Point> point) {
     return {};
 }
 
-Widget Touch::find(const Widget& root, const std::string& namePath) const {
-    Widget at = root;
-    std::stringstream parts(namePath);
-    for (std::string name; std::getline(parts, name, '/') && at.alive();) at = at.getChildByName(name);
-    return at;
-}
+Widget Touch::find(const Widget& root, const std::string& namePath) const { return host::findPath(root, namePath); }
 
 std::string Touch::tapPath(const Widget& root, const std::string& namePath) {
-    Widget w = find(root, namePath);
-    if (!w.alive()) return "no widget at " + namePath;
-    return tap(w);
+    const host::PathResult at = host::resolvePath(root, namePath);
+    if (!at.found()) return at.error;
+    return tap(at.widget);
 }
 
 std::string Touch::press(const Widget& w, std::optional<Point> at) {

@@ -82,12 +82,10 @@ private:
         box_.setInputMode(host::EditInputMode::Decimal);
         box_.setFontSize(24);
         box_.registerScriptEditBoxHandler(
-            [typedIn = guard([this] { onTyped(); })](host::EditBoxEvent, host::EditBox) { typedIn(); });
-        for (const char* sound : {"buy_img/left_page_btn", "buy_img/right_page_btn", "buy_img/buy_btn"})
-            GameController::addButtonSound(bind<host::ui::Button>(sound).widget(), BUTTON_SOUND_TYPE::CLICK_EFFECT);
+            guard<host::EditBoxEvent, host::EditBox>([this](host::EditBoxEvent, host::EditBox) { onTyped(); }));
         bindStepper(minus_, -1);
         bindStepper(plus_, +1);
-        onTap(confirm_, [this] { onConfirm(); });
+        onTap(confirm_, [this] { onConfirm(); }, BUTTON_SOUND_TYPE::CLICK_EFFECT);
         fill();
     }
 
@@ -124,9 +122,12 @@ private:
             if (direction < 0) editor.numDecOnce(minus_.widget(), box_, plus_.widget(), 1);
             else editor.numAddOnce(minus_.widget(), box_, plus_.widget(), bound_);
             redrawTotal();
-        });
-        auto hold = guard([this, direction] {
+        }, BUTTON_SOUND_TYPE::CLICK_EFFECT);
+        host::Widget touched = button.widget();
+        touched.addTouchEventListener(guard<host::Widget, host::TouchEvent>([this, direction](host::Widget, host::TouchEvent event) {
             auto& editor = host::uiSvr().numEditor();
+            if (event == host::TouchEvent::Ended || event == host::TouchEvent::Canceled) return editor.stop();
+            if (event != host::TouchEvent::Began) return;
             if (direction < 0) {
                 editor.registerScriptNumDecHandler(guard([this] { redrawTotal(); }));
                 editor.numDec(minus_.widget(), box_, plus_.widget(), 1);
@@ -134,12 +135,7 @@ private:
                 editor.registerScriptNumAddHandler(guard([this] { redrawTotal(); }));
                 editor.numAdd(minus_.widget(), box_, plus_.widget(), bound_);
             }
-        });
-        auto release = guard([] { host::uiSvr().numEditor().stop(); });
-        button.addTouchEventListener([hold, release](host::Widget, host::TouchEvent event) {
-            if (event == host::TouchEvent::Began) hold();
-            else if (event == host::TouchEvent::Ended || event == host::TouchEvent::Canceled) release();
-        });
+        }));
     }
 
     [[nodiscard]] std::int64_t count() const { return wholeCount(box_.getText()); }

@@ -28,8 +28,7 @@ protected:
     }
     // The click sound, and a tap runs `fn` while the screen is alive.
     void clickButton(const host::ui::Node& button, std::function<void()> fn) const {
-        GameController::addButtonSound(button.widget(), BUTTON_SOUND_TYPE::CLICK_EFFECT);
-        this->onTap(button, std::move(fn));
+        this->onTap(button, std::move(fn), BUTTON_SOUND_TYPE::CLICK_EFFECT);
     }
 
     static bool refused(const std::optional<Refusal>& refusal) {

@@ -49,7 +49,7 @@ public:
 private:
     void onInit() override {
         closeButton(bind<host::ui::Button>("bottom_bg/close_btn"));
-        onTap(bind<host::ui::Button>("bottom_bg/look_vip_btn"), [] { genVipboard(); });
+        onTap(bind<host::ui::Button>("bottom_bg/look_vip_btn"), [] { genVipboard(); }, BUTTON_SOUND_TYPE::CLICK_EFFECT);
         bindTop();
         bindMonthCard();
         for (int i = 1; i <= RechargePanel::kPacks; ++i) packs_.push_back(bindPack(i));

@@ -34,24 +34,23 @@ private:
         auto frame = bind<host::ui::ImageView>("vip_bg_img/vip_frame_img");
         host::WidgetPtr view = host::windows().createWidgetByName(kPagesLayout);
         if (!view) throw host::WidgetError(std::string("layout '") + kPagesLayout + "' cannot be built");
-        pages_ = host::ui::PageView(host::Widget(view));
+        pages_ = host::ui::as<host::ui::PageView>(host::Widget(view));
         frame.addChild(pages_);
         for (int i = 0; i < pages; ++i) {
             host::WidgetPtr page = host::windows().createWidgetByName(kPageLayout);
             if (!page) throw host::WidgetError(std::string("layout '") + kPageLayout + "' cannot be built");
-            pages_.addPage(host::ui::Node(host::Widget(page)));
+            pages_.addPage(host::ui::as<host::ui::Node>(host::Widget(page)));
             built_.push_back(false);
         }
         host::Widget events = pages_.widget();
-        events.addEventListener([turned = guard([this] { build(pages_.getCurPageIndex()); })](host::Widget,
-                                                                                            host::WidgetEvent e) {
-            if (e == host::WidgetEvent::PageTurning) turned();
-        });
+        events.addEventListener(guard<host::Widget, host::WidgetEvent>([this](host::Widget, host::WidgetEvent e) {
+            if (e == host::WidgetEvent::PageTurning) build(pages_.getCurPageIndex());
+        }));
 
         closeButton(bind<host::ui::Button>("close_btn"));
-        onTap(bind<host::ui::Button>("buy_cash_btn"), [this] { toRecharge(); });
-        onTap(bind<host::ui::Button>("left_arrows_btn"), [this] { turn(-1); });
-        onTap(bind<host::ui::Button>("right_arrows_btn"), [this] { turn(+1); });
+        onTap(bind<host::ui::Button>("buy_cash_btn"), [this] { toRecharge(); }, BUTTON_SOUND_TYPE::CLICK_EFFECT);
+        onTap(bind<host::ui::Button>("left_arrows_btn"), [this] { turn(-1); }, BUTTON_SOUND_TYPE::CLICK_EFFECT);
+        onTap(bind<host::ui::Button>("right_arrows_btn"), [this] { turn(+1); }, BUTTON_SOUND_TYPE::CLICK_EFFECT);
         bar_ = bind<host::ui::LoadingBar>("exp_bar");
         info_ = bind<host::ui::Label>("info_tx");
         percent_ = bind<host::ui::Label>("percent_tx");
@@ -95,17 +94,14 @@ private:
         const std::int64_t level = index + 1;
         host::WidgetPtr made = host::windows().createWidgetByName(kContentLayout);
         if (!made) return cclog(std::string("vip board: layout '") + kContentLayout + "' cannot be built");
-        host::ui::Node content{host::Widget(made)};
-        host::ui::Node(pages_.getPages()[static_cast<std::size_t>(index)]).addChild(content);
-        auto find = [&content](const std::string& name, host::WidgetKind kind) {
-            return content.widget().getChildByName(name, kind);
-        };
-        host::ui::Label(find("vip_pay_cash_tx", host::WidgetKind::Label))
+        const host::ui::Node content = host::ui::as<host::ui::Node>(host::Widget(made));
+        host::ui::as<host::ui::Node>(pages_.getPages()[static_cast<std::size_t>(index)]).addChild(content);
+        bind<host::ui::Label>(content, "vip_pay_cash_tx")
             .setText(formatText(getLocalString("E_STR_VIP_LEVEL_NEED_CASH_NUM"), {FormatArg(getCashAccForLevel(level))}));
-        host::ui::ImageView(find("vip_lv_ico", host::WidgetKind::ImageView)).loadTexture(vipNumberImage(level));
+        bind<host::ui::ImageView>(content, "vip_lv_ico").loadTexture(vipNumberImage(level));
         const std::vector<std::string> lines = VipBoard::privilegeLines(level);
         for (int j = 1; j <= VipBoard::kPrivilegeLines; ++j) {
-            host::ui::Label line(find("privilege_info_" + std::to_string(j) + "_tx", host::WidgetKind::Label));
+            auto line = bind<host::ui::Label>(content, "privilege_info_" + std::to_string(j) + "_tx");
             const bool has = static_cast<std::size_t>(j) <= lines.size();
             line.setVisible(has);
             if (has) line.setText(lines[static_cast<std::size_t>(j - 1)]);

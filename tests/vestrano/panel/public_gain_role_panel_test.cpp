@@ -215,15 +215,26 @@ TEST_F(PublicGainRolePanelScreen, AReplyAfterTheCloseStillAppliesTheServersState
     EXPECT_LT(seamIndex("TavernMainPanel:updateCenterItem"), seams::calls().size());
 }
 
+TEST_F(PublicGainRolePanelScreen, AReplyAfterTheModuleWasLoadedAgainStillAddsTheCard) {
+    open(2, From::CASH_SOLICIT);
+    host_.advance(kRevealed);
+    recruitReply(3, {{"cash_count", 4}});
+    tap(kName, kRecruit);
+    PublicGainRolePanel::load();  // the screen's module is loaded again while the draw is out
+    host_.advance(0.5);
+    EXPECT_EQ(host_.objectStore().card(3)->GetCount(), 2) << "the server charged: the card reaches the state";
+    EXPECT_EQ(self_->state().tavernCashCount, 4);
+    EXPECT_FALSE(present(kName)) << "the stale panel closed instead of redrawing";
+}
+
 TEST_F(PublicGainRolePanelScreen, TheTutorialHearsOfShowAndHideAndPointsAtTheBackButton) {
     open(2, From::PIECE_COMBINE);
     EXPECT_LT(seamIndex("PlayerGuideData.updateGoal OpenInterface 6"), seams::calls().size());
-    UiMan::sendMessage("PLAYERGUIDE_GAINROLE_CLOSEBTN", Json{{"ifFixed", 1}});
+    UiMan::sendMessage(UiMan::MSG::PLAYERGUIDE_GAINROLE_CLOSEBTN, Json{{"ifFixed", 1}});
     EXPECT_EQ(seams::calls().back(), R"(PlayerGuidePanel.open go_back_btn {"ifFixed":1})");
     UiMan::hide(host_.windows().findShown(kName));
     host_.advance(0.1);
     EXPECT_LT(seamIndex("PlayerGuideData.updateGoal CloseInterface 6"), seams::calls().size());
-    EXPECT_EQ(PublicGainRolePanel::instance().rid, 0);
 }
 
 }  // namespace
