@@ -20,6 +20,8 @@ public:
                                       "buy_food_bg_img"};
 
     explicit BuyFoodScreen(std::function<void()> callBack) : callBack_(std::move(callBack)) {}
+    // A later show takes the open screen over with its own callback (or none).
+    void setCallBack(std::function<void()> callBack) { callBack_ = std::move(callBack); }
 
 private:
     void onInit() override {
@@ -77,6 +79,7 @@ void BuyFoodPanel::show(std::function<void()> callBack) {
 
 void BuyFoodPanel::create(std::function<void()> callBack) {
     instance();
+    if (auto open = BuyFoodScreen::current()) return open->setCallBack(std::move(callBack));
     BuyFoodScreen::open(std::move(callBack));
 }
 

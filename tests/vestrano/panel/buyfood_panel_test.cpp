@@ -53,6 +53,17 @@ TEST_F(BuyFoodPanelScreen, APurchaseAppliesTheDeltasRaisesTheMarkAndRedraws) {
     EXPECT_EQ(cost(), "100");
 }
 
+TEST_F(BuyFoodPanelScreen, ASecondShowWithoutACallbackLeavesNone) {
+    int called = 0;
+    BuyFoodPanel::show([&] { ++called; });
+    BuyFoodPanel::show();
+    replyOk();
+    tap(kName, "buy_btn");
+    host_.advance(0.5);
+    EXPECT_EQ(foodMark(), 1);
+    EXPECT_EQ(called, 0);
+}
+
 TEST_F(BuyFoodPanelScreen, RefusalsSendNothing) {
     struct Case {
         std::int64_t cash, mark;
