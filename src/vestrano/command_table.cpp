@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "vestrano/data/player_core_data_commands.h"
+#include "vestrano/data/player_guide_data_commands.h"
 #include "vestrano/helper/chat_controller.h"
 #include "vestrano/helper/news_mgr.h"
 #include "vestrano/panel/bulletin_board.h"
@@ -31,6 +32,8 @@ std::vector<CommandEntry> build() {
                                           "comm_count": 1, "comm_free": 1767250000}}})"),
         row<BuyItem>([] { return BuyItem(7, 2); },
                      R"({"code": 0, "data": {"cost_type": "cash", "cost_num": -30, "awards": [["material", 38, 2]]}})"),
+        // ---- the tutorial ----
+        row<TutorialStep>([] { return TutorialStep(3); }, R"({"code": 0, "data": {}})"),
         // ---- chat ----
         row<WorldChat>([] { return WorldChat("Anyone up for the tower?"); }, R"({"code": 0, "data": {}})"),
         row<GuildChat>([] { return GuildChat("Dungeon at nine"); }, R"({"code": 0, "data": {}})"),

@@ -47,7 +47,6 @@ std::function<void()> pendingModule() {
     return [] {};
 }
 
-void PlayerGuideData_init() { note("PlayerGuideData.init"); }
 void DuplicateMgr_loginGetReward() { note("DuplicateMgr:loginGetReward"); }
 void FirstLoginPanel_open() { note("first_login_panel.open"); }
 void LegionConfig_load() { note("LegionConfig:load"); }
@@ -71,40 +70,17 @@ void genSettingPanel() { note("genSettingPanel"); }
 void genVipboard() { note("genVipboard"); }
 void New_SignIn_enter() { note("New_SignIn.enter"); }
 
-void tavernDoGoldSolicit(int times) { note("tavernDoGoldSolicit", std::to_string(times)); }
-void tavernDoCashSolicit(int times) { note("tavernDoCashSolicit", std::to_string(times)); }
-namespace {
-struct GuideChecks {
-    bool condition = false;
-    bool actions = false;
-};
-GuideChecks& guideChecks() {
-    static GuideChecks checks;
-    return checks;
-}
-}  // namespace
-
-void setPlayerGuideChecks(bool condition, bool actions) { guideChecks() = {condition, actions}; }
-
-bool PlayerGuideData_checkCondition() {
-    note("PlayerGuideData.checkCondition");
-    return guideChecks().condition;
-}
-void PlayerGuideData_doActions() { note("PlayerGuideData.doActions"); }
-bool PlayerGuideData_checkActions() {
-    note("PlayerGuideData.checkActions");
-    return guideChecks().actions;
-}
 void PlayerGuideData_showPanel(int widget) { note("PlayerGuideData.showPanel", std::to_string(widget)); }
 void PlayerGuidePanel_open(const std::string& widget, const Json& param) {
     note("PlayerGuidePanel.open", widget + " " + json::encode(param));
 }
+void DialogueGuidePanel_open(const std::string& dialogueId) { note("dialogue_guide_panel.open", dialogueId); }
+void OpenNewFunctionPanel_open(int funcID) { note("open_new_function_panel.open", std::to_string(funcID)); }
+void ShowRobMaterialPanel() { note("ShowRobMaterialPanel"); }
+void EffectOverlay_open(const std::string& name, const Json& args) { note("animation.open", name + " " + json::encode(args)); }
 
 void TavernMainPanel_update(const std::string& part) { note("TavernMainPanel:" + part); }
 
-void PlayerGuideData_updateGoal(const std::string& key, const Json& value) {
-    note("PlayerGuideData.updateGoal", key + " " + (value.is_number() ? numberText(value.get<double>()) : value.dump()));
-}
 
 void genBuyGoldPanel() { note("genBuyGoldPanel"); }
 void BuyMoreGoldPanel_open() { note("BuyMoreGoldPanel:open"); }
@@ -127,8 +103,6 @@ void RoleYuanFenPanel_show() { note("RoleYuanFenPanel:show"); }
 void RoleGiveGodRolePanel_show(int enterType) { note("RoleGiveGodRolePanel:show", std::to_string(enterType)); }
 void requestSystemReward(int kind) { note("requestSystemReward", std::to_string(kind)); }
 void DuplicateScene_showDuplicateScene() { note("DuplicateScene:showDuplicateScene"); }
-void mainsceneOnClickAPI(const std::string& key) { note("mainsceneOnClickAPI", key); }
-void mainsceneOnShowAPI() { note("mainsceneOnShowAPI"); }
 
 namespace {
 struct ShopBuyDialog {
@@ -210,9 +184,6 @@ std::string LegionConfig_getLegionLocalText(const std::string& key) {
 
 void RankMgr_sendMainRequest() { note("RankMgr:sendMainRequest"); }
 void SevenDaysADPanel_show() { note("SevenDaysADPanel:show"); }
-void PlayerGuideData_updateCondition(const std::string& key, const Json& value) {
-    note("PlayerGuideData.updateCondition", key + " " + (value.is_number() ? numberText(value.get<double>()) : value.dump()));
-}
 void shop_open() { note("shop.open"); }
 void ronglian_open() { note("ronglian.open"); }
 void TavernMainPanel_show() { note("TavernMainPanel:show"); }
@@ -231,7 +202,6 @@ void reset() {
     record().reset();
     droppedCalls() = 0;
     ++resetCount();
-    guideChecks() = {};
 }
 
 }  // namespace vestrano::seams

@@ -1,3 +1,4 @@
+#include "vestrano/data/player_guide_data.h"
 #include "vestrano/data/duplicate_data.h"
 
 #include <algorithm>
@@ -49,7 +50,7 @@ void DuplicateData::setDuplicateData(const std::string& jsonText) {
     }
     state().record = std::move(decoded);
     auto progress = jsonNumber(field(state().record, "process"));
-    seams::PlayerGuideData_updateGoal("BattleEnd", progress ? Json(*progress) : Json());
+    PlayerGuideData::updateGoal("BattleEnd", progress ? Json(*progress) : Json());
 }
 
 Json& DuplicateData::getDuplicateData() { return state().record; }

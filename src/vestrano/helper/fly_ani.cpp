@@ -1,3 +1,4 @@
+#include "vestrano/data/player_guide_data.h"
 #include "vestrano/helper/fly_ani.h"
 
 #include <utility>
@@ -109,8 +110,8 @@ void playCollectFlyAni(const host::Widget& parentNode, const std::string& typeNa
             }));
         icon.runAction(act::Sequence(std::move(steps)));
     }
-    seams::PlayerGuideData_updateGoal("CollectFood", Json(1));
-    seams::mainsceneOnShowAPI();
+    PlayerGuideData::updateGoal("CollectFood", Json(1));
+    PlayerGuideData::mainsceneOnShowAPI();
 }
 
 }  // namespace vestrano

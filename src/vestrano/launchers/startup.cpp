@@ -1,3 +1,4 @@
+#include "vestrano/data/player_guide_data.h"
 #include "vestrano/launchers/startup.h"
 
 #include <exception>
@@ -88,7 +89,7 @@ void Startup::registerLoginProcessors() {
 
 void Startup::preprocess() {
     registerLoginProcessors();
-    seams::PlayerGuideData_init();
+    PlayerGuideData::init();
     PatrolData::init();
     BattleTalk::init();
     seams::LegionConfig_load();

@@ -1,3 +1,4 @@
+#include "vestrano/data/player_guide_data.h"
 #include "vestrano/mcplugin/leftbottomframe.h"
 
 #include <functional>
@@ -41,7 +42,7 @@ host::Widget child(const host::Widget& w, const char* name) {
 std::function<void()> tapTarget(std::string_view name) {
     if (name == "hero_btn")
         return [] {
-            seams::mainsceneOnClickAPI("hero");
+            PlayerGuideData::mainsceneOnClickAPI("hero");
             seams::RoleListPanel_show();
         };
     if (name == "bag_btn") return [] { seams::bag_open(kBagEquipPage); };

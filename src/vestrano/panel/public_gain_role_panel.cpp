@@ -1,3 +1,4 @@
+#include "vestrano/data/player_guide_data.h"
 #include "vestrano/panel/public_gain_role_panel.h"
 
 #include <string>
@@ -29,9 +30,7 @@ using FROM_TYPE = PublicGainRolePanel::FROM_TYPE;
 
 constexpr const char* kCloseBtnMsg = "PLAYERGUIDE_GAINROLE_CLOSEBTN";
 constexpr const char* kCloseMsg = "PLAYERGUIDE_GAINROLE_CLOSE";
-constexpr const char* kGuideClosePanel = "PLAYERGUIDE_CLOSE_PANEL";
-constexpr int kGuideUiGetRole = 6;
-constexpr int kGuideWidgetGainRoleClose = 18;
+constexpr GuideWidget kGuideTargets[] = {GuideWidget::GAIN_ROLE_CLOSE};
 constexpr const char* kRecruitKey = "tavern.temple";
 constexpr double kGrow = 0.2;        // the pictures' growth, seconds
 constexpr double kShakeStep = 0.015;  // one of the eight shake moves, seconds
@@ -91,17 +90,9 @@ private:
         update();
     }
 
-    void onShow() override {
-        seams::PlayerGuideData_updateGoal("OpenInterface", kGuideUiGetRole);
-        if (!seams::PlayerGuideData_checkCondition()) return;
-        seams::PlayerGuideData_doActions();
-        if (seams::PlayerGuideData_checkActions()) seams::PlayerGuideData_showPanel(kGuideWidgetGainRoleClose);
-    }
+    void onShow() override { PlayerGuideData::reportShow(GuideUI::GETROLE, kGuideTargets); }
 
-    void onHide() override {
-        UiMan::sendMessage(kGuideClosePanel);
-        seams::PlayerGuideData_updateGoal("CloseInterface", kGuideUiGetRole);
-    }
+    void onHide() override { PlayerGuideData::reportHide(GuideUI::GETROLE); }
 
     void onDestroy() override { panel().release(); }
 
@@ -235,7 +226,7 @@ private:
             }
         }
         sendRecruit("common", [](const Json& tavern) {
-            seams::tavernDoGoldSolicit(1);
+            PlayerGuideData::tavernDoGoldSolicit(1);
             host::SelfObject* p = tavernCounters();
             if (p == nullptr) return;
             if (tavern.contains("comm_count")) p->SetTavernCommonCount(intField(tavern, "comm_count", 0));
@@ -252,7 +243,7 @@ private:
             return;
         }
         sendRecruit("cash", [](const Json& tavern) {
-            seams::tavernDoCashSolicit(1);
+            PlayerGuideData::tavernDoCashSolicit(1);
             host::SelfObject* p = tavernCounters();
             if (p == nullptr) return;
             if (tavern.contains("cash_count")) p->SetTavernCashCount(intField(tavern, "cash_count", 0));

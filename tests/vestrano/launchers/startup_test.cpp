@@ -1,3 +1,4 @@
+#include "vestrano/data/player_guide_data.h"
 #include "vestrano/launchers/startup.h"
 
 #include <gtest/gtest.h>
@@ -161,7 +162,8 @@ TEST_F(StartupTest, FirstStartupMarksTheDateAndSetsTheDirector) {
     EXPECT_EQ(host_.kvStore().getIntegerForKey("UniqueLoginDateDigitals"), 19700101);
     EXPECT_FALSE(host_.director().isDisplayStats());
     EXPECT_DOUBLE_EQ(host_.director().getAnimationInterval(), 1.0 / 40);
-    EXPECT_EQ(seams::calls(), (std::vector<std::string>{"PlayerGuideData.init", "LegionConfig:load"}));
+    EXPECT_EQ(seams::calls(), (std::vector<std::string>{"LegionConfig:load"}));
+    EXPECT_EQ(PlayerGuideData::getCurStepDataId(), std::optional<std::int64_t>(-1));  // the tutorial waits for the host
     // The talk and tip stores read their tables in between.
     EXPECT_NE(getBattleTalkDuplicateData(3, 1), "");
     EXPECT_EQ(getLoadingTextAllDatas(), R"(["Rest well"])");
@@ -199,7 +201,6 @@ TEST_F(StartupTest, ProcessorsPassTextOrDecodedValues) {
     seams::reset();
     userData.processors["duplicate"](R"({"process": 4})");
     userData.processors["dragon"](R"({"light_num": "3"})");
-    EXPECT_EQ(seams::calls(), (std::vector<std::string>{"PlayerGuideData.updateGoal BattleEnd 4"}));
     EXPECT_EQ(DuplicateData::getDuplicateData()["process"], 4);
     EXPECT_EQ(DragonData::getData().light_num, 3);
     // A text that is not JSON ends an object processor; the error goes to the host.

@@ -1,3 +1,4 @@
+#include "vestrano/data/guide_table.h"
 #include "vestrano/mcplugin/leftbottomframe.h"
 
 #include <gtest/gtest.h>
@@ -162,7 +163,7 @@ TEST_F(LeftBottomFrameTest, FlagQueriesSayWhyTheyFail) {
 
 TEST_F(LeftBottomFrameTest, ButtonsOpenTheirScreens) {
     const std::pair<const char*, std::vector<std::string>> taps[] = {
-        {"hero_btn", {"mainsceneOnClickAPI hero", "RoleListPanel:show"}},
+        {"hero_btn", {"RoleListPanel:show"}},
         {"bag_btn", {"bag.open 3"}},
         {"dragon_btn", {"dragonMainPanel.open 0"}},
         {"hook_btn", {"DuplicateMgr:canGetReward false"}},
@@ -175,8 +176,11 @@ TEST_F(LeftBottomFrameTest, ButtonsOpenTheirScreens) {
     for (const auto& [button, opens] : taps) {
         SCOPED_TRACE(button);
         seams::reset();
+        testing::useGuide("1\t\t\t\tPoint,8\t2\t\t\t0\n", 1);
         EXPECT_EQ(tap(screen_, button), "");
         EXPECT_EQ(seams::calls(), opens);
+        // Only the hero button reports its tap to the tutorial.
+        EXPECT_EQ(PlayerGuideData::getCurStepDataId(), std::optional<std::int64_t>(std::string_view(button) == "hero_btn" ? 2 : 1));
         EXPECT_EQ(w(button).getButtonSound(), static_cast<int>(BUTTON_SOUND_TYPE::CLICK_EFFECT));
     }
     EXPECT_EQ(getLeftBottomHeroBtn(), w("hero_btn"));

@@ -1,3 +1,4 @@
+#include "vestrano/data/player_guide_data.h"
 #include "vestrano/panel/mainscene/city.h"
 
 #include "host/color.h"
@@ -49,7 +50,7 @@ void tapBuilding(const CityBuilding& b) {
         openInputPlayerName(b.nameEntry);
         return;
     }
-    if (b.guideKey != nullptr) seams::mainsceneOnClickAPI(b.guideKey);
+    if (b.guideKey != nullptr) PlayerGuideData::mainsceneOnClickAPI(b.guideKey);
     b.open();
 }
 
@@ -87,7 +88,7 @@ void trainClick() { tapBuilding(building("train_btn")); }
 void legionClick() { tapBuilding(building("legion_btn")); }
 
 void onClickDuplicate() {
-    seams::mainsceneOnClickAPI("duplicate");
+    PlayerGuideData::mainsceneOnClickAPI("duplicate");
     seams::DuplicateScene_showDuplicateScene();
 }
 
