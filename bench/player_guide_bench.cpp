@@ -34,7 +34,9 @@ void BM_GuideParse(benchmark::State& state) {
     const std::string text = guideText(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         auto [store, rows] = vestrano::detail::readTable(text, "guide.dat");
-        benchmark::DoNotOptimize(vestrano::parseGuideTable(rows));
+        const vestrano::GuideTable table = vestrano::parseGuideTable(rows);
+        if (table.steps.size() != static_cast<std::size_t>(state.range(0))) state.SkipWithError("rows lost");
+        benchmark::DoNotOptimize(table);
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
@@ -58,11 +60,12 @@ void BM_GuideCheckSequence(benchmark::State& state) {
         vestrano::Role::findById(i + 5)->setGrowth(1);
     }
     vestrano::PlayerGuideData::init(vestrano::parseGuideTable(
-        vestrano::detail::readTable("t\nId\tCondition\tActions\tShowPlace\tGoal\tNext\tGoal2\tNext2\tIfFixed\n"
+        vestrano::detail::readTable("tutorial\nId\tCondition\tActions\tShowPlace\tGoal\tNext\tGoal2\tNext2\tIfFixed\n"
                                     "1\t\t\t2\tGrowth,999\t2\tHeroStr,99999\t3\t0\n",
                                     "guide.dat")
             .second));
     vestrano::PlayerGuideData::setStepId(vestrano::Json(1));
+    if (!vestrano::PlayerGuideData::checkCondition()) state.SkipWithError("the step does not apply");
     constexpr GuideWidget kTargets[] = {GuideWidget::CITY_SHOP, GuideWidget::CITY_DUPLICATE, GuideWidget::MAINSCENE_FUNC};
     for (auto _ : state) vestrano::PlayerGuideData::runCheckSequence(kTargets);
     if (vestrano::PlayerGuideData::getCurStepDataId() != std::optional<std::int64_t>(1)) state.SkipWithError("the step moved");
