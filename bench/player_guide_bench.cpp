@@ -23,8 +23,8 @@ std::string guideText(int rows) {
     for (int i = 1; i <= rows; ++i) {
         const std::string id = std::to_string(i);
         text += id + "\tOpenInterface,2;BattleEnd," + id + "\tHide,8;Hide,12;Script," + id + ";Push,43\t" +
-                "2,0,0,Tap the shop,320,220,1;43,100,80,Open the tray,200,160,2\tBuyGood,3;Point,2\t" +
-                std::to_string(i + 1) + "\tTrainHero,1\t" + std::to_string(i + 2) + "\t1\n";
+                "2,0,0,Tap the shop,320,220,1;43,100,80,Open the tray,200,160,2\tBuyGood,3;Point,2\t" + std::to_string(i + 1) +
+                "\tTrainHero,1\t" + std::to_string(i + 2) + "\t1\n";
     }
     return text;
 }

@@ -25,9 +25,7 @@ using MSG = UiMan::MSG;
 
 constexpr const char* kCityPanel = "vestrano/panel/mainscene/city_panel";
 
-bool isPending(const GuideEntry& action) {
-    return action.key == "Script" || action.key == "UnrealBattle" || action.key == "OpenSystem";
-}
+bool isPending(const GuideEntry& action) { return action.key == "Script" || action.key == "UnrealBattle" || action.key == "OpenSystem"; }
 
 // What Hide and Show do for each id: the city's call and the campaign map's button name.
 struct ButtonRole {
@@ -68,8 +66,7 @@ void pushOrPull(int target, bool push) {
         if (push) genLeftBottomFuncBtnPush();
         else genLeftBottomFuncBtnPullBack();
     } else if (target == static_cast<int>(GuideWidget::DUPLICATE_FUNC)) {
-        UiMan::sendMessage(push ? MSG::PLAYERGUIDE_PUSH_DUPLICATE_FUNC : MSG::PLAYERGUIDE_PULLBACK_DUPLICATE_FUNC,
-                           Json::object());
+        UiMan::sendMessage(push ? MSG::PLAYERGUIDE_PUSH_DUPLICATE_FUNC : MSG::PLAYERGUIDE_PULLBACK_DUPLICATE_FUNC, Json::object());
     }
 }
 

@@ -21,9 +21,7 @@ void TutorialStep::apply(const NoResult&) const {
 }
 
 namespace guide {
-void postStepReport(std::optional<std::int64_t> id) {
-    sendCommand(TutorialStep(id), ModuleState<State>::loadRef());
-}
+void postStepReport(std::optional<std::int64_t> id) { sendCommand(TutorialStep(id), ModuleState<State>::loadRef()); }
 }  // namespace guide
 
 }  // namespace vestrano

@@ -25,9 +25,8 @@ constexpr W kGainRoleTargets[] = {W::GAIN_ROLE_CLOSE};
 // The city's button keys and the targets they name.
 std::optional<W> cityTarget(const std::string& key) {
     static const std::pair<const char*, W> kKeys[] = {
-        {"shop", W::CITY_SHOP},   {"duplicate", W::CITY_DUPLICATE}, {"smelt", W::CITY_RONGLIAN},
-        {"tavern", W::CITY_TAVERN}, {"train", W::CITY_TRAIN},       {"rank", W::CITY_RANK},
-        {"hero", W::CITY_HERO},   {"embattle", W::CITY_EMBATTLE},
+        {"shop", W::CITY_SHOP},   {"duplicate", W::CITY_DUPLICATE}, {"smelt", W::CITY_RONGLIAN}, {"tavern", W::CITY_TAVERN},
+        {"train", W::CITY_TRAIN}, {"rank", W::CITY_RANK},           {"hero", W::CITY_HERO},      {"embattle", W::CITY_EMBATTLE},
     };
     for (const auto& [name, target] : kKeys)
         if (key == name) return target;

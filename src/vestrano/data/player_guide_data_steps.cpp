@@ -41,10 +41,10 @@ enum class GoalKind { Threshold, AnyReport, Countdown, Equality };
 
 GoalKind goalKind(const std::string& key) {
     static const std::set<std::string, std::less<>> kThreshold = {"BattleEnd", "OneRideBattleEnd", "PutSmeltEquip",
-                                                                 "Growth",    "LightOneDragon",   "HeroInTroop"};
-    static const std::set<std::string, std::less<>> kCountdown = {
-        "BuyGood",  "WearEquip",  "SmeltEquip", "GoldRecruit", "CashRecruit", "EquipStr",
-        "EquipWash", "EquipSetGem", "RankBattle", "JoinGuild", "TrainHero",   "SoldierUpStep"};
+                                                                  "Growth",    "LightOneDragon",   "HeroInTroop"};
+    static const std::set<std::string, std::less<>> kCountdown = {"BuyGood",     "WearEquip", "SmeltEquip", "GoldRecruit",
+                                                                  "CashRecruit", "EquipStr",  "EquipWash",  "EquipSetGem",
+                                                                  "RankBattle",  "JoinGuild", "TrainHero",  "SoldierUpStep"};
     if (kThreshold.count(key) != 0) return GoalKind::Threshold;
     if (kCountdown.count(key) != 0) return GoalKind::Countdown;
     if (key == "ProtectBattleEnd") return GoalKind::AnyReport;
@@ -63,23 +63,23 @@ std::optional<bool> stateTest(const GuideEntry& entry) {
 // One report applied to one entry by the rule of its key's kind; true when it completes it.
 bool applyReport(GuideEntry& entry, const Json& value) {
     switch (goalKind(entry.key)) {
-    case GoalKind::Threshold: {
-        const std::optional<double> n = jsonNumber(value);
-        return n && *n >= entry.number;
-    }
-    case GoalKind::AnyReport:
-        return true;
-    case GoalKind::Countdown: {
-        const std::optional<double> n = jsonNumber(value);
-        if (!n) {
-            cclog("tutorial: the report %s '%s' is not a number, nothing counted", entry.key, textOf(value));
-            return false;
+        case GoalKind::Threshold: {
+            const std::optional<double> n = jsonNumber(value);
+            return n && *n >= entry.number;
         }
-        entry.number -= *n;
-        return entry.number <= 0;
-    }
-    case GoalKind::Equality:
-        return guide::sameText(entry, value);
+        case GoalKind::AnyReport:
+            return true;
+        case GoalKind::Countdown: {
+            const std::optional<double> n = jsonNumber(value);
+            if (!n) {
+                cclog("tutorial: the report %s '%s' is not a number, nothing counted", entry.key, textOf(value));
+                return false;
+            }
+            entry.number -= *n;
+            return entry.number <= 0;
+        }
+        case GoalKind::Equality:
+            return guide::sameText(entry, value);
     }
     return false;
 }
@@ -165,9 +165,7 @@ bool cashRoundDone() {
 }
 
 // An arena record whose `first` is absent counts as 0; with no record the test fails.
-bool arenaFought() {
-    return RankData::hasMyData() && jsonNumber(RankData::getMyData().first) == 0.0;
-}
+bool arenaFought() { return RankData::hasMyData() && jsonNumber(RankData::getMyData().first) == 0.0; }
 
 // The eight goal keys the player's state can meet; none for any other key.
 std::optional<bool> metByState(const GuideEntry& entry) {

@@ -37,8 +37,7 @@ protected:
     void SetUp() override {
         ScreenTest::SetUp();
         host_.userDataHost().setServerTime(kNow);
-        UiMan::registerMessage(UiMan::MSG::PLAYERGUIDE_CLOSE_PANEL, spy_,
-                               [this](const std::string&, const Json&) { ++closes_; });
+        UiMan::registerMessage(UiMan::MSG::PLAYERGUIDE_CLOSE_PANEL, spy_, [this](const std::string&, const Json&) { ++closes_; });
     }
     static std::optional<std::int64_t> step() { return P::getCurStepDataId(); }
     // The steps reported to the server so far.
@@ -88,13 +87,18 @@ TEST_F(PlayerGuideTest, RowsParseIntoSteps) {
     const GuideStep& s3 = t.steps.at(3);
     ASSERT_TRUE(s3.condition);
     EXPECT_EQ(keys(*s3.condition), (std::vector<std::string>{"BattleEnd 4", "HeroInTroop 2", ""}));
-    EXPECT_EQ(keys(s3.actions), (std::vector<std::string>{"Hide 8", "Script 005", "Show 7", "Show 9", "Show 10", "Show 11",
-                                                          "Show 12", "Show 13", "Show 14", "Show 15", "Show 16", "Show 17",
-                                                          "Show 18"}));
+    EXPECT_EQ(keys(s3.actions), (std::vector<std::string>{"Hide 8", "Script 005", "Show 7", "Show 9", "Show 10", "Show 11", "Show 12",
+                                                          "Show 13", "Show 14", "Show 15", "Show 16", "Show 17", "Show 18"}));
     ASSERT_TRUE(s3.showPlace);
     ASSERT_EQ(s3.showPlace->size(), 2u);
-    EXPECT_EQ((*s3.showPlace)[0].toJson(), (Json{{"widgetID", "2"}, {"width", "10"}, {"height", "20"}, {"word", "Tap here"},
-                                                 {"x", "300"}, {"y", "200"}, {"complete", false}, {"ifFixed", false}}));
+    EXPECT_EQ((*s3.showPlace)[0].toJson(), (Json{{"widgetID", "2"},
+                                                 {"width", "10"},
+                                                 {"height", "20"},
+                                                 {"word", "Tap here"},
+                                                 {"x", "300"},
+                                                 {"y", "200"},
+                                                 {"complete", false},
+                                                 {"ifFixed", false}}));
     EXPECT_EQ((*s3.showPlace)[1].widgetID, std::optional<std::string>("5"));
     EXPECT_FALSE((*s3.showPlace)[1].width);
     EXPECT_EQ(s3.goal->at(0).number, 3);
@@ -119,13 +123,12 @@ TEST_F(PlayerGuideTest, DefaultShowsAndFlagsByCell) {
         bool fixed;
         bool goalList;  // the Goal cell ";;" gives an empty list, an empty cell none
     };
-    const Case cases[] = {{"", "", 11, false, true}, {"Hide,8", "2", 11, false, false}, {"Point,1", "one", 12, false, true},
-                          {";;", " 1 ", 12, true, false}};
+    const Case cases[] = {
+        {"", "", 11, false, true}, {"Hide,8", "2", 11, false, false}, {"Point,1", "one", 12, false, true}, {";;", " 1 ", 12, true, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.actions);
-        const GuideStep s = guideTable(std::string("1\t\t") + c.actions + "\t\t" + (c.goalList ? ";;" : "") + "\t\t\t\t" +
-                                       c.ifFixed + "\n")
-                                .steps.at(1);
+        const GuideStep s =
+            guideTable(std::string("1\t\t") + c.actions + "\t\t" + (c.goalList ? ";;" : "") + "\t\t\t\t" + c.ifFixed + "\n").steps.at(1);
         std::size_t shows = 0;
         for (const GuideEntry& a : s.actions) shows += a.key == "Show" ? 1 : 0;
         EXPECT_EQ(shows, c.shows);
@@ -276,8 +279,9 @@ TEST_F(PlayerGuideTest, MetStepsAreSkippedWithOneReport) {
         SCOPED_TRACE(c.what);
         const std::size_t before = reports().size();
         // Step 2 is met too (two owned heroes), step 3 is not.
-        useGuide(std::string("1\t\t\t\t") + c.goals + "\t\n2\t\t\t\tHeroInTroop,2\t3\t\t\t\n3\t\t\t\tPoint,1\t\t\t\t\n"
-                                                   "4\t\t\t\tPoint,1\t\t\t\t\n",
+        useGuide(std::string("1\t\t\t\t") + c.goals +
+                     "\t\n2\t\t\t\tHeroInTroop,2\t3\t\t\t\n3\t\t\t\tPoint,1\t\t\t\t\n"
+                     "4\t\t\t\tPoint,1\t\t\t\t\n",
                  1);
         EXPECT_TRUE(P::checkCondition());
         EXPECT_EQ(step(), std::optional<std::int64_t>(c.stopsAt));
@@ -297,14 +301,20 @@ TEST_F(PlayerGuideTest, StateTestsFailOnEmptyStores) {
     const Case cases[] = {
         {"TrainHero,1", [this] { seatUntil(kNow + 1); }},
         {"OneRideBattleEnd,3", [] { OneRideData::setProgress(3); }},
-        {"ProtectBattleEnd,1", [] { ProtectData::setData(Json{{"count", 1}}); }},
+        {"ProtectBattleEnd,1",
+         [] {
+             ProtectData::setData(Json{{"count", 1}});
+         }},
         {"CashRecruit,1",
          [this] {
              host::headless::Self::State self;
              self.tavernCashRound = 1;
              host_.player().makeSelf(self);
          }},
-        {"RankBattle,1", [] { RankData::setMyData(Json{{"first", 0}}); }},
+        {"RankBattle,1",
+         [] {
+             RankData::setMyData(Json{{"first", 0}});
+         }},
         {"HeroInTroop,2",
          [this] {
              hero(1, 5);
@@ -446,11 +456,12 @@ TEST_F(PlayerGuideTest, OpenSystemByFunctionId) {
 // ---- entry points ----
 
 TEST_F(PlayerGuideTest, EntryPointsReportAndRunTheSequence) {
-    useGuide("1\t\t\t5;2\tPoint,5\t2\t\t\t\n2\t\t\t16\tCashRecruit,10\t3\t\t\t\n3\t\t\t18\tCloseInterface,6\t4\t\t\t\n"
-             "4\t\t\t\tPoint,99;HeroInTroop,2\t5\t\t\t\n",
-             1);
+    useGuide(
+        "1\t\t\t5;2\tPoint,5\t2\t\t\t\n2\t\t\t16\tCashRecruit,10\t3\t\t\t\n3\t\t\t18\tCloseInterface,6\t4\t\t\t\n"
+        "4\t\t\t\tPoint,99;HeroInTroop,2\t5\t\t\t\n",
+        1);
     host_.callEntry("mainsceneOnClickAPI", Json::array({"embattle"}));  // names no target of this step
-    host_.callEntry("mainsceneOnClickAPI", Json::array({"farm"}));       // outside the table
+    host_.callEntry("mainsceneOnClickAPI", Json::array({"farm"}));      // outside the table
     EXPECT_EQ(step(), std::optional<std::int64_t>(1));
     seams::reset();
     host_.callEntry("mainsceneOnClickAPI", Json::array({"tavern"}));
@@ -459,8 +470,7 @@ TEST_F(PlayerGuideTest, EntryPointsReportAndRunTheSequence) {
     host_.callEntry("tavernDoCashSolicit", Json::array({10}));
     EXPECT_EQ(step(), std::optional<std::int64_t>(3));
     EXPECT_EQ(seamsOf("PlayerGuideData.showPanel"),
-              (std::vector<std::string>{"PlayerGuideData.showPanel 15", "PlayerGuideData.showPanel 16",
-                                        "PlayerGuideData.showPanel 17"}));
+              (std::vector<std::string>{"PlayerGuideData.showPanel 15", "PlayerGuideData.showPanel 16", "PlayerGuideData.showPanel 17"}));
     const int before = closes_;
     host_.callEntry("gainroleOnShowAPI", Json::array());
     EXPECT_EQ(seams::calls().back(), "PlayerGuideData.showPanel 18");
