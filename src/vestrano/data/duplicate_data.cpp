@@ -1,10 +1,10 @@
-#include "vestrano/data/player_guide_data.h"
 #include "vestrano/data/duplicate_data.h"
 
 #include <algorithm>
 
 #include "vestrano/data/amounts.h"
 #include "vestrano/data/player_core_data.h"
+#include "vestrano/data/player_guide_data.h"
 #include "vestrano/data/vip_profile.h"
 #include "vestrano/helper/basic.h"
 #include "vestrano/helper/json.h"

@@ -1,4 +1,3 @@
-#include "vestrano/data/player_guide_data.h"
 #include "vestrano/data/player_core_data_commands.h"
 
 #include <utility>
@@ -7,6 +6,7 @@
 #include "host/player.h"
 #include "host/texts.h"
 #include "vestrano/data/game_data.h"
+#include "vestrano/data/player_guide_data.h"
 #include "vestrano/object/material.h"
 #include "vestrano/object/role_card.h"
 #include "vestrano/seams.h"

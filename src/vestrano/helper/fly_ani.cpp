@@ -1,4 +1,3 @@
-#include "vestrano/data/player_guide_data.h"
 #include "vestrano/helper/fly_ani.h"
 
 #include <utility>
@@ -8,6 +7,7 @@
 #include "host/device.h"
 #include "host/host.h"
 #include "host/window_manager.h"
+#include "vestrano/data/player_guide_data.h"
 #include "vestrano/helper/basic.h"
 #include "vestrano/mcplugin/currencyframe.h"
 #include "vestrano/object/material.h"

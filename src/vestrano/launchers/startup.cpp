@@ -1,4 +1,3 @@
-#include "vestrano/data/player_guide_data.h"
 #include "vestrano/launchers/startup.h"
 
 #include <exception>
@@ -16,6 +15,7 @@
 #include "vestrano/data/mine_data.h"
 #include "vestrano/data/patrol_data.h"
 #include "vestrano/data/player_core_data.h"
+#include "vestrano/data/player_guide_data.h"
 #include "vestrano/data/protect_data.h"
 #include "vestrano/data/rank_data.h"
 #include "vestrano/data/role_story_data.h"

@@ -1,4 +1,3 @@
-#include "vestrano/data/player_guide_data.h"
 #include "vestrano/mcplugin/leftbottomframe.h"
 
 #include <functional>
@@ -9,6 +8,7 @@
 #include "host/actions.h"
 #include "host/director.h"
 #include "host/host.h"
+#include "vestrano/data/player_guide_data.h"
 #include "vestrano/helper/basic.h"
 #include "vestrano/helper/game_controller.h"
 #include "vestrano/helper/uiman.h"

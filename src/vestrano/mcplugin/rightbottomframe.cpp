@@ -1,4 +1,3 @@
-#include "vestrano/data/player_guide_data.h"
 #include "vestrano/mcplugin/rightbottomframe.h"
 
 #include "host/actions.h"
@@ -6,6 +5,7 @@
 #include "host/host.h"
 #include "vestrano/data/game_data.h"
 #include "vestrano/data/player_core_data.h"
+#include "vestrano/data/player_guide_data.h"
 #include "vestrano/helper/game_controller.h"
 #include "vestrano/mcplugin/plugin_frame.h"
 #include "vestrano/module.h"

@@ -1,4 +1,3 @@
-#include "vestrano/data/player_guide_data.h"
 #include "vestrano/panel/public_gain_role_panel.h"
 
 #include <string>
@@ -11,6 +10,7 @@
 #include "host/player.h"
 #include "vestrano/data/game_data.h"
 #include "vestrano/data/player_core_data.h"
+#include "vestrano/data/player_guide_data.h"
 #include "vestrano/data/user_data.h"
 #include "vestrano/helper/basic.h"
 #include "vestrano/helper/game_controller.h"
@@ -30,7 +30,6 @@ using FROM_TYPE = PublicGainRolePanel::FROM_TYPE;
 
 constexpr const char* kCloseBtnMsg = "PLAYERGUIDE_GAINROLE_CLOSEBTN";
 constexpr const char* kCloseMsg = "PLAYERGUIDE_GAINROLE_CLOSE";
-constexpr GuideWidget kGuideTargets[] = {GuideWidget::GAIN_ROLE_CLOSE};
 constexpr const char* kRecruitKey = "tavern.temple";
 constexpr double kGrow = 0.2;        // the pictures' growth, seconds
 constexpr double kShakeStep = 0.015;  // one of the eight shake moves, seconds
@@ -87,12 +86,10 @@ private:
             seams::PlayerGuidePanel_open(back_.getName(), param);
         });
         subscribe(kCloseMsg, [](const Json&) {});
+        guided(GuideUI::GETROLE, {GuideWidget::GAIN_ROLE_CLOSE});
         update();
     }
 
-    void onShow() override { PlayerGuideData::reportShow(GuideUI::GETROLE, kGuideTargets); }
-
-    void onHide() override { PlayerGuideData::reportHide(GuideUI::GETROLE); }
 
     void onDestroy() override { panel().release(); }
 

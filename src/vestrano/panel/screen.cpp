@@ -146,6 +146,8 @@ bool ScreenBase::request(ScreenRequest r) {
     return true;
 }
 
+void ScreenBase::guided(GuideUI ui, std::vector<GuideWidget> targets) { guide_ = Guide{ui, std::move(targets)}; }
+
 void ScreenBase::attach(const std::shared_ptr<ScreenBase>& self, host::SceneObject obj) {
     self->obj_ = obj;
     host::Panel panel = obj.getPanelObj();
@@ -155,10 +157,16 @@ void ScreenBase::attach(const std::shared_ptr<ScreenBase>& self, host::SceneObje
     panel.registerInitHandler([self] {
         if (self->alive()) self->runInit();
     });
-    panel.registerOnShowHandler(self->guard([s = self.get()] { s->onShow(); }));
+    panel.registerOnShowHandler(self->guard([s = self.get()] {
+        s->onShow();
+        if (s->guide_) PlayerGuideData::reportShow(s->guide_->ui, s->guide_->targets);
+    }));
     panel.registerOnHideHandler([s = self.get(), life = self->life_.ref()] {
         if (!life.alive()) return;
-        if (!s->stale()) s->onHide();
+        if (!s->stale()) {
+            s->onHide();
+            if (s->guide_) PlayerGuideData::reportHide(s->guide_->ui);
+        }
         // Off the stack, not just covered by a later screen: the screen is closed, and nothing
         // of it runs from here on (a late reply still applies its state).
         if (!UiMan::isPanelPresent(s->decl_.name)) s->finish();

@@ -22,6 +22,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -32,6 +33,7 @@
 #include "host/scheduler.h"
 #include "host/typed_widget.h"
 #include "host/window_manager.h"
+#include "vestrano/data/player_guide_data.h"
 #include "vestrano/helper/message.h"
 #include "vestrano/helper/uiman.h"
 #include "vestrano/lifetime.h"
@@ -126,6 +128,12 @@ protected:
     bool request(ScreenRequest r);
     [[nodiscard]] bool inFlight(const std::string& key) const { return inFlight_->count(key) > 0; }
 
+    // ---- the tutorial ----
+    // Makes this a guided screen (docs/tutorial.md): after each show handler it reports its
+    // opening and runs the tutorial's check sequence over its targets in their order; after
+    // each hide handler it closes the pointer and reports its closing. Call it in onInit.
+    void guided(GuideUI ui, std::vector<GuideWidget> targets);
+
     // ---- lists ----
     // Empties `list` and adds one copy of `templ` per row, filled by `fill(cell, row, index)`
     // (index from 0) and shown; the template itself stays as the layout has it (usually hidden).
@@ -169,6 +177,11 @@ private:
     LifeRef load_;
     std::vector<host::TimerId> timers_;
     std::shared_ptr<std::set<std::string>> inFlight_ = std::make_shared<std::set<std::string>>();
+    struct Guide {
+        GuideUI ui;
+        std::vector<GuideWidget> targets;
+    };
+    std::optional<Guide> guide_;
 };
 
 // `Derived` is the screen, `Module` the state class of the module that opens it (its

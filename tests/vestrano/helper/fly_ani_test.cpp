@@ -1,9 +1,9 @@
-#include "vestrano/data/guide_table.h"
 #include "vestrano/helper/fly_ani.h"
 
 #include <gtest/gtest.h>
 
 #include "host/window_manager.h"
+#include "vestrano/data/guide_table.h"
 #include "vestrano/mcplugin/currencyframe.h"
 #include "vestrano/mcplugin/frame_fixture.h"
 

@@ -1,4 +1,3 @@
-#include "vestrano/data/player_guide_data.h"
 #include "vestrano/launchers/startup.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +12,7 @@
 #include "vestrano/data/duplicate_data.h"
 #include "vestrano/data/loading_text.h"
 #include "vestrano/data/memory_files.h"
+#include "vestrano/data/player_guide_data.h"
 #include "vestrano/system_fixture.h"
 #include "vestrano/error.h"
 #include "vestrano/module_table.h"

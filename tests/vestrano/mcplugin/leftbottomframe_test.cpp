@@ -1,9 +1,9 @@
-#include "vestrano/data/guide_table.h"
 #include "vestrano/mcplugin/leftbottomframe.h"
 
 #include <gtest/gtest.h>
 
 #include "vestrano/checkStatus.h"
+#include "vestrano/data/guide_table.h"
 #include "vestrano/helper/game_controller.h"
 #include "vestrano/mcplugin/frame_fixture.h"
 

@@ -1,8 +1,8 @@
-#include "vestrano/data/guide_table.h"
 #include "vestrano/mcplugin/rightbottomframe.h"
 
 #include <gtest/gtest.h>
 
+#include "vestrano/data/guide_table.h"
 #include "vestrano/mcplugin/frame_fixture.h"
 
 namespace vestrano {

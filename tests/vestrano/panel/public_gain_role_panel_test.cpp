@@ -1,4 +1,3 @@
-#include "vestrano/data/guide_table.h"
 #include "vestrano/panel/public_gain_role_panel.h"
 
 #include <gtest/gtest.h>
@@ -6,6 +5,7 @@
 #include <algorithm>
 
 #include "host/headless/objects.h"
+#include "vestrano/data/guide_table.h"
 #include "vestrano/helper/uiman.h"
 #include "vestrano/panel/screen_fixture.h"
 #include "vestrano/seams.h"

@@ -1,4 +1,3 @@
-#include "vestrano/data/player_guide_data.h"
 #include "vestrano/panel/mainscene/city.h"
 
 #include "host/color.h"
@@ -7,6 +6,7 @@
 #include "vestrano/checkStatus.h"
 #include "vestrano/data/game_data.h"
 #include "vestrano/data/player_core_data.h"
+#include "vestrano/data/player_guide_data.h"
 #include "vestrano/error.h"
 #include "vestrano/helper/basic.h"
 #include "vestrano/helper/game_controller.h"
