@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "vestrano/data/player_core_data_commands.h"
+#include "vestrano/data/player_guide_data_commands.h"
 #include "vestrano/data/purchase_commands.h"
 #include "vestrano/helper/chat_controller.h"
 #include "vestrano/helper/news_mgr.h"
@@ -38,6 +39,8 @@ std::vector<CommandEntry> build() {
         row<MonthCardReward>([] { return MonthCardReward(); },
                              R"({"code": 0, "data": {"month_card": {"days": 29, "claimed": 1},
                                  "awards": [["user", "cash", 100]]}})"),
+        // ---- the tutorial ----
+        row<TutorialStep>([] { return TutorialStep(3); }, R"({"code": 0, "data": {}})"),
         // ---- chat ----
         row<WorldChat>([] { return WorldChat("Anyone up for the tower?"); }, R"({"code": 0, "data": {}})"),
         row<GuildChat>([] { return GuildChat("Dungeon at nine"); }, R"({"code": 0, "data": {}})"),

@@ -34,6 +34,7 @@
 #include "vestrano/data/mine_data.h"
 #include "vestrano/data/monster.h"
 #include "vestrano/data/player_core_data.h"
+#include "vestrano/data/player_guide_data.h"
 #include "vestrano/data/recharge.h"
 #include "vestrano/data/rank_data.h"
 #include "vestrano/data/user_data.h"
@@ -157,7 +158,7 @@ ModuleTable systemModules() {
         {BattleData::kModulePath, BattleData::load, BattleData::destroy},
         {DuplicateData::kModulePath, DuplicateData::load, DuplicateData::destroy},
         {RankData::kModulePath, RankData::load, RankData::destroy},
-        pending("vestrano/data/player_guide_data"),
+        {PlayerGuideData::kModulePath, PlayerGuideData::load, PlayerGuideData::destroy},
         {LegionData::kModulePath, LegionData::load, LegionData::destroy},
         {DragonData::kModulePath, DragonData::load, DragonData::destroy},
         {PatrolData::kModulePath, PatrolData::load, PatrolData::destroy},

@@ -10,6 +10,7 @@
 #include "host/player.h"
 #include "vestrano/data/game_data.h"
 #include "vestrano/data/player_core_data.h"
+#include "vestrano/data/player_guide_data.h"
 #include "vestrano/data/user_data.h"
 #include "vestrano/helper/basic.h"
 #include "vestrano/helper/game_controller.h"
@@ -27,8 +28,6 @@ namespace {
 
 using FROM_TYPE = PublicGainRolePanel::FROM_TYPE;
 
-constexpr int kGuideUiGetRole = 6;
-constexpr int kGuideWidgetGainRoleClose = 18;
 constexpr const char* kRecruitKey = "tavern.temple";
 constexpr double kGrow = 0.2;        // the pictures' growth, seconds
 constexpr double kShakeStep = 0.015;  // one of the eight shake moves, seconds
@@ -87,19 +86,8 @@ private:
             seams::PlayerGuidePanel_open(back_.getName(), param);
         });
         subscribe(UiMan::MSG::PLAYERGUIDE_GAINROLE_CLOSE, [](const Json&) {});
+        guided(GuideUI::GETROLE, {GuideWidget::GAIN_ROLE_CLOSE});
         update();
-    }
-
-    void onShow() override {
-        seams::PlayerGuideData_updateGoal("OpenInterface", kGuideUiGetRole);
-        if (!seams::PlayerGuideData_checkCondition()) return;
-        seams::PlayerGuideData_doActions();
-        if (seams::PlayerGuideData_checkActions()) seams::PlayerGuideData_showPanel(kGuideWidgetGainRoleClose);
-    }
-
-    void onHide() override {
-        UiMan::sendMessage(UiMan::MSG::PLAYERGUIDE_CLOSE_PANEL);
-        seams::PlayerGuideData_updateGoal("CloseInterface", kGuideUiGetRole);
     }
 
     void update() {
@@ -232,7 +220,7 @@ private:
             }
         }
         sendRecruit("common", [](const Json& tavern) {
-            seams::tavernDoGoldSolicit(1);
+            PlayerGuideData::tavernDoGoldSolicit(1);
             host::SelfObject* p = tavernCounters();
             if (p == nullptr) return;
             if (tavern.contains("comm_count")) p->SetTavernCommonCount(intField(tavern, "comm_count", 0));
@@ -249,7 +237,7 @@ private:
             return;
         }
         sendRecruit("cash", [](const Json& tavern) {
-            seams::tavernDoCashSolicit(1);
+            PlayerGuideData::tavernDoCashSolicit(1);
             host::SelfObject* p = tavernCounters();
             if (p == nullptr) return;
             if (tavern.contains("cash_count")) p->SetTavernCashCount(intField(tavern, "cash_count", 0));

@@ -34,6 +34,7 @@
 #include "host/scheduler.h"
 #include "host/typed_widget.h"
 #include "host/window_manager.h"
+#include "vestrano/data/player_guide_data.h"
 #include "vestrano/helper/message.h"
 #include "vestrano/helper/uiman.h"
 #include "vestrano/lifetime.h"
@@ -157,6 +158,12 @@ protected:
     // A later registration for an event of the same view comes after the earlier ones.
     void onViewEvent(const host::ui::ScrollView& view, host::WidgetEvent event, std::function<void()> fn);
 
+    // ---- the tutorial ----
+    // Makes this a guided screen (docs/tutorial.md): after each show handler it reports its
+    // opening and runs the tutorial's check sequence over its targets in their order; after
+    // each hide handler it closes the pointer and reports its closing. Call it in onInit.
+    void guided(GuideUI ui, std::vector<GuideWidget> targets);
+
 private:
     template <class, class>
     friend class Screen;
@@ -208,6 +215,11 @@ private:
     bool destroyed_ = false;
     std::vector<host::TimerId> timers_;
     std::vector<std::shared_ptr<ViewEvents>> views_;
+    struct Guide {
+        GuideUI ui;
+        std::vector<GuideWidget> targets;
+    };
+    std::optional<Guide> guide_;
 };
 
 // `Derived` is the screen, `Module` the state class of the module that opens it (its
