@@ -86,6 +86,42 @@ GuideChecks& guideChecks() {
 
 void setPlayerGuideChecks(bool condition, bool actions) { guideChecks() = {condition, actions}; }
 
+namespace {
+std::function<void()>& roleUpdateDone() {
+    static std::function<void()> done;
+    return done;
+}
+Json& guideStep() {
+    static Json step;
+    return step;
+}
+}  // namespace
+
+void ShowRoleUpdatePanel(std::int64_t rid, std::int64_t gain, std::function<void()> onUsed) {
+    note("ShowRoleUpdatePanel", std::to_string(rid) + " " + std::to_string(gain));
+    roleUpdateDone() = std::move(onUsed);
+}
+void finishRoleUpdatePanel() {
+    if (auto done = std::exchange(roleUpdateDone(), {})) done();
+}
+void SuitPanel_show(std::int64_t rid, int stepId) {
+    note("SuitPanel:show", std::to_string(rid) + " " + std::to_string(stepId));
+}
+void ExchangeRoleListPanel_show(std::int64_t rid, int origin) {
+    note("ExchangeRoleListPanel:show", std::to_string(rid) + " " + std::to_string(origin));
+}
+void RoleAwakePanel_show(std::int64_t rid) { note("RoleAwakePanel:show", std::to_string(rid)); }
+void RoleAwakeStudySkillPanel_show(std::int64_t rid) { note("RoleAwakeStudySkillPanel:show", std::to_string(rid)); }
+void EquipSelectPanel_show(std::int64_t rid, const std::string& slot) {
+    note("EquipSelectPanel:show", std::to_string(rid) + " " + slot);
+}
+void RoleHubTab_call(const std::string& table, const std::string& call) { note(table + ":" + call); }
+Json PlayerGuideData_getCurStepData() {
+    note("PlayerGuideData.getCurStepData");
+    return guideStep();
+}
+void setPlayerGuideStep(const Json& step) { guideStep() = step; }
+
 bool PlayerGuideData_checkCondition() {
     note("PlayerGuideData.checkCondition");
     return guideChecks().condition;
@@ -232,6 +268,8 @@ void reset() {
     droppedCalls() = 0;
     ++resetCount();
     guideChecks() = {};
+    roleUpdateDone() = {};
+    guideStep() = Json();
 }
 
 }  // namespace vestrano::seams
