@@ -1,5 +1,5 @@
-// The screen pattern's costs: opening and closing a screen whose list is filled from rows
-// with a template widget, and cloning one template row.
+// The screen pattern's costs: opening and closing a screen whose list is bound to rows with a
+// template widget (only the cells in reach are built for long lists), and cloning one template row.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -9,6 +9,7 @@
 #include "host/widget.h"
 #include "vestrano/module.h"
 #include "vestrano/module_table.h"
+#include "vestrano/panel/cell_list.h"
 #include "vestrano/panel/screen.h"
 
 namespace {
@@ -30,13 +31,16 @@ private:
         auto buy = bind<host::ui::Button>("buy_btn");
         onTap(buy, [] {});
         subscribe(vestrano::UiMan::MSG::UPDATE_ONE_ITEM, [](const Json&) {});
-        fillList(bind<host::ui::ListView>("goods_list"), bind<host::ui::Node>("goods_cell"),
-                 vestrano::ModuleState<BenchShop>::instance().rows,
-                 [this](host::ui::Node cell, const std::string& name, std::size_t) {
-                     host::ui::Label(cell.widget().requireChild("name_tx")).setText(name);
-                     onTap(host::ui::Button(cell.widget().requireChild("cell_buy_btn")), [] {});
-                 });
+        goods_ = vestrano::CellList<std::string>(*this, bind<host::ui::ListView>("goods_list"),
+                                                 {vestrano::CellSource::clone(bind<host::ui::Node>("goods_cell"))},
+                                                 [](vestrano::Cell& cell, const std::string& name, std::size_t) {
+                                                     cell.bind<host::ui::Label>("name_tx").setText(name);
+                                                     cell.onTap(cell.bind<host::ui::Button>("cell_buy_btn"), [] {});
+                                                 });
+        goods_.setRows(vestrano::ModuleState<BenchShop>::instance().rows);
     }
+
+    vestrano::CellList<std::string> goods_;
 };
 
 // A shop row as feature screens have them: a frame, an icon, name, price and count labels, a button.

@@ -1,6 +1,7 @@
 // Scaling of the widget tree's bulk paths: children added to one parent, z changes among many
-// siblings, a list view filled item by item, and a parent cleared while every child runs an action. Each runs at 1x, 10x and 100x its
-// size; Google Benchmark fits the growth.
+// siblings, a list view filled item by item, a parent cleared while every child runs an action,
+// and children taken out one by one. Each runs at 1x, 10x and 100x its size; Google Benchmark
+// fits the growth.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -125,5 +126,31 @@ void BM_RemoveAllChildrenWithActions(benchmark::State& state) {
     state.SetComplexityN(n);
 }
 BENCHMARK(BM_RemoveAllChildrenWithActions)->Arg(10)->Arg(100)->Arg(1000)->MinTime(0.1)->Complexity();
+
+// Children of three z layers taken out one by one in the order they arrived (effects of a
+// fight that end as they began), then the rest listed once.
+void BM_RemoveChildrenOneByOne(benchmark::State& state) {
+    const int n = int(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        host::WidgetPtr root = host::Widget::create(host::WidgetKind::Node, "root");
+        host::Widget parent(root);
+        std::vector<host::Widget> kids;
+        for (int i = 0; i < n; ++i) {
+            host::WidgetPtr owned = host::Widget::create(host::WidgetKind::Widget);
+            parent.addChild(host::Widget(owned), (i % 3) * 100);
+            kids.emplace_back(owned);
+        }
+        benchmark::DoNotOptimize(parent.getChildren().size());
+        state.ResumeTiming();
+        for (int i = 0; i + 1 < n; ++i) kids[std::size_t(i)].removeFromParentAndCleanup(true);
+        if (parent.getChildrenCount() != 1) state.SkipWithError("children left");
+        state.PauseTiming();
+        root.reset();
+        state.ResumeTiming();
+    }
+    state.SetComplexityN(n);
+}
+BENCHMARK(BM_RemoveChildrenOneByOne)->Arg(100)->Arg(1000)->Arg(10000)->Complexity();
 
 }  // namespace

@@ -19,6 +19,8 @@
 #include "host/host.h"
 #include "host/json.h"
 #include "host/widget.h"
+#include "host/session_record.h"
+#include "sim/replayer.h"
 #include "sim/scenario.h"
 #include "sim/simulator.h"
 #include "sim/state_snapshot.h"
@@ -188,6 +190,35 @@ void scenario(std::string_view input) {
     }
 }
 
+// Frames one tick line of a record may run: a minute at the system's frame rate.
+constexpr std::int64_t kMostFrames = 2400;
+
+// Whether a line would hold the clock longer than the scenario target lets an advance run.
+bool runsLong(const host::record::Line& l) {
+    if (l.kind == "advance") return l.body["seconds"].get<double>() > kLongestAdvance;
+    if (l.kind == "hold") return l.body["seconds"].get<double>() > kLongestAdvance;
+    if (l.kind == "tick") return l.body["n"].get<std::int64_t>() > kMostFrames || l.body["dt"].get<double>() > kLongestAdvance;
+    return false;
+}
+
+void recordReader(std::string_view input) {
+    std::istringstream in{std::string(input)};
+    host::record::Record record;
+    try {
+        record = host::record::read(in);
+    } catch (const host::record::Error& e) {
+        require(e.line() >= 1);
+        return;
+    }
+    require(!record.lines.empty() && record.lines.back().kind == host::record::kEnd);
+    std::erase_if(record.lines, runsLong);
+    sim::SimOptions options = SamplePack::options();
+    std::ostringstream out, err;
+    sim::Replayer replayer(std::move(record), options, out);
+    const int status = replayer.run("fuzz", err);
+    require(status == 0 || status == 1);
+}
+
 void fixtures(std::string_view input) {
     const Json doc = host::parseJsonText(input);
     if (doc.is_discarded()) return;
@@ -310,7 +341,7 @@ const std::vector<Target>& targets() {
         {"login_data", loginData},     {"layouts", layouts},      {"scenario", scenario},
         {"fixtures", fixtures},        {"kv_store", kvStore},     {"pack_paths", packPaths},
         {"numbers", numbers},          {"battle_report", battleReport},
-        {"command_replies", commandReplies, commandSeeds},
+        {"command_replies", commandReplies, commandSeeds}, {"record_reader", recordReader},
     };
     return all;
 }

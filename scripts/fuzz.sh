@@ -10,7 +10,7 @@ seconds="${1:-5}"
 shift || true
 targets=("$@")
 [ ${#targets[@]} -eq 0 ] && targets=(table_reader global_dat reply_reader login_data layouts scenario fixtures
-                                     kv_store pack_paths numbers battle_report command_replies)
+                                     kv_store pack_paths numbers battle_report command_replies record_reader)
 
 # FUZZ_NO_BUILD=1 runs what is built (several runs side by side must not build at once).
 if [ -z "${FUZZ_NO_BUILD:-}" ]; then
@@ -28,6 +28,7 @@ seeds() {
     layouts) find assets/panel -name '*.json' ;;
     scenario) ls assets/scenarios/*.scn ;;
     battle_report) ls assets/battle/*.json ;;
+    record_reader) ls tests/replays/*.jsonl 2>/dev/null || true ;;
     kv_store | pack_paths | numbers | command_replies) ;;
   esac
 }

@@ -1,14 +1,23 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds with the sanitizers and runs every test; then builds and runs
 # the tests once more with the second compiler the code must build with; then a short run of
-# every fuzz target (seconds each; docs/fuzzing.md).
+# every fuzz target (seconds each; docs/fuzzing.md), whose output goes to build/fuzz-stage.log.
+# The last lines are the summary of the three.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
+mkdir -p build
 cmake --preset ci
 cmake --build --preset ci -j "$(nproc)"
-ctest --preset ci
+ctest --preset ci | tee build/ci-tests.log
 cmake --preset clang
 cmake --build --preset clang -j "$(nproc)"
-ctest --preset clang
-bash scripts/fuzz.sh "${FUZZ_SECONDS:-3}"
+ctest --preset clang | tee build/clang-tests.log
+fuzz="passed"
+bash scripts/fuzz.sh "${FUZZ_SECONDS:-3}" >build/fuzz-stage.log 2>&1 || fuzz="FAILED, see build/fuzz-stage.log"
+echo
+echo "summary"
+echo "  gcc with sanitizers: $(grep -E 'tests passed|tests failed' build/ci-tests.log | tail -1)"
+echo "  clang:               $(grep -E 'tests passed|tests failed' build/clang-tests.log | tail -1)"
+echo "  fuzz stage:          $fuzz"
+[ "$fuzz" = "passed" ]

@@ -40,7 +40,8 @@ bool EffectNode::usable(std::string_view op, std::string_view kind) const {
 }
 
 void EffectNode::setAutoRemoveOnFinish(bool on) {
-    if (usable("setAutoRemoveOnFinish", "particle")) node_.setAttribute("autoRemove", on);
+    if (alive() && effectKind() == "skill effect") node_.setAttribute("autoRemove", on);
+    else if (usable("setAutoRemoveOnFinish", "particle")) node_.setAttribute("autoRemove", on);
 }
 
 void EffectNode::setPositionType(ParticlePositionType type) {

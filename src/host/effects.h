@@ -30,7 +30,8 @@ public:
     // True once a run that ends has ended.
     [[nodiscard]] bool finished() const;
 
-    // Particles: removed from the parent when the emission ends (or kept, the default).
+    // Particles and skill effects: removed from the parent when the run ends (or kept, the
+    // default).
     void setAutoRemoveOnFinish(bool on);
     void setPositionType(ParticlePositionType type);
 
@@ -41,12 +42,14 @@ public:
     void Show(std::string name, int flag);
     void SetAutoDestroy(bool on);
 
-    // CSkillEffect: plays the named effect after `delay` seconds.
+    // CSkillEffect: plays the named effect after `delay` seconds. Its runs follow the battle's
+    // unit time given here (runs started from then on; the delay stays in seconds).
     void show(std::string name, int flag, double delay);
     void setUnitTime(double seconds);
     void setMirror(bool on);
 
     // PosAnimationSpr: a figure animation; the handler runs once per ended run that does not loop.
+    // Its runs follow the battle's unit time given by setAniUnitTime (runs started from then on).
     void ChangeAnimation(std::string path, bool loop, bool changed);
     void setAniUnitTime(double seconds);
     void setVstCallBackHandler(Callback handler);

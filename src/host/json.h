@@ -1,6 +1,7 @@
 #pragma once
 // The dynamic value type shared by the host and the system: replies, login data, request
 // arguments, battle reports and bus parameters.
+#include <string>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
@@ -18,4 +19,9 @@ inline constexpr int kJsonDepthLimit = 512;
 // Every JSON text that comes from outside is read here: the value, or a discarded value
 // (is_discarded()) when the text is not JSON or is nested beyond kJsonDepthLimit. Never throws.
 [[nodiscard]] Json parseJsonText(std::string_view text);
+
+// Where a text that parseJsonText refuses goes wrong, for the person who wrote it: "line 3,
+// column 14: syntax error while parsing object - unexpected '}'; expected string literal", or
+// that it is nested too deep; empty when the text is JSON. Never throws.
+[[nodiscard]] std::string jsonFault(std::string_view text);
 }  // namespace host

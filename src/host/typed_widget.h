@@ -5,8 +5,14 @@
 // nothing and every getter gives its default.
 //
 // What only the host or the simulator may do to a widget (firing its listeners, recording a
-// touch, scrolling by a drag, keeping a node alive) is not offered here. `widget()` gives the
-// plain handle for host services that take any widget (sounds, adding a child elsewhere).
+// touch, scrolling by a drag, keeping a node alive) is not offered here, and neither is setting
+// a listener: screens register those through their screen base, which ties them to the
+// screen's life. `widget()` gives the plain handle for host services that take any widget
+// (sounds, adding a child elsewhere).
+//
+// Any widget is a `Node`. A handle of a kind is made only by a checked conversion,
+// `as<Label>(widget)`, which gives a dead handle (and a log line) for a widget of another kind,
+// or by the screen base's `bind`, which fails the opening instead.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -17,6 +23,18 @@
 
 namespace host::ui {
 
+template <class T>
+T as(const Widget& w);
+// The log line of a conversion refused.
+void reportWrongKind(const Widget& w, WidgetKind asked);
+
+// The pass the checked conversion hands a kind's constructor: nothing else can make one.
+class Checked {
+    Checked() = default;
+    template <class T>
+    friend T as(const Widget& w);
+};
+
 // Every kind: identity, tree, geometry, colour, actions and taps.
 class Node {
 public:
@@ -24,6 +42,7 @@ public:
 
     Node() = default;
     explicit Node(Widget w) : w_(std::move(w)) {}
+    Node(Widget w, Checked) : w_(std::move(w)) {}
 
     [[nodiscard]] bool alive() const { return w_.alive(); }
     explicit operator bool() const { return alive(); }
@@ -72,11 +91,6 @@ public:
     void stopAllActions() { w_.stopAllActions(); }
     [[nodiscard]] int getNumberOfRunningActions() const { return w_.getNumberOfRunningActions(); }
 
-    // Listeners the host calls under its trap. Screens register them through their screen base,
-    // which ties them to the screen's life.
-    void addClickEventListener(Widget::ClickListener fn) { w_.addClickEventListener(std::move(fn)); }
-    void addTouchEventListener(Widget::TouchListener fn) { w_.addTouchEventListener(std::move(fn)); }
-
 protected:
     Widget w_;
 };
@@ -85,7 +99,8 @@ protected:
 class Label : public Node {
 public:
     static constexpr WidgetKind kKind = WidgetKind::Label;
-    using Node::Node;
+    Label() = default;
+    Label(Widget w, Checked c) : Node(std::move(w), c) {}
     void setText(std::string text) { w_.setText(std::move(text)); }
     [[nodiscard]] std::string getText() const { return w_.getText(); }
     void setFontSize(double size) { w_.setFontSize(size); }
@@ -105,7 +120,8 @@ public:
 class RichText : public Node {
 public:
     static constexpr WidgetKind kKind = WidgetKind::RichText;
-    using Node::Node;
+    RichText() = default;
+    RichText(Widget w, Checked c) : Node(std::move(w), c) {}
     void setText(std::string text) { w_.setText(std::move(text)); }
     [[nodiscard]] std::string getText() const { return w_.getText(); }
     [[nodiscard]] std::vector<RichRun> getRichRuns() const { return w_.getRichRuns(); }
@@ -115,7 +131,8 @@ public:
 class LabelAtlas : public Node {
 public:
     static constexpr WidgetKind kKind = WidgetKind::LabelAtlas;
-    using Node::Node;
+    LabelAtlas() = default;
+    LabelAtlas(Widget w, Checked c) : Node(std::move(w), c) {}
     void setStringValue(std::string text) { w_.setStringValue(std::move(text)); }
     [[nodiscard]] std::string getStringValue() const { return w_.getStringValue(); }
 };
@@ -123,7 +140,8 @@ public:
 class Button : public Node {
 public:
     static constexpr WidgetKind kKind = WidgetKind::Button;
-    using Node::Node;
+    Button() = default;
+    Button(Widget w, Checked c) : Node(std::move(w), c) {}
     void loadTextures(std::string normal, std::string pressed, std::string disabled) {
         w_.loadTextures(std::move(normal), std::move(pressed), std::move(disabled));
     }
@@ -139,7 +157,8 @@ public:
 class ImageView : public Node {
 public:
     static constexpr WidgetKind kKind = WidgetKind::ImageView;
-    using Node::Node;
+    ImageView() = default;
+    ImageView(Widget w, Checked c) : Node(std::move(w), c) {}
     void loadTexture(std::string path) { w_.loadTexture(std::move(path)); }
     [[nodiscard]] std::string getTexture() const { return w_.getTexture(); }
     void setScale9Enabled(bool on) { w_.setScale9Enabled(on); }
@@ -149,7 +168,8 @@ public:
 class LoadingBar : public Node {
 public:
     static constexpr WidgetKind kKind = WidgetKind::LoadingBar;
-    using Node::Node;
+    LoadingBar() = default;
+    LoadingBar(Widget w, Checked c) : Node(std::move(w), c) {}
     void loadTexture(std::string path) { w_.loadTexture(std::move(path)); }
     void setPercent(double percent) { w_.setPercent(percent); }
     [[nodiscard]] double getPercent() const { return w_.getPercent(); }
@@ -160,7 +180,8 @@ public:
 class ScrollView : public Node {
 public:
     static constexpr WidgetKind kKind = WidgetKind::ScrollView;
-    using Node::Node;
+    ScrollView() = default;
+    ScrollView(Widget w, Checked c) : Node(std::move(w), c) {}
     void setDirection(ScrollDirection direction) { w_.setDirection(direction); }
     [[nodiscard]] ScrollDirection getDirection() const { return w_.getDirection(); }
     void setClippingEnabled(bool on) { w_.setClippingEnabled(on); }
@@ -169,6 +190,7 @@ public:
     [[nodiscard]] Size getInnerContainerSize() const { return w_.getInnerContainerSize(); }
     [[nodiscard]] Node getInnerContainer() const { return Node(w_.getInnerContainer()); }
     [[nodiscard]] Point getInnerContainerPosition() const { return w_.getInnerContainerPosition(); }
+    void setInnerContainerPosition(Point p) { w_.setInnerContainerPosition(p); }
     void jumpToTop() { w_.jumpToTop(); }
     void jumpToBottom() { w_.jumpToBottom(); }
     void scrollToTop(double seconds) { w_.scrollToTop(seconds); }
@@ -179,7 +201,8 @@ public:
 class ListView : public ScrollView {
 public:
     static constexpr WidgetKind kKind = WidgetKind::ListView;
-    using ScrollView::ScrollView;
+    ListView() = default;
+    ListView(Widget w, Checked c) : ScrollView(std::move(w), c) {}
     void pushBackCustomItem(const Node& item) { w_.pushBackCustomItem(item.widget()); }
     void insertCustomItem(const Node& item, int index) { w_.insertCustomItem(item.widget(), index); }
     void removeItem(int index) { w_.removeItem(index); }
@@ -195,7 +218,8 @@ public:
 class PageView : public Node {
 public:
     static constexpr WidgetKind kKind = WidgetKind::PageView;
-    using Node::Node;
+    PageView() = default;
+    PageView(Widget w, Checked c) : Node(std::move(w), c) {}
     void addPage(const Node& page) { w_.addPage(page.widget()); }
     void removeAllPages() { w_.removeAllPages(); }
     [[nodiscard]] std::vector<Widget> getPages() const { return w_.getPages(); }
@@ -206,10 +230,23 @@ public:
 class Sprite : public Node {
 public:
     static constexpr WidgetKind kKind = WidgetKind::Sprite;
-    using Node::Node;
+    Sprite() = default;
+    Sprite(Widget w, Checked c) : Node(std::move(w), c) {}
     void loadTexture(std::string path) { w_.loadTexture(std::move(path)); }
     [[nodiscard]] std::string getTexture() const { return w_.getTexture(); }
 };
+
+// A typed handle of `w`; a dead one, and a log line, when `w` is of another kind (a list view
+// serves as a scroll view, a text area as a label, anything as a Node).
+template <class T>
+T as(const Widget& w) {
+    if (!w.alive()) return T();
+    if (!w.isKind(T::kKind)) {
+        reportWrongKind(w, T::kKind);
+        return T();
+    }
+    return T(w, Checked());
+}
 
 // The host's edit box and countdown label already are typed handles of their own.
 using EditBox = host::EditBox;

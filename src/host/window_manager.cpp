@@ -69,6 +69,11 @@ Widget Panel::find(std::string_view name, WidgetKind kind) const {
     return s ? Widget(s->root).requireChild(name, kind) : Widget();
 }
 
+bool SceneObject::isShown() const {
+    auto s = screen_.lock();
+    return s && s->state == ScreenState::Shown;
+}
+
 std::string SceneObject::name() const {
     auto s = screen_.lock();
     return s ? s->name : std::string();

@@ -99,6 +99,9 @@ public:
     [[nodiscard]] Panel getPanelObj() const { return Panel(screen_); }
     // The screen's name; "" once destroyed.
     [[nodiscard]] std::string name() const;
+    // On a stack now (covered by a later screen counts): the window manager's own record, so
+    // two screens of one name, or one hidden and shown again, are told apart.
+    [[nodiscard]] bool isShown() const;
     // Host side: the record (null once destroyed).
     [[nodiscard]] std::shared_ptr<Screen> lock() const { return screen_.lock(); }
 

@@ -8,7 +8,8 @@
 #include <memory>
 #include <stdexcept>
 
-#include "host/headless/tree_dump.h"
+#include "sim/effect_box.h"
+#include "sim/window_signature.h"
 #include "widgets/host_access.h"
 #include "widgets/node.h"
 #include "widgets/runtime.h"
@@ -52,15 +53,45 @@ std::string baseName(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+}  // namespace
+
+// The pack's pictures, each read once per renderer; a file the pack lacks (or that is no PNG)
+// is noted once and then drawn as a labelled box in every picture.
+struct Renderer::Images {
+    explicit Images(host::headless::HeadlessHost& h) : host(h) {}
+
+    cairo_surface_t* get(const std::string& path) {
+        auto it = loaded.find(path);
+        if (it != loaded.end()) return it->second.get();
+        SurfacePtr s;
+        const std::vector<std::string> copies = host.files().allCopies(path);  // the highest copy wins
+        if (!copies.empty()) {
+            s.reset(cairo_image_surface_create_from_png(copies.back().c_str()));
+            if (cairo_surface_status(s.get()) != CAIRO_STATUS_SUCCESS) s.reset();
+        }
+        if (!s) host.console().show("pictures: no picture file " + path + ", drawn as a box with its name");
+        return loaded.emplace(path, std::move(s)).first->second.get();
+    }
+
+    host::headless::HeadlessHost& host;
+    std::map<std::string, SurfacePtr> loaded;
+};
+
+namespace {
+
 class Painter {
 public:
-    Painter(host::headless::HeadlessHost& host, cairo_t* cr) : host_(host), cr_(cr) {}
+    Painter(Renderer::Images& images, cairo_t* cr) : images_(images), cr_(cr) {}
 
     void tree(const host::WidgetPtr& n, const Tint& from) {
         if (!n || !n->visible) return;
+        // A node scaled to nothing (a pop-up at the start of its zoom) shows nothing, and a
+        // transform that cannot be inverted would stop the whole picture.
+        if (!(std::isfinite(n->scaleX) && std::isfinite(n->scaleY)) || n->scaleX == 0 || n->scaleY == 0) return;
         cairo_save(cr_);
-        place(*n);
+        // A label's size comes from its text: the node's own field may not have caught up.
         const host::Size size = host::Widget(n).getSize();
+        place(*n, size);
         Tint own{from.alpha * n->opacity / 255.0, from.r * n->color.r / 255.0, from.g * n->color.g / 255.0,
                  from.b * n->color.b / 255.0};
         if (n->grey) own.r = own.g = own.b = (own.r + own.g + own.b) / 3 * 0.6;
@@ -73,7 +104,7 @@ public:
                 cairo_clip(cr_);
             }
             cairo_save(cr_);
-            place(*n->inner);
+            place(*n->inner, n->inner->size);
             for (const auto& c : n->inner->children()) tree(c, down);
             cairo_restore(cr_);
         } else {
@@ -113,11 +144,11 @@ public:
 
 private:
     // The node's own place in its parent: position, rotation (clockwise), scale, anchor.
-    void place(const WidgetNode& n) {
+    void place(const WidgetNode& n, host::Size size) {
         cairo_translate(cr_, n.position.x, n.position.y);
         if (n.rotation != 0) cairo_rotate(cr_, -n.rotation * kPi / 180.0);
         cairo_scale(cr_, n.scaleX, n.scaleY);
-        cairo_translate(cr_, -n.anchor.x * n.size.width, -n.anchor.y * n.size.height);
+        cairo_translate(cr_, -n.anchor.x * size.width, -n.anchor.y * size.height);
     }
 
     void content(const WidgetNode& n, host::Size size, const Tint& t) {
@@ -144,11 +175,17 @@ private:
         case WidgetKind::RichText:
             richText(n, size, t);
             break;
+        case WidgetKind::EditBox:
+            editBox(n, size, t);
+            break;
         case WidgetKind::LoadingBar:
             bar(n, size, t);
             break;
         case WidgetKind::Legion:
             missing(size, "role " + std::to_string(n.roleId), t);
+            break;
+        case WidgetKind::Effect:
+            if (auto box = effectBox(n)) effect(*box, t);
             break;
         default:
             if (!n.texture.empty()) image(n, n.texture, size, t);
@@ -156,17 +193,8 @@ private:
         }
     }
 
-    // Loads a pack PNG once; null when the file is missing or is no PNG.
-    cairo_surface_t* load(const std::string& path) {
-        auto it = images_.find(path);
-        if (it != images_.end()) return it->second.get();
-        SurfacePtr s;
-        if (auto full = host_.files().fullPathForFilename(path)) {
-            s.reset(cairo_image_surface_create_from_png(full->c_str()));
-            if (cairo_surface_status(s.get()) != CAIRO_STATUS_SUCCESS) s.reset();
-        }
-        return images_.emplace(path, std::move(s)).first->second.get();
-    }
+    // A pack PNG; null when the file is missing or is no PNG.
+    cairo_surface_t* load(const std::string& path) { return images_.get(path); }
 
     void image(const WidgetNode& n, const std::string& path, host::Size size, const Tint& t) {
         if (path.empty()) return;
@@ -200,10 +228,15 @@ private:
         cairo_restore(cr_);
     }
 
-    // An image the pack lacks: a box of its size with the file's name in it.
-    void missing(host::Size size, const std::string& name, const Tint& t) {
+    // An image the pack lacks: a box of its size with the file's name in it. The box is all
+    // but opaque, as the picture it stands for would be: a pop-up hides the screen under it
+    // instead of letting its boxes and texts show through.
+    void missing(host::Size size, const std::string& name, const Tint& t) { labelledBox(size, name, t, 0.3, 0.3, 0.33); }
+
+    // An opaque box of the given colour with its name in the top left corner.
+    void labelledBox(host::Size size, const std::string& name, const Tint& t, double r, double g, double b) {
         if (size.width <= 0 || size.height <= 0) return;
-        cairo_set_source_rgba(cr_, 0.55 * t.r, 0.55 * t.g, 0.6 * t.b, 0.35 * t.alpha);
+        cairo_set_source_rgba(cr_, r * t.r, g * t.g, b * t.b, 0.9 * t.alpha);
         cairo_rectangle(cr_, 0, 0, size.width, size.height);
         cairo_fill_preserve(cr_);
         cairo_set_source_rgba(cr_, 0.8, 0.8, 0.85, t.alpha);
@@ -216,6 +249,14 @@ private:
         cairo_translate(cr_, 3, -2);
         textBox(label, {name}, {size.width - 6, size.height}, Tint{t.alpha, 0.85, 0.85, 0.85}, host::HAlign::Left,
                 host::VAlign::Top);
+        cairo_restore(cr_);
+    }
+
+    // A figure or skill effect: its box centred on the node's place, its name inside.
+    void effect(const EffectBox& box, const Tint& t) {
+        cairo_save(cr_);
+        cairo_translate(cr_, -box.size.width / 2, -box.size.height / 2);
+        labelledBox(box.size, box.label, t, box.r, box.g, box.b);
         cairo_restore(cr_);
     }
 
@@ -288,6 +329,22 @@ private:
         cairo_restore(cr_);
     }
 
+    // An edit box shows what was typed in its font size and colour, or its placeholder in grey
+    // when empty, on one line centred in the box's height (narrowed to its width, as labels are).
+    void editBox(const WidgetNode& n, host::Size size, const Tint& t) {
+        std::string placeholder;
+        if (const auto it = n.attributes.find("placeholder"); it != n.attributes.end() && it->is_string())
+            placeholder = it->get<std::string>();
+        const bool empty = n.text.empty();
+        if (empty && placeholder.empty()) return;
+        cairo_save(cr_);
+        cairo_rectangle(cr_, 0, 0, size.width, size.height);
+        cairo_clip(cr_);
+        const Tint ink = empty ? Tint{t.alpha, 0.6, 0.6, 0.6} : t;
+        textBox(n, {empty ? placeholder : n.text}, size, ink, n.hAlign, host::VAlign::Center);
+        cairo_restore(cr_);
+    }
+
     // Rich text: runs flow left to right in their colours and break at breaks and, when the
     // node has a width, before a word that would pass it.
     void richText(const WidgetNode& n, host::Size size, const Tint& t) {
@@ -331,22 +388,9 @@ private:
         cairo_restore(cr_);
     }
 
-    host::headless::HeadlessHost& host_;
+    Renderer::Images& images_;
     cairo_t* cr_;
-    std::map<std::string, SurfacePtr> images_;
 };
-
-// Shown screens bottom first: by layer, then by when they were shown.
-std::vector<std::shared_ptr<host::Screen>> drawOrder(host::headless::HeadlessHost& host) {
-    std::vector<std::shared_ptr<host::Screen>> out;
-    for (const auto& obj : host.windows().shown())
-        if (auto s = obj.lock(); s && s->root) out.push_back(s);
-    std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) {
-        if (a->overlay() != b->overlay()) return b->overlay();
-        return a->layer != b->layer ? a->layer < b->layer : a->showSeq < b->showSeq;
-    });
-    return out;
-}
 
 void drawPrompts(host::headless::HeadlessHost& host, Painter& p, host::Size win) {
     double y = win.height * 0.7;
@@ -411,7 +455,14 @@ void Picture::savePng(const std::string& path) const {
         throw std::runtime_error("cannot write picture " + path);
 }
 
-Picture renderWindow(host::headless::HeadlessHost& host, double scale) {
+Renderer::Renderer(host::headless::HeadlessHost& host) : host_(host), images_(std::make_unique<Images>(host)) {}
+
+Renderer::~Renderer() = default;
+
+Picture renderWindow(host::headless::HeadlessHost& host, double scale) { return Renderer(host).draw(scale); }
+
+Picture Renderer::draw(double scale) {
+    host::headless::HeadlessHost& host = host_;
     if (!(scale > 0) || scale > 8) throw std::invalid_argument("picture scale must be above 0 and at most 8");
     host::settleWidgetLayouts();
     const host::Size win = host.director().getWinSize();
@@ -425,8 +476,8 @@ Picture renderWindow(host::headless::HeadlessHost& host, double scale) {
     cairo_translate(cr, 0, h);
     cairo_scale(cr, scale, -scale);
     {
-        Painter painter(host, cr);
-        for (const auto& screen : drawOrder(host)) painter.tree(screen->root, Tint{});
+        Painter painter(*images_, cr);
+        for (const auto& screen : screensInDrawingOrder(host)) painter.tree(screen->root, Tint{});
         painter.tree(host::WidgetAccess::node(host.windows().getTopView()), Tint{});
         drawPrompts(host, painter, win);
         drawBox(host, painter, cr, win);
@@ -445,17 +496,6 @@ Picture renderWindow(host::headless::HeadlessHost& host, double scale) {
         }
     }
     return Picture(w, h, std::move(pixels), scale);
-}
-
-std::string screenSignature(host::headless::HeadlessHost& host) {
-    std::string out;
-    for (const auto& screen : drawOrder(host))
-        out += host::headless::dumpTree(host::Widget(screen->root)) + "|";
-    out += host::headless::dumpTree(host.windows().getTopView());
-    for (const auto& batch : host.prompts().onScreen())
-        for (const auto& line : batch.lines) out += "\nprompt " + line.text;
-    if (const auto* box = host.messageBoxes().top(); box && box->open) out += "\nbox " + std::to_string(box->id);
-    return out;
 }
 
 }  // namespace sim

@@ -1,8 +1,10 @@
 #pragma once
 // Pictures of the window: draws what a player would see from the headless widget tree (the
 // shown screens by layer and show order, then the top view, the floating prompt lines and the
-// open message box on top) and writes it as PNG.
+// open message box on top) and writes it as PNG. Drawn with cairo: this is the simulator's
+// executable's and the tests' alone, never a part of the installed libraries.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -36,11 +38,25 @@ private:
     std::vector<Pixel> pixels_;
 };
 
-// Draws the window of `host` at `scale` pixels per window point.
-[[nodiscard]] Picture renderWindow(host::headless::HeadlessHost& host, double scale = 1);
+// Draws the window of one host, picture after picture, reading each pack picture once.
+class Renderer {
+public:
+    explicit Renderer(host::headless::HeadlessHost& host);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
 
-// A text that changes whenever what renderWindow would draw changes (the trees of the shown
-// screens, the prompts on screen, the open message box).
-[[nodiscard]] std::string screenSignature(host::headless::HeadlessHost& host);
+    // The window at `scale` pixels per window point (above 0, at most 8).
+    [[nodiscard]] Picture draw(double scale = 1);
+
+    struct Images;
+
+private:
+    host::headless::HeadlessHost& host_;
+    std::unique_ptr<Images> images_;
+};
+
+// One picture of the window of `host` at `scale` pixels per window point.
+[[nodiscard]] Picture renderWindow(host::headless::HeadlessHost& host, double scale = 1);
 
 }  // namespace sim

@@ -101,4 +101,32 @@ std::vector<Command> parseScenario(std::istream& in) {
     return out;
 }
 
+const std::vector<CommandHelp>& commandHelp() {
+    static const std::vector<CommandHelp> commands = {
+        {"advance", "advance <seconds>"},
+        {"tap", "tap <screen> <widget path>"},
+        {"type", "type <screen> <edit box> <text>"},
+        {"press", "press ok|cancel"},
+        {"entry", "entry <name> [json]"},
+        {"open", "open <screen> [json]"},
+        {"battle", "battle <report file> [jump type [origin [result json]]]"},
+        {"city", "city"},
+        {"updater", "updater <json>"},
+        {"account", "account <json>"},
+        {"news", "news <json>"},
+        {"login", "login [file]"},
+        {"reply", "reply <module> <action> <json>"},
+        {"fail", "fail <module> <action> <code> <desc>"},
+        {"fixtures", "fixtures clear <module> <action>"},
+        {"dump", "dump [screen]"},
+        {"requests", "requests"},
+        {"echo", "echo <text>"},
+        {"snapshot", "snapshot <file.png>"},
+        {"expect", "expect [no] <what> ...: text, visible, hidden, image, screen, touchable, untouchable, prompt, "
+                   "messagebox, log, console, sound, message, request, requests, entry, seam, errors, enabled, "
+                   "disabled, exit, url, kv, cell, global, notification"},
+    };
+    return commands;
+}
+
 }  // namespace sim

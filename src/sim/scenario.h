@@ -30,6 +30,14 @@ std::vector<Word> splitLine(const std::string& line);
 // The texts of splitLine.
 std::vector<std::string> splitWords(const std::string& line);
 
+// The commands of the language, each with its usage line (docs/scenario-language.md has the
+// whole of it).
+struct CommandHelp {
+    const char* name;
+    const char* usage;
+};
+[[nodiscard]] const std::vector<CommandHelp>& commandHelp();
+
 // Parses a whole scenario; blank lines and comments are skipped.
 std::vector<Command> parseScenario(std::istream& in);
 

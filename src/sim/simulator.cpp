@@ -16,8 +16,11 @@
 
 #include "host/newest.h"
 #include "host/headless/tree_dump.h"
+#include "host/recorder.h"
+#include "host/session_record.h"
+#include "host/widget_path.h"
 #include "host/window_manager.h"
-#include "sim/renderer.h"
+#include "sim/window_signature.h"
 #include "vestrano/command_table.h"
 #include "vestrano/data/battle_data.h"
 #include "vestrano/data/game_data.h"
@@ -61,12 +64,16 @@ const std::vector<std::string>& asWritten(const Command& c) { return c.raw.size(
 // is a JSON text).
 Json jsonFrom(const Command& c, std::size_t from, const char* what) { return parseJson(joinFrom(asWritten(c), from), what); }
 
+// A file's JSON; a file that is none is named with the place where it goes wrong.
 Json readJsonFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) throw ScenarioFailure("cannot read " + path);
     std::stringstream ss;
     ss << in.rdbuf();
-    return parseJson(ss.str(), path.c_str());
+    const std::string text = ss.str();
+    Json j = host::parseJsonText(text);
+    if (j.is_discarded()) throw ScenarioFailure(path + " is not JSON: " + host::jsonFault(text));
+    return j;
 }
 
 double parseSeconds(const std::string& word) {
@@ -121,12 +128,37 @@ void forEachNew(const Container& all, std::size_t dropped, std::size_t& seen, Fn
     for (; seen < dropped + all.size(); ++seen) fn(all[seen - dropped]);
 }
 
+// The names of the screen table, for a line that names none of them.
+std::string screenNames() {
+    std::string out;
+    for (const vestrano::ScreenEntry& e : vestrano::screenTable()) out += std::string(out.empty() ? "" : ", ") + e.name;
+    return out;
+}
+
 bool startsWith(const std::string& text, std::string_view prefix) { return text.compare(0, prefix.size(), prefix) == 0; }
 
-// Every message name of the bus, so the simulator can listen to all of them.
-#define VESTRANO_SIM_BUS_NAME(name, text) text,
-constexpr const char* kBusNames[] = {VESTRANO_UIMAN_MESSAGES(VESTRANO_SIM_BUS_NAME)};
-#undef VESTRANO_SIM_BUS_NAME
+bool endsWith(const std::string& text, std::string_view suffix) {
+    return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+// What the system says while it loads modules and reads tables: the transcript shows it with
+// --verbose only (the record keeps it for `expect log`).
+bool loadingNoise(const std::string& t) {
+    static constexpr std::string_view kLines[] = {"--- Ingore first line ---", "Some clean clean clean",
+                                                  "installer loaded", "[LoudSpeakPanel installed]",
+                                                  "playerinfo-frame installed."};
+    return startsWith(t, "[### Requiring File") || endsWith(t, " reloaded") ||
+           std::find(std::begin(kLines), std::end(kLines), t) != std::end(kLines);
+}
+
+// A long text in the transcript: its start and how long it was.
+constexpr std::size_t kLongestShown = 300;
+std::string shortened(const std::string& text) {
+    if (text.size() <= kLongestShown) return text;
+    std::size_t cut = kLongestShown;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;  // not inside a character
+    return text.substr(0, cut) + "... (" + std::to_string(text.size()) + " bytes)";
+}
 
 std::string describeRequest(const host::headless::RequestRecord& r) {
     std::string label = r.module + "/" + r.action;
@@ -142,6 +174,7 @@ Simulator::Simulator(SimOptions options, std::ostream& out) : options_(std::move
     hostOptions.assetDirs = options_.assetDirs;
     hostOptions.kvFile = prepareKvFile();
     host_ = std::make_unique<host::headless::HeadlessHost>(hostOptions);
+    if (options_.pictures) writePicture_ = options_.pictures(*host_);
     host_->messages().onSettled([this](int id) { settled_.push_back(id); });
     host_->console().listen([this](const host::headless::Console::Line& line) {
         pollRequests();
@@ -160,6 +193,7 @@ Simulator::Simulator(SimOptions options, std::ostream& out) : options_(std::move
 Simulator::~Simulator() {
     vestrano::tearDownSystem();
     host_->console().listen(nullptr);  // the host's own teardown lines have no transcript left
+    writePicture_ = nullptr;
     host_.reset();
     if (!privateKv_.empty()) {
         std::error_code ignored;
@@ -264,7 +298,8 @@ void Simulator::boot() {
 
 void Simulator::snapshot(const std::string& path) {
     try {
-        renderWindow(*host_, options_.scale).savePng(path);
+        if (!writePicture_) throw ScenarioFailure("this simulator draws no pictures");
+        writePicture_(path, options_.scale);
     } catch (const std::exception& e) {
         throw ScenarioFailure(e.what());
     }
@@ -296,15 +331,22 @@ void Simulator::emit(const std::string& kind, const std::string& text) {
 }
 
 void Simulator::emitConsoleLine(const host::headless::Console::Line& line) {
-    if (line.console) return emit("console", line.text);
     const std::string& t = line.text;
-    if (startsWith(t, "[### Requiring File")) {
+    if (loadingNoise(t)) {
         if (options_.verbose) emit("load", t);
-    } else if (startsWith(t, "prompt: ")) {
+        return;
+    }
+    if (line.console) return emit("console", t);
+    // The reply reader logs each reply as it came: the transcript has shown it as the reply.
+    if (auto shown = std::find(repliesShown_.begin(), repliesShown_.end(), t); shown != repliesShown_.end()) {
+        repliesShown_.erase(shown);
+        return;
+    }
+    if (startsWith(t, "prompt: ")) {
         emit("prompt", t.substr(8));
     } else if (startsWith(t, "message box: ")) {
         emit("msgbox", t.substr(13));
-    } else if (startsWith(t, "host: ") || startsWith(t, "server: ")) {
+    } else if (startsWith(t, "host: ") || startsWith(t, "server: ") || startsWith(t, "pictures: ")) {
         // What the stand-in host says about itself (an entry it does not have, a reply nobody
         // scripted): notes for the reader, not the system's errors.
         emit("note", t);
@@ -330,9 +372,13 @@ void Simulator::pollRequests() {
     std::sort(settled_.begin(), settled_.end());
     for (const int id : settled_) {
         if (awaitingReply_.erase(id) == 0) continue;
-        if (const auto* r = host_->messages().request(id))
+        if (const auto* r = host_->messages().request(id)) {
+            const std::string text = host_->console().redact(r->replyText);
             emit("reply", describeRequest(*r) + " " + host::headless::MessageMgr::outcomeName(r->outcome) + " " +
-                              host_->console().redact(r->replyText));
+                              shortened(text));
+            repliesShown_.push_back(text);
+            if (repliesShown_.size() > kRepliesRemembered) repliesShown_.erase(repliesShown_.begin());
+        }
     }
     settled_.clear();
 }
@@ -344,11 +390,13 @@ void Simulator::watchBus() {
     const void* bus = &vestrano::UiMan::instance();
     if (bus == busWatched_) return;
     busWatched_ = bus;
-    for (const char* name : kBusNames)
+    for (const vestrano::UiMan::Msg name : vestrano::UiMan::allMessages())
         vestrano::UiMan::registerMessage(name, busLife_, [this](const std::string& msg, const Json& param) {
             bus_.emplace_back(msg, param);
             busDropped_ += host::keepNewest(bus_);
-            emit("message", msg + (param.is_null() ? "" : " " + host_->console().redact(param.dump())));
+            std::string line = msg;
+            if (!param.is_null()) line.append(" ").append(host_->console().redact(param.dump()));
+            emit("message", line);
         });
 }
 
@@ -368,30 +416,13 @@ host::SceneObject Simulator::screen(const std::string& name) const {
     return s;
 }
 
-// A name path from the screen's root; "#N" steps to the N-th row (from 1): an item of a list
-// view, a page of a page view, a child of anything else.
+// A name path from the screen's root, as host/widget_path.h reads it ("#N" for rows).
 host::Widget Simulator::widget(const std::string& screenName, const std::string& path) const {
-    host::Widget at = screenName == "top" ? host_->windows().getTopView()
-                                          : screen(screenName).getPanelObj().GetRawPanel();
-    std::stringstream parts(path);
-    std::string walked;
-    for (std::string part; std::getline(parts, part, '/');) {
-        walked += (walked.empty() ? "" : "/") + part;
-        if (part.size() > 1 && part[0] == '#') {
-            const int n = parseInteger(part.substr(1), "a row number");
-            std::vector<host::Widget> rows = at.kind() == host::WidgetKind::ListView   ? at.getItems()
-                                             : at.kind() == host::WidgetKind::PageView ? at.getPages()
-                                                                                       : at.getChildren();
-            if (n < 1 || static_cast<std::size_t>(n) > rows.size())
-                throw ScenarioFailure("screen " + screenName + ": " + walked + " is out of range, " +
-                                      std::to_string(rows.size()) + " rows");
-            at = rows[static_cast<std::size_t>(n - 1)];
-        } else {
-            at = at.getChildByName(part);
-        }
-        if (!at.alive()) throw ScenarioFailure("screen " + screenName + " has no widget " + walked);
-    }
-    return at;
+    host::Widget root = screenName == "top" ? host_->windows().getTopView()
+                                            : screen(screenName).getPanelObj().GetRawPanel();
+    const host::PathResult at = host::resolvePath(root, path);
+    if (!at.found()) throw ScenarioFailure("screen " + screenName + " " + at.error);
+    return at.widget;
 }
 
 // ---- commands ----
@@ -407,20 +438,29 @@ void Simulator::openCity() {
 void Simulator::login(const std::vector<std::string>& words) {
     std::string file = words.size() > 1 ? words[1] : lastPackFile("login.json");
     if (file.empty()) throw ScenarioFailure("no server/login.json in the asset folders");
-    host_->login().setLoginData(readJsonFile(file));
+    loginWith(readJsonFile(file));
+}
+
+void Simulator::loginWith(const Json& data) {
+    // The record keeps the data itself (a file may be anywhere), its auth key masked.
+    host_->console().addSecret(host::headless::Player::authKeyOf(data));
+    const auto recorded = host::recordInput("login", {{"data", data}});
+    host_->login().setLoginData(data);
     host_->login().StartEnteringGame();
     host_->loop().tick();
 }
 
 void Simulator::dump(const std::vector<std::string>& words) {
     if (words.size() > 1) {
-        emit("dump", host::headless::dumpTree(screen(words[1]).getPanelObj().GetRawPanel(), &host_->actions()));
+        emit("dump", host::headless::dumpTree(widget(words[1], ""), &host_->actions()));
         return;
     }
     for (const auto& s : host_->windows().shown()) {
         emit("dump", "screen " + s.name());
         emit("dump", host::headless::dumpTree(s.getPanelObj().GetRawPanel(), &host_->actions()));
     }
+    emit("dump", "top view");
+    emit("dump", host::headless::dumpTree(host_->windows().getTopView(), &host_->actions()));
 }
 
 void Simulator::callEntry(const Command& c) {
@@ -447,91 +487,142 @@ void Simulator::expectEntry(const Command& c) {
 }
 
 // The expectations that look at what came since the last command that was not an expectation
-// (or at everything so far with `ever`).
-void Simulator::expectSeen(const Command& c, const std::string& what, bool ever, std::size_t from) {
+// (or at everything so far with `ever`). `present` false: none of it came; with no text given,
+// nothing of that kind came at all.
+void Simulator::expectSeen(const Command& c, const std::string& what, bool ever, std::size_t from, bool present) {
     const std::string want = joinFrom(c.words, from);
-    auto fail = [&](const std::string& expected, const std::string& got) {
-        throw ScenarioFailure("expected " + expected + ", got " + got + (ever ? "" : " (since the last command)"));
+    const std::string scope = ever ? "" : " (since the last command)";
+    auto check = [&](bool seen, const std::string& expected, const std::string& got) {
+        if (seen == present) return;
+        // "a prompt \"X\"" turns into "no prompt \"X\"".
+        const std::string phrase = present ? expected : "no " + expected.substr(startsWith(expected, "a ") ? 2 : 0);
+        throw ScenarioFailure("expected " + phrase + ", got " + got + scope);
     };
     if (what == "prompt") {
         const auto& batches = host_->prompts().batches();
         std::vector<std::string> texts;
         for (auto b = since(batches, window_.prompts, host_->prompts().dropped(), ever); b != batches.end(); ++b)
             for (const auto& line : b->lines) texts.push_back(line.text);
-        if (std::find(texts.begin(), texts.end(), want) == texts.end())
-            fail("a prompt \"" + want + "\"", texts.empty() ? "no prompt" : "\"" + texts.back() + "\" last");
+        const bool seen = want.empty() ? !texts.empty() : std::find(texts.begin(), texts.end(), want) != texts.end();
+        check(seen, want.empty() ? "prompt" : "a prompt \"" + want + "\"",
+              texts.empty() ? "no prompt" : "\"" + texts.back() + "\" last");
     } else if (what == "messagebox") {
         const auto& boxes = host_->messageBoxes().boxes();
         auto start = since(boxes, window_.boxes, ever);
-        if (std::none_of(start, boxes.end(), [&](const auto& b) { return b.text == want; }))
-            fail("a message box \"" + want + "\"", start == boxes.end() ? "none opened" : "\"" + boxes.back().text + "\" last");
+        const bool seen = std::any_of(start, boxes.end(), [&](const auto& b) { return want.empty() || b.text == want; });
+        check(seen, want.empty() ? "message box" : "a message box \"" + want + "\"",
+              start == boxes.end() ? "none opened" : "\"" + boxes.back().text + "\" last");
     } else if (what == "log" || what == "console") {
         const auto& lines = host_->console().lines();
         auto start = since(lines, window_.lines, host_->console().dropped(), ever);
         const bool console = what == "console";
-        if (std::none_of(start, lines.end(), [&](const auto& l) { return l.console == console && l.text.find(want) != std::string::npos; }))
-            fail(what + " line holding \"" + want + "\"", "none");
+        auto hit = std::find_if(start, lines.end(), [&](const auto& l) {
+            return l.console == console && l.text.find(want) != std::string::npos;
+        });
+        check(hit != lines.end(), what + " line" + (want.empty() ? "" : " holding \"" + want + "\""),
+              hit == lines.end() ? "none" : "\"" + hit->text + "\"");
     } else if (what == "sound") {
         const auto& events = host_->sound().events();
         auto start = since(events, window_.sounds, host_->sound().dropped(), ever);
-        if (std::none_of(start, events.end(), [&](const auto& e) { return e.kind != "schedule" && e.name == want; }))
-            fail("sound " + want, start == events.end() ? "none played" : "\"" + events.back().name + "\" last");
-    } else {  // message, no-message: a name and, optionally, a JSON object the parameter holds
-        const bool present = what == "message";
+        auto hit = std::find_if(start, events.end(), [&](const auto& e) {
+            return e.kind != "schedule" && (want.empty() || e.name == want);
+        });
+        check(hit != events.end(), want.empty() ? "sound" : "sound " + want,
+              hit != events.end() ? "\"" + hit->name + "\"" : start == events.end() ? "none played" : "\"" + events.back().name + "\" last");
+    } else {  // message: a name and, optionally, a JSON object the parameter holds
+        if (c.words.size() <= from) throw ScenarioFailure("usage: expect [no] message [ever] <name> [json]");
         const std::string& name = c.words[from];
         const std::optional<Json> subset = c.words.size() > from + 1 ? std::optional<Json>(jsonFrom(c, from + 1, "message parameter")) : std::nullopt;
         auto start = since(bus_, window_.bus, busDropped_, ever);
         const bool seen = std::any_of(start, bus_.cend(), [&](const auto& m) { return m.first == name && (!subset || holds(m.second, *subset)); });
-        if (seen != present) fail((present ? "a message " : "no message ") + joinFrom(asWritten(c), from), seen ? "one sent" : "none sent");
+        check(seen, "a message " + joinFrom(asWritten(c), from), seen ? "one sent" : "none sent");
     }
 }
 
-// An expectation or a reply about a request the system never sends can only be a mistake.
+// A request pair a scenario names must be one the system sends: a check that no such request
+// was sent, or a reply to one, proves nothing when the name is misspelt.
 void Simulator::requireKnownRequest(const std::string& module, const std::string& action) const {
-    if (!host_->server().knows(module, action))
-        throw ScenarioFailure("the system sends no request " + module + "/" + action);
+    if (host_->server().knows(module, action)) return;
+    throw ScenarioFailure("the system sends no request " + module + "/" + action +
+                          " (module first, then action; src/vestrano/command_table.cpp lists what is sent)");
 }
 
-void Simulator::expect(const Command& c) {
-    need(c, 2, "expect <what> ...");
+namespace {
+
+// The positive form of an expectation and whether it is negated: "expect no prompt ...",
+// "expect no-screen ..." (and the older hyphenated forms) become the positive command without
+// the "no", and false.
+std::pair<Command, bool> positiveForm(const Command& c) {
+    Command p = c;
+    if (p.words.size() > 2 && p.words[1] == "no") {
+        p.words.erase(p.words.begin() + 1);
+        if (p.raw.size() > 1) p.raw.erase(p.raw.begin() + 1);
+        return {p, false};
+    }
+    if (p.words.size() > 1 && startsWith(p.words[1], "no-")) {
+        p.words[1] = p.words[1].substr(3);
+        if (p.raw.size() > 1) p.raw[1] = p.words[1];
+        return {p, false};
+    }
+    return {p, true};
+}
+
+}  // namespace
+
+void Simulator::expect(const Command& command) {
+    need(command, 2, "expect [no] <what> ...");
+    const std::pair<Command, bool> positive = positiveForm(command);
+    const Command& c = positive.first;
+    const bool present = positive.second;  // not a structured binding: lambdas below capture it
     const auto& w = c.words;
-    std::string what = w[1];
+    const std::string what = w[1];
     auto fail = [&](const std::string& expected, const std::string& got) {
         throw ScenarioFailure("expected " + expected + ", got " + got);
     };
-    if (what == "no" && w.size() > 2 && w[2] == "message") what = "no-message";
-    const std::size_t textFrom = what == "no-message" ? 3 : 2;
+    static const std::set<std::string> negatable = {"prompt", "messagebox", "log", "console", "sound", "message",
+                                                    "text", "image", "screen", "request", "url", "notification"};
+    if (!present && negatable.count(what) == 0)
+        throw ScenarioFailure("expect " + what + " has no negation" +
+                              (what == "visible" || what == "enabled" || what == "touchable" ? " (its opposite has a name of its own)" : ""));
     if (what == "prompt" || what == "messagebox" || what == "log" || what == "console" || what == "sound" ||
-        what == "message" || what == "no-message") {
-        const bool ever = w.size() > textFrom && w[textFrom] == "ever";
-        const std::size_t from = textFrom + (ever ? 1 : 0);
-        if (w.size() <= from) throw ScenarioFailure("usage: expect " + w[1] + " [ever] <what it shows>");
-        return expectSeen(c, what, ever, from);
+        what == "message") {
+        const bool ever = w.size() > 2 && w[2] == "ever";
+        const std::size_t from = 2 + (ever ? 1 : 0);
+        if (present && w.size() <= from) throw ScenarioFailure("usage: expect [no] " + what + " [ever] <what it shows>");
+        return expectSeen(c, what, ever, from, present);
     }
+    auto no = [&](const std::string& expected) { return (present ? "" : "no ") + expected; };
     if (what == "text") {
-        need(c, 4, "expect text <screen> <widget> <text>");
+        need(c, 4, "expect [no] text <screen> <widget> <text>");
         std::string want = joinFrom(w, 4);
         std::string got = widget(w[2], w[3]).getText();
-        if (got != want) fail("text \"" + want + "\" on " + w[3], "\"" + got + "\"");
+        if ((got == want) != present) fail(no("text \"" + want + "\" on " + w[3]), "\"" + got + "\"");
     } else if (what == "visible" || what == "hidden") {
         need(c, 4, "expect visible|hidden <screen> <widget>");
         bool visible = widget(w[2], w[3]).isVisible();
         if (visible != (what == "visible")) fail(w[3] + " " + what, visible ? "visible" : "hidden");
     } else if (what == "image") {
-        need(c, 5, "expect image <screen> <widget> <texture>");
+        need(c, 5, "expect [no] image <screen> <widget> <texture>");
         const host::Widget target = widget(w[2], w[3]);
         // A button shows its normal texture.
         std::string got = target.isKind(host::WidgetKind::Button) ? target.getTextureNormal() : target.getTexture();
-        if (got != w[4]) fail("texture " + w[4] + " on " + w[3], got.empty() ? "none" : got);
-    } else if (what == "screen" || what == "no-screen") {
+        if ((got == w[4]) != present) fail(no("texture " + w[4] + " on " + w[3]), got.empty() ? "none" : got);
+    } else if (what == "screen") {
         need(c, 3, "expect screen|no-screen <name>");
-        bool present = host_->windows().IsPanelPresent(w[2]);
-        if (present != (what == "screen")) fail("screen " + w[2] + (what == "screen" ? " shown" : " not shown"), present ? "shown" : "not shown");
-    } else if (what == "request" || what == "no-request") {
-        need(c, 4, "expect request <module> <action> [json]");
+        const bool shown = host_->windows().IsPanelPresent(w[2]);
+        if (shown != present) fail("screen " + w[2] + (present ? " shown" : " not shown"), shown ? "shown" : "not shown");
+    } else if (what == "touchable" || what == "untouchable") {
+        need(c, 4, "expect touchable|untouchable <screen> <widget path>");
+        // The same judgement a tap makes, without tapping.
+        const std::string refusal = host_->touch().refusal(widget(w[2], w[3]));
+        if (refusal.empty() != (what == "touchable"))
+            fail(w[3] + (what == "touchable" ? " to take taps" : " to take no taps"), refusal.empty() ? "it takes them" : refusal);
+    } else if (what == "request") {
+        need(c, 4, "expect [no] request <module> <action> [json]");
         requireKnownRequest(w[2], w[3]);
         const auto* r = host_->messages().last(w[2], w[3]);
-        if (what == "no-request") {
+        if (!present) {
+            if (w.size() > 4) throw ScenarioFailure("usage: expect no request <module> <action>");
             if (r != nullptr) fail("no request " + w[2] + "/" + w[3], "one sent");
             return;
         }
@@ -571,15 +662,14 @@ void Simulator::expect(const Command& c) {
         if (enabled != (what == "enabled")) fail(w[3] + " " + what, enabled ? "enabled" : "disabled");
     } else if (what == "exit") {
         if (!host_->login().exitRequested()) fail("the game to have ended", "still running");
-    } else if (what == "url" || what == "no-url") {
+    } else if (what == "url") {
+        // expect url <address>; expect no url [<address>]: none at all, or not that one.
         const auto& urls = host_->login().openedUrls();
-        if (what == "no-url" && !urls.empty()) fail("no address opened", urls.back());
-        if (what == "url") {
-            need(c, 3, "expect url <address>");
-            const std::string want = joinFrom(w, 2);
-            if (std::find(urls.begin(), urls.end(), want) == urls.end())
-                fail("the address " + want + " opened", urls.empty() ? "none" : urls.back());
-        }
+        if (present) need(c, 3, "expect url <address>");
+        const std::string want = joinFrom(w, 2);
+        const bool opened = want.empty() ? !urls.empty() : std::find(urls.begin(), urls.end(), want) != urls.end();
+        if (opened != present)
+            fail(no(want.empty() ? "address opened" : "the address " + want + " opened"), urls.empty() ? "none" : urls.back());
     } else if (what == "kv") {
         need(c, 4, "expect kv <key> <value>");
         std::string want = joinFrom(w, 3);
@@ -598,11 +688,11 @@ void Simulator::expect(const Command& c) {
         std::string want = joinFrom(w, 3);
         auto got = vestrano::GameData::instance().getGlobalValue(w[2]);
         if (got.value_or("") != want) fail("global " + w[2] + " = " + want, got ? *got : "nothing");
-    } else if (what == "notification" || what == "no-notification") {
+    } else if (what == "notification") {
         need(c, 3, "expect notification <id> [<time> <text>] | expect no-notification <id>");
         const auto& all = host_->notifications().scheduled();
         auto it = all.find(parseInteger<std::int64_t>(w[2], "a notification id"));
-        if (what == "no-notification") {
+        if (!present) {
             if (it != all.end()) fail("no notification " + w[2], "one at " + vestrano::numberText(it->second.time));
             return;
         }
@@ -630,12 +720,16 @@ void Simulator::battle(const Command& c) {
 
 void Simulator::run(const Command& c) {
     if (c.words.empty()) return;
-    emit("command", std::to_string(c.line) + ": " + c.text);
+    step(c.line, c.text, c.words[0] != "expect", [&] { dispatch(c); });
+}
+
+void Simulator::step(int line, const std::string& text, bool acting, const std::function<void()>& act) {
+    emit("command", std::to_string(line) + ": " + text);
     // Expectations look at what the last acting command brought, so a run of them shares one window.
-    if (c.words[0] != "expect") mark();
+    if (acting) mark();
     watchBus();
     try {
-        dispatch(c);
+        act();
         pollRequests();
         snapshotIfChanged();
     } catch (const ScenarioFailure&) {
@@ -653,6 +747,11 @@ void Simulator::run(const Command& c) {
 void Simulator::dispatch(const Command& c) {
     const auto& w = c.words;
     const std::string& verb = w[0];
+    // What the simulator does to its host or system beyond the host's own seams goes into a
+    // session record as the command itself.
+    const bool ownInput = std::any_of(std::begin(host::record::kSimCommands), std::end(host::record::kSimCommands),
+                                      [&](const char* name) { return verb == name; });
+    const auto recorded = ownInput ? host::recordInput("sim", {{"command", c.text}}) : host::Recorder::Scope();
     if (verb == "advance") {
         need(c, 2, "advance <seconds>");
         host_->advance(parseSeconds(w[1]));
@@ -687,6 +786,12 @@ void Simulator::dispatch(const Command& c) {
         need(c, 4, "reply <module> <action> <json reply>");
         requireKnownRequest(w[1], w[2]);
         host_->server().reply(w[1], w[2], jsonFrom(c, 3, "reply"));
+    } else if (verb == "fixtures") {
+        // fixtures clear <module> <action>: the answers scripted so far for the pair are gone, so
+        // the next reply or fail line answers the first request.
+        if (w.size() != 4 || w[1] != "clear") throw ScenarioFailure("usage: fixtures clear <module> <action>");
+        requireKnownRequest(w[2], w[3]);
+        host_->server().clear(w[2], w[3]);
     } else if (verb == "fail") {
         need(c, 5, "fail <module> <action> <code> <desc>");
         requireKnownRequest(w[1], w[2]);
@@ -694,7 +799,7 @@ void Simulator::dispatch(const Command& c) {
     } else if (verb == "open") {
         need(c, 2, "open <screen> [json]");
         const vestrano::ScreenEntry* entry = vestrano::findScreen(w[1]);
-        if (entry == nullptr) throw ScenarioFailure("no screen named " + w[1] + " in the screen table");
+        if (entry == nullptr) throw ScenarioFailure("no screen named " + w[1] + " in the screen table; its screens: " + screenNames());
         // A JSON value, or a plain word taken as a text ("open help-panel-in-vst Shop").
         Json args = entry->sampleArgs;
         if (w.size() > 2) {
@@ -720,7 +825,9 @@ void Simulator::dispatch(const Command& c) {
         need(c, 2, "snapshot <file.png>");
         snapshot(joinFrom(w, 1));
     } else {
-        throw ScenarioFailure("unknown command: " + verb);
+        std::string known;
+        for (const CommandHelp& h : commandHelp()) known += std::string(known.empty() ? "" : ", ") + h.name;
+        throw ScenarioFailure("unknown command: " + verb + "; the commands: " + known);
     }
 }
 

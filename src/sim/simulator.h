@@ -1,7 +1,9 @@
 #pragma once
 // The simulator: a headless host booted on one or more asset folders, the system's start-up,
 // the stand-in server answering from fixture files, and a scenario runner.
+#include <functional>
 #include <iosfwd>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -14,6 +16,11 @@
 
 namespace sim {
 
+// Writes a picture of the window to a PNG file at a scale (pixels per window point); throws
+// std::runtime_error when it cannot. The executable draws with sim/renderer.h; the scenario
+// runner itself draws nothing, so that it links without a drawing library.
+using PictureWriter = std::function<void(const std::string& path, double scale)>;
+
 struct SimOptions {
     std::vector<std::string> assetDirs;   // later folders overlay earlier ones
     std::vector<std::string> replyFiles;  // extra fixture files, after <asset>/server/*.json
@@ -23,6 +30,8 @@ struct SimOptions {
     bool verbose = false;                 // the transcript also shows module-load lines
     std::string snapshotDir;              // a numbered picture after every command that changes the screen
     double scale = 1;                     // picture pixels per window point
+    // Makes the writer of pictures for the host the simulator boots; none: no pictures.
+    std::function<PictureWriter(host::headless::HeadlessHost&)> pictures;
 };
 
 class Simulator {
@@ -36,6 +45,11 @@ public:
     void boot();
     // Runs one command; raises ScenarioFailure when an expectation fails or the words are wrong.
     void run(const Command& command);
+    // Runs `act` as the command of that line and text runs (transcript, requests, pictures);
+    // `acting` is false for an expectation, which looks at what the last acting command brought.
+    void step(int line, const std::string& text, bool acting, const std::function<void()>& act);
+    // Hands login data to the host's login manager and enters the game, as `login` does.
+    void loginWith(const host::Json& data);
     // Runs a whole scenario, stopping at the first failure; returns the number of failures (0 or
     // 1). The transcript ends with "PASS <name>" or "FAIL <name>".
     int runAll(const std::vector<Command>& commands, const std::string& name = "scenario");
@@ -43,6 +57,7 @@ public:
     int interactive(std::istream& in);
 
     host::headless::HeadlessHost& host() { return *host_; }
+    [[nodiscard]] const SimOptions& options() const { return options_; }
 
 private:
     // Where the output of the last command that was not an expectation starts, in each record
@@ -64,8 +79,8 @@ private:
     [[nodiscard]] host::Widget widget(const std::string& screen, const std::string& path) const;
     [[nodiscard]] host::SceneObject screen(const std::string& name) const;
     void expect(const Command& c);
+    void expectSeen(const Command& c, const std::string& what, bool ever, std::size_t from, bool present);
     void requireKnownRequest(const std::string& module, const std::string& action) const;
-    void expectSeen(const Command& c, const std::string& what, bool ever, std::size_t from);
     void expectEntry(const Command& c);
     void callEntry(const Command& c);
     void openCity();
@@ -87,10 +102,14 @@ private:
     std::ostream& out_;
     std::string privateKv_;  // a copy of the input store the run may change; removed at the end
     std::unique_ptr<host::headless::HeadlessHost> host_;
+    PictureWriter writePicture_;  // made for host_, gone before it
     std::size_t requestsSeen_ = 0;
     std::size_t seamsSeen_ = 0;   // stand-in calls already in the transcript, since the reset
     std::size_t seamResets_ = 0;  // ... numbered this
     std::set<int> awaitingReply_;  // requests shown, their reply not yet
+    // Replies shown whose logging by the reply reader is still to come (not shown twice).
+    static constexpr std::size_t kRepliesRemembered = 16;
+    std::vector<std::string> repliesShown_;
     std::vector<int> settled_;      // requests settled since the last poll
     // The bus messages heard, the newest window of them; busDropped_ counts those let go.
     std::vector<std::pair<std::string, host::Json>> bus_;

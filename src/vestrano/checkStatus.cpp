@@ -40,7 +40,7 @@ double cosplayWeight(std::int64_t equipId) {
 double level() { return static_cast<double>(PlayerCoreData::getPlayerLevel()); }
 bool below(const char* openLevelKey) { return level() < getGlobalIntegerValue(openLevelKey); }
 
-void send(const char* msg) { UiMan::sendMessage(msg); }
+void send(UiMan::Msg msg) { UiMan::sendMessage(msg); }
 void trayFlag(const std::string& type) { UiMan::sendMessage(UiMan::MSG::UPDTAE_LB_FLAG, Json{{"type", type}}); }
 
 

@@ -10,6 +10,10 @@
 #include "vestrano/battle/battlereport/battle_report.h"
 #include "vestrano/battle/corebattle/corebattle.h"
 #include "vestrano/battle/enums.h"
+#include "vestrano/battle/legion/battle_legion.h"
+#include "vestrano/battle/legion/battle_soldier.h"
+#include "vestrano/battle/legion/decorate_name.h"
+#include "vestrano/battle/legion/legion_cmd.h"
 #include "vestrano/data/all.h"
 #include "vestrano/data/benefits.h"
 #include "vestrano/data/battle_data.h"
@@ -102,7 +106,7 @@ namespace vestrano {
 
 namespace {
 // An entry for a module that is not written yet (docs/seams.md says whose work replaces it).
-ModuleEntry pending(const char* path) { return {path, seams::pendingModule()}; }
+ModuleEntry pending(const char* path) { return {path, seams::pendingModule(), {}, true}; }
 }  // namespace
 
 ModuleTable systemModules() {
@@ -221,7 +225,7 @@ ModuleTable systemModules() {
         {BattleManager::kModulePath, BattleManager::load, BattleManager::destroy},
         {BattleConfig::kModulePath, BattleConfig::load},
         {BattleEnums::kModulePath, BattleEnums::load},
-        pending("vestrano/battle/legion/legion_cmd"),
+        {LegionCommand::kModulePath, LegionCommand::load},
         {BattleElement::kModulePath, BattleElement::load},
         {BattleDatabase::kModulePath, BattleDatabase::load, BattleDatabase::destroy},
         {BattleEffectDatabase::kModulePath, BattleEffectDatabase::load, BattleEffectDatabase::destroy},
@@ -229,6 +233,10 @@ ModuleTable systemModules() {
         {CoreBattle::kModulePath, CoreBattle::load, CoreBattle::destroy},
         // Loaded by the battle manager on first use.
         {BattleReport::kModulePath, BattleReport::load},
+        // Loaded by the battlefield, which makes the units.
+        {BattleLegion::kModulePath, BattleLegion::load},
+        {BattleSoldier::kModulePath, BattleSoldier::load},
+        {DecorateLegion::kModulePath, DecorateLegion::load},
         pending("vestrano/battle/panel/slay_field_panel"),
         pending("vestrano/panel/battle_result/battle_victory_panel"),
         pending("vestrano/panel/battle_result/battle_failed_panel"),

@@ -21,6 +21,8 @@ struct ModuleEntry {
     // Destroys the module's state when the whole system is torn down; empty for modules
     // without state.
     std::function<void()> destroy = {};
+    // A placeholder for a module not built yet (docs/seams.md): its load loads nothing.
+    bool pending = false;
 };
 
 using ModuleTable = std::vector<ModuleEntry>;

@@ -1,5 +1,7 @@
 #include "vestrano/seams.h"
 
+#include <map>
+#include <set>
 #include <memory>
 #include <utility>
 
@@ -12,6 +14,7 @@
 #include "vestrano/helper/basic.h"
 #include "vestrano/helper/game_controller.h"
 #include "vestrano/helper/json.h"
+#include "vestrano/requiring.h"
 
 namespace vestrano::seams {
 
@@ -31,15 +34,22 @@ std::size_t& droppedCalls() {
     return dropped;
 }
 
-void note(std::string entry) {
+// Each seam, as it is called, with the module that replaces it: at most one entry per seam.
+std::map<std::string, std::string>& replacedBy() {
+    static std::map<std::string, std::string> seams;
+    return seams;
+}
+
+void note(const char* module, std::string entry) {
+    replacedBy().emplace(entry.substr(0, entry.find(' ')), module);
     if (!record()) record() = std::make_unique<std::vector<std::string>>();
     record()->push_back(std::move(entry));
     droppedCalls() += host::keepNewest(*record());
 }
-void note(const char* name, const std::string& text) {
+void note(const char* module, const char* name, const std::string& text) {
     std::string entry(name);
     entry.append(" ").append(text);
-    note(std::move(entry));
+    note(module, std::move(entry));
 }
 }  // namespace
 
@@ -47,32 +57,31 @@ std::function<void()> pendingModule() {
     return [] {};
 }
 
-void PlayerGuideData_init() { note("PlayerGuideData.init"); }
-void DuplicateMgr_loginGetReward() { note("DuplicateMgr:loginGetReward"); }
-void FirstLoginPanel_open() { note("first_login_panel.open"); }
-void LegionConfig_load() { note("LegionConfig:load"); }
+void PlayerGuideData_init() { note("vestrano/data/player_guide_data", "PlayerGuideData.init"); }
+void DuplicateMgr_loginGetReward() { note("vestrano/panel/duplicate/duplicate_mgr", "DuplicateMgr:loginGetReward"); }
+void FirstLoginPanel_open() { note("vestrano/panel/player_guide/first_login_panel", "first_login_panel.open"); }
+void LegionConfig_load() { note("vestrano/panel/legion/legion_config", "LegionConfig:load"); }
 
-void BagItemPool_load() { note("BagItemPool:load"); }
+void BagItemPool_load() { note("vestrano/panel/bag/bag_item_pool", "BagItemPool:load"); }
 void BagItemPool_createMaterialItem(std::int64_t materialId) {
-    note("BagItemPool:createMaterialItem", std::to_string(materialId));
+    note("vestrano/panel/bag/bag_item_pool", "BagItemPool:createMaterialItem", std::to_string(materialId));
 }
 void BagItemPool_updateMaterialItem(std::int64_t materialId, const std::string& key) {
-    note("BagItemPool:updateMaterialItem", std::to_string(materialId) + " " + key);
+    note("vestrano/panel/bag/bag_item_pool", "BagItemPool:updateMaterialItem", std::to_string(materialId) + " " + key);
 }
 void BagItemPool_deleteMaterialItem(std::int64_t materialId) {
-    note("BagItemPool:deleteMaterialItem", std::to_string(materialId));
+    note("vestrano/panel/bag/bag_item_pool", "BagItemPool:deleteMaterialItem", std::to_string(materialId));
 }
 void BagItemPool_updateEquipItem(std::int64_t equipId, const std::string& key) {
-    note("BagItemPool:updateEquipItem", std::to_string(equipId) + " " + key);
+    note("vestrano/panel/bag/bag_item_pool", "BagItemPool:updateEquipItem", std::to_string(equipId) + " " + key);
 }
 
-void genExchangeCDKeyPanel() { note("genExchangeCDKeyPanel"); }
-void genSettingPanel() { note("genSettingPanel"); }
-void genVipboard() { note("genVipboard"); }
-void New_SignIn_enter() { note("New_SignIn.enter"); }
+void genExchangeCDKeyPanel() { note("vestrano/panel/exchange_cdkey", "genExchangeCDKeyPanel"); }
+void genVipboard() { note("vestrano/panel/vipboard", "genVipboard"); }
+void New_SignIn_enter() { note("vestrano/panel/new_sign_in", "New_SignIn.enter"); }
 
-void tavernDoGoldSolicit(int times) { note("tavernDoGoldSolicit", std::to_string(times)); }
-void tavernDoCashSolicit(int times) { note("tavernDoCashSolicit", std::to_string(times)); }
+void tavernDoGoldSolicit(int times) { note("vestrano/data/player_guide_data", "tavernDoGoldSolicit", std::to_string(times)); }
+void tavernDoCashSolicit(int times) { note("vestrano/data/player_guide_data", "tavernDoCashSolicit", std::to_string(times)); }
 namespace {
 struct GuideChecks {
     bool condition = false;
@@ -98,73 +107,78 @@ Json& guideStep() {
 }  // namespace
 
 void ShowRoleUpdatePanel(std::int64_t rid, std::int64_t gain, std::function<void()> onUsed) {
-    note("ShowRoleUpdatePanel", std::to_string(rid) + " " + std::to_string(gain));
+    note("vestrano/panel/role/role_update_panel", "ShowRoleUpdatePanel", std::to_string(rid) + " " + std::to_string(gain));
     roleUpdateDone() = std::move(onUsed);
 }
 void finishRoleUpdatePanel() {
     if (auto done = std::exchange(roleUpdateDone(), {})) done();
 }
 void SuitPanel_show(std::int64_t rid, int stepId) {
-    note("SuitPanel:show", std::to_string(rid) + " " + std::to_string(stepId));
+    note("vestrano/panel/role/equip/suit_panel", "SuitPanel:show", std::to_string(rid) + " " + std::to_string(stepId));
 }
 void ExchangeRoleListPanel_show(std::int64_t rid, int origin) {
-    note("ExchangeRoleListPanel:show", std::to_string(rid) + " " + std::to_string(origin));
+    note("vestrano/panel/role/exchange_role_list_panel", "ExchangeRoleListPanel:show", std::to_string(rid) + " " + std::to_string(origin));
 }
-void RoleAwakePanel_show(std::int64_t rid) { note("RoleAwakePanel:show", std::to_string(rid)); }
-void RoleAwakeStudySkillPanel_show(std::int64_t rid) { note("RoleAwakeStudySkillPanel:show", std::to_string(rid)); }
+void RoleAwakePanel_show(std::int64_t rid) {
+    note("vestrano/panel/role/awake/role_awake_panel", "RoleAwakePanel:show", std::to_string(rid));
+}
+void RoleAwakeStudySkillPanel_show(std::int64_t rid) {
+    note("vestrano/panel/role/awake/role_awake_study_skill_panel", "RoleAwakeStudySkillPanel:show", std::to_string(rid));
+}
 void EquipSelectPanel_show(std::int64_t rid, const std::string& slot) {
-    note("EquipSelectPanel:show", std::to_string(rid) + " " + slot);
+    note("vestrano/panel/role/equip/equip_select_panel", "EquipSelectPanel:show", std::to_string(rid) + " " + slot);
 }
-void RoleHubTab_call(const std::string& table, const std::string& call) { note(table + ":" + call); }
+void RoleHubTab_call(const char* module, const std::string& table, const std::string& call) {
+    note(module, table + ":" + call);
+}
 Json PlayerGuideData_getCurStepData() {
-    note("PlayerGuideData.getCurStepData");
+    note("vestrano/data/player_guide_data", "PlayerGuideData.getCurStepData");
     return guideStep();
 }
 void setPlayerGuideStep(const Json& step) { guideStep() = step; }
 
 bool PlayerGuideData_checkCondition() {
-    note("PlayerGuideData.checkCondition");
+    note("vestrano/data/player_guide_data", "PlayerGuideData.checkCondition");
     return guideChecks().condition;
 }
-void PlayerGuideData_doActions() { note("PlayerGuideData.doActions"); }
+void PlayerGuideData_doActions() { note("vestrano/data/player_guide_data", "PlayerGuideData.doActions"); }
 bool PlayerGuideData_checkActions() {
-    note("PlayerGuideData.checkActions");
+    note("vestrano/data/player_guide_data", "PlayerGuideData.checkActions");
     return guideChecks().actions;
 }
-void PlayerGuideData_showPanel(int widget) { note("PlayerGuideData.showPanel", std::to_string(widget)); }
+void PlayerGuideData_showPanel(int widget) { note("vestrano/data/player_guide_data", "PlayerGuideData.showPanel", std::to_string(widget)); }
 void PlayerGuidePanel_open(const std::string& widget, const Json& param) {
-    note("PlayerGuidePanel.open", widget + " " + json::encode(param));
+    note("vestrano/panel/player_guide/player_guide_panel", "PlayerGuidePanel.open", widget + " " + json::encode(param));
 }
 
-void TavernMainPanel_update(const std::string& part) { note("TavernMainPanel:" + part); }
+void TavernMainPanel_update(const std::string& part) { note("vestrano/panel/tavern/tavern_main_panel", "TavernMainPanel:" + part); }
 
 void PlayerGuideData_updateGoal(const std::string& key, const Json& value) {
-    note("PlayerGuideData.updateGoal", key + " " + (value.is_number() ? numberText(value.get<double>()) : value.dump()));
+    note("vestrano/data/player_guide_data", "PlayerGuideData.updateGoal", key + " " + (value.is_number() ? numberText(value.get<double>()) : value.dump()));
 }
 
-void genBuyGoldPanel() { note("genBuyGoldPanel"); }
-void BuyMoreGoldPanel_open() { note("BuyMoreGoldPanel:open"); }
-void FarmPanel_open() { note("FarmPanel:open"); }
-void RechargePanel_show() { note("RechargePanel:show"); }
-void DailyTaskPanel_show() { note("DailyTaskPanel:show"); }
-void genActivityHall(int boardType) { note("genActivityHall", std::to_string(boardType)); }
-void SevenDaysGrowPanel_show() { note("SevenDaysGrowPanel:show"); }
-void SixDaysGrowPanel_show() { note("SixDaysGrowPanel:show"); }
-void RechargeGiftPanel_show() { note("RechargeGiftPanel:show"); }
-void FirstPayPanel_show() { note("FirstPayPanel:show"); }
-void pieceShop_open() { note("pieceShop.open"); }
-void SecretRoomMgr_sendGetJoinListRequest() { note("SecretRoomMgr:sendGetJoinListRequest"); }
-void RoleListPanel_show() { note("RoleListPanel:show"); }
-void bag_open(int pageType) { note("bag.open", std::to_string(pageType)); }
-void dragonMainPanel_open(int enterType) { note("dragonMainPanel.open", std::to_string(enterType)); }
-void DuplicateMgr_canGetReward(bool close) { note("DuplicateMgr:canGetReward", close ? "true" : "false"); }
-void ExchangeGiftsPanel_show() { note("ExchangeGiftsPanel:show"); }
-void RoleYuanFenPanel_show() { note("RoleYuanFenPanel:show"); }
-void RoleGiveGodRolePanel_show(int enterType) { note("RoleGiveGodRolePanel:show", std::to_string(enterType)); }
-void requestSystemReward(int kind) { note("requestSystemReward", std::to_string(kind)); }
-void DuplicateScene_showDuplicateScene() { note("DuplicateScene:showDuplicateScene"); }
-void mainsceneOnClickAPI(const std::string& key) { note("mainsceneOnClickAPI", key); }
-void mainsceneOnShowAPI() { note("mainsceneOnShowAPI"); }
+void genBuyGoldPanel() { note("vestrano/panel/buygold_panel", "genBuyGoldPanel"); }
+void BuyMoreGoldPanel_open() { note("vestrano/panel/buygold_panel", "BuyMoreGoldPanel:open"); }
+void FarmPanel_open() { note("vestrano/panel/farm/farm_panel", "FarmPanel:open"); }
+void RechargePanel_show() { note("vestrano/panel/recharge_panel", "RechargePanel:show"); }
+void DailyTaskPanel_show() { note("vestrano/panel/daily_task/daily_task_panel", "DailyTaskPanel:show"); }
+void genActivityHall(int boardType) { note("vestrano/panel/activityhallpanel", "genActivityHall", std::to_string(boardType)); }
+void SevenDaysGrowPanel_show() { note("vestrano/panel/activity/seven_days/seven_days_grow_panel", "SevenDaysGrowPanel:show"); }
+void SixDaysGrowPanel_show() { note("vestrano/panel/activity/six_days/six_days_grow_panel", "SixDaysGrowPanel:show"); }
+void RechargeGiftPanel_show() { note("vestrano/panel/activity/recharge_gift/recharge_gift_panel", "RechargeGiftPanel:show"); }
+void FirstPayPanel_show() { note("vestrano/panel/activity/first_pay/first_pay_panel", "FirstPayPanel:show"); }
+void pieceShop_open() { note("vestrano/panel/shop/piece_shop", "pieceShop.open"); }
+void SecretRoomMgr_sendGetJoinListRequest() { note("vestrano/panel/activity/secret_room/secret_room_mgr", "SecretRoomMgr:sendGetJoinListRequest"); }
+void RoleListPanel_show() { note("vestrano/panel/role/role_list_panel", "RoleListPanel:show"); }
+void bag_open(int pageType) { note("vestrano/panel/bag/bag", "bag.open", std::to_string(pageType)); }
+void dragonMainPanel_open(int enterType) { note("vestrano/panel/dragon/dragon_main_panel", "dragonMainPanel.open", std::to_string(enterType)); }
+void DuplicateMgr_canGetReward(bool close) { note("vestrano/panel/duplicate/duplicate_mgr", "DuplicateMgr:canGetReward", close ? "true" : "false"); }
+void ExchangeGiftsPanel_show() { note("vestrano/panel/exchange_gifts/exchange_gifts_panel", "ExchangeGiftsPanel:show"); }
+void RoleYuanFenPanel_show() { note("vestrano/panel/role/role_yuanfen_panel", "RoleYuanFenPanel:show"); }
+void RoleGiveGodRolePanel_show(int enterType) { note("vestrano/panel/role/role_give_god_role_panel", "RoleGiveGodRolePanel:show", std::to_string(enterType)); }
+void DuplicateScene_showDuplicateScene() { note("vestrano/panel/duplicate/duplicate_scene", "DuplicateScene:showDuplicateScene"); }
+void mainsceneOnClickAPI(const std::string& key) { note("vestrano/data/player_guide_data", "mainsceneOnClickAPI", key); }
+void mainsceneOnShowAPI() { note("vestrano/data/player_guide_data", "mainsceneOnShowAPI"); }
 
 namespace {
 struct ShopBuyDialog {
@@ -178,7 +192,7 @@ ShopBuyDialog& shopBuyDialog() {
 }  // namespace
 
 void openShopBuyPanel(const Json& params, ShopBuyConfirm onConfirm) {
-    note("openShopBuyPanel", params.dump());
+    note("vestrano/panel/buy_panel", "openShopBuyPanel", params.dump());
     const Json& id = params.is_object() && params.contains("id") ? params["id"] : Json();
     shopBuyDialog() = {id.is_number() ? id.get<std::int64_t>() : 0, std::move(onConfirm)};
 }
@@ -191,33 +205,33 @@ bool confirmShopBuy(std::int64_t count) {
 }
 
 void SecretRoomMgr_sendMainRequest(std::int64_t uid, std::function<void(const Json& data)> /*onReply*/) {
-    note("SecretRoomMgr:sendMainRequest", std::to_string(uid));
+    note("vestrano/panel/activity/secret_room/secret_room_mgr", "SecretRoomMgr:sendMainRequest", std::to_string(uid));
 }
 void SecretRoomDetailsPanel_show(const Json& data, const std::vector<std::int64_t>& uids) {
-    note("SecretRoomDetailsPanel:show", data.dump() + " " + Json(uids).dump());
+    note("vestrano/panel/activity/secret_room/secret_room_details_panel", "SecretRoomDetailsPanel:show", data.dump() + " " + Json(uids).dump());
 }
-void openGoldTreePanel() { note("openGoldTreePanel"); }
+void openGoldTreePanel() { note("vestrano/panel/legion/gold_tree_panel", "openGoldTreePanel"); }
 
 namespace {
 class StandInSlayField final : public SlayFieldScreen {
 public:
-    void setSkippable(int jumpType) override { note("SlayFieldPanel:setSkippable", std::to_string(jumpType)); }
-    void setFromPlace(int from) override { note("SlayFieldPanel:setFromPlace", std::to_string(from)); }
+    void setSkippable(int jumpType) override { note("vestrano/battle/panel/slay_field_panel", "SlayFieldPanel:setSkippable", std::to_string(jumpType)); }
+    void setFromPlace(int from) override { note("vestrano/battle/panel/slay_field_panel", "SlayFieldPanel:setFromPlace", std::to_string(from)); }
     void showThis(ZUQ_SHOW mode, int layer) override {
-        note("SlayFieldPanel:showThis", std::to_string(static_cast<int>(mode)) + " " + std::to_string(layer));
+        note("vestrano/battle/panel/slay_field_panel", "SlayFieldPanel:showThis", std::to_string(static_cast<int>(mode)) + " " + std::to_string(layer));
     }
     void playBattle(std::shared_ptr<BattleReport> report) override {
         std::size_t turns = 0;
         for (const auto& round : report->rounds) turns += round.size();
-        note("SlayFieldPanel:playBattle",
+        note("vestrano/battle/panel/slay_field_panel", "SlayFieldPanel:playBattle",
              std::to_string(report->rounds.size()) + " rounds " + std::to_string(turns) + " turns");
         report_ = std::move(report);
     }
     [[nodiscard]] const BattleReport* battleReport() const override { return report_.get(); }
-    void endPlay() override { note("SlayFieldPanel:endPlay"); }
-    void playAgain() override { note("SlayFieldPanel:playAgain"); }
-    void hidePanel() override { note("SlayFieldPanel:hidePanel"); }
-    void continueNextTurn() override { note("SlayFieldPanel:continueNextTurn"); }
+    void endPlay() override { note("vestrano/battle/panel/slay_field_panel", "SlayFieldPanel:endPlay"); }
+    void playAgain() override { note("vestrano/battle/panel/slay_field_panel", "SlayFieldPanel:playAgain"); }
+    void hidePanel() override { note("vestrano/battle/panel/slay_field_panel", "SlayFieldPanel:hidePanel"); }
+    void continueNextTurn() override { note("vestrano/battle/panel/slay_field_panel", "SlayFieldPanel:continueNextTurn"); }
     [[nodiscard]] std::map<std::string, bool> getCurTurnDefPos() const override { return {}; }
     [[nodiscard]] host::Point getPositionByPos(bool, int) const override { return {0, 0}; }
     [[nodiscard]] BattleLegion* getLegionByPos(bool, int) const override { return nullptr; }
@@ -230,30 +244,30 @@ private:
 }  // namespace
 
 std::shared_ptr<SlayFieldScreen> SlayFieldPanel_create() {
-    note("SlayFieldPanel.create");
+    note("vestrano/battle/panel/slay_field_panel", "SlayFieldPanel.create");
     return std::make_shared<StandInSlayField>();
 }
-void BattleVictoryPanel_show(int from) { note("BattleVictoryPanel.show", std::to_string(from)); }
-void BattleFailedPanel_show() { note("BattleFailedPanel.show"); }
+void BattleVictoryPanel_show(int from) { note("vestrano/panel/battle_result/battle_victory_panel", "BattleVictoryPanel.show", std::to_string(from)); }
+void BattleFailedPanel_show() { note("vestrano/panel/battle_result/battle_failed_panel", "BattleFailedPanel.show"); }
 
-void RankMainPanel_show() { note("RankMainPanel:show"); }
-void LegionMgr_sendGetMessage() { note("LegionMgr:sendGetMessage"); }
-void MineMgr_sendOpenPanelMsg() { note("MineMgr:sendOpenPanelMsg"); }
+void RankMainPanel_show() { note("vestrano/panel/rank/rank_main_panel", "RankMainPanel:show"); }
+void LegionMgr_sendGetMessage() { note("vestrano/panel/legion/legion_mgr", "LegionMgr:sendGetMessage"); }
+void MineMgr_sendOpenPanelMsg() { note("vestrano/panel/mine/mine_mgr", "MineMgr:sendOpenPanelMsg"); }
 std::string LegionConfig_getLegionLocalText(const std::string& key) {
-    note("LegionConfig:getLegionLocalText", key);
+    note("vestrano/panel/legion/legion_config", "LegionConfig:getLegionLocalText", key);
     return getLocalString(key);
 }
 
-void RankMgr_sendMainRequest() { note("RankMgr:sendMainRequest"); }
-void SevenDaysADPanel_show() { note("SevenDaysADPanel:show"); }
+void RankMgr_sendMainRequest() { note("vestrano/panel/rank/rank_mgr", "RankMgr:sendMainRequest"); }
+void SevenDaysADPanel_show() { note("vestrano/panel/activity/seven_days/seven_days_ad_panel", "SevenDaysADPanel:show"); }
 void PlayerGuideData_updateCondition(const std::string& key, const Json& value) {
-    note("PlayerGuideData.updateCondition", key + " " + (value.is_number() ? numberText(value.get<double>()) : value.dump()));
+    note("vestrano/data/player_guide_data", "PlayerGuideData.updateCondition", key + " " + (value.is_number() ? numberText(value.get<double>()) : value.dump()));
 }
-void shop_open() { note("shop.open"); }
-void ronglian_open() { note("ronglian.open"); }
-void TavernMainPanel_show() { note("TavernMainPanel:show"); }
-void TowerBuildingMainPanel_show() { note("TowerBuildingMainPanel:show"); }
-void training_panel_open() { note("training_panel.open"); }
+void shop_open() { note("vestrano/panel/shop/shop", "shop.open"); }
+void ronglian_open() { note("vestrano/panel/ronglian/ronglian", "ronglian.open"); }
+void TavernMainPanel_show() { note("vestrano/panel/tavern/tavern_main_panel", "TavernMainPanel:show"); }
+void TowerBuildingMainPanel_show() { note("vestrano/panel/tower/tower_building_main_panel", "TowerBuildingMainPanel:show"); }
+void training_panel_open() { note("vestrano/panel/training/training_panel", "training_panel.open"); }
 
 const std::vector<std::string>& calls() {
     static const std::vector<std::string> kNone;
@@ -263,8 +277,21 @@ const std::vector<std::string>& calls() {
 std::size_t dropped() { return droppedCalls(); }
 std::size_t resets() { return resetCount(); }
 
+const std::map<std::string, std::string>& calledSeams() { return replacedBy(); }
+
+std::vector<std::string> staleSeams(const ModuleTable& table) {
+    std::set<std::string> built;
+    for (const ModuleEntry& m : table)
+        if (!m.pending) built.insert(m.path);
+    std::vector<std::string> out;
+    for (const auto& [seam, module] : replacedBy())
+        if (built.count(module)) out.push_back(seam + " stands in for " + module + ", which is built");
+    return out;
+}
+
 void reset() {
     record().reset();
+    replacedBy().clear();
     droppedCalls() = 0;
     ++resetCount();
     guideChecks() = {};

@@ -1,9 +1,11 @@
 #pragma once
 // Stand-ins for operations whose modules are not built yet. Each one is called from where the
-// real operation will be called, does nothing of its own and notes its call so the callers'
-// order can be checked. docs/seams.md lists who calls each and which subsystem's work replaces it.
+// real operation will be called, does nothing of its own and notes its call, with the module
+// that replaces it, so the callers' order can be checked and a seam left after its module is
+// built fails the tests. docs/seams.md lists who calls each and which subsystem's work replaces it.
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,6 +14,7 @@
 #include "host/color.h"
 #include "vestrano/data/game_data.h"
 #include "vestrano/object/enums.h"
+#include "vestrano/requiring.h"
 #include "vestrano/value.h"
 
 namespace vestrano {
@@ -36,10 +39,8 @@ void BagItemPool_deleteMaterialItem(std::int64_t materialId);
 // An equipment piece's bag cell redraws what `key` names ("wStar": its star and sparkle).
 void BagItemPool_updateEquipItem(std::int64_t equipId, const std::string& key);
 
-// The gift-code screen (`genExchangeCDKeyPanel`), the settings screen (`genSettingPanel`) and
-// the VIP board (`genVipboard`) open.
+// The gift-code screen (`genExchangeCDKeyPanel`) and the VIP board (`genVipboard`) open.
 void genExchangeCDKeyPanel();
-void genSettingPanel();
 void genVipboard();
 // The monthly sign-in is entered (`New_SignIn.enter`), after the notice board at login.
 void New_SignIn_enter();
@@ -69,7 +70,6 @@ void DuplicateMgr_canGetReward(bool close);
 void ExchangeGiftsPanel_show();
 void RoleYuanFenPanel_show();
 void RoleGiveGodRolePanel_show(int enterType);
-void requestSystemReward(int kind);
 // Right-bottom tray: the campaign map without a chapter.
 void DuplicateScene_showDuplicateScene();
 // The tutorial hears of a tap in the city ("hero", "duplicate") and of the city's show.
@@ -160,7 +160,7 @@ void ExchangeRoleListPanel_show(std::int64_t rid, int origin);
 void RoleAwakePanel_show(std::int64_t rid);
 void RoleAwakeStudySkillPanel_show(std::int64_t rid);
 void EquipSelectPanel_show(std::int64_t rid, const std::string& slot);
-void RoleHubTab_call(const std::string& table, const std::string& call);
+void RoleHubTab_call(const char* module, const std::string& table, const std::string& call);
 Json PlayerGuideData_getCurStepData();
 // The level-up popup closing after items were used: runs the callback it was given.
 void finishRoleUpdatePanel();
@@ -179,5 +179,11 @@ std::size_t dropped();
 // How many resets there have been, so a reader can tell a new record from the one it read.
 std::size_t resets();
 void reset();
+
+// Each seam called since the last reset, by name, with the module path that replaces it.
+const std::map<std::string, std::string>& calledSeams();
+// The seams called although the module that replaces them is built (in `table` and not a
+// pending entry): the caller should call the module. Tests fail on any.
+std::vector<std::string> staleSeams(const ModuleTable& table);
 
 }  // namespace vestrano::seams

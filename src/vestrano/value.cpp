@@ -104,6 +104,8 @@ std::optional<std::int64_t> wholeNumber(const Json& value) {
     return static_cast<std::int64_t>(*d);
 }
 
+std::optional<std::int64_t> wholeNumberOfText(std::string_view text) { return wholeNumber(Json(std::string(text))); }
+
 const Json& field(const Json& object, std::string_view key) {
     static const Json kNull;
     if (!object.is_object()) return kNull;

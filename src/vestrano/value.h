@@ -26,6 +26,8 @@ std::optional<double> jsonNumber(const Json& value);
 // whole number, it is no number; so is anything that is not a number or a numeric text.
 inline constexpr std::int64_t kWholeNumberLimit = std::int64_t{1} << 53;
 std::optional<std::int64_t> wholeNumber(const Json& value);
+// The same reading of a table's or a list's text field.
+std::optional<std::int64_t> wholeNumberOfText(std::string_view text);
 
 // Within the range wholeNumber reads, which is also what a table's number cell holds exactly:
 // a level or an experience outside it matches no table row. A sum or difference of two such

@@ -12,7 +12,8 @@ using namespace widget_detail;
 
 WidgetNode::WidgetNode(WidgetKind k) : kind(k) {
     if (defaultAnchorCentred(k)) anchor = {0.5, 0.5};
-    // Buttons and views take touches from the start, as the toolkit's do.
+    // Buttons and views exist to be tapped or dragged: they take touches from the start, and a
+    // layout turns that off where it must; other kinds take touches only when asked.
     if (k == WidgetKind::Button || k == WidgetKind::ScrollView || k == WidgetKind::ListView ||
         k == WidgetKind::PageView)
         touchEnabled = true;
@@ -30,7 +31,8 @@ WidgetNode::~WidgetNode() {
         }
     };
     if (inner) orphan(inner);
-    for (auto& c : kids_) orphan(c);
+    for (auto& c : kids_)
+        if (c) orphan(c);
 }
 
 namespace {
@@ -38,7 +40,26 @@ namespace {
 bool drawsBefore(const WidgetPtr& a, const WidgetPtr& b) { return a->z != b->z ? a->z < b->z : a->arrival < b->arrival; }
 }  // namespace
 
+void WidgetNode::renumber(std::size_t from, std::size_t to) const {
+    for (std::size_t i = from; i < to; ++i) kids_[i]->slot = i;
+}
+
+void WidgetNode::compact() const {
+    if (holes_ == 0) return;
+    std::size_t kept = 0, orderedKept = 0;
+    for (std::size_t i = 0; i < kids_.size(); ++i) {
+        if (!kids_[i]) continue;
+        if (i < ordered_) ++orderedKept;
+        kids_[kept++] = std::move(kids_[i]);
+    }
+    kids_.resize(kept);
+    ordered_ = orderedKept;
+    holes_ = 0;
+    renumber(0, kept);
+}
+
 void WidgetNode::order() const {
+    compact();
     if (ordered_ >= kids_.size()) {
         ordered_ = kids_.size();
         return;
@@ -47,6 +68,7 @@ void WidgetNode::order() const {
     std::stable_sort(mid, kids_.end(), drawsBefore);
     std::inplace_merge(kids_.begin(), mid, kids_.end(), drawsBefore);
     ordered_ = kids_.size();
+    renumber(0, kids_.size());
 }
 
 std::vector<WidgetPtr>& WidgetNode::children() {
@@ -59,34 +81,56 @@ const std::vector<WidgetPtr>& WidgetNode::children() const {
     return kids_;
 }
 
+const std::vector<WidgetPtr>& WidgetNode::anyOrderChildren() const {
+    compact();
+    return kids_;
+}
+
 void WidgetNode::placeChild(const WidgetPtr& c) {
+    compact();
     if (childrenUnsorted) {
         kids_.push_back(c);
         sortChildren();
         return;
     }
     const bool drawsLast = ordered_ == kids_.size() && (kids_.empty() || !drawsBefore(c, kids_.back()));
+    c->slot = kids_.size();
     kids_.push_back(c);
     if (drawsLast) ordered_ = kids_.size();
 }
 
 void WidgetNode::appendChildAsIs(const WidgetPtr& c) {
     order();
+    c->slot = kids_.size();
     kids_.push_back(c);
     ordered_ = kids_.size();
 }
 
+std::size_t WidgetNode::find(const WidgetPtr& c) const {
+    if (c->slot < kids_.size() && kids_[c->slot] == c) return c->slot;
+    // A stale hint (a z change moved the child, or the list was changed from outside): the
+    // ordered part is searched by the child's key while it has no empty places, the rest from
+    // the back, where the child taken out most often was just added.
+    if (holes_ == 0) {
+        const auto ordered = kids_.begin() + std::ptrdiff_t(ordered_);
+        const auto it = std::lower_bound(kids_.begin(), ordered, c, drawsBefore);
+        if (it != ordered && *it == c) return std::size_t(it - kids_.begin());
+    }
+    const auto it = std::find(kids_.rbegin(), kids_.rend(), c);
+    return it == kids_.rend() ? kids_.size() : std::size_t(std::distance(kids_.begin(), it.base()) - 1);
+}
+
 bool WidgetNode::eraseChild(const WidgetPtr& c) {
-    // From the back: the child taken out is most often the one just added.
-    auto it = std::find(kids_.rbegin(), kids_.rend(), c);
-    if (it == kids_.rend()) return false;
-    const auto index = std::size_t(std::distance(kids_.begin(), it.base()) - 1);
-    kids_.erase(kids_.begin() + std::ptrdiff_t(index));
-    if (index < ordered_) --ordered_;
+    if (!c) return false;
+    const std::size_t index = find(c);
+    if (index == kids_.size()) return false;
+    kids_[index].reset();
+    ++holes_;
     return true;
 }
 
 void WidgetNode::setChildZ(const WidgetPtr& c, int z) {
+    compact();
     if (childrenUnsorted) {
         c->z = z;
         sortChildren();
@@ -100,6 +144,7 @@ void WidgetNode::setChildZ(const WidgetPtr& c, int z) {
     c->z = z;
     if (it == ordered || *it != c) return;
     // The others stay in order: its new place is on one side of it.
+    // The rotation leaves the slots of the children it moves stale: a hint, checked when used.
     const auto before = std::lower_bound(kids_.begin(), it, c, drawsBefore);
     if (before != it) {
         std::rotate(before, it, it + 1);
@@ -109,9 +154,11 @@ void WidgetNode::setChildZ(const WidgetPtr& c, int z) {
 }
 
 void WidgetNode::sortChildren() {
+    compact();
     std::stable_sort(kids_.begin(), kids_.end(), drawsBefore);
     ordered_ = kids_.size();
     childrenUnsorted = false;
+    renumber(0, kids_.size());
 }
 
 // ---- Widget: creation and identity ----

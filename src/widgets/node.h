@@ -113,12 +113,14 @@ public:
     [[nodiscard]] std::vector<WidgetPtr>& children();
     [[nodiscard]] const std::vector<WidgetPtr>& children() const;
     // The children in no particular order, for walks where order does not matter.
-    [[nodiscard]] const std::vector<WidgetPtr>& anyOrderChildren() const { return kids_; }
+    [[nodiscard]] const std::vector<WidgetPtr>& anyOrderChildren() const;
     // Adds `c` (its z and arrival set) at its place in drawing order.
     void placeChild(const WidgetPtr& c);
     // Appends `c` where it stands (a clone copying children already in their order).
     void appendChildAsIs(const WidgetPtr& c);
-    // Takes `c` out, keeping the order of the others; false when it is not a child.
+    // Takes `c` out, keeping the order of the others; false when it is not a child. Its place
+    // is left empty and the children close up when they are next read or added to, so that
+    // taking many children out of a long list costs each one its own removal only.
     bool eraseChild(const WidgetPtr& c);
     // Sorts the children whole.
     void sortChildren();
@@ -137,6 +139,7 @@ public:
     WidgetPtr inner;              // scroll, list and page views: the inner container
     bool isInner = false;
     bool layoutPending = false;   // list views: pushed items not laid out yet
+    std::size_t slot = 0;         // its index among its parent's children: the parent's hint
 
     // Callbacks (never cloned).
     Widget::TouchListener onTouch;
@@ -154,8 +157,15 @@ public:
 
 private:
     void order() const;
+    // Closes up the places of children taken out.
+    void compact() const;
+    // The index of the child `c`, or the number of children when it is none of them.
+    [[nodiscard]] std::size_t find(const WidgetPtr& c) const;
+    // Gives the children of kids_[from, to) their index as their slot.
+    void renumber(std::size_t from, std::size_t to) const;
     mutable std::vector<WidgetPtr> kids_;
     mutable std::size_t ordered_ = 0;  // kids_[0, ordered_) are in drawing order, the rest wait
+    mutable std::size_t holes_ = 0;    // empty places of children taken out
 };
 
 }  // namespace host

@@ -113,7 +113,7 @@ void Widget::setProperty(std::string text, std::string image, double glyphWidth,
     n->glyphHeight = glyphHeight;
     if (startChar.empty()) {
         log("widget: setProperty: " + label(*n) + " has no start character; \"0\" kept");
-        startChar = "0";
+        startChar = std::string(1, '0');  // not from a literal: GCC 12 then warns of a bogus overflow
     }
     n->startChar = std::move(startChar);
     n->text = std::move(text);

@@ -79,7 +79,7 @@ enum class WidgetKind {
 
 enum class TouchEvent { Began, Moved, Ended, Canceled };
 enum class LongPressEvent { Pressed, Released };
-// Events the toolkit raises on a later tick.
+// Events of page, scroll and list views, raised on a later tick (a scroll settles before it reports).
 enum class WidgetEvent { PageTurning, ScrollStopped, ScrolledToTop, ScrolledToBottom, ScrolledToLeft, ScrolledToRight };
 enum class ScrollDirection { None, Vertical, Horizontal, Both };
 enum class HAlign { Left, Center, Right };

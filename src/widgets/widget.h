@@ -21,7 +21,7 @@
 //   on a node of another kind; their getters give defaults.
 //
 // Running the tree
-//   Timed actions, and events that the toolkit raises later (page change, scroll stop), are run
+//   Timed actions, and view events raised once a move has settled (page change, scroll stop), are run
 //   by the host through a `WidgetRuntime` it installs with `setWidgetRuntime`. Without one,
 //   `runAction` logs and does nothing, and events are not raised.
 //

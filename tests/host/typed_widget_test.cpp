@@ -26,10 +26,18 @@ static_assert(HasItems<ListView> && !HasItems<ScrollView> && !HasItems<PageView>
 static_assert(HasPercent<LoadingBar> && !HasPercent<ImageView>);
 static_assert(!HostOnly<Node> && !HostOnly<Label> && !HostOnly<Button> && !HostOnly<ImageView> &&
               !HostOnly<ScrollView> && !HostOnly<ListView> && !HostOnly<LoadingBar> && !HostOnly<PageView>);
+// Listeners are set through the screen base, which ties them to the screen; no handle sets one.
+template <class T>
+concept SetsListeners = requires(T t) { t.addClickEventListener(Widget::ClickListener()); } ||
+                        requires(T t) { t.addTouchEventListener(Widget::TouchListener()); };
+static_assert(!SetsListeners<Node> && !SetsListeners<Button> && !SetsListeners<ImageView> && !SetsListeners<ListView>);
+// A kind's handle is made only by the checked conversion: no unchecked constructor from a widget.
+static_assert(!std::is_constructible_v<Label, Widget> && !std::is_constructible_v<Button, Widget> &&
+              !std::is_constructible_v<ListView, WidgetPtr> && std::is_constructible_v<Node, Widget>);
 
 TEST(TypedWidget, HandlesAreWeakAndForwardToTheirNode) {
     WidgetPtr owner = Widget::create(WidgetKind::Label, "name_tx");
-    Label label(owner);
+    Label label = as<Label>(owner);
     label.setText("Crimson Archer");
     label.setVisible(false);
     EXPECT_EQ(Widget(owner).getText(), "Crimson Archer");
@@ -38,6 +46,22 @@ TEST(TypedWidget, HandlesAreWeakAndForwardToTheirNode) {
     EXPECT_FALSE(label);
     EXPECT_EQ(label.getText(), "");
     label.setText("ignored");  // does nothing on a gone node
+}
+
+}  // namespace
+}  // namespace host::ui
+
+namespace host::ui {
+namespace {
+
+TEST(TypedWidget, TheCheckedConversionRefusesAnotherKind) {
+    WidgetPtr list = Widget::create(WidgetKind::ListView, "goods_list");
+    WidgetPtr area = Widget::create(WidgetKind::TextArea, "desc_tx");
+    EXPECT_TRUE(as<ScrollView>(list)) << "a list view serves as a scroll view";
+    EXPECT_TRUE(as<Label>(area)) << "a text area serves as a label";
+    EXPECT_TRUE(as<Node>(area));
+    EXPECT_FALSE(as<Button>(list));
+    EXPECT_FALSE(as<ListView>(Widget()));
 }
 
 }  // namespace

@@ -28,6 +28,29 @@ one_line_error "missing reply file"
 check "missing store file" 2 "$sim" --assets "$src/assets" --kv "$work/none.json" --scenario "$src/assets/scenarios/sample.scn"
 check "unknown option" 2 "$sim" --assets "$src/assets" --frobnicate
 
+# Bad data ends the run at once with one line that says where: a store file that is none, a
+# fixture that is not JSON (its place, not its text).
+printf '{"text": {"music": 1}}' >"$work/bad-kv.json"
+check "malformed store file" 2 "$sim" --assets "$src/assets" --kv "$work/bad-kv.json" --scenario "$src/assets/scenarios/sample.scn"
+one_line_error "malformed store file"
+grep -q "bad-kv.json is no store file: .*under music" "$work/err" || { echo "FAIL the store's fault is not named:"; cat "$work/err"; failures=$((failures + 1)); }
+mkdir -p "$work/badpack/server"
+printf '{"shop": {"buy": [\n  {"code": 0, "secret": "tell-no-one",}\n]}}\n' >"$work/badpack/server/shop.json"
+check "malformed fixture" 2 "$sim" --assets "$src/assets" --assets "$work/badpack" --scenario "$src/assets/scenarios/sample.scn"
+one_line_error "malformed fixture"
+grep -q "shop.json is not JSON: line 2, column " "$work/err" && ! grep -q "tell-no-one" "$work/err" ||
+    { echo "FAIL the fixture's fault is not placed, or its text is shown:"; cat "$work/err"; failures=$((failures + 1)); }
+
+# The names a scenario can use.
+check "--list screens" 0 "$sim" --list screens
+grep -qx "help-panel-in-vst" "$work/out" || { echo "FAIL --list screens lacks help-panel-in-vst"; failures=$((failures + 1)); }
+check "--list commands" 0 "$sim" --list commands
+grep -q "^fixtures clear <module> <action>$" "$work/out" || { echo "FAIL --list commands lacks fixtures"; failures=$((failures + 1)); }
+check "--list entries" 0 "$sim" --list entries --assets "$src/assets"
+grep -qx "redo_startup" "$work/out" || { echo "FAIL --list entries lacks redo_startup"; failures=$((failures + 1)); }
+check "--list entries without a pack" 2 "$sim" --list entries
+check "--list of nothing known" 2 "$sim" --list fruit
+
 # Start-up writes the login date into the store: the input stays as it was, the output has it.
 echo '{"text": {"music": "1"}, "integer": {"UniqueLoginDateDigitals": 1}}' >"$work/in.json"
 cp "$work/in.json" "$work/in.orig"
@@ -60,6 +83,36 @@ check "snapshot command" 0 "$sim" --quiet --assets "$src/assets" --scenario "$wo
 [ -s "$work/one.png" ] || { echo "FAIL snapshot wrote no file"; failures=$((failures + 1)); }
 printf 'snapshot /no/such/folder/x.png\n' >"$work/bad.scn"
 check "snapshot to a missing folder" 1 "$sim" --quiet --assets "$src/assets" --scenario "$work/bad.scn"
+
+# Records: the sample road recorded replays to its end, with pictures; a rewrite of an unchanged
+# session is the same file; a bad record is one line naming its line, exit 2.
+check "--record" 0 "$sim" --quiet --assets "$src/assets" --scenario "$src/assets/scenarios/sample.scn" --record "$work/road.jsonl"
+head -1 "$work/road.jsonl" | grep -q '^{"version":1,' || { echo "FAIL the record starts without its version"; failures=$((failures + 1)); }
+check "--replay" 0 "$sim" --assets "$src/assets" --replay "$work/road.jsonl" --snapshot-dir "$work/replay-pics"
+tail -1 "$work/out" | grep -q "^PASS " || { echo "FAIL the replay did not pass:"; tail -3 "$work/out"; failures=$((failures + 1)); }
+[ -s "$work/replay-pics/0001.png" ] || { echo "FAIL --snapshot-dir wrote no picture during the replay"; failures=$((failures + 1)); }
+cp "$work/road.jsonl" "$work/road.orig"
+check "--rewrite" 0 "$sim" --quiet --assets "$src/assets" --replay "$work/road.jsonl" --rewrite
+cmp -s "$work/road.jsonl" "$work/road.orig" || { echo "FAIL a rewrite of an unchanged session changed it"; failures=$((failures + 1)); }
+[ ! -e "$work/road.jsonl.new" ] || { echo "FAIL the rewrite left its file aside"; failures=$((failures + 1)); }
+head -n 20 "$work/road.orig" >"$work/cut.jsonl"
+check "a truncated record" 2 "$sim" --quiet --assets "$src/assets" --replay "$work/cut.jsonl"
+one_line_error "a truncated record"
+grep -q "record line 20: the record ends without its end line" "$work/err" || { echo "FAIL the truncated record said:"; cat "$work/err"; failures=$((failures + 1)); }
+# A reply changed in a kept record stops the replay at that reply's line.
+line=$(grep -n '"reply":{.*\\"food\\":22' "$src/tests/replays/sample.jsonl" | head -1 | cut -d: -f1)
+[ -n "$line" ] || { echo "FAIL tests/replays/sample.jsonl has no harvest reply to change"; failures=$((failures + 1)); line=0; }
+sed "${line}s/\\\\\"food\\\\\":22/\\\\\"food\\\\\":2200/" "$src/tests/replays/sample.jsonl" >"$work/changed.jsonl"
+check "a changed reply" 2 "$sim" --quiet --assets "$src/assets" --replay "$work/changed.jsonl"
+one_line_error "a changed reply"
+grep -q "record line $line: " "$work/err" || { echo "FAIL the changed reply (line $line) said:"; cat "$work/err"; failures=$((failures + 1)); }
+check "--rewrite alone" 2 "$sim" --assets "$src/assets" --rewrite --scenario "$src/assets/scenarios/sample.scn"
+one_line_error "--rewrite alone"
+check "--replay with --scenario" 2 "$sim" --assets "$src/assets" --replay "$work/road.jsonl" --scenario "$src/assets/scenarios/sample.scn"
+one_line_error "--replay with --scenario"
+check "a missing record" 2 "$sim" --assets "$src/assets" --replay "$work/none.jsonl"
+check "an unwritable record" 2 "$sim" --assets "$src/assets" --scenario "$src/assets/scenarios/sample.scn" --record /no/such/folder/r.jsonl
+one_line_error "an unwritable record"
 
 [ "$failures" -eq 0 ] && echo "all command-line checks passed"
 exit "$failures"

@@ -1,4 +1,5 @@
 #include "sim/renderer.h"
+#include "sim/window_signature.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include <unistd.h>
 
 #include "host/prompts.h"
+#include "host/ui_services.h"
 #include "widgets/widget.h"
 
 namespace {
@@ -77,6 +79,60 @@ TEST_F(RenderFixture, HiddenWidgetLeavesItsPlaceEmptyAndAShownOneDoesNot) {
             EXPECT_EQ(lit, 0);
         image.removeFromParent();
     }
+}
+
+TEST_F(RenderFixture, AMissingPictureIsNotedOncePerRendererHoweverOftenItIsDrawn) {
+    Widget image = add(WidgetKind::ImageView, {10, 10}, {40, 40});
+    image.loadTexture("ui/no_such_image.png");
+    sim::Renderer renderer(h);
+    for (int i = 0; i < 3; ++i) (void)renderer.draw();
+    int notes = 0;
+    for (const std::string& line : h.console().shown()) {
+        notes += line == "pictures: no picture file ui/no_such_image.png, drawn as a box with its name" ? 1 : 0;
+        EXPECT_EQ(line.find("files: no file"), std::string::npos) << line;
+    }
+    EXPECT_EQ(notes, 1);
+}
+
+// A centred label is placed by the size its text gives it, not by a size it never had.
+TEST_F(RenderFixture, CentredLabelSitsAroundItsPosition) {
+    Widget label = add(WidgetKind::Label, {100, 50}, {});
+    label.setAnchorPoint({0.5, 0.5});
+    label.setFontSize(30);
+    label.setText("MMMM");
+    label.setColor({255, 0, 0});
+    const Picture pic = sim::renderWindow(h);
+    const int left = count(pic, 0, 0, 100, 100, red), right = count(pic, 100, 0, 100, 100, red);
+    EXPECT_GT(left, 50);
+    EXPECT_NEAR(double(left) / double(right), 1.0, 0.25);
+}
+
+// An edit box shows what was typed, or its placeholder when nothing was.
+TEST_F(RenderFixture, EditBoxShowsItsTextOrItsPlaceholder) {
+    Widget place = add(WidgetKind::ImageView, {20, 20}, {160, 40});
+    host::EditBox box = h.uiSvr().replaceUIImageViewByCCEditBox(place);
+    ASSERT_TRUE(box);
+    box.setFontSize(24);
+    box.setFontColor({255, 0, 0});
+    const auto lit = [&] { return count(sim::renderWindow(h), 20, 20, 160, 40, [](Pixel p) { return !black(p); }); };
+    EXPECT_EQ(lit(), 0);
+    box.setPlaceHolder("Your name");
+    EXPECT_GT(lit(), 30);
+    EXPECT_EQ(count(sim::renderWindow(h), 20, 20, 160, 40, red), 0);  // the placeholder is grey
+    box.setText("Ada");
+    EXPECT_GT(count(sim::renderWindow(h), 20, 20, 160, 40, red), 30);
+}
+
+// A widget scaled to nothing (a pop-up at the start of its zoom) draws nothing and stops
+// nothing drawn after it.
+TEST_F(RenderFixture, AWidgetScaledToNothingLeavesTheRestOfThePicture) {
+    Widget gone = add(WidgetKind::LoadingBar, {0, 0}, {100, 100});
+    gone.setScale(0);
+    Widget bar = add(WidgetKind::LoadingBar, {120, 20}, {40, 40});
+    bar.setPercent(100);
+    const Picture pic = sim::renderWindow(h);
+    EXPECT_TRUE(black(pic.atWindow(50, 50)));
+    EXPECT_TRUE(green(pic.atWindow(140, 40)));
 }
 
 TEST_F(RenderFixture, ScrollViewClipsItsContent) {

@@ -137,7 +137,7 @@ TEST_F(SimulatorTest, SamplePackHeroesItemsAndStoresAfterLogin) {
     EXPECT_EQ(warden->getResource(vestrano::RESOURCE_TYPE::ICON), "uires/ui_3rd/icon/hero/1_icon.png");
     EXPECT_EQ(warden->getGrouthMax(), 40);
     EXPECT_EQ(vestrano::Role::getPieceCount(2), 6);
-    EXPECT_EQ(vestrano::Material::findById(38)->getName(), "Growth Pill");
+    EXPECT_EQ(vestrano::Material::findById(38)->getName(), "Small loudspeaker");
     EXPECT_EQ(vestrano::Material::findById(6)->getCount(), 40);
     EXPECT_EQ(vestrano::DragonData::getData().light_num, 3);
     EXPECT_EQ(vestrano::RoleStoryData::getData()[0].openBox, 2);
@@ -154,7 +154,7 @@ TEST_F(SimulatorTest, FailedExpectationsSayWhatWasExpectedAndWhatWasFound) {
         {"expect text sim_test_panel count_tx 9", "expected text \"9\" on count_tx, got \"0\""},
         {"expect visible sim_test_panel hidden_btn", "expected hidden_btn visible, got hidden"},
         {"tap sim_test_panel hidden_btn", "tap refused"},
-        {"tap sim_test_panel no_such_btn", "screen sim_test_panel has no widget no_such_btn"},
+        {"tap sim_test_panel no_such_btn", "screen sim_test_panel has no widget 'no_such_btn'"},
         {"expect request shop buy", "expected a request shop/buy, got none sent"},
         {"expect prompt Sold out", "expected a prompt \"Sold out\", got no prompt"},
         {"expect requests shop buy 1", "expected 1 requests shop/buy, got 0"},
@@ -165,10 +165,10 @@ TEST_F(SimulatorTest, FailedExpectationsSayWhatWasExpectedAndWhatWasFound) {
         {"expect sound E_EQUIP_EFFECT", "expected sound E_EQUIP_EFFECT, got none played"},
         {"expect message updateOneEquip", "expected a message updateOneEquip, got none sent"},
         {"fail shop buy 3.7 broken", "not a whole-number code: 3.7"},
-        {"tap sim_test_panel goods_list/#4/buy_btn", "goods_list/#4 is out of range, 3 rows"},
-        {"tap sim_test_panel goods_list/#0", "goods_list/#0 is out of range, 3 rows"},
-        {"tap sim_test_panel goods_list/#x", "not a row number: x"},
-        {"tap sim_test_panel goods_list/#2/sell_btn", "has no widget goods_list/#2/sell_btn"},
+        {"tap sim_test_panel goods_list/#4/buy_btn", "'goods_list/#4' is out of range, 3 rows"},
+        {"tap sim_test_panel goods_list/#0", "'goods_list/#0' is out of range, 3 rows"},
+        {"tap sim_test_panel goods_list/#x", "'goods_list/#x' is not a row number"},
+        {"tap sim_test_panel goods_list/#2/sell_btn", "has no widget 'goods_list/#2/sell_btn'"},
         {"expect screen other_panel", "expected screen other_panel shown, got not shown"},
         {"frobnicate", "unknown command: frobnicate"},
         {"advance soon", "not a number of seconds: soon"},
@@ -281,6 +281,77 @@ TEST_F(SimulatorTest, EntryResultsAndQuotedArguments) {
     EXPECT_EQ(play("expect errors 1"), "");
 }
 
+// "no" before a kind turns an expectation round; a request no command sends is a typo, not a
+// pass; touchable agrees with what a tap would do.
+TEST_F(SimulatorTest, NegationsRequestNamesAndTouchesSayWhatADesignerMeans) {
+    TestScreen screen;
+    screen.open();
+    ASSERT_EQ(play("reply shop buy {\"code\": 0, \"data\": {\"count\": 3}}\ntap sim_test_panel buy_btn\nadvance 0.1"), "");
+    struct Case {
+        const char* line;
+        const char* failure;  // empty: passes
+    } cases[] = {
+        {"expect no prompt", ""},
+        {"expect no prompt Sold out", ""},
+        {"expect no messagebox", ""},
+        {"expect no sound", ""},
+        {"expect no text sim_test_panel count_tx 3", "expected no text \"3\" on count_tx, got \"3\""},
+        {"expect no text sim_test_panel count_tx 4", ""},
+        {"expect no text sim_test_panel no_such_tx 4", "has no widget no_such_tx"},
+        {"expect no image sim_test_panel name_img ui/a.png", ""},
+        {"expect no screen sim_test_panel", "expected screen sim_test_panel not shown, got shown"},
+        {"expect no screen other_panel", ""},
+        {"expect no request shop buy", "expected no request shop/buy, got one sent"},
+        {"expect no request shop flood", ""},
+        {"expect no-request shop flood", ""},
+        {"expect no request user set_nam", "the system sends no request user/set_nam"},
+        {"expect requests buy shop 1", "the system sends no request buy/shop"},
+        {"expect requests user set_name 0", ""},
+        {"expect no url", ""},
+        {"expect no visible sim_test_panel buy_btn", "has no negation"},
+        {"expect touchable sim_test_panel buy_btn", ""},
+        {"expect untouchable sim_test_panel hidden_btn", ""},
+        {"expect touchable sim_test_panel hidden_btn", "expected hidden_btn to take taps, got 'hidden_btn' takes no taps: not visible"},
+        {"expect untouchable sim_test_panel buy_btn", "expected buy_btn to take no taps, got it takes them"},
+        {"fixtures clear farm harvst", "the system sends no request farm/harvst"},
+        {"fixtures remove shop buy", "usage: fixtures clear <module> <action>"},
+        {"open no_such_screen", "its screens: help-panel-in-vst, "},
+        {"frobnicate", "the commands: advance, tap, "},
+    };
+    for (const auto& c : cases) {
+        const std::string failure = play(c.line);
+        if (std::string(c.failure).empty()) EXPECT_EQ(failure, "") << c.line;
+        else EXPECT_NE(failure.find(c.failure), std::string::npos) << c.line << " gave: " << failure;
+    }
+    // A prompt since the last command turns "no prompt" into a failure naming it.
+    sim_.host().entries().add("say", [](const Json&) {
+        vestrano::GameController::showPrompts("Sold out");
+        return Json();
+    });
+    ASSERT_EQ(play("entry say"), "");
+    EXPECT_NE(play("expect no prompt").find("expected no prompt, got \"Sold out\" last"), std::string::npos);
+    EXPECT_NE(play("expect no prompt Sold out").find("expected no prompt \"Sold out\", got \"Sold out\" last"), std::string::npos);
+}
+
+// A scenario refuses the first request even where the pack scripts an answer for it.
+TEST_F(SimulatorTest, ClearedFixturesLetTheFirstRequestBeRefused) {
+    TestScreen screen;
+    screen.open();
+    EXPECT_EQ(play(R"(
+        reply shop buy {"code": 0, "data": {"count": 5}}
+        fixtures clear shop buy
+        fail shop buy 3 sold out
+        tap sim_test_panel buy_btn
+        advance 0.1
+        expect text sim_test_panel count_tx 0
+        expect log request error : sold out
+        reply shop buy {"code": 0, "data": {"count": 5}}
+        tap sim_test_panel buy_btn
+        advance 0.1
+        expect text sim_test_panel count_tx 5
+    )"), "");
+}
+
 TEST_F(SimulatorTest, FailureCodesAreWholeNumbersAndMayBeNegative) {
     TestScreen screen;
     screen.open();
@@ -328,7 +399,7 @@ TEST(SimulatorTranscript, FollowsRecordsPastTheirWindow) {
             vestrano::GameController::showPrompts("flood");
             host::sound().PlayGameSound(host::GameSound::E_EQUIP_EFFECT);
             vestrano::Message::sendPost("flood", "shop", "{}", [](const std::string&) {});
-            vestrano::seams::genSettingPanel();
+            vestrano::seams::genExchangeCDKeyPanel();
         }
         return Json();
     });
@@ -371,6 +442,10 @@ expect errors 0)");
         ASSERT_EQ(sim.runAll(sim::parseScenario(scenario), "road.scn"), 0);
         vestrano::Message::sendPost("buy", "shop", R"({"id":7})", [](const std::string& reply) { (void)vestrano::Message::readReply(reply); });
         sim.host().advance(0.1);
+        // A long reply is cut, with its length.
+        sim.host().server().reply("shop", "buy", Json{{"code", 0}, {"data", {{"note", std::string(500, 'x')}}}});
+        vestrano::Message::sendPost("buy", "shop", "{}", [](const std::string& reply) { (void)vestrano::Message::readReply(reply); });
+        sim.host().advance(0.1);
         std::istringstream rest("expect errors 0");
         ASSERT_EQ(sim.runAll(sim::parseScenario(rest), "rest.scn"), 0);
 
@@ -379,8 +454,14 @@ expect errors 0)");
                                  "msgbox   This account has signed in on another device.\n",
                                  "note     host: login: no entry named ", "console  startup done.\n",
                                  "request  shop/buy {\"id\":7}\n", "reply    shop/buy replied {\"code\":0,\"data\":{\"count\":3}}\n",
-                                 "log      {\"code\":0,\"data\":{\"count\":3}}\n", "PASS road.scn\n"})
+                                 "xxxxxxxx... (529 bytes)\n", "PASS road.scn\n"})
             EXPECT_NE(text.find(line), std::string::npos) << line << " missing from\n" << text;
+        // Each reply once: the reply reader's logging of it is not shown again.
+        EXPECT_EQ(text.find("log      {\"code\":0,\"data\":{\"count\":3}}"), std::string::npos) << text;
+        EXPECT_TRUE(sim.host().console().contains("{\"code\":0,\"data\":{\"count\":3}}"));
+        // Reading tables and loading modules is noise unless asked for.
+        EXPECT_EQ(text.find("--- Ingore first line ---") != std::string::npos, verbose) << text;
+        EXPECT_EQ(text.find("vip_profile reloaded") != std::string::npos, verbose) << text;
         EXPECT_EQ(text.find("Requiring File") != std::string::npos, verbose) << text;
         EXPECT_EQ(text.find("load     [### Requiring File: vestrano/helper/uiman]") != std::string::npos, verbose);
         EXPECT_EQ(text.substr(text.size() - 14), "PASS rest.scn\n");

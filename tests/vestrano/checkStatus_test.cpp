@@ -62,7 +62,7 @@ protected:
         CheckStatus::load();
         // The shop check plain-loads the shop's store, as start-up has loaded it.
         useModuleTable(systemModules());
-        for (const char* msg : {UiMan::MSG::CITY_RANK_SHOW_NEW, UiMan::MSG::CITY_RANK_HIDE_NEW,
+        for (const UiMan::Msg msg : {UiMan::MSG::CITY_RANK_SHOW_NEW, UiMan::MSG::CITY_RANK_HIDE_NEW,
                                 UiMan::MSG::CITY_SMELT_SHOW_NEW, UiMan::MSG::CITY_SMELT_HIDE_NEW,
                                 UiMan::MSG::CITY_TAVERN_SHOW_NEW, UiMan::MSG::CITY_TAVERN_HIDE_NEW,
                                 UiMan::MSG::CITY_TRAIN_SHOW_NEW, UiMan::MSG::CITY_TRAIN_HIDE_NEW,
@@ -215,10 +215,10 @@ TEST_F(CheckStatusTest, TrainingDotForAnOpenSeatWhoseCoolDownIsOver) {
     self.setRoleTrainData(2, "level", "3");
     self.setRoleTrainData(2, "time", "1001");
     checkTrain();
-    EXPECT_EQ(sent(), std::vector<std::string>{UiMan::MSG::CITY_TRAIN_HIDE_NEW}) << "a closed seat never counts";
+    EXPECT_EQ(sent(), std::vector<std::string>{std::string(UiMan::MSG::CITY_TRAIN_HIDE_NEW)}) << "a closed seat never counts";
     self.setRoleTrainData(2, "time", "1000");
     checkTrain();
-    EXPECT_EQ(sent(), std::vector<std::string>{UiMan::MSG::CITY_TRAIN_SHOW_NEW});
+    EXPECT_EQ(sent(), std::vector<std::string>{std::string(UiMan::MSG::CITY_TRAIN_SHOW_NEW)});
 }
 
 TEST_F(CheckStatusTest, BagAndDragonBallDots) {
@@ -271,12 +271,12 @@ TEST_F(CheckStatusTest, ShowAndHideOperationsSendTheirMessages) {
     };
     for (const auto& [op, msg] : ops) {
         op();
-        EXPECT_EQ(sent(), std::vector<std::string>{msg});
+        EXPECT_EQ(sent(), std::vector<std::string>{std::string(msg)});
     }
     // The host calls them by name as well; the empty ones send nothing.
     host::entries().call("showFoodFlag", Json::array({true}));
     host::entries().call("hideRankFlag");
-    EXPECT_EQ(sent(), (std::vector<std::string>{UiMan::MSG::CITY_FOOD_SHOW_FULL, UiMan::MSG::CITY_RANK_HIDE_NEW}));
+    EXPECT_EQ(sent(), (std::vector<std::string>{std::string(UiMan::MSG::CITY_FOOD_SHOW_FULL), std::string(UiMan::MSG::CITY_RANK_HIDE_NEW)}));
     showGoldFlag();
     showMineFlag();
     checkTower();

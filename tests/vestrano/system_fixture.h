@@ -3,20 +3,37 @@
 // set, and leaves none behind.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <set>
+#include <string>
+#include <string_view>
+
 #include "host/host.h"
 #include "host/headless/headless_host.h"
 #include "vestrano/command_table.h"
 #include "vestrano/module_table.h"
+#include "vestrano/panel/screen_table.h"
+#include "vestrano/seams.h"
 
 namespace vestrano::testing {
 
 class SystemTest : public ::testing::Test {
 protected:
-    SystemTest() { checkRequests(); }
+    SystemTest() { prepare(); }
     // A host on resource packs (the sample pack, say) instead of an empty one.
-    explicit SystemTest(host::headless::Options options) : host_(std::move(options)) { checkRequests(); }
+    explicit SystemTest(host::headless::Options options) : host_(std::move(options)) { prepare(); }
+
+    // The window manager destroys a hidden screen on a later tick unless the run asks for the
+    // other policy (VESTRANO_DESTROY_INSIDE_HIDE=1): ctest runs every screen suite under both.
+    static bool destroyInsideHide() {
+        const char* on = std::getenv("VESTRANO_DESTROY_INSIDE_HIDE");
+        return on != nullptr && std::string_view(on) == "1";
+    }
 
     void TearDown() override {
+        expectListedScreens();
+        // A seam called although the module that replaces it is built: call the module.
+        for (const std::string& stale : vestrano::seams::staleSeams(vestrano::systemModules())) ADD_FAILURE() << stale;
         // Every request the system sends is one of its commands.
         for (const auto& stray : host_.server().strayRequests()) ADD_FAILURE() << "a request not in the command table: " << stray;
         // An error the host trapped is a failure unless the test said it expects it.
@@ -44,12 +61,35 @@ protected:
 
     // Declares that the test makes the host trap this many errors in all.
     void expectTrappedErrors(int count) { declaredErrors_ = count; }
+    // Screens of the test's own (a pattern under test), shown without a line in the screen table.
+    void allowUnlistedScreens(std::initializer_list<const char*> names) { unlisted_.insert(names.begin(), names.end()); }
+    // Every screen the system showed is in the screen table, so that the table test opens and
+    // closes it and the simulator can: the teardown fails on each one shown that is not (but
+    // the host's own battle field, and the test's own screens).
+    std::set<std::string> unlistedScreens() {
+        std::set<std::string> missing;
+        for (const auto& e : host_.windows().events())
+            if (e.kind == host::headless::ScreenEvent::Kind::Shown && !vestrano::findScreen(e.name) &&
+                !unlisted_.count(e.name) && e.name != host::headless::WindowBattleField::kName)
+                missing.insert(e.name);
+        return missing;
+    }
 
     std::vector<std::string> shown() const { return const_cast<SystemTest*>(this)->host_.console().shown(); }
 
     host::headless::HeadlessHost host_;
 
 private:
+    void expectListedScreens() {
+        for (const std::string& name : unlistedScreens())
+            ADD_FAILURE() << "screen '" << name << "' was shown but has no line in the screen table (src/vestrano/panel/screen_table.cpp)";
+    }
+
+    void prepare() {
+        host_.windows().setDestroyInsideHide(destroyInsideHide());
+        checkRequests();
+    }
+
     // Scripting a reply for a request no command sends is a mistake of the test.
     void checkRequests() {
         host_.server().setRequestCheck(
@@ -57,6 +97,7 @@ private:
     }
 
     int declaredErrors_ = 0;
+    std::set<std::string> unlisted_;
     const host::Services* original_ = nullptr;
     host::Services overridden_;
 };

@@ -56,6 +56,10 @@ TEST(Values, OneWholeNumberRuleForNumbersAndNumericTexts) {
         const Json v = Json::parse(c.json);
         EXPECT_EQ(wholeNumber(v), c.whole) << c.json;
         EXPECT_EQ(intField(Json{{"f", v}}, "f", -99), c.whole.value_or(-99)) << c.json;
+        // A table's text field reads the same way (a row's "1e300" is no id, not a wrapped one).
+        if (v.is_string()) {
+            EXPECT_EQ(wholeNumberOfText(v.get<std::string>()), c.whole) << c.json;
+        }
     }
 }
 

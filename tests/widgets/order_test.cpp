@@ -115,6 +115,38 @@ TEST(WidgetOrder, ChildrenKeepZThenArrivalOrderUnderRandomInserts) {
     EXPECT_EQ(names(parent), want());
 }
 
+// Many children taken out in a row, with no read between, leave the others in order, release
+// the ones nothing else holds, and may join another parent at once.
+TEST(WidgetOrder, ABurstOfRemovalsKeepsTheRestInOrderAndReleasesTheRemoved) {
+    HeadlessHost h;
+    std::mt19937 rng(5);
+    auto root = make(WidgetKind::Layout, "root");
+    auto other = make(WidgetKind::Layout, "other");
+    Widget parent(root);
+    std::vector<Widget> kept, gone;
+    for (int i = 0; i < 300; ++i) {
+        auto node = make(WidgetKind::Widget, "n" + std::to_string(i));
+        parent.addChild(Widget(node), int(rng() % 3));
+        (rng() % 3 == 0 ? gone : kept).push_back(Widget(node));
+    }
+    std::vector<std::string> order;
+    for (auto& c : parent.getChildren())
+        if (std::find(kept.begin(), kept.end(), c) != kept.end()) order.push_back(c.getName());
+    std::shuffle(gone.begin(), gone.end(), rng);
+    Widget moved = gone.back();
+    WidgetPtr hold = moved.retain();
+    for (auto& w : gone) w.removeFromParentAndCleanup(true);
+    Widget(other).addChild(moved);  // joins another parent while the first has places open
+    EXPECT_EQ(parent.getChildrenCount(), int(kept.size()));
+    std::vector<std::string> after;
+    for (auto& c : parent.getChildren()) after.push_back(c.getName());
+    EXPECT_EQ(after, order);
+    for (std::size_t i = 0; i + 1 < gone.size(); ++i) EXPECT_FALSE(gone[i]) << "released";
+    EXPECT_EQ(moved.getParent(), Widget(other));
+    moved.removeFromParent();
+    EXPECT_EQ(Widget(other).getChildrenCount(), 0);
+}
+
 // An item moved by index out of z order stays where it was put until the next insertion,
 // which orders the whole list again.
 TEST(WidgetOrder, ListItemsOfMixedZMovedByIndexAreSortedByTheNextPush) {

@@ -24,13 +24,19 @@ public:
     // Sets the device clock so that now() gives `seconds` at this moment.
     void setNow(std::int64_t seconds) { start_ = seconds - static_cast<std::int64_t>(loop_.now()); }
     void setUtcOffset(int seconds) { offset_ = seconds; }
-    void seed(std::uint64_t s) override { rng_.seed(s); }
+    void seed(std::uint64_t s) override {
+        seed_ = s;
+        rng_.seed(s);
+    }
+    // The seed the random source last started from.
+    [[nodiscard]] std::uint64_t seedValue() const { return seed_; }
 
 private:
     const Loop& loop_;
     std::int64_t start_ = 1767225600;  // 2026-01-01 00:00:00 UTC
     int offset_ = 0;
-    std::mt19937_64 rng_{20260101};
+    std::uint64_t seed_ = 20260101;
+    std::mt19937_64 rng_{seed_};
 };
 
 }  // namespace host::headless

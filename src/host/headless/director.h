@@ -19,7 +19,7 @@ public:
 
 private:
     Loop& loop_;
-    bool stats_ = true;  // engines start with the statistics display on
+    bool stats_ = true;  // on until start-up turns it off (a step of its own), so the step is seen
     Size size_{960, 640};
     int projection_ = 0;
 };

@@ -1,6 +1,7 @@
 #include "host/headless/effects.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "host/actions.h"
 #include "host/newest.h"
@@ -9,7 +10,7 @@
 namespace host::headless {
 
 Effects::~Effects() {
-    for (auto& r : runs_)
+    for (auto& [key, r] : runs_)
         if (r.timer != 0) loop_.unschedule(r.timer);
 }
 
@@ -87,6 +88,16 @@ double Effects::duration(const std::string& name) const {
     return it != durations_.end() ? it->second : kEffectDuration;
 }
 
+double Effects::runLength(const host::Widget& node, const std::string& name) const {
+    const double length = duration(name);
+    const Json unit = node.getAttribute("unitTime");
+    if (!unit.is_number()) return length;
+    const double u = unit.get<double>();
+    // A unit time of 0 or less (or none a clock can use) leaves the effect at its own pace.
+    if (!(u > 0) || !std::isfinite(u)) return length;
+    return length * u / kReferenceUnitTime;
+}
+
 void Effects::startRun(const host::Widget& node, std::string name, double delay, bool loop) {
     if (!node) return;
     Run* r = &runFor(node);
@@ -97,7 +108,8 @@ void Effects::startRun(const host::Widget& node, std::string name, double delay,
     host::Widget(node).setAttribute("finished", false);
     if (loop) return;
     std::weak_ptr<host::WidgetNode> weak = r->node;
-    r->timer = loop_.delay(std::max(0.0, delay) + duration(r->name), [this, weak] { end(weak); }, "effect " + r->name);
+    const double length = std::max(0.0, delay) + runLength(node, r->name);
+    r->timer = loop_.delay(length, [this, weak] { end(weak); }, "effect " + r->name);
 }
 
 void Effects::setCallback(const host::Widget& node, host::EffectNode::Callback onEnd) {
@@ -127,7 +139,7 @@ void Effects::end(const std::weak_ptr<host::WidgetNode>& weak) {
     auto fn = r->onEnd;  // the callback may replace itself or start a new run
     node.setAttribute("finished", true);
     const std::string kind = host::EffectNode(node).effectKind();
-    const Json autoRemove = node.getAttribute(kind == "particle" ? "autoRemove" : "autoDestroy");
+    const Json autoRemove = node.getAttribute(kind == "ui effect" ? "autoDestroy" : "autoRemove");
     if (fn) fn();
     if (autoRemove.is_boolean() && autoRemove.get<bool>() && node) node.removeFromParentAndCleanup(true);
 }
@@ -135,8 +147,11 @@ void Effects::end(const std::weak_ptr<host::WidgetNode>& weak) {
 Effects::Run& Effects::runFor(const host::Widget& node) {
     if (Run* r = find(node)) return *r;
     prune();
-    runs_.push_back({host::WidgetAccess::node(node), {}, false, 0, nullptr});
-    return runs_.back();
+    auto n = host::WidgetAccess::node(node);
+    Run& r = runs_[n.get()];
+    if (r.timer != 0) loop_.unschedule(r.timer);  // a stale record of a dead node at this address
+    r = Run{n, {}, false, 0, nullptr};
+    return r;
 }
 
 Effects::Run* Effects::find(const host::Widget& node) {
@@ -146,15 +161,22 @@ Effects::Run* Effects::find(const host::Widget& node) {
 const Effects::Run* Effects::find(const host::Widget& node) const {
     auto n = host::WidgetAccess::node(node);
     if (!n) return nullptr;
-    for (auto& r : runs_)
-        if (r.node.lock() == n) return &r;
-    return nullptr;
+    auto it = runs_.find(n.get());
+    if (it == runs_.end() || it->second.node.lock() != n) return nullptr;
+    return &it->second;
 }
 
 void Effects::prune() {
-    for (auto& r : runs_)
-        if (r.node.expired() && r.timer != 0) loop_.unschedule(r.timer);
-    std::erase_if(runs_, [](const Run& r) { return r.node.expired(); });
+    if (runs_.size() < pruneAt_) return;
+    for (auto it = runs_.begin(); it != runs_.end();) {
+        if (!it->second.node.expired()) {
+            ++it;
+            continue;
+        }
+        if (it->second.timer != 0) loop_.unschedule(it->second.timer);
+        it = runs_.erase(it);
+    }
+    pruneAt_ = std::max<std::size_t>(64, 2 * runs_.size());
 }
 
 host::WidgetPtr Effects::GenerateAction(int defState, std::int64_t hurtValue, host::Point offset) {

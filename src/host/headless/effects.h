@@ -3,14 +3,17 @@
 //
 // A run of an effect ends `duration(name)` seconds after it started (plus the delay a skill
 // effect is shown with): kEffectDuration unless a test scripts the name's duration, or at once
-// on a test's `finish`. Looping runs never end. When a run ends, on a tick under the trap, the
-// node is marked finished; a particle set to auto-remove and a UI effect set to auto-destroy
-// leave their parent; the skeleton's completion and the figure's handler run. A node that died
-// ends its run silently.
+// on a test's `finish`. Durations are those at the reference unit time: a figure or skill
+// effect given a battle unit time (setAniUnitTime, setUnitTime) plays its later runs in
+// proportion to it. Looping runs never end. When a run ends, on a tick under the trap, the
+// node is marked finished; a particle or skill effect set to auto-remove and a UI effect set to
+// auto-destroy leave their parent; the skeleton's completion and the figure's handler run. A
+// node that died ends its run silently.
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "host/console.h"
@@ -21,6 +24,8 @@
 namespace host::headless {
 
 inline constexpr double kEffectDuration = 1.0;
+// The unit time the effect files are timed at: the battle's normal play speed.
+inline constexpr double kReferenceUnitTime = 0.1;
 
 class Effects : public host::Effects {
 public:
@@ -50,6 +55,10 @@ public:
     // How long a run of the effect (file or animation name) lasts.
     void setDuration(const std::string& name, double seconds) { durations_[name] = seconds; }
     [[nodiscard]] double duration(const std::string& name) const;
+    // How long a run of `name` on `node` lasts: its duration at the node's unit time.
+    [[nodiscard]] double runLength(const host::Widget& node, const std::string& name) const;
+    // Nodes with a run record (live or not yet pruned), for the scale checks.
+    [[nodiscard]] std::size_t runRecords() const { return runs_.size(); }
     // Ends the node's running run now (its end runs under the trap); false when nothing runs or
     // the run loops.
     bool finish(const host::Widget& node);
@@ -75,13 +84,17 @@ private:
     Run& runFor(const host::Widget& node);
     [[nodiscard]] const Run* find(const host::Widget& node) const;
     void end(const std::weak_ptr<host::WidgetNode>& node);
+    // Drops the records of dead nodes once they are as many as the live ones were at the last
+    // prune, so that each record costs its removal once.
     void prune();
 
     Loop& loop_;
     host::Console& console_;
     host::Trap& trap_;
     std::map<std::string, double> durations_;
-    std::vector<Run> runs_;
+    // By node address; a record whose node died is stale even when a new node took the address.
+    std::unordered_map<const host::WidgetNode*, Run> runs_;
+    std::size_t pruneAt_ = 64;
     std::map<std::string, std::string> frames_;  // frame name -> sheet texture
     std::string lastSheet_;
     std::vector<std::string> sheets_;

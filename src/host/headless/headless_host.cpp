@@ -2,6 +2,7 @@
 
 #include "host/headless/entry_call.h"
 #include "host/headless/json_fields.h"
+#include "host/recorder.h"
 namespace host::headless {
 
 HeadlessHost::HeadlessHost(Options options) : options_(std::move(options)) {
@@ -101,6 +102,7 @@ HeadlessHost::HeadlessHost(Options options) : options_(std::move(options)) {
 HeadlessHost::~HeadlessHost() { host::install(nullptr); }
 
 host::Json HeadlessHost::callEntry(const std::string& name, const host::Json& args) {
+    const auto recorded = host::recordInput("entry", {{"name", name}, {"args", args}});
     return callSystemEntry(entries_, *trap_, *console_, "", name, args);
 }
 

@@ -96,33 +96,39 @@ void KvStore::load() {
         console_.show("kv: cannot read " + file_ + ", starting empty");
         return;
     }
-    host::Json doc = host::parseJsonText(buf.str());
-    if (doc.is_discarded() || !doc.is_object()) return setAside("is not a store file");
-    std::map<std::string, std::string> text;
-    std::map<std::string, std::int64_t> integer;
-    bool bad = false;
+    Contents contents;
+    const std::string why = read(buf.str(), contents);
+    if (!why.empty()) return setAside(why.rfind("not JSON", 0) == 0 ? "is not a store file" : "is corrupt");
+    text_ = std::move(contents.text);
+    integer_ = std::move(contents.integer);
+}
+
+std::string KvStore::read(const std::string& text, Contents& out) {
+    host::Json doc = host::parseJsonText(text);
+    if (doc.is_discarded()) return "not JSON: " + host::jsonFault(text);
+    if (!doc.is_object()) return "not JSON of a store: the top is no object";
     if (auto it = doc.find("text"); it != doc.end()) {
-        if (!it->is_object()) bad = true;
-        else
-            for (auto& [k, v] : it->items()) {
-                if (v.is_string()) text[k] = v.get<std::string>();
-                else bad = true;
-            }
+        if (!it->is_object()) return "its \"text\" part is no object";
+        for (auto& [k, v] : it->items()) {
+            if (!v.is_string()) return "its \"text\" part holds a value that is no text, under " + k;
+            out.text[k] = v.get<std::string>();
+        }
     }
     if (auto it = doc.find("integer"); it != doc.end()) {
-        if (!it->is_object()) bad = true;
-        else
-            for (auto& [k, v] : it->items()) {
-                // A number beyond the 64-bit range is not a value this store wrote.
-                if (v.is_number_integer() && !(v.is_number_unsigned() && v.get<std::uint64_t>() > INT64_MAX))
-                    integer[k] = v.get<std::int64_t>();
-                else
-                    bad = true;
-            }
+        if (!it->is_object()) return "its \"integer\" part is no object";
+        for (auto& [k, v] : it->items()) {
+            // A number beyond the 64-bit range is not a value this store wrote.
+            if (!v.is_number_integer() || (v.is_number_unsigned() && v.get<std::uint64_t>() > INT64_MAX))
+                return "its \"integer\" part holds a value that is no 64-bit integer, under " + k;
+            out.integer[k] = v.get<std::int64_t>();
+        }
     }
-    if (bad) return setAside("is corrupt");
-    text_ = std::move(text);
-    integer_ = std::move(integer);
+    return {};
+}
+
+std::string KvStore::fault(const std::string& text) {
+    Contents ignored;
+    return read(text, ignored);
 }
 
 void KvStore::setAside(const std::string& why) {

@@ -34,7 +34,18 @@ public:
     // Times the file was written successfully.
     [[nodiscard]] int writes() const { return writes_; }
 
+    // What makes the text of a store file none ("not JSON: line 1, column 9: ...", "its text
+    // part holds a value that is no text"); empty when it is one. The simulator refuses a
+    // `--kv` file with it before the store would start empty.
+    [[nodiscard]] static std::string fault(const std::string& text);
+
 private:
+    struct Contents {
+        std::map<std::string, std::string> text;
+        std::map<std::string, std::int64_t> integer;
+    };
+    // The two maps of a store file's text, or what makes it none.
+    static std::string read(const std::string& text, Contents& out);
     void load();
     void setAside(const std::string& why);
     bool write();

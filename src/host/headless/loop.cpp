@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "host/recorder.h"
+
 namespace host::headless {
 
 namespace {
@@ -31,6 +33,7 @@ int Loop::addFrameHook(std::string label, FrameHook hook, std::function<bool()> 
 void Loop::removeFrameHook(int id) { hooks_.erase(id); }
 
 void Loop::tick(double dt) {
+    const auto recorded = host::recorder() != nullptr ? host::recorder()->tick(dt) : host::Recorder::Scope();
     if (dt <= 0) dt = frameInterval_;
     now_ += dt;
     ++frames_;
@@ -41,6 +44,7 @@ void Loop::tick(double dt) {
 
 void Loop::advance(double seconds) {
     if (!std::isfinite(seconds) || seconds <= 0) return;
+    const auto recorded = host::recordInput("advance", {{"seconds", seconds}});
     const double target = now_ + seconds;
     while (now_ + frameInterval_ <= target + kEpsilon) {
         const double before = now_;

@@ -57,9 +57,17 @@ Self& Player::makeSelf(Self::State state) {
     return *self_;
 }
 
+namespace {
+const host::Json& userRecord(const host::Json& loginData) {
+    static const host::Json none = host::Json::object();
+    return loginData.is_object() && loginData.contains("user") ? loginData["user"] : none;
+}
+}  // namespace
+
+std::string Player::authKeyOf(const host::Json& loginData) { return textField(userRecord(loginData), "auth_key", ""); }
+
 void Player::loadLogin(const host::Json& data) {
-    const host::Json none = host::Json::object();
-    const host::Json& u = data.is_object() && data.contains("user") ? data["user"] : none;
+    const host::Json& u = userRecord(data);
     PlayerValues v;
     v.uid = intField(u, "uid", 0);
     v.name = textField(u, "name", "");
@@ -95,7 +103,7 @@ void Player::loadLogin(const host::Json& data) {
     v.equipMaxSize = intField(u, "equip_max_size", 0);
     v.equipExpand = intField(u, "equip_expand", 0);
     v_ = std::move(v);
-    setAuthKey(textField(u, "auth_key", ""));
+    setAuthKey(authKeyOf(data));
     reachedMax_ = false;
 
     team_ = host::Json::object();

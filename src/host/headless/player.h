@@ -84,6 +84,8 @@ public:
     // Fills the player from login data: "user" (values and the self object's record), "team"
     // and "helper_team". The secret auth key is registered with the console before it is kept.
     void loadLogin(const host::Json& loginData);
+    // The auth key login data carries ("" when none).
+    [[nodiscard]] static std::string authKeyOf(const host::Json& loginData);
     [[nodiscard]] const PlayerValues& values() const { return v_; }
     // Tests and the purchase stand-in set values directly.
     PlayerValues& mutableValues() { return v_; }

@@ -1,6 +1,7 @@
 #include "host/headless/prompts.h"
 
 #include "host/newest.h"
+#include "host/recorder.h"
 
 namespace host::headless {
 
@@ -81,6 +82,7 @@ std::string MessageBox::press(BoxButton button) {
     if (t == nullptr) return "no message box is open";
     if (button == BoxButton::Confirm && !t->hasConfirm()) return "the box has no confirm button";
     if (button == BoxButton::Cancel && !t->hasCancel()) return "the box has no cancel button";
+    const auto recorded = host::recordInput("press", {{"button", button == BoxButton::Confirm ? "ok" : "cancel"}});
     const std::size_t index = static_cast<std::size_t>(t->id - 1);
     boxes_[index].open = false;
     boxes_[index].pressed = button;

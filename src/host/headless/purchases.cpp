@@ -1,6 +1,7 @@
 #include "host/headless/purchases.h"
 
 #include "host/newest.h"
+#include "host/recorder.h"
 
 namespace host::headless {
 
@@ -12,6 +13,7 @@ void Purchases::exchangeCash(std::int64_t cash, double price, const std::string&
         outcome = outcomes_.front();
         outcomes_.pop_front();
     }
+    if (auto* recorder = host::recorder()) recorder->purchase(label, cash, outcome.ok, outcome.cash.value_or(cash));
     loop_.post([this, outcome, cash, label] {
         if (!outcome.ok) {
             console_.show("host: purchase " + label + " failed");

@@ -6,6 +6,7 @@
 #include "host/host.h"
 #include "host/newest.h"
 #include "host/player.h"
+#include "host/recorder.h"
 
 namespace host::headless {
 
@@ -86,12 +87,15 @@ int MessageMgr::send(int channel, RequestKind kind, const std::string& url, cons
     records_.push_back(std::move(r));
     if (kind == RequestKind::Foreground) ++foregroundOut_;
 
+    if (auto* recorder = host::recorder()) recorder->request(id, kindName(kind), mod, act, redactedArgs(records_.back()));
+
     Pending p;
     p.callback = std::move(callback);
     p.deadline = loop_.now() + timeout_;
-    p.answer = server_.take(mod, act, records_.back().args);
+    p.answer = answers_ ? answers_(records_.back()) : server_.take(mod, act, records_.back().args);
     const bool scripted = p.answer.has_value();
     const double delay = scripted && p.answer->latency ? *p.answer->latency : latency_;
+    records_.back().delay = delay;
     pending_.emplace(id, std::move(p));
     keepNewest();
 
@@ -133,6 +137,8 @@ void MessageMgr::deliver(int id) {
     pending_.erase(it);
     if (answer.setServerTime) userData_.setServerTime(*answer.setServerTime);
     if (answer.advanceServerTime) userData_.advanceServerTime(*answer.advanceServerTime);
+    r.serverTimeSet = answer.setServerTime;
+    r.serverTimeAdvance = answer.advanceServerTime;
     const Outcome outcome = answer.kind == Answer::Kind::Reply     ? Outcome::Replied
                             : answer.kind == Answer::Kind::Failure ? Outcome::Failed
                                                                    : Outcome::Malformed;
@@ -145,6 +151,8 @@ void MessageMgr::finish(int id, Outcome outcome, const std::string& text, host::
     r.answeredAt = loop_.now();
     r.replyText = text;
     if (r.kind == RequestKind::Foreground) --foregroundOut_;
+    if (auto* recorder = host::recorder())
+        recorder->reply(id, outcomeName(outcome), text, r.delay, r.serverTimeSet, r.serverTimeAdvance);
     if (settled_) settled_(id);
     retire(id);  // `r` may be gone from here on
     if (callback) callback(text);

@@ -44,6 +44,9 @@ struct RequestRecord {
     std::string replyText;  // what the callback was given
     bool held = false;      // waiting for `release`
     bool lateReplyDropped = false;
+    double delay = 0;       // seconds from sending until its answer was due
+    // The server-clock moves its answer made when delivered.
+    std::optional<std::int64_t> serverTimeSet, serverTimeAdvance;
 };
 
 // The request channels on the virtual clock, answered by the stand-in server.
@@ -74,6 +77,11 @@ public:
     // Sends one request on `channel` (what the channels' calls come down to).
     int send(int channel, RequestKind kind, const std::string& url, const std::string& act,
              const std::string& mod, const std::string& argsJson, host::ReplyFn callback);
+
+    // Where answers come from instead of the stand-in server (a replay's record); nothing from
+    // it is a request nobody answered. An empty function gives the server back.
+    using AnswerSource = std::function<std::optional<Answer>(const RequestRecord& request)>;
+    void setAnswerSource(AnswerSource source) { answers_ = std::move(source); }
 
     // 0 (the default): the next tick.
     void setLatency(double seconds) { latency_ = seconds < 0 ? 0 : seconds; }
@@ -168,6 +176,7 @@ private:
     std::map<int, Pending> pending_;
     std::vector<std::unique_ptr<Channel>> channels_;
     std::function<void(int)> settled_;
+    AnswerSource answers_;
 };
 
 }  // namespace host::headless

@@ -66,6 +66,8 @@ public:
     std::optional<Answer> take(const std::string& module, const std::string& action, const host::Json& args);
     [[nodiscard]] std::size_t remaining(const std::string& module, const std::string& action) const;
     void clear() { scripts_.clear(); }
+    // Drops every answer left for the pair (a test can then script its first request anew).
+    void clear(const std::string& module, const std::string& action) { scripts_.erase({module, action}); }
 
     [[nodiscard]] static bool matches(const host::Json& matcher, const host::Json& args);
 

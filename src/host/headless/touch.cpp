@@ -1,8 +1,9 @@
 #include "host/headless/touch.h"
 
 #include <algorithm>
-#include <sstream>
 
+#include "host/recorder.h"
+#include "host/widget_path.h"
 #include "widgets/host_access.h"
 
 namespace host::headless {
@@ -29,6 +30,8 @@ bool inside(const host::Rect& r, Point p) {
 }
 
 Point lerp(Point a, Point b, double t) { return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}; }
+
+host::Json pointJson(Point p) { return host::Json::array({p.x, p.y}); }
 
 }  // namespace
 
@@ -57,6 +60,8 @@ std::string Touch::refusal(const Widget& w) const {
     return {};
 }
 
+bool Touch::takesTouch(const Widget& w) const { return !held_ && refusal(w).empty(); }
+
 void Touch::deliver(const Widget& w, TouchEvent event, Point at) {
     if (!w.alive()) return;
     Widget target = w;
@@ -72,32 +77,28 @@ void Touch::click(const Widget& w) {
     if (sound != 0 && sound_) trap_.guard("button sound", [&] { sound_(sound); });
 }
 
-std::string Touch::tap(const Widget& w) {
-    if (auto r = refusal(w); !r.empty()) return r;
-    return tap(w, centre(w));
-}
+std::string Touch::tap(const Widget& w) { return tapAt(w, std::nullopt); }
 
-std::string Touch::tap(const Widget& w, Point at) {
+std::string Touch::tap(const Widget& w, Point at) { return tapAt(w, at); }
+
+std::string Touch::tapAt(const Widget& w, std::optional<Point> point) {
     if (auto r = refusal(w); !r.empty()) return r;
+    const Point at = point.value_or(centre(w));
     if (!inside(w.getWorldBox(), at)) return who(w) + " takes no taps: point outside it";
     if (held_) return "a touch is already held";
+    const auto recorded = host::recordInput("tap", w, point ? host::Json{{"at", pointJson(at)}} : host::Json::object());
     deliver(w, TouchEvent::Began, at);
     deliver(w, TouchEvent::Ended, at);
     click(w);
     return {};
 }
 
-Widget Touch::find(const Widget& root, const std::string& namePath) const {
-    Widget at = root;
-    std::stringstream parts(namePath);
-    for (std::string name; std::getline(parts, name, '/') && at.alive();) at = at.getChildByName(name);
-    return at;
-}
+Widget Touch::find(const Widget& root, const std::string& namePath) const { return host::findPath(root, namePath); }
 
 std::string Touch::tapPath(const Widget& root, const std::string& namePath) {
-    Widget w = find(root, namePath);
-    if (!w.alive()) return "no widget at " + namePath;
-    return tap(w);
+    const host::PathResult at = host::resolvePath(root, namePath);
+    if (!at.found()) return at.error;
+    return tap(at.widget);
 }
 
 std::string Touch::press(const Widget& w, std::optional<Point> at) {
@@ -161,6 +162,7 @@ std::string Touch::drag(const Widget& w, Point from, Point to, int steps) {
     if (held_) return "a touch is already held";
     if (auto r = refusal(w); !r.empty()) return r;
     if (!inside(w.getWorldBox(), from)) return who(w) + " takes no taps: point outside it";
+    const auto recorded = host::recordInput("drag", w, {{"from", pointJson(from)}, {"to", pointJson(to)}, {"steps", steps}});
     deliver(w, TouchEvent::Began, from);
     for (int i = 1; i <= std::max(1, steps); ++i) deliver(w, TouchEvent::Moved, lerp(from, to, double(i) / std::max(1, steps)));
     deliver(w, TouchEvent::Ended, to);
@@ -168,6 +170,7 @@ std::string Touch::drag(const Widget& w, Point from, Point to, int steps) {
 }
 
 std::string Touch::longPress(const Widget& w, double holdSeconds) {
+    const auto recorded = takesTouch(w) ? host::recordInput("hold", w, {{"seconds", holdSeconds}}) : host::Recorder::Scope();
     if (auto r = press(w); !r.empty()) return r;
     loop_.advance(holdSeconds);
     return release();
@@ -177,6 +180,7 @@ std::string Touch::swipePage(const Widget& view, bool toNext) {
     Widget pageView = view;
     if (auto r = refusal(pageView); !r.empty()) return r;
     if (pageView.kind() != host::WidgetKind::PageView) return who(pageView) + " is not a page view";
+    const auto recorded = takesTouch(pageView) ? host::recordInput("swipe", pageView, {{"next", toNext}}) : host::Recorder::Scope();
     const Point from = centre(pageView);
     const double width = pageView.getSize().width;
     const Point to{from.x + (toNext ? -width / 2 : width / 2), from.y};
@@ -189,6 +193,7 @@ std::string Touch::dragScroll(const Widget& view, Point delta) {
     Widget scrollView = view;
     if (auto r = refusal(scrollView); !r.empty()) return r;
     if (!scrollView.isKind(host::WidgetKind::ScrollView)) return who(scrollView) + " is not a scroll view";
+    const auto recorded = takesTouch(scrollView) ? host::recordInput("scroll", scrollView, {{"by", pointJson(delta)}}) : host::Recorder::Scope();
     const Point from = centre(scrollView);
     if (auto r = drag(scrollView, from, {from.x + delta.x, from.y + delta.y}); !r.empty()) return r;
     if (!scrollView.alive()) return {};
@@ -203,6 +208,7 @@ void Touch::layerChanged(const Widget& layer) {
 }
 
 std::string Touch::windowTouch(TouchEvent phase, Point p) {
+    const auto recorded = host::recordInput("window", {{"phase", phaseName(phase)}, {"at", pointJson(p)}});
     if (phase != TouchEvent::Began) {
         if (!windowTouchActive_) return "no window touch active";
         const auto claimed = claimed_;

@@ -48,7 +48,8 @@ public:
     std::string tap(const host::Widget& w);
     // At a window point, which must lie inside the widget.
     std::string tap(const host::Widget& w, host::Point windowPoint);
-    // "bg/list/close_btn": each name is looked up under the previous widget, from `root`.
+    // "bg/list/#2/buy_btn", as host/widget_path.h reads it; a path that leads nowhere is refused
+    // with the reason.
     std::string tapPath(const host::Widget& root, const std::string& namePath);
     [[nodiscard]] host::Widget find(const host::Widget& root, const std::string& namePath) const;
 
@@ -79,6 +80,9 @@ public:
     void layerChanged(const host::Widget& layer);
 
 private:
+    std::string tapAt(const host::Widget& w, std::optional<host::Point> at);
+    // Whether a touch on `w` would be delivered now (recorded inputs are those delivered).
+    [[nodiscard]] bool takesTouch(const host::Widget& w) const;
     struct Held {
         host::Widget widget;
         host::Point began;

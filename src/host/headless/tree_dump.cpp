@@ -1,5 +1,7 @@
 #include "host/headless/tree_dump.h"
 
+#include <array>
+#include <charconv>
 #include <cstdio>
 
 #include "widgets/host_access.h"
@@ -9,10 +11,11 @@ namespace host::headless {
 
 namespace {
 
+// As "%.6g" prints it, without the C library's formatting machinery (dumps print many).
 std::string num(double v) {
     char buf[32];
-    std::snprintf(buf, sizeof buf, "%.6g", v);
-    return buf;
+    const auto [end, error] = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 6);
+    return error == std::errc() ? std::string(buf, end) : std::string("?");
 }
 
 std::string pair(double a, double b, const char* sep = ",") {
@@ -40,6 +43,29 @@ std::string quote(const std::string& s) {
     return out + "\"";
 }
 
+// What a fresh widget of a kind starts with, where a line leaves the default out: read once
+// from a fresh node of each kind, not built again for every line.
+struct Defaults {
+    host::Point anchor;
+    bool touchEnabled = false;
+};
+
+Defaults freshDefaults(host::WidgetKind kind) {
+    const host::WidgetNode fresh(kind);
+    return {fresh.anchor, fresh.touchEnabled};
+}
+
+Defaults defaultsOf(host::WidgetKind kind) {
+    constexpr std::size_t kKinds = static_cast<std::size_t>(host::WidgetKind::Legion) + 1;
+    static const std::array<Defaults, kKinds> table = [] {
+        std::array<Defaults, kKinds> t;
+        for (std::size_t k = 0; k < kKinds; ++k) t[k] = freshDefaults(static_cast<host::WidgetKind>(k));
+        return t;
+    }();
+    const auto k = static_cast<std::size_t>(kind);
+    return k < kKinds ? table[k] : freshDefaults(kind);
+}
+
 void dump(const host::Widget& w, const ActionRunner* runner, int depth, std::string& out) {
     out += std::string(std::size_t(depth) * 2, ' ') + dumpLine(w, runner) + "\n";
     for (const auto& c : w.getChildren()) dump(c, runner, depth + 1, out);
@@ -51,7 +77,7 @@ std::string dumpLine(const host::Widget& w, const ActionRunner* runner) {
     host::settleWidgetLayouts();  // the dump reads positions from the nodes
     auto n = host::WidgetAccess::node(w);
     if (!n) return "(dead widget)";
-    const host::WidgetNode fresh(n->kind);
+    const Defaults fresh = defaultsOf(n->kind);
     const host::Widget self(n);
     std::string line = std::string(host::kindName(n->kind)) + " '" + n->name + "'";
     auto add = [&](const std::string& s) { line += " " + s; };

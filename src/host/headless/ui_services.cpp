@@ -8,6 +8,7 @@
 
 #include "host/headless/json_fields.h"
 #include "host/newest.h"
+#include "host/recorder.h"
 #include "host/widget_node.h"
 
 namespace host::headless {
@@ -220,6 +221,7 @@ void UISvr::tickCountdown(const std::weak_ptr<host::WidgetNode>& node) {
 std::string UISvr::type(const host::Widget& box, const std::string& text) {
     if (!box.isKind(host::WidgetKind::EditBox)) return "not an edit box";
     if (!box.isVisible()) return "the edit box is not visible";
+    const auto recorded = host::recordInput("type", box, {{"text", text}});
     fireEdit(box, host::EditBoxEvent::Began);
     if (!box) return "";
     Json maxLength = box.getAttribute("maxLength");

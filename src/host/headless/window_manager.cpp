@@ -173,22 +173,48 @@ void WindowManager::uncoverFront() {
     run(f, "show", f->onShow);
 }
 
+namespace {
+
+// The window point where `w`'s anchor lies.
+host::Point anchorInWindow(const host::Widget& w) {
+    const host::Size size = w.getSize();
+    const host::Point a = w.getAnchorPoint();
+    return w.convertToWorldSpace({a.x * size.width, a.y * size.height});
+}
+
+// Moves `w` so that its anchor lies on the window point `at`.
+void placeAnchorAt(host::Widget& w, host::Point at) {
+    const host::Widget parent = w.getParent();
+    w.setPosition(parent ? parent.convertToNodeSpace(at) : at);
+}
+
+}  // namespace
+
+// As the native host fits a screen: the background takes the window's size and lies over the
+// whole window, whatever its anchor; the content keeps its size and its place relative to the
+// window's centre, the layout's root size being the window it was laid out for. On a window of
+// that size the content stays where the layout puts it.
 void WindowManager::fitAdaptation(const ScreenPtr& s) {
     host::Widget root(s->root);
     auto lookup = [&](const std::string& name) {
-        if (root.getName() == name) return root;
-        return root.getChildByName(name);
+        if (name.empty()) return host::Widget();
+        host::Widget w = root.getName() == name ? root : root.getChildByName(name);
+        if (!w) console_.show("setAdaptInfo: layout '" + s->layoutPath + "' has no widget '" + name + "'");
+        return w;
     };
-    if (!s->adaptBackground.empty()) {
-        host::Widget bg = lookup(s->adaptBackground);
-        if (bg) {
-            bg.setSize(director_.getWinSize());
-        } else {
-            console_.show("setAdaptInfo: layout '" + s->layoutPath + "' has no widget '" + s->adaptBackground + "'");
-        }
+    const host::Size win = director_.getWinSize();
+    host::Widget bg = lookup(s->adaptBackground);
+    host::Widget content = lookup(s->adaptContent);
+    if (bg) {
+        bg.setSize(win);
+        const host::Point a = bg.getAnchorPoint();
+        placeAnchorAt(bg, {a.x * win.width, a.y * win.height});
     }
-    if (!s->adaptContent.empty() && !lookup(s->adaptContent))
-        console_.show("setAdaptInfo: layout '" + s->layoutPath + "' has no widget '" + s->adaptContent + "'");
+    const host::Size design = root.getSize();
+    if (content && content != bg && design.width > 0 && design.height > 0) {
+        const host::Point at = anchorInWindow(content);
+        placeAnchorAt(content, {at.x + (win.width - design.width) / 2, at.y + (win.height - design.height) / 2});
+    }
 }
 
 void WindowManager::destroy(const ScreenPtr& s) {

@@ -36,6 +36,14 @@ struct TableStore {
     std::uint32_t keySlot = 0;  // the first column's key, by which getMapData indexes rows
     // Writes to that field; a built index is stale once this moves on.
     std::uint64_t keyFieldWrites = 0;
+
+    std::string name;           // the file under data/, for what is said about its rows
+    bool numberNoted = false;   // a word read as a number was logged (once per read of the table)
+
+    // The line of the file a row starts on, counted from 1 as an editor counts them.
+    [[nodiscard]] std::size_t lineOf(std::size_t lineStart) const {
+        return 1 + static_cast<std::size_t>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(lineStart), '\n'));
+    }
 };
 
 namespace {
@@ -136,6 +144,7 @@ public:
         removeCr(text);
         auto store = std::make_shared<TableStore>();
         store->text = std::move(text);
+        store->name = name_;
         store_ = store.get();
         store->starts.reserve(store->text.size() / 4 + 16);
         const std::string_view all(store->text);
@@ -162,6 +171,7 @@ private:
     void header(std::string_view line) {
         TableStore& t = *store_;
         splitFields(line, fields_);
+        columnNames_.assign(fields_.begin(), fields_.end());
         for (std::string_view field : fields_) {
             std::string key = columnKey(field);
             auto [it, added] = t.slotOf.try_emplace(key, static_cast<std::uint32_t>(t.slotKeys.size()));
@@ -190,13 +200,27 @@ private:
         });
         if (closed < t.columns) t.starts.push_back(static_cast<std::uint32_t>(line.size() + 1));
         const auto fields = static_cast<std::uint32_t>(t.starts.size() - first - 1);
+        if (fields < t.columns && !shortNoted_) noteShortRow(line, lineStart, fields);
         t.rows.emplace_back(store_, lineStart, first, fields);
+    }
+
+    // Once per read of the table: a designer who left cells out hears of it, the first such row
+    // named; the cells left out read as absent.
+    void noteShortRow(std::string_view line, std::size_t lineStart, std::uint32_t fields) {
+        shortNoted_ = true;
+        const std::string_view key = line.substr(0, line.find('\t'));
+        host::console().show("data/" + name_ + " line " + std::to_string(store_->lineOf(lineStart)) + " (row " +
+                             std::string(key) + "): " + std::to_string(fields) + " cells where the header has " +
+                             std::to_string(store_->columns) + "; column " + columnNames_[fields] +
+                             " and those after it read as absent");
     }
 
     const std::string& name_;
     std::size_t maxLine_;
     TableStore* store_ = nullptr;
     std::vector<std::string_view> fields_;
+    std::vector<std::string> columnNames_;
+    bool shortNoted_ = false;
 };
 
 // global.dat: the CR stays on its line for the length rule, the first two counted lines are
@@ -294,7 +318,16 @@ std::optional<std::string_view> Row::find(std::string_view key) const {
 std::optional<double> Row::number(std::string_view key) const {
     std::optional<std::string_view> v = find(key);
     if (!v) return std::nullopt;
-    return toNumber(*v);
+    std::optional<double> n = toNumber(*v);
+    // An empty cell is a number left out; a word where a number is read is a slip, said once
+    // per read of the table.
+    if (!n && store_ && !store_->numberNoted && v->find_first_not_of(" \t") != std::string_view::npos) {
+        store_->numberNoted = true;
+        host::console().show("data/" + store_->name + " line " + std::to_string(store_->lineOf(lineStart_)) + " (row " +
+                             std::string(column(0)) + "): \"" + std::string(*v) + "\" in column " + std::string(key) +
+                             " is not a number; read as none");
+    }
+    return n;
 }
 
 void Row::set(std::string_view key, std::string value) {

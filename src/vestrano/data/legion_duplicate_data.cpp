@@ -10,9 +10,7 @@ namespace {
 
 const Rows& battles() { return GameData::instance().getArrayData("legionduplicatebattles.dat"); }
 
-std::int64_t whole(const RowPtr& row, const char* column) {
-    return static_cast<std::int64_t>(row->number(column).value_or(0));
-}
+std::int64_t whole(const RowPtr& row, const char* column) { return wholeNumberOfText(row->get(column)).value_or(0); }
 
 RowPtr battleRow(std::int64_t battleId) {
     for (const RowPtr& row : battles())

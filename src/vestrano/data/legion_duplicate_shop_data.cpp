@@ -12,12 +12,12 @@ std::vector<std::pair<std::int64_t, Json>> idMembersById(const Json& record, con
     std::vector<std::pair<std::int64_t, Json>> out;
     if (!record.is_object()) return out;
     for (const auto& [key, value] : record.items()) {
-        auto id = toNumber(key);
+        auto id = wholeNumberOfText(key);
         if (!id) {
             cclog(std::string(what) + ": member key is not an id: " + key);
             continue;
         }
-        out.emplace_back(static_cast<std::int64_t>(*id), value);
+        out.emplace_back(*id, value);
     }
     std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     return out;

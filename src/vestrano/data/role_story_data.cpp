@@ -28,7 +28,8 @@ void forEachIdMember(const Json& record, const char* what, Fn fn) {
     for (const auto& [key, value] : record.items()) {
         auto id = toNumber(key);
         if (!id) {
-            cclog(std::string("RoleStoryData:parseData: ") + what + " key is not an id: " + key);
+            std::string line = "RoleStoryData:parseData: ";  // appended: joined with + GCC 12 warns of bogus bounds
+            cclog(line.append(what).append(" key is not an id: ").append(key));
             continue;
         }
         fn(static_cast<std::int64_t>(*id), value);

@@ -49,11 +49,6 @@ void keepNewest(ChatPool& pool, std::size_t keep) {
     if (pool.size() > keep) pool.erase(pool.begin(), pool.begin() + static_cast<std::ptrdiff_t>(pool.size() - keep));
 }
 
-std::optional<std::int64_t> wholeNumber(const Json& value) {
-    auto n = jsonNumber(value);
-    if (!n || std::abs(*n) >= 9e15) return std::nullopt;
-    return static_cast<std::int64_t>(*n);
-}
 std::int64_t wholeField(const Json& element, const char* key) { return wholeNumber(field(element, key)).value_or(0); }
 
 using ElementFn = std::function<void(const std::string& key, const Json& element)>;

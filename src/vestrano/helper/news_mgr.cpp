@@ -37,10 +37,7 @@ void stopTimerOf(NewsManagerState& s) {
 }
 
 double number(const Json& element, const char* key) { return jsonNumber(field(element, key)).value_or(0); }
-std::int64_t whole(const Json& element, const char* key) {
-    const double n = number(element, key);
-    return std::abs(n) < 9e15 ? static_cast<std::int64_t>(n) : 0;
-}
+std::int64_t whole(const Json& element, const char* key) { return wholeNumber(field(element, key)).value_or(0); }
 
 std::string text(const char* key) { return getLocalString(key); }
 std::string text(const char* key, double amount) { return formatText(getLocalString(key), {amount}); }

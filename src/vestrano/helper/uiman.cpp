@@ -57,7 +57,23 @@ void UiMan::sweep(List& list) {
     list.sizeAtSweep = list.entries.size();
 }
 
-void UiMan::registerMessage(std::string_view msg, Owner owner, Callback callback) {
+const std::vector<UiMan::Msg>& UiMan::allMessages() {
+    static const std::vector<Msg> all = {
+#define VESTRANO_UIMAN_MSG_VALUE(name, text) MSG::name,
+        VESTRANO_UIMAN_MESSAGES(VESTRANO_UIMAN_MSG_VALUE)
+#undef VESTRANO_UIMAN_MSG_VALUE
+    };
+    return all;
+}
+
+std::optional<BusMsg> BusMsg::fromText(std::string_view text) {
+    for (const BusMsg& m : UiMan::allMessages())
+        if (text == m.text()) return m;
+    return std::nullopt;
+}
+
+void UiMan::registerMessage(Msg message, Owner owner, Callback callback) {
+    const std::string_view msg = message.text();
     auto& lists = instance().lists_;
     auto it = lists.find(msg);
     if (it == lists.end()) it = lists.emplace(std::string(msg), List{}).first;
@@ -72,7 +88,8 @@ void UiMan::registerMessage(std::string_view msg, Owner owner, Callback callback
     list.entries.push_back(Entry{std::move(ref), std::move(callback), seq, false});
 }
 
-void UiMan::unregisterMessage(std::string_view msg, Owner owner) {
+void UiMan::unregisterMessage(Msg message, Owner owner) {
+    const std::string_view msg = message.text();
     auto& lists = instance().lists_;
     auto it = lists.find(msg);
     if (it == lists.end()) return;
@@ -89,7 +106,8 @@ void UiMan::unregisterMessage(std::string_view msg, Owner owner) {
     list.byOwner.erase(first);
 }
 
-void UiMan::sendMessage(std::string_view msg, const Json& param) {
+void UiMan::sendMessage(Msg message, const Json& param) {
+    const std::string_view msg = message.text();
     auto& lists = instance().lists_;
     auto it = lists.find(msg);
     if (it == lists.end()) return;
@@ -111,6 +129,50 @@ std::size_t UiMan::liveSubscriptions() {
     for (const auto& [msg, list] : instance().lists_)
         for (const auto& e : list.entries) n += !e.removed && e.owner.alive() ? 1 : 0;
     return n;
+}
+
+}  // namespace vestrano
+
+namespace vestrano {
+
+namespace {
+std::string flightKey(std::string_view module, std::string_view key) {
+    std::string k(module);
+    k.append(" ").append(key);
+    return k;
+}
+}  // namespace
+
+LifeRef UiMan::systemRef() { return exists() ? instance().system_.ref() : LifeRef(); }
+
+std::vector<std::shared_ptr<ScreenBase>> UiMan::openScreens() {
+    std::vector<std::shared_ptr<ScreenBase>> out;
+    if (!exists()) return out;
+    auto& screens = instance().screens_;
+    std::erase_if(screens, [](const std::weak_ptr<ScreenBase>& s) { return s.expired(); });
+    for (const auto& s : screens)
+        if (auto live = s.lock()) out.push_back(std::move(live));
+    return out;
+}
+
+void UiMan::addScreen(const std::shared_ptr<ScreenBase>& screen) {
+    auto& screens = instance().screens_;
+    // Destroyed screens leave the list whenever it has doubled: bounded at constant cost.
+    if (screens.size() >= 8 && (screens.size() & (screens.size() - 1)) == 0)
+        std::erase_if(screens, [](const std::weak_ptr<ScreenBase>& s) { return s.expired(); });
+    screens.push_back(screen);
+}
+
+bool UiMan::inFlight(std::string_view module, std::string_view key) {
+    return exists() && instance().inFlight_.count(flightKey(module, key)) > 0;
+}
+
+bool UiMan::markInFlight(std::string_view module, std::string_view key) {
+    return instance().inFlight_.insert(flightKey(module, key)).second;
+}
+
+void UiMan::clearInFlight(std::string_view module, std::string_view key) {
+    if (exists()) instance().inFlight_.erase(flightKey(module, key));
 }
 
 }  // namespace vestrano

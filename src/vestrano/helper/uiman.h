@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -243,6 +245,31 @@
 
 namespace vestrano {
 
+class ScreenBase;
+
+// A message of the bus. Made only from the table (`UiMan::MSG::UPDATE_ONE_ITEM`), or found in it
+// by its text (`UiMan::Msg::fromText`, for what comes from outside: scenarios), so a misspelt
+// name does not compile.
+class BusMsg {
+public:
+    [[nodiscard]] constexpr const char* text() const { return text_; }
+    // Its text wherever a text is wanted (a log line, a record); the other way round there is
+    // only the table.
+    constexpr operator const char*() const { return text_; }  // NOLINT: a message reads as its text
+    [[nodiscard]] constexpr bool operator==(const BusMsg& other) const {
+        return std::string_view(text_) == std::string_view(other.text_);
+    }
+    // A callback's message text against the table's (`msg == UiMan::MSG::UPDTAE_LB_FLAG`).
+    [[nodiscard]] friend constexpr bool operator==(const BusMsg& m, std::string_view text) { return text == m.text_; }
+    // The table's message with this text, or none.
+    [[nodiscard]] static std::optional<BusMsg> fromText(std::string_view text);
+
+private:
+    friend class UiMan;
+    constexpr explicit BusMsg(const char* text) : text_(text) {}
+    const char* text_;
+};
+
 class UiMan {
 public:
     static constexpr const char* kModulePath = "vestrano/helper/uiman";
@@ -253,13 +280,17 @@ public:
     // dropped, so a reload that frees a module's state cannot leave a callback into it.
     using Owner = const Lifetime&;
     using Callback = std::function<void(const std::string& msg, const Json& param)>;
+    using Msg = BusMsg;
 
-    // The message names. A compile-time table: writing one does not compile.
+    // The message names. A compile-time table: writing one does not compile, and nothing but
+    // its members is a message.
     struct MSG {
-#define VESTRANO_UIMAN_MSG_MEMBER(name, text) static constexpr const char* name = text;
+#define VESTRANO_UIMAN_MSG_MEMBER(name, text) static constexpr Msg name{text};
         VESTRANO_UIMAN_MESSAGES(VESTRANO_UIMAN_MSG_MEMBER)
 #undef VESTRANO_UIMAN_MSG_MEMBER
     };
+    // Every message of the table, in its order.
+    [[nodiscard]] static const std::vector<Msg>& allMessages();
 
     // Keeps an existing instance (and its subscribers) over a reload.
     static void load();
@@ -277,17 +308,31 @@ public:
     static bool isPanelPresent(std::string_view name);
 
     // Appends a live entry; the same owner and message twice gives two entries.
-    static void registerMessage(std::string_view msg, Owner owner, Callback callback);
+    static void registerMessage(Msg msg, Owner owner, Callback callback);
     // Removes the first live entry of `owner` for `msg`; anything unknown is ignored.
-    static void unregisterMessage(std::string_view msg, Owner owner);
+    static void unregisterMessage(Msg msg, Owner owner);
     // Calls every live subscriber of `msg` with (msg, param), in registration order, on a copy
     // of the list taken now: an entry added during the send is first called by the next send,
     // one removed during the send is still called later in this send. An error in a callback
     // ends the send and goes on to the caller.
-    static void sendMessage(std::string_view msg, const Json& param = Json());
+    static void sendMessage(Msg msg, const Json& param = Json());
     // Entries whose owner is still alive, over every message (what a closed screen must not
     // leave behind).
     [[nodiscard]] static std::size_t liveSubscriptions();
+
+    // ---- what the screen base keeps for the whole system ----
+    // Up from the first start-up until the system is torn down (a second start-up keeps it):
+    // a reply that arrives after that has no player state to apply to.
+    [[nodiscard]] static LifeRef systemRef();
+    // The screens opened and not yet destroyed, oldest first (`Screen<T>::current()`).
+    [[nodiscard]] static std::vector<std::shared_ptr<ScreenBase>> openScreens();
+    static void addScreen(const std::shared_ptr<ScreenBase>& screen);
+    // Requests in flight, by module and key: a screen closed and opened again, or its module
+    // loaded again, still cannot send a second claim before the first one's reply.
+    [[nodiscard]] static bool inFlight(std::string_view module, std::string_view key);
+    // False (nothing marked) when that key is in flight already.
+    static bool markInFlight(std::string_view module, std::string_view key);
+    static void clearInFlight(std::string_view module, std::string_view key);
 
 private:
     struct Entry {
@@ -318,6 +363,9 @@ private:
     };
     static void sweep(List& list);
     std::map<std::string, List, std::less<>> lists_;
+    Lifetime system_;
+    std::vector<std::weak_ptr<ScreenBase>> screens_;
+    std::set<std::string, std::less<>> inFlight_;  // "module key"
 };
 
 }  // namespace vestrano

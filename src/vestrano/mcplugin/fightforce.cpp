@@ -1,9 +1,12 @@
 #include "vestrano/mcplugin/fightforce.h"
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "host/director.h"
 #include "host/host.h"
+#include "host/objects.h"
 #include "host/player.h"
 #include "vestrano/helper/basic.h"
 #include "vestrano/module.h"
@@ -13,6 +16,8 @@ namespace vestrano {
 
 namespace {
 
+host::WidgetPtr lineLabel(const std::string& text, double x, double y, host::Color colour);
+
 class FightForceScreen : public Screen<FightForceScreen, FightForce> {
 public:
     static constexpr ScreenDecl kScreen{"fight-force-vst", "panel/zhan_tips_panel.json", "", "", ZUQ_SHOW::NORMAL, 0,
@@ -20,22 +25,46 @@ public:
 
 private:
     void onInit() override {
-        FightForce& self = FightForce::instance();
-        self.widget = root().widget();
-        auto background = bind<host::ui::ImageView>("zhan_tips_img");
-        auto total = bind<host::ui::Label>("player_num_tx");
-        self.rootImg = background.widget();
-        self.totalForecTx = total.widget();
-        background.setScale9Enabled(true);
-        const double width = background.getSize().width;
-        background.setPosition(width / 2, host::director().getWinSize().height - 100);
-        background.setSize({width, FightForce::kMinHeight});
-        total.setText(std::to_string(host::player().getPlayerFightForce()));
-        const host::Point at = total.getPosition();
+        background_ = bind<host::ui::ImageView>("zhan_tips_img");
+        total_ = bind<host::ui::Label>("player_num_tx");
+        background_.setScale9Enabled(true);
+        const double width = background_.getSize().width;
+        background_.setPosition(width / 2, host::director().getWinSize().height - 100);
+        background_.setSize({width, FightForce::kMinHeight});
+        total_.setText(std::to_string(host::player().getPlayerFightForce()));
+        const host::Point at = total_.getPosition();
         cclog("fight force label at " + numberText(at.x) + ", " + numberText(at.y));
-        self.getRoleObject();
-        self.InitRoleFightForce();
+        collectFieldedHeroes();
+        addHeroLines();
     }
+
+    // The fielded heroes of the host's role objects 1 to 10; the tip grows a line for each.
+    void collectFieldedHeroes() {
+        roleInfo_.clear();
+        for (int i = 1; i <= FightForce::kRoleObjects; ++i) {
+            auto role = host::objects().GetNewRoleObject(i);
+            if (role && role->IsAssigned()) roleInfo_.push_back(role);
+        }
+        const host::Size size = background_.getSize();
+        background_.setSize({size.width, size.height + FightForce::kLineHeight * static_cast<double>(roleInfo_.size())});
+    }
+
+    void addHeroLines() {
+        const double top = total_.getPosition().y;
+        for (std::size_t i = 0; i < roleInfo_.size(); ++i) {
+            const auto& role = roleInfo_[i];
+            const double y = top - 20 - FightForce::kLineHeight * static_cast<double>(i + 1);
+            host::WidgetPtr line = host::Widget::create(host::WidgetKind::Layout, "role_line");
+            host::Widget container(line);
+            container.addChild(host::Widget(lineLabel(role->GetRoleName(), 70, y, role->GetRoleNameColor())));
+            container.addChild(host::Widget(lineLabel(std::to_string(role->GetFightForce()), 198, y, role->GetRoleNameColor())));
+            background_.addChild(host::ui::Node(container));
+        }
+    }
+
+    host::ui::ImageView background_;
+    host::ui::Label total_;
+    std::vector<std::shared_ptr<host::RoleObject>> roleInfo_;
 };
 
 host::WidgetPtr lineLabel(const std::string& text, double x, double y, host::Color colour) {
@@ -56,38 +85,12 @@ void FightForce::load() { ModuleState<FightForce>::create(); }
 FightForce& FightForce::instance() { return ModuleState<FightForce>::instance(); }
 
 void FightForce::createPanel() {
-    FightForce& self = instance();
-    auto screen = FightForceScreen::open();
-    if (screen) self.sceneObj = screen->sceneObject();
+    instance();  // raises when the module is not loaded, before anything is built
+    FightForceScreen::open();
 }
 
 void FightForce::closePanel() {
-    const FightForce& self = instance();
-    if (self.sceneObj) host::windows().HideObject(self.sceneObj, static_cast<int>(ZUQ_HIDE::HIDE_NORMAL));
-}
-
-void FightForce::getRoleObject() {
-    roleInfo.clear();
-    for (int i = 1; i <= kRoleObjects; ++i) {
-        auto role = host::objects().GetNewRoleObject(i);
-        if (role && role->IsAssigned()) roleInfo.push_back(role);
-    }
-    rolecount = static_cast<int>(roleInfo.size());
-    const host::Size size = rootImg.getSize();
-    rootImg.setSize({size.width, size.height + kLineHeight * rolecount});
-}
-
-void FightForce::InitRoleFightForce() {
-    const double top = totalForecTx.getPosition().y;
-    for (std::size_t i = 0; i < roleInfo.size(); ++i) {
-        const auto& role = roleInfo[i];
-        const double y = top - 20 - kLineHeight * static_cast<double>(i + 1);
-        host::WidgetPtr line = host::Widget::create(host::WidgetKind::Layout, "role_line");
-        host::Widget container(line);
-        container.addChild(host::Widget(lineLabel(role->GetRoleName(), 70, y, role->GetRoleNameColor())));
-        container.addChild(host::Widget(lineLabel(std::to_string(role->GetFightForce()), 198, y, role->GetRoleNameColor())));
-        rootImg.addChild(container);
-    }
+    if (auto s = FightForceScreen::current()) UiMan::hide(s->sceneObject(), ZUQ_HIDE::HIDE_NORMAL);
 }
 
 }  // namespace vestrano

@@ -17,6 +17,14 @@ namespace {
 
 namespace act = host::actions;
 
+// The change as the atlas shows it: ":" (its sign glyph) then the digits. Built by appending:
+// GCC 12 warns of a bogus overflow for a literal joined to a temporary text.
+std::string gain(std::int64_t amount) {
+    std::string text = ":";
+    text += std::to_string(amount);
+    return text;
+}
+
 host::Widget atlas(host::Widget parent, const char* name, const char* image, double w, double h) {
     host::WidgetPtr node = host::Widget::create(host::WidgetKind::LabelAtlas, name);
     host::Widget a(node);
@@ -102,13 +110,13 @@ void FightForceFlowText::tick(std::int64_t before, std::int64_t now, double dt) 
     if (remaining <= 0) return finish(before, now);
     const double f = 1 - remaining / kCountSeconds;
     const auto d = clampedAmount(static_cast<double>(change(before, now)) * f);
-    (now > before ? add : reduce).setStringValue(":" + std::to_string(d));
+    (now > before ? add : reduce).setStringValue(gain(d));
     base.setStringValue(std::to_string(now > before ? addSaturated(before, d) : subSaturated(before, d)));
 }
 
 void FightForceFlowText::finish(std::int64_t before, std::int64_t now) {
     base.setStringValue(std::to_string(now));
-    (now > before ? add : reduce).setStringValue(":" + std::to_string(change(before, now)));
+    (now > before ? add : reduce).setStringValue(gain(change(before, now)));
     stopTimer();
 }
 

@@ -14,6 +14,8 @@
 #include "vestrano/mcplugin/plugin_frame.h"
 #include "vestrano/module.h"
 #include "vestrano/object/enums.h"
+#include "vestrano/panel/bulletin_board.h"
+#include "vestrano/requiring.h"
 #include "vestrano/seams.h"
 
 namespace vestrano {
@@ -52,7 +54,10 @@ std::function<void()> tapTarget(std::string_view name) {
     if (name == "charge_btn") return seams::RechargePanel_show;
     if (name == "godrole_btn")
         return [] { seams::RoleGiveGodRolePanel_show(static_cast<int>(GIVE_GOD_ROLE_ENTER_TYPE::CITY)); };
-    return [] { seams::requestSystemReward(0); };
+    return [] {
+        requireModule(BulletinBoard::kModulePath);
+        requestSystemReward(0);
+    };
 }
 
 // The visible tray buttons in tray order.

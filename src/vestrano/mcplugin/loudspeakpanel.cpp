@@ -25,8 +25,9 @@ struct Parts {
 };
 
 std::optional<Parts> partsOf(const host::Widget& marquee) {
-    Parts p{host::ui::Label(marquee.getChildByName("name_tx")), host::ui::ScrollView(marquee.getChildByName("content_sv")),
-            host::ui::Label(marquee.getChildByName("say_tx"))};
+    Parts p{host::ui::as<host::ui::Label>(marquee.getChildByName("name_tx")),
+            host::ui::as<host::ui::ScrollView>(marquee.getChildByName("content_sv")),
+            host::ui::as<host::ui::Label>(marquee.getChildByName("say_tx"))};
     if (!p.name || !p.window || !p.text) return std::nullopt;
     return p;
 }

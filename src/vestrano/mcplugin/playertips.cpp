@@ -15,6 +15,7 @@
 #include "vestrano/object/role.h"
 #include "vestrano/panel/input_player_name_panel.h"
 #include "vestrano/panel/screen.h"
+#include "vestrano/panel/setting.h"
 #include "vestrano/requiring.h"
 #include "vestrano/seams.h"
 
@@ -72,16 +73,17 @@ private:
         button("bug_send_btn",
                [] { GameController::showPrompts(getLocalString("E_STR_CHAT_LEGION_CHAT_NOT_OPEN"), COLOR_TYPE::GREEN); });
         button("cdkey_btn", [] { seams::genExchangeCDKeyPanel(); });
-        button("setting_btn", [] { seams::genSettingPanel(); });
+        button("setting_btn", [] {
+            requireModule(SettingPanel::kModulePath);
+            genSettingPanel();
+        });
         fill();
     }
 
     void onShow() override { fill(); }
 
     void button(const char* name, std::function<void()> fn) {
-        auto b = bind<host::ui::Button>(name);
-        GameController::addButtonSound(b.widget(), BUTTON_SOUND_TYPE::CLICK_EFFECT);
-        onTap(b, std::move(fn));
+        onTap(bind<host::ui::Button>(name), std::move(fn), BUTTON_SOUND_TYPE::CLICK_EFFECT);
     }
 
     void fill() {
@@ -128,14 +130,12 @@ void PlayerTips::load() { ModuleState<PlayerTips>::create(); }
 PlayerTips& PlayerTips::instance() { return ModuleState<PlayerTips>::instance(); }
 
 void PlayerTips::createPanel() {
-    PlayerTips& self = instance();
-    auto screen = PlayerTipsScreen::open();
-    if (screen) self.sceneObj = screen->sceneObject();
+    instance();  // raises when the module is not loaded, before anything is built
+    PlayerTipsScreen::open();
 }
 
 void PlayerTips::closePanel() {
-    const PlayerTips& self = instance();
-    if (self.sceneObj) UiMan::hide(self.sceneObj, ZUQ_HIDE::HIDE_NORMAL);
+    if (auto s = PlayerTipsScreen::current()) UiMan::hide(s->sceneObject(), ZUQ_HIDE::HIDE_NORMAL);
 }
 
 std::int64_t getPlayerLevelUpExp(std::int64_t level) {

@@ -22,9 +22,6 @@ public:
     static void createPanel();
     // Hides the pop-up last opened with the normal hide.
     static void closePanel();
-
-    // The scene object of the pop-up last opened.
-    host::SceneObject sceneObj;
 };
 
 // The experience span of a level: Xp of the level.dat row of `level` minus Xp of the row of

@@ -10,6 +10,7 @@
 #include "vestrano/mcplugin/playertips.h"
 #include "vestrano/module.h"
 #include "vestrano/object/role.h"
+#include "vestrano/panel/cell_list.h"
 #include "vestrano/panel/screen.h"
 
 namespace vestrano {
@@ -23,53 +24,28 @@ public:
 
 private:
     void onInit() override {
-        SelectHeadPanel& self = SelectHeadPanel::instance();
-        self.root = root().widget();
-        auto background = bind<host::ui::ImageView>("select_head_bg_img");
-        grid_ = bind<host::ui::ScrollView>("main_bg_img/role_sv");
-        onTap(background, [this] { close(); });
-        update();
-    }
-
-    void onDestroy() override {
-        SelectHeadPanel& self = SelectHeadPanel::instance();
-        if (self.sceneObj == sceneObject()) {
-            self.sceneObj = {};
-            self.root = {};
-        }
-    }
-
-    void update() {
-        grid_.setClippingEnabled(true);
-        grid_.removeAllChildren();
-        grid_.setDirection(host::ScrollDirection::Vertical);
-        grid_.setTouchEnabled(true);
-        const std::string frame = leadHeroFrameUrl();
-        const std::vector<std::int64_t> ids = SelectHeadPanel::offeredIds();
-        const int rows = static_cast<int>((ids.size() + SelectHeadPanel::kPerRow - 1) / SelectHeadPanel::kPerRow);
+        onTap(bind<host::ui::ImageView>("select_head_bg_img"), [this] { close(); });
+        auto grid = bind<host::ui::ScrollView>("main_bg_img/role_sv");
+        grid.setClippingEnabled(true);
+        grid.setDirection(host::ScrollDirection::Vertical);
+        grid.setTouchEnabled(true);
+        grid.getInnerContainer().removeAllChildren();
         // Rows beyond the view grow the grid upwards, so every portrait can be scrolled to.
-        const double extra = std::max(0, rows - SelectHeadPanel::kRowsInView) * SelectHeadPanel::kRowHeight;
-        const host::Size view = grid_.getSize();
-        grid_.setInnerContainerSize({view.width, view.height + extra});
-        for (std::size_t n = 0; n < ids.size(); ++n) addCell(ids[n], n, frame, extra);
-        grid_.jumpToTop();
-    }
-
-    void addCell(std::int64_t rid, std::size_t n, const std::string& frame, double extra) {
-        host::WidgetPtr cell = host::windows().createWidgetByName(SelectHeadPanel::kCellLayout);
-        if (!cell) return;
-        host::Widget root(cell);
-        host::ui::ImageView photo(root.getChildByName("photo_ico", host::WidgetKind::ImageView));
-        host::ui::ImageView portrait(photo.widget().getChildByName("role_ico", host::WidgetKind::ImageView));
-        photo.loadTexture(frame);
-        portrait.loadTexture(Role::getResourceByIdAndResType(rid, RESOURCE_TYPE::ICON));
-        photo.setTouchEnabled(true);
-        onTap(photo, [this, rid] { choose(rid); });
-        const auto column = static_cast<double>(n % SelectHeadPanel::kPerRow);
-        const auto row = static_cast<double>(n / SelectHeadPanel::kPerRow);
-        root.setPosition(column * SelectHeadPanel::kCellWidth + SelectHeadPanel::kFirstX,
-                         SelectHeadPanel::kFirstY + extra - SelectHeadPanel::kRowHeight * row);
-        grid_.addChild(host::ui::Node(root));
+        CellList<std::int64_t>::Options placed;
+        placed.grid = CellGrid{SelectHeadPanel::kPerRow, SelectHeadPanel::kCellWidth, SelectHeadPanel::kRowHeight,
+                               SelectHeadPanel::kFirstX, SelectHeadPanel::kFirstY, SelectHeadPanel::kRowsInView};
+        portraits_ = CellList<std::int64_t>(
+            *this, grid, {CellSource::layout(SelectHeadPanel::kCellLayout)},
+            [this, frame = leadHeroFrameUrl()](Cell& cell, std::int64_t rid, std::size_t) {
+                auto photo = cell.bind<host::ui::ImageView>("photo_ico");
+                photo.loadTexture(frame);
+                cell.bind<host::ui::ImageView>("photo_ico/role_ico")
+                    .loadTexture(Role::getResourceByIdAndResType(rid, RESOURCE_TYPE::ICON));
+                photo.setTouchEnabled(true);
+                cell.onTap(photo, [this, rid] { choose(rid); });
+            },
+            placed);
+        portraits_.setRows(SelectHeadPanel::offeredIds());
     }
 
     // One request at a time: a second tap while the first is on its way sends nothing.
@@ -84,7 +60,7 @@ private:
         request(std::move(r));
     }
 
-    host::ui::ScrollView grid_;
+    CellList<std::int64_t> portraits_;
 };
 
 }  // namespace
@@ -96,15 +72,11 @@ SelectHeadPanel& SelectHeadPanel::instance() { return ModuleState<SelectHeadPane
 void SelectHeadPanel::open() { show(); }
 
 void SelectHeadPanel::show() {
-    SelectHeadPanel& self = instance();
-    auto screen = SelectHeadScreen::open();
-    if (screen) self.sceneObj = screen->sceneObject();
+    instance();  // raises when the module is not loaded, before anything is built
+    SelectHeadScreen::open();
 }
 
-void SelectHeadPanel::close() {
-    const SelectHeadPanel& self = instance();
-    if (self.sceneObj) UiMan::hide(self.sceneObj, ZUQ_HIDE::SMART_HIDE);
-}
+void SelectHeadPanel::close() { SelectHeadScreen::closeAll(); }
 
 std::vector<std::int64_t> SelectHeadPanel::offeredIds() {
     std::vector<std::int64_t> ids;

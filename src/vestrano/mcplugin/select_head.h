@@ -31,10 +31,6 @@ public:
 
     // The ids offered, in grid order.
     static std::vector<std::int64_t> offeredIds();
-
-    // Both cleared when the pop-up is destroyed.
-    host::SceneObject sceneObj;
-    host::Widget root;
 };
 
 }  // namespace vestrano

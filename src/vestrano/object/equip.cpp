@@ -1,6 +1,7 @@
 #include "vestrano/object/equip.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "host/entries.h"
@@ -66,9 +67,9 @@ std::vector<double> classLimitOf(const Row& row) {
 
 void Equip::load() {
     host::entries().add("getEquipAttrById", [](const Json& args) {
-        const auto eid = jsonNumber(args.is_array() && !args.empty() ? args[0] : Json());
+        const auto eid = wholeNumber(args.is_array() && !args.empty() ? args[0] : Json());
         const std::string attr = args.is_array() && args.size() > 1 ? textOf(args[1]) : std::string();
-        auto piece = eid ? findById(static_cast<std::int64_t>(*eid)) : std::nullopt;
+        auto piece = eid ? findById(*eid) : std::nullopt;
         return Json(piece ? piece->calculateAttrByType(attr) : 0);
     });
 }
@@ -160,9 +161,9 @@ std::map<int, std::int64_t> Equip::getGemsID() const {
     }
     if (!list.is_object()) return gems;
     for (const auto& [hole, gem] : list.items()) {
-        auto n = toNumber(hole);
+        auto n = wholeNumberOfText(hole);
         auto gid = jsonNumber(gem);
-        if (n && gid) gems[static_cast<int>(*n)] = clampedAmount(*gid);
+        if (n && *n >= INT_MIN && *n <= INT_MAX && gid) gems[static_cast<int>(*n)] = clampedAmount(*gid);
     }
     return gems;
 }

@@ -111,10 +111,7 @@ std::vector<FateStat> parseStats(const Row& fateRow) {
     return out;
 }
 
-std::int64_t wholeOr0(std::string_view text) {
-    auto n = toNumber(text);
-    return n ? static_cast<std::int64_t>(*n) : 0;
-}
+std::int64_t wholeOr0(std::string_view text) { return wholeNumberOfText(text).value_or(0); }
 
 std::vector<std::int64_t> idList(const std::string& text) {
     std::vector<std::int64_t> ids;
@@ -127,7 +124,7 @@ std::vector<std::int64_t> idList(const std::string& text) {
         return ids;
     }
     auto add = [&](const Json& v) {
-        if (auto n = jsonNumber(v)) ids.push_back(static_cast<std::int64_t>(*n));
+        if (auto n = wholeNumber(v)) ids.push_back(*n);
     };
     if (list.is_array())
         for (const Json& v : list) add(v);
@@ -163,8 +160,8 @@ void Role::load() {
     ModuleState<FateCache>::createIfAbsent();
     ModuleState<AttrCache>::createIfAbsent();
     host::entries().add("getRoleFightForceById", [](const Json& args) {
-        const auto rid = jsonNumber(args.is_array() && !args.empty() ? args[0] : Json());
-        return Json(rid ? getRoleFightForceById(static_cast<std::int64_t>(*rid)) : 0);
+        const auto rid = wholeNumber(args.is_array() && !args.empty() ? args[0] : Json());
+        return Json(rid ? getRoleFightForceById(*rid) : 0);
     });
 }
 
@@ -244,12 +241,12 @@ double Role::getExpPercent() const {
 
 std::int64_t Role::getGodLevel() const { return role->GetGodLevel(); }
 void Role::setGodLevel(const Json& level) const {
-    auto n = jsonNumber(level);
+    auto n = wholeNumber(level);
     if (!n) {
         cclog("Role:setGodLevel: not a number: " + textOf(level));
         return;
     }
-    role->SetGodLevel(static_cast<std::int64_t>(*n));
+    role->SetGodLevel(*n);
     heroesChanged();
 }
 std::int64_t Role::getStrengthLevel() const { return role->GetStrengthLv(); }
@@ -276,7 +273,7 @@ double Role::getGrouthMax() const {
 
 std::int64_t Role::getGrouthMaterialId() const {
     RowPtr r = getSoldierData(rowNumber("Soldier", "getGrouthMaterialId"), double(role->GetRoleSoldierLevel()));
-    return r ? static_cast<std::int64_t>(r->number("GrouthMaterial").value_or(0)) : 0;
+    return r ? wholeNumberOfText(r->get("GrouthMaterial")).value_or(0) : 0;
 }
 
 std::int64_t Role::getGrouthAddStat(double growth, std::string_view attr) const {
@@ -405,7 +402,7 @@ std::set<std::string> Role::getAllHelperRolesOriginId() {
     for (int slot = 1; slot <= 8; ++slot) {
         const Json& id = team.is_array() ? (std::size_t(slot) <= team.size() ? team[std::size_t(slot - 1)] : Json())
                                          : field(team, std::to_string(slot));
-        if (auto rid = jsonNumber(id); rid && *rid > 0) addOrigin(out, static_cast<std::int64_t>(*rid));
+        if (auto rid = wholeNumber(id); rid && *rid > 0) addOrigin(out, *rid);
     }
     return out;
 }
@@ -416,10 +413,10 @@ const std::vector<Fate>& Role::getFateData(std::int64_t rid) {
     if (fresh) {
         if (RowPtr hero = getDataById(double(rid))) {
             for (const std::string& idText : splitAt(hero->get("FateIdGroup"), ',')) {
-                auto fateId = toNumber(idText);
-                RowPtr fate = fateId ? getFadeDataById(static_cast<std::int64_t>(*fateId)) : nullptr;
+                auto fateId = wholeNumberOfText(idText);
+                RowPtr fate = fateId ? getFadeDataById(*fateId) : nullptr;
                 if (!fate) continue;
-                list.push_back({static_cast<std::int64_t>(*fateId), wholeOr0(fate->get("FateRid")), false,
+                list.push_back({*fateId, wholeOr0(fate->get("FateRid")), false,
                                 parseStats(*fate)});
             }
         }
@@ -460,9 +457,9 @@ const std::vector<Fate>& Role::getAsHelpFateData(std::int64_t rid) {
 std::int64_t Role::getPieceCount(std::int64_t rid) {
     RowPtr hero = GameData::instance().getMapData("role.dat").find(std::to_string(rid));
     if (!hero) return 0;
-    auto debris = hero->number("RoleDebris");
+    auto debris = wholeNumberOfText(hero->get("RoleDebris"));
     if (!debris) return 0;
-    auto material = Material::findById(static_cast<std::int64_t>(*debris));
+    auto material = Material::findById(*debris);
     return material ? material->getCount() : 0;
 }
 

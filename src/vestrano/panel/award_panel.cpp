@@ -8,6 +8,7 @@
 #include "vestrano/helper/basic.h"
 #include "vestrano/helper/game_controller.h"
 #include "vestrano/module.h"
+#include "vestrano/panel/cell_list.h"
 #include "vestrano/panel/screen.h"
 #include "vestrano/panel/tips/item_tips.h"
 #include "vestrano/requiring.h"
@@ -32,7 +33,6 @@ public:
 
 private:
     void onInit() override {
-        auto know = bind<host::ui::Button>("know_btn");
         auto frame = bind<host::ui::ImageView>("res_photo_ico");
         frame.loadTexture(award_.frameUrl);
         bind<host::ui::ImageView>("res_photo_ico/res_ico").loadTexture(award_.icon);
@@ -43,11 +43,12 @@ private:
             requireModule(ItemTips::kModulePath);
             showTipsForAward(awardString(award_));
         });
-        GameController::addButtonSound(know.widget(), BUTTON_SOUND_TYPE::CLOSE_EFFECT);
-        onTap(know, [this] {
+        // The callback runs after the close; the base keeps this screen for the whole tap,
+        // however the host destroys it.
+        onTap(bind<host::ui::Button>("know_btn"), [this] {
             close();
             if (callBack_) callBack_();
-        });
+        }, BUTTON_SOUND_TYPE::CLOSE_EFFECT);
     }
 
     Award award_;
@@ -64,33 +65,32 @@ protected:
         auto list = this->template bind<host::ui::ListView>("award_sv");
         list.setClippingEnabled(true);
         list.setDirection(host::ScrollDirection::Horizontal);
-        list.removeAllItems();
-        for (const std::string& str : awards_) {
-            const Award award = UserData::getAward(str);
-            host::WidgetPtr made = host::windows().createWidgetByName(kCellLayout);
-            if (!made) continue;
-            host::ui::Node cell(made);
-            host::Widget photo = cell.widget().requireChild("res_photo_ico");
-            host::ui::ImageView icon(photo.requireChild("res_ico", host::WidgetKind::ImageView));
-            icon.loadTexture(award.icon);
-            icon.setTouchEnabled(true);
-            icon.setAnchorPoint({0, 0});
-            host::ui::Label name(cell.widget().requireChild("res_name_tx", host::WidgetKind::Label));
-            name.setText(award.name);
-            name.setColor(award.color);
-            const std::string count = words_ ? toWordsNumber(static_cast<double>(award.count.value_or(0))) : countText(award);
-            host::ui::Label(cell.widget().requireChild("res_num_tx", host::WidgetKind::Label)).setText(count);
-            this->onTap(icon, [str] { host::uiSvr().showTipsForAward(str); });
-            list.pushBackCustomItem(cell);
-        }
-        list.refreshView();
+        cells_ = CellList<std::string>(*this, list, {CellSource::layout(kCellLayout)},
+                                       [this](Cell& cell, const std::string& str, std::size_t) { fillCell(cell, str); });
+        cells_.setRows(awards_);
         if (awards_.size() == 1) list.setPosition(140, 150);
         else if (awards_.size() == 2) list.setPosition(75, 150);
         return list;
     }
 
+private:
+    void fillCell(Cell& cell, const std::string& str) const {
+        const Award award = UserData::getAward(str);
+        auto icon = cell.bind<host::ui::ImageView>("res_photo_ico/res_ico");
+        icon.loadTexture(award.icon);
+        icon.setTouchEnabled(true);
+        icon.setAnchorPoint({0, 0});
+        auto name = cell.bind<host::ui::Label>("res_name_tx");
+        name.setText(award.name);
+        name.setColor(award.color);
+        const std::string count = words_ ? toWordsNumber(static_cast<double>(award.count.value_or(0))) : countText(award);
+        cell.bind<host::ui::Label>("res_num_tx").setText(count);
+        cell.onTap(icon, [str] { host::uiSvr().showTipsForAward(str); });
+    }
+
     std::vector<std::string> awards_;
     bool words_;
+    CellList<std::string> cells_;
 };
 
 class ShowAwardsScreen : public AwardListScreen<ShowAwardsScreen> {
@@ -109,12 +109,11 @@ private:
         auto info = bind<host::ui::Label>("gain_res_img/info_tx");
         confirm.setTitleText(confirm_);
         cancel.setTitleText(cancel_);
-        for (const auto& b : {confirm, cancel}) GameController::addButtonSound(b.widget(), BUTTON_SOUND_TYPE::CLICK_EFFECT);
         onTap(confirm, [this] {
             if (callBack_) callBack_();
             close();
-        });
-        onTap(cancel, [this] { close(); });
+        }, BUTTON_SOUND_TYPE::CLICK_EFFECT);
+        onTap(cancel, [this] { close(); }, BUTTON_SOUND_TYPE::CLICK_EFFECT);
         onTap(bind<host::ui::ImageView>("gain_res_bg_img"), [this] { close(); });
         info.setText(info_);
         auto list = fillAwards();
@@ -141,9 +140,7 @@ public:
 
 private:
     void onInit() override {
-        auto know = bind<host::ui::Button>("gain_res_img/know_btn");
-        GameController::addButtonSound(know.widget(), BUTTON_SOUND_TYPE::CLICK_EFFECT);
-        onTap(know, [this] { close(); });
+        onTap(bind<host::ui::Button>("gain_res_img/know_btn"), [this] { close(); }, BUTTON_SOUND_TYPE::CLICK_EFFECT);
         bind<host::ui::Label>("gain_res_img/info_tx").setText(info_);
         fillAwards();
     }

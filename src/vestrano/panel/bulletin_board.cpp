@@ -16,6 +16,7 @@
 #include "vestrano/helper/message.h"
 #include "vestrano/lifetime.h"
 #include "vestrano/module.h"
+#include "vestrano/panel/cell_list.h"
 #include "vestrano/panel/screen.h"
 #include "vestrano/seams.h"
 
@@ -23,10 +24,7 @@ namespace vestrano {
 
 namespace {
 
-constexpr const char* kNormalTexture = "uires/ui_3rd/common/bg/frame_33.png";
-constexpr const char* kPressedTexture = "uires/ui_3rd/common/bg/frame_34.png";
-constexpr const char* kNoticeIcon = "uires/ui_3rd/common/function/notice/head_1.png";
-constexpr const char* kNewMark = "uires/ui_3rd/common/function/city/new_tx_ico.png";
+constexpr const char* kCellLayout = "panel/bulletin_board_cell.json";
 
 // The items of a list that may come as an array or as a record keyed "1".."n".
 std::vector<Json> listItems(const Json& list) {
@@ -136,15 +134,13 @@ private:
         list_.setDirection(host::ScrollDirection::Vertical);
         list_.setTouchEnabled(true);
         text_.setClippingEnabled(true);
-        GameController::addButtonSound(claim_.widget(), BUTTON_SOUND_TYPE::CLOSE_EFFECT);
-        onTap(claim_, [this] { claim(); });
-        auto closeBtn = bind<host::ui::Button>("close_btn");
-        GameController::addButtonSound(closeBtn.widget(), BUTTON_SOUND_TYPE::CLOSE_EFFECT);
-        onTap(closeBtn, [this] {
-            const int openSignIn = openSignIn_;
+        onTap(claim_, [this] { claim(); }, BUTTON_SOUND_TYPE::CLOSE_EFFECT);
+        onTap(bind<host::ui::Button>("close_btn"), [this] {
             close();
-            if (openSignIn == 1) openSignInWhenReached();
-        });
+            if (openSignIn_ == 1) openSignInWhenReached();
+        }, BUTTON_SOUND_TYPE::CLOSE_EFFECT);
+        notices_ = CellList<Json>(*this, list_, {CellSource::layout(kCellLayout)},
+                                  [this](Cell& cell, const Json& record, std::size_t index) { fillCell(cell, record, index); });
         build();
     }
 
@@ -152,59 +148,34 @@ private:
         tapped_ = BulletinBoard::tappedIds();
         tappedOrder_ = idOrder(decodeStored(GameController::getStringForKey(BulletinBoard::kTappedKey), "tapped ids"));
         claimed_ = BulletinBoard::claimedIds();
-        records_ = listedRecords();
-        list_.removeAllItems();
-        buttons_.clear();
-        marks_.clear();
-        for (std::size_t i = 0; i < records_.size(); ++i) addCell(i);
-        list_.refreshView();
-        list_.jumpToTop();
-        if (!records_.empty()) select(0);
+        selectedRow_.reset();
+        notices_.setRows(listedRecords());
+        if (notices_.size() > 0) select(0);
     }
 
-    void addCell(std::size_t index) {
-        const Json& record = records_[index];
-        host::WidgetPtr cell = host::Widget::create(host::WidgetKind::Layout, "notice_cell");
-        host::Widget(cell).setSize({230, 80});
-        host::WidgetPtr button = host::Widget::create(host::WidgetKind::Button, "notice_btn");
-        host::Widget b(button);
-        b.loadTextures(kNormalTexture, kPressedTexture, "");
-        b.setScale9Enabled(true);
-        b.setCapInsets({60, 20, 3, 3});
-        b.setSize({230, 68});
-        b.setPosition(103, 33);
-        b.setTitleText("          " + textOf(field(record, "Button")));
-        b.setFontSize(24);
-        GameController::addButtonSound(b, BUTTON_SOUND_TYPE::CLICK_EFFECT);
-        host::WidgetPtr icon = host::Widget::create(host::WidgetKind::ImageView, "head_ico");
-        host::Widget(icon).loadTexture(kNoticeIcon);
-        host::Widget(icon).setPosition(-52, 10);
-        host::WidgetPtr mark = host::Widget::create(host::WidgetKind::ImageView, "new_ico");
-        host::Widget(mark).loadTexture(kNewMark);
-        host::Widget(mark).setPosition(104, 20);
-        host::Widget(mark).setVisible(!tapped_.count(idOf(record)));
-        b.addChild(host::Widget(icon));
-        b.addChild(host::Widget(mark));
-        host::Widget(cell).addChild(b);
-        onTap(host::ui::Node(b), [this, index] { select(index); });
-        buttons_.emplace_back(b);
-        marks_.emplace_back(host::Widget(mark));
-        list_.pushBackCustomItem(host::ui::Node(cell));
+    // A notice's button: its caption, its new mark until it is first read, lit while selected.
+    void fillCell(Cell& cell, const Json& record, std::size_t index) {
+        auto button = cell.bind<host::ui::Button>("notice_btn");
+        button.setTitleText("          " + textOf(field(record, "Button")));
+        cell.bind<host::ui::ImageView>("notice_btn/new_ico").setVisible(!tapped_.count(idOf(record)));
+        const bool selected = selectedRow_ == index;
+        button.setBrightStyle(selected ? host::BrightStyle::Highlight : host::BrightStyle::Normal);
+        button.setTouchEnabled(!selected);
+        cell.onTap(button, [this, index] { select(index); }, BUTTON_SOUND_TYPE::CLICK_EFFECT);
     }
 
     void select(std::size_t index) {
-        const Json& record = records_[index];
+        const Json record = notices_.row(index);
         selected_ = idOf(record);
-        marks_[index].setVisible(false);
         text_.removeAllItems();
         if (tapped_.insert(selected_).second) {
             tappedOrder_.push_back(selected_);
             storeTapped(tappedOrder_);
         }
-        for (std::size_t i = 0; i < buttons_.size(); ++i) {
-            buttons_[i].setBrightStyle(i == index ? host::BrightStyle::Highlight : host::BrightStyle::Normal);
-            buttons_[i].setTouchEnabled(i != index);
-        }
+        const std::optional<std::size_t> before = selectedRow_;
+        selectedRow_ = index;
+        if (before) notices_.refresh(*before);
+        notices_.refresh(index);
         showAwards(record);
         showBody(record);
     }
@@ -270,12 +241,11 @@ private:
 
     int openSignIn_;
     host::ui::ListView list_, text_;
+    CellList<Json> notices_;
     host::ui::Button claim_;
     host::ui::ImageView caption_;
     Frame frames_[2];
-    std::vector<Json> records_;
-    std::vector<host::ui::Button> buttons_;
-    std::vector<host::ui::Node> marks_;
+    std::optional<std::size_t> selectedRow_;
     std::set<std::int64_t> tapped_, claimed_;
     std::vector<std::int64_t> tappedOrder_;
     std::int64_t selected_ = 0;

@@ -28,6 +28,7 @@
 #include "vestrano/mcplugin/loudspeakpanel.h"
 #include "vestrano/module.h"
 #include "vestrano/object/material.h"
+#include "vestrano/panel/cell_list.h"
 #include "vestrano/panel/screen.h"
 #include "vestrano/policy/stringtrial.h"
 #include "vestrano/seams.h"
@@ -74,17 +75,6 @@ std::string timeLabel(const std::optional<std::int64_t>& time) {
 
 std::int64_t materialCount(std::int64_t id) { return PlayerCoreData::getMaterialCount(id); }
 
-// Wraps a callback with arguments so it runs only through the screen's guard.
-template <class... A, class Fn>
-std::function<void(A...)> guarded(const std::function<std::function<void()>(std::function<void()>)>& guard, Fn fn) {
-    auto args = std::make_shared<std::tuple<A...>>();
-    std::function<void()> run = guard([fn = std::move(fn), args] { std::apply(fn, *args); });
-    return [args, run](A... a) {
-        *args = std::tuple<A...>(std::move(a)...);
-        run();
-    };
-}
-
 }  // namespace
 
 class ChatMainScreen : public Screen<ChatMainScreen, ChatMainPanel> {
@@ -115,8 +105,16 @@ private:
         list_ = bind<host::ui::ListView>("chat_bg_img/chat_info_sv");
         materialIcon_ = bind<host::ui::ImageView>("chat_bg_img/material_ico");
         materialInfo_ = bind<host::ui::Label>("chat_bg_img/material_info_tx");
-        cloneWithButton_ = bind<host::ui::ImageView>("clone_btn_msg_img");
-        clonePlain_ = bind<host::ui::ImageView>("clone_normal_msg_img");
+        // Newest first, as many as the store keeps: the oldest message (at the bottom) goes.
+        CellList<ChatRecord>::Options rows;
+        rows.choose = [](const ChatRecord& record) -> std::size_t { return eventButtonOf(record) ? 0 : 1; };
+        rows.cap = ChatController::kPoolLimit;
+        rows.everyRow = true;  // a message is as tall as its text
+        messages_ = CellList<ChatRecord>(
+            *this, list_,
+            {CellSource::clone(bind<host::ui::ImageView>("clone_btn_msg_img")),
+             CellSource::clone(bind<host::ui::ImageView>("clone_normal_msg_img"))},
+            [this](Cell& cell, const ChatRecord& record, std::size_t) { fillMessage(cell, record); }, std::move(rows));
         for (std::size_t i = 0; i < kChannels.size(); ++i) {
             const std::string key = kChannels[i];
             channelBtn_[i] = bind<host::ui::Button>("chat_bg_img/" + key + "_btn");
@@ -130,14 +128,13 @@ private:
         shut_ = {-size.width, (state.winSize.height - size.height) / 2};
         body_.setPosition(shut_.x, shut_.y);
         bindHandle();
-        onTap(send_, [this] { onClickSend(); });
+        onTap(send_, [this] { onClickSend(); }, BUTTON_SOUND_TYPE::CLICK_EFFECT);
         GameController::addButtonSound(handle_.widget(), BUTTON_SOUND_TYPE::CLOSE_EFFECT);
-        GameController::addButtonSound(send_.widget(), BUTTON_SOUND_TYPE::CLICK_EFFECT);
-        for (const host::ui::Button& b : channelBtn_) GameController::addButtonSound(b.widget(), BUTTON_SOUND_TYPE::CLICK_EFFECT);
 
         makeEditBox(state.dialogLimit);
         for (std::size_t i = 0; i < kChannels.size(); ++i)
-            onTap(channelBtn_[i], [this, key = std::string(kChannels[i])] { onSelectChannels(key); });
+            onTap(channelBtn_[i], [this, key = std::string(kChannels[i])] { onSelectChannels(key); },
+                  BUTTON_SOUND_TYPE::CLICK_EFFECT);
         list_.setClippingEnabled(true);
         list_.setDirection(host::ScrollDirection::Vertical);
         updateChannelsBtn();
@@ -146,7 +143,6 @@ private:
             updateChatSv();
             updateMaterialInfo();
         });
-        ModuleState<ChatMainPanel>::instance().created = true;
     }
 
     void onShow() override {
@@ -163,8 +159,7 @@ private:
         editBox_.setMaxLength(dialogLimit * 2 + 10);
         editBox_.setFontSize(24);
         editBox_.setFontColor(COLOR_TYPE::BLACK);
-        editBox_.registerScriptEditBoxHandler(guarded<host::EditBoxEvent, host::EditBox>(
-            [this](std::function<void()> fn) { return guard(std::move(fn)); },
+        editBox_.registerScriptEditBoxHandler(guard<host::EditBoxEvent, host::EditBox>(
             [](host::EditBoxEvent event, host::EditBox box) {
                 if (event != host::EditBoxEvent::Ended) return;
                 box.setText(_getFilteredName(box.getText()));
@@ -197,7 +192,7 @@ private:
     void onSelectChannels(const std::string& key) {
         if (key == curChannel_) return;
         curChannel_ = key;
-        list_.removeAllItems();
+        messages_.clear();
         updateChannelsBtn();
         updateMaterialInfo();
         updateChatSv();
@@ -218,9 +213,9 @@ private:
 
     // ---- the list ----
     void updateChatSv() {
-        if (list_.getItems().empty()) loadOldMsg();
+        if (messages_.size() == 0) loadOldMsg();
         loadNewMsg();
-        list_.refreshView();
+        // The list lays its items out from the left; the messages stand at their own x.
         for (const host::Widget& item : list_.getItems()) {
             host::ui::Node node(item);
             node.setPosition(ChatMainPanel::kItemX, node.getPosition().y);
@@ -244,41 +239,39 @@ private:
     }
 
     void addChildMsgItem(const ChatRecord& record) {
-        const EventButton* event = eventButtonOf(record);
-        if (event && record.uid == PlayerCoreData::getUID()) return;  // the player's own event
-        host::WidgetPtr made = (event ? cloneWithButton_ : clonePlain_).widget().clone();
-        host::ui::Node item(made);
-        host::ui::ImageView(item.widget().getChildByName("headpic")).loadTexture(record.headpic);
-        // Labels show text literally; the received text is filtered as the marquee filters it.
-        host::ui::Label content(item.widget().getChildByName("content_tx"));
-        content.setTextAreaSize({ChatMainPanel::kContentWidth, 0});
-        content.setText(_getFilteredName(record.content));
-        host::ui::Label(item.widget().getChildByName("player_name_tx")).setText(record.name + " : ");
-        host::ui::Label(item.widget().getChildByName("player_lv_tx")).setText(std::to_string(record.level));
-        host::ui::Node(item.widget().getChildByName("vip_img")).setVisible(record.vip > 0);
-        host::ui::Label(item.widget().getChildByName("time_tx")).setText(timeLabel(record.time));
-        if (event) dressEventButton(item, *event, record);
-        item.setVisible(true);
-        list_.insertCustomItem(item, 0);
-        // The list holds no more than the store keeps; the oldest item (at the bottom) goes.
-        while (list_.getItems().size() > ChatController::kPoolLimit) list_.removeLastItem();
+        if (eventButtonOf(record) && record.uid == PlayerCoreData::getUID()) return;  // the player's own event
+        messages_.insertFirst(record);
     }
 
-    void dressEventButton(host::ui::Node& item, const EventButton& event, const ChatRecord& record) {
-        host::ui::Button button(item.widget().getChildByName("func_btn"));
-        host::ui::ImageView(item.widget().getChildByName("btn_font_img")).loadTexture(event.caption);
+    void fillMessage(Cell& cell, const ChatRecord& record) {
+        cell.bind<host::ui::ImageView>("headpic").loadTexture(record.headpic);
+        // Labels show text literally; the received text is filtered as the marquee filters it.
+        auto content = cell.bind<host::ui::Label>("content_tx");
+        content.setTextAreaSize({ChatMainPanel::kContentWidth, 0});
+        content.setText(_getFilteredName(record.content));
+        cell.bind<host::ui::Label>("player_name_tx").setText(record.name + " : ");
+        cell.bind<host::ui::Label>("player_lv_tx").setText(std::to_string(record.level));
+        cell.bind<host::ui::Node>("vip_img").setVisible(record.vip > 0);
+        cell.bind<host::ui::Label>("time_tx").setText(timeLabel(record.time));
+        if (const EventButton* event = eventButtonOf(record)) dressEventButton(cell, *event, record);
+    }
+
+    void dressEventButton(Cell& cell, const EventButton& event, const ChatRecord& record) {
+        auto button = cell.bind<host::ui::Button>("func_btn");
+        cell.bind<host::ui::ImageView>("btn_font_img").loadTexture(event.caption);
         button.loadTextureNormal(event.texture);
         host::Widget nine = button.widget();
         nine.setScale9Enabled(true);
         if (event.insets) nine.setCapInsets({20, 20, 2, 2});
         button.setSize({120, 51});
+        button.setVisible(true);
         const std::string kind = event.kind;
         if (kind == "red_bag")
-            onTap(button, [this, button, id = record.id, channel = curChannel_] { openRedBag(button, id, channel); });
+            cell.onTap(button, [this, button, id = record.id, channel = curChannel_] { openRedBag(button, id, channel); });
         else if (kind == "room")
-            onTap(button, [uid = record.uid] { visitRoom(uid); });
+            cell.onTap(button, [uid = record.uid] { visitRoom(uid); });
         else
-            onTap(button, [] { seams::openGoldTreePanel(); });
+            cell.onTap(button, [] { seams::openGoldTreePanel(); });
     }
 
     // ---- guild events ----
@@ -380,9 +373,8 @@ private:
             cclog("chat: no shop row for material " + std::to_string(materialId));
             return;
         }
-        seams::openShopBuyPanel(purchaseParams(materialId, shop),
-                                guarded<std::int64_t, std::int64_t>([this](std::function<void()> fn) { return guard(std::move(fn)); },
-                                                                    [this](std::int64_t shopId, std::int64_t count) { buy(shopId, count); }));
+        seams::openShopBuyPanel(purchaseParams(materialId, shop), guard<std::int64_t, std::int64_t>(
+                                    [this](std::int64_t shopId, std::int64_t count) { buy(shopId, count); }));
     }
 
     // What the quantity dialog shows; a material the player does not hold is described from
@@ -397,7 +389,7 @@ private:
         }
         const RowPtr row = Material::getDataById(materialId);
         const host::Color c = GameController::getCCColor(row ? row->get("Color") : std::string());
-        p.update({{"name", row ? getLocalString(row->get("Name")) : std::string()},
+        p.update({{"name", row ? row->get("Name") : std::string()},
                   {"color", Json::array({c.r, c.g, c.b})},
                   {"count", 0},
                   {"icon", row ? "uires/ui_3rd/icon/" + row->get("Url") : std::string()},
@@ -420,8 +412,8 @@ private:
     // The handle answers its touches itself: a touch that ends on it is a tap (also after a
     // drag), one that ends away from it or is cancelled lets the drawer settle.
     void bindHandle() {
-        handle_.addTouchEventListener(guarded<host::Widget, host::TouchEvent>(
-            [this](std::function<void()> fn) { return guard(std::move(fn)); },
+        host::Widget handle = handle_.widget();
+        handle.addTouchEventListener(guard<host::Widget, host::TouchEvent>(
             [this](host::Widget sender, host::TouchEvent event) {
                 if (event == host::TouchEvent::Began) return;
                 defaultChannel();
@@ -477,9 +469,10 @@ private:
         legionDot_.setVisible(false);
     }
 
-    host::ui::ImageView body_, handleDot_, arrow_, inputImage_, materialIcon_, legionDot_, cloneWithButton_, clonePlain_;
+    host::ui::ImageView body_, handleDot_, arrow_, inputImage_, materialIcon_, legionDot_;
     host::ui::Button handle_, send_;
     host::ui::ListView list_;
+    CellList<ChatRecord> messages_;
     host::ui::Label materialInfo_;
     std::array<host::ui::Button, 3> channelBtn_;
     std::array<host::ui::ImageView, 3> caption1_, caption2_;
@@ -488,18 +481,6 @@ private:
     std::string curChannel_ = CHAT_CHANNEL::WORLD;
     bool isOpen_ = false;
 };
-
-namespace {
-
-ChatMainScreen* liveScreen() {
-    if (!ModuleState<ChatMainPanel>::exists()) return nullptr;
-    ChatMainPanel& state = ModuleState<ChatMainPanel>::instance();
-    if (!state.created) return nullptr;
-    std::shared_ptr<ChatMainScreen> screen = state.screen.lock();
-    return screen && screen->alive() ? screen.get() : nullptr;
-}
-
-}  // namespace
 
 void ChatMainPanel::load() {
     ChatMainPanel& self = ModuleState<ChatMainPanel>::create();
@@ -518,21 +499,18 @@ void ChatMainPanel::load() {
 void ChatMainPanel::destroy() { ModuleState<ChatMainPanel>::destroy(); }
 
 void ChatMainPanel::show() {
-    ChatMainPanel& self = ModuleState<ChatMainPanel>::instance();
-    if (auto screen = ChatMainScreen::open()) self.screen = screen;
+    ModuleState<ChatMainPanel>::instance();  // raises when the module is not loaded
+    ChatMainScreen::open();
 }
 
-void ChatMainPanel::close() {
-    if (!ModuleState<ChatMainPanel>::exists()) return;
-    if (auto screen = ModuleState<ChatMainPanel>::instance().screen.lock()) screen->close();
-}
+void ChatMainPanel::close() { ChatMainScreen::closeAll(); }
 
 void ChatMainPanel_updateCloseBtnVis() {
-    if (ChatMainScreen* s = liveScreen()) s->updateCloseBtnVis();
+    if (auto s = ChatMainScreen::current()) s->updateCloseBtnVis();
 }
 
 void ChatMainPanel_closePanelAndHide() {
-    if (ChatMainScreen* s = liveScreen()) s->closePanelAndHide();
+    if (auto s = ChatMainScreen::current()) s->closePanelAndHide();
 }
 
 }  // namespace vestrano

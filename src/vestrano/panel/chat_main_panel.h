@@ -13,8 +13,6 @@
 
 namespace vestrano {
 
-class ChatMainScreen;
-
 class ChatMainPanel {
 public:
     static constexpr const char* kModulePath = "vestrano/panel/chat_main_panel";
@@ -37,11 +35,8 @@ public:
     // Closes the drawer the city built (the city's destroy, or its replacement by a new build).
     static void close();
 
-    // Set once the drawer's layout has been initialised; the global entries act only then.
-    bool created = false;
     int dialogLimit = 0;
     host::Size winSize;
-    std::weak_ptr<ChatMainScreen> screen;
 };
 
 // The main city, each time it is shown: the handle shows from the level ChatOpenLevel on.

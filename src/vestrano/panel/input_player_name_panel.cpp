@@ -147,7 +147,7 @@ void openInputPlayerName(int type) {
     requireModule(InputPlayerNamePanel::kModulePath);
     InputPlayerNamePanel& s = InputPlayerNamePanel::instance();
     s.entryType = type;
-    if (auto opened = InputPlayerNameScreen::open()) s.scene = opened->sceneObject();
+    InputPlayerNameScreen::open();
 }
 
 }  // namespace vestrano

@@ -33,7 +33,6 @@ public:
     std::string pendingName;  // what OK sends
     int entryType = 0;        // the type of the last opening
     Rows names;
-    host::SceneObject scene;  // the dialog opened last (a weak handle)
 };
 
 // Builds and shows a new name dialog for `type` (an `NAME_ENTRY_TYPE` value).

@@ -16,6 +16,7 @@
 #include "vestrano/module.h"
 #include "vestrano/object/enums.h"
 #include "vestrano/panel/enums.h"
+#include "vestrano/panel/cell_list.h"
 #include "vestrano/panel/screen.h"
 #include "vestrano/seams.h"
 
@@ -94,22 +95,16 @@ private:
         for (std::size_t i = 0; i < std::size(kTabs); ++i) {
             tabs_[i] = bind<host::ui::Button>(panel + "left_bg_img/" + kTabs[i].button);
             tabs_[i].setTag(static_cast<int>(kTabs[i].tag));
-            GameController::addButtonSound(tabs_[i].widget(), BUTTON_SOUND_TYPE::CLICK_EFFECT);
-            onTap(tabs_[i], [this, tag = static_cast<int>(kTabs[i].tag)] { setNewsTag(tag); });
+            onTap(tabs_[i], [this, tag = static_cast<int>(kTabs[i].tag)] { setNewsTag(tag); },
+                  BUTTON_SOUND_TYPE::CLICK_EFFECT);
         }
         list_ = bind<host::ui::ListView>(panel + "news_sv");
         list_.setClippingEnabled(true);
-        host::Widget events = list_.widget();
-        events.addEventListener([more = guard([this] { loadCards(); })](host::Widget, host::WidgetEvent event) {
-            if (event == host::WidgetEvent::ScrolledToBottom) more();
-        });
+        cards_ = CellList<NewsLine>(*this, list_, {CellSource::layout(NewsPanel::kCardLayout)},
+                                    [](Cell& card, const NewsLine& line, std::size_t) { fillCard(card, line); });
+        onScrolledToEnd(list_, [this] { cards_.appendRows(nextCards()); });
         closeButton(bind<host::ui::Button>("close_btn"));
         setNewsTag(tag_);
-    }
-
-    void onDestroy() override {
-        pool_.clear();
-        shown_.clear();
     }
 
     void setNewsTag(int tag) {
@@ -147,48 +142,38 @@ private:
     // Without readable news the list keeps what it shows.
     void updateMsgContent() {
         if (currentLines() == nullptr) return;
-        for (host::WidgetPtr& card : shown_) pool_.push_back(std::move(card));
-        shown_.clear();
-        list_.removeAllItems();
         position_ = 0;
-        loadCards();
-        if (!list_.getItems().empty()) list_.scrollToTop(0);
+        cards_.setRows(nextCards());
+        if (cards_.size() > 0) list_.scrollToTop(0);
     }
 
-    void loadCards() {
-        for (int i = 0; i < NewsPanel::FIRST_LOAD_NEWS_COUNT; ++i) genNewsItem();
+    // The next cards of the tab, a few at a time.
+    std::vector<NewsLine> nextCards() {
+        std::vector<NewsLine> cards;
+        for (int i = 0; i < NewsPanel::FIRST_LOAD_NEWS_COUNT; ++i)
+            if (auto line = nextLine()) cards.push_back(std::move(*line));
+        return cards;
     }
 
-    void genNewsItem() {
+    std::optional<NewsLine> nextLine() {
         const std::vector<NewsLine>* current = currentLines();
-        if (current == nullptr) return;
+        if (current == nullptr) return std::nullopt;
         const std::vector<NewsLine>& lines = *current;
         std::size_t at = position_;
         while (at < lines.size() && filter_ != "all" && lines[at].strType != filter_) ++at;
-        if (at >= lines.size()) return;
+        if (at >= lines.size()) return std::nullopt;
         position_ = at + 1;
-        fillCard(takeCard(), lines[at]);
+        return lines[at];
     }
 
-    host::WidgetPtr takeCard() {
-        if (pool_.empty()) return host::windows().createWidgetByName(NewsPanel::kCardLayout);
-        host::WidgetPtr card = std::move(pool_.back());
-        pool_.pop_back();
-        return card;
-    }
-
-    void fillCard(host::WidgetPtr card, const NewsLine& line) {
-        if (!card) return;
-        host::ui::Label(host::Widget(card).getChildByName("news_info_tx")).setText(line.info);
-        host::ui::Label(host::Widget(card).getChildByName("time_tx"))
-            .setText(GameController::timeFormat(UserData::getServerTime(), line.dwTime));
-        host::ui::Button(host::Widget(card).getChildByName("rob_btn")).setVisible(false);
-        host::ui::Button replay(host::Widget(card).getChildByName("replay_btn"));
-        GameController::addButtonSound(replay.widget(), BUTTON_SOUND_TYPE::CLICK_EFFECT);
-        onTap(replay, [kind = line.strType, id = line.dwReplay] { GameController::doReplay(kind, id); });
+    static void fillCard(Cell& card, const NewsLine& line) {
+        card.bind<host::ui::Label>("news_info_tx").setText(line.info);
+        card.bind<host::ui::Label>("time_tx").setText(GameController::timeFormat(UserData::getServerTime(), line.dwTime));
+        card.bind<host::ui::Button>("rob_btn").setVisible(false);
+        auto replay = card.bind<host::ui::Button>("replay_btn");
+        card.onTap(replay, [kind = line.strType, id = line.dwReplay] { GameController::doReplay(kind, id); },
+                   BUTTON_SOUND_TYPE::CLICK_EFFECT);
         replay.setVisible(line.isReplay);
-        list_.pushBackCustomItem(host::ui::Node(card));
-        shown_.push_back(std::move(card));
     }
 
     int tag_;
@@ -196,8 +181,7 @@ private:
     std::size_t position_ = 0;  // the list position after the last record made into a card
     host::ui::Button tabs_[std::size(kTabs)];
     host::ui::ListView list_;
-    std::vector<host::WidgetPtr> shown_;  // the cards in the list, in order
-    std::vector<host::WidgetPtr> pool_;   // cards taken off the list, for the next ones
+    CellList<NewsLine> cards_;
     std::optional<std::string> cachedText_;
     std::vector<NewsLine> cachedLines_;
     bool readable_ = false;

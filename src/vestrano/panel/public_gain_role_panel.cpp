@@ -27,9 +27,6 @@ namespace {
 
 using FROM_TYPE = PublicGainRolePanel::FROM_TYPE;
 
-constexpr const char* kCloseBtnMsg = "PLAYERGUIDE_GAINROLE_CLOSEBTN";
-constexpr const char* kCloseMsg = "PLAYERGUIDE_GAINROLE_CLOSE";
-constexpr const char* kGuideClosePanel = "PLAYERGUIDE_CLOSE_PANEL";
 constexpr int kGuideUiGetRole = 6;
 constexpr int kGuideWidgetGainRoleClose = 18;
 constexpr const char* kRecruitKey = "tavern.temple";
@@ -59,9 +56,13 @@ public:
     static constexpr ScreenDecl kScreen{PublicGainRolePanel::kScreenName, "panel/get_role_paenl.json", "get_role_bg_img",
                                       "get_role_img", ZUQ_SHOW::NORMAL};
 
-private:
-    static PublicGainRolePanel& panel() { return PublicGainRolePanel::instance(); }
+    // What this opening shows: the hero, where it came from, and what the opener handed over.
+    GainRoleScreen(std::int64_t rid, FROM_TYPE from, std::function<void()> callback1, std::function<void()> callback2,
+                   Json paramTab)
+        : rid_(rid), from_(from), callback1_(std::move(callback1)), callback2_(std::move(callback2)),
+          paramTab_(std::move(paramTab)) {}
 
+private:
     void onInit() override {
         light1_ = bind<host::ui::ImageView>("get_role_bg_img/get_role_bg");
         light2_ = bind<host::ui::ImageView>("get_role_bg_img/get_role_bg2");
@@ -80,14 +81,12 @@ private:
         defence_ = bind<host::ui::Label>("get_role_img/attr_bg_img/defense_num_tx");
         mdefence_ = bind<host::ui::Label>("get_role_img/attr_bg_img/magic_defense_num_tx");
         soldiers_ = bind<host::ui::Label>("get_role_img/attr_bg_img/soldier_num_tx");
-        GameController::addButtonSound(back_.widget(), BUTTON_SOUND_TYPE::CLICK_EFFECT);
-        GameController::addButtonSound(recruit_.widget(), BUTTON_SOUND_TYPE::CLICK_EFFECT);
-        onTap(back_, [this] { close(); });
-        onTap(recruit_, [this] { onClickYellowBtn(); });
-        subscribe(kCloseBtnMsg, [this](const Json& param) {
+        onTap(back_, [this] { close(); }, BUTTON_SOUND_TYPE::CLICK_EFFECT);
+        onTap(recruit_, [this] { onClickYellowBtn(); }, BUTTON_SOUND_TYPE::CLICK_EFFECT);
+        subscribe(UiMan::MSG::PLAYERGUIDE_GAINROLE_CLOSEBTN, [this](const Json& param) {
             seams::PlayerGuidePanel_open(back_.getName(), param);
         });
-        subscribe(kCloseMsg, [](const Json&) {});
+        subscribe(UiMan::MSG::PLAYERGUIDE_GAINROLE_CLOSE, [](const Json&) {});
         update();
     }
 
@@ -99,16 +98,14 @@ private:
     }
 
     void onHide() override {
-        UiMan::sendMessage(kGuideClosePanel);
+        UiMan::sendMessage(UiMan::MSG::PLAYERGUIDE_CLOSE_PANEL);
         seams::PlayerGuideData_updateGoal("CloseInterface", kGuideUiGetRole);
     }
 
-    void onDestroy() override { panel().release(); }
-
     void update() {
-        const RowPtr row = heroRow(panel().rid);
+        const RowPtr row = heroRow(rid_);
         if (!row) {
-            cclog("gain role panel: no hero row for " + std::to_string(panel().rid));
+            cclog("gain role panel: no hero row for " + std::to_string(rid_));
             return;
         }
         updateRoleInfo(*row);
@@ -122,7 +119,7 @@ private:
         typeIco_.loadTexture(Role::getSoldierTypeIcoUrl(soldier));
         name_.setText(row.get("Name"));
         name_.setColor(GameController::getCCColor(quality));
-        picture_.loadTexture(Role::getResourceByIdAndResType(panel().rid, RESOURCE_TYPE::BIG));
+        picture_.loadTexture(Role::getResourceByIdAndResType(rid_, RESOURCE_TYPE::BIG));
         attackIco_.loadTexture(Role::getRoleBaseAttrIcon(soldier > 3 ? "magic" : "attack"));
         attackIco_.setAnchorPoint({0, 0});
         attackName_.setText(getLocalString(soldier >= 4 ? "E_STR_ATTR_MAGIC_NAME" : "E_STR_ATTR_ATTACK_NAME"));
@@ -133,7 +130,7 @@ private:
 
         const double width = card_.getSize().width;
         const host::Point recruitAt = recruit_.getPosition();
-        const FROM_TYPE from = *panel().fromType;
+        const FROM_TYPE from = from_;
         if (from == FROM_TYPE::PIECE_COMBINE) {
             recruit_.setVisible(false);
             back_.setPosition(width / 2, recruitAt.y);
@@ -202,7 +199,7 @@ private:
     }
 
     void shakyEnd() {
-        const RowPtr row = heroRow(panel().rid);
+        const RowPtr row = heroRow(rid_);
         const std::string quality = qualityWord(row ? row->get("Quantity") : std::string());
         const std::string base = "particles/tavern/zhaomulizi_" + quality;
         particles_.removeAllChildren();
@@ -217,7 +214,7 @@ private:
     }
 
     void onClickYellowBtn() {
-        const FROM_TYPE from = *panel().fromType;
+        const FROM_TYPE from = from_;
         if (from == FROM_TYPE::GOLD_SOLICIT) doGoldSolicit();
         else if (from == FROM_TYPE::CASH_SOLICIT) doCashSolicit();
     }
@@ -281,13 +278,17 @@ private:
         r.redraw = [this](const Json& data) {
             host::sound().PlayGameSound(host::GameSound::E_TAKE_ONE_CARD_EFFECT);
             const std::int64_t rid = intField(data, "rid", 0);
-            if (rid > 0) panel().rid = rid;
+            if (rid > 0) rid_ = rid;
             update();
         };
         r.failed = [this](const Reply&) { lockPanel(false); };
         if (request(std::move(r))) lockPanel(true);
     }
 
+    std::int64_t rid_;
+    FROM_TYPE from_;
+    std::function<void()> callback1_, callback2_;
+    Json paramTab_;
     host::ui::ImageView light1_, light2_, card_, typeIco_, picture_, cashIco_, particles_, attackIco_;
     host::ui::Button back_, recruit_;
     host::ui::Label price_, name_, attackName_, attack_, defence_, mdefence_, soldiers_;
@@ -299,18 +300,9 @@ void PublicGainRolePanel::load() { ModuleState<PublicGainRolePanel>::create(); }
 void PublicGainRolePanel::destroy() { ModuleState<PublicGainRolePanel>::destroy(); }
 PublicGainRolePanel& PublicGainRolePanel::instance() { return ModuleState<PublicGainRolePanel>::instance(); }
 
-void PublicGainRolePanel::release() {
-    actObj = {};
-    rid = 0;
-    fromType.reset();
-    callback1 = nullptr;
-    callback2 = nullptr;
-    paramTab = nullptr;
-}
-
 void PublicGainRolePanel::show(std::int64_t rid, std::optional<FROM_TYPE> fromType, std::function<void()> callback1,
                                std::function<void()> callback2, Json paramTab) {
-    PublicGainRolePanel& self = instance();
+    instance();  // raises when the module is not loaded, before anything is built
     if (rid <= 0 || !fromType) {
         cclog("error parma");
         return;
@@ -319,13 +311,8 @@ void PublicGainRolePanel::show(std::int64_t rid, std::optional<FROM_TYPE> fromTy
         cclog("error parma: no hero row for " + std::to_string(rid));
         return;
     }
-    if (UiMan::isPanelPresent(kScreenName)) return;
-    self.rid = rid;
-    self.fromType = fromType;
-    self.callback1 = std::move(callback1);
-    self.callback2 = std::move(callback2);
-    self.paramTab = paramTab.is_null() ? Json::object() : std::move(paramTab);
-    if (auto screen = GainRoleScreen::open()) self.actObj = screen->sceneObject();
+    GainRoleScreen::open(rid, *fromType, std::move(callback1), std::move(callback2),
+                         paramTab.is_null() ? Json::object() : std::move(paramTab));
 }
 
 }  // namespace vestrano

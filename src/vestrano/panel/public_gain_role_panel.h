@@ -8,7 +8,6 @@
 #include <functional>
 #include <optional>
 
-#include "host/window_manager.h"
 #include "vestrano/value.h"
 
 namespace vestrano {
@@ -29,17 +28,9 @@ public:
 
     // Opens the panel for hero `rid` of origin `fromType`. A `rid` of 0 or less or no origin
     // opens nothing and logs "error parma"; so does a hero without a role.dat row (logged).
+    // A second one while the panel is open opens nothing.
     static void show(std::int64_t rid, std::optional<FROM_TYPE> fromType, std::function<void()> callback1 = {},
                      std::function<void()> callback2 = {}, Json paramTab = Json::object());
-
-    host::SceneObject actObj;
-    std::int64_t rid = 0;
-    std::optional<FROM_TYPE> fromType;
-    std::function<void()> callback1, callback2;
-    Json paramTab;
-
-    // Clears every field to its closed value.
-    void release();
 };
 
 }  // namespace vestrano

@@ -1,102 +1,113 @@
 #include "vestrano/panel/screen.h"
 
 #include "host/host.h"
+#include "host/widget_path.h"
 #include "vestrano/helper/basic.h"
 #include "vestrano/helper/game_controller.h"
 #include "vestrano/helper/json.h"
 
 namespace vestrano {
 
-namespace {
+// One view's event listener, shared by every registration of the screen for that view (the
+// view keeps one listener: a cell list and the screen may both want its scroll events).
+struct ScreenBase::ViewEvents {
+    host::Widget view;
+    std::vector<std::pair<host::WidgetEvent, std::function<void()>>> handlers;
+};
 
-// Kind checks as the widget tree makes them: a list view serves where a scroll view is asked
-// for, a text area where a label is, anything where a plain widget is.
-bool kindFits(host::WidgetKind actual, host::WidgetKind asked) {
-    using K = host::WidgetKind;
-    return asked == K::Widget || actual == asked || (asked == K::ScrollView && actual == K::ListView) ||
-           (asked == K::Label && actual == K::TextArea);
-}
-
-// The first node named `name` in `from`'s subtree (depth first, `from` itself excluded).
-host::Widget findBelow(const host::Widget& from, std::string_view name) {
-    for (const host::Widget& child : from.getChildren()) {
-        if (child.getName() == name) return child;
-        if (host::Widget w = findBelow(child, name)) return w;
-    }
-    return {};
-}
-
-}  // namespace
+ScreenBase::ScreenBase(const ScreenDecl& decl, const char* module, LifeRef moduleLoad)
+    : decl_(decl), module_(module), load_(std::move(moduleLoad)) {}
 
 ScreenBase::~ScreenBase() { finish(); }
 
+std::shared_ptr<const ScreenBase> ScreenBase::Gate::enter() const {
+    if (!life_.alive()) return nullptr;  // destroyed, or being freed
+    std::shared_ptr<const ScreenBase> s = screen_.lock();
+    if (!s || !s->alive()) return nullptr;
+    if (s->stale()) {
+        s->close();
+        return nullptr;
+    }
+    return s;
+}
+
 void ScreenBase::close() const {
-    if (obj_.alive()) UiMan::hide(obj_, decl_.hideMode);
+    if (obj_.isShown()) UiMan::hide(obj_, decl_.hideMode);
 }
 
 host::ui::Node ScreenBase::root() const { return host::ui::Node(obj_.getPanelObj().GetRawPanel()); }
 
-host::Widget ScreenBase::find(std::string_view path, host::WidgetKind kind, bool required) const {
-    host::Widget at = obj_.getPanelObj().GetRawPanel();
-    if (!at) return {};  // the screen is gone: nothing to bind, nothing to report
-    std::size_t start = 0;
-    bool first = true;
-    while (at && start <= path.size()) {
-        const std::size_t slash = path.find('/', start);
-        const std::string_view name = path.substr(start, slash == std::string_view::npos ? path.npos : slash - start);
-        at = first && at.getName() == name ? at : findBelow(at, name);
-        first = false;
-        if (slash == std::string_view::npos) break;
-        start = slash + 1;
-    }
+host::Widget ScreenBase::find(const host::Widget& from, std::string_view path, host::WidgetKind kind,
+                              bool required) const {
+    if (!from) return {};  // the screen is gone: nothing to bind, nothing to report
+    const host::PathResult at = host::resolvePath(from, path);
     const auto fail = [&](const std::string& why) -> host::Widget {
-        if (required) throw host::WidgetError("layout '" + std::string(decl_.layout) + "' " + why);
-        return {};
+        if (!required) return {};
+        // A cell made from a layout file of its own names that file; a cloned one, its name.
+        const bool cell = !(from == root().widget());
+        std::string where = "layout '";
+        if (cell && !from.layoutPath().empty()) where += from.layoutPath() + "'";
+        else where += std::string(decl_.layout) + "'" + (cell ? " cell '" + from.getName() + "'" : "");
+        throw host::WidgetError(where + " " + why);
     };
-    if (!at) return fail("has no widget '" + std::string(path) + "'");
-    if (!kindFits(at.kind(), kind))
-        return fail("widget '" + std::string(path) + "' is a " + std::string(host::kindName(at.kind())) + ", not a " +
-                    std::string(host::kindName(kind)));
-    return at;
-}
-
-std::function<void()> ScreenBase::guard(std::function<void()> fn) const {
-    return [this, life = life_.ref(), fn = std::move(fn)] {
-        if (!life.alive()) return;  // `this` is gone or finished
-        if (stale()) {
-            close();
-            return;
-        }
-        fn();
-    };
+    if (!at.found()) return fail(at.error);
+    if (!at.widget.isKind(kind))
+        return fail("widget '" + std::string(path) + "' is a " + std::string(host::kindName(at.widget.kind())) +
+                    ", not a " + std::string(host::kindName(kind)));
+    return at.widget;
 }
 
 void ScreenBase::onTap(const host::ui::Node& widget, std::function<void()> fn) const {
-    host::ui::Node(widget).addClickEventListener([g = guard(std::move(fn))](host::Widget) { g(); });
+    host::Widget w = widget.widget();
+    w.addClickEventListener(guard<host::Widget>([fn = std::move(fn)](host::Widget) { fn(); }));
+}
+
+void ScreenBase::onTap(const host::ui::Node& widget, std::function<void()> fn, BUTTON_SOUND_TYPE sound) const {
+    GameController::addButtonSound(widget.widget(), sound);
+    onTap(widget, std::move(fn));
 }
 
 void ScreenBase::closeButton(const host::ui::Node& widget) const {
-    GameController::addButtonSound(widget.widget(), BUTTON_SOUND_TYPE::CLOSE_EFFECT);
-    onTap(widget, [this] { close(); });
+    onTap(widget, [this] { close(); }, BUTTON_SOUND_TYPE::CLOSE_EFFECT);
 }
 
-void ScreenBase::subscribe(std::string_view msg, std::function<void(const Json& param)> fn) {
-    UiMan::registerMessage(msg, life_, [this, life = life_.ref(), fn = std::move(fn)](const std::string&, const Json& p) {
-        if (!life.alive()) return;
-        if (stale()) return close();
-        fn(p);
-    });
+void ScreenBase::onViewEvent(const host::ui::ScrollView& view, host::WidgetEvent event, std::function<void()> fn) {
+    for (const auto& v : views_)
+        if (v->view == view.widget()) {
+            v->handlers.emplace_back(event, std::move(fn));
+            return;
+        }
+    auto events = std::make_shared<ViewEvents>();
+    events->view = view.widget();
+    events->handlers.emplace_back(event, std::move(fn));
+    views_.push_back(events);
+    // The listener holds the handlers weakly: they are the screen's, and end with it.
+    host::Widget w = view.widget();
+    w.addEventListener(guard<host::Widget, host::WidgetEvent>(
+        [weak = std::weak_ptr<ViewEvents>(events)](host::Widget, host::WidgetEvent e) {
+            const auto events = weak.lock();
+            if (!events) return;
+            const auto handlers = events->handlers;  // a handler may register another
+            for (const auto& [wanted, fn] : handlers)
+                if (wanted == e) fn();
+        }));
 }
 
-void ScreenBase::unsubscribe(std::string_view msg) { UiMan::unregisterMessage(msg, life_); }
+void ScreenBase::onScrolledToEnd(const host::ui::ScrollView& view, std::function<void()> fn) {
+    const bool across = view.getDirection() == host::ScrollDirection::Horizontal;
+    onViewEvent(view, across ? host::WidgetEvent::ScrolledToRight : host::WidgetEvent::ScrolledToBottom, std::move(fn));
+}
+
+void ScreenBase::subscribe(UiMan::Msg msg, std::function<void(const Json& param)> fn) {
+    UiMan::registerMessage(msg, life_, guard<const std::string&, const Json&>(
+                                           [fn = std::move(fn)](const std::string&, const Json& p) { fn(p); }));
+}
+
+void ScreenBase::unsubscribe(UiMan::Msg msg) { UiMan::unregisterMessage(msg, life_); }
 
 host::TimerId ScreenBase::every(double interval, std::function<void(double dt)> fn, const std::string& label) {
-    auto g = [this, life = life_.ref(), fn = std::move(fn)](double dt) {
-        if (!life.alive()) return;
-        if (stale()) return close();
-        fn(dt);
-    };
-    const host::TimerId id = host::scheduler().schedule(std::move(g), interval, false, std::string(decl_.name) + " " + label);
+    const host::TimerId id = host::scheduler().schedule(guard<double>(std::move(fn)), interval, false,
+                                                        std::string(decl_.name) + " " + label);
     timers_.push_back(id);
     return id;
 }
@@ -120,25 +131,26 @@ void ScreenBase::stopTimer(host::TimerId id) {
     std::erase(timers_, id);
 }
 
+bool ScreenBase::inFlight(const std::string& key) const { return UiMan::inFlight(module_, key); }
+
 bool ScreenBase::request(ScreenRequest r) {
-    if (!r.inFlightKey.empty() && !inFlight_->insert(r.inFlightKey).second) return false;
-    // The reply may come after the screen is gone: it holds only what outlives the screen
-    // (the in-flight keys, the module's load) and asks the screen's life before a redraw.
-    auto reply = [life = life_.ref(), load = load_, keys = inFlight_, key = r.inFlightKey,
+    if (!r.inFlightKey.empty() && !UiMan::markInFlight(module_, r.inFlightKey)) return false;
+    // The reply may come after the screen is gone, or after its module was loaded again: it
+    // holds only what outlives the screen (the system's life, the key) and asks the screen's
+    // before a redraw.
+    auto reply = [gate = gate(), system = system_, module = std::string(module_), key = r.inFlightKey,
                   apply = std::move(r.apply), redraw = std::move(r.redraw),
                   failed = std::move(r.failed)](const std::string& text) {
-        if (!key.empty()) keys->erase(key);
+        if (!system.alive()) return;  // the system was torn down: no state to apply to
+        if (!key.empty()) UiMan::clearInFlight(module, key);
         const Reply got = Message::readReply(text);
-        const bool screenAlive = life.alive() && load.alive();
+        const auto screen = gate.enter();
         if (!got.ok) {
-            if (screenAlive && failed) failed(got);
+            if (screen && failed) failed(got);
             return;
         }
-        if (apply) {
-            if (load.alive()) apply(got.data);
-            else cclog("reply dropped: its module was loaded again");
-        }
-        if (screenAlive && redraw) redraw(got.data);
+        if (apply) apply(got.data);
+        if (screen && redraw) redraw(got.data);
     };
     const std::string args = json::encode(r.args);
     if (r.background) Message::sendBackGroundPost(r.act, r.mod, args, std::move(reply));
@@ -146,8 +158,16 @@ bool ScreenBase::request(ScreenRequest r) {
     return true;
 }
 
+std::vector<std::shared_ptr<ScreenBase>> ScreenBase::openOf(const ScreenDecl& decl) {
+    std::vector<std::shared_ptr<ScreenBase>> out;
+    for (auto& s : UiMan::openScreens())
+        if (&s->decl() == &decl && s->alive()) out.push_back(std::move(s));
+    return out;
+}
+
 void ScreenBase::attach(const std::shared_ptr<ScreenBase>& self, host::SceneObject obj) {
     self->obj_ = obj;
+    UiMan::addScreen(self);
     host::Panel panel = obj.getPanelObj();
     panel.setAdaptInfo(self->decl_.adaptBackground, self->decl_.adaptContent);
     // The init handler holds the screen until init has run; the destroy handler holds it to
@@ -156,15 +176,16 @@ void ScreenBase::attach(const std::shared_ptr<ScreenBase>& self, host::SceneObje
         if (self->alive()) self->runInit();
     });
     panel.registerOnShowHandler(self->guard([s = self.get()] { s->onShow(); }));
-    panel.registerOnHideHandler([s = self.get(), life = self->life_.ref()] {
+    // The hide handler runs when the screen is covered and when it is hidden (it is then off
+    // the stack already, so not alive): it asks only that the screen and its module's load
+    // are still the ones it was made for.
+    panel.registerOnHideHandler([weak = std::weak_ptr<ScreenBase>(self), life = self->life_.ref()] {
         if (!life.alive()) return;
-        if (!s->stale()) s->onHide();
-        // Off the stack, not just covered by a later screen: the screen is closed, and nothing
-        // of it runs from here on (a late reply still applies its state).
-        if (!UiMan::isPanelPresent(s->decl_.name)) s->finish();
+        const auto s = weak.lock();
+        if (s && !s->stale() && s->system_.alive()) s->onHide();
     });
     panel.registerOnDestroyHandler([self] {
-        if (self->load_.alive()) {
+        if (!self->stale() && self->system_.alive()) {
             try {
                 self->onDestroy();
             } catch (...) {
@@ -188,7 +209,9 @@ void ScreenBase::runInit() {
 }
 
 void ScreenBase::finish() {
+    destroyed_ = true;
     life_.end();
+    views_.clear();
     for (const host::TimerId id : timers_)
         if (host::installed()) host::scheduler().unschedule(id);
     timers_.clear();

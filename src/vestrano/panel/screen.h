@@ -1,28 +1,30 @@
 #pragma once
-// The one pattern every screen is written in.
+// The one pattern every screen is written in (docs/screens.md).
 //
 // A screen is a class `Foo : public Screen<Foo, FooModule>` with a `static constexpr ScreenDecl
 // kScreen` (unique name, layout, adaptation widgets, show and hide modes) and an `onInit()`;
 // `Foo::open(args...)` creates the scene object, registers the host's handlers in the host's
 // order (init, show, hide, destroy) and shows it. The screen object is owned by its scene:
-// it lives until the host destroys the screen.
+// it lives until the host destroys the screen. What one opening shows comes through the
+// constructor's arguments and lives in the screen; the module's state keeps tables and stores.
 //
-// Everything the screen registers through this base (taps, bus subscriptions, timers, request
-// replies) is tied to the screen's life and to the load of its module: once the screen is
-// destroyed nothing of it runs, and once its module was loaded again (a second start-up) its
-// callbacks do not run either; the first one that would closes the stale screen instead.
-// The screen counts as closed once it is hidden off the stack (being covered by a later
-// screen is not closing); timers and subscriptions end then, without hand code. Its
-// `onDestroy` still runs when the host destroys it.
+// Alive: while its scene object is shown (covered by a later screen counts: the window
+// manager's own record says so, not the name) and the system is up. Everything the screen
+// registers through this base (taps, bus subscriptions, timers, request replies, cell
+// handlers) runs only while it is alive, and the screen object is kept for the length of each
+// such call, so a tap that closes its own screen may go on using its members. Timers,
+// subscriptions and taps end when the host destroys the screen: one hidden and shown again
+// before that works as before. Once its module was loaded again (a second start-up) its
+// callbacks do not run; the first that would closes the stale screen instead.
 //
 // Widgets are bound by name once, as typed handles (host/typed_widget.h): `bind` for a widget
 // the layout must have (a missing one fails the opening with one log line naming the layout
-// and the path, and closes the screen), `bindOptional` for one it may lack. A path names each
-// widget under the previous one: "vip_bg_img/go_btn".
+// and the path, and closes the screen), `bindOptional` for one it may lack. Paths are read as
+// host/widget_path.h says: "vip_bg_img/go_btn". Inside a list's cell, `bind<T>(cell, path)`.
 #include <cstddef>
 #include <functional>
 #include <memory>
-#include <set>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -41,6 +43,8 @@
 
 namespace vestrano {
 
+enum class BUTTON_SOUND_TYPE : int;
+
 struct ScreenDecl {
     const char* name;             // the unique screen name
     const char* layout;           // "panel/....json"
@@ -49,7 +53,7 @@ struct ScreenDecl {
     ZUQ_SHOW showMode = ZUQ_SHOW::SMART;
     int layer = 0;
     ZUQ_HIDE hideMode = ZUQ_HIDE::SMART_HIDE;
-    // A second open while one of this name is shown does nothing.
+    // A second open while one of this screen is alive does nothing.
     bool singleInstance = true;
     // Floats above the other screens: it covers none (the chat drawer over the city).
     bool overlay = false;
@@ -60,12 +64,14 @@ struct ScreenRequest {
     std::string act;
     std::string mod;
     Json args = Json::object();
-    // Not empty: while a request of this key is in flight a second one is refused, so a
-    // second tap cannot pay or claim twice. The key is free again when the reply arrives,
-    // whatever it says.
+    // Not empty: while a request of this key is in flight from any screen of the same module,
+    // a second one is refused, so a second tap, or the same screen closed and opened again,
+    // cannot pay or claim twice. The key is free again when the reply arrives, whatever it says.
     std::string inFlightKey;
-    // The server's changes to the player's state: run on success even when the screen has
-    // closed meanwhile (the server has already charged). Must not touch the screen.
+    // The server's changes to the player's state: run on success whenever the system is up,
+    // even when the screen has closed or its module was loaded again meanwhile (the server has
+    // already charged). It reads and writes the state through the stores as they are then,
+    // and must not touch the screen.
     std::function<void(const Json& data)> apply;
     // The screen's redraw: run on success only while the screen is alive.
     std::function<void(const Json& data)> redraw;
@@ -75,7 +81,10 @@ struct ScreenRequest {
     bool background = false;
 };
 
-class ScreenBase {
+class CellCore;
+class Cell;
+
+class ScreenBase : public std::enable_shared_from_this<ScreenBase> {
 public:
     ScreenBase(const ScreenBase&) = delete;
     ScreenBase& operator=(const ScreenBase&) = delete;
@@ -83,17 +92,15 @@ public:
 
     [[nodiscard]] const ScreenDecl& decl() const { return decl_; }
     [[nodiscard]] const host::SceneObject& sceneObject() const { return obj_; }
-    // Not closed (hidden off the stack, or destroyed), and its module still in the load it was
-    // opened under.
-    [[nodiscard]] bool alive() const { return life_.alive() && load_.alive(); }
+    // Shown (covered by a later screen counts), and the system up.
+    [[nodiscard]] bool alive() const { return !destroyed_ && obj_.isShown() && system_.alive(); }
+    // The screen's module was loaded again since it opened: its callbacks do nothing.
+    [[nodiscard]] bool stale() const { return !load_.alive(); }
     // Hides the screen with its hide mode (the host destroys it after).
     void close() const;
 
-    // The screen's module was loaded again since it opened: its callbacks do nothing.
-    [[nodiscard]] bool stale() const { return life_.alive() && !load_.alive(); }
-
 protected:
-    ScreenBase(const ScreenDecl& decl, LifeRef moduleLoad) : decl_(decl), load_(std::move(moduleLoad)) {}
+    ScreenBase(const ScreenDecl& decl, const char* module, LifeRef moduleLoad);
 
     virtual void onInit() = 0;
     virtual void onShow() {}
@@ -104,52 +111,71 @@ protected:
     [[nodiscard]] host::ui::Node root() const;
     template <class T>
     [[nodiscard]] T bind(std::string_view path) const {
-        return T(find(path, kindOf<T>(), true));
+        return typed<T>(find(root().widget(), path, kindOf<T>(), true));
     }
     template <class T>
     [[nodiscard]] T bindOptional(std::string_view path) const {
-        return T(find(path, kindOf<T>(), false));
+        return typed<T>(find(root().widget(), path, kindOf<T>(), false));
+    }
+    // A widget of a list's cell: a missing one names the cell and the path.
+    template <class T>
+    [[nodiscard]] T bind(const host::ui::Node& cell, std::string_view path) const {
+        return typed<T>(find(cell.widget(), path, kindOf<T>(), true));
+    }
+    template <class T>
+    [[nodiscard]] T bindOptional(const host::ui::Node& cell, std::string_view path) const {
+        return typed<T>(find(cell.widget(), path, kindOf<T>(), false));
     }
 
     // ---- callbacks tied to the screen ----
-    [[nodiscard]] std::function<void()> guard(std::function<void()> fn) const;
+    // `fn` wrapped so that it runs only while the screen is alive (and not stale), with the
+    // screen kept for the call. Listeners with arguments name them: `guard<host::Widget,
+    // host::TouchEvent>(fn)`.
+    template <class... A, class Fn>
+    [[nodiscard]] std::function<void(A...)> guard(Fn fn) const {
+        return [gate = gate(), fn = std::move(fn)](A... args) mutable {
+            if (const auto keep = gate.enter()) fn(std::forward<A>(args)...);
+        };
+    }
+    // A tap on `widget` runs `fn`; with `sound`, the button plays it.
     void onTap(const host::ui::Node& widget, std::function<void()> fn) const;
+    void onTap(const host::ui::Node& widget, std::function<void()> fn, BUTTON_SOUND_TYPE sound) const;
     // The close convention: the close sound, and a tap closes the screen.
     void closeButton(const host::ui::Node& widget) const;
-    void subscribe(std::string_view msg, std::function<void(const Json& param)> fn);
-    void unsubscribe(std::string_view msg);
+    // A scroll or list view scrolled to its end (its bottom, or its right for a horizontal one).
+    void onScrolledToEnd(const host::ui::ScrollView& view, std::function<void()> fn);
+    void subscribe(UiMan::Msg msg, std::function<void(const Json& param)> fn);
+    void unsubscribe(UiMan::Msg msg);
     host::TimerId every(double interval, std::function<void(double dt)> fn, const std::string& label);
     host::TimerId after(double seconds, std::function<void()> fn, const std::string& label);
     void nextFrame(std::function<void()> fn, const std::string& label);
     void stopTimer(host::TimerId id);
     // Sends through `Message`; false (nothing sent) while a request of its key is in flight.
     bool request(ScreenRequest r);
-    [[nodiscard]] bool inFlight(const std::string& key) const { return inFlight_->count(key) > 0; }
+    [[nodiscard]] bool inFlight(const std::string& key) const;
 
-    // ---- lists ----
-    // Empties `list` and adds one copy of `templ` per row, filled by `fill(cell, row, index)`
-    // (index from 0) and shown; the template itself stays as the layout has it (usually hidden).
-    template <class Rows, class Fill>
-    void fillList(host::ui::ListView list, const host::ui::Node& templ, const Rows& rows, Fill fill) const {
-        list.removeAllItems();
-        // Every cell is made before the first push: a clone lays out the lists with pushes
-        // pending, so cloning between pushes would lay the list out once per row.
-        std::vector<host::WidgetPtr> cells;
-        std::size_t index = 0;
-        for (const auto& row : rows) {
-            host::WidgetPtr cell = templ.widget().clone();
-            host::ui::Node node(cell);
-            node.setVisible(true);
-            fill(node, row, index++);
-            cells.push_back(std::move(cell));
-        }
-        for (const host::WidgetPtr& cell : cells) list.pushBackCustomItem(host::ui::Node(cell));
-        list.refreshView();
-    }
+    // A later registration for an event of the same view comes after the earlier ones.
+    void onViewEvent(const host::ui::ScrollView& view, host::WidgetEvent event, std::function<void()> fn);
 
 private:
     template <class, class>
     friend class Screen;
+    friend class CellCore;
+    friend class Cell;
+
+    // What a callback holds of its screen: enough to tell whether it may run, without
+    // keeping the screen.
+    class Gate {
+    public:
+        Gate(std::weak_ptr<const ScreenBase> screen, LifeRef life) : screen_(std::move(screen)), life_(std::move(life)) {}
+        // The screen, kept for the call, when the callback may run; a stale screen closes.
+        [[nodiscard]] std::shared_ptr<const ScreenBase> enter() const;
+
+    private:
+        std::weak_ptr<const ScreenBase> screen_;
+        LifeRef life_;
+    };
+    [[nodiscard]] Gate gate() const { return Gate(weak_from_this(), life_.ref()); }
 
     template <class T>
     static constexpr host::WidgetKind kindOf() {
@@ -157,18 +183,31 @@ private:
         else if constexpr (std::is_same_v<T, host::ui::CountdownLabel>) return host::WidgetKind::CountdownLabel;
         else return T::kKind;
     }
-    [[nodiscard]] host::Widget find(std::string_view path, host::WidgetKind kind, bool required) const;
+    template <class T>
+    static T typed(const host::Widget& w) {
+        if constexpr (std::is_same_v<T, host::ui::EditBox> || std::is_same_v<T, host::ui::CountdownLabel>) return T(w);
+        else return host::ui::as<T>(w);
+    }
+    [[nodiscard]] host::Widget find(const host::Widget& from, std::string_view path, host::WidgetKind kind,
+                                    bool required) const;
     // Registers the host's handlers; the scene's handlers own `self`.
     static void attach(const std::shared_ptr<ScreenBase>& self, host::SceneObject obj);
     void runInit();
     void finish();
+    // The alive screens of that declaration, oldest first.
+    static std::vector<std::shared_ptr<ScreenBase>> openOf(const ScreenDecl& decl);
+
+    struct ViewEvents;
 
     const ScreenDecl& decl_;
+    const char* module_;
     host::SceneObject obj_;
-    Lifetime life_;
+    Lifetime life_;  // ends when the host destroys the screen
     LifeRef load_;
+    LifeRef system_ = UiMan::systemRef();
+    bool destroyed_ = false;
     std::vector<host::TimerId> timers_;
-    std::shared_ptr<std::set<std::string>> inFlight_ = std::make_shared<std::set<std::string>>();
+    std::vector<std::shared_ptr<ViewEvents>> views_;
 };
 
 // `Derived` is the screen, `Module` the state class of the module that opens it (its
@@ -176,12 +215,17 @@ private:
 template <class Derived, class Module>
 class Screen : public ScreenBase {
 public:
-    // Opens one; null when a single-instance screen of the name is shown already, or the host
-    // could not build the layout (it logs why).
+    // Opens one; null when a single-instance screen of this kind is alive already, or the
+    // host could not build the layout (it logs why).
     template <class... Args>
     static std::shared_ptr<Derived> open(Args&&... args) {
         const ScreenDecl& decl = Derived::kScreen;
-        if (decl.singleInstance && UiMan::isPanelPresent(decl.name)) return nullptr;
+        if (decl.singleInstance) {
+            for (const auto& s : openOf(decl)) {
+                if (!s->stale()) return nullptr;
+                s->close();  // left from before its module was loaded again
+            }
+        }
         host::SceneObject obj = decl.overlay ? host::windows().createObj(decl.layout, decl.name, false, true, false)
                                              : host::windows().createObj(decl.layout, decl.name);
         if (!obj) return nullptr;
@@ -191,8 +235,20 @@ public:
         return screen;
     }
 
+    // The screen of this kind opened last that is alive now (and not stale), or null.
+    [[nodiscard]] static std::shared_ptr<Derived> current() {
+        const auto open = openOf(Derived::kScreen);
+        for (auto it = open.rbegin(); it != open.rend(); ++it)
+            if (!(*it)->stale()) return std::static_pointer_cast<Derived>(*it);
+        return nullptr;
+    }
+    // Closes every screen of this kind that is alive.
+    static void closeAll() {
+        for (const auto& s : openOf(Derived::kScreen)) s->close();
+    }
+
 protected:
-    Screen() : ScreenBase(Derived::kScreen, ModuleState<Module>::loadRef()) {}
+    Screen() : ScreenBase(Derived::kScreen, Module::kModulePath, ModuleState<Module>::loadRef()) {}
 };
 
 }  // namespace vestrano

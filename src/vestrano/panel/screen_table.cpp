@@ -52,7 +52,7 @@ std::vector<ScreenEntry> build() {
          "Shop", "HelpPanelScreen"},
         {"text-prompt", TextPrompt::kModulePath,
          [](const Json& args) { OpenTextPromptPanel(textList(args)); },
-         Json::array({"first line", "second line"}), "TextPromptPanel", "", true},
+         Json::array({"first line", "second line"}), "TextPromptPanelScreen", "", true},
         {"level-up-panel", LevelUpPanel::kModulePath,
          [](const Json&) {
              requireModule(LevelUpPanel::kModulePath);

@@ -1,7 +1,6 @@
 #pragma once
 // The settings pop-up: the music and sound-effect toggles, each stored on the device ("music",
 // "sound": "1" or "0") and applied to the audio volume at once.
-#include "host/typed_widget.h"
 
 namespace vestrano {
 
@@ -12,10 +11,6 @@ public:
     static constexpr const char* kOffImage = "uires/ui_3rd/common/function/setting/close.png";
     // Loads the gift-code module with it.
     static void load();
-
-    // The widgets of the screen opened last; the toggles act on these.
-    host::ui::Button musicBtn, soundBtn;
-    host::ui::ImageView musicIco, soundIco;
 };
 
 void genSettingPanel();

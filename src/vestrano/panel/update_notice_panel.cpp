@@ -20,14 +20,12 @@ public:
 
 private:
     void onInit() override {
-        const auto ok = bind<host::ui::Button>("ok_btn");
-        GameController::addButtonSound(ok.widget(), BUTTON_SOUND_TYPE::CLICK_EFFECT);
-        onTap(ok, [this] { close(); });
+        onTap(bind<host::ui::Button>("ok_btn"), [this] { close(); }, BUTTON_SOUND_TYPE::CLICK_EFFECT);
         auto view = bind<host::ui::ScrollView>("content_sv");
         view.setClippingEnabled(true);
 
         host::WidgetPtr owned = host::Widget::create(host::WidgetKind::Label);  // until it has a parent
-        host::ui::Label label{host::Widget(owned)};
+        auto label = host::ui::as<host::ui::Label>(host::Widget(owned));
         label.setFontSize(UpdateNoticePanel::kFontSize);
         label.setTextAreaSize({UpdateNoticePanel::kTextWidth, 0});
         label.setText(content_);

@@ -25,7 +25,8 @@ std::vector<std::string> readWordFile() {
     std::optional<std::string> text;
     if (path) text = PlayerCoreData::getFileData(*path, "r");
     if (!text) {
-        cclog(std::string("StringTrial: ") + StringTrial::kWordFile + " cannot be read, no word is filtered");
+        std::string line = "StringTrial: ";  // appended: joined with + GCC 12 warns of bogus bounds
+        cclog(line.append(StringTrial::kWordFile).append(" cannot be read, no word is filtered"));
         return {};
     }
     return StringTrial::parseWords(*text);

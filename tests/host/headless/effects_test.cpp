@@ -164,3 +164,76 @@ TEST(Effects, DamageNumbersFlyUpFadeAndLeaveAndAPlainMissShowsNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Effects, FiguresAndSkillEffectsPlayTheirRunsAtTheBattlesUnitTime) {
+    EffectsFixture f;
+    f.fx.setDuration("animation/hero/attack", 0.5);
+    struct Case {
+        double unitTime;  // 0: none given
+        double length;
+    };
+    for (const Case& c : std::vector<Case>{{0, 0.5}, {0.1, 0.5}, {0.04, 0.2}, {0.2, 1.0}, {-1, 0.5}}) {
+        SCOPED_TRACE(c.unitTime);
+        WidgetPtr owner = f.fx.createPosAnimationSpr();
+        f.icon.addChild(owner);
+        EffectNode fig{Widget(owner)};
+        int ended = 0;
+        fig.setVstCallBackHandler([&] { ++ended; });
+        if (c.unitTime != 0) fig.setAniUnitTime(c.unitTime);
+        fig.ChangeAnimation("animation/hero/attack", false, true);
+        f.h.advance(c.length - 0.03);
+        EXPECT_EQ(ended, 0);
+        f.h.advance(0.05);
+        EXPECT_EQ(ended, 1);
+        EXPECT_DOUBLE_EQ(f.fx.runLength(fig, "animation/hero/attack"), c.length);
+        Widget(owner).removeFromParent();
+    }
+    // A skill effect's delay stays in seconds; its run follows the unit time.
+    WidgetPtr skill = f.fx.createSkillEffect();
+    f.icon.addChild(skill);
+    EffectNode fx{Widget(skill)};
+    fx.setUnitTime(0.05);
+    fx.show("fire", 0, 0.3);
+    f.h.advance(0.3 + host::headless::kEffectDuration / 2 - 0.03);
+    EXPECT_FALSE(fx.finished());
+    f.h.advance(0.05);
+    EXPECT_TRUE(fx.finished());
+}
+
+TEST(Effects, ASkillEffectSetToAutoRemoveLeavesWhenItHasPlayed) {
+    EffectsFixture f;
+    WidgetPtr kept = f.fx.createSkillEffect();
+    WidgetPtr gone = f.fx.createSkillEffect();
+    EffectNode(gone).setAutoRemoveOnFinish(true);
+    f.icon.addChild(kept);
+    f.icon.addChild(gone);
+    Widget keptNode(kept), goneNode(gone);
+    EffectNode(kept).show("shield", 0, 0.1);
+    EffectNode(gone).show("hit", 0, 0.1);
+    kept.reset();
+    gone.reset();
+    f.h.advance(host::headless::kEffectDuration + 0.2);
+    EXPECT_FALSE(goneNode);
+    EXPECT_TRUE(keptNode);
+    EXPECT_TRUE(EffectNode(keptNode).finished());
+    WidgetPtr skeleton = f.fx.createSkeleton("a.json", "a.atlas");
+    EffectNode(skeleton).setAutoRemoveOnFinish(true);
+    EXPECT_TRUE(f.h.console().contains("setAutoRemoveOnFinish: '"));
+}
+
+TEST(Effects, RunRecordsOfDeadNodesAreDroppedAsTheyPileUp) {
+    EffectsFixture f;
+    for (int i = 0; i < 5000; ++i) {
+        WidgetPtr one = f.fx.createSkillEffect();
+        f.icon.addChild(one);
+        EffectNode(one).show("hit", 0, 0);
+        Widget(one).removeFromParent();
+    }
+    EXPECT_LT(f.fx.runRecords(), 200u);
+    f.h.advance(2);
+    EXPECT_EQ(f.h.trap().errorCount(), 0);
+}
+
+}  // namespace

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <limits>
 #include <map>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -113,4 +114,28 @@ TEST(Texts, TheSamplePackWritesEachKeyOnce) {
     EXPECT_TRUE(table.is_object());
     EXPECT_GT(seen.size(), 100u);
     EXPECT_TRUE(twice.empty()) << twice.front();
+}
+
+// A cell of a sample table that holds a text key (a word of capitals and digits joined by
+// underscores: "VIP_PACK_TITLE_3") is read through the text table, so the table must have it:
+// otherwise the key itself would reach the player.
+TEST(Texts, TheSamplePackHasATextForEveryKeyItsTablesHold) {
+    const std::string root = std::string(VESTRANO_SOURCE_DIR) + "/assets";
+    Options options;
+    options.assetDirs = {root};
+    HeadlessHost h(options);
+    const std::regex key("\\b[A-Z][A-Z0-9]*(_[A-Z0-9]+)+\\b");
+    std::vector<std::string> missing;
+    for (const auto& entry : fs::directory_iterator(root + "/data")) {
+        if (entry.path().extension() != ".dat") continue;
+        std::ifstream in(entry.path());
+        std::string line;
+        for (int number = 1; std::getline(in, line); ++number) {
+            if (number <= 2) continue;  // the note and the header
+            for (std::sregex_iterator it(line.begin(), line.end(), key), end; it != end; ++it)
+                if (!h.texts().hasText(it->str()))
+                    missing.push_back(entry.path().filename().string() + ":" + std::to_string(number) + " " + it->str());
+        }
+    }
+    EXPECT_TRUE(missing.empty()) << missing.size() << " keys without a text, the first " << missing.front();
 }

@@ -224,6 +224,42 @@ TEST_F(WindowManagerTest, AdaptationFitsTheBackgroundToTheWindow) {
     EXPECT_TRUE(h.console().contains("has no widget 'no_such_img'"));
 }
 
+// The background lies over the whole window whatever its anchor and place in the layout; the
+// content keeps its size and its place relative to the centre of the window the layout was
+// drawn for (the root's size, 200x100 here).
+TEST_F(WindowManagerTest, AdaptationPlacesTheBackgroundOverTheWindowAndCentresTheContent) {
+    struct Case {
+        const char* what;
+        host::Point bgAnchor, bgPosition;
+        host::Size window;
+    };
+    for (const Case& c : {Case{"centred anchor, no position", {0.5, 0.5}, {0, 0}, {200, 100}},
+                          Case{"corner anchor, placed off", {0, 0}, {-30, 40}, {200, 100}},
+                          Case{"wider window", {0.5, 0.5}, {0, 0}, {300, 100}}}) {
+        SCOPED_TRACE(c.what);
+        h.director().setWinSize(c.window);
+        Json l = layout("fit_root");
+        l["children"][0]["anchor"] = {c.bgAnchor.x, c.bgAnchor.y};
+        l["children"][0]["position"] = {c.bgPosition.x, c.bgPosition.y};
+        l["children"][0]["children"] = {{{"kind", "ImageView"}, {"name", "card_img"}, {"size", {80, 40}},
+                                         {"position", {100, 50}}}};
+        h.layouts().add(std::string("panel/fit_") + c.what + ".json", l);
+        SceneObject obj = h.windows().createObj(std::string("panel/fit_") + c.what + ".json", c.what);
+        obj.getPanelObj().setAdaptInfo("bg_img", "card_img");
+        h.windows().ShowObject(obj, 0, 0);
+        const host::Rect bg = obj.getPanelObj().find("bg_img").getWorldBox();
+        EXPECT_DOUBLE_EQ(bg.x, 0);
+        EXPECT_DOUBLE_EQ(bg.y, 0);
+        EXPECT_DOUBLE_EQ(bg.width, c.window.width);
+        EXPECT_DOUBLE_EQ(bg.height, c.window.height);
+        const host::Rect card = obj.getPanelObj().find("card_img").getWorldBox();
+        EXPECT_DOUBLE_EQ(card.x + card.width / 2, c.window.width / 2);
+        EXPECT_DOUBLE_EQ(card.y + card.height / 2, c.window.height / 2);
+        EXPECT_DOUBLE_EQ(card.width, 80);
+        h.windows().HideObject(obj, 0);
+    }
+}
+
 TEST_F(WindowManagerTest, ForceUpdateReachesShownScreensOnly) {
     SceneObject a = make("a");
     SceneObject b = make("b");

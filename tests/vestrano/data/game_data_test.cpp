@@ -124,6 +124,30 @@ TEST_F(GameDataTest, RowFieldsAbsentEmptyAndNumbers) {
     EXPECT_EQ(dump("role.dat")[1], "Id=18|Level=5|note=kept");
 }
 
+// A row with cells left out, or a word where a number is read: one line naming the table, the
+// line, the row and the column, once per read of the table, however often it is read.
+TEST_F(GameDataTest, ShortRowsAndWordsInNumberColumnsAreSaidOncePerRead) {
+    put("shop.dat", "shop items\nId\tPrice\tCount\n1\t10\t2\n2\tmany\t3\n3\t30\n4\tfew\n5\t\t\n");
+    auto lines = [&](const std::string& part) {
+        int n = 0;
+        for (const std::string& l : host_.console().shown()) n += l.find(part) != std::string::npos ? 1 : 0;
+        return n;
+    };
+    for (int read = 1; read <= 2; ++read) {
+        SCOPED_TRACE(read);
+        const vestrano::Rows& rows = gd().getArrayData("shop.dat");
+        EXPECT_EQ(lines("data/shop.dat line 5 (row 3): 2 cells where the header has 3; column Count and those after it read as absent"), read);
+        for (int again = 0; again < 3; ++again)
+            for (const RowPtr& row : rows) (void)row->number("Price");
+        EXPECT_EQ(lines("data/shop.dat line 4 (row 2): \"many\" in column Price is not a number; read as none"), read);
+        EXPECT_EQ(lines("\"few\""), 0);  // once per read: the first slip only
+        EXPECT_EQ(rows[4]->number("Price"), std::nullopt);  // an empty cell is no slip
+        EXPECT_EQ(rows[0]->number("Price"), 10);
+        gd().purge();
+    }
+    EXPECT_EQ(lines("is not a number"), 2);
+}
+
 TEST_F(GameDataTest, MapKeysRowsByFirstColumnLaterRowWins) {
     put("vip.dat", "cm\nLevel\tBuyFood\n0\t1\n3\t4\n3\t5\n");
     EXPECT_EQ(gd().getArrayData("vip.dat").size(), 3u);

@@ -85,7 +85,7 @@ TEST_F(GameControllerBattle, AwardFlowTextMakesOneLinePerAwardWithACount) {
     }
     // The host receives the lines last first.
     EXPECT_EQ(texts, (std::vector<std::string>{"You gained 4 MATERIAL_NAME_1001", "Guild experience +9",
-                                               "ROLE_NAME_2 card +3", "Arena experience", "Gold +100"}));
+                                               "Crimson Archer card +3", "Arena experience", "Gold +100"}));
 }
 
 TEST_F(GameControllerBattle, AwardsWithoutALineShowNothing) {

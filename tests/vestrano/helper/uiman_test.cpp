@@ -22,7 +22,7 @@ protected:
     std::vector<std::string> calls;
     Lifetime a, b, c;  // owners
 public:
-    static constexpr const char* kMsg = UiMan::MSG::UPDATE_ONE_ITEM;
+    static constexpr UiMan::Msg kMsg = UiMan::MSG::UPDATE_ONE_ITEM;
 };
 
 TEST_F(Bus, SubscribersRunInOrderAndUnregisterRemovesTheOwnersFirstEntry) {
@@ -35,11 +35,11 @@ TEST_F(Bus, SubscribersRunInOrderAndUnregisterRemovesTheOwnersFirstEntry) {
     calls.clear();
     UiMan::unregisterMessage(kMsg, a);
     UiMan::unregisterMessage(kMsg, c);           // no entry: ignored
-    UiMan::unregisterMessage("no_such_msg", a);  // no list: ignored
+    UiMan::unregisterMessage(UiMan::MSG::ICON_SELECT, a);  // no list: ignored
     UiMan::sendMessage(kMsg);
     EXPECT_EQ(calls, (std::vector<std::string>{"B:updateOneItem:null", "A2:updateOneItem:null"}));
     calls.clear();
-    UiMan::sendMessage("nobody_listens");
+    UiMan::sendMessage(UiMan::MSG::WEAR_GEM);
     EXPECT_TRUE(calls.empty());
 }
 
@@ -73,8 +73,8 @@ TEST_F(Bus, ManyOwnersComeAndGoWithoutLosingOrder) {
     for (int i = 299; i >= 0; --i)
         if (i % 3 == 1) UiMan::unregisterMessage(kMsg, *owners[std::size_t(i)]);
     for (int i = 0; i < 300; i += 3) owners[std::size_t(i)].reset();
-    for (int i = 0; i < 300; ++i) UiMan::registerMessage("nobody_sends", c, noting("x"));
-    for (int i = 0; i < 300; ++i) UiMan::unregisterMessage("nobody_sends", c);
+    for (int i = 0; i < 300; ++i) UiMan::registerMessage(UiMan::MSG::BATCH_SMELT, c, noting("x"));
+    for (int i = 0; i < 300; ++i) UiMan::unregisterMessage(UiMan::MSG::BATCH_SMELT, c);
     EXPECT_EQ(UiMan::liveSubscriptions(), 100u);
     UiMan::sendMessage(kMsg);
     std::vector<std::string> expected;
@@ -160,6 +160,20 @@ TEST_F(Bus, AnEndedOwnerIsNeverCalledAgainNotEvenLaterInTheSameSend) {
     UiMan::registerMessage(kMsg, b, noting("B"));
     UiMan::sendMessage(kMsg);
     EXPECT_EQ(calls, (std::vector<std::string>{"A"}));
+}
+
+// The bus takes only the table's messages: a name written as text, right or misspelt, does not
+// compile, and a text from outside is a message only when the table has it.
+template <class... A>
+concept Sendable = requires(A... a) { UiMan::sendMessage(a...); };
+static_assert(Sendable<UiMan::Msg> && !Sendable<const char*> && !Sendable<std::string> && !Sendable<std::string_view>);
+static_assert(!std::is_constructible_v<UiMan::Msg, const char*> && !std::is_convertible_v<const char*, UiMan::Msg>);
+
+TEST(BusMessages, ATextIsAMessageOnlyWhenTheTableHasIt) {
+    EXPECT_EQ(UiMan::Msg::fromText("playerguide_gainrole_closebtn"), UiMan::MSG::PLAYERGUIDE_GAINROLE_CLOSEBTN);
+    EXPECT_FALSE(UiMan::Msg::fromText("PLAYERGUIDE_GAINROLE_CLOSEBTN")) << "the constant's name is not its text";
+    EXPECT_FALSE(UiMan::Msg::fromText("updateOneItm"));
+    EXPECT_EQ(UiMan::allMessages().size(), 220u);
 }
 
 }  // namespace

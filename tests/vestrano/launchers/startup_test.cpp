@@ -89,7 +89,10 @@ const std::vector<std::string> kOnDemandModules = {"vestrano/panel/prompt/help_p
                                                    "vestrano/panel/mainscene/city_panel",
                                                    "vestrano/panel/login/input_name_panel",
                                                    "vestrano/panel/login/select_server_panel",
-                                                   "vestrano/panel/update_notice_panel"};
+                                                   "vestrano/panel/update_notice_panel",
+                                                   "vestrano/battle/legion/battle_legion",
+                                                   "vestrano/battle/legion/battle_soldier",
+                                                   "vestrano/battle/legion/decorate_name"};
 
 class StartupTest : public testing::SystemTest {
 protected:

@@ -58,7 +58,6 @@ TEST_F(FightForceScreen, WithoutFieldedHeroesTheTipShowsTheTotalAlone) {
     host_.player().setPlayerTeamByJsonStr(R"({"0": 0})");
     open();
     EXPECT_EQ(tip().getSize().height, 120);
-    EXPECT_EQ(FightForce::instance().rolecount, 0);
     EXPECT_EQ(text(kName, "player_num_tx"), std::to_string(host_.player().getPlayerFightForce()));
     FightForce::closePanel();
     host_.advance(0.1);

@@ -17,6 +17,8 @@ protected:
     void SetUp() override {
         ScreenTest::SetUp();
         FrameHost::load();
+        // The tests' own bare scenes for the frames, not screens of the system.
+        allowUnlistedScreens({"currencyframe", "leftbottomframe", "rightbottomframe", "playerinfoframe", "mainscene-frames"});
     }
     void TearDown() override {
         FrameHost::destroy();

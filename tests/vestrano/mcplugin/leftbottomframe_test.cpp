@@ -170,7 +170,7 @@ TEST_F(LeftBottomFrameTest, ButtonsOpenTheirScreens) {
         {"yuanfen_btn", {"RoleYuanFenPanel:show"}},
         {"charge_btn", {"RechargePanel:show"}},
         {"godrole_btn", {"RoleGiveGodRolePanel:show 0"}},
-        {"notice_btn", {"requestSystemReward 0"}},
+        {"notice_btn", {}},  // the notice board exists: it fetches its notices itself
     };
     for (const auto& [button, opens] : taps) {
         SCOPED_TRACE(button);
@@ -179,6 +179,10 @@ TEST_F(LeftBottomFrameTest, ButtonsOpenTheirScreens) {
         EXPECT_EQ(seams::calls(), opens);
         EXPECT_EQ(w(button).getButtonSound(), static_cast<int>(BUTTON_SOUND_TYPE::CLICK_EFFECT));
     }
+    const auto& prompts = host_.prompts().shownTexts();
+    const bool levelPrompt = !prompts.empty() && prompts.back().rfind("Opens at level", 0) == 0;
+    EXPECT_EQ(host_.messages().find("user", "new_systemreward").size() + (levelPrompt ? 1u : 0u), 1u)
+        << "the notice button asks the board, which fetches or says from which level it opens";
     EXPECT_EQ(getLeftBottomHeroBtn(), w("hero_btn"));
     EXPECT_EQ(getLeftBottomHookBtn(), w("hook_btn"));
     EXPECT_EQ(getLeftBottomDragonBtn(), w("dragon_btn"));

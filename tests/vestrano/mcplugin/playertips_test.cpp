@@ -155,8 +155,10 @@ TEST_F(PlayerTipsScreen, APlayerWithoutANameGetsTheNameScreenAtOnce) {
 TEST_F(PlayerTipsScreen, ButtonsOpenTheirScreensAndFeedbackIsNotOpen) {
     open();
     tap(kName, "cdkey_btn");
-    tap(kName, "setting_btn");
-    EXPECT_EQ(calls(), "genExchangeCDKeyPanel;genSettingPanel;");
+    EXPECT_EQ(calls(), "genExchangeCDKeyPanel;");
+    EXPECT_EQ(tap(kName, "setting_btn"), "");
+    EXPECT_TRUE(present("system-seting-vst")) << "the settings screen exists: the button opens it";
+    UiMan::hide(host_.windows().findShown("system-seting-vst"));
     tap(kName, "bug_send_btn");
     EXPECT_EQ(host_.prompts().shownTexts().back(), "This feature is not open yet.");
     EXPECT_EQ(tap(kName, "head_btn"), "");
@@ -165,9 +167,9 @@ TEST_F(PlayerTipsScreen, ButtonsOpenTheirScreensAndFeedbackIsNotOpen) {
 
 TEST_F(PlayerTipsScreen, EachOpeningMakesANewPopUpAndClosePanelHidesTheLast) {
     open();
-    const host::SceneObject first = PlayerTips::instance().sceneObj;
+    const host::SceneObject first = host_.windows().findShown(kName);
     open();
-    EXPECT_FALSE(PlayerTips::instance().sceneObj == first);
+    EXPECT_FALSE(host_.windows().findShown(kName) == first);
     PlayerTips::closePanel();
     host_.advance(0.1);
     EXPECT_TRUE(first.alive());

@@ -104,14 +104,16 @@ TEST_F(SelectHeadScreen, AFailedChoiceLeavesTheHeadAndThePopUp) {
     EXPECT_FALSE(present(kName));
 }
 
-TEST_F(SelectHeadScreen, ATapOnTheBackgroundClosesAndDestroyClearsTheReferences) {
+TEST_F(SelectHeadScreen, ATapOnTheBackgroundClosesItAndCloseClosesTheOneOpen) {
     open();
-    EXPECT_TRUE(SelectHeadPanel::instance().sceneObj.alive());
     EXPECT_EQ(tap(kName, "select_head_bg_img"), "");
     host_.advance(1);
     EXPECT_FALSE(present(kName));
-    EXPECT_FALSE(SelectHeadPanel::instance().sceneObj.alive());
-    EXPECT_FALSE(SelectHeadPanel::instance().root.alive());
+    SelectHeadPanel::close();  // none open: nothing to do
+    open();
+    ASSERT_TRUE(present(kName));
+    SelectHeadPanel::close();
+    EXPECT_FALSE(present(kName));
 }
 
 }  // namespace

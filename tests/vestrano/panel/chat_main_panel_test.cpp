@@ -279,7 +279,7 @@ TEST_F(ChatMainPanelScreen, WithoutALoudspeakerTheDrawerOffersToBuyOneAndSendsNo
     EXPECT_EQ(params["id"], 102);
     EXPECT_EQ(params["price"], 10);
     EXPECT_EQ(params["count"], 0);
-    EXPECT_EQ(params["icon"], "uires/ui_3rd/icon/material/growth_pill.png");
+    EXPECT_EQ(params["icon"], "uires/ui_3rd/icon/material/small_loudspeaker.png");
 
     host_.server().reply("inventory", "buy",
                          {{"code", 0},

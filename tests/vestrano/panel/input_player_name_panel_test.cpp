@@ -150,7 +150,7 @@ TEST_F(InputPlayerNamePanelScreen, BackgroundDismissesOnlyTheRename) {
         tap(kName, "input_name_bg_img");
         host_.advance(0.5);
         EXPECT_TRUE(present(kName)) << t;
-        UiMan::hide(InputPlayerNamePanel::instance().scene, ZUQ_HIDE::HIDE_NORMAL);
+        UiMan::hide(host_.windows().findShown(kName), ZUQ_HIDE::HIDE_NORMAL);
         host_.advance(0.5);
     }
     open(2);

@@ -34,7 +34,7 @@ protected:
         genNewsPanel(tag);
         host_.advance(0.5);
     }
-    host::ui::ListView list() { return host::ui::ListView(widget(kName, std::string(kPanel) + "news_sv")); }
+    host::ui::ListView list() { return host::ui::as<host::ui::ListView>(widget(kName, std::string(kPanel) + "news_sv")); }
     std::vector<std::string> cards() {
         std::vector<std::string> out;
         for (const host::Widget& card : list().getItems()) out.push_back(card.getChildByName("news_info_tx").getText());

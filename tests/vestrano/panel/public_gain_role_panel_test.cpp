@@ -63,7 +63,7 @@ TEST_F(PublicGainRolePanelScreen, BadArgumentsOrAHeroWithoutARowOpenNothingAndLo
 TEST_F(PublicGainRolePanelScreen, AHeroWithoutACardIsShownFromTheHeroTable) {
     open(2, From::PIECE_COMBINE);
     ASSERT_TRUE(present(kName));
-    EXPECT_EQ(at("role_name_tx"), "ROLE_NAME_2");
+    EXPECT_EQ(at("role_name_tx"), "Crimson Archer");
     EXPECT_EQ(widget(kName, "get_role_img/role_name_tx").getColor(), COLOR_TYPE::BLUE);
     EXPECT_EQ(at("attr_bg_img/attack_num_tx"), "140");
     EXPECT_EQ(at("attr_bg_img/defense_num_tx"), "70");
@@ -181,7 +181,7 @@ TEST_F(PublicGainRolePanelScreen, ASuccessfulRecruitAgainWritesStateInOrderAndRe
     EXPECT_LT(seamIndex("tavernDoGoldSolicit 1"), seamIndex("TavernMainPanel:updateResPanel"));
     EXPECT_LT(seamIndex("TavernMainPanel:updateResPanel"), seamIndex("TavernMainPanel:updateLeftItem"));
     EXPECT_EQ(host_.objectStore().card(3)->GetCount(), 3);  // the award's card, then one more
-    EXPECT_EQ(at("role_name_tx"), "ROLE_NAME_3");
+    EXPECT_EQ(at("role_name_tx"), "River Strategist");
     host_.advance(kRevealed);
     EXPECT_EQ(widget(kName, "get_role_bg_img/get_role_bg").getTexture(),
               "uires/ui_3rd/common/function/tavern/ui_light_purple.png");
@@ -194,7 +194,7 @@ TEST_F(PublicGainRolePanelScreen, AFailedRecruitAgainKeepsTheHeroAndFreesTheButt
     host_.server().fail("tavern", "temple", 5, "sold out");
     tap(kName, kRecruit);
     host_.advance(0.1);
-    EXPECT_EQ(at("role_name_tx"), "ROLE_NAME_2");
+    EXPECT_EQ(at("role_name_tx"), "Crimson Archer");
     EXPECT_EQ(self_->state().tavernCashCount, 0);
     EXPECT_EQ(seamIndex("TavernMainPanel:updateResPanel"), seams::calls().size());
     EXPECT_EQ(tap(kName, kBack), "");
@@ -215,15 +215,26 @@ TEST_F(PublicGainRolePanelScreen, AReplyAfterTheCloseStillAppliesTheServersState
     EXPECT_LT(seamIndex("TavernMainPanel:updateCenterItem"), seams::calls().size());
 }
 
+TEST_F(PublicGainRolePanelScreen, AReplyAfterTheModuleWasLoadedAgainStillAddsTheCard) {
+    open(2, From::CASH_SOLICIT);
+    host_.advance(kRevealed);
+    recruitReply(3, {{"cash_count", 4}});
+    tap(kName, kRecruit);
+    PublicGainRolePanel::load();  // the screen's module is loaded again while the draw is out
+    host_.advance(0.5);
+    EXPECT_EQ(host_.objectStore().card(3)->GetCount(), 2) << "the server charged: the card reaches the state";
+    EXPECT_EQ(self_->state().tavernCashCount, 4);
+    EXPECT_FALSE(present(kName)) << "the stale panel closed instead of redrawing";
+}
+
 TEST_F(PublicGainRolePanelScreen, TheTutorialHearsOfShowAndHideAndPointsAtTheBackButton) {
     open(2, From::PIECE_COMBINE);
     EXPECT_LT(seamIndex("PlayerGuideData.updateGoal OpenInterface 6"), seams::calls().size());
-    UiMan::sendMessage("PLAYERGUIDE_GAINROLE_CLOSEBTN", Json{{"ifFixed", 1}});
+    UiMan::sendMessage(UiMan::MSG::PLAYERGUIDE_GAINROLE_CLOSEBTN, Json{{"ifFixed", 1}});
     EXPECT_EQ(seams::calls().back(), R"(PlayerGuidePanel.open go_back_btn {"ifFixed":1})");
     UiMan::hide(host_.windows().findShown(kName));
     host_.advance(0.1);
     EXPECT_LT(seamIndex("PlayerGuideData.updateGoal CloseInterface 6"), seams::calls().size());
-    EXPECT_EQ(PublicGainRolePanel::instance().rid, 0);
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #pragma once
 // A booted system on the sample pack, with the few lookups screen tests need.
 #include <string>
+#include <vector>
 
 #include "host/headless/headless_host.h"
+#include "vestrano/module.h"
 #include "vestrano/module_table.h"
 #include "vestrano/requiring.h"
 #include "vestrano/system_fixture.h"
@@ -43,6 +45,32 @@ protected:
 
 private:
     const char* module_;
+};
+
+// A screen of the test's own, on a module of the test's own: its layout is added and its
+// module's state made for each test, and the state destroyed after.
+template <class Module>
+class OwnScreenTest : public ScreenTest {
+protected:
+    OwnScreenTest(const char* layoutPath, const Json& layout, std::vector<const char*> screens)
+        : layoutPath_(layoutPath), layout_(layout), screens_(std::move(screens)) {
+        allowAnyRequest();  // a screen of the test's own sends requests of its own making
+    }
+    void SetUp() override {
+        ScreenTest::SetUp();
+        host_.layouts().add(layoutPath_, layout_);
+        ModuleState<Module>::create();
+        for (const char* name : screens_) allowUnlistedScreens({name});
+    }
+    void TearDown() override {
+        ScreenTest::TearDown();
+        ModuleState<Module>::destroy();
+    }
+
+private:
+    const char* layoutPath_;
+    Json layout_;
+    std::vector<const char*> screens_;
 };
 
 }  // namespace vestrano::testing

@@ -47,6 +47,8 @@ TEST_F(ScreenTable, EveryScreenOpensAndClosesOnTheSamplePackLeavingNothingBehind
         EXPECT_TRUE(modules.count(e.module)) << "its module is not in the module table";
         if (*e.noTestReason == '\0') {
             EXPECT_TRUE(suites.count(e.testSuite)) << "no test suite " << e.testSuite;
+            // ctest runs the suites named so under both destroy policies of the window manager.
+            EXPECT_TRUE(std::string_view(e.testSuite).ends_with("Screen")) << e.testSuite << " is not named ...Screen";
         }
 
         const Leftovers before = now();
@@ -61,6 +63,15 @@ TEST_F(ScreenTable, EveryScreenOpensAndClosesOnTheSamplePackLeavingNothingBehind
         EXPECT_FALSE(present(e.name));
         EXPECT_EQ(now(), before) << "errors, timers, subscriptions, actions, top view, failed opens or screens left";
     }
+}
+
+TEST_F(ScreenTable, AScreenShownWithoutALineInTheTableIsFound) {
+    host_.layouts().add("panel/unlisted.json", Json{{"kind", "Layout"}, {"name", "unlisted_bg"}});
+    host_.windows().ShowObject(host_.windows().createObj("panel/unlisted.json", "unlisted-vst"), 0, 0);
+    findScreen("help-panel-in-vst")->open("Shop");
+    EXPECT_EQ(unlistedScreens(), std::set<std::string>{"unlisted-vst"}) << "a listed screen is not reported";
+    allowUnlistedScreens({"unlisted-vst"});  // the teardown would fail on it otherwise
+    EXPECT_TRUE(unlistedScreens().empty());
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "vestrano/panel/screen.h"
 
+#include "vestrano/panel/cell_list.h"
+
 #include <gtest/gtest.h>
 
 #include "vestrano/helper/game_controller.h"
@@ -26,6 +28,7 @@ public:
 
     host::ui::Label cash;
     host::ui::Label missing;
+    CellList<std::string> goods;
 
 private:
     void onInit() override {
@@ -33,10 +36,12 @@ private:
         closeButton(bind<host::ui::Button>("close_btn"));
         cash = bind<host::ui::Label>("shop_bg/cash_tx");
         missing = bindOptional<host::ui::Label>("no_such_tx");
-        fillList(bind<host::ui::ListView>("goods_list"), bind<host::ui::Node>("goods_cell"), shop.goods,
-                 [](host::ui::Node cell, const std::string& good, std::size_t) {
-                     host::ui::Label(cell.widget().requireChild("name_tx")).setText(good);
-                 });
+        goods = CellList<std::string>(*this, bind<host::ui::ListView>("goods_list"),
+                                      {CellSource::clone(bind<host::ui::Node>("goods_cell"))},
+                                      [](Cell& cell, const std::string& good, std::size_t) {
+                                          cell.bind<host::ui::Label>("name_tx").setText(good);
+                                      });
+        goods.setRows(shop.goods);
         onTap(bind<host::ui::Button>("buy_btn"), [this] { buy(); });
         subscribe(UiMan::MSG::UPDATE_ONE_ITEM, [&shop](const Json&) { ++shop.seen; });
         every(1.0, [](double) { ModuleState<TestShop>::instance().log.push_back("tick"); }, "clock");
@@ -74,19 +79,9 @@ const Json kShopLayout = Json::parse(R"({
   ]
 })");
 
-class ScreenPattern : public testing::ScreenTest {
+class ScreenPattern : public testing::OwnScreenTest<TestShop> {
 protected:
-    // The test shop's requests are its own.
-    ScreenPattern() { allowAnyRequest(); }
-    void SetUp() override {
-        ScreenTest::SetUp();
-        host_.layouts().add("panel/test_shop.json", kShopLayout);
-        ModuleState<TestShop>::create();
-    }
-    void TearDown() override {
-        ScreenTest::TearDown();
-        ModuleState<TestShop>::destroy();
-    }
+    ScreenPattern() : OwnScreenTest("panel/test_shop.json", kShopLayout, {"test-shop"}) {}
     TestShop& shop() { return ModuleState<TestShop>::instance(); }
     std::size_t timers() { return host_.loop().liveTimers().size(); }
     std::size_t sent(const std::string& act) {

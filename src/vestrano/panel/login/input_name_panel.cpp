@@ -67,12 +67,12 @@ private:
 void InputNamePanel::load() { ModuleState<InputNamePanel>::create(); }
 
 void InputNamePanel::show() {
-    if (auto opened = InputNameScreen::open()) ModuleState<InputNamePanel>::instance().scene = opened->sceneObject();
+    ModuleState<InputNamePanel>::instance();  // raises when the module is not loaded
+    InputNameScreen::open();
 }
 
 void InputNamePanel::hide() {
-    const host::SceneObject& obj = ModuleState<InputNamePanel>::instance().scene;
-    if (obj && UiMan::isPanelPresent(kScreenName)) UiMan::hide(obj, ZUQ_HIDE::HIDE_NORMAL);
+    if (auto s = InputNameScreen::current()) UiMan::hide(s->sceneObject(), ZUQ_HIDE::HIDE_NORMAL);
 }
 
 }  // namespace vestrano

@@ -14,8 +14,6 @@ public:
 
     static void show();
     static void hide();
-
-    host::SceneObject scene;  // the dialog opened last (a weak handle)
 };
 
 }  // namespace vestrano

@@ -202,11 +202,8 @@ private:
 
 namespace {
 
-std::shared_ptr<LoginScreen> openScreen() {
-    if (!ModuleState<LoginPanel>::exists()) return nullptr;
-    auto s = LoginPanel::instance().screen.lock();
-    return s && s->alive() ? s : nullptr;
-}
+// The login screen shown now, or null: the entries below act on it when there is one.
+std::shared_ptr<LoginScreen> openScreen() { return LoginScreen::current(); }
 
 }  // namespace
 
@@ -217,7 +214,8 @@ void LoginPanel::load() {
 LoginPanel& LoginPanel::instance() { return ModuleState<LoginPanel>::instance(); }
 
 void LoginPanel::show() {
-    if (auto opened = LoginScreen::open()) instance().screen = opened;
+    instance();  // raises when the module is not loaded, before anything is built
+    LoginScreen::open();
 }
 
 void LoginPanel::hide() {

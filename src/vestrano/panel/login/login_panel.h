@@ -4,12 +4,9 @@
 // version check of the host's updater: nothing, a silent update, the update dialog or the
 // forced-update notice.
 #include <cstdint>
-#include <memory>
 #include <string>
 
 namespace vestrano {
-
-class LoginScreen;
 
 class LoginPanel {
 public:
@@ -54,7 +51,6 @@ public:
     // The last reports of the updater; forgotten when the screen goes.
     std::string cachedVerStr;
     double cachedVerSize = 0;
-    std::weak_ptr<LoginScreen> screen;
 };
 
 }  // namespace vestrano

@@ -40,16 +40,13 @@ private:
         if (serverSv_) serverSv_.removeAllChildren();
     }
 
-    static host::ui::Label nameOf(const host::ui::Node& entry) {
-        return host::ui::Label(entry.widget().getChildByName("name_tx", host::WidgetKind::Label));
-    }
-    static host::ui::ImageView statusOf(const host::ui::Node& entry) {
-        return host::ui::ImageView(entry.widget().getChildByName("status_ico", host::WidgetKind::ImageView));
-    }
+    // Every entry is a copy of the last-entered one, which onInit found to have both.
+    host::ui::Label nameOf(const host::ui::Node& entry) const { return bind<host::ui::Label>(entry, "name_tx"); }
+    host::ui::ImageView statusOf(const host::ui::Node& entry) const { return bind<host::ui::ImageView>(entry, "status_ico"); }
 
     // A list entry by its record's state; a maintenance server takes taps only for a white-listed
     // account. A status outside 0 to 2 keeps what the entry took from the template.
-    static void showState(host::ui::Button entry, const std::string& name, std::int64_t status, bool whiteListed) {
+    void showState(host::ui::Button entry, const std::string& name, std::int64_t status, bool whiteListed) const {
         switch (status) {
             case kMaintenance:
                 entry.setEnabled(whiteListed);
@@ -76,7 +73,7 @@ private:
         for (const ServerRecord& record : servers) {
             ++i;
             host::WidgetPtr cell = last_.widget().clone();
-            host::ui::Button entry{host::Widget(cell)};
+            auto entry = host::ui::as<host::ui::Button>(host::Widget(cell));
             const std::string& name = record.name;
             showState(entry, name, record.status, whiteListed);
             const double x = i % 2 == 1 ? SelectServerPanel::kLeftX : SelectServerPanel::kRightX;
@@ -107,12 +104,12 @@ private:
 void SelectServerPanel::load() { ModuleState<SelectServerPanel>::create(); }
 
 void SelectServerPanel::show() {
-    if (auto opened = SelectServerScreen::open()) ModuleState<SelectServerPanel>::instance().scene = opened->sceneObject();
+    ModuleState<SelectServerPanel>::instance();  // raises when the module is not loaded
+    SelectServerScreen::open();
 }
 
 void SelectServerPanel::hide() {
-    const host::SceneObject& obj = ModuleState<SelectServerPanel>::instance().scene;
-    if (obj && UiMan::isPanelPresent(kScreenName)) UiMan::hide(obj, ZUQ_HIDE::HIDE_NORMAL);
+    if (auto s = SelectServerScreen::current()) UiMan::hide(s->sceneObject(), ZUQ_HIDE::HIDE_NORMAL);
 }
 
 void SelectServerPanel::onSelectServer(const ServerRecord& record) {

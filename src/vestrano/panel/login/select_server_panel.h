@@ -22,8 +22,6 @@ public:
     static void hide();
     // Names the record's server to the host, stores its id and closes the list.
     static void onSelectServer(const ServerRecord& record);
-
-    host::SceneObject scene;  // the list opened last (a weak handle)
 };
 
 }  // namespace vestrano

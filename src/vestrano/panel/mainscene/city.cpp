@@ -106,8 +106,8 @@ void showLightEffect(const host::Widget& button) { plugin::showLight(child(butto
 
 void hideLightEffect(const host::Widget& button) { plugin::hideLight(child(button, "light_ico"), child(button, "new_ico")); }
 
-const std::vector<const char*>& cityMarkerMessages() {
-    static const std::vector<const char*> kMessages = {
+const std::vector<UiMan::Msg>& cityMarkerMessages() {
+    static const std::vector<UiMan::Msg> kMessages = {
         MSG::CITY_FOOD_SHOW_FULL, MSG::CITY_FOOD_SHOW_NEW,  MSG::CITY_FOOD_HIDE_NEW,   MSG::CITY_RANK_SHOW_NEW,   MSG::CITY_RANK_HIDE_NEW,
         MSG::CITY_SMELT_SHOW_NEW, MSG::CITY_SMELT_HIDE_NEW, MSG::CITY_TAVERN_SHOW_NEW, MSG::CITY_TAVERN_HIDE_NEW, MSG::CITY_TRAIN_SHOW_NEW,
         MSG::CITY_TRAIN_HIDE_NEW, MSG::CITY_TOWER_SHOW_NEW, MSG::CITY_TOWER_HIDE_NEW,
@@ -115,8 +115,8 @@ const std::vector<const char*>& cityMarkerMessages() {
     return kMessages;
 }
 
-const std::vector<std::pair<const char*, const char*>>& cityPointerMessages() {
-    static const std::vector<std::pair<const char*, const char*>> kMessages = {
+const std::vector<std::pair<UiMan::Msg, const char*>>& cityPointerMessages() {
+    static const std::vector<std::pair<UiMan::Msg, const char*>> kMessages = {
         {MSG::PLAYERGUIDE_CITY_SHOPBTN, "shop_btn"},         {MSG::PLAYERGUIDE_CITY_SMELTBTN, "smelt_btn"},
         {MSG::PLAYERGUIDE_CITY_TAVERNBTN, "tavern_btn"},     {MSG::PLAYERGUIDE_CITY_TRAINBTN, "train_btn"},
         {MSG::PLAYERGUIDE_CITY_RANKBTN, "rank_btn"},         {MSG::PLAYERGUIDE_CITY_FARMBTN, "farm_btn"},
@@ -127,7 +127,7 @@ const std::vector<std::pair<const char*, const char*>>& cityPointerMessages() {
 
 bool routeMarkerMessage(const std::string& msg, const CityButtons& builds) {
     struct Route {
-        const char* msg;
+        UiMan::Msg msg;
         const char* button;
         bool show;
         const char* badge;  // the farm's badge image set first; null: left as it is
@@ -142,7 +142,7 @@ bool routeMarkerMessage(const std::string& msg, const CityButtons& builds) {
         {MSG::CITY_TOWER_HIDE_NEW, "tower_btn", false, nullptr},
     };
     for (const Route& r : kRoutes) {
-        if (msg != r.msg) continue;
+        if (msg != r.msg.text()) continue;
         auto it = builds.find(r.button);
         if (it == builds.end()) return true;
         const host::Widget& button = it->second;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "host/widget.h"
+#include "vestrano/helper/uiman.h"
 
 namespace vestrano {
 
@@ -59,9 +60,9 @@ void showLightEffect(const host::Widget& button);
 void hideLightEffect(const host::Widget& button);
 
 // The bus messages the city listens to: the markers' and the tutorial pointers'.
-const std::vector<const char*>& cityMarkerMessages();
+const std::vector<UiMan::Msg>& cityMarkerMessages();
 // The tutorial pointer messages and the button each points at.
-const std::vector<std::pair<const char*, const char*>>& cityPointerMessages();
+const std::vector<std::pair<UiMan::Msg, const char*>>& cityPointerMessages();
 // A marker message's effect on the stored buttons; false when `msg` is no marker message.
 bool routeMarkerMessage(const std::string& msg, const CityButtons& builds);
 

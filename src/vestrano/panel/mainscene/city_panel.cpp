@@ -76,7 +76,7 @@ public:
 
     void playerGuideMsg(const std::string& msg, const Json& param) {
         for (const auto& [message, button] : cityPointerMessages()) {
-            if (msg != message) continue;
+            if (msg != message.text()) continue;
             auto it = builds.find(button);
             if (it != builds.end() && it->second.alive()) seams::PlayerGuidePanel_open(it->second.getName(), param);
             return;
@@ -149,10 +149,10 @@ private:
     }
 
     void registerUIEvent() {
-        auto listen = [this](const char* msg) {
-            subscribe(msg, [this, name = std::string(msg)](const Json& param) { msgCallback(name, param); });
+        auto listen = [this](UiMan::Msg msg) {
+            subscribe(msg, [this, name = std::string(msg.text())](const Json& param) { msgCallback(name, param); });
         };
-        for (const char* msg : cityMarkerMessages()) listen(msg);
+        for (const UiMan::Msg msg : cityMarkerMessages()) listen(msg);
         for (const auto& pointer : cityPointerMessages()) listen(pointer.first);
     }
 
@@ -238,12 +238,12 @@ private:
         seams::PlayerGuideData_updateGoal("CloseInterface", kGuideCityScreen);
     }
 
-    // The subscriptions, the status timers and the food timer ended with the screen (the base
-    // ends them when it closes), and the fields die with this build's screen object: a later
-    // build starts from a new one. What is left is the chat drawer the city opened.
+    // The subscriptions, the status timers and the food timer end with the screen (the base
+    // ends them when the host destroys it), and the fields die with this build's screen
+    // object: a later build starts from a new one. What is left is the chat drawer the city
+    // opened; a later build has closed it already and opened its own.
     void onDestroy() override {
-        // The chat drawer is this city's; a later build has closed it already and opened its own.
-        if (ModuleState<CityScene>::exists() && ModuleState<CityScene>::instance().current().get() == this) ChatMainPanel::close();
+        if (!CityScreen::current()) ChatMainPanel::close();
     }
 };
 
@@ -283,11 +283,11 @@ CityScene& cityPanel() {
 }
 
 void CityScene::showCityScene() {
-    if (auto old = current()) {
+    if (CityScreen::current()) {
         ChatMainPanel::close();
-        old->close();
+        CityScreen::closeAll();
     }
-    screen = CityScreen::open();
+    CityScreen::open();
 }
 
 void CityScene::updateMainCity() {
@@ -298,18 +298,16 @@ void CityScene::updateMainCity() {
 void CityScene::updatePlayerInfo() { updateState_PlayerInfoFrame(kPlayerInfoFrame); }
 
 host::Widget getBuildBtn(const std::string& name) {
-    if (!ModuleState<CityScene>::exists()) return {};
-    auto city = ModuleState<CityScene>::instance().current();
-    if (!city || !city->alive()) return {};
+    auto city = CityScreen::current();
+    if (!city) return {};
     auto it = city->builds.find(name);
     return it == city->builds.end() ? host::Widget() : it->second;
 }
 
 namespace {
 void setBuildsName(bool visible) {
-    if (!ModuleState<CityScene>::exists()) return;
-    auto city = ModuleState<CityScene>::instance().current();
-    if (!city || !city->alive()) return;
+    auto city = CityScreen::current();
+    if (!city) return;
     for (const auto& [name, button] : city->builds) {
         host::Widget title = button.alive() ? button.getChildByName("title_ico") : host::Widget();
         if (title.alive()) title.setVisible(visible);

@@ -17,7 +17,6 @@
 
 namespace vestrano {
 
-class CityScreen;
 
 class CityScene {
 public:
@@ -41,10 +40,6 @@ public:
     // The currency bar with rolling counters and the player-info frame; the second only the frame.
     void updateMainCity();
     void updatePlayerInfo();
-
-    // The city built last, while it lives.
-    [[nodiscard]] std::shared_ptr<CityScreen> current() const { return screen.lock(); }
-    std::weak_ptr<CityScreen> screen;
 };
 
 // How the backdrop covers the window: scaled by the larger of the two ratios, it scrolls along

@@ -26,7 +26,7 @@ private:
         // original leaves, so the node is never without an owner in between.
         host::WidgetPtr moved = label.widget().clone();
         label.removeFromParent();
-        host::ui::Label text(moved);
+        auto text = host::ui::as<host::ui::Label>(host::Widget(moved));
         text.setTextAreaSize({720, 400});
         text.setText(content_);
         text.setAnchorPoint({0, 1});
@@ -43,26 +43,15 @@ void HelpPanel::load() { ModuleState<HelpPanel>::create(); }
 HelpPanel& HelpPanel::instance() { return ModuleState<HelpPanel>::instance(); }
 
 void HelpPanel::show(const std::string& key) {
-    HelpPanel& self = instance();
+    instance();  // raises when the module is not loaded, before anything is built
     RowPtr row = GameData::instance().getMapData(kTable).find(key);
     if (!row) {
         cclog("help panel: no help text for key " + key);
         return;
     }
-    auto screen = HelpScreen::open(row->get("Content"));
-    if (!screen) return;
-    self.actObj = screen->sceneObject();
-    self.root = self.actObj.getPanelObj().GetRawPanel();
+    HelpScreen::open(row->get("Content"));
 }
 
-void HelpPanel::close() {
-    HelpPanel& self = instance();
-    if (self.actObj.alive()) UiMan::hide(self.actObj);
-}
-
-void HelpPanel::destroy() {
-    actObj = {};
-    root = {};
-}
+void HelpPanel::close() { HelpScreen::closeAll(); }
 
 }  // namespace vestrano

@@ -3,7 +3,6 @@
 // Feature screens load this module on demand and call `HelpPanel::show` from their help button.
 #include <string>
 
-#include "host/window_manager.h"
 
 namespace vestrano {
 
@@ -18,11 +17,6 @@ public:
     // Shows the help text of `key`; a key help.dat has no row for shows nothing.
     static void show(const std::string& key);
     static void close();
-    // Forgets the scene object and its root.
-    void destroy();
-
-    host::SceneObject actObj;  // the last one shown
-    host::Widget root;
 };
 
 }  // namespace vestrano

@@ -12,16 +12,19 @@ class LevelUpScreen : public Screen<LevelUpScreen, LevelUpPanel> {
 public:
     static constexpr ScreenDecl kScreen{"level-up-panel", "panel/levelup_panel.json", "level_up_bg_img", "level_up_bg_img"};
 
+    void update() { notice_.setText(""); }
+
 private:
     void onInit() override {
-        LevelUpPanel::instance().root = root().widget();
         auto background = bind<host::ui::ImageView>("level_up_bg_img");
+        notice_ = bind<host::ui::Label>("level_up_bg_img/notice_tx");
         onTap(background, [this] { close(); });
         closeButton(bind<host::ui::Button>("level_up_bg_img/know_btn"));
         bind<host::ui::ImageView>("light_img").runAction(host::actions::RepeatForever(host::actions::RotateBy(0.6, 45)));
-        LevelUpPanel::update();
+        update();
     }
-    void onDestroy() override { LevelUpPanel::release(); }
+
+    host::ui::Label notice_;
 };
 
 }  // namespace
@@ -35,11 +38,7 @@ void LevelUpPanel::show() {
 }
 
 void LevelUpPanel::update() {
-    host::Widget root = instance().root;
-    if (!root) return;
-    host::ui::Label(root.requireChild("level_up_bg_img").requireChild("notice_tx", host::WidgetKind::Label)).setText("");
+    if (auto s = LevelUpScreen::current()) s->update();
 }
-
-void LevelUpPanel::release() { instance().root = {}; }
 
 }  // namespace vestrano

@@ -1,7 +1,6 @@
 #pragma once
 // The level-up panel: a finished screen that nothing in the game opens today (the level-up
 // handling has its openers switched off); the screen table opens it so it stays sound.
-#include "host/widget.h"
 
 namespace vestrano {
 
@@ -13,12 +12,8 @@ public:
     static LevelUpPanel& instance();
 
     static void show();
-    // Empties the notice line.
+    // Empties the notice line of the panel open.
     static void update();
-    // Forgets the root (the screen is being destroyed).
-    static void release();
-
-    host::Widget root;
 };
 
 }  // namespace vestrano

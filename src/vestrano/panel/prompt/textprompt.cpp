@@ -16,7 +16,7 @@ void flyLine(const std::string& text, int i, int n) {
     if (!made) return;  // the host logged the missing layout
     ui::Node line(made);
     line.setCascadeColorEnabled(false);
-    ui::Label label(line.widget().requireChild("prompt_txt_tx", WidgetKind::Label));
+    ui::Label label = ui::as<ui::Label>(line.widget().requireChild("prompt_txt_tx", WidgetKind::Label));
     label.setFontSize(24);
     label.setAnchorPoint({0.5, 0.5});
     label.setPosition(0, -(n / 2.0) * TextPrompt::kLineSpacing);

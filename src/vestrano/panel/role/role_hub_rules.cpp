@@ -200,12 +200,12 @@ std::vector<SkillSlot> skillSlots(const Role& hero) {
         slot.openLevel = static_cast<std::int64_t>(skill->number("RoleLevel").value_or(0));
         slot.open = level >= slot.openLevel;
         slot.icon = "uires/ui_3rd/icon/" + skill->get("SkillUrl");
-        slot.name = GameData::instance().GetTextForCfg(skill->get("SkillName"));
+        slot.name = skill->get("SkillName");
         if (!slot.open) {
             slot.text = formatText(getLocalString("E_STR_ROLE_SKILL_OPEN"), {slot.openLevel});
         } else {
             const std::string desc = effect->get("Desc");
-            slot.text = desc.empty() ? "no desc" : GameData::instance().GetTextForCfg(desc);
+            slot.text = desc.empty() ? "no desc" : desc;
         }
         slots.push_back(slot);
     }

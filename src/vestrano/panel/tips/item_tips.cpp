@@ -84,15 +84,14 @@ public:
 private:
     void onInit() override {
         onTap(bind<host::ui::ImageView>("material_tips_bg_img"), [this] { close(); });
-        const auto card = "material_tips_img/";
-        bind<host::ui::ImageView>(std::string(card) + "award_photo_ico").loadTexture(look_.frame);
-        bind<host::ui::ImageView>(std::string(card) + "award_photo_ico/award_ico").loadTexture(look_.icon);
-        bind<host::ui::Label>(std::string(card) + "award_photo_ico/award_num_tx").setVisible(false);
-        bind<host::ui::RichText>(std::string(card) + "award_name_tx").setText(look_.name);
-        auto info = bind<host::ui::Label>(std::string(card) + "info_tx");
+        bind<host::ui::ImageView>("material_tips_img/award_photo_ico").loadTexture(look_.frame);
+        bind<host::ui::ImageView>("material_tips_img/award_photo_ico/award_ico").loadTexture(look_.icon);
+        bind<host::ui::Label>("material_tips_img/award_photo_ico/award_num_tx").setVisible(false);
+        bind<host::ui::RichText>("material_tips_img/award_name_tx").setText(look_.name);
+        auto info = bind<host::ui::Label>("material_tips_img/info_tx");
         info.setTextAreaSize({kDescWidth, 0});
         info.setText(look_.desc);
-        bind<host::ui::Label>(std::string(card) + "gem_info_tx").setVisible(look_.gem);
+        bind<host::ui::Label>("material_tips_img/gem_info_tx").setVisible(look_.gem);
     }
 
     MaterialLook look_;

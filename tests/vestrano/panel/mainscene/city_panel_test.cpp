@@ -67,7 +67,7 @@ protected:
         host_.advance(0.1);
     }
     // Counts the bus messages of that name from now on.
-    void listen(const char* msg) {
+    void listen(UiMan::Msg msg) {
         UiMan::registerMessage(msg, spy_, [this](const std::string& m, const Json&) { ++heard_[m]; });
     }
     int heard(const char* msg) { return heard_[msg]; }

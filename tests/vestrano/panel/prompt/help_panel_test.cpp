@@ -28,8 +28,6 @@ TEST_F(HelpPanelScreen, ShowsTheKeysTextAtTheTopOfAVerticalScrollView) {
     EXPECT_EQ(label.getTextAreaSize().height, 400);
     EXPECT_EQ(label.getAnchorPoint(), (host::Point{0, 1}));
     EXPECT_EQ(view.getChildrenCount(), 1) << "the label moved, it was not copied";
-    EXPECT_EQ(HelpPanel::instance().actObj.name(), kName);
-    EXPECT_EQ(HelpPanel::instance().root, host_.windows().findShown(kName).getPanelObj().GetRawPanel());
     EXPECT_EQ(widget(kName, "grey_bg_img").getSize().width, host_.director().getWinSize().width);
 
     EXPECT_EQ(widget(kName, "close_btn").getButtonSound(), static_cast<int>(BUTTON_SOUND_TYPE::CLOSE_EFFECT));
@@ -40,7 +38,7 @@ TEST_F(HelpPanelScreen, ShowsTheKeysTextAtTheTopOfAVerticalScrollView) {
 TEST_F(HelpPanelScreen, AKeyWithoutARowShowsNothing) {
     HelpPanel::show("NoSuchFeature");
     EXPECT_FALSE(present(kName));
-    EXPECT_FALSE(HelpPanel::instance().actObj.alive());
+    EXPECT_TRUE(host_.windows().shown().empty());
 }
 
 TEST_F(HelpPanelScreen, ASecondShowWhileOneIsOpenDoesNothingAndCloseHidesIt) {
@@ -50,9 +48,7 @@ TEST_F(HelpPanelScreen, ASecondShowWhileOneIsOpenDoesNothingAndCloseHidesIt) {
     EXPECT_EQ(widget(kName, "content_label").getText(), "Challenge players ranked above you. Each day brings five free challenges.");
     HelpPanel::close();
     EXPECT_FALSE(present(kName));
-    HelpPanel::instance().destroy();
-    EXPECT_FALSE(HelpPanel::instance().actObj.alive());
-    EXPECT_FALSE(HelpPanel::instance().root);
+    HelpPanel::close();  // none open: nothing to do
 }
 
 }  // namespace

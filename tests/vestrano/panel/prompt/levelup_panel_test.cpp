@@ -25,14 +25,13 @@ TEST_F(LevelUpPanelScreen, ShowsAnEmptyNoticeUnderATurningLight) {
     EXPECT_EQ(widget(kName, "know_btn").getButtonSound(), static_cast<int>(BUTTON_SOUND_TYPE::CLOSE_EFFECT));
 }
 
-TEST_F(LevelUpPanelScreen, TheBackgroundOrTheButtonClosesItAndDestroyReleasesTheRoot) {
+TEST_F(LevelUpPanelScreen, TheBackgroundOrTheButtonClosesItAndItsLightStops) {
     for (const char* closer : {"level_up_bg_img", "level_up_bg_img/know_btn"}) {
         LevelUpPanel::show();
-        EXPECT_TRUE(LevelUpPanel::instance().root);
         ASSERT_EQ(tap(kName, closer), "") << closer;
         EXPECT_FALSE(present(kName)) << closer;
+        LevelUpPanel::update();  // none open: nothing to do
         host_.advance(0.1);
-        EXPECT_FALSE(LevelUpPanel::instance().root) << closer;
         EXPECT_EQ(host_.actions().size(), 0u);
     }
 }

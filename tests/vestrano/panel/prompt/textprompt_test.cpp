@@ -8,7 +8,7 @@
 namespace vestrano {
 namespace {
 
-class TextPromptPanel : public testing::ScreenTest {
+class TextPromptPanelScreen : public testing::ScreenTest {
 protected:
     std::vector<host::Widget> labels() {
         std::vector<host::Widget> out;
@@ -18,7 +18,7 @@ protected:
     }
 };
 
-TEST_F(TextPromptPanel, LinesRestThirtyFiveApartCentredAsABlockFirstLowest) {
+TEST_F(TextPromptPanelScreen, LinesRestThirtyFiveApartCentredAsABlockFirstLowest) {
     struct Case {
         std::vector<std::string> lines;
         std::vector<double> rest;
@@ -44,12 +44,12 @@ TEST_F(TextPromptPanel, LinesRestThirtyFiveApartCentredAsABlockFirstLowest) {
     }
 }
 
-TEST_F(TextPromptPanel, AnEmptyListShowsNothing) {
+TEST_F(TextPromptPanelScreen, AnEmptyListShowsNothing) {
     OpenTextPromptPanel({});
     EXPECT_TRUE(labels().empty());
 }
 
-TEST_F(TextPromptPanel, LaterLinesTakeLongerToAppear) {
+TEST_F(TextPromptPanelScreen, LaterLinesTakeLongerToAppear) {
     OpenTextPromptPanel({"first", "second"});
     host_.advance(0.1);
     auto shown = labels();

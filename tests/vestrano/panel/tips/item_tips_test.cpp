@@ -61,7 +61,7 @@ TEST_F(ItemTipsScreen, ArenaExperienceShowsItsIconAndAnOrangeNameWithoutACount) 
 TEST_F(ItemTipsScreen, AGemShowsTheGemLineAMaterialHidesIt) {
     showTipsForAward("gem.2:1");
     EXPECT_TRUE(visible(kMaterial, "gem_info_tx"));
-    EXPECT_EQ(card(kMaterial, "award_name_tx"), R"(<font color="#1BA6DA">GEM_NAME_2</font>)");
+    EXPECT_EQ(card(kMaterial, "award_name_tx"), R"(<font color="#1BA6DA">Flawless Ruby</font>)");
     EXPECT_EQ(widget(kMaterial, "award_photo_ico/award_ico").getTexture(), "uires/ui_3rd/icon/gem/attack_2.png");
     closeAll();
     showTipsForAward("material.1003:1");
@@ -76,7 +76,7 @@ TEST_F(ItemTipsScreen, AnOwnedPieceShowsItsFightForceAPieceNotOwnedTheTableRow) 
     showTipsForAward("equip.2:1");
     EXPECT_TRUE(visible(kEquip, "fight_tx"));
     EXPECT_EQ(card(kEquip, "fight_tx"), "Fight force: 260");
-    EXPECT_EQ(card(kEquip, "award_name_tx"), R"(<font color="#1BA6DA">Lv5 EQUIP_NAME_2</font>)");
+    EXPECT_EQ(card(kEquip, "award_name_tx"), R"(<font color="#1BA6DA">Lv5 Bronze Sword</font>)");
     EXPECT_EQ(card(kEquip, "main_attr_tx"), "Force +40");
     EXPECT_EQ(card(kEquip, "info_tx"), "Worn by force heroes");
     closeAll();

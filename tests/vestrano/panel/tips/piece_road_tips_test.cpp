@@ -21,11 +21,11 @@ protected:
 TEST_F(PieceRoadTipsScreen, ShowsThePieceAndTheHeroItMakesWithoutACard) {
     showPieceRoadTips("material.1003:0");
     ASSERT_TRUE(present(kName));
-    EXPECT_EQ(at("info_1_tx"), "30 pieces of MATERIAL_NAME_1003 make this hero.");
+    EXPECT_EQ(at("info_1_tx"), "30 pieces of River Strategist Piece make this hero.");
     EXPECT_EQ(image("photo_ico"), "uires/ui_3rd/common/bg/frame_purple.png");
     EXPECT_EQ(image("photo_ico/award_ico"), "uires/ui_3rd/icon/material/debris_3.png");
     EXPECT_EQ(at("photo_ico/number_tx"), "X0");
-    EXPECT_EQ(at("name_bg_ico/card_name_label"), "ROLE_NAME_3");
+    EXPECT_EQ(at("name_bg_ico/card_name_label"), "River Strategist");
     EXPECT_EQ(at("power_bg_ico/power_num_tx"), "2100");
     EXPECT_EQ(at("info_bg_img/attack_num_tx"), "160");
     EXPECT_EQ(at("info_bg_img/mdefence_num_tx"), "90");

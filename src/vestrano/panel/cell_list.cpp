@@ -1,0 +1,269 @@
+#include "vestrano/panel/cell_list.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "host/host.h"
+#include "host/widget_path.h"
+#include "host/window_manager.h"
+
+namespace vestrano {
+
+host::WidgetPtr CellSource::make() const {
+    if (!layout_.empty()) return host::windows().createWidgetByName(layout_);
+    if (!templ_) return nullptr;
+    host::WidgetPtr cell = templ_.widget().clone();
+    host::Widget(cell).setVisible(true);
+    return cell;
+}
+
+void Cell::onTap(const host::ui::Node& widget, std::function<void()> fn) const { screen_.onTap(widget, guard(std::move(fn))); }
+
+void Cell::onTap(const host::ui::Node& widget, std::function<void()> fn, BUTTON_SOUND_TYPE sound) const {
+    screen_.onTap(widget, guard(std::move(fn)), sound);
+}
+
+std::function<void()> Cell::guard(std::function<void()> fn) const {
+    return [fill = fill_, fn = std::move(fn)] {
+        if (fill.alive()) fn();
+    };
+}
+
+CellCore::CellCore(ScreenBase& screen, host::ui::ScrollView view, std::vector<CellSource> sources, FillRow fill,
+                   ChooseSource choose, std::optional<CellGrid> grid, bool everyRow)
+    : screen_(screen), view_(std::move(view)), sources_(std::move(sources)), fill_(std::move(fill)),
+      choose_(std::move(choose)), grid_(grid), everyRow_(everyRow), pools_(sources_.size()) {
+    screen_.onViewEvent(view_, host::WidgetEvent::ScrollStopped, [this, life = life_.ref()] {
+        if (life.alive()) follow();
+    });
+}
+
+CellCore::~CellCore() {
+    for (Built& cell : built_) cell.fill.reset();
+}
+
+bool CellCore::vertical() const { return grid_ || view_.getDirection() != host::ScrollDirection::Horizontal; }
+
+double CellCore::viewExtent() const {
+    const host::Size s = view_.getSize();
+    return vertical() ? s.height : s.width;
+}
+
+double CellCore::step() const {
+    if (grid_) return grid_->rowHeight;
+    return extent_ + host::Widget(view_.widget()).getItemsMargin();
+}
+
+std::size_t CellCore::lines(std::size_t rows) const {
+    if (!grid_) return rows;
+    const auto columns = static_cast<std::size_t>(std::max(1, grid_->columns));
+    return (rows + columns - 1) / columns;
+}
+
+double CellCore::offset() const {
+    const host::Point p = view_.getInnerContainerPosition();
+    if (!vertical()) return -p.x;
+    return view_.getInnerContainerSize().height - view_.getSize().height + p.y;
+}
+
+void CellCore::setOffset(double offset) {
+    host::Point p = view_.getInnerContainerPosition();
+    if (vertical()) p.y = offset - view_.getInnerContainerSize().height + view_.getSize().height;
+    else p.x = -offset;
+    view_.setInnerContainerPosition(p);  // clamped to the content
+}
+
+double CellCore::maxOffset() const {
+    const double content = static_cast<double>(lines(rows_)) * step() - (grid_ ? 0 : host::Widget(view_.widget()).getItemsMargin());
+    return std::max(0.0, content - viewExtent());
+}
+
+std::pair<std::size_t, std::size_t> CellCore::window(double offset) const {
+    if (!windowed() || step() <= 0) return {0, rows_};
+    // The view and one view's worth of rows on either side.
+    const double view = viewExtent();
+    const double first = std::floor((offset - view) / step());
+    const double last = std::ceil((offset + 2 * view) / step());
+    const auto columns = grid_ ? static_cast<std::size_t>(std::max(1, grid_->columns)) : 1;
+    const std::size_t lineCount = lines(rows_);
+    const std::size_t from = first <= 0 ? 0 : std::min(lineCount, static_cast<std::size_t>(first));
+    const std::size_t to = std::min(lineCount, static_cast<std::size_t>(std::max(0.0, last)));
+    return {std::min(rows_, from * columns), std::min(rows_, std::max(from, to) * columns)};
+}
+
+void CellCore::measure(const Built& cell) {
+    if (grid_ || extent_ > 0 || !cell.node) return;
+    const host::Size s = host::Widget(cell.node).getSize();
+    extent_ = vertical() ? s.height : s.width;
+}
+
+void CellCore::ensureExtent() {
+    if (grid_ || extent_ > 0 || !windowed()) return;
+    if (!built_.empty()) return measure(built_.front());
+    Built probe = take(0);
+    measure(probe);
+    release(probe);
+}
+
+CellCore::Built CellCore::take(std::size_t row) {
+    Built cell;
+    cell.source = choose_ ? std::min(choose_(row), sources_.size() - 1) : 0;
+    std::vector<host::WidgetPtr>& pool = pools_[cell.source];
+    if (!pool.empty()) {
+        cell.node = std::move(pool.back());
+        pool.pop_back();
+    } else {
+        cell.node = sources_[cell.source].make();
+    }
+    fillCell(cell, row);
+    return cell;
+}
+
+void CellCore::fillCell(Built& cell, std::size_t row) {
+    cell.fill = std::make_unique<Lifetime>();
+    if (!cell.node) return;
+    host::Widget node(cell.node);
+    node.setAttribute(host::RowMarks::kRow, static_cast<std::int64_t>(row + 1));
+    Cell c(screen_, host::ui::Node(node), cell.fill->ref());
+    fill_(c, row);
+}
+
+void CellCore::release(Built& cell) {
+    cell.fill.reset();
+    if (!cell.node) return;
+    host::Widget(cell.node).removeFromParentAndCleanup(true);
+    pools_[cell.source].push_back(std::move(cell.node));
+}
+
+void CellCore::reset(std::size_t rows, bool keepPlace) {
+    const double at = keepPlace ? offset() : 0;
+    // Last first: the pool hands them back in row order, so a row keeps its cell on a refill.
+    for (auto it = built_.rbegin(); it != built_.rend(); ++it) release(*it);
+    built_.clear();
+    rows_ = rows;
+    first_ = 0;
+    ensureExtent();
+    rebuild(at, true);
+}
+
+void CellCore::refill(std::size_t row) {
+    if (row < first_ || row >= first_ + built_.size()) return;  // no cell: it is filled when it comes into reach
+    Built& cell = built_[row - first_];
+    const std::size_t source = choose_ ? std::min(choose_(row), sources_.size() - 1) : 0;
+    if (source == cell.source) {
+        fillCell(cell, row);
+    } else {
+        release(cell);
+        cell = take(row);
+    }
+    place(offset());
+}
+
+void CellCore::insertedFront(std::size_t rows, std::size_t count) {
+    const double at = offset();
+    first_ += count;
+    rows_ = rows;
+    while (!built_.empty() && first_ + built_.size() > rows_) {
+        release(built_.back());
+        built_.pop_back();
+    }
+    if (built_.empty()) first_ = 0;
+    ensureExtent();
+    rebuild(at, true);
+}
+
+void CellCore::appended(std::size_t rows) {
+    const double at = offset();
+    rows_ = rows;
+    ensureExtent();
+    rebuild(at, true);
+}
+
+void CellCore::jumpToStart() { rebuild(0, false); }
+
+// Beyond the end: the view stops at its end, and a windowed list is clamped to it first.
+void CellCore::jumpToEnd() { rebuild(1e18, false); }
+
+void CellCore::showRow(std::size_t row) { rebuild(static_cast<double>(lines(row + 1) - 1) * step(), false); }
+
+void CellCore::follow() { rebuild(offset(), false); }
+
+void CellCore::rebuild(double at, bool force) {
+    // Without a window the view clamps the offset itself, to the content it lays out.
+    if (windowed()) at = std::clamp(at, 0.0, maxOffset());
+    const auto [from, to] = window(at);
+    const bool same = from == first_ && to == first_ + built_.size();
+    if (same && !force) {
+        setOffset(at);
+        return;
+    }
+    while (!built_.empty() && (first_ < from || first_ >= to)) {
+        release(built_.front());
+        built_.pop_front();
+        ++first_;
+    }
+    while (!built_.empty() && first_ + built_.size() > to) {
+        release(built_.back());
+        built_.pop_back();
+    }
+    if (built_.empty()) first_ = from;
+    while (first_ > from) {
+        --first_;
+        built_.push_front(take(first_));
+    }
+    while (first_ + built_.size() < to) built_.push_back(take(first_ + built_.size()));
+    place(at);
+}
+
+void CellCore::place(double at) {
+    host::Widget view = view_.widget();
+    view.setAttribute(host::RowMarks::kRows, static_cast<std::int64_t>(rows_));
+    for (std::size_t i = 0; i < built_.size(); ++i)
+        if (built_[i].node) host::Widget(built_[i].node).setAttribute(host::RowMarks::kRow, static_cast<std::int64_t>(first_ + i + 1));
+    if (grid_) placeGrid(at);
+    else placeList(at);
+}
+
+// The list view lays its items out itself: the spacers stand for the rows without cells.
+void CellCore::placeList(double at) {
+    host::Widget view = view_.widget();
+    const double margin = view.getItemsMargin();
+    const host::Size viewSize = view.getSize();
+    const auto spacer = [&](host::WidgetPtr& keep, const char* name, std::size_t rows) {
+        if (!keep) keep = host::Widget::create(host::WidgetKind::Layout, name);
+        const double length = static_cast<double>(rows) * step() - margin;
+        host::Widget(keep).setSize(vertical() ? host::Size{viewSize.width, length} : host::Size{length, viewSize.height});
+        view.pushBackCustomItem(host::Widget(keep));
+    };
+    // Kept cells keep their running actions: only the released ones were cleaned up.
+    view.removeAllChildren(false);
+    if (first_ > 0) spacer(before_, "rows_before", first_);
+    for (const Built& cell : built_)
+        if (cell.node) view.pushBackCustomItem(host::Widget(cell.node));
+    const std::size_t end = first_ + built_.size();
+    if (end < rows_) spacer(after_, "rows_after", rows_ - end);
+    view.refreshView();
+    setOffset(at);
+}
+
+void CellCore::placeGrid(double at) {
+    const CellGrid& g = *grid_;
+    const auto columns = static_cast<std::size_t>(std::max(1, g.columns));
+    const double extra = std::max(0.0, static_cast<double>(lines(rows_)) - g.rowsInView) * g.rowHeight;
+    const host::Size viewSize = view_.getSize();
+    const host::Size inner{viewSize.width, viewSize.height + extra};
+    const host::Size had = view_.getInnerContainerSize();
+    if (had.width != inner.width || had.height != inner.height) view_.setInnerContainerSize(inner);
+    host::ui::Node content = view_.getInnerContainer();
+    for (std::size_t i = 0; i < built_.size(); ++i) {
+        if (!built_[i].node) continue;
+        const std::size_t row = first_ + i;
+        host::Widget cell(built_[i].node);
+        cell.setPosition(g.firstX + static_cast<double>(row % columns) * g.cellWidth,
+                         g.firstY + extra - static_cast<double>(row / columns) * g.rowHeight);
+        if (!cell.getParent()) content.addChild(host::ui::Node(cell));
+    }
+    setOffset(at);
+}
+
+}  // namespace vestrano

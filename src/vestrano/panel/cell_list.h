@@ -1,0 +1,246 @@
+#pragma once
+// The one list binder of the screens: rows of data shown as cells of a list view (or placed
+// in a grid on a scroll view), each cell made from a source and filled by the screen.
+//
+//   rows_ = CellList<Good>(*this, bind<host::ui::ListView>("goods_list"),
+//                          {CellSource::clone(bind<host::ui::Node>("goods_cell"))},
+//                          [this](Cell& cell, const Good& good, std::size_t) {
+//                              cell.bind<host::ui::Label>("name_tx").setText(good.name);
+//                              cell.onTap(cell.bind<host::ui::Button>("buy_btn"), [this, id = good.id] { buy(id); });
+//                          });
+//   rows_.setRows(shop.goods);
+//
+// - Sources: a template of the layout cloned per cell (kept as the layout has it, usually
+//   hidden), or a cell layout file of its own. Several sources and a chooser pick one per row
+//   (the chat's messages with and without a button).
+// - Cells are pooled: a cell taken off the list (refilled, scrolled away, dropped) is filled
+//   again for the next row of its source; nothing is made twice.
+// - A list of more than `kBuildAllUpTo` rows builds only the cells in view and a view's worth
+//   on either side; the rest of its length is held by two spacers, so the view scrolls over
+//   the whole list and a scroll, once it stops, fills only the rows that came into reach. Its
+//   rows then all have the first cell's extent (a list of rows of different heights asks for
+//   a cell for every row, and keeps a cap). Rows are found by number with "#N"
+//   (host/widget_path.h) while their cells are built.
+// - Handlers a fill registers (`cell.onTap`) run only while that cell still shows that fill:
+//   after a refill, a scroll or a drop an old handler does nothing. A handler that needs its
+//   row captures the row's data, not its index, which moves when rows are added at the front.
+// - Newest first with a cap (`insertFirst`): the row goes to the front and the last ones go
+//   beyond the cap.
+#include <cstddef>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "host/typed_widget.h"
+#include "vestrano/lifetime.h"
+#include "vestrano/panel/screen.h"
+
+namespace vestrano {
+
+// Where a list's cells come from.
+class CellSource {
+public:
+    // Copies of a widget of the screen's layout (the copy is shown; the template stays as it is).
+    static CellSource clone(const host::ui::Node& templ) { return CellSource(templ, {}); }
+    // Cells of a layout file of their own.
+    static CellSource layout(std::string path) { return CellSource({}, std::move(path)); }
+
+    [[nodiscard]] host::WidgetPtr make() const;
+
+private:
+    CellSource(host::ui::Node templ, std::string layout) : templ_(std::move(templ)), layout_(std::move(layout)) {}
+    host::ui::Node templ_;
+    std::string layout_;
+};
+
+// Cells placed on a scroll view in rows of `columns`, the first row at the top: the grid grows
+// upwards by a row's height for each row beyond `rowsInView`.
+struct CellGrid {
+    int columns = 1;
+    double cellWidth = 0, rowHeight = 0;
+    double firstX = 0, firstY = 0;  // the first cell's place while the grid fits the view
+    int rowsInView = 0;
+};
+
+// The cell a fill works on: its widgets by path, and handlers tied to this fill.
+class Cell {
+public:
+    [[nodiscard]] const host::ui::Node& node() const { return node_; }
+    template <class T>
+    [[nodiscard]] T bind(std::string_view path) const {
+        return screen_.bind<T>(node_, path);
+    }
+    template <class T>
+    [[nodiscard]] T bindOptional(std::string_view path) const {
+        return screen_.bindOptional<T>(node_, path);
+    }
+    void onTap(const host::ui::Node& widget, std::function<void()> fn) const;
+    void onTap(const host::ui::Node& widget, std::function<void()> fn, BUTTON_SOUND_TYPE sound) const;
+    // Wraps any handler of the cell so it runs only while this fill is shown.
+    [[nodiscard]] std::function<void()> guard(std::function<void()> fn) const;
+
+private:
+    friend class CellCore;
+    Cell(const ScreenBase& screen, host::ui::Node node, LifeRef fill)
+        : screen_(screen), node_(std::move(node)), fill_(std::move(fill)) {}
+    const ScreenBase& screen_;
+    host::ui::Node node_;
+    LifeRef fill_;
+};
+
+// The row-free part of the binder: which rows have cells, the pools, the spacers, the scroll.
+class CellCore {
+public:
+    static constexpr std::size_t kBuildAllUpTo = 64;
+
+    using FillRow = std::function<void(Cell& cell, std::size_t row)>;
+    using ChooseSource = std::function<std::size_t(std::size_t row)>;
+
+    CellCore(ScreenBase& screen, host::ui::ScrollView view, std::vector<CellSource> sources, FillRow fill,
+             ChooseSource choose, std::optional<CellGrid> grid, bool everyRow);
+    CellCore(const CellCore&) = delete;
+    CellCore& operator=(const CellCore&) = delete;
+    ~CellCore();
+
+    // The rows changed wholesale: every built cell is filled again; `keepPlace` keeps the
+    // scroll where it is, otherwise the list shows its start.
+    void reset(std::size_t rows, bool keepPlace);
+    // Only this row changed.
+    void refill(std::size_t row);
+    // `count` rows came at the front / at the end.
+    void insertedFront(std::size_t rows, std::size_t count);
+    void appended(std::size_t rows);
+    void jumpToStart();
+    void jumpToEnd();
+    // Scrolls so that `row` is at the start of the view.
+    void showRow(std::size_t row);
+    // Builds the cells the scroll has brought into reach (the list does so when a scroll stops).
+    void follow();
+
+    [[nodiscard]] std::size_t builtCells() const { return built_.size(); }
+    [[nodiscard]] std::size_t firstBuilt() const { return first_; }
+
+private:
+    struct Built {
+        host::WidgetPtr node;
+        std::size_t source = 0;
+        std::unique_ptr<Lifetime> fill;  // a new one per fill: the old fill's handlers end
+    };
+
+    [[nodiscard]] bool vertical() const;
+    [[nodiscard]] bool isList() const { return !grid_; }
+    [[nodiscard]] double viewExtent() const;
+    [[nodiscard]] double step() const;  // one row (list) or one grid row, margin included
+    [[nodiscard]] double offset() const;  // how far the view is from the start of the content
+    void setOffset(double offset);
+    [[nodiscard]] std::size_t lines(std::size_t rows) const;
+    // The rows [first, last) that should have cells at this offset.
+    [[nodiscard]] std::pair<std::size_t, std::size_t> window(double offset) const;
+    [[nodiscard]] bool windowed() const { return !everyRow_ && rows_ > kBuildAllUpTo; }
+    [[nodiscard]] double maxOffset() const;
+    void ensureExtent();
+    Built take(std::size_t row);
+    void fillCell(Built& cell, std::size_t row);
+    void release(Built& cell);
+    // Makes the built cells exactly the window at `offset` and lays them out.
+    void rebuild(double offset, bool force);
+    void place(double offset);
+    void placeList(double offset);
+    void placeGrid(double offset);
+    void measure(const Built& cell);
+
+    ScreenBase& screen_;
+    host::ui::ScrollView view_;
+    std::vector<CellSource> sources_;
+    FillRow fill_;
+    ChooseSource choose_;
+    std::optional<CellGrid> grid_;
+    bool everyRow_;
+    std::size_t rows_ = 0;
+    std::size_t first_ = 0;  // the row of built_.front()
+    std::deque<Built> built_;
+    std::vector<std::vector<host::WidgetPtr>> pools_;
+    host::WidgetPtr before_, after_;  // the spacers of a windowed list
+    double extent_ = 0;               // a row's extent along the list, measured from its first cell
+    Lifetime life_;                   // what the view's scroll handler asks before it follows
+};
+
+template <class Row>
+class CellList {
+public:
+    using Fill = std::function<void(Cell& cell, const Row& row, std::size_t index)>;
+    struct Options {
+        // Which source a row's cell comes from (by index into the sources); the first when empty.
+        std::function<std::size_t(const Row&)> choose;
+        // At most this many rows (0: no cap); `insertFirst` drops the last ones beyond it.
+        std::size_t cap = 0;
+        // Cells placed in a grid on a scroll view instead of one after the other in a list view.
+        std::optional<CellGrid> grid;
+        // Every row has a cell, however many: for rows of different heights (keep a cap then).
+        bool everyRow = false;
+    };
+
+    CellList() = default;
+    CellList(ScreenBase& screen, host::ui::ScrollView view, std::vector<CellSource> sources, Fill fill,
+             Options options = {})
+        : state_(std::make_shared<State>()) {
+        state_->fill = std::move(fill);
+        state_->cap = options.cap;
+        State* s = state_.get();
+        CellCore::ChooseSource choose;
+        if (options.choose) choose = [s, pick = std::move(options.choose)](std::size_t row) { return pick(s->rows[row]); };
+        state_->core.emplace(screen, std::move(view), std::move(sources),
+                             [s](Cell& cell, std::size_t row) { s->fill(cell, s->rows[row], row); }, std::move(choose),
+                             options.grid, options.everyRow);
+    }
+
+    [[nodiscard]] explicit operator bool() const { return state_ != nullptr; }
+    [[nodiscard]] std::size_t size() const { return state_ ? state_->rows.size() : 0; }
+    [[nodiscard]] const Row& row(std::size_t index) const { return state_->rows.at(index); }
+    [[nodiscard]] const std::deque<Row>& rows() const { return state_->rows; }
+    [[nodiscard]] std::size_t builtCells() const { return state_ ? state_->core->builtCells() : 0; }
+
+    // Every row anew (a list opened or refilled); the list shows its start unless `keepPlace`.
+    template <class Rows>
+    void setRows(const Rows& rows, bool keepPlace = false) {
+        state_->rows.assign(std::begin(rows), std::end(rows));
+        state_->core->reset(state_->rows.size(), keepPlace);
+    }
+    // One row changed: only its cell is filled again.
+    void changeRow(std::size_t index, Row row) {
+        state_->rows.at(index) = std::move(row);
+        state_->core->refill(index);
+    }
+    // The row is the same but what its fill reads changed (a selection): its cell is filled again.
+    void refresh(std::size_t index) { state_->core->refill(index); }
+    template <class Rows>
+    void appendRows(const Rows& more) {
+        state_->rows.insert(state_->rows.end(), std::begin(more), std::end(more));
+        state_->core->appended(state_->rows.size());
+    }
+    // The row goes first; beyond the cap the last rows go.
+    void insertFirst(Row row) {
+        state_->rows.push_front(std::move(row));
+        while (state_->cap > 0 && state_->rows.size() > state_->cap) state_->rows.pop_back();
+        state_->core->insertedFront(state_->rows.size(), 1);
+    }
+    void clear() { setRows(std::vector<Row>{}); }
+    void jumpToStart() { state_->core->jumpToStart(); }
+    void jumpToEnd() { state_->core->jumpToEnd(); }
+    void showRow(std::size_t index) { state_->core->showRow(index); }
+
+private:
+    struct State {
+        std::deque<Row> rows;
+        Fill fill;
+        std::size_t cap = 0;
+        std::optional<CellCore> core;
+    };
+    std::shared_ptr<State> state_;
+};
+
+}  // namespace vestrano

@@ -1,0 +1,164 @@
+#include "vestrano/panel/cell_list.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "host/widget_address.h"
+#include "host/widget_path.h"
+#include "vestrano/module.h"
+#include "vestrano/panel/screen_fixture.h"
+
+namespace vestrano {
+namespace {
+
+struct ListModule {
+    static constexpr const char* kModulePath = "test/list";
+    std::vector<std::string> taps;
+    int filled = 0;
+};
+ListModule& mod() { return ModuleState<ListModule>::instance(); }
+
+// A list screen: rows of "name", or "!name" for a row with the second template. Each cell has a
+// tap of its own; the options come from the test.
+class ListScreen : public Screen<ListScreen, ListModule> {
+public:
+    static constexpr ScreenDecl kScreen{"test-list", "panel/test_list.json", "", ""};
+    explicit ListScreen(CellList<std::string>::Options options) : options_(std::move(options)) {}
+
+    CellList<std::string> rows;
+
+private:
+    void onInit() override {
+        auto view = options_.grid ? bind<host::ui::ScrollView>("grid_sv") : bind<host::ui::ListView>("rows_list");
+        rows = CellList<std::string>(*this, view,
+                                     {CellSource::clone(bind<host::ui::Node>("row_cell")),
+                                      CellSource::clone(bind<host::ui::Node>("marked_cell"))},
+                                     [](Cell& cell, const std::string& row, std::size_t) {
+                                         ++mod().filled;
+                                         cell.bind<host::ui::Label>("name_tx").setText(row);
+                                         cell.onTap(cell.bind<host::ui::Button>("row_btn"), [row] { mod().taps.push_back(row); });
+                                     },
+                                     options_);
+    }
+    CellList<std::string>::Options options_;
+};
+
+const Json kLayout = Json::parse(R"({
+  "kind": "Layout", "name": "list_bg", "size": [960, 640],
+  "children": [
+    {"kind": "Layout", "name": "row_cell", "visible": false, "size": [300, 100],
+     "children": [{"kind": "Label", "name": "name_tx"}, {"kind": "Button", "name": "row_btn", "size": [100, 50]}]},
+    {"kind": "Layout", "name": "marked_cell", "visible": false, "size": [300, 100],
+     "children": [{"kind": "Label", "name": "name_tx"}, {"kind": "Button", "name": "row_btn", "size": [100, 50]},
+                  {"kind": "ImageView", "name": "mark_img"}]},
+    {"kind": "ListView", "name": "rows_list", "position": [100, 100], "size": [300, 500], "direction": "vertical"},
+    {"kind": "ScrollView", "name": "grid_sv", "position": [500, 100], "size": [400, 400], "direction": "vertical"}
+  ]
+})");
+
+std::vector<std::string> numbered(int n, const std::string& prefix = "r") {
+    std::vector<std::string> out;
+    for (int i = 1; i <= n; ++i) out.push_back(prefix + std::to_string(i));
+    return out;
+}
+
+class CellListScreen : public testing::OwnScreenTest<ListModule> {
+protected:
+    CellListScreen() : OwnScreenTest("panel/test_list.json", kLayout, {"test-list"}) {}
+    std::shared_ptr<ListScreen> open(CellList<std::string>::Options options = {}) {
+        screen_ = ListScreen::open(std::move(options));
+        return screen_;
+    }
+    host::Widget root() { return screen_->sceneObject().getPanelObj().GetRawPanel(); }
+    host::PathResult at(const std::string& path) { return host::resolvePath(root(), path); }
+    std::string nameAt(const std::string& row) { return at("rows_list/#" + row + "/name_tx").widget.getText(); }
+    host::Widget list() { return at("rows_list").widget; }
+
+    std::shared_ptr<ListScreen> screen_;
+};
+
+TEST_F(CellListScreen, AShortListHasACellForEveryRowInOrder) {
+    auto s = open();
+    s->rows.setRows(numbered(3));
+    EXPECT_EQ(list().getItems().size(), 3u);
+    EXPECT_EQ(nameAt("1"), "r1");
+    EXPECT_EQ(nameAt("3"), "r3");
+    EXPECT_FALSE(at("row_cell").widget.isVisible()) << "the template stays as the layout has it";
+    EXPECT_EQ(host_.touch().tap(at("rows_list/#2/row_btn").widget), "");
+    EXPECT_EQ(mod().taps, (std::vector<std::string>{"r2"}));
+}
+
+TEST_F(CellListScreen, ALongListBuildsOnlyTheCellsInReachAndFillsMoreWhenAScrollStops) {
+    auto s = open();
+    s->rows.setRows(numbered(3000));
+    EXPECT_LE(s->rows.builtCells(), 12u) << "the view holds five rows, a view's worth on either side";
+    EXPECT_EQ(list().getInnerContainerSize().height, 3000 * 100) << "the spacers keep the whole length";
+    EXPECT_EQ(nameAt("1"), "r1");
+    EXPECT_EQ(at("rows_list/#2500").error, "'rows_list/#2500' is not built: rows 1 to 10 of 3000 are (scroll to it)");
+    EXPECT_EQ(at("rows_list/#3001").error, "'rows_list/#3001' is out of range, 3000 rows");
+
+    // A drag moves the content; when it settles the rows it brought into reach get their cells.
+    EXPECT_EQ(host_.touch().dragScroll(list(), {0, 1000}), "");
+    host_.advance(0.5);
+    EXPECT_EQ(nameAt("12"), "r12");
+    EXPECT_FALSE(at("rows_list/#1").found()) << "a row far above the view gave its cell back";
+
+    const int before = mod().filled;
+    s->rows.jumpToEnd();
+    EXPECT_EQ(nameAt("3000"), "r3000");
+    EXPECT_LE(mod().filled - before, 12) << "a jump fills only the rows at its end";
+    EXPECT_EQ(host_.touch().tap(at("rows_list/#2999/row_btn").widget), "");
+    EXPECT_EQ(mod().taps, (std::vector<std::string>{"r2999"}));
+
+    // A session record names a windowed row by its number, not by its place among the built cells.
+    const host::Widget button = at("rows_list/#2999/row_btn").widget;
+    const host::WidgetAddress address = host::addressOf(button, host_.windows().shown(), host_.windows().getTopView());
+    EXPECT_EQ(address.path, "rows_list/#2999/row_btn");
+    EXPECT_TRUE(host::widgetAt(address, host_.windows().shown(), host_.windows().getTopView()).widget == button);
+}
+
+TEST_F(CellListScreen, ARefillReusesTheCellsAndOneChangedRowFillsOnlyItsCell) {
+    auto s = open();
+    s->rows.setRows(numbered(4));
+    const host::Widget first = at("rows_list/#1").widget;
+    s->rows.setRows(numbered(4, "s"));
+    EXPECT_TRUE(first == at("rows_list/#1").widget) << "the same cell, filled again";
+    EXPECT_EQ(nameAt("1"), "s1");
+    const int before = mod().filled;
+    s->rows.changeRow(2, "changed");
+    EXPECT_EQ(mod().filled - before, 1);
+    EXPECT_EQ(nameAt("3"), "changed");
+}
+
+TEST_F(CellListScreen, TheChooserPicksEachRowsTemplateAndInsertFirstKeepsTheCap) {
+    CellList<std::string>::Options options;
+    options.choose = [](const std::string& row) -> std::size_t { return row.front() == '!' ? 1 : 0; };
+    options.cap = 3;
+    auto s = open(options);
+    for (const char* row : {"a", "!b", "c", "d"}) s->rows.insertFirst(row);
+    EXPECT_EQ(s->rows.size(), 3u);
+    EXPECT_EQ(nameAt("1"), "d");
+    EXPECT_EQ(nameAt("3"), "!b") << "the oldest went beyond the cap";
+    EXPECT_TRUE(at("rows_list/#3/mark_img").found());
+    EXPECT_FALSE(at("rows_list/#2/mark_img").found());
+    EXPECT_EQ(list().getItems().size(), 3u);
+}
+
+TEST_F(CellListScreen, AGridPlacesRowsOfCellsAndGrowsUpwardsBeyondTheView) {
+    CellList<std::string>::Options options;
+    options.grid = CellGrid{3, 110, 100, 7, 300, 4};
+    auto s = open(options);
+    s->rows.setRows(numbered(16));  // six grid rows, four fit
+    host::Widget grid = at("grid_sv").widget;
+    EXPECT_EQ(grid.getInnerContainerSize().height, 400 + 200);
+    const auto place = [&](int n) { return at("grid_sv/#" + std::to_string(n)).widget.getPosition(); };
+    EXPECT_EQ(place(1), (host::Point{7, 500}));
+    EXPECT_EQ(place(3), (host::Point{7 + 2 * 110, 500}));
+    EXPECT_EQ(place(4), (host::Point{7, 400}));
+    EXPECT_EQ(place(16), (host::Point{7, 0}));
+}
+
+}  // namespace
+}  // namespace vestrano

@@ -1,0 +1,38 @@
+#include "vestrano/seams.h"
+
+#include <gtest/gtest.h>
+
+#include "vestrano/module_table.h"
+#include "vestrano/system_fixture.h"
+
+namespace vestrano {
+namespace {
+
+class Seams : public testing::SystemTest {};
+
+// A seam names the module that replaces it; once that module is a built entry of the table, a
+// call of the seam is reported (and every test's teardown fails on it).
+TEST_F(Seams, ACallOfASeamWhoseModuleIsBuiltIsReported) {
+    seams::genVipboard();
+    seams::genExchangeCDKeyPanel();
+    EXPECT_EQ(seams::calledSeams().at("genVipboard"), "vestrano/panel/vipboard");
+    EXPECT_TRUE(seams::staleSeams(systemModules()).empty()) << "both modules are pending entries";
+
+    const ModuleTable built = {{"vestrano/panel/vipboard", [] {}}, {"vestrano/panel/exchange_cdkey", [] {}, {}, true}};
+    EXPECT_EQ(seams::staleSeams(built),
+              (std::vector<std::string>{"genVipboard stands in for vestrano/panel/vipboard, which is built"}));
+    seams::reset();
+    EXPECT_TRUE(seams::staleSeams(built).empty()) << "no call since the reset";
+}
+
+TEST_F(Seams, EverySeamNamesAModulePathOfTheSystem) {
+    seams::genVipboard();
+    seams::bag_open(3);
+    seams::TavernMainPanel_update("updateResPanel");
+    seams::PlayerGuideData_showPanel(2);
+    for (const auto& [seam, module] : seams::calledSeams()) EXPECT_EQ(module.rfind("vestrano/", 0), 0u) << seam;
+    EXPECT_EQ(seams::calledSeams().size(), 4u);
+}
+
+}  // namespace
+}  // namespace vestrano
