@@ -78,7 +78,9 @@ bool redPointDue(const WearerTable& table, std::string_view key, std::int64_t he
 }
 
 std::vector<Role> pageOrder(std::vector<Role> heroes) {
-    // Read each fight force once: a read may compute the hero's attributes.
+    // Read each fight force once: a read may compute the hero's attributes, and the pass lets
+    // those computations share one reading of the heroes' bonds.
+    const Role::UpdatePass pass;
     std::vector<std::pair<std::int64_t, Role>> keyed;
     keyed.reserve(heroes.size());
     for (Role& hero : heroes) {
