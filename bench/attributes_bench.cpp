@@ -99,4 +99,25 @@ void BM_FullAttributeUpdate(benchmark::State& state) {
 }
 BENCHMARK(BM_FullAttributeUpdate)->Arg(30)->Arg(300)->Arg(3000)->Unit(benchmark::kMillisecond)->Complexity();
 
+// A reply that changed one hero: that hero's base layer and fight force, then the player's
+// total. The hero changed is a different one each round, and its level moved (a reply that
+// levels a hero moves it in the ordered list).
+void BM_OneHeroUpdate(benchmark::State& state) {
+    const int heroes = int(state.range(0));
+    Pack pack(heroes);
+    System s(pack);
+    ownEquippedHeroes(s, heroes);
+    vestrano::PlayerCoreData::updatePlayerFightForce();
+    std::int64_t rid = 0;
+    for (auto _ : state) {
+        rid = rid % heroes + 1;
+        auto hero = vestrano::Role::findById(rid);
+        hero->setLevel(hero->getLevel() % 90 + 1);
+        vestrano::PlayerCoreData::updatePlayerFightForce({"base_origin"}, rid);
+        benchmark::DoNotOptimize(vestrano::PlayerCoreData::getPlayerFightForce());
+    }
+    state.SetComplexityN(heroes);
+}
+BENCHMARK(BM_OneHeroUpdate)->Arg(30)->Arg(300)->Arg(3000)->Unit(benchmark::kMicrosecond)->Complexity();
+
 }  // namespace

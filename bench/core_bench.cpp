@@ -49,6 +49,42 @@ void BM_FrameWith1000LiveActions(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameWith1000LiveActions);
 
+// A battlefield-like frame of 1/40 s: N units (a body and a sprite each, under a field under
+// the root) each running an endless idle turn, and 20 hits landing this frame, each a spark on
+// a unit that fades out in 0.1 s and removes itself: about 20 runs start and 20 end every
+// frame while the N idle runs go on.
+void BM_BattlefieldFrame(benchmark::State& state) {
+    const int units = int(state.range(0));
+    host::headless::HeadlessHost host;
+    host.director().setAnimationInterval(1.0 / 40.0);
+    // Handles are weak: a node lives while its parent (or the root pointer here) holds it.
+    host::WidgetPtr root = host::Widget::create(host::WidgetKind::Layout, "root");
+    auto adopt = [](host::Widget parent, host::WidgetKind kind, const std::string& name) {
+        host::WidgetPtr node = host::Widget::create(kind, name);
+        host::Widget handle(node);
+        parent.addChild(handle);
+        return handle;
+    };
+    host::Widget field = adopt(host::Widget(root), host::WidgetKind::Layout, "field");
+    std::vector<host::Widget> bodies;
+    for (int i = 0; i < units; ++i) {
+        host::Widget body = adopt(field, host::WidgetKind::Layout, "unit" + std::to_string(i));
+        adopt(body, host::WidgetKind::ImageView, "sprite").runAction(host::actions::RepeatForever(host::actions::RotateBy(0.5, 90)));
+        bodies.push_back(body);
+    }
+    host.loop().tick();  // actions start on the frame after they were run
+    std::size_t next = 0;
+    for (auto _ : state) {
+        for (int hit = 0; hit < 20; ++hit)
+            adopt(bodies[next++ % bodies.size()], host::WidgetKind::ImageView, "spark")
+                .runAction(host::actions::Sequence({host::actions::FadeTo(0.1, 0), host::actions::RemoveSelf()}));
+        host.loop().tick();
+    }
+    state.counters["runs"] = double(host.actions().size());
+    state.SetComplexityN(units);
+}
+BENCHMARK(BM_BattlefieldFrame)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond)->Complexity();
+
 // About 100 KB of login data: decoded, then each key's text handed to its processor, which
 // decodes it again as the object processors of start-up do.
 host::Json bigLoginData() {

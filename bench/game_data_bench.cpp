@@ -3,6 +3,9 @@
 //   GameDataParse    the system's reader: host file read, parse, cache (a fresh cache each run)
 //   ReferenceReader  a careful reader for comparison: host file read, one buffer, field offsets
 //                    in a flat array, tabs and newlines found sixteen bytes at a time
+//   TunedReader      the bar: host file read, tabs, LFs and CRs found 64 bytes at a time (one
+//                    compare and movemask per byte class), field starts in one flat array
+//   GameDataOverTuned the system's reader and the tuned one back to back; ratio = tuned / system
 //   GetlineMapSplit  a plain reader: std::getline over the file, rows as std::map<string,string>
 //   HostReadOnly     the host's file read alone, to tell reading from parsing
 //   MemchrNewlines   a bare memchr scan for LF over the bytes in memory: the limit
@@ -14,6 +17,8 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <bit>
+#include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -259,6 +264,138 @@ void ReferenceReader(benchmark::State& state) {
     setRate(state, p.total);
 }
 BENCHMARK(ReferenceReader)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// ---- the tuned reader: the bar the system's reader is held to ----
+
+// A table as the tuned reader leaves it: the file's bytes as read, one flat array of field
+// starts (0 and one past every tab and LF), the rows' first entries and, aside, the place of
+// every CR (a field ending in one is read one byte shorter). Nothing is copied or allocated per row.
+struct TunedTable {
+    std::string text;
+    std::vector<std::uint32_t> starts;
+    std::vector<std::uint32_t> rowFirst;
+    std::vector<std::uint32_t> crs;
+    std::uint32_t headerFields = 0;
+};
+
+#if defined(__SSE2__)
+// One 64-bit mask of the bytes equal to `c` in the 64-byte block at `p`: four compares and four
+// movemasks.
+inline std::uint64_t blockMask(const char* p, __m128i c) {
+    std::uint64_t m = 0;
+    for (int k = 0; k < 4; ++k) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
+        m |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, c)))) << (16 * k);
+    }
+    return m;
+}
+#endif
+
+TunedTable tunedRead(const std::string& path) {
+    TunedTable t;
+    t.text = *host::files().readDataChunk(path);
+    const char* base = t.text.data();
+    const std::size_t size = t.text.size();
+    t.starts.reserve(size / 4 + 16);
+    t.rowFirst.reserve(size / 64 + 16);
+    t.starts.push_back(0);
+    std::uint32_t lineFirst = 0;
+    int counted = 0;
+    // A line counts when it holds more than one byte (a lone CR does not).
+    auto lineEnds = [&](std::uint32_t end) {
+        if (t.starts[end] - t.starts[lineFirst] > 2) {
+            if (++counted == 2) t.headerFields = end - lineFirst;
+            if (counted > 2) t.rowFirst.push_back(lineFirst);
+        }
+        lineFirst = end;
+    };
+    std::size_t at = 0;
+#if defined(__SSE2__)
+    const __m128i tab = _mm_set1_epi8('\t'), lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r');
+    for (; at + 64 <= size; at += 64) {
+        const char* block = base + at;
+        const std::uint64_t lfs = blockMask(block, lf);
+        std::uint64_t hits = blockMask(block, tab) | lfs;
+        for (std::uint64_t c = blockMask(block, cr); c != 0; c &= c - 1)
+            t.crs.push_back(static_cast<std::uint32_t>(at + static_cast<std::size_t>(std::countr_zero(c))));
+        for (; hits != 0; hits &= hits - 1) {
+            const auto i = static_cast<std::uint32_t>(at + static_cast<std::size_t>(std::countr_zero(hits)));
+            t.starts.push_back(i + 1);
+            if ((lfs >> (i - at)) & 1) lineEnds(static_cast<std::uint32_t>(t.starts.size() - 1));
+        }
+    }
+#endif
+    for (; at < size; ++at) {
+        if (base[at] == '\r') t.crs.push_back(static_cast<std::uint32_t>(at));
+        if (base[at] != '\n' && base[at] != '\t') continue;
+        t.starts.push_back(static_cast<std::uint32_t>(at + 1));
+        if (base[at] == '\n') lineEnds(static_cast<std::uint32_t>(t.starts.size() - 1));
+    }
+    // The last line needs no LF.
+    if (lineFirst + 1 != t.starts.size() || t.starts.back() != size) {
+        t.starts.push_back(static_cast<std::uint32_t>(size + 1));
+        lineEnds(static_cast<std::uint32_t>(t.starts.size() - 1));
+    }
+    return t;
+}
+
+void TunedReader(benchmark::State& state) {
+    Pack& p = pack();
+    host::headless::HeadlessHost h(packOptions());
+    std::size_t rows = 0;
+    std::vector<TunedTable> cache;
+    for (auto _ : state) {
+        cache.clear();  // freed inside the timing, as GameData's tables are
+        rows = 0;
+        for (const std::string& t : p.tables) {
+            cache.push_back(tunedRead(*host::files().fullPathForFilename("data/" + t)));
+            rows += cache.back().rowFirst.size();
+        }
+        benchmark::DoNotOptimize(cache.data());
+    }
+    state.counters["rows"] = static_cast<double>(rows);
+    setRate(state, p.total);
+}
+BENCHMARK(TunedReader)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The system's reader and the tuned one timed back to back in every iteration, so both see the
+// same machine; `ratio` is the tuned reader's median time over the system's (its speed as a
+// share of the tuned one's: the figure held to 0.8).
+void GameDataOverTuned(benchmark::State& state) {
+    Pack& p = pack();
+    host::headless::HeadlessHost h(packOptions());
+    std::vector<double> system, tuned;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        vestrano::GameData::load();
+        std::size_t rows = 0;
+        for (const std::string& t : p.tables) rows += vestrano::GameData::instance().getArrayData(t).size();
+        vestrano::ModuleState<vestrano::GameData>::destroy();
+        const auto t1 = std::chrono::steady_clock::now();
+        {
+            std::vector<TunedTable> cache;
+            for (const std::string& t : p.tables) {
+                cache.push_back(tunedRead(*host::files().fullPathForFilename("data/" + t)));
+                rows += cache.back().rowFirst.size();
+            }
+            benchmark::DoNotOptimize(cache.data());
+        }
+        const auto t2 = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(rows);
+        system.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+        tuned.push_back(std::chrono::duration<double, std::milli>(t2 - t1).count());
+        state.SetIterationTime(std::chrono::duration<double>(t2 - t0).count());
+    }
+    auto median = [](std::vector<double>& v) {
+        std::nth_element(v.begin(), v.begin() + std::ptrdiff_t(v.size() / 2), v.end());
+        return v[v.size() / 2];
+    };
+    const double s = median(system), r = median(tuned);
+    state.counters["system_ms"] = s;
+    state.counters["tuned_ms"] = r;
+    state.counters["ratio"] = r / s;
+}
+BENCHMARK(GameDataOverTuned)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // What a straightforward reader does: getline, split on tab, a std::map per row.
 void GetlineMapSplit(benchmark::State& state) {

@@ -1,124 +1,27 @@
-// A large account's login: the object store filled from the login data, its lookups by id, and
-// start-up plus login through the simulator against the bare parse of the same login data.
-//
-// The account is generated here at a scale: scale 100 is the large account (500 heroes, 3 000
-// pieces of equipment, 300 gems, 400 materials, 300 cards), 1 and 10 are a hundredth and a tenth
-// of it. Its login data is the shipped sample's with those sections replaced, written to a
-// temporary file that the simulator's `login <file>` reads.
+// A large account's login (bench/large_account.h): the object store filled from the login data,
+// its lookups by id, and start-up plus login through the simulator against the bare parse of the
+// same login data.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
-#include <fstream>
-#include <ostream>
 #include <random>
-#include <sstream>
-#include <streambuf>
 #include <string>
 #include <vector>
 
 #include "host/headless/headless_host.h"
 #include "host/headless/login.h"
 #include "host/headless/objects.h"
+#include "large_account.h"
 #include "sim/simulator.h"
 
 namespace {
 
-namespace fs = std::filesystem;
+using bench::accountAt;
+using bench::accountData;
+using bench::AccountFile;
+using bench::QuietSimulator;
 using host::Json;
-
-const std::string kAssets = std::string(VESTRANO_SOURCE_DIR) + "/assets";
-
-struct Account {
-    int heroes, equips, gems, materials, cards;
-};
-
-Account accountAt(int scale) { return {5 * scale, 30 * scale, 3 * scale, 4 * scale, 3 * scale}; }
-
-std::string readText(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-// Ids are dealt in no order, as a server's map of records arrives.
-Json accountData(int scale) {
-    const Account a = accountAt(scale);
-    Json data = Json::parse(readText(kAssets + "/server/login.json"));
-    Json roles = Json::object(), equips = Json::object();
-    for (int i = 0; i < a.equips; ++i) {
-        const int eid = 100000 + (i * 7919) % 1000003;
-        const int owner = i < a.heroes * 6 ? 1 + i / 6 : 0;
-        equips[std::to_string(eid)] = {{"id", 1 + i % 40},       {"rid", owner},
-                                       {"attr", 3000 + i % 500}, {"strength", i % 30},
-                                       {"gems", {{"1", 101 + i % 12}, {"2", 201 + i % 12}, {"3", i % 2 ? 301 : 0}, {"4", 0}}},
-                                       {"god_id", 0},            {"god_star", i % 5},
-                                       {"god_exp", 0},           {"up_god_exp", 100}};
-    }
-    int worn = 0;
-    for (int rid = 1; rid <= a.heroes; ++rid) {
-        Json slots = Json::object();
-        for (const char* slot : host::headless::kEquipSlots)
-            slots[slot] = worn < a.equips ? 100000 + (worn++ * 7919) % 1000003 : 0;
-        roles[std::to_string(rid)] = {{"level", 1 + rid % 90},
-                                      {"exp", rid * 37},
-                                      {"growth", rid % 7},
-                                      {"soldier_level", 1 + rid % 6},
-                                      {"god_level", rid % 4},
-                                      {"strength", rid % 11},
-                                      {"soul", rid % 8},
-                                      {"skill", 1},
-                                      {"skills", {{"1", 1 + rid % 9}, {"2", rid % 5}, {"3", rid % 3}, {"4", rid % 2}, {"5", 1}}},
-                                      {"equips", slots}};
-    }
-    auto counts = [](int n, int first, int step) {
-        Json out = Json::object();
-        for (int i = 0; i < n; ++i) out[std::to_string(first + i * step)] = 1 + i % 99;
-        return out;
-    };
-    data["roles"] = roles;
-    data["equips"] = equips;
-    data["gems"] = counts(a.gems, 101, 1);
-    data["materials"] = counts(a.materials, 1000, 3);
-    data["cards"] = counts(a.cards, 1, 1);
-    return data;
-}
-
-// The account's login data as a file, removed with the object.
-struct AccountFile {
-    explicit AccountFile(int scale) {
-        path = fs::temp_directory_path() / ("login_bench_" + std::to_string(::getpid()) + "_" + std::to_string(scale) + ".json");
-        text = accountData(scale).dump();
-        std::ofstream(path, std::ios::binary) << text;
-    }
-    ~AccountFile() {
-        std::error_code ec;
-        fs::remove(path, ec);
-    }
-    fs::path path;
-    std::string text;
-};
-
-class NullBuffer : public std::streambuf {
-protected:
-    int overflow(int c) override { return c; }
-};
-
-// A quiet simulator on the shipped assets.
-struct QuietSimulator {
-    static sim::SimOptions options() {
-        sim::SimOptions o;
-        o.assetDirs = {kAssets};
-        o.echo = false;
-        return o;
-    }
-    NullBuffer nothing;
-    std::ostream quiet{&nothing};
-    sim::Simulator simulator{options(), quiet};
-};
 
 // The bare parse of the login data's text: what the login cannot go below.
 void BM_LoginBareParse(benchmark::State& state) {

@@ -8,6 +8,11 @@ void Entries::add(const std::string& name, EntryFn fn) { fns_[name] = std::move(
 
 bool Entries::has(const std::string& name) const { return fns_.count(name) != 0; }
 
+const EntryFn* Entries::find(std::string_view name) const {
+    auto it = fns_.find(name);
+    return it == fns_.end() ? nullptr : &it->second;
+}
+
 Json Entries::call(const std::string& name, const Json& args) const {
     auto it = fns_.find(name);
     if (it == fns_.end()) throw std::out_of_range("no host entry named " + name);

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "host/json.h"
@@ -19,6 +20,8 @@ public:
     // A second registration of a name replaces the first (a second start-up registers again).
     void add(const std::string& name, EntryFn fn);
     [[nodiscard]] bool has(const std::string& name) const;
+    // The entry of that name, or nullptr; valid until the name is registered again or cleared.
+    [[nodiscard]] const EntryFn* find(std::string_view name) const;
     // Calls the entry without a trap; the caller decides how errors are handled.
     // Raises std::out_of_range when the name is not registered.
     Json call(const std::string& name, const Json& args = Json::array()) const;
@@ -26,7 +29,7 @@ public:
     void clear() { fns_.clear(); }
 
 private:
-    std::map<std::string, EntryFn> fns_;
+    std::map<std::string, EntryFn, std::less<>> fns_;
 };
 
 }  // namespace host

@@ -1,7 +1,7 @@
 #include "vestrano/checkStatus.h"
 
 #include <cstdint>
-#include <map>
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <utility>
@@ -31,12 +31,6 @@ namespace vestrano {
 
 namespace {
 
-// The appearance weight of an owned piece (its row's EquipShowMod); 0 without the piece.
-double cosplayWeight(std::int64_t equipId) {
-    const std::optional<Equip> piece = Equip::findById(equipId);
-    return piece ? piece->getCosplayWeight() : 0;
-}
-
 double level() { return static_cast<double>(PlayerCoreData::getPlayerLevel()); }
 bool below(const char* openLevelKey) { return level() < getGlobalIntegerValue(openLevelKey); }
 
@@ -50,9 +44,21 @@ struct Holder {
     double weight = 0;
 };
 
-// Each slot is its own key, except that magic heroes (troop type above 3) compare their
-// weapons only among themselves.
-std::string slotKey(const std::string& slot, bool magic) { return slot == "weapon" && magic ? "weapon/magic" : slot; }
+// Each slot kind is its own key, except that magic heroes (troop type above 3) compare their
+// weapons only among themselves. Keys are numbered once per check: a slot's key is the first
+// place of its kind in the list, and the magic weapons' key is the list's size.
+struct SlotKeys {
+    explicit SlotKeys(const std::vector<std::string>& slots) : kinds(slots), plain(slots.size()) {
+        for (std::size_t s = 0; s < slots.size(); ++s)
+            plain[s] = std::size_t(std::find(slots.begin(), slots.end(), slots[s]) - slots.begin());
+    }
+    [[nodiscard]] std::size_t count() const { return kinds.size() + 1; }
+    [[nodiscard]] std::size_t of(std::size_t s, bool magic) const {
+        return magic && kinds[s] == "weapon" ? kinds.size() : plain[s];
+    }
+    const std::vector<std::string>& kinds;
+    std::vector<std::size_t> plain;
+};
 
 bool isMagic(const Role& hero) {
     RowPtr row = hero.getData();
@@ -62,30 +68,33 @@ bool isMagic(const Role& hero) {
 bool heroDotDue() {
     const std::vector<Role> heroes = Role::getRolesWithSort();
     const std::vector<std::string> slots = GameController::makeOneEquipTypeTab();
-    // What each hero wears, slot by slot: the weight of the worn piece, none for an empty slot.
-    std::vector<std::vector<std::optional<double>>> worn(heroes.size());
+    const std::size_t kinds = slots.size();
+    // What each hero wears, slot by slot (hero h, slot s at h * kinds + s): the weight of the
+    // worn piece, none for an empty slot.
+    std::vector<std::optional<double>> worn(heroes.size() * kinds);
     std::vector<bool> magic(heroes.size());
-    std::map<std::string, Holder> weakest;
+    const SlotKeys keys(slots);
+    std::vector<std::optional<Holder>> weakest(keys.count());
     for (std::size_t h = 0; h < heroes.size(); ++h) {
         magic[h] = isMagic(heroes[h]);
-        worn[h].resize(slots.size());
-        for (std::size_t s = 0; s < slots.size(); ++s) {
-            const std::int64_t eid = heroes[h].getEquipIdByType(slots[s]);
-            if (!PlayerCoreData::getEquipById(eid)) continue;
-            const double weight = cosplayWeight(eid);
-            worn[h][s] = weight;
-            auto [it, first] = weakest.try_emplace(slotKey(slots[s], magic[h]), Holder{heroes[h].id, weight});
-            if (!first && weight < it->second.weight) it->second = Holder{heroes[h].id, weight};
+        for (std::size_t s = 0; s < kinds; ++s) {
+            const std::optional<Equip> piece = Equip::findById(heroes[h].getEquipIdByType(slots[s]));
+            if (!piece) continue;
+            const double weight = piece->getCosplayWeight();
+            worn[h * kinds + s] = weight;
+            std::optional<Holder>& holder = weakest[keys.of(s, magic[h])];
+            if (!holder || weight < holder->weight) holder = Holder{heroes[h].id, weight};
         }
     }
-    for (std::size_t s = 0; s < slots.size(); ++s)
+    for (std::size_t s = 0; s < kinds; ++s)
         for (std::size_t h = 0; h < heroes.size(); ++h) {
+            const std::optional<double>& weight = worn[h * kinds + s];
             // A worn piece matters only for the slot's weakest holder: skip asking for the
             // best bag piece where its answer cannot make the dot due.
-            if (worn[h][s] && weakest[slotKey(slots[s], magic[h])].hero != heroes[h].id) continue;
-            const std::int64_t best = Equip::GetBestEquipIDFromBag(slots[s], heroes[h].id);
-            if (!PlayerCoreData::getEquipById(best)) continue;
-            if (!worn[h][s] || cosplayWeight(best) > *worn[h][s]) return true;
+            if (weight && weakest[keys.of(s, magic[h])]->hero != heroes[h].id) continue;
+            const std::optional<Equip> best = Equip::findById(Equip::GetBestEquipIDFromBag(slots[s], heroes[h].id));
+            if (!best) continue;
+            if (!weight || best->getCosplayWeight() > *weight) return true;
         }
     return false;
 }

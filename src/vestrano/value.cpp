@@ -1,5 +1,6 @@
 #include "vestrano/value.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -57,6 +58,15 @@ std::optional<double> toNumber(std::string_view text) {
         body.remove_prefix(1);
     }
     if (body.size() > 2 && body[0] == '0' && (body[1] == 'x' || body[1] == 'X')) return parseHex(body.substr(2), negative);
+    // Plain whole numbers of up to 15 digits (ids, levels, counts: most table fields) are exact
+    // as a double and read digit by digit; the rest goes through the library's reader.
+    if (!body.empty() && body.size() <= 15 &&
+        std::all_of(body.begin(), body.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        std::int64_t whole = 0;
+        for (char c : body) whole = whole * 10 + (c - '0');
+        const auto v = static_cast<double>(whole);
+        return negative ? -v : v;
+    }
     if (!isDecimal(body)) return std::nullopt;
     double v = std::strtod(std::string(body).c_str(), nullptr);
     if (!std::isfinite(v)) return std::nullopt;
@@ -67,6 +77,13 @@ std::string numberText(double value) {
     if (std::isnan(value)) return "nan";
     if (std::isinf(value)) return value > 0 ? "inf" : "-inf";
     char buf[40];
+    // Whole numbers of up to 14 digits (ids, counts, levels: most numbers shown or used as keys)
+    // print as their digits; "%.14g" gives the same digits, only slower. Negative zero keeps
+    // its sign through the general path.
+    if (value == std::trunc(value) && std::fabs(value) < 1e14 && !(value == 0 && std::signbit(value))) {
+        const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, static_cast<std::int64_t>(value));
+        return std::string(buf, end);
+    }
     std::snprintf(buf, sizeof buf, "%.14g", value);
     return buf;
 }

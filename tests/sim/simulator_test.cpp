@@ -297,7 +297,7 @@ TEST_F(SimulatorTest, NegationsRequestNamesAndTouchesSayWhatADesignerMeans) {
         {"expect no sound", ""},
         {"expect no text sim_test_panel count_tx 3", "expected no text \"3\" on count_tx, got \"3\""},
         {"expect no text sim_test_panel count_tx 4", ""},
-        {"expect no text sim_test_panel no_such_tx 4", "has no widget no_such_tx"},
+        {"expect no text sim_test_panel no_such_tx 4", "has no widget 'no_such_tx'"},
         {"expect no image sim_test_panel name_img ui/a.png", ""},
         {"expect no screen sim_test_panel", "expected screen sim_test_panel not shown, got shown"},
         {"expect no screen other_panel", ""},

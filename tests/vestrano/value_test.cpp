@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <string>
 
@@ -61,6 +64,32 @@ TEST(Values, OneWholeNumberRuleForNumbersAndNumericTexts) {
             EXPECT_EQ(wholeNumberOfText(v.get<std::string>()), c.whole) << c.json;
         }
     }
+}
+
+TEST(Values, PlainDigitsReadAsTheDecimalReaderReadsThem) {
+    // Short runs of digits take a shorter road than the general reader: both must agree.
+    for (const char* text : {"0", "7", "007", "-0", "+12", " 42\t", "123456789012345", "999999999999999",
+                             "1234567890123456", "99999999999999999999", "-250", "12.5", "1e3", "0x1F"}) {
+        std::string body(text);
+        const auto expected = std::strtod(body.c_str(), nullptr);
+        const std::optional<double> n = toNumber(text);
+        ASSERT_TRUE(n.has_value()) << text;
+        EXPECT_EQ(*n, body.find('x') != std::string::npos ? 31.0 : expected) << text;
+        EXPECT_EQ(std::signbit(*n), std::signbit(expected)) << text;
+    }
+    for (const char* text : {"", "-", "+", "1 2", "12a", "--1", "1.2.3"}) EXPECT_EQ(toNumber(text), std::nullopt) << text;
+}
+
+TEST(Values, NumberTextPrintsLikeFourteenSignificantDigits) {
+    // Whole numbers take a shorter road than the general format: both must print alike.
+    for (double v : {0.0, -0.0, 1.0, -1.0, 5.0, 7.0, 1e13, 99999999999999.0, 1e14, -1e14, 123456789012345.0, 1e15,
+                     -99999999999999.0, 0.07 * 100, 0.5, -2.5, 1e-5, 3.0000000000001, 9007199254740992.0}) {
+        char expected[40];
+        std::snprintf(expected, sizeof expected, "%.14g", v);
+        EXPECT_EQ(numberText(v), expected) << expected;
+    }
+    EXPECT_EQ(numberText(-0.0), "-0");
+    EXPECT_EQ(numberText(1e15), "1e+15");
 }
 
 TEST(Values, ArithmeticOnOutsideNumbersStopsAtTheEndsOfTheRange) {

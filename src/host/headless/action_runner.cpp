@@ -89,6 +89,7 @@ struct ActionRunner::State {
 struct ActionRunner::Run {
     host::ActionId id = 0;
     std::weak_ptr<host::WidgetNode> node;
+    const host::WidgetNode* key = nullptr;  // where the run is indexed by node
     host::ActionPtr action;
     std::unique_ptr<State> state;
     double clock = 0;
@@ -100,7 +101,7 @@ namespace {
 using State = ActionRunner::State;
 
 struct Context {
-    std::weak_ptr<host::WidgetNode> node;
+    const std::weak_ptr<host::WidgetNode>& node;  // the run's own: runs live apart from their list
     const bool* stopped;
     [[nodiscard]] bool over() const { return *stopped || node.expired(); }
 };
@@ -258,6 +259,15 @@ void instant(Context& ctx, State& s) {
 
 double advance(Context& ctx, State& s, double dt);
 
+// Whether the node and every node above it are on their parents (a taken-off subtree pauses).
+bool running(host::WidgetPtr n) {
+    while (n) {
+        if (n->detached) return false;
+        n = n->parent.lock();
+    }
+    return true;
+}
+
 // Runs that only some kinds can show end at once on the others.
 bool fits(const host::WidgetNode& n, const State& s) {
     switch (s.action->type()) {
@@ -397,7 +407,8 @@ host::ActionId ActionRunner::runAction(const host::Widget& target, const host::A
     run->action = action;
     run->state = std::make_unique<State>(action.get());
     run->clock = loop_.now();
-    byNode_[node.get()].push_back(run.get());
+    run->key = node.get();
+    byNode_[run->key].push_back(run.get());
     runs_.push_back(std::move(run));
     return runs_.back()->id;
 }
@@ -414,12 +425,12 @@ void ActionRunner::forRunsOf(const host::WidgetPtr& node, F&& fn) const {
 }
 
 void ActionRunner::stopAllActions(const host::Widget& target) {
-    forRunsOf(host::WidgetAccess::node(target), [](Run& r) { r.stopped = true; });
+    forRunsOf(host::WidgetAccess::node(target), [this](Run& r) { end(r); });
 }
 
 void ActionRunner::stopAction(const host::Widget& target, host::ActionId id) {
-    forRunsOf(host::WidgetAccess::node(target), [id](Run& r) {
-        if (r.id == id) r.stopped = true;
+    forRunsOf(host::WidgetAccess::node(target), [this, id](Run& r) {
+        if (r.id == id) end(r);
     });
 }
 
@@ -462,27 +473,48 @@ void ActionRunner::step() {
     // Indexes, not iterators: callbacks may start runs (they wait for the next tick).
     for (std::size_t i = 0; i < runs_.size(); ++i) {
         Run& run = *runs_[i];
-        if (run.stopped) continue;
-        if (run.node.expired()) {
-            run.stopped = true;
+        if (run.stopped || run.node.expired()) {
+            retire(run);
             continue;
         }
         const double dt = now - run.clock;
         run.clock = now;
-        if (dt <= 0 || !host::Widget(run.node.lock()).isRunning()) continue;
+        if (dt <= 0 || !running(run.node.lock())) continue;
         Context ctx{run.node, &run.stopped};
         advance(ctx, *run.state, dt);
-        if (run.state->done) run.stopped = true;
+        if (run.state->done || run.stopped) retire(run);
     }
 }
 
+void ActionRunner::retire(Run& run) {
+    end(run);
+    // What the run holds (callbacks and what they capture) goes now, not when the sweep comes;
+    // here the run is not advancing, so its state is free.
+    run.action.reset();
+    run.state.reset();
+}
+
+void ActionRunner::end(Run& run) {
+    if (run.stopped) return;
+    run.stopped = true;
+    ++ended_;
+}
+
 void ActionRunner::sweep() {
-    const auto before = runs_.size();
-    std::erase_if(runs_, [](const auto& r) { return r->stopped || r->node.expired(); });
-    if (runs_.size() == before) return;
-    byNode_.clear();
-    for (auto& r : runs_)
-        if (auto node = r->node.lock()) byNode_[node.get()].push_back(r.get());
+    // Ended runs wait in the list (every reader skips them) until they are an eighth of it, so
+    // a frame in which a few runs end costs those few, not a walk over every live run; only
+    // the ended ones leave the index, the others keep their places.
+    if (ended_ == 0 || ended_ * 8 < runs_.size()) return;
+    ended_ = 0;
+    std::erase_if(runs_, [this](const std::unique_ptr<Run>& r) {
+        if (!r->stopped && !r->node.expired()) return false;
+        auto entry = byNode_.find(r->key);
+        if (entry != byNode_.end()) {
+            std::erase(entry->second, r.get());
+            if (entry->second.empty()) byNode_.erase(entry);
+        }
+        return true;
+    });
 }
 
 }  // namespace host::headless

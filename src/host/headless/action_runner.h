@@ -51,7 +51,11 @@ public:
 private:
     struct Run;
     void step();
-    // Drops finished and stopped runs and reindexes the rest.
+    // Marks a run ended (stopped, done, or its node gone); the sweep drops it later.
+    void end(Run& run);
+    // Ends a run and frees its action and state; only where the run is not advancing.
+    void retire(Run& run);
+    // Drops the ended runs from the list and the index once enough of them wait.
     void sweep();
     template <class F>
     void forRunsOf(const host::WidgetPtr& node, F&& fn) const;
@@ -60,6 +64,7 @@ private:
     int hook_ = 0;
     host::ActionId nextId_ = 1;
     std::vector<std::unique_ptr<Run>> runs_;
+    std::size_t ended_ = 0;  // ended runs still in runs_
     // Each node's runs, so that stopping a node's actions (every removal with cleanup) does not
     // scan the runs of all others.
     std::unordered_map<const host::WidgetNode*, std::vector<Run*>> byNode_;

@@ -1,9 +1,11 @@
 #include "host/headless/objects.h"
 
 #include <algorithm>
+#include <charconv>
 #include <iterator>
 #include <limits>
 #include <string_view>
+#include <utility>
 
 #include "host/headless/json_fields.h"
 #include "host/newest.h"
@@ -35,7 +37,21 @@ std::optional<Pool> bagPool(host::ObjectType type) {
     }
 }
 
-std::string idList(const std::vector<std::int64_t>& ids) { return host::Json(ids).dump(); }
+// The ids as a JSON array ("[3,17,250]"), written straight out: a bag of thousands is listed on
+// every show of the main city.
+std::string idList(const std::vector<std::int64_t>& ids) {
+    std::string out;
+    out.reserve(2 + ids.size() * 8);
+    out.push_back('[');
+    char digits[24];
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        if (i > 0) out.push_back(',');
+        const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, ids[i]);
+        out.append(digits, end);
+    }
+    out.push_back(']');
+    return out;
+}
 
 // The name of a pool's hook (create, Equip -> createEquipItemAPI). The names are made once and
 // live as long as the program: a login announces thousands of objects, and each hook record
@@ -191,7 +207,7 @@ EquipState equipFromRecord(const host::Json& r, std::int64_t equipId) {
 // ---- hero ----
 const RoleDef& Role::def() const {
     static const RoleDef none{};
-    return store_ ? store_->catalog().role(s_.id) : none;
+    return store_ ? std::as_const(*store_).catalog().role(s_.id) : none;
 }
 
 std::string Role::GetRoleName() const { return def().name; }
@@ -234,11 +250,14 @@ void Role::setEquipIdByType(const std::string& slot, std::int64_t equipId) {
 double Role::calc(double Attributes::*field, const char* key) const {
     double value = def().base.*field;
     if (store_ == nullptr) return value;
-    // The worn items' shares come from the system, which knows the equipment tables.
+    // The worn items' shares come from the system, which knows the equipment tables. One
+    // argument list serves every piece: only the id changes.
+    host::Json args = host::Json::array({0, key});
     for (std::size_t slot : kSlotsByName) {
         const std::int64_t eid = s_.equips[slot];
         if (eid <= 0) continue;
-        auto share = store_->callEntry("getEquipAttrById", host::Json::array({eid, key}));
+        args[0] = eid;
+        auto share = store_->callEntry("getEquipAttrById", "entry getEquipAttrById", args);
         if (share && share->is_number()) value += share->get<double>();
     }
     return value;
@@ -246,7 +265,7 @@ double Role::calc(double Attributes::*field, const char* key) const {
 
 std::int64_t Role::GetFightForce() const {
     if (store_ != nullptr) {
-        auto ff = store_->callEntry("getRoleFightForceById", host::Json::array({s_.id}));
+        auto ff = store_->callEntry("getRoleFightForceById", "entry getRoleFightForceById", host::Json::array({s_.id}));
         if (ff) return asInt(*ff).value_or(0);
     }
     return def().fightForce;
@@ -256,7 +275,7 @@ std::int64_t Role::GetFightForce() const {
 const EquipDef& Equip::def() const {
     static const EquipDef none{};
     if (own_) return *own_;
-    return store_ ? store_->catalog().equip(s_.tableId) : none;
+    return store_ ? std::as_const(*store_).catalog().equip(s_.tableId) : none;
 }
 
 std::string Equip::slot() const { return def().slot; }
@@ -266,8 +285,16 @@ void Equip::changed(const char* key) {
     if (store_) store_->equipChanged(*this, key);
 }
 
+void Equip::SetTableID(std::int64_t id) {
+    s_.tableId = id;
+    if (store_) store_->bagChanged(*this);
+}
 void Equip::SetAttrID(std::int64_t id) { s_.attrId = id; changed("wAttrID"); }
-void Equip::SetOwnerID(std::int64_t rid) { s_.owner = rid; changed("wRole"); }
+void Equip::SetOwnerID(std::int64_t rid) {
+    s_.owner = rid;
+    if (store_) store_->bagChanged(*this);
+    changed("wRole");
+}
 void Equip::SetGodID(std::int64_t id) { s_.godId = id; changed("wGodID"); }
 void Equip::SetGodStar(std::int64_t star) { s_.godStar = star; changed("wStar"); }
 
@@ -319,24 +346,24 @@ template class Counted<host::GoodsObject>;
 
 const GemDef& Gem::def() const {
     static const GemDef none{};
-    return store() ? store()->catalog().gem(GetID()) : none;
+    return store() ? std::as_const(*store()).catalog().gem(GetID()) : none;
 }
 
 const MaterialDef& Material::def() const {
     static const MaterialDef none{};
-    return store() ? store()->catalog().material(GetID()) : none;
+    return store() ? std::as_const(*store()).catalog().material(GetID()) : none;
 }
 
 const RoleDef& RoleCard::def() const {
     static const RoleDef none{};
-    return store() ? store()->catalog().role(GetID()) : none;
+    return store() ? std::as_const(*store()).catalog().role(GetID()) : none;
 }
 
 std::string RoleCard::GetRoleIcon(host::ResourceType type) const {
     return type == host::E_RESOURCE_TYPE_ICON ? def().icon : def().image;
 }
 
-std::string Goods::GetResource() const { return store() ? store()->catalog().goodsDef(GetID()).resource : ""; }
+std::string Goods::GetResource() const { return store() ? std::as_const(*store()).catalog().goodsDef(GetID()).resource : ""; }
 
 // ---- store ----
 ObjectStore::ObjectStore(host::Console& console, host::Entries& entries, host::Trap& trap)
@@ -361,17 +388,26 @@ void ObjectStore::clear() {
     roleAt_.clear();
     roleGaps_ = 0;
     equips_.clear();
+    equipAt_.clear();
+    bag_.clear();
     gems_.clear();
     materials_.clear();
     cards_.clear();
     goods_.clear();
 }
 
-std::optional<host::Json> ObjectStore::callEntry(const std::string& name, const host::Json& args) const {
-    if (!entries_.has(name)) return std::nullopt;
-    host::Json result;
-    if (!trap_.guard("entry " + name, [&] { result = entries_.call(name, args); })) return host::Json();
-    return result;
+std::optional<host::Json> ObjectStore::callEntry(std::string_view name, std::string_view frame,
+                                                  const host::Json& args) const {
+    const host::EntryFn* fn = entries_.find(name);
+    if (fn == nullptr) return std::nullopt;
+    // One pointer captured, so that the guarded call allocates nothing.
+    struct Call {
+        const host::EntryFn* fn;
+        const host::Json* args;
+        host::Json result;
+    } call{fn, &args, {}};
+    if (!trap_.guard(frame, [&call] { call.result = (*call.fn)(*call.args); })) return host::Json();
+    return std::move(call.result);
 }
 
 host::Json HookCall::args() const {
@@ -410,6 +446,15 @@ void ObjectStore::equipHook(Verb verb, std::int64_t id, const char* key) {
 }
 
 void ObjectStore::equipChanged(const Equip& e, const char* key) { equipHook(Verb::Update, e.GetID(), key); }
+
+void ObjectStore::fileInBag(const Equip& e) const {
+    if (e.GetOwnerID() > 0) bag_.lift(e.GetID());
+    else bag_.place(e.GetID(), e.slot(), e.GetEquipFightForce());
+}
+
+void ObjectStore::bagChanged(const Equip& e) {
+    if (bagFiled_) fileInBag(e);
+}
 
 void ObjectStore::roleChanged(const Role& r, const char* key) {
     hook(hookName(Verb::Update, Pool::Role), key, r.GetID());
@@ -454,6 +499,8 @@ std::shared_ptr<Equip> ObjectStore::putEquip(const EquipState& state) {
         // Login data arrives in ascending ids, so the place found is usually the end.
         auto e = std::make_shared<Equip>(this, state);
         equips_.emplace_hint(at, state.id, e);
+        equipAt_.emplace(state.id, e);
+        bagChanged(*e);
         equipHook(Verb::Create, state.id, nullptr);
         return e;
     }
@@ -564,7 +611,10 @@ static std::shared_ptr<T> findIn(const std::map<std::int64_t, std::shared_ptr<T>
     return it == m.end() ? nullptr : it->second;
 }
 
-std::shared_ptr<Equip> ObjectStore::equip(std::int64_t id) const { return findIn(equips_, id); }
+std::shared_ptr<Equip> ObjectStore::equip(std::int64_t id) const {
+    auto it = equipAt_.find(id);
+    return it == equipAt_.end() ? nullptr : it->second;
+}
 std::shared_ptr<Gem> ObjectStore::gem(std::int64_t id) const { return findIn(gems_, id); }
 std::shared_ptr<Material> ObjectStore::material(std::int64_t id) const { return findIn(materials_, id); }
 std::shared_ptr<RoleCard> ObjectStore::card(std::int64_t id) const { return findIn(cards_, id); }
@@ -619,6 +669,8 @@ void ObjectStore::DeleteVXObject(std::int64_t id, host::ObjectType type) {
             if (it == equips_.end()) break;
             it->second->detach();
             equips_.erase(it);
+            equipAt_.erase(id);
+            bag_.lift(id);
             equipHook(Verb::Delete, id, nullptr);
             return;
         }
@@ -658,12 +710,12 @@ void ObjectStore::ChangeRoleObjectRid(std::int64_t oldRid, std::int64_t newRid) 
 
 std::int64_t ObjectStore::GetBestEquipIDFromBag(std::int64_t /*rid*/, const std::string& slot) const {
     // The strongest unworn piece of the slot; on equal fight force the lower id.
-    std::shared_ptr<Equip> best;
-    for (const auto& [id, e] : equips_) {
-        if (e->GetOwnerID() > 0 || e->slot() != slot) continue;
-        if (!best || e->GetEquipFightForce() > best->GetEquipFightForce()) best = e;
+    if (!bagFiled_) {
+        bag_.clear();
+        for (const auto& [id, e] : equips_) fileInBag(*e);
+        bagFiled_ = true;
     }
-    return best ? best->GetID() : 0;
+    return bag_.best(slot);
 }
 
 // ---- catalogue file ----
@@ -742,6 +794,7 @@ GoodsDef goodsDef(const host::Json& e) { return GoodsDef{textField(e, "resource"
 }  // namespace
 
 void ObjectStore::loadCatalog(const host::Json& catalogue) {
+    bagFiled_ = false;  // slots and fight forces may change
     if (!catalogue.is_object()) {
         log("host: the object catalogue is not an object; nothing loaded");
         return;

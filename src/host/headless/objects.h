@@ -14,10 +14,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "host/color.h"
 #include "host/console.h"
+#include "host/headless/bag_index.h"
 #include "host/entries.h"
 #include "host/json.h"
 #include "host/objects.h"
@@ -174,7 +177,7 @@ public:
 
     [[nodiscard]] std::int64_t GetID() const override { return s_.id; }
     [[nodiscard]] std::int64_t GetTableID() const override { return s_.tableId; }
-    void SetTableID(std::int64_t id) override { s_.tableId = id; }
+    void SetTableID(std::int64_t id) override;
     [[nodiscard]] std::int64_t GetAttrID() const override { return s_.attrId; }
     void SetAttrID(std::int64_t id) override;
     [[nodiscard]] std::int64_t getGemIdByPos(int hole) const override;
@@ -300,7 +303,13 @@ public:
     ObjectStore(const ObjectStore&) = delete;
     ObjectStore& operator=(const ObjectStore&) = delete;
 
-    Catalog& catalog() { return catalog_; }
+    // For editing the catalogue: the store files its bag again, by the slots and fight forces
+    // the catalogue then gives, at the next question about the best piece (so do not keep the
+    // reference across one). Reading goes through the const overload.
+    Catalog& catalog() {
+        bagFiled_ = false;
+        return catalog_;
+    }
     [[nodiscard]] const Catalog& catalog() const { return catalog_; }
     // Adds the entries of a catalogue file (docs/host-objects.md): an entry replaces the one of
     // the same id, so a later pack overlays an earlier one. Unreadable entries are logged and
@@ -353,11 +362,15 @@ public:
 
     // ---- used by the objects ----
     void log(const std::string& line) const { console_.show(line); }
-    // Calls an entry of the system by name under the trap; nothing when it is not registered.
-    [[nodiscard]] std::optional<host::Json> callEntry(const std::string& name, const host::Json& args) const;
+    // Calls an entry of the system by name under the trap, shown as `frame` in a trace; nothing
+    // when it is not registered. The heroes' values make thousands of these calls.
+    [[nodiscard]] std::optional<host::Json> callEntry(std::string_view name, std::string_view frame,
+                                                      const host::Json& args) const;
     void equipChanged(const Equip& e, const char* key);
     // `key` is "strength" or one of kEquipSlots.
     void roleChanged(const Role& r, const char* key);
+    // A piece's owner or table id changed: the bag files it again (before its hook runs).
+    void bagChanged(const Equip& e);
     // A counted object's count changed from `before`; removes a used-up one.
     void countChanged(host::ObjectType type, std::int64_t id, std::int64_t before, std::int64_t after);
 
@@ -374,6 +387,8 @@ private:
     void removeCounted(host::ObjectType type, std::int64_t id);
     void createCounted(host::ObjectType type, std::int64_t id, std::int64_t count);
     [[nodiscard]] std::vector<std::int64_t> ids(host::ObjectType type) const;
+    // Files the piece in the bag while it is unworn, or lifts it.
+    void fileInBag(const Equip& e) const;
 
     host::Console& console_;
     host::Entries& entries_;
@@ -391,10 +406,16 @@ private:
     mutable std::size_t roleGaps_ = 0;
     const std::vector<std::shared_ptr<Role>>& orderedRoles() const;
     Map<Equip> equips_;
+    // The same pieces by id for lookups, which every check of a bag of thousands makes per piece.
+    std::unordered_map<std::int64_t, std::shared_ptr<Equip>> equipAt_;
     Map<Gem> gems_;
     Map<Material> materials_;
     Map<RoleCard> cards_;
     Map<Goods> goods_;
+    // The unworn pieces by slot, filed on the first question about the best piece (not at
+    // login) and kept current from then on, until the catalogue is edited.
+    mutable BagIndex bag_;
+    mutable bool bagFiled_ = false;
 };
 
 // Builds objects for tests: each call defines the catalogue entry and adds the owned object

@@ -160,7 +160,7 @@ std::int64_t Player::getVipBuyTimes(std::int64_t level) const {
 
 std::shared_ptr<host::EquipObject> Player::getEquipObjectByTypeAndForgeLv(const std::string& slot,
                                                                         std::int64_t forgeLevel) const {
-    for (const auto& [tableId, def] : store_.catalog().equips) {
+    for (const auto& [tableId, def] : std::as_const(store_).catalog().equips) {
         if (def.slot != slot || def.forgeLevel != forgeLevel) continue;
         EquipState s;
         s.tableId = tableId;

@@ -9,6 +9,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "host/console.h"
 #include "host/json.h"
@@ -165,10 +166,10 @@ public:
     [[nodiscard]] std::int64_t getRoleCardCount() const override { return std::int64_t(store_.cardKinds()); }
     [[nodiscard]] std::int64_t getRoleCardCountById(std::int64_t id) const override;
     [[nodiscard]] std::int64_t getPawnCountByID(std::int64_t id) const override;
-    [[nodiscard]] std::string getMaterialNameByID(std::int64_t id) const override { return store_.catalog().material(id).name; }
-    [[nodiscard]] std::string getMaterialIcoByID(std::int64_t id) const override { return store_.catalog().material(id).icon; }
+    [[nodiscard]] std::string getMaterialNameByID(std::int64_t id) const override { return std::as_const(store_).catalog().material(id).name; }
+    [[nodiscard]] std::string getMaterialIcoByID(std::int64_t id) const override { return std::as_const(store_).catalog().material(id).icon; }
     [[nodiscard]] std::int64_t getMaterialCount(std::int64_t id) const override;
-    [[nodiscard]] std::string getMaterialDesc(std::int64_t id) const override { return store_.catalog().material(id).desc; }
+    [[nodiscard]] std::string getMaterialDesc(std::int64_t id) const override { return std::as_const(store_).catalog().material(id).desc; }
 
     [[nodiscard]] std::int64_t getEquipMaxSize() const override { return v_.equipMaxSize; }
     void setEquipMaxSize(std::int64_t v) override { v_.equipMaxSize = v; }

@@ -8,8 +8,8 @@ namespace host::headless {
 
 namespace {
 struct FramePush {
-    std::vector<std::string>& frames;
-    FramePush(std::vector<std::string>& f, std::string_view label) : frames(f) { frames.emplace_back(label); }
+    std::vector<std::string_view>& frames;
+    FramePush(std::vector<std::string_view>& f, std::string_view label) : frames(f) { frames.push_back(label); }
     ~FramePush() { frames.pop_back(); }
 };
 }  // namespace
@@ -42,7 +42,7 @@ bool Trap::guard(std::string_view frame, const std::function<void()>& fn) {
 std::string Trap::trace() const {
     if (frames_.empty()) return lastTrace_;
     std::string out = "stack traceback:";
-    for (auto it = frames_.rbegin(); it != frames_.rend(); ++it) out += "\n\t" + *it;
+    for (auto it = frames_.rbegin(); it != frames_.rend(); ++it) out.append("\n\t").append(*it);
     return out;
 }
 

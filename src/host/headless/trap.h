@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "host/console.h"
@@ -32,7 +33,8 @@ private:
 
     host::Console& console_;
     host::Entries& entries_;
-    std::vector<std::string> frames_;
+    // The labels of the guards running now: each lives as long as its guard's call.
+    std::vector<std::string_view> frames_;
     std::vector<std::string> errors_;
     std::size_t dropped_ = 0;
     std::string lastTrace_;  // the chain of the call that failed, kept for the error handler

@@ -6,6 +6,9 @@
 #include <deque>
 #include <limits>
 #include <map>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "host/console.h"
 #include "host/files.h"
@@ -18,6 +21,58 @@
 
 namespace vestrano {
 
+// The slots of a table's column keys: a small open table searched by a short hash, since
+// every field read looks its key up here (a pass over the heroes reads hundreds of thousands).
+class ColumnSlots {
+public:
+    static constexpr std::uint32_t kNone = std::numeric_limits<std::uint32_t>::max();
+
+    // The slot of `key`, or kNone.
+    [[nodiscard]] std::uint32_t find(std::string_view key) const {
+        if (cells_.empty()) return kNone;
+        for (std::size_t i = hash(key) & mask_;; i = (i + 1) & mask_) {
+            const Cell& c = cells_[i];
+            if (c.slot == kNone) return kNone;
+            if (c.key == key) return c.slot;
+        }
+    }
+    // Adds `key` with `slot` unless present; the slot the key has.
+    std::uint32_t add(std::string_view key, std::uint32_t slot) {
+        if ((count_ + 1) * 2 > cells_.size()) grow();
+        for (std::size_t i = hash(key) & mask_;; i = (i + 1) & mask_) {
+            Cell& c = cells_[i];
+            if (c.slot == kNone) {
+                c = Cell{std::string(key), slot};
+                ++count_;
+                return slot;
+            }
+            if (c.key == key) return c.slot;
+        }
+    }
+
+private:
+    struct Cell {
+        std::string key;
+        std::uint32_t slot = kNone;
+    };
+    static std::size_t hash(std::string_view key) {
+        std::uint64_t h = 1469598103934665603ULL;  // FNV-1a
+        for (char c : key) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
+        return static_cast<std::size_t>(h ^ (h >> 29));
+    }
+    void grow() {
+        std::vector<Cell> old = std::move(cells_);
+        cells_.assign(std::max<std::size_t>(16, old.size() * 2), Cell{});
+        mask_ = cells_.size() - 1;
+        count_ = 0;
+        for (Cell& c : old)
+            if (c.slot != kNone) add(c.key, c.slot);
+    }
+    std::vector<Cell> cells_;
+    std::size_t mask_ = 0;
+    std::size_t count_ = 0;
+};
+
 // One table as read: the file's bytes once (CR removed), one flat array of field starts for
 // all rows, the rows themselves in one block, and the column index every row shares: each
 // distinct key has a slot, found by one hash lookup for all rows instead of a map per row.
@@ -29,7 +84,7 @@ struct TableStore {
     std::vector<Row> rows;
 
     std::vector<std::string> slotKeys;  // distinct keys in header order
-    std::unordered_map<std::string, std::uint32_t, TextHash, std::equal_to<>> slotOf;
+    ColumnSlots slotOf;
     // The columns of each slot's key, ascending: a row's field is its latest one it has.
     std::vector<std::vector<std::uint32_t>> slotColumns;
     std::uint32_t columns = 0;
@@ -110,27 +165,50 @@ std::string columnKey(std::string_view field) {
     return std::string(field.substr(start));
 }
 
-// Calls `fn(i)` for the offset of every tab in `text`, in order, while it returns true. Eight
-// bytes are tested at a time: most are inside fields.
-template <class Fn>
-void forEachTab(std::string_view text, Fn&& fn) {
-    constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
-    constexpr std::uint64_t kTabs = 0x0909090909090909ULL;
+// The tabs and LFs of the 64 bytes at `p`, one bit a byte. With SSE2 each byte class is one
+// compare and one movemask per sixteen bytes; a table's bytes are read once, in these blocks.
+struct BlockMasks {
+    std::uint64_t tabs = 0;
+    std::uint64_t lfs = 0;
+};
+
+BlockMasks separators(const char* p) {
+    BlockMasks m;
+#if defined(__SSE2__)
+    const __m128i tab = _mm_set1_epi8('\t');
+    const __m128i lf = _mm_set1_epi8('\n');
+    for (int k = 0; k < 4; ++k) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
+        m.tabs |= std::uint64_t(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, tab)))) << (16 * k);
+        m.lfs |= std::uint64_t(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, lf)))) << (16 * k);
+    }
+#else
+    for (int k = 0; k < 64; ++k) {
+        m.tabs |= std::uint64_t(p[k] == '\t') << k;
+        m.lfs |= std::uint64_t(p[k] == '\n') << k;
+    }
+#endif
+    return m;
+}
+
+// Calls `tab(i)` and `lf(i)` for the offset of every tab and LF of `text`, in order.
+template <class Tab, class Lf>
+void forEachSeparator(std::string_view text, Tab&& tab, Lf&& lf) {
     const char* p = text.data();
     const std::size_t size = text.size();
     std::size_t at = 0;
-    for (; at + 8 <= size; at += 8) {
-        std::uint64_t w;
-        std::memcpy(&w, p + at, 8);
-        w ^= kTabs;  // a tab byte becomes zero
-        std::uint64_t tabs = ~(((w & kLow7) + kLow7) | w | kLow7);  // the high bit of each zero byte
-        for (; tabs != 0; tabs &= tabs - 1) {
-            std::size_t i = at + static_cast<std::size_t>(std::countr_zero(tabs) >> 3);
-            if (!fn(i)) return;
+    for (; at + 64 <= size; at += 64) {
+        const BlockMasks m = separators(p + at);
+        for (std::uint64_t hits = m.tabs | m.lfs; hits != 0; hits &= hits - 1) {
+            const int bit = std::countr_zero(hits);
+            if ((m.lfs >> bit) & 1) lf(at + std::size_t(bit));
+            else tab(at + std::size_t(bit));
         }
     }
-    for (; at < size; ++at)
-        if (p[at] == '\t' && !fn(at)) return;
+    for (; at < size; ++at) {
+        if (p[at] == '\n') lf(at);
+        else if (p[at] == '\t') tab(at);
+    }
 }
 
 // A row's starts run up to its length + 1, so every line within the limit fits them.
@@ -147,19 +225,14 @@ public:
         store->name = name_;
         store_ = store.get();
         store->starts.reserve(store->text.size() / 4 + 16);
-        const std::string_view all(store->text);
-        bool header = false;
-        forEachCountedLine(all, [&](std::string_view line, int counted) {
-            if (counted == 1) {
-                host::console().show("--- Ingore first line ---");
-            } else if (counted == 2) {
-                this->header(line);
-                header = true;
-            } else {
-                row(line, static_cast<std::size_t>(line.data() - all.data()), counted);
-            }
-        });
-        if (!header) return {};
+        store->rows.reserve(store->text.size() / 128 + 16);
+        all_ = store->text;
+        // One pass over the bytes: tabs are field starts once the header is read, LFs end lines.
+        forEachSeparator(
+            all_, [this](std::size_t i) { tab(i); }, [this](std::size_t i) { lineEnd(i); });
+        if (lineStart_ < all_.size()) lineEnd(all_.size());  // the last line needs no LF
+        if (counted_ < 2) return {};
+        store->starts.resize(first_);  // the entry opened for a line after the last
         Rows rows;
         rows.reserve(store->rows.size());
         // The rows share their store: a row a caller keeps keeps the whole table's buffer.
@@ -168,40 +241,61 @@ public:
     }
 
 private:
+    // Fields past the header's columns are dropped: the starts stop at the one that closes the
+    // last column's field.
+    void tab(std::size_t i) {
+        if (counted_ < 2 || closed_ >= store_->columns) return;
+        store_->starts.push_back(static_cast<std::uint32_t>(i + 1 - lineStart_));
+        ++closed_;
+    }
+
+    // A line counts when it holds more than one byte: the first is skipped, the second is the
+    // header, every further one a row.
+    void lineEnd(std::size_t end) {
+        TableStore& t = *store_;
+        const std::string_view line = all_.substr(lineStart_, end - lineStart_);
+        if (line.size() <= 1) {
+            t.starts.resize(first_);
+        } else if (++counted_ == 1) {
+            host::console().show("--- Ingore first line ---");
+        } else if (counted_ == 2) {
+            header(line);
+        } else {
+            row(line);
+        }
+        lineStart_ = end + 1;
+        if (counted_ < 2) return;
+        first_ = t.starts.size();
+        t.starts.push_back(0);
+        closed_ = 0;
+    }
+
     void header(std::string_view line) {
         TableStore& t = *store_;
         splitFields(line, fields_);
         columnNames_.assign(fields_.begin(), fields_.end());
         for (std::string_view field : fields_) {
             std::string key = columnKey(field);
-            auto [it, added] = t.slotOf.try_emplace(key, static_cast<std::uint32_t>(t.slotKeys.size()));
-            if (added) {
+            const auto next = static_cast<std::uint32_t>(t.slotKeys.size());
+            const std::uint32_t slot = t.slotOf.add(key, next);
+            if (slot == next) {
                 t.slotKeys.push_back(std::move(key));
                 t.slotColumns.emplace_back();
             }
-            t.slotColumns[it->second].push_back(t.columns++);
+            t.slotColumns[slot].push_back(t.columns++);
         }
-        t.keySlot = t.slotOf.find(columnKey(fields_.front()))->second;
+        t.keySlot = t.slotOf.find(columnKey(fields_.front()));
     }
 
-    // Fields past the header's columns are dropped: the starts stop at the one that closes the
-    // last column's field.
-    void row(std::string_view line, std::size_t lineStart, int counted) {
+    void row(std::string_view line) {
         if (line.size() > maxLine_)
-            throw Error("*** Data file line too long: data/" + name_ + " line " + std::to_string(counted) + " has " +
+            throw Error("*** Data file line too long: data/" + name_ + " line " + std::to_string(counted_) + " has " +
                         std::to_string(line.size()) + " bytes, more than " + std::to_string(maxLine_));
         TableStore& t = *store_;
-        const std::size_t first = t.starts.size();
-        t.starts.push_back(0);
-        std::uint32_t closed = 0;  // fields closed by a tab
-        forEachTab(line, [&](std::size_t i) {
-            t.starts.push_back(static_cast<std::uint32_t>(i + 1));
-            return ++closed < t.columns;
-        });
-        if (closed < t.columns) t.starts.push_back(static_cast<std::uint32_t>(line.size() + 1));
-        const auto fields = static_cast<std::uint32_t>(t.starts.size() - first - 1);
-        if (fields < t.columns && !shortNoted_) noteShortRow(line, lineStart, fields);
-        t.rows.emplace_back(store_, lineStart, first, fields);
+        if (closed_ < t.columns) t.starts.push_back(static_cast<std::uint32_t>(line.size() + 1));
+        const auto fields = static_cast<std::uint32_t>(t.starts.size() - first_ - 1);
+        if (fields < t.columns && !shortNoted_) noteShortRow(line, lineStart_, fields);
+        t.rows.emplace_back(store_, lineStart_, first_, fields);
     }
 
     // Once per read of the table: a designer who left cells out hears of it, the first such row
@@ -221,6 +315,11 @@ private:
     std::vector<std::string_view> fields_;
     std::vector<std::string> columnNames_;
     bool shortNoted_ = false;
+    std::string_view all_;
+    std::size_t lineStart_ = 0;  // where the current line begins
+    std::size_t first_ = 0;      // the current row's first entry in the starts
+    std::uint32_t closed_ = 0;   // the current row's fields closed by a tab
+    int counted_ = 0;            // lines that counted so far
 };
 
 // global.dat: the CR stays on its line for the length rule, the first two counted lines are
@@ -306,8 +405,8 @@ std::optional<std::string_view> Row::slotText(std::uint32_t slot) const {
 
 std::optional<std::string_view> Row::find(std::string_view key) const {
     if (store_) {
-        auto it = store_->slotOf.find(key);
-        if (it != store_->slotOf.end()) return slotText(it->second);
+        const std::uint32_t slot = store_->slotOf.find(key);
+        if (slot != ColumnSlots::kNone) return slotText(slot);
     }
     if (edits_)
         for (const auto& [k, v] : edits_->added)
@@ -332,10 +431,10 @@ std::optional<double> Row::number(std::string_view key) const {
 
 void Row::set(std::string_view key, std::string value) {
     if (store_) {
-        auto it = store_->slotOf.find(key);
-        if (it != store_->slotOf.end()) {
-            edits().slots.insert_or_assign(it->second, std::move(value));
-            if (it->second == store_->keySlot) ++store_->keyFieldWrites;
+        const std::uint32_t slot = store_->slotOf.find(key);
+        if (slot != ColumnSlots::kNone) {
+            edits().slots.insert_or_assign(slot, std::move(value));
+            if (slot == store_->keySlot) ++store_->keyFieldWrites;
             return;
         }
     }
@@ -416,22 +515,26 @@ void GameData::load() { ModuleState<GameData>::create(); }
 GameData& GameData::instance() { return ModuleState<GameData>::instance(); }
 bool GameData::exists() { return ModuleState<GameData>::exists(); }
 
-GameData::Table& GameData::table(const std::string& fileName) {
+GameData::Table& GameData::table(std::string_view fileName) {
+    if (last_ != nullptr && lastName_ == fileName) return *last_;
     auto it = data_.find(fileName);
-    if (it != data_.end()) return it->second;
-    // Parsed before anything is stored, so a failed read leaves no entry and is tried again.
-    auto [store, rows] = detail::readTable(readDataFile(dataPath(fileName)), fileName);
-    Table t;
-    t.store = std::move(store);
-    t.rows = std::move(rows);
-    return data_.emplace(fileName, std::move(t)).first->second;
+    if (it == data_.end()) {
+        // Parsed before anything is stored, so a failed read leaves no entry and is tried again.
+        const std::string name(fileName);
+        auto [store, rows] = detail::readTable(readDataFile(dataPath(name)), name);
+        Table t;
+        t.store = std::move(store);
+        t.rows = std::move(rows);
+        it = data_.emplace(name, std::move(t)).first;
+    }
+    lastName_ = fileName;
+    last_ = &it->second;
+    return it->second;
 }
 
 const Rows& GameData::getArrayData(const std::string& fileName) { return table(fileName).rows; }
 
-TableMap GameData::getMapData(const std::string& fileName) {
-    Table& t = table(fileName);
-    if (!t.store) return TableMap();
+const std::shared_ptr<const TableMap::Index>& GameData::index(Table& t) {
     if (!t.index || t.indexBuiltAt != t.store->keyFieldWrites) {
         auto index = std::make_shared<TableMap::Index>();
         index->reserve(t.rows.size());
@@ -441,11 +544,26 @@ TableMap GameData::getMapData(const std::string& fileName) {
         t.index = std::move(index);
         t.indexBuiltAt = t.store->keyFieldWrites;
     }
-    return TableMap(t.index);
+    return t.index;
+}
+
+TableMap GameData::getMapData(const std::string& fileName) {
+    Table& t = table(fileName);
+    if (!t.store) return TableMap();
+    return TableMap(index(t));
+}
+
+RowPtr GameData::findRow(std::string_view fileName, std::string_view key) {
+    Table& t = table(fileName);
+    if (!t.store) return nullptr;
+    const TableMap::Index& rows = *index(t);
+    auto it = rows.find(key);
+    return it == rows.end() ? nullptr : it->second;
 }
 
 void GameData::purge() {
     host::console().show("Some clean clean clean");
+    last_ = nullptr;
     data_.clear();
     global_.reset();
 }

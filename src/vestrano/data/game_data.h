@@ -119,6 +119,9 @@ public:
     // The rows of data/<fileName> keyed by their first column's text; of rows sharing a key
     // the later wins. Raises when the file cannot be read.
     TableMap getMapData(const std::string& fileName);
+    // getMapData(fileName).find(key) without making the map: the one row lookup most reads
+    // make, thousands of times in a pass over the heroes. Raises when the file cannot be read.
+    RowPtr findRow(std::string_view fileName, std::string_view key);
     // Empties the whole cache, global.dat included.
     void purge();
     // The value of `key` in global.dat, or none. Raises when global.dat cannot be read.
@@ -133,9 +136,14 @@ private:
         std::shared_ptr<const TableMap::Index> index;
         std::uint64_t indexBuiltAt = 0;  // the store's key-field writes when the index was built
     };
-    Table& table(const std::string& fileName);
+    Table& table(std::string_view fileName);
+    // The table's index by first column, built again when a key field was written since.
+    static const std::shared_ptr<const TableMap::Index>& index(Table& t);
 
     std::unordered_map<std::string, Table, TextHash, std::equal_to<>> data_;
+    // The table found last: reads come in runs on one table.
+    std::string lastName_;
+    Table* last_ = nullptr;
     std::optional<TextMap> global_;
 };
 

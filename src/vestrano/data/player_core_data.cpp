@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <map>
 
 #include "host/city.h"
 #include "host/entries.h"
@@ -37,6 +39,13 @@ struct PlayerCoreState {
     std::optional<Json> shiLianTeam;
     std::int64_t totalFightForce = 0;
     bool showLvUp = false;
+    // The host's last id list text of each object type and its decoding: every check of the
+    // city's show lists the bag, whose text changes only when pieces come or go.
+    struct IdList {
+        std::string text;
+        std::vector<std::int64_t> ids;
+    };
+    std::map<int, IdList> idLists;
 };
 
 PlayerCoreState& state() { return ModuleState<PlayerCoreState>::instance(); }
@@ -51,6 +60,31 @@ constexpr const char* kLeadHeroRoundHead = "uires/ui_3rd/icon/hero/leader_head.p
 Json decodeOr(const std::string& text, Json fallback) {
     if (text.empty()) return fallback;
     return json::decode(text);
+}
+
+// The host's id lists are plain arrays of whole numbers ("[3,17,250]"): read without the general
+// parser, keeping the whole numbers as wholeNumber does. None for any other text (spaces, signs on zero, leading zeros, a number of 19 or more
+// digits, anything but digits and commas): the general decoding takes it.
+std::optional<std::vector<std::int64_t>> plainIdList(std::string_view text) {
+    if (text.size() < 2 || text.front() != '[' || text.back() != ']') return std::nullopt;
+    std::vector<std::int64_t> out;
+    if (text.size() == 2) return out;
+    out.reserve(text.size() / 2);
+    std::size_t at = 1;
+    for (;;) {
+        const bool negative = text[at] == '-';
+        if (negative) ++at;
+        const std::size_t first = at;
+        std::uint64_t n = 0;  // wraps harmlessly past 18 digits, which are refused below
+        while (at < text.size() && text[at] >= '0' && text[at] <= '9') n = n * 10 + std::uint64_t(text[at++] - '0');
+        const std::size_t digits = at - first;
+        if (digits == 0 || digits > 18 || (digits > 1 && text[first] == '0') || (negative && n == 0)) return std::nullopt;
+        // A number past the whole-number range is no id, as the general road reads it.
+        if (n <= std::uint64_t(kWholeNumberLimit)) out.push_back(negative ? -std::int64_t(n) : std::int64_t(n));
+        if (text[at] == ']') return at + 1 == text.size() ? std::optional(std::move(out)) : std::nullopt;
+        if (text[at] != ',') return std::nullopt;
+        ++at;
+    }
 }
 
 // A whole number as wholeNumber reads it; anything else is 0.
@@ -187,7 +221,9 @@ std::string PlayerCoreData::getMaterialIco(std::int64_t id) { return player().ge
 std::int64_t PlayerCoreData::getMaterialCount(std::int64_t id) { return player().getMaterialCount(id); }
 std::string PlayerCoreData::getMaterialDesc(std::int64_t id) { return player().getMaterialDesc(id); }
 namespace {
+// The whole numbers of an id list text, in order.
 std::vector<std::int64_t> idList(const std::string& text) {
+    if (std::optional<std::vector<std::int64_t>> plain = plainIdList(text)) return std::move(*plain);
     std::vector<std::int64_t> out;
     const Json list = decodeOr(text, Json::array());
     if (list.is_array())
@@ -198,7 +234,13 @@ std::vector<std::int64_t> idList(const std::string& text) {
 }  // namespace
 
 std::vector<std::int64_t> PlayerCoreData::getVXObjectsID(host::ObjectType type) {
-    return idList(host::objects().GetVXObjectsIDJson(type));
+    std::string text = host::objects().GetVXObjectsIDJson(type);
+    auto& lists = state().idLists;
+    auto known = lists.find(int(type));
+    if (known != lists.end() && known->second.text == text) return known->second.ids;
+    std::vector<std::int64_t> ids = idList(text);
+    lists.insert_or_assign(int(type), PlayerCoreState::IdList{std::move(text), ids});
+    return ids;
 }
 std::vector<std::int64_t> PlayerCoreData::getEquipVXObjIDBySlot(const std::string& slot) {
     return idList(host::objects().GetEquipVXObjectsIDJsonBySlot(slot));

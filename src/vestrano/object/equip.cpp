@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <unordered_map>
 
 #include "host/entries.h"
 #include "host/host.h"
@@ -10,6 +11,7 @@
 #include "vestrano/data/player_core_data.h"
 #include "vestrano/helper/basic.h"
 #include "vestrano/helper/json.h"
+#include "vestrano/module.h"
 #include "vestrano/object/enums.h"
 #include "vestrano/object/gem.h"
 #include "vestrano/object/role.h"
@@ -22,6 +24,13 @@ namespace vestrano {
 namespace {
 
 constexpr const char* kNoFind = "no find";
+
+// The pieces read under the pass open now.
+struct AttrSourcesOfPass {
+    static constexpr const char* kModulePath = Equip::kModulePath;
+    std::uint64_t pass = 0;
+    std::unordered_map<std::int64_t, Equip::AttrSources> pieces;
+};
 
 RowPtr tableRow(const char* table, std::int64_t key) { return tableRowOrNone(table, std::to_string(key)); }
 
@@ -66,6 +75,7 @@ std::vector<double> classLimitOf(const Row& row) {
 }
 
 void Equip::load() {
+    ModuleState<AttrSourcesOfPass>::create();
     host::entries().add("getEquipAttrById", [](const Json& args) {
         const auto eid = wholeNumber(args.is_array() && !args.empty() ? args[0] : Json());
         const std::string attr = args.is_array() && args.size() > 1 ? textOf(args[1]) : std::string();
@@ -87,10 +97,13 @@ RowPtr Equip::getGodEquipData() const { return getGodEquipConfData(getGodID()); 
 
 RowPtr Equip::row(const char* what) const {
     RowPtr r = getData();
-    if (!r)
-        cclog("Equip:" + std::string(what) + ": equipment " + std::to_string(id) + " (table id " +
-              std::to_string(equip->GetTableID()) + ") has no row in equips.dat");
+    if (!r) logNoRow(what);
     return r;
+}
+
+void Equip::logNoRow(const char* what) const {
+    cclog("Equip:" + std::string(what) + ": equipment " + std::to_string(id) + " (table id " +
+          std::to_string(equip->GetTableID()) + ") has no row in equips.dat");
 }
 
 void Equip::setGodStar(std::int64_t star) const {
@@ -182,7 +195,11 @@ const char* extraColumn(std::string_view kind) {
 
 std::int64_t Equip::extraValue(const char* column) const {
     RowPtr extra = getExtraData();
-    RowPtr r = row("getExtraStat");
+    return extraValue(extra, getData(), column);
+}
+
+std::int64_t Equip::extraValue(const RowPtr& extra, const RowPtr& r, const char* column) const {
+    if (!r) logNoRow("getExtraStat");
     // A piece never washed has no extra attribute (id 0); any other id should have its row.
     if (!extra && getAttrID() > 0)
         cclog("Equip:getExtraStat: extra attribute " + std::to_string(getAttrID()) + " has no row");
@@ -214,23 +231,48 @@ bool Equip::isSuit(std::int64_t heroId) const {
     return r && soldier && allows(*r, *soldier);
 }
 
-std::int64_t Equip::calculateAttrByType(std::string_view attr) const {
-    RowPtr r = row("calculateAttrByType");
-    double total = 0;
-    if (r)
-        if (auto pair = firstPair(r->get("BaseStat")); pair && pair->first == attr) total += double(pair->second);
-    if (attr == "attack") {
-        if (auto wearer = Role::findById(getOwnerId())) total += double(extraValue(wearer->getSoldier().stype > 3 ? "Magic" : "Attack"));
-    } else if (const char* column = extraColumn(attr)) {
-        total += double(extraValue(column));
-    }
+Equip::AttrSources Equip::readAttrSources() const {
+    AttrSources s;
+    s.row = getData();
+    s.extra = getExtraData();
+    if (s.row) s.baseStat = firstPair(s.row->find("BaseStat").value_or(""));
     // The holes one by one: the same ids as the host's gem list, without its text.
     for (int hole = 1; hole <= 4; ++hole) {
         const std::int64_t gid = getGemIdByPos(hole);
         if (gid <= 0 || !Gem::findById(gid)) continue;
-        RowPtr gem = Gem::getGemDataByGid(gid);
-        if (gem && gem->get("Key") == attr) total += gem->number("Value").value_or(0);
+        if (RowPtr gem = Gem::getGemDataByGid(gid))
+            s.gems[std::size_t(hole - 1)] = AttrSources::Gem{gem->get("Key"), gem->number("Value").value_or(0)};
     }
+    return s;
+}
+
+const Equip::AttrSources& Equip::attrSources(AttrSources& fresh) const {
+    const std::uint64_t pass = Role::UpdatePass::current();
+    if (pass == 0 || !ModuleState<AttrSourcesOfPass>::exists()) return fresh = readAttrSources();
+    AttrSourcesOfPass& kept = ModuleState<AttrSourcesOfPass>::instance();
+    if (kept.pass != pass) {
+        kept.pieces.clear();
+        kept.pass = pass;
+    }
+    auto [it, added] = kept.pieces.try_emplace(id);
+    if (added) it->second = readAttrSources();
+    return it->second;
+}
+
+std::int64_t Equip::calculateAttrByType(std::string_view attr) const {
+    AttrSources fresh;
+    const AttrSources& s = attrSources(fresh);
+    if (!s.row) logNoRow("calculateAttrByType");
+    double total = 0;
+    if (s.baseStat && s.baseStat->first == attr) total += double(s.baseStat->second);
+    if (attr == "attack") {
+        if (auto wearer = Role::findById(getOwnerId()))
+            total += double(extraValue(s.extra, s.row, wearer->getSoldier().stype > 3 ? "Magic" : "Attack"));
+    } else if (const char* column = extraColumn(attr)) {
+        total += double(extraValue(s.extra, s.row, column));
+    }
+    for (const auto& gem : s.gems)
+        if (gem && gem->key == attr) total += gem->value;
     return clampedAmount(std::floor(total));
 }
 

@@ -5,12 +5,14 @@
 //
 // A wrapper holds nothing but the id and the host object, so every wrapper of one id sees the
 // same piece and dropping one changes nothing.
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "host/color.h"
@@ -135,11 +137,30 @@ public:
     // Whether the hero may wear a piece of that table id (not an object id).
     static bool canWear(std::int64_t tableId, std::int64_t heroId);
 
+    // What calculateAttrByType reads of the piece and its tables, the same for every
+    // attribute: while a pass over many heroes is open (Role::UpdatePass) it is read once per
+    // piece, since the host asks about each of the eleven attributes in turn.
+    struct AttrSources {
+        RowPtr row;    // equips.dat
+        RowPtr extra;  // equipextrastat.dat
+        std::optional<std::pair<std::string, std::int64_t>> baseStat;  // the first pair of BaseStat
+        // Per hole, the gem.dat Key and Value of an owned gem with its row.
+        struct Gem {
+            std::string key;
+            double value = 0;
+        };
+        std::array<std::optional<Gem>, 4> gems;
+    };
+
 private:
+    [[nodiscard]] AttrSources readAttrSources() const;
+    [[nodiscard]] const AttrSources& attrSources(AttrSources& fresh) const;
     // The washed value of one extra-attribute column.
     [[nodiscard]] std::int64_t extraValue(const char* column) const;
+    [[nodiscard]] std::int64_t extraValue(const RowPtr& extra, const RowPtr& row, const char* column) const;
     // The row, or nullptr with a log line naming the operation.
     [[nodiscard]] RowPtr row(const char* what) const;
+    void logNoRow(const char* what) const;
 };
 
 // The troop types a row's ClassLimit allows (double quotes removed, comma list).

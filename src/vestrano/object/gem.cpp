@@ -21,7 +21,7 @@ std::optional<Gem> Gem::findById(std::int64_t id) {
 
 RowPtr Gem::getGemDataByGid(std::int64_t id) {
     if (id <= 0) return nullptr;
-    return GameData::instance().getMapData("gem.dat").find(std::to_string(id));
+    return GameData::instance().findRow("gem.dat", std::to_string(id));
 }
 
 std::string Gem::getFrameUrlByColor(std::string_view colour) { return qualityFrameUrl(colour); }

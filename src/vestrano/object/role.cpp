@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <map>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "host/entries.h"
 #include "host/host.h"
@@ -61,7 +62,10 @@ AttrCache& attrCache() { return ModuleState<AttrCache>::instance(); }
 // The origin sets an update pass reads once.
 struct OriginPass {
     int depth = 0;
+    std::uint64_t serial = 0;  // of the outermost pass open now, or of the last one
     std::optional<std::set<std::string>> owned, helpers;
+    // Heroes whose every layer was computed under the pass open now.
+    std::unordered_set<std::int64_t> computedAll;
 };
 OriginPass& originPass() {
     static OriginPass pass;
@@ -706,12 +710,20 @@ void AttrRecord::set(std::string_view key, double value) {
 }
 
 // ---- passes ----
-Role::UpdatePass::UpdatePass() { ++originPass().depth; }
+Role::UpdatePass::UpdatePass() {
+    OriginPass& pass = originPass();
+    if (pass.depth++ == 0) ++pass.serial;
+}
+std::uint64_t Role::UpdatePass::current() {
+    const OriginPass& pass = originPass();
+    return pass.depth > 0 ? pass.serial : 0;
+}
 Role::UpdatePass::~UpdatePass() {
     OriginPass& pass = originPass();
     if (--pass.depth > 0) return;
     pass.owned.reset();
     pass.helpers.reset();
+    pass.computedAll.clear();
 }
 
 // ---- updates ----
@@ -749,6 +761,11 @@ void Role::updateAttrByType(const std::vector<std::string>& kinds) const {
          kBase | kGod},
     };
     UpdatePass pass;
+    // Nothing a hero's layers read changes while a pass is open: a hero whose layers were all
+    // computed under it (the ordered list computes every hero never computed before an update
+    // of every hero) is not computed again.
+    std::unordered_set<std::int64_t>& computedAll = originPass().computedAll;
+    if (computedAll.count(id)) return;
     (void)attrTab();
     int groups = kNone;
     for (const std::string& name : kinds) {
@@ -761,6 +778,7 @@ void Role::updateAttrByType(const std::vector<std::string>& kinds) const {
     if (groups & kBase) calcBaseAttrTotal();
     if (groups & kGod) calcGodAttrTotal();
     calcFightForce();
+    if (std::find(kinds.begin(), kinds.end(), "all") != kinds.end()) computedAll.insert(id);
     // The fight force may have moved the hero in the ordered list.
     heroesChanged();
 }

@@ -201,6 +201,9 @@ public:
         ~UpdatePass();
         UpdatePass(const UpdatePass&) = delete;
         UpdatePass& operator=(const UpdatePass&) = delete;
+        // The number of the outermost pass open now (each pass a new one), 0 while none is:
+        // what a pass reads once may be kept under it.
+        [[nodiscard]] static std::uint64_t current();
     };
 
     // ======== static lookups ========

@@ -17,7 +17,7 @@ const Rows& tableRowsOrNone(const std::string& table) {
 
 RowPtr tableRowOrNone(const std::string& table, std::string_view key) {
     try {
-        return GameData::instance().getMapData(table).find(key);
+        return GameData::instance().findRow(table, key);
     } catch (const Error& e) {
         cclog("table " + table + " cannot be read: " + e.what());
         return nullptr;

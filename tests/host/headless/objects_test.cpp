@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <random>
 
 #include "host/headless/headless_host.h"
 #include "host/objects.h"
@@ -223,6 +224,72 @@ TEST(ObjectStore, BestEquipmentIsTheStrongestUnwornPieceOfTheSlot) {
     EXPECT_EQ(host::player().getEquipObjectByID(0), nullptr);
     EXPECT_EQ(host::objects().GetEquipVXObjectsIDJsonBySlot("weapon"), "[10,11,12,13]");
     EXPECT_EQ(host::objects().GetVXObjectsIDJson(host::OBJECT_TYPE_EQUIP), "[10,11,12,13,14]");
+}
+
+// The best piece as a walk over the whole bag finds it: the answer the store's index must give.
+std::int64_t bestByWalk(const host::headless::ObjectStore& store, const std::string& slot) {
+    std::shared_ptr<host::headless::Equip> best;
+    for (const Json& id : Json::parse(store.GetVXObjectsIDJson(host::OBJECT_TYPE_EQUIP))) {
+        auto e = store.equip(id.get<std::int64_t>());
+        if (e->GetOwnerID() > 0 || e->slot() != slot) continue;
+        if (!best || e->GetEquipFightForce() > best->GetEquipFightForce()) best = e;
+    }
+    return best ? best->GetID() : 0;
+}
+
+TEST(ObjectStore, BestEquipmentFollowsEveryChangeOfTheBag) {
+    HeadlessHost h;
+    auto& store = h.objectStore();
+    Fixture fx(store);
+    fx.hero(1, "Ari");
+    fx.hero(2, "Bo");
+    // Table ids 1..8 over three slots with forces that tie; table id 9 has no catalogue entry.
+    const char* slots[] = {"weapon", "hat", "hufu"};
+    for (std::int64_t t = 1; t <= 8; ++t) {
+        store.catalog().equips[t].slot = slots[t % 3];
+        store.catalog().equips[t].fightForce = 10 * (t % 4);
+    }
+    // A hook that asks about the best piece while a change is under way sees it done.
+    std::vector<std::string> mismatches;
+    h.entries().add("updateEquipItemAPI", [&](const Json& args) {
+        for (const char* slot : slots)
+            if (store.GetBestEquipIDFromBag(1, slot) != bestByWalk(store, slot))
+                mismatches.push_back("in the hook of " + args.dump() + ", slot " + slot);
+        return Json();
+    });
+    store.startHooks();
+    std::mt19937 rng(5);
+    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    for (int step = 0; step < 600; ++step) {
+        const std::int64_t eid = pick(1, 40);
+        auto piece = store.equip(eid);
+        switch (pick(0, 6)) {
+            case 0:
+            case 1: {  // enters, or its record is given again
+                host::headless::EquipState record;
+                record.id = eid;
+                record.tableId = pick(1, 9);
+                record.owner = pick(0, 2);
+                store.putEquip(record);
+                break;
+            }
+            case 2:
+                if (piece) piece->SetOwnerID(pick(-1, 2));
+                break;
+            case 3:
+                if (piece) piece->SetTableID(pick(1, 9));
+                break;
+            case 4: store.DeleteVXObject(eid, host::OBJECT_TYPE_EQUIP); break;
+            case 5: store.catalog().equips[pick(1, 8)].fightForce = 10 * pick(0, 3); break;
+            default:
+                if (step % 100 == 99) store.clear();
+                else store.ChangeRoleObjectRid(pick(1, 2), pick(1, 3));
+                break;
+        }
+        for (const std::string slot : {"weapon", "hat", "hufu", "shoes", ""})
+            ASSERT_EQ(store.GetBestEquipIDFromBag(1, slot), bestByWalk(store, slot)) << "step " << step << ", slot " << slot;
+    }
+    EXPECT_TRUE(mismatches.empty()) << mismatches.front();
 }
 
 TEST(ObjectStore, HeroValuesAddWornSharesAndFightForceComesFromTheSystem) {

@@ -104,6 +104,29 @@ TEST_F(GameDataTest, ReadsTablesByTheByteRules) {
     }
 }
 
+// Tables longer than one 64-byte block of the scan: rows of every length, so tabs and LFs fall
+// on every place of a block, its first and last bytes included, and extra fields and short rows
+// cross block edges.
+TEST_F(GameDataTest, ReadsTablesAcrossScanBlocks) {
+    std::string text = "comment line\nId\tName\tLevel\n";
+    std::vector<std::string> rows;
+    for (int i = 1; i <= 150; ++i) {
+        const std::string name(std::size_t(i % 67), char('a' + i % 26));
+        const std::string id = std::to_string(i);
+        if (i % 11 == 0) {
+            text += id + "\n";  // short row
+            rows.push_back("Id=" + id);
+            continue;
+        }
+        text += id + "\t" + name + "\t" + std::to_string(i * 3) + (i % 7 == 0 ? "\textra\t" + name : "") + "\n";
+        rows.push_back("Id=" + id + "|Name=" + name + "|Level=" + std::to_string(i * 3));
+        if (i % 13 == 0) text += "\n\t\n";  // lines that do not count
+    }
+    text.pop_back();  // the last line ends without LF
+    put("t.dat", text);
+    EXPECT_EQ(dump("t.dat"), rows);
+}
+
 TEST_F(GameDataTest, RowFieldsAbsentEmptyAndNumbers) {
     put("role.dat", "cm\nId\tName\tLevel\n7\t\t30\n18\n");
     const auto& rows = gd().getArrayData("role.dat");

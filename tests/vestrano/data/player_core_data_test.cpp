@@ -7,9 +7,11 @@
 #include "vestrano/data/game_data.h"
 #include "vestrano/data/store_fixture.h"
 #include "vestrano/data/user_data.h"
+#include "vestrano/error.h"
 #include "vestrano/helper/json.h"
 #include "vestrano/seams.h"
 #include "vestrano/system_fixture.h"
+#include "vestrano/value.h"
 
 namespace vestrano {
 namespace {
@@ -247,6 +249,44 @@ TEST_F(PlayerCoreDataTest, ObjectListsAndOptionalFormationsDecode) {
     P::saveHelperTeamData(json::decode(R"({"1": 12})"));
     EXPECT_EQ(P::getHelperTeamData()["1"], 12);
     EXPECT_TRUE(P::isRoleHelper("12"));
+}
+
+// An object store whose id lists are the texts a test gives.
+class ScriptedIdLists final : public host::ObjectManager {
+public:
+    std::string text;
+    std::string GetVXObjectsIDJson(host::ObjectType) const override { return text; }
+    std::string GetEquipVXObjectsIDJsonBySlot(const std::string&) const override { return text; }
+    std::shared_ptr<host::RoleObject> GetNewRoleObject(int) const override { return nullptr; }
+    void DeleteVXObject(std::int64_t, host::ObjectType) override {}
+    void ChangeRoleObjectRid(std::int64_t, std::int64_t) override {}
+    std::int64_t GetBestEquipIDFromBag(std::int64_t, const std::string&) const override { return 0; }
+};
+
+TEST_F(PlayerCoreDataTest, IdListsReadAsTheGeneralDecodingReadsThem) {
+    ScriptedIdLists lists;
+    overrideServices([&](host::Services& s) {
+        s.files = &files;
+        s.objects = &lists;
+    });
+    // Plain lists take a shorter road than the general decoding: both must give the same ids
+    // (the last ones are not plain and take the general road, which keeps the whole numbers).
+    for (const char* text : {"[]", "[0]", "[7]", "[1,12,250]", "[-3,4]", "[999999999999999999]", "[1 ,2]",
+                             "[9999999999999999999]", "[-9223372036854775808]", "[1.5]", "[\"4\"]", "[-0]",
+                             "[1,[2]]", "{}", ""}) {
+        lists.text = text;
+        std::vector<std::int64_t> expected;
+        const Json decoded = std::string(text).empty() ? Json::array() : json::decode(text);
+        for (std::size_t i = 0; decoded.is_array() && i < decoded.size(); ++i)
+            if (auto n = wholeNumber(decoded[i])) expected.push_back(*n);
+        // Twice: the second read is the one kept from the first.
+        for (int read = 0; read < 2; ++read) EXPECT_EQ(P::getVXObjectsID(host::OBJECT_TYPE_EQUIP), expected) << text;
+    }
+    // Malformed lists raise as the general decoding does.
+    for (const char* text : {"[1,2", "[01]", "[1,]", "[-]", "[,1]", "[1]]"}) {
+        lists.text = text;
+        EXPECT_THROW(P::getVXObjectsID(host::OBJECT_TYPE_EQUIP), Error) << text;
+    }
 }
 
 }  // namespace
