@@ -584,7 +584,7 @@ void RoleBuildingScreen::updateFuncBtnStatus() {
             mask.runAction(host::actions::FadeOut(0.2));
         }
     }
-    const auto press = [this](host::ui::Button b, bool pushed, const char* normal, const char* pushedTexture) {
+    const auto press = [](host::ui::Button b, bool pushed, const char* normal, const char* pushedTexture) {
         b.setTouchEnabled(!pushed);
         b.loadTextureNormal(button(pushed ? pushedTexture : normal));
     };
