@@ -10,6 +10,7 @@
 #include "vestrano/helper/chat_controller.h"
 #include "vestrano/helper/news_mgr.h"
 #include "vestrano/panel/bulletin_board.h"
+#include "vestrano/object/role_commands.h"
 
 namespace vestrano {
 
@@ -67,6 +68,8 @@ std::vector<CommandEntry> build() {
                              "StartTime": 1767200000, "EndTime": 1769900000, "Forever": 0, "Displayable": 1}]}})"),
         row<NoticeClaim>([] { return NoticeClaim(2); },
                          R"({"code": 0, "data": {"awards": [["user", "gold", 5000], ["user", "cash", 50]]}})"),
+        // ---- heroes ----
+        row<WearSkill>([] { return WearSkill(1, 3); }, R"({"code": 0, "data": {}})"),
     };
 }
 

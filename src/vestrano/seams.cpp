@@ -81,6 +81,39 @@ void New_SignIn_enter() { note("vestrano/panel/new_sign_in", "New_SignIn.enter")
 void PlayerGuideData_showPanel(int widget) {
     note("vestrano/panel/player_guide/player_guide_panel", "PlayerGuideData.showPanel", std::to_string(widget));
 }
+
+namespace {
+std::function<void()>& roleUpdateDone() {
+    static std::function<void()> done;
+    return done;
+}
+}  // namespace
+
+void ShowRoleUpdatePanel(std::int64_t rid, std::int64_t gain, std::function<void()> onUsed) {
+    note("vestrano/panel/role/role_update_panel", "ShowRoleUpdatePanel", std::to_string(rid) + " " + std::to_string(gain));
+    roleUpdateDone() = std::move(onUsed);
+}
+void finishRoleUpdatePanel() {
+    if (auto done = std::exchange(roleUpdateDone(), {})) done();
+}
+void SuitPanel_show(std::int64_t rid, int stepId) {
+    note("vestrano/panel/role/equip/suit_panel", "SuitPanel:show", std::to_string(rid) + " " + std::to_string(stepId));
+}
+void ExchangeRoleListPanel_show(std::int64_t rid, int origin) {
+    note("vestrano/panel/role/exchange_role_list_panel", "ExchangeRoleListPanel:show", std::to_string(rid) + " " + std::to_string(origin));
+}
+void RoleAwakePanel_show(std::int64_t rid) {
+    note("vestrano/panel/role/awake/role_awake_panel", "RoleAwakePanel:show", std::to_string(rid));
+}
+void RoleAwakeStudySkillPanel_show(std::int64_t rid) {
+    note("vestrano/panel/role/awake/role_awake_study_skill_panel", "RoleAwakeStudySkillPanel:show", std::to_string(rid));
+}
+void EquipSelectPanel_show(std::int64_t rid, const std::string& slot) {
+    note("vestrano/panel/role/equip/equip_select_panel", "EquipSelectPanel:show", std::to_string(rid) + " " + slot);
+}
+void RoleHubTab_call(const char* module, const std::string& table, const std::string& call) {
+    note(module, table + ":" + call);
+}
 void PlayerGuidePanel_open(const std::string& widget, const Json& param) {
     note("vestrano/panel/player_guide/player_guide_panel", "PlayerGuidePanel.open", widget + " " + json::encode(param));
 }
@@ -203,6 +236,7 @@ void reset() {
     replacedBy().clear();
     droppedCalls() = 0;
     ++resetCount();
+    roleUpdateDone() = {};
 }
 
 }  // namespace vestrano::seams

@@ -124,10 +124,10 @@ TEST_F(SimulatorTest, TapSendsTheRequestAndTheReplyRedrawsTheScreen) {
 TEST_F(SimulatorTest, SamplePackHeroesItemsAndStoresAfterLogin) {
     ASSERT_EQ(play("login\nadvance 1\nexpect errors 0"), "");
     // The catalogue names the heroes; the ordered list goes by the fight force of their
-    // attribute layers.
+    // attribute layers (the archer's god weapon puts it ahead of the lead hero).
     std::vector<std::string> names;
     for (const auto& hero : vestrano::Role::getRolesWithSort()) names.push_back(hero.getName());
-    EXPECT_EQ(names, (std::vector<std::string>{"Warden of the North Gate", "Crimson Archer", "River Strategist"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"Crimson Archer", "Warden of the North Gate", "River Strategist"}));
     auto warden = vestrano::Role::findById(1);
     ASSERT_TRUE(warden.has_value());
     // Base values with the hat's 20 defence, three lit dragon balls (60 attack, 40 defence and 40

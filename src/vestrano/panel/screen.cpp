@@ -216,9 +216,24 @@ void ScreenBase::runInit() {
     }
 }
 
+void PanelTies::end() {
+    life.end();
+    for (const host::TimerId id : timers)
+        if (host::installed()) host::scheduler().unschedule(id);
+    timers.clear();
+}
+
+void ScreenBase::adopt(const std::shared_ptr<PanelTies>& ties) {
+    std::erase_if(panels_, [](const std::weak_ptr<PanelTies>& p) { return p.expired(); });
+    panels_.push_back(ties);
+}
+
 void ScreenBase::finish() {
     destroyed_ = true;
     life_.end();
+    for (const auto& weak : panels_)
+        if (const auto ties = weak.lock()) ties->end();
+    panels_.clear();
     views_.clear();
     for (const host::TimerId id : timers_)
         if (host::installed()) host::scheduler().unschedule(id);

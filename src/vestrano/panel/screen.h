@@ -35,6 +35,7 @@
 #include "host/typed_widget.h"
 #include "host/window_manager.h"
 #include "vestrano/data/player_guide_data.h"
+#include "vestrano/command.h"
 #include "vestrano/helper/message.h"
 #include "vestrano/helper/uiman.h"
 #include "vestrano/lifetime.h"
@@ -82,8 +83,33 @@ struct ScreenRequest {
     bool background = false;
 };
 
+// The request of a command (vestrano/command.h): its act, module, arguments, in-flight key and
+// kind, and an apply that settles the reply through the command. The sender adds its redraw
+// and its failure.
+template <class Cmd>
+ScreenRequest commandRequest(Cmd cmd) {
+    const CommandInfo& info = Cmd::info();
+    ScreenRequest r;
+    r.act = info.act;
+    r.mod = info.mod;
+    r.args = Json::parse(cmd.argsText(), nullptr, false);
+    r.inFlightKey = info.inFlightKey;
+    r.background = info.background;
+    r.apply = [cmd = std::move(cmd)](const Json& data) { cmd.settle(Reply::accepted(data)); };
+    return r;
+}
+
 class CellCore;
 class Cell;
+class EmbeddedPanel;
+
+// What an embedded panel's registrations hang on (screen_embedded.h): its owning screen ends
+// it when the screen is destroyed, the panel when it is released.
+struct PanelTies {
+    Lifetime life;
+    std::vector<host::TimerId> timers;
+    void end();
+};
 
 class ScreenBase : public std::enable_shared_from_this<ScreenBase> {
 public:
@@ -169,6 +195,7 @@ private:
     friend class Screen;
     friend class CellCore;
     friend class Cell;
+    friend class EmbeddedPanel;
 
     // What a callback holds of its screen: enough to tell whether it may run, without
     // keeping the screen.
@@ -201,6 +228,8 @@ private:
     static void attach(const std::shared_ptr<ScreenBase>& self, host::SceneObject obj);
     void runInit();
     void finish();
+    // Keeps an embedded panel's ties, to end them with the screen.
+    void adopt(const std::shared_ptr<PanelTies>& ties);
     // The alive screens of that declaration, oldest first.
     static std::vector<std::shared_ptr<ScreenBase>> openOf(const ScreenDecl& decl);
 
@@ -220,6 +249,7 @@ private:
         std::vector<GuideWidget> targets;
     };
     std::optional<Guide> guide_;
+    std::vector<std::weak_ptr<PanelTies>> panels_;
 };
 
 // `Derived` is the screen, `Module` the state class of the module that opens it (its
