@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "vestrano/data/player_core_data_commands.h"
+#include "vestrano/data/purchase_commands.h"
 #include "vestrano/helper/chat_controller.h"
 #include "vestrano/helper/news_mgr.h"
 #include "vestrano/panel/bulletin_board.h"
@@ -31,6 +32,12 @@ std::vector<CommandEntry> build() {
                                           "comm_count": 1, "comm_free": 1767250000}}})"),
         row<BuyItem>([] { return BuyItem(7, 2); },
                      R"({"code": 0, "data": {"cost_type": "cash", "cost_num": -30, "awards": [["material", 38, 2]]}})"),
+        // ---- purchases ----
+        row<BuyFood>([] { return BuyFood(); }, R"({"code": 0, "data": {"cash": -50, "food": 60}})"),
+        row<BuyGold>([] { return BuyGold(2); }, R"({"code": 0, "data": {"cash": -30, "gold": 22000}})"),
+        row<MonthCardReward>([] { return MonthCardReward(); },
+                             R"({"code": 0, "data": {"month_card": {"days": 29, "claimed": 1},
+                                 "awards": [["user", "cash", 100]]}})"),
         // ---- chat ----
         row<WorldChat>([] { return WorldChat("Anyone up for the tower?"); }, R"({"code": 0, "data": {}})"),
         row<GuildChat>([] { return GuildChat("Dungeon at nine"); }, R"({"code": 0, "data": {}})"),

@@ -91,6 +91,12 @@
 #include "vestrano/panel/prompt/levelup_panel.h"
 #include "vestrano/panel/prompt/textprompt.h"
 #include "vestrano/panel/prompt/vip_prompt_panel.h"
+#include "vestrano/panel/buy_panel.h"
+#include "vestrano/panel/buyfood_panel.h"
+#include "vestrano/panel/buygold_panel.h"
+#include "vestrano/panel/recharge_panel.h"
+#include "vestrano/panel/vipboard.h"
+#include "vestrano/panel/viptips.h"
 #include "vestrano/panel/public_gain_role_panel.h"
 #include "vestrano/panel/tips/item_tips.h"
 #include "vestrano/panel/tips/piece_road_tips.h"
@@ -180,10 +186,12 @@ ModuleTable systemModules() {
         {PanelEnums::kModulePath, PanelEnums::load},
         {ChatMainPanel::kModulePath, ChatMainPanel::load, ChatMainPanel::destroy},
         pending("vestrano/panel/new_sign_in"),
-        pending("vestrano/panel/buy_panel"),
+        {BuyPanel::kModulePath, BuyPanel::load, ModuleState<BuyPanel>::destroy},
         {AwardPanel::kModulePath, AwardPanel::load},
-        pending("vestrano/panel/recharge_panel"),
-        pending("vestrano/panel/vipboard"),
+        {RechargePanel::kModulePath, RechargePanel::load, ModuleState<RechargePanel>::destroy},
+        {VipBoard::kModulePath, VipBoard::load, ModuleState<VipBoard>::destroy},
+        // Loaded by the VIP board.
+        {VipTips::kModulePath, VipTips::load, ModuleState<VipTips>::destroy},
         pending("vestrano/panel/activity/protect_king/protect_prince_panel"),
         pending("vestrano/panel/activity/one_ride/one_ride_panel"),
         pending("vestrano/panel/farm/farm_panel"),
@@ -204,8 +212,8 @@ ModuleTable systemModules() {
         {PlayerTips::kModulePath, PlayerTips::load, ModuleState<PlayerTips>::destroy},
         {LoudSpeakPanel::kModulePath, LoudSpeakPanel::load, LoudSpeakPanel::destroy},
         {BulletinBoard::kModulePath, BulletinBoard::load, ModuleState<BulletinBoard>::destroy},
-        pending("vestrano/panel/buyfood_panel"),
-        pending("vestrano/panel/buygold_panel"),
+        {BuyFoodPanel::kModulePath, BuyFoodPanel::load, ModuleState<BuyFoodPanel>::destroy},
+        {BuyGoldPanel::kModulePath, BuyGoldPanel::load, ModuleState<BuyGoldPanel>::destroy},
         pending("vestrano/panel/activityhallpanel"),
         {SettingPanel::kModulePath, SettingPanel::load, ModuleState<SettingPanel>::destroy},
         {NewsPanel::kModulePath, NewsPanel::load, ModuleState<NewsPanel>::destroy},

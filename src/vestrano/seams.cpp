@@ -77,7 +77,6 @@ void BagItemPool_updateEquipItem(std::int64_t equipId, const std::string& key) {
 }
 
 void genExchangeCDKeyPanel() { note("vestrano/panel/exchange_cdkey", "genExchangeCDKeyPanel"); }
-void genVipboard() { note("vestrano/panel/vipboard", "genVipboard"); }
 void New_SignIn_enter() { note("vestrano/panel/new_sign_in", "New_SignIn.enter"); }
 
 void tavernDoGoldSolicit(int times) { note("vestrano/data/player_guide_data", "tavernDoGoldSolicit", std::to_string(times)); }
@@ -115,10 +114,7 @@ void PlayerGuideData_updateGoal(const std::string& key, const Json& value) {
     note("vestrano/data/player_guide_data", "PlayerGuideData.updateGoal", key + " " + (value.is_number() ? numberText(value.get<double>()) : value.dump()));
 }
 
-void genBuyGoldPanel() { note("vestrano/panel/buygold_panel", "genBuyGoldPanel"); }
-void BuyMoreGoldPanel_open() { note("vestrano/panel/buygold_panel", "BuyMoreGoldPanel:open"); }
 void FarmPanel_open() { note("vestrano/panel/farm/farm_panel", "FarmPanel:open"); }
-void RechargePanel_show() { note("vestrano/panel/recharge_panel", "RechargePanel:show"); }
 void DailyTaskPanel_show() { note("vestrano/panel/daily_task/daily_task_panel", "DailyTaskPanel:show"); }
 void genActivityHall(int boardType) { note("vestrano/panel/activityhallpanel", "genActivityHall", std::to_string(boardType)); }
 void SevenDaysGrowPanel_show() { note("vestrano/panel/activity/seven_days/seven_days_grow_panel", "SevenDaysGrowPanel:show"); }
@@ -137,30 +133,6 @@ void RoleGiveGodRolePanel_show(int enterType) { note("vestrano/panel/role/role_g
 void DuplicateScene_showDuplicateScene() { note("vestrano/panel/duplicate/duplicate_scene", "DuplicateScene:showDuplicateScene"); }
 void mainsceneOnClickAPI(const std::string& key) { note("vestrano/data/player_guide_data", "mainsceneOnClickAPI", key); }
 void mainsceneOnShowAPI() { note("vestrano/data/player_guide_data", "mainsceneOnShowAPI"); }
-
-namespace {
-struct ShopBuyDialog {
-    std::int64_t shopId = 0;
-    ShopBuyConfirm onConfirm;
-};
-ShopBuyDialog& shopBuyDialog() {
-    static ShopBuyDialog dialog;
-    return dialog;
-}
-}  // namespace
-
-void openShopBuyPanel(const Json& params, ShopBuyConfirm onConfirm) {
-    note("vestrano/panel/buy_panel", "openShopBuyPanel", params.dump());
-    const Json& id = params.is_object() && params.contains("id") ? params["id"] : Json();
-    shopBuyDialog() = {id.is_number() ? id.get<std::int64_t>() : 0, std::move(onConfirm)};
-}
-
-bool confirmShopBuy(std::int64_t count) {
-    ShopBuyDialog dialog = std::exchange(shopBuyDialog(), ShopBuyDialog{});
-    if (!dialog.onConfirm) return false;
-    dialog.onConfirm(dialog.shopId, count);
-    return true;
-}
 
 void SecretRoomMgr_sendMainRequest(std::int64_t uid, std::function<void(const Json& data)> /*onReply*/) {
     note("vestrano/panel/activity/secret_room/secret_room_mgr", "SecretRoomMgr:sendMainRequest", std::to_string(uid));

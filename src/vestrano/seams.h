@@ -39,9 +39,8 @@ void BagItemPool_deleteMaterialItem(std::int64_t materialId);
 // An equipment piece's bag cell redraws what `key` names ("wStar": its star and sparkle).
 void BagItemPool_updateEquipItem(std::int64_t equipId, const std::string& key);
 
-// The gift-code screen (`genExchangeCDKeyPanel`) and the VIP board (`genVipboard`) open.
+// The gift-code screen (`genExchangeCDKeyPanel`) opens.
 void genExchangeCDKeyPanel();
-void genVipboard();
 // The monthly sign-in is entered (`New_SignIn.enter`), after the notice board at login.
 void New_SignIn_enter();
 
@@ -49,11 +48,8 @@ void New_SignIn_enter();
 void PlayerGuideData_updateGoal(const std::string& key, const Json& value);
 
 // Screens the main city's frames open, each noted with its argument when it has one.
-// Currency frame: gold, food and cash shortcuts and the event row.
-void genBuyGoldPanel();
-void BuyMoreGoldPanel_open();
+// Currency frame: the food shortcut and the event row.
 void FarmPanel_open();
-void RechargePanel_show();
 void DailyTaskPanel_show();
 void genActivityHall(int boardType);
 void SevenDaysGrowPanel_show();
@@ -77,14 +73,6 @@ void mainsceneOnClickAPI(const std::string& key);
 void mainsceneOnShowAPI();
 
 // The chat drawer's calls into what is not built yet.
-// The shop's quantity dialog (`openShopBuyPanel`): `params` as the dialog reads them (id, name,
-// color, count, icon, desc, price); it calls `onConfirm(shopId, count)` when the player buys.
-// Stand-in: notes `openShopBuyPanel <params as JSON>` and keeps `onConfirm`, which
-// `confirmShopBuy` calls as the dialog would.
-using ShopBuyConfirm = std::function<void(std::int64_t shopId, std::int64_t count)>;
-void openShopBuyPanel(const Json& params, ShopBuyConfirm onConfirm);
-// Confirms the last dialog opened by `openShopBuyPanel`; false when none is open.
-bool confirmShopBuy(std::int64_t count);
 // The secret room's main request for a player (`SecretRoomMgr:sendMainRequest`); `onReply`
 // gets the reply's data. Stand-in: notes the uid; no reply comes.
 void SecretRoomMgr_sendMainRequest(std::int64_t uid, std::function<void(const Json& data)> onReply);

@@ -16,6 +16,7 @@
 #include "vestrano/object/enums.h"
 #include "vestrano/panel/bulletin_board.h"
 #include "vestrano/requiring.h"
+#include "vestrano/panel/recharge_panel.h"
 #include "vestrano/seams.h"
 
 namespace vestrano {
@@ -51,7 +52,7 @@ std::function<void()> tapTarget(std::string_view name) {
     if (name == "hook_btn") return [] { seams::DuplicateMgr_canGetReward(false); };
     if (name == "gift_btn") return seams::ExchangeGiftsPanel_show;
     if (name == "yuanfen_btn") return seams::RoleYuanFenPanel_show;
-    if (name == "charge_btn") return seams::RechargePanel_show;
+    if (name == "charge_btn") return [] { RechargePanel::show(); };
     if (name == "godrole_btn")
         return [] { seams::RoleGiveGodRolePanel_show(static_cast<int>(GIVE_GOD_ROLE_ENTER_TYPE::CITY)); };
     return [] {

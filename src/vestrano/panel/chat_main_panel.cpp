@@ -28,6 +28,7 @@
 #include "vestrano/mcplugin/loudspeakpanel.h"
 #include "vestrano/module.h"
 #include "vestrano/object/material.h"
+#include "vestrano/panel/buy_panel.h"
 #include "vestrano/panel/cell_list.h"
 #include "vestrano/panel/screen.h"
 #include "vestrano/policy/stringtrial.h"
@@ -373,7 +374,7 @@ private:
             cclog("chat: no shop row for material " + std::to_string(materialId));
             return;
         }
-        seams::openShopBuyPanel(purchaseParams(materialId, shop), guard<std::int64_t, std::int64_t>(
+        openShopBuyPanel(purchaseParams(materialId, shop), guard<std::int64_t, std::int64_t>(
                                     [this](std::int64_t shopId, std::int64_t count) { buy(shopId, count); }));
     }
 

@@ -168,7 +168,6 @@ TEST_F(LeftBottomFrameTest, ButtonsOpenTheirScreens) {
         {"hook_btn", {"DuplicateMgr:canGetReward false"}},
         {"gift_btn", {"ExchangeGiftsPanel:show"}},
         {"yuanfen_btn", {"RoleYuanFenPanel:show"}},
-        {"charge_btn", {"RechargePanel:show"}},
         {"godrole_btn", {"RoleGiveGodRolePanel:show 0"}},
         {"notice_btn", {}},  // the notice board exists: it fetches its notices itself
     };
@@ -183,6 +182,8 @@ TEST_F(LeftBottomFrameTest, ButtonsOpenTheirScreens) {
     const bool levelPrompt = !prompts.empty() && prompts.back().rfind("Opens at level", 0) == 0;
     EXPECT_EQ(host_.messages().find("user", "new_systemreward").size() + (levelPrompt ? 1u : 0u), 1u)
         << "the notice button asks the board, which fetches or says from which level it opens";
+    EXPECT_EQ(tap(screen_, "charge_btn"), "");
+    EXPECT_TRUE(present("recharge-panel"));
     EXPECT_EQ(getLeftBottomHeroBtn(), w("hero_btn"));
     EXPECT_EQ(getLeftBottomHookBtn(), w("hook_btn"));
     EXPECT_EQ(getLeftBottomDragonBtn(), w("dragon_btn"));
