@@ -102,6 +102,9 @@ std::shared_ptr<SlayFieldScreen> SlayFieldPanel_create();
 // `BattleFailedPanel.show()`).
 void BattleVictoryPanel_show(int from);
 void BattleFailedPanel_show();
+// The tutorial's staged battle has ended on the battlefield (`setUnrealBattleEndAPI`): its
+// battle action is complete. Stand-in: notes the call.
+void setUnrealBattleEndAPI();
 
 // The tutorial's hooks of the hero gain panel: a recruit again done (`tavernDoGoldSolicit`,
 // `tavernDoCashSolicit`), the step's checks and actions on a shown screen, and its pointer
