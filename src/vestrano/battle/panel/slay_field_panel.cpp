@@ -159,6 +159,18 @@ void SlayFieldPanel::updateEffectVisibility(bool visible) {
 
 // ---- read-outs ----
 
+double SlayFieldPanel::barPercent(double now, double total) { return total > 0 ? now / total * 100 : 0; }
+
+SlayFieldPanel::RoundCounter SlayFieldPanel::roundCounter(int shownRound, double star3, double star2) {
+    constexpr double kLastLimit = 15;
+    RoundCounter c;
+    if (!(star3 > 0 && star2 > 0)) return c;
+    for (double limit : {star3, star2, kLastLimit})
+        if (shownRound > limit) --c.stars;
+    c.limit = c.stars == 3 ? star3 : c.stars == 2 ? star2 : kLastLimit;
+    return c;
+}
+
 void SlayFieldPanel::updateHealth(double, double change, bool left, std::int64_t, int) {
     if (change == 0) return;
     (left ? homeNow : awayNow) += change;

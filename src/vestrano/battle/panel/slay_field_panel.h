@@ -74,6 +74,16 @@ public:
     [[nodiscard]] double getRoleLastAngerByPos(bool left, int cell) const;
     void updateEffectVisibility(bool visible);
 
+    // A side bar's percent: `now` of `total`; 0 for a total of 0 or less.
+    [[nodiscard]] static double barPercent(double now, double total);
+    // The round counter: the limit shown after the round and the stars still held. Without both
+    // star thresholds above 0 the limit is 15 and every star is held.
+    struct RoundCounter {
+        double limit = 15;
+        int stars = 3;
+    };
+    [[nodiscard]] static RoundCounter roundCounter(int shownRound, double star3, double star2);
+
     // ---- the driver ----
     void startOrOverBattle();
     bool playNextRound();
