@@ -66,6 +66,10 @@ public:
         return currentTurn.atkStatus;
     }
 
+    // ---- controls ----
+    // A tap on the skip button: the level gate, then the rule of the battle's jump type.
+    void onClickIgnore();
+
     // ---- the field ----
     void initiateField(const std::map<int, SBattleTeam>& team, bool left);
     void clearField();
