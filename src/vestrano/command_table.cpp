@@ -8,6 +8,7 @@
 #include "vestrano/helper/chat_controller.h"
 #include "vestrano/helper/news_mgr.h"
 #include "vestrano/panel/bulletin_board.h"
+#include "vestrano/panel/embattle/embattle_formation.h"
 
 namespace vestrano {
 
@@ -31,6 +32,9 @@ std::vector<CommandEntry> build() {
                                           "comm_count": 1, "comm_free": 1767250000}}})"),
         row<BuyItem>([] { return BuyItem(7, 2); },
                      R"({"code": 0, "data": {"cost_type": "cash", "cost_num": -30, "awards": [["material", 38, 2]]}})"),
+        // ---- the formation ----
+        row<embattle::SaveTeam>([] { return embattle::SaveTeam({3, 1, 0, 0, 2, 0, 0, 0, 0}, {3, 1, 0, 0, 2, 0, 0, 0, 0}, false); },
+                                R"({"code": 0, "data": {}})"),
         // ---- chat ----
         row<WorldChat>([] { return WorldChat("Anyone up for the tower?"); }, R"({"code": 0, "data": {}})"),
         row<GuildChat>([] { return GuildChat("Dungeon at nine"); }, R"({"code": 0, "data": {}})"),
