@@ -9,8 +9,9 @@
 #include "vestrano/data/purchase_commands.h"
 #include "vestrano/helper/chat_controller.h"
 #include "vestrano/helper/news_mgr.h"
-#include "vestrano/panel/bulletin_board.h"
 #include "vestrano/object/role_commands.h"
+#include "vestrano/panel/bulletin_board.h"
+#include "vestrano/panel/embattle/embattle_formation.h"
 
 namespace vestrano {
 
@@ -42,6 +43,9 @@ std::vector<CommandEntry> build() {
                                  "awards": [["user", "cash", 100]]}})"),
         // ---- the tutorial ----
         row<TutorialStep>([] { return TutorialStep(3); }, R"({"code": 0, "data": {}})"),
+        // ---- the formation ----
+        row<embattle::SaveTeam>([] { return embattle::SaveTeam({3, 1, 0, 0, 2, 0, 0, 0, 0}, {3, 1, 0, 0, 2, 0, 0, 0, 0}, false); },
+                                R"({"code": 0, "data": {}})"),
         // ---- chat ----
         row<WorldChat>([] { return WorldChat("Anyone up for the tower?"); }, R"({"code": 0, "data": {}})"),
         row<GuildChat>([] { return GuildChat("Dungeon at nine"); }, R"({"code": 0, "data": {}})"),
