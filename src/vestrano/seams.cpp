@@ -194,7 +194,6 @@ std::shared_ptr<SlayFieldScreen> SlayFieldPanel_create() {
 }
 void BattleVictoryPanel_show(int from) { note("vestrano/panel/battle_result/battle_victory_panel", "BattleVictoryPanel.show", std::to_string(from)); }
 void BattleFailedPanel_show() { note("vestrano/panel/battle_result/battle_failed_panel", "BattleFailedPanel.show"); }
-void setUnrealBattleEndAPI() { note("vestrano/data/player_guide_data", "setUnrealBattleEndAPI"); }
 
 void RankMainPanel_show() { note("vestrano/panel/rank/rank_main_panel", "RankMainPanel:show"); }
 void LegionMgr_sendGetMessage() { note("vestrano/panel/legion/legion_mgr", "LegionMgr:sendGetMessage"); }

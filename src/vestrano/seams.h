@@ -83,9 +83,6 @@ std::shared_ptr<SlayFieldScreen> SlayFieldPanel_create();
 // `BattleFailedPanel.show()`).
 void BattleVictoryPanel_show(int from);
 void BattleFailedPanel_show();
-// The tutorial's staged battle has ended on the battlefield (`setUnrealBattleEndAPI`): its
-// battle action is complete. Stand-in: notes the call.
-void setUnrealBattleEndAPI();
 
 // The tutorial's pointer: the target dispatcher (`PlayerGuideData.showPanel`), called by the
 // check sequence for each target of a guided screen, and the pointer overlay on a widget

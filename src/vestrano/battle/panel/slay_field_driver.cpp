@@ -7,6 +7,7 @@
 #include "host/host.h"
 #include "vestrano/battle/legion/battle_legion.h"
 #include "vestrano/battle/panel/slay_field_panel.h"
+#include "vestrano/data/player_guide_data.h"
 #include "vestrano/object/enums.h"
 #include "vestrano/seams.h"
 
@@ -58,7 +59,7 @@ void SlayFieldPanel::startOrOverBattle() {
 
 void SlayFieldPanel::endStep() {
     if (fromPlace == int(BATTLE_TYPE::PLAYERGUIDE)) {
-        seams::setUnrealBattleEndAPI();
+        PlayerGuideData::setUnrealBattleEnd();
         host::sound().PlayGameBGM(host::Bgm::E_CITY_BGM);
         BattleManager::hideSlayField();
         return;
