@@ -686,6 +686,11 @@ void Simulator::expect(const Command& command) {
         std::string want = joinFrom(w, 5);
         std::string got = row->get(w[4]);
         if (got != want) fail(w[2] + " " + w[3] + " " + w[4] + " = " + want, got);
+    } else if (what == "guide-step") {
+        need(c, 3, "expect guide-step <step id>");
+        const host::SelfObject* self = host_->player().getSelfObject();
+        const std::string got = self != nullptr ? std::to_string(self->GetGuideStepID()) : "no player object";
+        if (got != w[2]) fail("the player object's tutorial step " + w[2], got);
     } else if (what == "global") {
         need(c, 4, "expect global <key> <value>");
         std::string want = joinFrom(w, 3);

@@ -34,6 +34,7 @@
 #include "vestrano/data/mine_data.h"
 #include "vestrano/data/monster.h"
 #include "vestrano/data/player_core_data.h"
+#include "vestrano/data/player_guide_data.h"
 #include "vestrano/data/recharge.h"
 #include "vestrano/data/rank_data.h"
 #include "vestrano/data/user_data.h"
@@ -98,6 +99,9 @@
 #include "vestrano/panel/vipboard.h"
 #include "vestrano/panel/viptips.h"
 #include "vestrano/panel/public_gain_role_panel.h"
+#include "vestrano/panel/role/role_main_panel.h"
+#include "vestrano/panel/role/role_more_attr_panel.h"
+#include "vestrano/panel/role/role_skill_panel.h"
 #include "vestrano/panel/tips/item_tips.h"
 #include "vestrano/panel/tips/piece_road_tips.h"
 #include "vestrano/panel/setting.h"
@@ -140,6 +144,10 @@ ModuleTable systemModules() {
         {ItemTips::kModulePath, ItemTips::load, ModuleState<ItemTips>::destroy},
         {PieceRoadTips::kModulePath, PieceRoadTips::load, ModuleState<PieceRoadTips>::destroy},
         {PublicGainRolePanel::kModulePath, PublicGainRolePanel::load, PublicGainRolePanel::destroy},
+        // The hero hub and the tabs it loads when they are first chosen.
+        {RoleBuilding::kModulePath, RoleBuilding::load, ModuleState<RoleBuilding>::destroy},
+        {RoleMoreAttrPanel::kModulePath, RoleMoreAttrPanel::load, ModuleState<RoleMoreAttrPanel>::destroy},
+        {RoleSkillPanel::kModulePath, RoleSkillPanel::load, ModuleState<RoleSkillPanel>::destroy},
         {LoginPanel::kModulePath, LoginPanel::load, ModuleState<LoginPanel>::destroy},
         {InputNamePanel::kModulePath, InputNamePanel::load, ModuleState<InputNamePanel>::destroy},
         {SelectServerPanel::kModulePath, SelectServerPanel::load, ModuleState<SelectServerPanel>::destroy},
@@ -157,7 +165,7 @@ ModuleTable systemModules() {
         {BattleData::kModulePath, BattleData::load, BattleData::destroy},
         {DuplicateData::kModulePath, DuplicateData::load, DuplicateData::destroy},
         {RankData::kModulePath, RankData::load, RankData::destroy},
-        pending("vestrano/data/player_guide_data"),
+        {PlayerGuideData::kModulePath, PlayerGuideData::load, PlayerGuideData::destroy},
         {LegionData::kModulePath, LegionData::load, LegionData::destroy},
         {DragonData::kModulePath, DragonData::load, DragonData::destroy},
         {PatrolData::kModulePath, PatrolData::load, PatrolData::destroy},

@@ -8,6 +8,7 @@
 #include "host/actions.h"
 #include "host/director.h"
 #include "host/host.h"
+#include "vestrano/data/player_guide_data.h"
 #include "vestrano/helper/basic.h"
 #include "vestrano/helper/game_controller.h"
 #include "vestrano/helper/uiman.h"
@@ -44,7 +45,7 @@ host::Widget child(const host::Widget& w, const char* name) {
 std::function<void()> tapTarget(std::string_view name) {
     if (name == "hero_btn")
         return [] {
-            seams::mainsceneOnClickAPI("hero");
+            PlayerGuideData::mainsceneOnClickAPI("hero");
             seams::RoleListPanel_show();
         };
     if (name == "bag_btn") return [] { seams::bag_open(kBagEquipPage); };

@@ -11,6 +11,7 @@
 #include "vestrano/data/game_data.h"
 #include "vestrano/data/player_core_data.h"
 #include "vestrano/data/player_core_data_commands.h"
+#include "vestrano/data/player_guide_data.h"
 #include "vestrano/data/user_data.h"
 #include "vestrano/helper/basic.h"
 #include "vestrano/helper/game_controller.h"
@@ -28,8 +29,6 @@ namespace {
 
 using FROM_TYPE = PublicGainRolePanel::FROM_TYPE;
 
-constexpr int kGuideUiGetRole = 6;
-constexpr int kGuideWidgetGainRoleClose = 18;
 constexpr double kGrow = 0.2;        // the pictures' growth, seconds
 constexpr double kShakeStep = 0.015;  // one of the eight shake moves, seconds
 constexpr double kTurnSeconds = 700.0 / 60.0;  // one full turn of a light
@@ -80,19 +79,8 @@ private:
             seams::PlayerGuidePanel_open(back_.getName(), param);
         });
         subscribe(UiMan::MSG::PLAYERGUIDE_GAINROLE_CLOSE, [](const Json&) {});
+        guided(GuideUI::GETROLE, {GuideWidget::GAIN_ROLE_CLOSE});
         update();
-    }
-
-    void onShow() override {
-        seams::PlayerGuideData_updateGoal("OpenInterface", kGuideUiGetRole);
-        if (!seams::PlayerGuideData_checkCondition()) return;
-        seams::PlayerGuideData_doActions();
-        if (seams::PlayerGuideData_checkActions()) seams::PlayerGuideData_showPanel(kGuideWidgetGainRoleClose);
-    }
-
-    void onHide() override {
-        UiMan::sendMessage(UiMan::MSG::PLAYERGUIDE_CLOSE_PANEL);
-        seams::PlayerGuideData_updateGoal("CloseInterface", kGuideUiGetRole);
     }
 
     void update() {

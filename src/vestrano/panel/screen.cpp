@@ -157,6 +157,8 @@ bool ScreenBase::post(const CommandInfo& info, const std::string& args,
     return true;
 }
 
+void ScreenBase::guided(GuideUI ui, std::vector<GuideWidget> targets) { guide_ = Guide{ui, std::move(targets)}; }
+
 std::vector<std::shared_ptr<ScreenBase>> ScreenBase::openOf(const ScreenDecl& decl) {
     std::vector<std::shared_ptr<ScreenBase>> out;
     for (auto& s : UiMan::openScreens())
@@ -174,14 +176,20 @@ void ScreenBase::attach(const std::shared_ptr<ScreenBase>& self, host::SceneObje
     panel.registerInitHandler([self] {
         if (self->alive()) self->runInit();
     });
-    panel.registerOnShowHandler(self->guard([s = self.get()] { s->onShow(); }));
+    panel.registerOnShowHandler(self->guard([s = self.get()] {
+        s->onShow();
+        if (s->guide_) PlayerGuideData::reportShow(s->guide_->ui, s->guide_->targets);
+    }));
     // The hide handler runs when the screen is covered and when it is hidden (it is then off
     // the stack already, so not alive): it asks only that the screen and its module's load
     // are still the ones it was made for.
     panel.registerOnHideHandler([weak = std::weak_ptr<ScreenBase>(self), life = self->life_.ref()] {
         if (!life.alive()) return;
         const auto s = weak.lock();
-        if (s && !s->stale() && s->system_.alive()) s->onHide();
+        if (s && !s->stale() && s->system_.alive()) {
+            s->onHide();
+            if (s->guide_) PlayerGuideData::reportHide(s->guide_->ui);
+        }
     });
     panel.registerOnDestroyHandler([self] {
         if (!self->stale() && self->system_.alive()) {
@@ -207,9 +215,24 @@ void ScreenBase::runInit() {
     }
 }
 
+void PanelTies::end() {
+    life.end();
+    for (const host::TimerId id : timers)
+        if (host::installed()) host::scheduler().unschedule(id);
+    timers.clear();
+}
+
+void ScreenBase::adopt(const std::shared_ptr<PanelTies>& ties) {
+    std::erase_if(panels_, [](const std::weak_ptr<PanelTies>& p) { return p.expired(); });
+    panels_.push_back(ties);
+}
+
 void ScreenBase::finish() {
     destroyed_ = true;
     life_.end();
+    for (const auto& weak : panels_)
+        if (const auto ties = weak.lock()) ties->end();
+    panels_.clear();
     views_.clear();
     for (const host::TimerId id : timers_)
         if (host::installed()) host::scheduler().unschedule(id);

@@ -34,6 +34,7 @@
 #include "host/scheduler.h"
 #include "host/typed_widget.h"
 #include "host/window_manager.h"
+#include "vestrano/data/player_guide_data.h"
 #include "vestrano/command.h"
 #include "vestrano/helper/message.h"
 #include "vestrano/helper/uiman.h"
@@ -72,8 +73,15 @@ struct OnReply {
     std::function<void(const Refusal&)> refused = {};
 };
 
-class CellCore;
-class Cell;
+class EmbeddedPanel;
+
+// What an embedded panel's registrations hang on (screen_embedded.h): its owning screen ends
+// it when the screen is destroyed, the panel when it is released.
+struct PanelTies {
+    Lifetime life;
+    std::vector<host::TimerId> timers;
+    void end();
+};
 
 class ScreenBase : public std::enable_shared_from_this<ScreenBase> {
 public:
@@ -170,11 +178,18 @@ protected:
     // A later registration for an event of the same view comes after the earlier ones.
     void onViewEvent(const host::ui::ScrollView& view, host::WidgetEvent event, std::function<void()> fn);
 
+    // ---- the tutorial ----
+    // Makes this a guided screen (docs/tutorial.md): after each show handler it reports its
+    // opening and runs the tutorial's check sequence over its targets in their order; after
+    // each hide handler it closes the pointer and reports its closing. Call it in onInit.
+    void guided(GuideUI ui, std::vector<GuideWidget> targets);
+
 private:
     template <class, class>
     friend class Screen;
     friend class CellCore;
     friend class Cell;
+    friend class EmbeddedPanel;
 
     // What a callback holds of its screen: enough to tell whether it may run, without
     // keeping the screen.
@@ -213,6 +228,8 @@ private:
     static void attach(const std::shared_ptr<ScreenBase>& self, host::SceneObject obj);
     void runInit();
     void finish();
+    // Keeps an embedded panel's ties, to end them with the screen.
+    void adopt(const std::shared_ptr<PanelTies>& ties);
     // The alive screens of that declaration, oldest first.
     static std::vector<std::shared_ptr<ScreenBase>> openOf(const ScreenDecl& decl);
 
@@ -227,6 +244,12 @@ private:
     bool destroyed_ = false;
     std::vector<host::TimerId> timers_;
     std::vector<std::shared_ptr<ViewEvents>> views_;
+    struct Guide {
+        GuideUI ui;
+        std::vector<GuideWidget> targets;
+    };
+    std::optional<Guide> guide_;
+    std::vector<std::weak_ptr<PanelTies>> panels_;
 };
 
 // `Derived` is the screen, `Module` the state class of the module that opens it (its

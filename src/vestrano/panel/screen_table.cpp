@@ -24,6 +24,7 @@
 #include "vestrano/panel/prompt/vip_prompt_panel.h"
 #include "vestrano/panel/public_gain_role_panel.h"
 #include "vestrano/panel/recharge_panel.h"
+#include "vestrano/panel/role/role_main_panel.h"
 #include "vestrano/panel/tips/item_tips.h"
 #include "vestrano/panel/tips/piece_road_tips.h"
 #include "vestrano/panel/setting.h"
@@ -59,6 +60,14 @@ std::vector<ScreenEntry> build() {
         {"text-prompt", TextPrompt::kModulePath,
          [](const Json& args) { OpenTextPromptPanel(textList(args)); },
          Json::array({"first line", "second line"}), "TextPromptPanelScreen", "", true},
+        {RoleBuilding::kScreenName, RoleBuilding::kModulePath,
+         [](const Json& args) {
+             requireModule(RoleBuilding::kModulePath);
+             const Json& tab = field(args, "tab");
+             RoleBuilding::show(wholeNumber(field(args, "rid")).value_or(0),
+                                tab.is_string() ? tab.get<std::string>() : std::string(ROLE_SUB_FUNC_NAME::MOREATTR));
+         },
+         Json{{"rid", 1}}, "RoleBuildingPanelScreen"},
         {"level-up-panel", LevelUpPanel::kModulePath,
          [](const Json&) {
              requireModule(LevelUpPanel::kModulePath);

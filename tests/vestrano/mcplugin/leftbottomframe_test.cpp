@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "vestrano/checkStatus.h"
+#include "vestrano/data/guide_table.h"
 #include "vestrano/helper/game_controller.h"
 #include "vestrano/mcplugin/frame_fixture.h"
 
@@ -162,7 +163,7 @@ TEST_F(LeftBottomFrameTest, FlagQueriesSayWhyTheyFail) {
 
 TEST_F(LeftBottomFrameTest, ButtonsOpenTheirScreens) {
     const std::pair<const char*, std::vector<std::string>> taps[] = {
-        {"hero_btn", {"mainsceneOnClickAPI hero", "RoleListPanel:show"}},
+        {"hero_btn", {"RoleListPanel:show"}},
         {"bag_btn", {"bag.open 3"}},
         {"dragon_btn", {"dragonMainPanel.open 0"}},
         {"hook_btn", {"DuplicateMgr:canGetReward false"}},
@@ -174,8 +175,11 @@ TEST_F(LeftBottomFrameTest, ButtonsOpenTheirScreens) {
     for (const auto& [button, opens] : taps) {
         SCOPED_TRACE(button);
         seams::reset();
+        testing::useGuide("1\t\t\t\tPoint,8\t2\t\t\t0\n", 1);
         EXPECT_EQ(tap(screen_, button), "");
         EXPECT_EQ(seams::calls(), opens);
+        // Only the hero button reports its tap to the tutorial.
+        EXPECT_EQ(PlayerGuideData::getCurStepDataId(), std::optional<std::int64_t>(std::string_view(button) == "hero_btn" ? 2 : 1));
         EXPECT_EQ(w(button).getButtonSound(), static_cast<int>(BUTTON_SOUND_TYPE::CLICK_EFFECT));
     }
     const auto& prompts = host_.prompts().shownTexts();
