@@ -107,12 +107,7 @@ void PlayerGuideData::gainroleOnHideAPI() { updateGoal("CloseInterface", uiValue
 
 // Slots whose hero is one the player owns.
 void PlayerGuideData::teammemberChangedAPI() {
-    std::int64_t count = 0;
-    const Json team = PlayerCoreData::getTeamData();
-    if (team.is_object() || team.is_array())
-        for (const Json& id : team)
-            if (auto n = wholeNumber(id); n && Role::findById(*n)) ++count;
-    updateGoal("HeroInTroop", Json(count));
+    updateGoal("HeroInTroop", Json(PlayerCoreData::getTeamData().ownHeroes()));
 }
 
 void PlayerGuideData::tavernDoGoldSolicit(int times) {

@@ -1,4 +1,5 @@
 // The step machine's conditions, goals, step advance and auto-skip.
+#include <algorithm>
 #include <set>
 
 #include "host/host.h"
@@ -23,12 +24,8 @@ namespace vestrano {
 namespace guide {
 
 std::int64_t heroesInTroop() {
-    std::int64_t count = 0;
-    const Json team = PlayerCoreData::getTeamData();
-    if (!team.is_object() && !team.is_array()) return 0;
-    for (const Json& id : team)
-        if (jsonNumber(id).value_or(0) > 0) ++count;
-    return count;
+    const Formation team = PlayerCoreData::getTeamData();
+    return std::count_if(team.heroes.begin(), team.heroes.end(), [](std::int64_t id) { return id > 0; });
 }
 
 }  // namespace guide

@@ -4,7 +4,6 @@
 // figure after each purchase.
 #include <functional>
 
-#include "vestrano/command_guard.h"
 
 namespace vestrano {
 
@@ -23,8 +22,6 @@ public:
     // True from the level BuyFoodLevel on; otherwise the message box naming that level.
     static bool isFuncOpen();
 
-    // One buy_food at a time, whichever screen sent it.
-    InFlightKeys inFlight;
 };
 
 }  // namespace vestrano

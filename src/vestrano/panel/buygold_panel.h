@@ -4,7 +4,6 @@
 // VIP level sets; once they are used up both lead to the recharge screen.
 #include <functional>
 
-#include "vestrano/command_guard.h"
 
 namespace vestrano {
 
@@ -20,8 +19,6 @@ public:
     // Builds the single screen without the level gate (what genBuyGoldPanel opens once it passes).
     static void create(std::function<void()> callBack = {});
 
-    // One buy_gold at a time from either screen.
-    InFlightKeys inFlight;
 };
 
 // The single screen from the level BuyGoldLevelLimit on, else the message box naming that

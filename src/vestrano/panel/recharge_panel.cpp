@@ -128,12 +128,9 @@ private:
     }
 
     void doGetDailyCash() {
-        sendGuarded<RechargePanel>(MonthCardReward(),
-                                   [done = guard([this] { claimDone(); })](const SettledOf<MonthCardReward>& s) {
-                                       // A failed claim shows nothing; the log says why.
-                                       if (!s.applied()) return cclog("month card claim failed: nothing changed");
-                                       done();
-                                   });
+        request(MonthCardReward(), {.redraw = [this](const MonthCardReward::ResultType&) { claimDone(); },
+                                    // A failed claim shows nothing; the log says why.
+                                    .failed = [](const Reply&) { cclog("month card claim failed: nothing changed"); }});
     }
 
     void claimDone() {

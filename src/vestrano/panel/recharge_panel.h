@@ -7,7 +7,6 @@
 #include <optional>
 #include <string>
 
-#include "vestrano/command_guard.h"
 
 namespace vestrano {
 
@@ -23,8 +22,6 @@ public:
     // Opens the screen; nothing while one is shown.
     static void show();
 
-    // One month-card claim at a time.
-    InFlightKeys inFlight;
 };
 
 // True while the screen "recharge-panel" is shown.

@@ -133,28 +133,27 @@ void ScreenBase::stopTimer(host::TimerId id) {
 
 bool ScreenBase::inFlight(const std::string& key) const { return UiMan::inFlight(module_, key); }
 
-bool ScreenBase::request(ScreenRequest r) {
-    if (!r.inFlightKey.empty() && !UiMan::markInFlight(module_, r.inFlightKey)) return false;
+void ScreenBase::showRefusal(const Refusal& no, const std::function<void(const Refusal&)>& refused) {
+    if (refused) return refused(no);
+    if (!no.text.empty()) GameController::showPrompts(no.text, COLOR_TYPE::RED);
+}
+
+bool ScreenBase::post(const CommandInfo& info, const std::string& args,
+                      std::function<void(std::string_view text, bool alive)> settle) {
+    const std::string key = info.inFlightKey;
+    if (!key.empty() && !UiMan::markInFlight(module_, key)) return false;
     // The reply may come after the screen is gone, or after its module was loaded again: it
     // holds only what outlives the screen (the system's life, the key) and asks the screen's
     // before a redraw.
-    auto reply = [gate = gate(), system = system_, module = std::string(module_), key = r.inFlightKey,
-                  apply = std::move(r.apply), redraw = std::move(r.redraw),
-                  failed = std::move(r.failed)](const std::string& text) {
+    auto reply = [gate = gate(), system = system_, module = std::string(module_), key,
+                  settle = std::move(settle)](const std::string& text) {
         if (!system.alive()) return;  // the system was torn down: no state to apply to
         if (!key.empty()) UiMan::clearInFlight(module, key);
-        const Reply got = Message::readReply(text);
         const auto screen = gate.enter();
-        if (!got.ok) {
-            if (screen && failed) failed(got);
-            return;
-        }
-        if (apply) apply(got.data);
-        if (screen && redraw) redraw(got.data);
+        settle(text, screen != nullptr);
     };
-    const std::string args = json::encode(r.args);
-    if (r.background) Message::sendBackGroundPost(r.act, r.mod, args, std::move(reply));
-    else Message::sendPost(r.act, r.mod, args, std::move(reply));
+    if (info.background) Message::sendBackGroundPost(info.act, info.mod, args, std::move(reply));
+    else Message::sendPost(info.act, info.mod, args, std::move(reply));
     return true;
 }
 

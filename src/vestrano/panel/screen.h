@@ -61,46 +61,18 @@ struct ScreenDecl {
     bool overlay = false;
 };
 
-// A request a screen sends (`ScreenBase::request`).
-struct ScreenRequest {
-    std::string act;
-    std::string mod;
-    Json args = Json::object();
-    // Not empty: while a request of this key is in flight from any screen of the same module,
-    // a second one is refused, so a second tap, or the same screen closed and opened again,
-    // cannot pay or claim twice. The key is free again when the reply arrives, whatever it says.
-    std::string inFlightKey;
-    // The server's changes to the player's state: run on success whenever the system is up,
-    // even when the screen has closed or its module was loaded again meanwhile (the server has
-    // already charged). It reads and writes the state through the stores as they are then,
-    // and must not touch the screen.
-    std::function<void(const Json& data)> apply;
-    // The screen's redraw: run on success only while the screen is alive.
-    std::function<void(const Json& data)> redraw;
-    // A failed reply (malformed or a non-zero code), only while the screen is alive.
-    std::function<void(const Reply& reply)> failed;
-    // A request the player did not start (no waiting screen).
-    bool background = false;
+// What a screen does with the reply of a command it sent (`ScreenBase::request`). The command's
+// own apply changes the player's state; these only redraw, and run only while the screen is alive.
+template <class Result>
+struct OnReply {
+    // The command applied the reply.
+    std::function<void(const Result&)> redraw = {};
+    // Nothing was applied: the reply was malformed, refused (a non-zero code) or unreadable.
+    std::function<void(const Reply&)> failed = {};
+    // The command's check refused to send it; unset, its text (if any) is shown as a red prompt.
+    std::function<void(const Refusal&)> refused = {};
 };
 
-// The request of a command (vestrano/command.h): its act, module, arguments, in-flight key and
-// kind, and an apply that settles the reply through the command. The sender adds its redraw
-// and its failure.
-template <class Cmd>
-ScreenRequest commandRequest(Cmd cmd) {
-    const CommandInfo& info = Cmd::info();
-    ScreenRequest r;
-    r.act = info.act;
-    r.mod = info.mod;
-    r.args = Json::parse(cmd.argsText(), nullptr, false);
-    r.inFlightKey = info.inFlightKey;
-    r.background = info.background;
-    r.apply = [cmd = std::move(cmd)](const Json& data) { cmd.settle(Reply::accepted(data)); };
-    return r;
-}
-
-class CellCore;
-class Cell;
 class EmbeddedPanel;
 
 // What an embedded panel's registrations hang on (screen_embedded.h): its owning screen ends
@@ -177,8 +149,30 @@ protected:
     host::TimerId after(double seconds, std::function<void()> fn, const std::string& label);
     void nextFrame(std::function<void()> fn, const std::string& label);
     void stopTimer(host::TimerId id);
-    // Sends through `Message`; false (nothing sent) while a request of its key is in flight.
-    bool request(ScreenRequest r);
+    // Sends `cmd` (vestrano/command.h) through `Message`. False, and nothing sent, when its check
+    // refuses (see `OnReply::refused`) or while a request of its in-flight key is out from any
+    // screen of the same module: a second tap, or the screen closed and opened again, cannot pay
+    // or claim twice. The key is free again when the reply arrives, whatever it says. The
+    // command settles the reply whenever the system is up, even after the screen closed or its
+    // module was loaded again (the server has already charged); `on`'s redraw and failed run
+    // only while the screen is alive.
+    template <class Cmd>
+    bool request(Cmd cmd, OnReply<typename Cmd::ResultType> on = {}) {
+        if (std::optional<Refusal> no = cmd.check()) {
+            showRefusal(*no, on.refused);
+            return false;
+        }
+        const std::string args = cmd.argsText();
+        return post(Cmd::info(), args, [cmd = std::move(cmd), on = std::move(on)](std::string_view text, bool alive) {
+            const SettledOf<Cmd> settled = cmd.settle(text);
+            if (!alive) return;
+            if (settled.applied()) {
+                if (on.redraw) on.redraw(*settled.result);
+            } else if (on.failed) {
+                on.failed(settled.reply);
+            }
+        });
+    }
     [[nodiscard]] bool inFlight(const std::string& key) const;
 
     // A later registration for an event of the same view comes after the earlier ones.
@@ -224,6 +218,12 @@ private:
     }
     [[nodiscard]] host::Widget find(const host::Widget& from, std::string_view path, host::WidgetKind kind,
                                     bool required) const;
+    // A refused command: `refused`, or its text as a red prompt.
+    static void showRefusal(const Refusal& no, const std::function<void(const Refusal&)>& refused);
+    // Marks the key and posts; `settle` gets the reply text and whether the screen is alive
+    // (kept for the call), and runs only while the system is up.
+    bool post(const CommandInfo& info, const std::string& args,
+              std::function<void(std::string_view text, bool alive)> settle);
     // Registers the host's handlers; the scene's handlers own `self`.
     static void attach(const std::shared_ptr<ScreenBase>& self, host::SceneObject obj);
     void runInit();

@@ -86,17 +86,4 @@ host::TimerId EmbeddedPanel::every(double interval, std::function<void(double dt
     return id;
 }
 
-bool EmbeddedPanel::request(ScreenRequest r) {
-    const LifeRef life = ties_->life.ref();
-    if (r.redraw)
-        r.redraw = [life, redraw = std::move(r.redraw)](const Json& data) {
-            if (life.alive()) redraw(data);
-        };
-    if (r.failed)
-        r.failed = [life, failed = std::move(r.failed)](const Reply& reply) {
-            if (life.alive()) failed(reply);
-        };
-    return owner_.request(std::move(r));
-}
-
 }  // namespace vestrano

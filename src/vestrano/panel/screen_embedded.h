@@ -71,7 +71,19 @@ protected:
     host::TimerId every(double interval, std::function<void(double dt)> fn, const std::string& label);
     // Sent as the owner sends it (its module's in-flight keys); the redraw and the failure run
     // only while the panel is alive.
-    bool request(ScreenRequest r);
+    template <class Cmd>
+    bool request(Cmd cmd, OnReply<typename Cmd::ResultType> on = {}) {
+        const LifeRef life = ties_->life.ref();
+        if (on.redraw)
+            on.redraw = [life, redraw = std::move(on.redraw)](const typename Cmd::ResultType& result) {
+                if (life.alive()) redraw(result);
+            };
+        if (on.failed)
+            on.failed = [life, failed = std::move(on.failed)](const Reply& reply) {
+                if (life.alive()) failed(reply);
+            };
+        return owner_.request(std::move(cmd), std::move(on));
+    }
 
 private:
     ScreenBase& owner_;

@@ -57,7 +57,7 @@ protected:
         Role::findById(id)->setGrowth(growth);
         Role::findById(id)->setStrengthLevel(strength);
     }
-    void team(const Json& slots) { PlayerCoreData::saveTeamData(slots); }
+    void team(const Json& slots) { PlayerCoreData::saveTeamData(Formation::read(slots).value_or(Formation{})); }
     void seatUntil(std::int64_t time) {
         host::headless::Self::State self;
         self.train = Json{{"0", {{"level", 1}, {"time", time}}}};

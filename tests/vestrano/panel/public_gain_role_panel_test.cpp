@@ -6,6 +6,7 @@
 
 #include "host/headless/objects.h"
 #include "vestrano/data/guide_table.h"
+#include "vestrano/data/player_core_data_commands.h"
 #include "vestrano/helper/uiman.h"
 #include "vestrano/panel/screen_fixture.h"
 #include "vestrano/seams.h"
@@ -137,7 +138,7 @@ TEST_F(PublicGainRolePanelScreen, GoldRecruitAgainIsFreeOnlyWithFreeDrawsLeftAnd
         host_.advance(0.1);
     }
     // With a token a paid draw goes out.
-    host::headless::Fixture(host_.objectStore()).material(PublicGainRolePanel::kTavernToken, 1);
+    host::headless::Fixture(host_.objectStore()).material(TavernRecruit::kTavernToken, 1);
     open(2, From::GOLD_SOLICIT);
     host_.advance(kRevealed);
     const std::size_t before = sent();

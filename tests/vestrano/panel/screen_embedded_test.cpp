@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "vestrano/command.h"
 #include "vestrano/helper/uiman.h"
 #include "vestrano/module.h"
 #include "vestrano/panel/screen_fixture.h"
@@ -17,6 +18,14 @@ struct TestHost {
 };
 TestHost& state() { return ModuleState<TestHost>::instance(); }
 
+// A request of the test's own: its apply and its redraw note that they ran.
+class TestBuy : public Command<TestBuy, NoResult> {
+public:
+    static constexpr CommandInfo kInfo{"buy", "shop", TestHost::kModulePath, "buy"};
+    [[nodiscard]] std::optional<NoResult> read(const Json&) const { return NoResult{}; }
+    void apply(const NoResult&) const { state().log.push_back("apply"); }
+};
+
 // A panel with a button, a bus subscription, a repeating timer and a request.
 class TestTab final : public EmbeddedPanel {
 public:
@@ -27,12 +36,7 @@ public:
         every(1.0, [](double) { state().log.push_back("tick"); }, "clock");
     }
     void ask() {
-        ScreenRequest r;
-        r.act = "buy";
-        r.mod = "shop";
-        r.apply = [](const Json&) { state().log.push_back("apply"); };
-        r.redraw = [](const Json&) { state().log.push_back("redraw"); };
-        request(std::move(r));
+        request(TestBuy(), {.redraw = [](const NoResult&) { state().log.push_back("redraw"); }});
     }
 
 private:

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string>
 
+#include "host/host.h"
+#include "host/player.h"
 #include "vestrano/data/game_data.h"
 #include "vestrano/helper/basic.h"
 
@@ -90,7 +92,10 @@ int assignedCount(const Formation& team) {
 }
 
 bool sameAsStored(const Formation& team) {
-    const Json stored = PlayerCoreData::getTeamData();
+    // The host's own record: one that lacks a slot's key never counts as unchanged, so the next
+    // save repairs it.
+    const std::string text = host::player().getPlayerTeamJson();
+    const Json stored = text.empty() ? Json() : json::decode(text);
     int equal = 0;
     for (int slot = 0; slot < kSlots; ++slot)
         if (wholeNumber(field(stored, slotKey(slot))).value_or(-1) == team[slot]) ++equal;
@@ -156,8 +161,8 @@ SaveTeam::SaveTeam(const Formation& sent, const Formation& stored, bool trial)
     : Command(Json{{"team", formationRecord(sent)}}), stored_(stored), trial_(trial) {}
 
 void SaveTeam::apply(const NoResult&) const {
-    PlayerCoreData::saveTeamData(formationRecord(stored_));
-    if (trial_) PlayerCoreData::saveShiLianTeamData(Json());
+    PlayerCoreData::saveTeamData(vestrano::Formation::read(formationRecord(stored_)).value_or(vestrano::Formation{}));
+    if (trial_) PlayerCoreData::saveShiLianTeamData(std::nullopt);
 }
 
 }  // namespace vestrano::embattle

@@ -9,6 +9,7 @@
 #include "host/host.h"
 #include "vestrano/data/game_data.h"
 #include "vestrano/data/player_core_data.h"
+#include "vestrano/data/player_core_data_commands.h"
 #include "vestrano/data/player_guide_data.h"
 #include "vestrano/data/user_data.h"
 #include "vestrano/helper/basic.h"
@@ -210,21 +211,12 @@ private:
     // reply looks at the farm time and the food afresh; after a failure, once the pause is over.
     void foodTick(double elapsed) {
         if (!harvestBackoff.ready(elapsed) || !harvestDue()) return;
-        ScreenRequest harvest;
-        harvest.act = "harvest";
-        harvest.mod = "farm";
-        harvest.inFlightKey = "harvest";
-        harvest.apply = [](const Json& data) {
-            PlayerCoreData::addFoodDelta(intField(data, "food", 0));
-            UserData::setFarmTime(intField(data, "timer", UserData::getFarmTime()));
-        };
-        harvest.redraw = [this](const Json&) {
-            harvestBackoff.succeeded();
-            updateState_CurrencyFrame(kCurrencyFrame, false, false, false, true);
-        };
-        harvest.failed = [this](const Reply&) { harvestBackoff.failed(statusInterval); };
-        harvest.background = true;
-        request(std::move(harvest));
+        request(HarvestFood(), {.redraw =
+                                    [this](const Harvest&) {
+                                        harvestBackoff.succeeded();
+                                        updateState_CurrencyFrame(kCurrencyFrame, false, false, false, true);
+                                    },
+                                .failed = [this](const Reply&) { harvestBackoff.failed(statusInterval); }});
     }
 
     // The city also reports its opening as a condition: steps may wait for the city.

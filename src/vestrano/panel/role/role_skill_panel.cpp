@@ -98,10 +98,8 @@ private:
         if (!skill.open || skill.active) return;
         host::sound().PlayGameSound(host::GameSound::E_CHICK_EFFECT);
         const std::int64_t rid = roleID_, id = skill.skillId;
-        ScreenRequest r = commandRequest(WearSkill(rid, id));
-        r.redraw = [this](const Json&) { fill(); };
         // A refusal is logged by the reply reader; the tab keeps the old skill.
-        request(std::move(r));
+        request(WearSkill(rid, id), {.redraw = [this](const NoResult&) { fill(); }});
     }
 
     std::int64_t roleID_;

@@ -52,7 +52,7 @@ TEST_F(EmbattleFormationTest, TheTeamEqualsTheStoredOneOnlyInAllNineSlots) {
     EXPECT_TRUE(sameAsStored({1, 2, 0, 0, 0, 0, 0, 0, 0}));
     EXPECT_FALSE(sameAsStored({2, 1, 0, 0, 0, 0, 0, 0, 0}));
     // A stored record lacking a slot differs from any team, so saving mends it.
-    PlayerCoreData::saveTeamData(json::decode(R"({"0": 1, "1": 2, "2": 0, "3": 0, "4": 0, "5": 0, "6": 0, "7": 0})"));
+    host::player().setPlayerTeamByJsonStr(R"({"0": 1, "1": 2, "2": 0, "3": 0, "4": 0, "5": 0, "6": 0, "7": 0})");
     EXPECT_FALSE(sameAsStored({1, 2, 0, 0, 0, 0, 0, 0, 0}));
 }
 
@@ -135,20 +135,20 @@ TEST_F(EmbattleFormationTest, TheNearestSlotTakesTheLowerIndexOnATie) {
 }
 
 TEST_F(EmbattleFormationTest, SavingSendsAllNineSlotsAndStoresOnlyOnSuccess) {
-    PlayerCoreData::saveShiLianTeamData(json::decode(R"({"0": 1, "2": 1401})"));
+    PlayerCoreData::saveShiLianTeamData(vestrano::Formation::read(json::decode(R"({"0": 1, "2": 1401})")));
     const Formation sent{1, 0, 1401, 2, 0, 0, 1406, 0, 0};
     const SaveTeam trial(sent, withoutHired(sent), true);
     EXPECT_EQ(json::decode(trial.argsText()), Json({{"team", formationRecord(sent)}}));
 
     EXPECT_FALSE(trial.settle(R"({"code": 3, "desc": "busy", "data": {}})").applied());
-    EXPECT_EQ(readFormation(PlayerCoreData::getTeamData()), (Formation{1, 2, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(readFormation(PlayerCoreData::getTeamData().record()), (Formation{1, 2, 0, 0, 0, 0, 0, 0, 0}));
     EXPECT_FALSE(trial.settle("not a reply").applied());
-    EXPECT_EQ(readFormation(PlayerCoreData::getShiLianTeamData()), (Formation{1, 0, 1401, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(readFormation(PlayerCoreData::getShiLianTeamData().record()), (Formation{1, 0, 1401, 0, 0, 0, 0, 0, 0}));
 
     ASSERT_TRUE(trial.settle(R"({"code": 0, "data": {}})").applied());
-    EXPECT_EQ(PlayerCoreData::getTeamData(), formationRecord({1, 0, 0, 2, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(PlayerCoreData::getTeamData().record(), formationRecord({1, 0, 0, 2, 0, 0, 0, 0, 0}));
     // The trial formation is gone: it falls back to the player's.
-    EXPECT_EQ(readFormation(PlayerCoreData::getShiLianTeamData()), (Formation{1, 0, 0, 2, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(readFormation(PlayerCoreData::getShiLianTeamData().record()), (Formation{1, 0, 0, 2, 0, 0, 0, 0, 0}));
 }
 
 }  // namespace

@@ -38,9 +38,9 @@ protected:
         Role::heroesChanged();
     }
     void field(std::initializer_list<std::int64_t> ids) {
-        Json team = PlayerCoreData::getTeamData();
-        int seat = 0;
-        for (std::int64_t id : ids) team[std::to_string(seat++)] = id;
+        Formation team = PlayerCoreData::getTeamData();
+        std::size_t seat = 0;
+        for (std::int64_t id : ids) team.heroes.at(seat++) = id;
         PlayerCoreData::saveTeamData(team);
         Role::heroesChanged();
     }
