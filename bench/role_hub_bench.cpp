@@ -60,7 +60,7 @@ struct Hub {
             if (h <= 9) team[std::to_string(h - 1)] = h;
         }
         for (int spare = 0; spare < 6; ++spare) fx.equipment(eid++, spare + 1, kSlots[spare], 20);
-        vestrano::PlayerCoreData::saveTeamData(team);
+        vestrano::PlayerCoreData::saveTeamData(vestrano::Formation::read(team).value_or(vestrano::Formation{}));
         vestrano::Role::heroesChanged();
         vestrano::requireModule(vestrano::RoleBuilding::kModulePath);
     }
