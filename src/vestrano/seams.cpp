@@ -134,7 +134,6 @@ void DuplicateMgr_canGetReward(bool close) { note("vestrano/panel/duplicate/dupl
 void ExchangeGiftsPanel_show() { note("vestrano/panel/exchange_gifts/exchange_gifts_panel", "ExchangeGiftsPanel:show"); }
 void RoleYuanFenPanel_show() { note("vestrano/panel/role/role_yuanfen_panel", "RoleYuanFenPanel:show"); }
 void RoleGiveGodRolePanel_show(int enterType) { note("vestrano/panel/role/role_give_god_role_panel", "RoleGiveGodRolePanel:show", std::to_string(enterType)); }
-void DuplicateScene_showDuplicateScene() { note("vestrano/panel/duplicate/duplicate_scene", "DuplicateScene:showDuplicateScene"); }
 void mainsceneOnClickAPI(const std::string& key) { note("vestrano/data/player_guide_data", "mainsceneOnClickAPI", key); }
 void mainsceneOnShowAPI() { note("vestrano/data/player_guide_data", "mainsceneOnShowAPI"); }
 

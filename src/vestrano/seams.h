@@ -70,8 +70,6 @@ void DuplicateMgr_canGetReward(bool close);
 void ExchangeGiftsPanel_show();
 void RoleYuanFenPanel_show();
 void RoleGiveGodRolePanel_show(int enterType);
-// Right-bottom tray: the campaign map without a chapter.
-void DuplicateScene_showDuplicateScene();
 // The tutorial hears of a tap in the city ("hero", "duplicate") and of the city's show.
 void mainsceneOnClickAPI(const std::string& key);
 void mainsceneOnShowAPI();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "vestrano/mcplugin/frame_fixture.h"
+#include "vestrano/panel/duplicate/duplicate_scene.h"
 
 namespace vestrano {
 namespace {
@@ -57,8 +58,9 @@ TEST_F(RightBottomFrameTest, ATapReportsToTheTutorialAndOpensTheCampaignMap) {
     EXPECT_EQ(frame.getPosition(), (host::Point{0, 0}));
     seams::reset();
     EXPECT_EQ(tap(screen_, "zhandou_btn"), "");
-    EXPECT_EQ(seams::calls(),
-              (std::vector<std::string>{"mainsceneOnClickAPI duplicate", "DuplicateScene:showDuplicateScene"}));
+    EXPECT_EQ(seams::calls(), (std::vector<std::string>{"mainsceneOnClickAPI duplicate"}));
+    host_.advance(0.5);
+    EXPECT_TRUE(host_.windows().IsPanelPresent(DuplicateScene::kScreenName));
 }
 
 }  // namespace

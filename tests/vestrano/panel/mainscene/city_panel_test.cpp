@@ -8,6 +8,7 @@
 #include "vestrano/data/user_data.h"
 #include "vestrano/helper/uiman.h"
 #include "vestrano/mcplugin/leftbottomframe.h"
+#include "vestrano/panel/duplicate/duplicate_scene.h"
 #include "vestrano/panel/input_player_name_panel.h"
 #include "vestrano/panel/mainscene/city.h"
 #include "vestrano/panel/screen_fixture.h"
@@ -205,7 +206,10 @@ TEST_F(CitySceneScreen, TapsFollowLevelThenNameThenTutorialThenOpener) {
     EXPECT_EQ(host_.sound().events().empty(), false);
     const std::size_t from = seams::calls().size();
     host_.callEntry("onClickDuplicate", Json::array());
-    EXPECT_EQ(callsFrom(from), (std::vector<std::string>{"mainsceneOnClickAPI duplicate", "DuplicateScene:showDuplicateScene"}));
+    ASSERT_FALSE(callsFrom(from).empty());
+    EXPECT_EQ(callsFrom(from).front(), "mainsceneOnClickAPI duplicate");
+    host_.advance(0.5);
+    EXPECT_TRUE(present(DuplicateScene::kScreenName));
 }
 
 TEST_F(CitySceneScreen, FoodTickSendsOneHarvestAtATime) {
