@@ -38,7 +38,8 @@ INSTANTIATE_TEST_SUITE_P(Lists, RewardListCases, ::testing::Values(
     ListCase{"a.png,1,x1,n;;b.png,2,x2,m", {true, false, true}, {"x1", "", "x2"}},
     ListCase{"a.png,1,x1,n;", {true}, {"x1"}},
     ListCase{";a.png", {false, true}, {"", ""}},
-    ListCase{"a.png,2;;;", {true, false, false}, {"", "", ""}}));
+    ListCase{"a.png,2;;;", {true, false, false}, {"", "", ""}}),
+    [](const ::testing::TestParamInfo<ListCase>& info) { return "list" + std::to_string(info.index); });
 
 TEST(RewardListTest, FieldsNameTheirPicturesAndMissingOnesNameNone) {
     const auto slots = readRewardList("exp.png,4,x20,exp;hero.png");
