@@ -220,12 +220,7 @@ private:
         if (event == host::TouchEvent::Moved) return;
         button.setBrightStyle(host::BrightStyle::Normal);
         if (event != host::TouchEvent::Ended) return;
-        if (chapter > curpage_) {
-            GameController::showPrompts(getLocalString("E_STR_NEED_PASS_PREVPOINT"));
-            return;
-        }
-        shownChapter_ = chapter;
-        DuplicateData::saveLastChapterId(chapter);
+        if (chapter > curpage_) GameController::showPrompts(getLocalString("E_STR_NEED_PASS_PREVPOINT"));
     }
 
     // ---- the function bar ----
@@ -388,7 +383,6 @@ private:
     std::array<Chapter, DuplicateScene::kChapters> chapters_;
     std::array<BarSlot, DuplicateScene::kBarSlots> bar_;
     std::int64_t curpage_ = 1;
-    std::int64_t shownChapter_ = 1;
     bool barOpen_ = false;
 };
 
