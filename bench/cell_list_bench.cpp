@@ -1,9 +1,14 @@
-// The list binder at 30, 300 and 3,000 rows: opening a list screen, scrolling it to its end
+// The list binder at 100, 1,000 and 10,000 rows: opening a list screen, scrolling it to its end
 // (one jump, and row by row), and refilling it after one row changed. Long lists build only the
 // cells in reach, so opening stays within a frame and a scroll costs the same per cell filled
-// at any length (items_per_second counts cells filled).
+// at any length (items_per_second counts cells filled). `BM_RowFootprint` weighs one row's
+// nodes: the heap blocks and bytes a copy of the row's template holds.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
+#include <atomic>
+#include <cstdlib>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -12,6 +17,35 @@
 #include "vestrano/module_table.h"
 #include "vestrano/panel/cell_list.h"
 #include "vestrano/panel/screen.h"
+#include "widgets/node.h"
+
+namespace {
+// Live heap blocks and bytes, for the row's footprint (relaxed counts: the other benchmarks pay
+// two atomic adds per allocation, the same at every size).
+std::atomic<long> liveBlocks{0};
+std::atomic<long> liveBytes{0};
+
+void* counted(std::size_t size) {
+    void* p = std::malloc(size ? size : 1);
+    if (!p) throw std::bad_alloc();
+    liveBlocks.fetch_add(1, std::memory_order_relaxed);
+    liveBytes.fetch_add(static_cast<long>(malloc_usable_size(p)), std::memory_order_relaxed);
+    return p;
+}
+void uncounted(void* p) noexcept {
+    if (!p) return;
+    liveBlocks.fetch_sub(1, std::memory_order_relaxed);
+    liveBytes.fetch_sub(static_cast<long>(malloc_usable_size(p)), std::memory_order_relaxed);
+    std::free(p);
+}
+}  // namespace
+
+void* operator new(std::size_t size) { return counted(size); }
+void* operator new[](std::size_t size) { return counted(size); }
+void operator delete(void* p) noexcept { uncounted(p); }
+void operator delete[](void* p) noexcept { uncounted(p); }
+void operator delete(void* p, std::size_t) noexcept { uncounted(p); }
+void operator delete[](void* p, std::size_t) noexcept { uncounted(p); }
 
 namespace {
 
@@ -82,6 +116,9 @@ private:
     host::headless::HeadlessHost host_;
 };
 
+// 1x, 10x and 100x.
+void listSizes(benchmark::internal::Benchmark* b) { b->Arg(100)->Arg(1000)->Arg(10000); }
+
 void BM_ListOpen(benchmark::State& bench) {
     Fixture f(bench.range(0));
     for (auto _ : bench) {
@@ -95,7 +132,7 @@ void BM_ListOpen(benchmark::State& bench) {
     }
     bench.counters["cells"] = static_cast<double>(state().filled) / static_cast<double>(bench.iterations());
 }
-BENCHMARK(BM_ListOpen)->Arg(30)->Arg(300)->Arg(3000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ListOpen)->Apply(listSizes)->Unit(benchmark::kMicrosecond);
 
 void BM_ListJumpToEnd(benchmark::State& bench) {
     Fixture f(bench.range(0));
@@ -106,7 +143,7 @@ void BM_ListJumpToEnd(benchmark::State& bench) {
     }
     bench.counters["built"] = static_cast<double>(screen->rows.builtCells());
 }
-BENCHMARK(BM_ListJumpToEnd)->Arg(30)->Arg(300)->Arg(3000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ListJumpToEnd)->Apply(listSizes)->Unit(benchmark::kMicrosecond);
 
 // Row by row from the start to the end: the cost per cell filled is what must stay flat.
 void BM_ListScrollRowByRow(benchmark::State& bench) {
@@ -122,7 +159,7 @@ void BM_ListScrollRowByRow(benchmark::State& bench) {
     }
     bench.SetItemsProcessed(static_cast<std::int64_t>(filled));
 }
-BENCHMARK(BM_ListScrollRowByRow)->Arg(30)->Arg(300)->Arg(3000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListScrollRowByRow)->Apply(listSizes)->Unit(benchmark::kMillisecond);
 
 // One row changed: the rows given anew (the screen's refill), and the one row alone.
 void BM_ListRefillOneRowChanged(benchmark::State& bench) {
@@ -135,7 +172,7 @@ void BM_ListRefillOneRowChanged(benchmark::State& bench) {
         screen->rows.setRows(rows, true);
     }
 }
-BENCHMARK(BM_ListRefillOneRowChanged)->Arg(30)->Arg(300)->Arg(3000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ListRefillOneRowChanged)->Apply(listSizes)->Unit(benchmark::kMicrosecond);
 
 void BM_ListChangeOneRow(benchmark::State& bench) {
     Fixture f(bench.range(0));
@@ -146,6 +183,43 @@ void BM_ListChangeOneRow(benchmark::State& bench) {
         screen->rows.changeRow(n % 10, "changed " + std::to_string(n));
     }
 }
-BENCHMARK(BM_ListChangeOneRow)->Arg(30)->Arg(300)->Arg(3000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ListChangeOneRow)->Apply(listSizes)->Unit(benchmark::kMicrosecond);
+
+// One row of the list: a copy of the cell template (a frame, an icon, two labels, a button:
+// six nodes), as the binder makes one per pooled cell. Counters: heap blocks, bytes and nodes
+// per row, and the bytes of one node alone.
+void BM_RowFootprint(benchmark::State& bench) {
+    Fixture f(1);
+    host::WidgetPtr layout = f.host().windows().createWidgetByName("panel/bench_list.json");
+    const host::Widget templ = host::Widget(layout).requireChild("goods_cell");
+    std::vector<host::WidgetPtr> rows;
+    rows.reserve(static_cast<std::size_t>(bench.range(0)));
+    long blocks = 0;
+    long bytes = 0;
+    for (auto _ : bench) {
+        bench.PauseTiming();
+        rows.clear();
+        const long blocksBefore = liveBlocks.load();
+        const long bytesBefore = liveBytes.load();
+        bench.ResumeTiming();
+        for (std::int64_t i = 0; i < bench.range(0); ++i) rows.push_back(templ.clone());
+        bench.PauseTiming();
+        blocks = liveBlocks.load() - blocksBefore;
+        bytes = liveBytes.load() - bytesBefore;
+        bench.ResumeTiming();
+    }
+    const double n = static_cast<double>(bench.range(0));
+    int nodes = 0;
+    const auto count = [&nodes](const auto& self, const host::Widget& w) -> void {
+        ++nodes;
+        for (const host::Widget& c : w.getChildren()) self(self, c);
+    };
+    count(count, host::Widget(rows.front()));
+    bench.counters["blocks_per_row"] = static_cast<double>(blocks) / n;
+    bench.counters["bytes_per_row"] = static_cast<double>(bytes) / n;
+    bench.counters["nodes_per_row"] = nodes;
+    bench.counters["node_bytes"] = sizeof(host::WidgetNode);
+}
+BENCHMARK(BM_RowFootprint)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

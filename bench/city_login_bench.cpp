@@ -45,7 +45,10 @@ void uncover(host::headless::HeadlessHost& h) {
     h.loop().tick();
 }
 
-void BM_FirstFightForceTotal(benchmark::State& state) {
+// Times `measured` alone in a fresh simulator logged in with the given number of heroes, each
+// wearing six pieces.
+template <class Measured>
+void timeAfterFreshLogin(benchmark::State& state, Measured measured) {
     const int heroes = int(state.range(0));
     bench::AccountFile file(scaleFor(heroes), bench::Wearing{6, 0, 10});
     bench::HeroPack pack(heroes);
@@ -56,32 +59,23 @@ void BM_FirstFightForceTotal(benchmark::State& state) {
             s.simulator.boot();
             s.simulator.run(bench::command("login " + file.path.string()));
             state.ResumeTiming();
-            benchmark::DoNotOptimize(vestrano::PlayerCoreData::getPlayerFightForce());
+            measured(s);
             state.PauseTiming();
         }
         state.ResumeTiming();
     }
     state.SetComplexityN(heroes);
 }
+
+void BM_FirstFightForceTotal(benchmark::State& state) {
+    timeAfterFreshLogin(state, [](bench::QuietSimulator&) {
+        benchmark::DoNotOptimize(vestrano::PlayerCoreData::getPlayerFightForce());
+    });
+}
 BENCHMARK(BM_FirstFightForceTotal)->Arg(30)->Arg(300)->Arg(500)->Arg(3000)->Unit(benchmark::kMillisecond)->Complexity();
 
 void BM_CityFirstShowAfterLogin(benchmark::State& state) {
-    const int heroes = int(state.range(0));
-    bench::AccountFile file(scaleFor(heroes), bench::Wearing{6, 0, 10});
-    bench::HeroPack pack(heroes);
-    for (auto _ : state) {
-        state.PauseTiming();
-        {
-            bench::QuietSimulator s({pack.dir.string()});
-            s.simulator.boot();
-            s.simulator.run(bench::command("login " + file.path.string()));
-            state.ResumeTiming();
-            s.simulator.run(bench::command("city"));
-            state.PauseTiming();
-        }
-        state.ResumeTiming();
-    }
-    state.SetComplexityN(heroes);
+    timeAfterFreshLogin(state, [](bench::QuietSimulator& s) { s.simulator.run(bench::command("city")); });
 }
 BENCHMARK(BM_CityFirstShowAfterLogin)->Arg(30)->Arg(300)->Arg(500)->Arg(3000)->Unit(benchmark::kMillisecond)->Complexity();
 

@@ -27,6 +27,7 @@
 #include "vestrano/command_table.h"
 #include "vestrano/battle/battlereport/battle_report.h"
 #include "vestrano/data/game_data.h"
+#include "vestrano/data/player_guide_data.h"
 #include "vestrano/error.h"
 #include "vestrano/helper/game_controller.h"
 #include "vestrano/helper/json.h"
@@ -99,6 +100,27 @@ void tableReader(std::string_view input) {
                 fields += value.size() > 0;
             });
             (void)row->number("Id");
+        }
+    } catch (const Error&) {
+    }
+}
+
+// guide.dat's text to the table reader and the tutorial's parser: every row with a whole-number
+// Id is a step with actions, every entry has a key and digits or neither, every show place can
+// be handed to the pointer.
+void guideTable(std::string_view input) {
+    host::headless::HeadlessHost h;
+    try {
+        auto [store, rows] = detail::readTable(std::string(input), "guide.dat", 4096);
+        const GuideTable table = parseGuideTable(rows);
+        require(table.firstId.has_value() == !table.steps.empty());
+        for (const auto& [id, step] : table.steps) {
+            require(step.id == id && !step.actions.empty());
+            for (const GuideList* list : {&step.condition, &step.goal, &step.goal2})
+                if (*list)
+                    for (const GuideEntry& entry : **list) require(entry.key.empty() == entry.digits.empty());
+            if (step.showPlace)
+                for (const GuideShowPlace& place : *step.showPlace) (void)json::encode(place.toJson());
         }
     } catch (const Error&) {
     }
@@ -342,6 +364,7 @@ const std::vector<Target>& targets() {
         {"fixtures", fixtures},        {"kv_store", kvStore},     {"pack_paths", packPaths},
         {"numbers", numbers},          {"battle_report", battleReport},
         {"command_replies", commandReplies, commandSeeds}, {"record_reader", recordReader},
+        {"guide_table", guideTable},
     };
     return all;
 }

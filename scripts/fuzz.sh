@@ -10,7 +10,7 @@ seconds="${1:-5}"
 shift || true
 targets=("$@")
 [ ${#targets[@]} -eq 0 ] && targets=(table_reader global_dat reply_reader login_data layouts scenario fixtures
-                                     kv_store pack_paths numbers battle_report command_replies record_reader)
+                                     kv_store pack_paths numbers battle_report command_replies record_reader guide_table)
 
 # FUZZ_NO_BUILD=1 runs what is built (several runs side by side must not build at once).
 if [ -z "${FUZZ_NO_BUILD:-}" ]; then
@@ -22,6 +22,7 @@ fi
 seeds() {
   case "$1" in
     table_reader) ls assets/data/*.dat ;;
+    guide_table) ls assets/data/guide.dat ;;
     global_dat) ls assets/data/global.dat ;;
     reply_reader | fixtures) ls assets/server/*.json | grep -v '/login\.json$' ;;
     login_data) ls assets/server/login.json ;;

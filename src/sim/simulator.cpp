@@ -232,7 +232,7 @@ void Simulator::loadFixtures() {
         std::vector<std::string> here;
         for (const auto& e : fs::directory_iterator(server))
             if (e.is_regular_file() && e.path().extension() == ".json" && e.path().filename() != "login.json" &&
-                e.path().filename() != "servers.json")
+                e.path().filename() != "servers.json" && e.path().filename() != "store.json")
                 here.push_back(e.path().string());
         std::sort(here.begin(), here.end());
         files.insert(files.end(), here.begin(), here.end());
@@ -260,6 +260,9 @@ void Simulator::loadLoginRoad() {
         host_->userDataHost().setServerList(readJsonFile(servers));
     if (std::string login = lastPackFile("login.json"); !login.empty())
         host_->login().setLoginData(readJsonFile(login));
+    // The store's products and the VIP thresholds it credits purchases by.
+    if (std::string store = lastPackFile("store.json"); !store.empty())
+        host_->purchases().setCatalogue(readJsonFile(store));
 }
 
 // updater {"checkStarts": true, "version": "1.1", "size": 2048, "isNew": true, "baseOutOfDate": false,
@@ -683,6 +686,11 @@ void Simulator::expect(const Command& command) {
         std::string want = joinFrom(w, 5);
         std::string got = row->get(w[4]);
         if (got != want) fail(w[2] + " " + w[3] + " " + w[4] + " = " + want, got);
+    } else if (what == "guide-step") {
+        need(c, 3, "expect guide-step <step id>");
+        const host::SelfObject* self = host_->player().getSelfObject();
+        const std::string got = self != nullptr ? std::to_string(self->GetGuideStepID()) : "no player object";
+        if (got != w[2]) fail("the player object's tutorial step " + w[2], got);
     } else if (what == "global") {
         need(c, 4, "expect global <key> <value>");
         std::string want = joinFrom(w, 3);

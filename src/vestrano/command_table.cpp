@@ -5,9 +5,13 @@
 #include <utility>
 
 #include "vestrano/data/player_core_data_commands.h"
+#include "vestrano/data/player_guide_data_commands.h"
+#include "vestrano/data/purchase_commands.h"
 #include "vestrano/helper/chat_controller.h"
 #include "vestrano/helper/news_mgr.h"
+#include "vestrano/object/role_commands.h"
 #include "vestrano/panel/bulletin_board.h"
+#include "vestrano/panel/embattle/embattle_formation.h"
 
 namespace vestrano {
 
@@ -31,6 +35,17 @@ std::vector<CommandEntry> build() {
                                           "comm_count": 1, "comm_free": 1767250000}}})"),
         row<BuyItem>([] { return BuyItem(7, 2); },
                      R"({"code": 0, "data": {"cost_type": "cash", "cost_num": -30, "awards": [["material", 38, 2]]}})"),
+        // ---- purchases ----
+        row<BuyFood>([] { return BuyFood(); }, R"({"code": 0, "data": {"cash": -50, "food": 60}})"),
+        row<BuyGold>([] { return BuyGold(2); }, R"({"code": 0, "data": {"cash": -30, "gold": 22000}})"),
+        row<MonthCardReward>([] { return MonthCardReward(); },
+                             R"({"code": 0, "data": {"month_card": {"days": 29, "claimed": 1},
+                                 "awards": [["user", "cash", 100]]}})"),
+        // ---- the tutorial ----
+        row<TutorialStep>([] { return TutorialStep(3); }, R"({"code": 0, "data": {}})"),
+        // ---- the formation ----
+        row<embattle::SaveTeam>([] { return embattle::SaveTeam({3, 1, 0, 0, 2, 0, 0, 0, 0}, {3, 1, 0, 0, 2, 0, 0, 0, 0}, false); },
+                                R"({"code": 0, "data": {}})"),
         // ---- chat ----
         row<WorldChat>([] { return WorldChat("Anyone up for the tower?"); }, R"({"code": 0, "data": {}})"),
         row<GuildChat>([] { return GuildChat("Dungeon at nine"); }, R"({"code": 0, "data": {}})"),
@@ -57,6 +72,8 @@ std::vector<CommandEntry> build() {
                              "StartTime": 1767200000, "EndTime": 1769900000, "Forever": 0, "Displayable": 1}]}})"),
         row<NoticeClaim>([] { return NoticeClaim(2); },
                          R"({"code": 0, "data": {"awards": [["user", "gold", 5000], ["user", "cash", 50]]}})"),
+        // ---- heroes ----
+        row<WearSkill>([] { return WearSkill(1, 3); }, R"({"code": 0, "data": {}})"),
     };
 }
 

@@ -34,6 +34,7 @@
 #include "vestrano/data/mine_data.h"
 #include "vestrano/data/monster.h"
 #include "vestrano/data/player_core_data.h"
+#include "vestrano/data/player_guide_data.h"
 #include "vestrano/data/recharge.h"
 #include "vestrano/data/rank_data.h"
 #include "vestrano/data/user_data.h"
@@ -93,7 +94,16 @@
 #include "vestrano/panel/prompt/levelup_panel.h"
 #include "vestrano/panel/prompt/textprompt.h"
 #include "vestrano/panel/prompt/vip_prompt_panel.h"
+#include "vestrano/panel/buy_panel.h"
+#include "vestrano/panel/buyfood_panel.h"
+#include "vestrano/panel/buygold_panel.h"
+#include "vestrano/panel/recharge_panel.h"
+#include "vestrano/panel/vipboard.h"
+#include "vestrano/panel/viptips.h"
 #include "vestrano/panel/public_gain_role_panel.h"
+#include "vestrano/panel/role/role_main_panel.h"
+#include "vestrano/panel/role/role_more_attr_panel.h"
+#include "vestrano/panel/role/role_skill_panel.h"
 #include "vestrano/panel/tips/item_tips.h"
 #include "vestrano/panel/tips/piece_road_tips.h"
 #include "vestrano/panel/setting.h"
@@ -136,6 +146,10 @@ ModuleTable systemModules() {
         {ItemTips::kModulePath, ItemTips::load, ModuleState<ItemTips>::destroy},
         {PieceRoadTips::kModulePath, PieceRoadTips::load, ModuleState<PieceRoadTips>::destroy},
         {PublicGainRolePanel::kModulePath, PublicGainRolePanel::load, PublicGainRolePanel::destroy},
+        // The hero hub and the tabs it loads when they are first chosen.
+        {RoleBuilding::kModulePath, RoleBuilding::load, ModuleState<RoleBuilding>::destroy},
+        {RoleMoreAttrPanel::kModulePath, RoleMoreAttrPanel::load, ModuleState<RoleMoreAttrPanel>::destroy},
+        {RoleSkillPanel::kModulePath, RoleSkillPanel::load, ModuleState<RoleSkillPanel>::destroy},
         {LoginPanel::kModulePath, LoginPanel::load, ModuleState<LoginPanel>::destroy},
         {InputNamePanel::kModulePath, InputNamePanel::load, ModuleState<InputNamePanel>::destroy},
         {SelectServerPanel::kModulePath, SelectServerPanel::load, ModuleState<SelectServerPanel>::destroy},
@@ -153,7 +167,7 @@ ModuleTable systemModules() {
         {BattleData::kModulePath, BattleData::load, BattleData::destroy},
         {DuplicateData::kModulePath, DuplicateData::load, DuplicateData::destroy},
         {RankData::kModulePath, RankData::load, RankData::destroy},
-        pending("vestrano/data/player_guide_data"),
+        {PlayerGuideData::kModulePath, PlayerGuideData::load, PlayerGuideData::destroy},
         {LegionData::kModulePath, LegionData::load, LegionData::destroy},
         {DragonData::kModulePath, DragonData::load, DragonData::destroy},
         {PatrolData::kModulePath, PatrolData::load, PatrolData::destroy},
@@ -182,10 +196,12 @@ ModuleTable systemModules() {
         {PanelEnums::kModulePath, PanelEnums::load},
         {ChatMainPanel::kModulePath, ChatMainPanel::load, ChatMainPanel::destroy},
         pending("vestrano/panel/new_sign_in"),
-        pending("vestrano/panel/buy_panel"),
+        {BuyPanel::kModulePath, BuyPanel::load, ModuleState<BuyPanel>::destroy},
         {AwardPanel::kModulePath, AwardPanel::load},
-        pending("vestrano/panel/recharge_panel"),
-        pending("vestrano/panel/vipboard"),
+        {RechargePanel::kModulePath, RechargePanel::load, ModuleState<RechargePanel>::destroy},
+        {VipBoard::kModulePath, VipBoard::load, ModuleState<VipBoard>::destroy},
+        // Loaded by the VIP board.
+        {VipTips::kModulePath, VipTips::load, ModuleState<VipTips>::destroy},
         pending("vestrano/panel/activity/protect_king/protect_prince_panel"),
         pending("vestrano/panel/activity/one_ride/one_ride_panel"),
         pending("vestrano/panel/farm/farm_panel"),
@@ -206,8 +222,8 @@ ModuleTable systemModules() {
         {PlayerTips::kModulePath, PlayerTips::load, ModuleState<PlayerTips>::destroy},
         {LoudSpeakPanel::kModulePath, LoudSpeakPanel::load, LoudSpeakPanel::destroy},
         {BulletinBoard::kModulePath, BulletinBoard::load, ModuleState<BulletinBoard>::destroy},
-        pending("vestrano/panel/buyfood_panel"),
-        pending("vestrano/panel/buygold_panel"),
+        {BuyFoodPanel::kModulePath, BuyFoodPanel::load, ModuleState<BuyFoodPanel>::destroy},
+        {BuyGoldPanel::kModulePath, BuyGoldPanel::load, ModuleState<BuyGoldPanel>::destroy},
         pending("vestrano/panel/activityhallpanel"),
         {SettingPanel::kModulePath, SettingPanel::load, ModuleState<SettingPanel>::destroy},
         {NewsPanel::kModulePath, NewsPanel::load, ModuleState<NewsPanel>::destroy},

@@ -57,7 +57,6 @@ std::function<void()> pendingModule() {
     return [] {};
 }
 
-void PlayerGuideData_init() { note("vestrano/data/player_guide_data", "PlayerGuideData.init"); }
 void DuplicateMgr_loginGetReward() { note("vestrano/panel/duplicate/duplicate_mgr", "DuplicateMgr:loginGetReward"); }
 void FirstLoginPanel_open() { note("vestrano/panel/player_guide/first_login_panel", "first_login_panel.open"); }
 void LegionConfig_load() { note("vestrano/panel/legion/legion_config", "LegionConfig:load"); }
@@ -77,48 +76,62 @@ void BagItemPool_updateEquipItem(std::int64_t equipId, const std::string& key) {
 }
 
 void genExchangeCDKeyPanel() { note("vestrano/panel/exchange_cdkey", "genExchangeCDKeyPanel"); }
-void genVipboard() { note("vestrano/panel/vipboard", "genVipboard"); }
 void New_SignIn_enter() { note("vestrano/panel/new_sign_in", "New_SignIn.enter"); }
 
-void tavernDoGoldSolicit(int times) { note("vestrano/data/player_guide_data", "tavernDoGoldSolicit", std::to_string(times)); }
-void tavernDoCashSolicit(int times) { note("vestrano/data/player_guide_data", "tavernDoCashSolicit", std::to_string(times)); }
+void PlayerGuideData_showPanel(int widget) {
+    note("vestrano/panel/player_guide/player_guide_panel", "PlayerGuideData.showPanel", std::to_string(widget));
+}
+
 namespace {
-struct GuideChecks {
-    bool condition = false;
-    bool actions = false;
-};
-GuideChecks& guideChecks() {
-    static GuideChecks checks;
-    return checks;
+std::function<void()>& roleUpdateDone() {
+    static std::function<void()> done;
+    return done;
 }
 }  // namespace
 
-void setPlayerGuideChecks(bool condition, bool actions) { guideChecks() = {condition, actions}; }
-
-bool PlayerGuideData_checkCondition() {
-    note("vestrano/data/player_guide_data", "PlayerGuideData.checkCondition");
-    return guideChecks().condition;
+void ShowRoleUpdatePanel(std::int64_t rid, std::int64_t gain, std::function<void()> onUsed) {
+    note("vestrano/panel/role/role_update_panel", "ShowRoleUpdatePanel", std::to_string(rid) + " " + std::to_string(gain));
+    roleUpdateDone() = std::move(onUsed);
 }
-void PlayerGuideData_doActions() { note("vestrano/data/player_guide_data", "PlayerGuideData.doActions"); }
-bool PlayerGuideData_checkActions() {
-    note("vestrano/data/player_guide_data", "PlayerGuideData.checkActions");
-    return guideChecks().actions;
+void finishRoleUpdatePanel() {
+    if (auto done = std::exchange(roleUpdateDone(), {})) done();
 }
-void PlayerGuideData_showPanel(int widget) { note("vestrano/data/player_guide_data", "PlayerGuideData.showPanel", std::to_string(widget)); }
+void SuitPanel_show(std::int64_t rid, int stepId) {
+    note("vestrano/panel/role/equip/suit_panel", "SuitPanel:show", std::to_string(rid) + " " + std::to_string(stepId));
+}
+void ExchangeRoleListPanel_show(std::int64_t rid, int origin) {
+    note("vestrano/panel/role/exchange_role_list_panel", "ExchangeRoleListPanel:show", std::to_string(rid) + " " + std::to_string(origin));
+}
+void RoleAwakePanel_show(std::int64_t rid) {
+    note("vestrano/panel/role/awake/role_awake_panel", "RoleAwakePanel:show", std::to_string(rid));
+}
+void RoleAwakeStudySkillPanel_show(std::int64_t rid) {
+    note("vestrano/panel/role/awake/role_awake_study_skill_panel", "RoleAwakeStudySkillPanel:show", std::to_string(rid));
+}
+void EquipSelectPanel_show(std::int64_t rid, const std::string& slot) {
+    note("vestrano/panel/role/equip/equip_select_panel", "EquipSelectPanel:show", std::to_string(rid) + " " + slot);
+}
+void RoleHubTab_call(const char* module, const std::string& table, const std::string& call) {
+    note(module, table + ":" + call);
+}
 void PlayerGuidePanel_open(const std::string& widget, const Json& param) {
     note("vestrano/panel/player_guide/player_guide_panel", "PlayerGuidePanel.open", widget + " " + json::encode(param));
+}
+void DialogueGuidePanel_open(const std::string& dialogueId) {
+    note("vestrano/panel/player_guide/dialogue_guide_panel", "dialogue_guide_panel.open", dialogueId);
+}
+void OpenNewFunctionPanel_open(int funcID) {
+    note("vestrano/panel/player_guide/open_new_function_panel", "open_new_function_panel.open", std::to_string(funcID));
+}
+void ShowRobMaterialPanel() { note("vestrano/panel/player_guide/rob_material_panel", "ShowRobMaterialPanel"); }
+void EffectOverlay_open(const std::string& name, const Json& args) {
+    note("vestrano/panel/animation/animation_panel", "animation.open", name + " " + json::encode(args));
 }
 
 void TavernMainPanel_update(const std::string& part) { note("vestrano/panel/tavern/tavern_main_panel", "TavernMainPanel:" + part); }
 
-void PlayerGuideData_updateGoal(const std::string& key, const Json& value) {
-    note("vestrano/data/player_guide_data", "PlayerGuideData.updateGoal", key + " " + (value.is_number() ? numberText(value.get<double>()) : value.dump()));
-}
 
-void genBuyGoldPanel() { note("vestrano/panel/buygold_panel", "genBuyGoldPanel"); }
-void BuyMoreGoldPanel_open() { note("vestrano/panel/buygold_panel", "BuyMoreGoldPanel:open"); }
 void FarmPanel_open() { note("vestrano/panel/farm/farm_panel", "FarmPanel:open"); }
-void RechargePanel_show() { note("vestrano/panel/recharge_panel", "RechargePanel:show"); }
 void DailyTaskPanel_show() { note("vestrano/panel/daily_task/daily_task_panel", "DailyTaskPanel:show"); }
 void genActivityHall(int boardType) { note("vestrano/panel/activityhallpanel", "genActivityHall", std::to_string(boardType)); }
 void SevenDaysGrowPanel_show() { note("vestrano/panel/activity/seven_days/seven_days_grow_panel", "SevenDaysGrowPanel:show"); }
@@ -134,32 +147,6 @@ void DuplicateMgr_canGetReward(bool close) { note("vestrano/panel/duplicate/dupl
 void ExchangeGiftsPanel_show() { note("vestrano/panel/exchange_gifts/exchange_gifts_panel", "ExchangeGiftsPanel:show"); }
 void RoleYuanFenPanel_show() { note("vestrano/panel/role/role_yuanfen_panel", "RoleYuanFenPanel:show"); }
 void RoleGiveGodRolePanel_show(int enterType) { note("vestrano/panel/role/role_give_god_role_panel", "RoleGiveGodRolePanel:show", std::to_string(enterType)); }
-void mainsceneOnClickAPI(const std::string& key) { note("vestrano/data/player_guide_data", "mainsceneOnClickAPI", key); }
-void mainsceneOnShowAPI() { note("vestrano/data/player_guide_data", "mainsceneOnShowAPI"); }
-
-namespace {
-struct ShopBuyDialog {
-    std::int64_t shopId = 0;
-    ShopBuyConfirm onConfirm;
-};
-ShopBuyDialog& shopBuyDialog() {
-    static ShopBuyDialog dialog;
-    return dialog;
-}
-}  // namespace
-
-void openShopBuyPanel(const Json& params, ShopBuyConfirm onConfirm) {
-    note("vestrano/panel/buy_panel", "openShopBuyPanel", params.dump());
-    const Json& id = params.is_object() && params.contains("id") ? params["id"] : Json();
-    shopBuyDialog() = {id.is_number() ? id.get<std::int64_t>() : 0, std::move(onConfirm)};
-}
-
-bool confirmShopBuy(std::int64_t count) {
-    ShopBuyDialog dialog = std::exchange(shopBuyDialog(), ShopBuyDialog{});
-    if (!dialog.onConfirm) return false;
-    dialog.onConfirm(dialog.shopId, count);
-    return true;
-}
 
 void SecretRoomMgr_sendMainRequest(std::int64_t uid, std::function<void(const Json& data)> /*onReply*/) {
     note("vestrano/panel/activity/secret_room/secret_room_mgr", "SecretRoomMgr:sendMainRequest", std::to_string(uid));
@@ -217,9 +204,6 @@ std::string LegionConfig_getLegionLocalText(const std::string& key) {
 
 void RankMgr_sendMainRequest() { note("vestrano/panel/rank/rank_mgr", "RankMgr:sendMainRequest"); }
 void SevenDaysADPanel_show() { note("vestrano/panel/activity/seven_days/seven_days_ad_panel", "SevenDaysADPanel:show"); }
-void PlayerGuideData_updateCondition(const std::string& key, const Json& value) {
-    note("vestrano/data/player_guide_data", "PlayerGuideData.updateCondition", key + " " + (value.is_number() ? numberText(value.get<double>()) : value.dump()));
-}
 void shop_open() { note("vestrano/panel/shop/shop", "shop.open"); }
 void ronglian_open() { note("vestrano/panel/ronglian/ronglian", "ronglian.open"); }
 void TavernMainPanel_show() { note("vestrano/panel/tavern/tavern_main_panel", "TavernMainPanel:show"); }
@@ -251,7 +235,7 @@ void reset() {
     replacedBy().clear();
     droppedCalls() = 0;
     ++resetCount();
-    guideChecks() = {};
+    roleUpdateDone() = {};
 }
 
 }  // namespace vestrano::seams

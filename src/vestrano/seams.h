@@ -27,7 +27,6 @@ namespace vestrano::seams {
 std::function<void()> pendingModule();
 
 // Start-up's initialisations of the stores that read their tables once.
-void PlayerGuideData_init();
 void LegionConfig_load();
 
 // The bag's cell pool, as the pill count keeps the pill's cell in step: loading the pool
@@ -39,21 +38,14 @@ void BagItemPool_deleteMaterialItem(std::int64_t materialId);
 // An equipment piece's bag cell redraws what `key` names ("wStar": its star and sparkle).
 void BagItemPool_updateEquipItem(std::int64_t equipId, const std::string& key);
 
-// The gift-code screen (`genExchangeCDKeyPanel`) and the VIP board (`genVipboard`) open.
+// The gift-code screen (`genExchangeCDKeyPanel`) opens.
 void genExchangeCDKeyPanel();
-void genVipboard();
 // The monthly sign-in is entered (`New_SignIn.enter`), after the notice board at login.
 void New_SignIn_enter();
 
-// The tutorial hears of an event of the current step (campaign progress "BattleEnd" ...).
-void PlayerGuideData_updateGoal(const std::string& key, const Json& value);
-
 // Screens the main city's frames open, each noted with its argument when it has one.
-// Currency frame: gold, food and cash shortcuts and the event row.
-void genBuyGoldPanel();
-void BuyMoreGoldPanel_open();
+// Currency frame: the food shortcut and the event row.
 void FarmPanel_open();
-void RechargePanel_show();
 void DailyTaskPanel_show();
 void genActivityHall(int boardType);
 void SevenDaysGrowPanel_show();
@@ -70,19 +62,8 @@ void DuplicateMgr_canGetReward(bool close);
 void ExchangeGiftsPanel_show();
 void RoleYuanFenPanel_show();
 void RoleGiveGodRolePanel_show(int enterType);
-// The tutorial hears of a tap in the city ("hero", "duplicate") and of the city's show.
-void mainsceneOnClickAPI(const std::string& key);
-void mainsceneOnShowAPI();
 
 // The chat drawer's calls into what is not built yet.
-// The shop's quantity dialog (`openShopBuyPanel`): `params` as the dialog reads them (id, name,
-// color, count, icon, desc, price); it calls `onConfirm(shopId, count)` when the player buys.
-// Stand-in: notes `openShopBuyPanel <params as JSON>` and keeps `onConfirm`, which
-// `confirmShopBuy` calls as the dialog would.
-using ShopBuyConfirm = std::function<void(std::int64_t shopId, std::int64_t count)>;
-void openShopBuyPanel(const Json& params, ShopBuyConfirm onConfirm);
-// Confirms the last dialog opened by `openShopBuyPanel`; false when none is open.
-bool confirmShopBuy(std::int64_t count);
 // The secret room's main request for a player (`SecretRoomMgr:sendMainRequest`); `onReply`
 // gets the reply's data. Stand-in: notes the uid; no reply comes.
 void SecretRoomMgr_sendMainRequest(std::int64_t uid, std::function<void(const Json& data)> onReply);
@@ -101,17 +82,20 @@ std::shared_ptr<SlayFieldScreen> SlayFieldPanel_create();
 void BattleVictoryPanel_show(int from);
 void BattleFailedPanel_show();
 
-// The tutorial's hooks of the hero gain panel: a recruit again done (`tavernDoGoldSolicit`,
-// `tavernDoCashSolicit`), the step's checks and actions on a shown screen, and its pointer
-// on a widget (`open` of the tutorial pointer panel). Stand-in: no step runs, so the checks
-// do not hold.
-void tavernDoGoldSolicit(int times);
-void tavernDoCashSolicit(int times);
-bool PlayerGuideData_checkCondition();
-void PlayerGuideData_doActions();
-bool PlayerGuideData_checkActions();
+// The tutorial's pointer: the target dispatcher (`PlayerGuideData.showPanel`), called by the
+// check sequence for each target of a guided screen, and the pointer overlay on a widget
+// (`open` of the tutorial pointer panel), called by the screens that answer a target.
 void PlayerGuideData_showPanel(int widget);
 void PlayerGuidePanel_open(const std::string& widget, const Json& param);
+// What the tutorial's pending actions start: the dialogue box with a dialogue id (`open` of
+// `vestrano/panel/player_guide/dialogue_guide_panel`), the new-function splash (`open` of
+// `vestrano/panel/player_guide/open_new_function_panel`), the rob-material panel
+// (`ShowRobMaterialPanel`) and an effect overlay ("longzhu" with its target point). Each
+// reports back to the machine when the real screen lands (updateScript, updateOpenSystem).
+void DialogueGuidePanel_open(const std::string& dialogueId);
+void OpenNewFunctionPanel_open(int funcID);
+void ShowRobMaterialPanel();
+void EffectOverlay_open(const std::string& name, const Json& args);
 
 // The tavern screen redraws one of its parts after a recruit again (`TavernMainPanel:
 // updateResPanel`, `updateLeftItem`, `updateCenterItem`, `updateRightItem`); it does so only
@@ -134,22 +118,30 @@ void MineMgr_sendOpenPanelMsg();
 std::string LegionConfig_getLegionLocalText(const std::string& key);
 
 // The main city: the arena's first fetch (`RankMgr:sendMainRequest`, no callback), the
-// seven-day sale advert (`SevenDaysADPanel:show`), the tutorial's condition update of a shown
-// screen (`PlayerGuideData.updateCondition`), and the building openers of features not built
+// seven-day sale advert (`SevenDaysADPanel:show`), and the building openers of features not built
 // yet: the shop (`open` of `vestrano/panel/shop/shop`), smelting (`open` of
 // `vestrano/panel/ronglian/ronglian`), the tavern (`TavernMainPanel:show`), the tower
 // (`TowerBuildingMainPanel:show`) and training (`open` of `vestrano/panel/training/training_panel`).
 void RankMgr_sendMainRequest();
 void SevenDaysADPanel_show();
-void PlayerGuideData_updateCondition(const std::string& key, const Json& value);
 void shop_open();
 void ronglian_open();
 void TavernMainPanel_show();
 void TowerBuildingMainPanel_show();
 void training_panel_open();
-// What the tutorial stand-in's two checks give until the next reset (false, false by default):
-// tests of the screens that consult the tutorial drive its later steps with it.
-void setPlayerGuideChecks(bool condition, bool actions);
+// The hero hub's neighbours: the level-up popup (`ShowRoleUpdatePanel`, whose callback runs
+// when it closes after experience items were used), the set bonus screen, the hero card list
+// for a swap, the awakening popups, the equipment picker, and the tabs the hub hosts that are
+// not built yet (each notes "<table>:<call>").
+void ShowRoleUpdatePanel(std::int64_t rid, std::int64_t gain, std::function<void()> onUsed);
+void SuitPanel_show(std::int64_t rid, int stepId);
+void ExchangeRoleListPanel_show(std::int64_t rid, int origin);
+void RoleAwakePanel_show(std::int64_t rid);
+void RoleAwakeStudySkillPanel_show(std::int64_t rid);
+void EquipSelectPanel_show(std::int64_t rid, const std::string& slot);
+void RoleHubTab_call(const char* module, const std::string& table, const std::string& call);
+// The level-up popup closing after items were used: runs the callback it was given.
+void finishRoleUpdatePanel();
 
 // The seams called since the last reset, in order: the name, then a blank and the argument
 // (texts as given, values as JSON) when there is one.

@@ -9,43 +9,44 @@ using namespace widget_detail;
 void WidgetAccess::recordTouch(const Widget& w, TouchEvent event, Point windowPoint) {
     auto n = live(w.node_, "recordTouch");
     if (!n) return;
+    NodeInput& in = n->input();
     switch (event) {
-        case TouchEvent::Began: n->touchBegan = n->touchMove = n->touchEnd = windowPoint; break;
-        case TouchEvent::Moved: n->touchMove = windowPoint; break;
+        case TouchEvent::Began: in.touchBegan = in.touchMove = in.touchEnd = windowPoint; break;
+        case TouchEvent::Moved: in.touchMove = windowPoint; break;
         case TouchEvent::Ended:
-        case TouchEvent::Canceled: n->touchMove = n->touchEnd = windowPoint; break;
+        case TouchEvent::Canceled: in.touchMove = in.touchEnd = windowPoint; break;
     }
 }
 
 // Listeners are copied before the call: a listener may replace itself or destroy its node.
 void WidgetAccess::fireTouch(const Widget& w, TouchEvent event) {
     auto n = live(w.node_, "fireTouch");
-    if (!n || !n->onTouch) return;
-    auto fn = n->onTouch;
+    if (!n || !n->inputIfAny() || !n->inputIfAny()->onTouch) return;
+    auto fn = n->inputIfAny()->onTouch;
     fn(w, event);
 }
 void WidgetAccess::fireClick(const Widget& w) {
     auto n = live(w.node_, "fireClick");
-    if (!n || !n->onClick) return;
-    auto fn = n->onClick;
+    if (!n || !n->inputIfAny() || !n->inputIfAny()->onClick) return;
+    auto fn = n->inputIfAny()->onClick;
     fn(w);
 }
 void WidgetAccess::fireLongPress(const Widget& w, LongPressEvent event) {
     auto n = live(w.node_, "fireLongPress");
-    if (!n || !n->onLongPress) return;
-    auto fn = n->onLongPress;
+    if (!n || !n->inputIfAny() || !n->inputIfAny()->onLongPress) return;
+    auto fn = n->inputIfAny()->onLongPress;
     fn(w, event);
 }
 void WidgetAccess::fireEvent(const Widget& w, WidgetEvent event) {
     auto n = live(w.node_, "fireEvent");
-    if (!n || !n->onEvent) return;
-    auto fn = n->onEvent;
+    if (!n || !n->inputIfAny() || !n->inputIfAny()->onEvent) return;
+    auto fn = n->inputIfAny()->onEvent;
     fn(w, event);
 }
 bool WidgetAccess::fireLayerTouch(const Widget& w, TouchEvent event, Point windowPoint) {
     auto n = live(w.node_, "fireLayerTouch");
-    if (!n || !n->onLayerTouch) return false;
-    auto fn = n->onLayerTouch;
+    if (!n || !n->inputIfAny() || !n->inputIfAny()->onLayerTouch) return false;
+    auto fn = n->inputIfAny()->onLayerTouch;
     return fn(event, windowPoint);
 }
 

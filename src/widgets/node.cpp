@@ -20,6 +20,11 @@ WidgetNode::WidgetNode(WidgetKind k) : kind(k) {
     if (k == WidgetKind::TouchLayer) size = {0, 0};
 }
 
+NodeInput& WidgetNode::input() {
+    if (!input_) input_ = std::make_unique<NodeInput>();
+    return *input_;
+}
+
 WidgetNode::~WidgetNode() {
     // Children that someone else still holds (a pool) outlive us: detach them and stop their
     // actions as a removal with cleanup would.

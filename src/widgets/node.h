@@ -91,7 +91,22 @@ struct WidgetProps {
     int soldierInits = 0;
     int slotIndex = 0;
 
-    Json attributes = Json::object();
+    // Null until the first attribute is set: most nodes never have one, and an empty object
+    // would cost each of them a heap block.
+    Json attributes;
+};
+
+// What a node holds only once something listens to it or touches it (buttons, cells, touch
+// layers): kept apart, so that plain labels and images do not carry it.
+struct NodeInput {
+    Widget::TouchListener onTouch;
+    Widget::ClickListener onClick;
+    Widget::LongPressListener onLongPress;
+    Widget::EventListener onEvent;
+    Widget::LayerTouchHandler onLayerTouch;
+    Point touchBegan;
+    Point touchMove;
+    Point touchEnd;
 };
 
 class WidgetNode : public WidgetProps, public std::enable_shared_from_this<WidgetNode> {
@@ -141,16 +156,11 @@ public:
     bool layoutPending = false;   // list views: pushed items not laid out yet
     std::size_t slot = 0;         // its index among its parent's children: the parent's hint
 
-    // Callbacks (never cloned).
-    Widget::TouchListener onTouch;
-    Widget::ClickListener onClick;
-    Widget::LongPressListener onLongPress;
-    Widget::EventListener onEvent;
-    Widget::LayerTouchHandler onLayerTouch;
+    // Listeners and touch positions (never cloned), made on first need; null on a node that
+    // was never listened to or touched.
+    [[nodiscard]] NodeInput& input();
+    [[nodiscard]] const NodeInput* inputIfAny() const { return input_.get(); }
     int buttonSound = 0;
-    Point touchBegan;
-    Point touchMove;
-    Point touchEnd;
     bool layerTouchEnabled = false;
 
     std::int64_t textVersion = 0;  // bumped by every text change; number runs watch it
@@ -163,6 +173,7 @@ private:
     [[nodiscard]] std::size_t find(const WidgetPtr& c) const;
     // Gives the children of kids_[from, to) their index as their slot.
     void renumber(std::size_t from, std::size_t to) const;
+    std::unique_ptr<NodeInput> input_;
     mutable std::vector<WidgetPtr> kids_;
     mutable std::size_t ordered_ = 0;  // kids_[0, ordered_) are in drawing order, the rest wait
     mutable std::size_t holes_ = 0;    // empty places of children taken out

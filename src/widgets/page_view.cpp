@@ -14,17 +14,21 @@ namespace {
 constexpr KindSet kPage{WidgetKind::PageView};
 
 // Pages side by side, each the size of the view; the inner container shows the current one.
+void placePage(const WidgetNode& n, WidgetNode& p, int i) {
+    p.size = n.size;
+    p.position = {double(i) * n.size.width + n.size.width * p.anchor.x, n.size.height * p.anchor.y};
+}
+void fitInner(WidgetNode& n, int count) {
+    auto& inner = *n.inner;
+    n.curPage = std::clamp(n.curPage, 0, std::max(0, count - 1));
+    inner.size = {std::max(1, count) * n.size.width, n.size.height};
+    inner.position = {-double(n.curPage) * n.size.width, 0};
+}
 void layoutPages(WidgetNode& n) {
     auto& inner = *n.inner;
     const int count = int(inner.children().size());
-    n.curPage = std::clamp(n.curPage, 0, std::max(0, count - 1));
-    for (int i = 0; i < count; ++i) {
-        auto& p = *inner.children()[std::size_t(i)];
-        p.size = n.size;
-        p.position = {double(i) * n.size.width + n.size.width * p.anchor.x, n.size.height * p.anchor.y};
-    }
-    inner.size = {std::max(1, count) * n.size.width, n.size.height};
-    inner.position = {-double(n.curPage) * n.size.width, 0};
+    for (int i = 0; i < count; ++i) placePage(n, *inner.children()[std::size_t(i)], i);
+    fitInner(n, count);
 }
 }  // namespace
 
@@ -32,11 +36,18 @@ void Widget::addPage(const Widget& page) {
     auto n = typed(node_, "addPage", kPage, "a page view");
     if (!n) return;
     auto c = page.node_.lock();
+    const bool fresh = c && c->parent.lock() != n->inner;
     addChild(page, 0);
-    if (c && c->parent.lock() == n->inner) {
-        renumber(*n->inner);
-        layoutPages(*n);
+    if (!c || c->parent.lock() != n->inner) return;
+    auto& pages = n->inner->children();
+    if (fresh && pages.back() == c) {
+        // A new page at the end: the others keep their places, so building n pages is linear.
+        placePage(*n, *c, int(pages.size()) - 1);
+        fitInner(*n, int(pages.size()));
+        return;
     }
+    renumber(*n->inner);
+    layoutPages(*n);
 }
 void Widget::insertPage(const Widget& page, int index) {
     auto n = typed(node_, "insertPage", kPage, "a page view");

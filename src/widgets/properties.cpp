@@ -115,48 +115,48 @@ int Widget::getNumberOfRunningActions() const {
 // ---- callbacks ----
 
 void Widget::addTouchEventListener(TouchListener listener) {
-    if (auto n = live(node_, "addTouchEventListener")) n->onTouch = std::move(listener);
+    if (auto n = live(node_, "addTouchEventListener")) n->input().onTouch = std::move(listener);
 }
 void Widget::addClickEventListener(ClickListener listener) {
-    if (auto n = live(node_, "addClickEventListener")) n->onClick = std::move(listener);
+    if (auto n = live(node_, "addClickEventListener")) n->input().onClick = std::move(listener);
 }
 void Widget::addLongPressListener(LongPressListener listener) {
-    if (auto n = live(node_, "addLongPressListener")) n->onLongPress = std::move(listener);
+    if (auto n = live(node_, "addLongPressListener")) n->input().onLongPress = std::move(listener);
 }
 void Widget::addEventListener(EventListener listener) {
     if (auto n = typed(node_, "addEventListener", kInnerKinds, "a scroll, list or page view"))
-        n->onEvent = std::move(listener);
+        n->input().onEvent = std::move(listener);
 }
 bool Widget::hasTouchListener() const {
     auto n = live(node_, "hasTouchListener");
-    return n && n->onTouch;
+    return n && n->inputIfAny() && n->inputIfAny()->onTouch;
 }
 bool Widget::hasClickListener() const {
     auto n = live(node_, "hasClickListener");
-    return n && n->onClick;
+    return n && n->inputIfAny() && n->inputIfAny()->onClick;
 }
 bool Widget::hasLongPressListener() const {
     auto n = live(node_, "hasLongPressListener");
-    return n && n->onLongPress;
+    return n && n->inputIfAny() && n->inputIfAny()->onLongPress;
 }
 
 Point Widget::getTouchBeganPosition() const {
     auto n = live(node_, "getTouchBeganPosition");
-    return n ? n->touchBegan : Point{};
+    return n && n->inputIfAny() ? n->inputIfAny()->touchBegan : Point{};
 }
 Point Widget::getTouchMovePosition() const {
     auto n = live(node_, "getTouchMovePosition");
-    return n ? n->touchMove : Point{};
+    return n && n->inputIfAny() ? n->inputIfAny()->touchMove : Point{};
 }
 Point Widget::getTouchEndPosition() const {
     auto n = live(node_, "getTouchEndPosition");
-    return n ? n->touchEnd : Point{};
+    return n && n->inputIfAny() ? n->inputIfAny()->touchEnd : Point{};
 }
 // ---- touch layer ----
 
 void Widget::setLayerTouchHandler(LayerTouchHandler handler, int priority, bool swallow) {
     if (auto n = typed(node_, "setLayerTouchHandler", kLayerKinds, "a touch layer")) {
-        n->onLayerTouch = std::move(handler);
+        n->input().onLayerTouch = std::move(handler);
         n->touchPriority = priority;
         n->swallowTouches = swallow;
         n->layerTouchEnabled = true;
@@ -182,7 +182,7 @@ Json Widget::getAttribute(const std::string& key) const {
 }
 Json Widget::getAttributes() const {
     auto n = live(node_, "getAttributes");
-    return n ? n->attributes : Json::object();
+    return n && n->attributes.is_object() ? n->attributes : Json::object();
 }
 
 }  // namespace host

@@ -124,10 +124,10 @@ TEST_F(SimulatorTest, TapSendsTheRequestAndTheReplyRedrawsTheScreen) {
 TEST_F(SimulatorTest, SamplePackHeroesItemsAndStoresAfterLogin) {
     ASSERT_EQ(play("login\nadvance 1\nexpect errors 0"), "");
     // The catalogue names the heroes; the ordered list goes by the fight force of their
-    // attribute layers.
+    // attribute layers (the archer's god weapon puts it ahead of the lead hero).
     std::vector<std::string> names;
     for (const auto& hero : vestrano::Role::getRolesWithSort()) names.push_back(hero.getName());
-    EXPECT_EQ(names, (std::vector<std::string>{"Warden of the North Gate", "Crimson Archer", "River Strategist"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"Crimson Archer", "Warden of the North Gate", "River Strategist"}));
     auto warden = vestrano::Role::findById(1);
     ASSERT_TRUE(warden.has_value());
     // Base values with the hat's 20 defence, three lit dragon balls (60 attack, 40 defence and 40
@@ -407,7 +407,7 @@ TEST(SimulatorTranscript, FollowsRecordsPastTheirWindow) {
         vestrano::GameController::showPrompts("Last one");
         host::sound().PlayGameSound(host::GameSound::E_SUCCESS_EFFECT);
         vestrano::Message::sendPost("last", "shop", "{}", [](const std::string&) {});
-        vestrano::seams::genVipboard();
+        vestrano::seams::genExchangeCDKeyPanel();
         return Json();
     });
     std::istringstream scenario(R"(entry flood
@@ -423,7 +423,7 @@ advance 0.1)");
     const std::string text = out.str();
     EXPECT_NE(text.find("request  shop/last {}\n"), std::string::npos) << "the newest request is shown";
     EXPECT_NE(text.find("reply    shop/last unscripted"), std::string::npos) << "and its reply";
-    EXPECT_NE(text.find("seam     genVipboard\n"), std::string::npos) << "and the newest call into work not built";
+    EXPECT_NE(text.find("seam     genExchangeCDKeyPanel\n"), std::string::npos) << "and the newest call into work not built";
 }
 
 TEST(SimulatorTranscript, EveryLineSaysWhatItIs) {
@@ -442,6 +442,9 @@ expect errors 0)");
         ASSERT_EQ(sim.runAll(sim::parseScenario(scenario), "road.scn"), 0);
         vestrano::Message::sendPost("buy", "shop", R"({"id":7})", [](const std::string& reply) { (void)vestrano::Message::readReply(reply); });
         sim.host().advance(0.1);
+        // A second buy finds no reply left: the stand-in server says so.
+        vestrano::Message::sendPost("buy", "shop", R"({"id":8})", [](const std::string& reply) { (void)vestrano::Message::readReply(reply); });
+        sim.host().advance(0.1);
         // A long reply is cut, with its length.
         sim.host().server().reply("shop", "buy", Json{{"code", 0}, {"data", {{"note", std::string(500, 'x')}}}});
         vestrano::Message::sendPost("buy", "shop", "{}", [](const std::string& reply) { (void)vestrano::Message::readReply(reply); });
@@ -452,7 +455,7 @@ expect errors 0)");
         const std::string text = out.str();
         for (const char* line : {"command  1: reply shop buy {\"code\": 0, \"data\": {\"count\": 3}}\n",
                                  "msgbox   This account has signed in on another device.\n",
-                                 "note     host: login: no entry named ", "console  startup done.\n",
+                                 "note     server: no reply scripted for action buy of module shop", "console  startup done.\n",
                                  "request  shop/buy {\"id\":7}\n", "reply    shop/buy replied {\"code\":0,\"data\":{\"count\":3}}\n",
                                  "xxxxxxxx... (529 bytes)\n", "PASS road.scn\n"})
             EXPECT_NE(text.find(line), std::string::npos) << line << " missing from\n" << text;

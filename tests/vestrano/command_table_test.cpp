@@ -114,22 +114,12 @@ std::vector<ReplyCase> replyTable(const Json& sample) {
     return out;
 }
 
-host::Json readFile(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return host::parseJsonText(text.str());
-}
-
 // The sample pack after its login, as a player is when the system sends its commands.
 class CommandReplyTable : public testing::ScreenTest {
 protected:
     void SetUp() override {
         ScreenTest::SetUp();
-        host_.login().setLoginData(readFile(std::string(VESTRANO_SOURCE_DIR) + "/assets/server/login.json"));
-        host_.login().StartEnteringGame();
-        host_.advance(0.1);
-        ASSERT_NE(host_.player().getSelfObject(), nullptr);
+        logInSamplePlayer();
     }
     Json state() { return sim::stateSnapshot(host_); }
 };

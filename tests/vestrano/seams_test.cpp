@@ -13,20 +13,20 @@ class Seams : public testing::SystemTest {};
 // A seam names the module that replaces it; once that module is a built entry of the table, a
 // call of the seam is reported (and every test's teardown fails on it).
 TEST_F(Seams, ACallOfASeamWhoseModuleIsBuiltIsReported) {
-    seams::genVipboard();
+    seams::FarmPanel_open();
     seams::genExchangeCDKeyPanel();
-    EXPECT_EQ(seams::calledSeams().at("genVipboard"), "vestrano/panel/vipboard");
+    EXPECT_EQ(seams::calledSeams().at("FarmPanel:open"), "vestrano/panel/farm/farm_panel");
     EXPECT_TRUE(seams::staleSeams(systemModules()).empty()) << "both modules are pending entries";
 
-    const ModuleTable built = {{"vestrano/panel/vipboard", [] {}}, {"vestrano/panel/exchange_cdkey", [] {}, {}, true}};
+    const ModuleTable built = {{"vestrano/panel/farm/farm_panel", [] {}}, {"vestrano/panel/exchange_cdkey", [] {}, {}, true}};
     EXPECT_EQ(seams::staleSeams(built),
-              (std::vector<std::string>{"genVipboard stands in for vestrano/panel/vipboard, which is built"}));
+              (std::vector<std::string>{"FarmPanel:open stands in for vestrano/panel/farm/farm_panel, which is built"}));
     seams::reset();
     EXPECT_TRUE(seams::staleSeams(built).empty()) << "no call since the reset";
 }
 
 TEST_F(Seams, EverySeamNamesAModulePathOfTheSystem) {
-    seams::genVipboard();
+    seams::FarmPanel_open();
     seams::bag_open(3);
     seams::TavernMainPanel_update("updateResPanel");
     seams::PlayerGuideData_showPanel(2);

@@ -79,4 +79,21 @@ TEST(WidgetHostSide, TheHostDeliversClicksTouchesAndViewEvents) {
     EXPECT_EQ(seen.size(), 2u);
 }
 
+// A plain node carries no listener part and no attribute object until one is needed: every
+// read and every delivery to it still gives what an empty one would.
+TEST(WidgetHostSide, ANodeNeverListenedToOrTouchedReadsAsEmpty) {
+    host::headless::HeadlessHost h;
+    host::WidgetPtr l = Widget::create(WidgetKind::Layout, "plain");
+    Widget plain(l);
+    EXPECT_FALSE(plain.hasClickListener());
+    EXPECT_FALSE(plain.hasTouchListener());
+    EXPECT_EQ(plain.getTouchEndPosition(), (host::Point{}));
+    host::WidgetAccess::fireClick(plain);
+    EXPECT_FALSE(host::WidgetAccess::fireLayerTouch(plain, host::TouchEvent::Began, {1, 1}));
+    EXPECT_EQ(plain.getAttributes(), host::Json::object());
+    EXPECT_TRUE(plain.getAttribute("maxLength").is_null());
+    plain.setAttribute("maxLength", 12);
+    EXPECT_EQ(Widget(plain.clone()).getAttributes().dump(), R"({"maxLength":12})");
+}
+
 }  // namespace

@@ -93,6 +93,7 @@ public:
     void setAuthKey(const std::string& key);
     void setMonthCard(std::optional<std::int64_t> days, std::optional<bool> claimed);
     void addCashAccumulated(std::int64_t delta) { v_.cashAccumulated = addClamped(v_.cashAccumulated, delta); }
+    void addPayTimes(std::int64_t pack) { v_.payTimes[pack] = addClamped(v_.payTimes[pack], 1); }
     // The current game server, as the chosen server's record names it; a login keeps it unless
     // its own data names one.
     void setServer(std::string name, std::int64_t status) {

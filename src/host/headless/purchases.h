@@ -3,7 +3,10 @@
 // `latencySeconds` on a later tick: by default the purchase succeeds and adds the cash asked
 // for; a scripted outcome (first in, first used) can fail it or give another amount. A success
 // adds the cash to the player's cash and accumulated cash, then the force-update hook (the
-// recharge screen's redraw) runs under the trap. A failure changes nothing.
+// recharge screen's redraw) runs under the trap. With a catalogue (the store's products and the
+// game's VIP thresholds) a success also credits what the store knows of the product: the pack's
+// purchase count, the month card's days, and the VIP level the accumulated cash reaches. A failure changes nothing. While one purchase
+// is pending a second is refused (logged), as a store's payment sheet would.
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -24,6 +27,14 @@ struct PurchaseOutcome {
     std::optional<std::int64_t> cash;  // the cash given; the cash asked for when not set
 };
 
+// A product of the store, known by its cash and price.
+struct StoreProduct {
+    std::int64_t cash = 0;
+    double price = 0;
+    std::int64_t pack = 0;           // the pack whose purchase count rises (0 none)
+    std::int64_t monthCardDays = 0;  // days of month card it starts (0 none)
+};
+
 struct PurchaseCall {
     std::int64_t cash;
     double price;
@@ -40,9 +51,13 @@ public:
 
     void scriptOutcome(PurchaseOutcome outcome) { outcomes_.push_back(outcome); }
     void setLatency(double seconds) { latency_ = seconds; }
+    // {"products": [{"cash", "price", "pack", "month_card_days"}], "vip_cash": [cash of VIP 0, 1, ...]};
+    // entries of the wrong shape are skipped with a log line.
+    void setCatalogue(const host::Json& catalogue);
     // Runs after a successful purchase (the host wires the window manager's redraw here).
     void setForceUpdateHook(std::function<void()> fn) { forceUpdate_ = std::move(fn); }
     [[nodiscard]] const std::vector<PurchaseCall>& calls() const { return calls_; }
+    [[nodiscard]] bool pending() const { return pending_; }
 
 private:
     host::Console& console_;
@@ -53,6 +68,11 @@ private:
     std::deque<PurchaseOutcome> outcomes_;
     std::function<void()> forceUpdate_;
     std::vector<PurchaseCall> calls_;
+    bool pending_ = false;
+    std::vector<StoreProduct> products_;
+    std::vector<std::int64_t> vipCash_;
+
+    void credit(std::int64_t cash, double price);
 };
 
 }  // namespace host::headless

@@ -2,11 +2,13 @@
 
 #include <utility>
 
+#include "host/audio.h"
 #include "host/entries.h"
 #include "host/host.h"
 #include "vestrano/battle/battledb/battle_database.h"
 #include "vestrano/battle/battledb/debuff_database.h"
 #include "vestrano/battle/battledb/effect_database.h"
+#include "vestrano/data/player_guide_data.h"
 #include "vestrano/module.h"
 #include "vestrano/object/enums.h"
 #include "vestrano/requiring.h"
@@ -83,6 +85,14 @@ std::optional<int> isBattleSuccess() {
 }
 
 void BattleManager::showResult(bool isVictory, bool /*overRounds: the same screens either way*/) {
+    // The tutorial's scripted battle ends without a result screen: the tutorial hears of its
+    // end, the city music comes back and the field closes.
+    if (state().from == static_cast<int>(BATTLE_TYPE::PLAYERGUIDE)) {
+        PlayerGuideData::setUnrealBattleEnd();
+        host::sound().PlayGameBGM(host::Bgm::E_CITY_BGM);
+        hideSlayField();
+        return;
+    }
     if (isVictory) {
         requireModule(kVictoryModule);
         seams::BattleVictoryPanel_show(state().from);

@@ -5,6 +5,7 @@
 
 #include "vestrano/data/amounts.h"
 #include "vestrano/data/player_core_data.h"
+#include "vestrano/data/player_guide_data.h"
 #include "vestrano/data/vip_profile.h"
 #include "vestrano/helper/basic.h"
 #include "vestrano/helper/json.h"
@@ -75,7 +76,7 @@ void DuplicateData::setDuplicateData(const std::string& jsonText) {
     }
     state().record = std::move(decoded);
     auto progress = jsonNumber(field(state().record, "process"));
-    seams::PlayerGuideData_updateGoal("BattleEnd", progress ? Json(*progress) : Json());
+    PlayerGuideData::updateGoal("BattleEnd", progress ? Json(*progress) : Json());
 }
 
 Json& DuplicateData::getDuplicateData() { return state().record; }

@@ -36,7 +36,7 @@ struct PlayerCoreState {
     std::optional<std::int64_t> legionDuplicateScore;
     std::optional<std::int64_t> heart;
     std::optional<std::string> head, roundHead;
-    std::optional<Json> shiLianTeam;
+    std::optional<Formation> shiLianTeam;
     std::int64_t totalFightForce = 0;
     bool showLvUp = false;
     // The host's last id list text of each object type and its decoding: every check of the
@@ -253,35 +253,52 @@ std::int64_t PlayerCoreData::getEquipExpand() { return player().getEquipExpand()
 void PlayerCoreData::setEquipExpand(std::int64_t n) { player().setEquipExpand(n); }
 
 // ---- formations ----
-Json PlayerCoreData::getTeamData() { return decodeOr(player().getPlayerTeamJson(), Json()); }
-void PlayerCoreData::saveTeamData(const Json& team) { player().setPlayerTeamByJsonStr(json::encode(team)); }
-Json PlayerCoreData::getHelperTeamData() { return decodeOr(player().getHelperTeamJson(), Json()); }
-void PlayerCoreData::saveHelperTeamData(const Json& team) { player().setHelperTeamByJsonStr(json::encode(team)); }
+std::optional<Formation> Formation::read(const Json& record) {
+    if (!record.is_object() && !record.is_array()) return std::nullopt;
+    Formation f;
+    for (std::size_t slot = 0; slot < kSlots; ++slot) {
+        const Json& id = record.is_array() ? (slot >= 1 && slot <= record.size() ? record[slot - 1] : Json())
+                                           : field(record, std::to_string(slot));
+        f.heroes[slot] = wholeNumber(id).value_or(0);
+    }
+    return f;
+}
+
+Json Formation::record() const {
+    Json out = Json::object();
+    for (std::size_t slot = 0; slot < kSlots; ++slot) out[std::to_string(slot)] = heroes[slot];
+    return out;
+}
+
+std::int64_t Formation::ownHeroes() const {
+    return std::count_if(heroes.begin(), heroes.end(), [](std::int64_t id) { return id >= 1 && id <= 999; });
+}
+
+Formation PlayerCoreData::getTeamData() {
+    return Formation::read(decodeOr(player().getPlayerTeamJson(), Json())).value_or(Formation{});
+}
+void PlayerCoreData::saveTeamData(const Formation& team) {
+    player().setPlayerTeamByJsonStr(json::encode(team.record()));
+}
+std::optional<Formation> PlayerCoreData::getHelperTeamData() {
+    return Formation::read(decodeOr(player().getHelperTeamJson(), Json()));
+}
+void PlayerCoreData::saveHelperTeamData(const Formation& team) {
+    player().setHelperTeamByJsonStr(json::encode(team.record()));
+}
 bool PlayerCoreData::isAssignRole(const Json& rid) { return player().isAssignRole(idOf(rid)); }
 bool PlayerCoreData::isRoleHelper(const Json& rid) { return player().isRoleHelper(idOf(rid)); }
 std::int64_t PlayerCoreData::getCurFightersCount() { return player().getFightersCount(); }
 
-std::int64_t PlayerCoreData::getAssignRoleNum() {
-    const Json team = getTeamData();
-    if (!team.is_object()) return 0;
-    std::int64_t count = 0;
-    for (const auto& [slot, rid] : team.items()) {
-        const double id = jsonNumber(rid).value_or(0);
-        if (id >= 1 && id <= 999) ++count;
-    }
-    return count;
-}
+std::int64_t PlayerCoreData::getAssignRoleNum() { return getTeamData().ownHeroes(); }
 
-Json PlayerCoreData::getShiLianTeamData() {
+Formation PlayerCoreData::getShiLianTeamData() {
     PlayerCoreState& s = state();
     if (!s.shiLianTeam) s.shiLianTeam = getTeamData();
-    return clone(*s.shiLianTeam);
+    return *s.shiLianTeam;
 }
 
-void PlayerCoreData::saveShiLianTeamData(const Json& team) {
-    if (team.is_object()) state().shiLianTeam = clone(team);
-    else state().shiLianTeam.reset();
-}
+void PlayerCoreData::saveShiLianTeamData(const std::optional<Formation>& team) { state().shiLianTeam = team; }
 
 // ---- self object ----
 std::int64_t PlayerCoreData::getCreatePlayerTime() {

@@ -6,6 +6,8 @@
 // icons, trial formation, cached total fight force, delayed level-up flag), applies the rule
 // for raising the player's level and the rules over the tables, the owned objects and the
 // clock (prices by purchase count, open levels, troop lookups, the login day).
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -16,6 +18,22 @@
 #include "vestrano/value.h"
 
 namespace vestrano {
+
+// A formation: the hero id in each of its slots "0".."8" (0 or less empty, 1..999 one of the
+// player's own heroes, above 1000 a hired one).
+struct Formation {
+    static constexpr std::size_t kSlots = 9;
+    std::array<std::int64_t, kSlots> heroes{};
+    bool operator==(const Formation&) const = default;
+
+    // The host's record: an object keyed by slot, or a list holding slots "1".."8" in order;
+    // ids as numbers or numeric texts, anything else an empty slot. None for any other value.
+    static std::optional<Formation> read(const Json& record);
+    // As the host keeps it: every slot, keyed "0".."8".
+    [[nodiscard]] Json record() const;
+    // Slots holding one of the player's own heroes.
+    [[nodiscard]] std::int64_t ownHeroes() const;
+};
 
 // One training seat: its level (-1: not open) and the server time it comes free (none: not
 // training, or not a whole number).
@@ -129,23 +147,23 @@ public:
     static std::int64_t getEquipExpand();
     static void setEquipExpand(std::int64_t n);
 
-    // ---- formations: slot texts "0".."8" to hero ids (<= 0 empty, 1..999 own, > 1000 hired) ----
-    // A fresh decoded copy on every call; callers change it and store it back.
-    static Json getTeamData();
-    static void saveTeamData(const Json& team);
-    // Null when the player has no helper formation.
-    static Json getHelperTeamData();
-    static void saveHelperTeamData(const Json& team);
+    // ---- formations ----
+    // The main formation as the host holds it (all slots empty without one).
+    static Formation getTeamData();
+    static void saveTeamData(const Formation& team);
+    // None when the player has no helper formation.
+    static std::optional<Formation> getHelperTeamData();
+    static void saveHelperTeamData(const Formation& team);
     // The id may come as a number or a numeric text.
     static bool isAssignRole(const Json& rid);
     static bool isRoleHelper(const Json& rid);
     static std::int64_t getCurFightersCount();
     // Slots of the main formation holding one of the player's own heroes (ids 1 to 999).
     static std::int64_t getAssignRoleNum();
-    // A copy of the trial formation; the main formation becomes it when none is held.
-    static Json getShiLianTeamData();
-    // Holds a copy; anything that is not a record drops it.
-    static void saveShiLianTeamData(const Json& team);
+    // The trial formation; the main formation becomes it when none is held.
+    static Formation getShiLianTeamData();
+    // None drops it.
+    static void saveShiLianTeamData(const std::optional<Formation>& team);
 
     // ---- self object (the fallback without one) ----
     static std::int64_t getCreatePlayerTime();

@@ -6,6 +6,7 @@
 #include "host/player.h"
 #include "host/texts.h"
 #include "vestrano/data/game_data.h"
+#include "vestrano/data/player_guide_data.h"
 #include "vestrano/object/material.h"
 #include "vestrano/object/role_card.h"
 #include "vestrano/seams.h"
@@ -111,8 +112,8 @@ std::optional<Recruit> TavernRecruit::read(const Json& data) const {
 
 void TavernRecruit::apply(const Recruit& recruit) const {
     const bool cash = kind_ == RecruitKind::Cash;
-    if (cash) seams::tavernDoCashSolicit(1);
-    else seams::tavernDoGoldSolicit(1);
+    if (cash) PlayerGuideData::tavernDoCashSolicit(1);
+    else PlayerGuideData::tavernDoGoldSolicit(1);
     if (host::SelfObject* self = tavernCounters()) {
         const TavernCounters& c = recruit.counters;
         setCounter(c.commCount, self, &host::SelfObject::SetTavernCommonCount);

@@ -18,6 +18,7 @@ constexpr const char* kIconDir = "uires/ui_3rd/icon/";
 struct RankDataState {
     static constexpr const char* kModulePath = RankData::kModulePath;
     RankMyData mine;
+    bool hasMine = false;  // an arena record arrived
     std::vector<RankPlayer> top;
     std::vector<RankPlayer> match;
     double lastXp = 0;
@@ -73,6 +74,7 @@ void RankData::load() { ModuleState<RankDataState>::create(); }
 void RankData::destroy() { ModuleState<RankDataState>::destroy(); }
 
 void RankData::setMyData(const Json& r) {
+    state().hasMine = r.is_object();
     const Json& got = field(r, "got");
     const Json& first = field(r, "first");
     state().mine = RankMyData{intField(r, "buy"),      intField(r, "fight_count"), intField(r, "honor_count"),
@@ -82,6 +84,7 @@ void RankData::setMyData(const Json& r) {
 }
 
 const RankMyData& RankData::getMyData() { return state().mine; }
+bool RankData::hasMyData() { return state().hasMine; }
 void RankData::setTopData(const Json& entries) { state().top = playersOf(entries); }
 void RankData::setMatchData(const Json& entries) { state().match = playersOf(entries); }
 const std::vector<RankPlayer>& RankData::getTopData() { return state().top; }

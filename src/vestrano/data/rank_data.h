@@ -45,6 +45,8 @@ public:
 
     static void setMyData(const Json& record);
     static const RankMyData& getMyData();
+    // Whether an arena record has arrived (the fields read 0 until one has).
+    static bool hasMyData();
     // Player records sorted by rank, from a list or a record keyed "1".."n".
     static void setTopData(const Json& entries);
     static void setMatchData(const Json& entries);

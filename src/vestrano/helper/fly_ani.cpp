@@ -7,6 +7,7 @@
 #include "host/device.h"
 #include "host/host.h"
 #include "host/window_manager.h"
+#include "vestrano/data/player_guide_data.h"
 #include "vestrano/helper/basic.h"
 #include "vestrano/mcplugin/currencyframe.h"
 #include "vestrano/object/material.h"
@@ -109,8 +110,8 @@ void playCollectFlyAni(const host::Widget& parentNode, const std::string& typeNa
             }));
         icon.runAction(act::Sequence(std::move(steps)));
     }
-    seams::PlayerGuideData_updateGoal("CollectFood", Json(1));
-    seams::mainsceneOnShowAPI();
+    PlayerGuideData::updateGoal("CollectFood", Json(1));
+    PlayerGuideData::mainsceneOnShowAPI();
 }
 
 }  // namespace vestrano

@@ -305,36 +305,32 @@ constexpr std::array<AwardText, 13> kAwardTexts{{
     {"rank", "xp", "E_STR_ARENA_EXP_NAME"},
 }};
 
-// The line of one award triple; none for a count of 0 or less, an unknown user or rank id, or
-// a card whose hero has no row.
-std::optional<std::string> awardLine(const Json& triple) {
-    if (!triple.is_array() || triple.size() < 2) return std::nullopt;
-    const double count = triple.size() > 2 ? jsonNumber(triple[2]).value_or(0) : 0;
-    if (count <= 0) return std::nullopt;
-    const std::string kind = textOf(triple[0]);
-    const std::string id = textOf(triple[1]);
-    if (kind == "user" || kind == "rank") {
+// The line of one award; none for a count of 0 or less, an unknown user or rank id, or a card
+// whose hero has no row.
+std::optional<std::string> awardLine(const AwardRecord& award) {
+    if (award.count <= 0) return std::nullopt;
+    const FormatArg count(static_cast<double>(award.count));
+    if (award.kind == "user" || award.kind == "rank") {
         for (const AwardText& t : kAwardTexts)
-            if (t.kind == kind && t.id == id) return formatText(getLocalString(t.key), {FormatArg(count)});
+            if (t.kind == award.kind && t.id == award.id) return formatText(getLocalString(t.key), {count});
         return std::nullopt;
     }
-    if (kind == "card") {
-        const RowPtr row = Role::getDataById(jsonNumber(triple[1]).value_or(0));
+    if (award.kind == "card") {
+        const std::optional<std::int64_t> id = wholeNumberOfText(award.id);
+        const RowPtr row = id ? Role::getDataById(static_cast<double>(*id)) : nullptr;
         if (!row) return std::nullopt;
-        return formatText(getLocalString("E_STR_GAIN_ROLE_CARD"), {FormatArg(row->get("Name")), FormatArg(count)});
+        return formatText(getLocalString("E_STR_GAIN_ROLE_CARD"), {FormatArg(row->get("Name")), count});
     }
-    const Award award = UserData::getAward(kind + "." + id + ":" + numberText(count));
-    return formatText(getLocalString("E_STR_YOUR_GAIN_MATERIAL"),
-                      {FormatArg(award.count.value_or(0)), FormatArg(award.name)});
+    const Award shown = UserData::getAward(award);
+    return formatText(getLocalString("E_STR_YOUR_GAIN_MATERIAL"), {FormatArg(shown.count.value_or(0)), FormatArg(shown.name)});
 }
 
 }  // namespace
 
-void GameController::showAwardsFlowText(const Json& awards, host::Color colour) {
-    if (!awards.is_array()) return;
+void GameController::showAwardsFlowText(const AwardList& awards, host::Color colour) {
     std::vector<std::string> lines;
-    for (const Json& triple : awards)
-        if (auto line = awardLine(triple)) lines.push_back(std::move(*line));
+    for (const AwardRecord& award : awards)
+        if (auto line = awardLine(award)) lines.push_back(std::move(*line));
     if (!lines.empty()) showPrompts(lines, colour);
 }
 

@@ -14,6 +14,7 @@
 #include "host/color.h"
 #include "vestrano/helper/basic.h"
 #include "vestrano/object/enums.h"
+#include "vestrano/data/user_data.h"
 #include "vestrano/value.h"
 
 namespace host {
@@ -75,8 +76,8 @@ public:
     static void updateAwardView(const std::string& json);
 
     // ---- award and attribute texts ----
-    // One prompt line per [kind, id, count] triple with a count above 0, in `colour`.
-    static void showAwardsFlowText(const Json& awards, host::Color colour = COLOR_TYPE::WHITE);
+    // One prompt line per award with a count above 0, in `colour`.
+    static void showAwardsFlowText(const AwardList& awards, host::Color colour = COLOR_TYPE::WHITE);
     // Rich-text lines of an idle reward: experience, gold, then per quality (green to orange)
     // the pieces received and, noted with them, the pieces sold.
     static std::vector<std::string> makeHookRewardStr(const Json& reward);

@@ -15,6 +15,7 @@
 #include "vestrano/data/mine_data.h"
 #include "vestrano/data/patrol_data.h"
 #include "vestrano/data/player_core_data.h"
+#include "vestrano/data/player_guide_data.h"
 #include "vestrano/data/protect_data.h"
 #include "vestrano/data/rank_data.h"
 #include "vestrano/data/role_story_data.h"
@@ -88,7 +89,7 @@ void Startup::registerLoginProcessors() {
 
 void Startup::preprocess() {
     registerLoginProcessors();
-    seams::PlayerGuideData_init();
+    PlayerGuideData::init();
     PatrolData::init();
     BattleTalk::init();
     seams::LegionConfig_load();

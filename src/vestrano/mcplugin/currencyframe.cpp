@@ -14,6 +14,8 @@
 #include "vestrano/helper/game_controller.h"
 #include "vestrano/helper/utils.h"
 #include "vestrano/module.h"
+#include "vestrano/panel/buygold_panel.h"
+#include "vestrano/panel/recharge_panel.h"
 #include "vestrano/seams.h"
 
 namespace vestrano {
@@ -67,13 +69,6 @@ std::function<void()> eventTarget(const std::string& name) {
     if (name == "first_pay_btn") return seams::FirstPayPanel_show;
     if (name == "piece_shop_btn") return seams::pieceShop_open;
     return seams::SecretRoomMgr_sendGetJoinListRequest;
-}
-
-void openGoldPurchase() {
-    RowPtr row = GameData::instance().getMapData("vip.dat").find(std::to_string(PlayerCoreData::getPlayerVIP()));
-    const double multi = row ? row->number("OpenMultiBuyGold").value_or(0) : 0;
-    if (multi == 0) seams::genBuyGoldPanel();
-    else seams::BuyMoreGoldPanel_open();
 }
 
 void light(const host::Widget& button, bool on) {
@@ -166,7 +161,7 @@ void createCurrencyFrame(const host::Widget& host, const std::string& name, bool
     const LifeRef load = ModuleState<CurrencyFrame>::loadRef();
 
     const std::pair<const char*, std::function<void()>> shortcuts[] = {
-        {"gold", openGoldPurchase}, {"food", seams::FarmPanel_open}, {"cash", seams::RechargePanel_show}};
+        {"gold", [] { openGoldPurchase(); }}, {"food", seams::FarmPanel_open}, {"cash", [] { RechargePanel::show(); }}};
     for (const auto& [kind, open] : shortcuts) {
         const std::string k(kind);
         host::Widget button = frame.requireChild(k + "_btn", host::WidgetKind::Button);

@@ -8,6 +8,7 @@
 #include "host/actions.h"
 #include "host/director.h"
 #include "host/host.h"
+#include "vestrano/data/player_guide_data.h"
 #include "vestrano/helper/basic.h"
 #include "vestrano/helper/game_controller.h"
 #include "vestrano/helper/uiman.h"
@@ -16,6 +17,7 @@
 #include "vestrano/object/enums.h"
 #include "vestrano/panel/bulletin_board.h"
 #include "vestrano/requiring.h"
+#include "vestrano/panel/recharge_panel.h"
 #include "vestrano/seams.h"
 
 namespace vestrano {
@@ -43,7 +45,7 @@ host::Widget child(const host::Widget& w, const char* name) {
 std::function<void()> tapTarget(std::string_view name) {
     if (name == "hero_btn")
         return [] {
-            seams::mainsceneOnClickAPI("hero");
+            PlayerGuideData::mainsceneOnClickAPI("hero");
             seams::RoleListPanel_show();
         };
     if (name == "bag_btn") return [] { seams::bag_open(kBagEquipPage); };
@@ -51,7 +53,7 @@ std::function<void()> tapTarget(std::string_view name) {
     if (name == "hook_btn") return [] { seams::DuplicateMgr_canGetReward(false); };
     if (name == "gift_btn") return seams::ExchangeGiftsPanel_show;
     if (name == "yuanfen_btn") return seams::RoleYuanFenPanel_show;
-    if (name == "charge_btn") return seams::RechargePanel_show;
+    if (name == "charge_btn") return [] { RechargePanel::show(); };
     if (name == "godrole_btn")
         return [] { seams::RoleGiveGodRolePanel_show(static_cast<int>(GIVE_GOD_ROLE_ENTER_TYPE::CITY)); };
     return [] {

@@ -11,6 +11,7 @@
 #include "vestrano/lifetime.h"
 #include "vestrano/mcplugin/playertips.h"
 #include "vestrano/module.h"
+#include "vestrano/panel/vipboard.h"
 #include "vestrano/seams.h"
 
 namespace vestrano {
@@ -99,7 +100,7 @@ void createPlayerInfoFrame(const host::Widget& host, const std::string& name, bo
     host::Widget vip = root.requireChild("vip_btn", host::WidgetKind::Button);
     headBg.setTouchEnabled(true);
     onTap(headBg, [] { PlayerTips::createPanel(); });
-    onTap(vip, [] { seams::genVipboard(); });
+    onTap(vip, [] { genVipboard(); });
     root.setZOrder(PlayerInfoFrame::kZOrder);
     root.setPosition(0, host::director().getWinSize().height - root.getSize().height);
     host::Widget(host).addChild(root, PlayerInfoFrame::kZOrder);

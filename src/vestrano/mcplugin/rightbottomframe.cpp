@@ -5,6 +5,7 @@
 #include "host/host.h"
 #include "vestrano/data/game_data.h"
 #include "vestrano/data/player_core_data.h"
+#include "vestrano/data/player_guide_data.h"
 #include "vestrano/helper/game_controller.h"
 #include "vestrano/mcplugin/plugin_frame.h"
 #include "vestrano/module.h"
@@ -49,8 +50,8 @@ void createRightBottomFrame(const host::Widget& parent, const std::string& /*nam
     self.pool.clear();
     self.pool["zhandou_btn"] = button;
     plugin::tap(button, plugin::newFrameLife(), ModuleState<RightBottomFrame>::loadRef(), [] {
-        requireModule("vestrano/data/player_guide_data");
-        seams::mainsceneOnClickAPI("duplicate");
+        requireModule(PlayerGuideData::kModulePath);
+        PlayerGuideData::mainsceneOnClickAPI("duplicate");
         requireModule(DuplicateScene::kModulePath);
         DuplicateScene::showDuplicateScene();
     });

@@ -6,6 +6,7 @@
 
 #include "host/host.h"
 #include "vestrano/data/player_core_data.h"
+#include "vestrano/data/player_core_data_commands.h"
 #include "vestrano/helper/basic.h"
 #include "vestrano/mcplugin/playertips.h"
 #include "vestrano/module.h"
@@ -50,14 +51,7 @@ private:
 
     // One request at a time: a second tap while the first is on its way sends nothing.
     void choose(std::int64_t rid) {
-        ScreenRequest r;
-        r.act = "set_headpic";
-        r.mod = "user";
-        r.args = Json{{"id", rid}};
-        r.inFlightKey = "set_headpic";
-        r.apply = [rid](const Json&) { PlayerCoreData::setPlayerHead(rid); };
-        r.redraw = [this](const Json&) { close(); };
-        request(std::move(r));
+        request(SetHeadPic(rid), {.redraw = [this](const NoResult&) { close(); }});
     }
 
     CellList<std::int64_t> portraits_;

@@ -401,13 +401,10 @@ std::set<std::string> Role::getAllRolesOriginId() {
 
 std::set<std::string> Role::getAllHelperRolesOriginId() {
     std::set<std::string> out;
-    // Slots "1".."8"; a list holds them in slot order.
-    const Json team = PlayerCoreData::getHelperTeamData();
-    for (int slot = 1; slot <= 8; ++slot) {
-        const Json& id = team.is_array() ? (std::size_t(slot) <= team.size() ? team[std::size_t(slot - 1)] : Json())
-                                         : field(team, std::to_string(slot));
-        if (auto rid = wholeNumber(id); rid && *rid > 0) addOrigin(out, *rid);
-    }
+    const std::optional<Formation> team = PlayerCoreData::getHelperTeamData();
+    if (!team) return out;
+    for (std::size_t slot = 1; slot < Formation::kSlots; ++slot)
+        if (const std::int64_t rid = team->heroes[slot]; rid > 0) addOrigin(out, rid);
     return out;
 }
 

@@ -226,17 +226,10 @@ private:
     // One claim at a time; the awards count once the server said so, even if the board closed.
     void claim() {
         const std::int64_t id = selected_;
-        ScreenRequest r;
-        r.act = "get_systemreward";
-        r.mod = "user";
-        r.args = Json{{"id", id}};
-        r.inFlightKey = "get_systemreward";
-        r.apply = [id](const Json& data) { NoticeClaim(id).settle(Reply::accepted(data)); };
-        r.redraw = [this, id](const Json&) {
-            claimed_.insert(id);
-            if (selected_ == id) setClaimable(false);
-        };
-        request(std::move(r));
+        request(NoticeClaim(id), {.redraw = [this, id](const AwardList&) {
+                                      claimed_.insert(id);
+                                      if (selected_ == id) setClaimable(false);
+                                  }});
     }
 
     int openSignIn_;

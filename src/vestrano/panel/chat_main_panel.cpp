@@ -28,6 +28,7 @@
 #include "vestrano/mcplugin/loudspeakpanel.h"
 #include "vestrano/module.h"
 #include "vestrano/object/material.h"
+#include "vestrano/panel/buy_panel.h"
 #include "vestrano/panel/cell_list.h"
 #include "vestrano/panel/screen.h"
 #include "vestrano/policy/stringtrial.h"
@@ -41,7 +42,6 @@ constexpr const char* kSelectedTexture = "uires/ui_3rd/common/button/page_3_sele
 constexpr const char* kUnselectedTexture = "uires/ui_3rd/common/button/page_3_unselected.png";
 constexpr std::array<const char*, 3> kChannels = {CHAT_CHANNEL::WORLD, CHAT_CHANNEL::LEGION, CHAT_CHANNEL::SPEAK};
 // Sends share one key: one message at a time, whatever the channel.
-constexpr const char* kSendKey = "chat-send";
 
 struct EventButton {
     const char* kind;
@@ -276,24 +276,16 @@ private:
 
     // ---- guild events ----
     void openRedBag(host::ui::Button button, std::int64_t id, const std::string& channel) {
-        request(ScreenRequest{
-            "open_chat_bag", "redbag", Json{{"id", id}}, "chat-red-bag",
-            [id, channel](const Json& data) { RedBagOpen(id, channel).settle(Reply::accepted(data)); },
-            [this, button](const Json& data) mutable {
-                button.setVisible(false);
-                if (data.contains("awards")) showAwards(data["awards"]);
-                updateMaterialInfo();
-            },
-            {}});
+        request(RedBagOpen(id, channel), {.redraw = [this, button](const AwardList& awards) mutable {
+                                              button.setVisible(false);
+                                              showAwards(awards);
+                                              updateMaterialInfo();
+                                          }});
     }
 
-    static void showAwards(const Json& awards) {
+    static void showAwards(const AwardList& awards) {
         GameController::showAwardsFlowText(awards, COLOR_TYPE::GREEN);
-        if (!awards.is_array() || awards.empty()) return;
-        const Json& first = awards[0];
-        if (!first.is_array() || first.size() < 3) return;
-        const auto part = [](const Json& v) { return v.is_string() ? v.get<std::string>() : numberText(v.is_number() ? v.get<double>() : 0); };
-        genOneAwardPanel(UserData::getAward(part(first[0]) + "." + part(first[1]) + ":" + part(first[2])));
+        if (!awards.empty()) genOneAwardPanel(UserData::getAward(awards.front()));
     }
 
     static void visitRoom(std::int64_t uid) {
@@ -310,60 +302,39 @@ private:
 
     // ---- sending ----
     void onClickSend() {
-        // The filter runs again here: the edit box's end-of-editing pass is not the last word
-        // (a text can reach the box without that event).
-        const std::string text = _getFilteredName(editBox_.getText());
-        const int limit = ModuleState<ChatMainPanel>::instance().dialogLimit;
-        if (text.empty()) return GameController::showPrompts(getLocalString("E_STR_CHATINPUTISEMPTY"), COLOR_TYPE::RED);
-        if (host::texts().getNameLen(text) > limit)
-            return GameController::showPrompts(
-                formatText(getLocalString("E_STR_CHAT_LEGION_CHAT_NOT_30_WORD"), {FormatArg(limit)}), COLOR_TYPE::RED);
-        if (curChannel_ == CHAT_CHANNEL::WORLD) {
-            if (materialCount(ChatMainPanel::sLaBaId) < 1) return offerPurchase("E_STR_CHAT_NOT_ENOUGH_XIAO", ChatMainPanel::sLaBaId);
-            return post("im", "ims", text, ChatMainPanel::sLaBaId);
-        }
-        if (curChannel_ == CHAT_CHANNEL::LEGION) return post("legiontalk", "legiontalks", text, 0);
-        if (curChannel_ == CHAT_CHANNEL::SPEAK) {
-            if (materialCount(ChatMainPanel::bLaBaId) < 1) return offerPurchase("E_STR_CHAT_NOT_ENOUGH_DA", ChatMainPanel::bLaBaId);
-            return post("headline", "headlines", text, ChatMainPanel::bLaBaId);
-        }
+        // The filter runs again in the command: the edit box's end-of-editing pass is not the
+        // last word (a text can reach the box without that event).
+        const std::string text = editBox_.getText();
+        if (curChannel_ == CHAT_CHANNEL::WORLD) return send(WorldChat(text), ChatMainPanel::sLaBaId);
+        if (curChannel_ == CHAT_CHANNEL::LEGION) return send(GuildChat(text), 0);
+        if (curChannel_ == CHAT_CHANNEL::SPEAK) return send(LoudspeakerChat(text), ChatMainPanel::bLaBaId);
         cclog("=== Invalid chat channel ===");
     }
 
-    void offerPurchase(const char* textKey, std::int64_t materialId) {
-        GameController::showMessageBox(getLocalString(textKey), MESSAGE_BOX_TYPE::OK_CANCEL,
+    void offerPurchase(const std::string& text, std::int64_t materialId) {
+        GameController::showMessageBox(text, MESSAGE_BOX_TYPE::OK_CANCEL,
                                        guard([this, materialId] { doBuyLaBa(materialId); }));
     }
 
-    // One send: `act` of module message; on success the loudspeaker paid with (0: none) is
-    // taken and the player's own record goes to the store under `listKey`.
-    void post(const char* act, const char* listKey, const std::string& text, std::int64_t paidWith) {
-        Json args{{"name", PlayerCoreData::getPlayerName()}, {"content", text}};
-        if (paidWith == ChatMainPanel::sLaBaId) args["key"] = PlayerCoreData::getAuthKey();  // masked by the host in every dump
-        Json own{{"uid", PlayerCoreData::getUID()},
-                 {"name", PlayerCoreData::getPlayerName()},
-                 {"content", text},
-                 {"level", PlayerCoreData::getPlayerLevel()},
-                 {"vip", PlayerCoreData::getPlayerVIP()},
-                 {"headpic", PlayerCoreData::getPlayerHeadPic().id}};
-        if (std::string(listKey) == "legiontalks") own["type"] = "talk";
+    // One send, whichever the channel; the command takes the loudspeaker it is paid with
+    // (`paidWith`, 0: none) and puts the player's own record in the store. Without a
+    // loudspeaker the player is offered one.
+    template <class Send>
+    void send(Send message, std::int64_t paidWith) {
         const bool speak = paidWith == ChatMainPanel::bLaBaId;
-        request(ScreenRequest{
-            act, "message", std::move(args), kSendKey,
-            [paidWith, listKey = std::string(listKey), own, speak](const Json&) mutable {
-                if (paidWith != 0)
-                    if (auto m = Material::findById(paidWith)) m->dec(1);
-                own["time"] = UserData::getServerTime();
-                ChatController::addNewMsg(Json{{listKey, Json::array({own})}});
-                // The player's own loudspeaker message starts the marquee at once.
-                if (speak) loudSpeakPanel_checkNewMsg();
-            },
-            [this, speak](const Json&) {
-                if (!speak) updateChatSv();
-                updateMaterialInfo();
-                editBox_.setText("");
-            },
-            {}});
+        request(std::move(message),
+                {.redraw =
+                     [this, speak](const NoResult&) {
+                         if (!speak) updateChatSv();
+                         updateMaterialInfo();
+                         editBox_.setText("");
+                     },
+                 .refused =
+                     [this, paidWith](const Refusal& no) {
+                         if (no.textKey == "E_STR_CHAT_NOT_ENOUGH_XIAO" || no.textKey == "E_STR_CHAT_NOT_ENOUGH_DA")
+                             return offerPurchase(no.text, paidWith);
+                         GameController::showPrompts(no.text, COLOR_TYPE::RED);
+                     }});
     }
 
     // ---- buying loudspeakers ----
@@ -373,7 +344,7 @@ private:
             cclog("chat: no shop row for material " + std::to_string(materialId));
             return;
         }
-        seams::openShopBuyPanel(purchaseParams(materialId, shop), guard<std::int64_t, std::int64_t>(
+        openShopBuyPanel(purchaseParams(materialId, shop), guard<std::int64_t, std::int64_t>(
                                     [this](std::int64_t shopId, std::int64_t count) { buy(shopId, count); }));
     }
 
@@ -398,14 +369,11 @@ private:
     }
 
     void buy(std::int64_t shopId, std::int64_t count) {
-        request(ScreenRequest{
-            "buy", "inventory", Json{{"id", shopId}, {"num", count}}, "chat-buy",
-            [shopId, count](const Json& data) { BuyItem(shopId, count).settle(Reply::accepted(data)); },
-            [this](const Json&) {
-                GameController::showPrompts(getLocalString("E_STR_BUY_SUCCEED"), COLOR_TYPE::GREEN);
-                updateMaterialInfo();
-            },
-            {}});
+        request(BuyItem(shopId, count), {.redraw = [this](const Purchase&) {
+                                             GameController::showPrompts(getLocalString("E_STR_BUY_SUCCEED"),
+                                                                         COLOR_TYPE::GREEN);
+                                             updateMaterialInfo();
+                                         }});
     }
 
     // ---- the drawer ----

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "host/host.h"
-#include "host/texts.h"
 #include "host/device.h"
 #include "host/ui_services.h"
 #include "vestrano/data/player_core_data.h"
+#include "vestrano/data/player_core_data_commands.h"
 #include "vestrano/helper/basic.h"
 #include "vestrano/helper/game_controller.h"
 #include "vestrano/module.h"
@@ -86,18 +86,8 @@ private:
 
     void confirm() {
         const std::string name = state().pendingName;
-        if (name.empty()) return refuse("E_STR_NAME_EMPTY");
-        if (host::texts().getNameLen(name) > InputPlayerNamePanel::kMaxNameLen) return refuse("E_STR_NAME_TOO_LENG");
-        if (name.find('*') != std::string::npos) return refuse("E_STR_SET_NAME_INVALID_TYPE");
-        request(ScreenRequest{
-            "set_name", "user", Json{{"name", name}}, "set-name",
-            [name](const Json& data) {
-                if (intField(data, "succ", -9) != 0) return;
-                if (data.contains("cash")) PlayerCoreData::addCashDelta(intField(data, "cash", 0));
-                PlayerCoreData::setPlayerName(name);
-            },
-            [this](const Json& data) { answer(intField(data, "succ", -9)); },
-            [](const Reply&) { refuse("E_STR_SET_NAME_INVALID_TYPE"); }});
+        request(SetPlayerName(name), {.redraw = [this](const NameAnswer& a) { answer(a.succ); },
+                                      .failed = [](const Reply&) { refuse("E_STR_SET_NAME_INVALID_TYPE"); }});
     }
 
     void answer(std::int64_t succ) {

@@ -18,8 +18,6 @@ public:
     static constexpr const char* kModulePath = "vestrano/panel/input_player_name_panel";
     static constexpr const char* kScreenName = "inpue-player-name-vst";
     static constexpr const char* kTable = "name.dat";
-    // The longest name, by the host's measure of a name's length.
-    static constexpr int kMaxNameLen = 7;
     // The dice draw rows from 1 to this many, fewer when name.dat is shorter.
     static constexpr std::size_t kMaxNameRows = 611;
 

@@ -10,6 +10,8 @@
 #include "host/player.h"
 #include "vestrano/data/game_data.h"
 #include "vestrano/data/player_core_data.h"
+#include "vestrano/data/player_core_data_commands.h"
+#include "vestrano/data/player_guide_data.h"
 #include "vestrano/data/user_data.h"
 #include "vestrano/helper/basic.h"
 #include "vestrano/helper/game_controller.h"
@@ -27,9 +29,6 @@ namespace {
 
 using FROM_TYPE = PublicGainRolePanel::FROM_TYPE;
 
-constexpr int kGuideUiGetRole = 6;
-constexpr int kGuideWidgetGainRoleClose = 18;
-constexpr const char* kRecruitKey = "tavern.temple";
 constexpr double kGrow = 0.2;        // the pictures' growth, seconds
 constexpr double kShakeStep = 0.015;  // one of the eight shake moves, seconds
 constexpr double kTurnSeconds = 700.0 / 60.0;  // one full turn of a light
@@ -37,13 +36,6 @@ constexpr double kTurnSeconds = 700.0 / 60.0;  // one full turn of a light
 // The hero's role.dat row. A card's data is that same row, so the hero is read straight from the
 // table: the reveal must not depend on the card having arrived first.
 RowPtr heroRow(std::int64_t rid) { return Role::getDataById(static_cast<double>(rid)); }
-
-// The player object holding the tavern counters; none before the login (logged).
-host::SelfObject* tavernCounters() {
-    host::SelfObject* self = host::player().getSelfObject();
-    if (self == nullptr) cclog("gain role panel: no player object for the tavern counters");
-    return self;
-}
 
 const char* qualityWord(const std::string& word) {
     for (const char* w : {"green", "blue", "purple", "orange", "red"})
@@ -87,19 +79,8 @@ private:
             seams::PlayerGuidePanel_open(back_.getName(), param);
         });
         subscribe(UiMan::MSG::PLAYERGUIDE_GAINROLE_CLOSE, [](const Json&) {});
+        guided(GuideUI::GETROLE, {GuideWidget::GAIN_ROLE_CLOSE});
         update();
-    }
-
-    void onShow() override {
-        seams::PlayerGuideData_updateGoal("OpenInterface", kGuideUiGetRole);
-        if (!seams::PlayerGuideData_checkCondition()) return;
-        seams::PlayerGuideData_doActions();
-        if (seams::PlayerGuideData_checkActions()) seams::PlayerGuideData_showPanel(kGuideWidgetGainRoleClose);
-    }
-
-    void onHide() override {
-        UiMan::sendMessage(UiMan::MSG::PLAYERGUIDE_CLOSE_PANEL);
-        seams::PlayerGuideData_updateGoal("CloseInterface", kGuideUiGetRole);
     }
 
     void update() {
@@ -219,70 +200,21 @@ private:
         else if (from == FROM_TYPE::CASH_SOLICIT) doCashSolicit();
     }
 
-    void doGoldSolicit() {
-        host::SelfObject* self = tavernCounters();
-        if (self == nullptr) return;
-        const bool free = self->GetTavernCommonCount() < PublicGainRolePanel::kFreeGoldRecruits &&
-                          subSaturated(self->GetTavernCommonFree(), UserData::getServerTime()) <= 0;
-        if (!free) {
-            const auto token = Material::findById(PublicGainRolePanel::kTavernToken);
-            if (!token || token->getCount() <= 0) {
-                GameController::showPrompts(getLocalString("E_STR_SOLICIT_NOT_ENOUGH"), COLOR_TYPE::RED);
-                return;
-            }
-        }
-        sendRecruit("common", [](const Json& tavern) {
-            seams::tavernDoGoldSolicit(1);
-            host::SelfObject* p = tavernCounters();
-            if (p == nullptr) return;
-            if (tavern.contains("comm_count")) p->SetTavernCommonCount(intField(tavern, "comm_count", 0));
-            if (tavern.contains("comm_free")) p->SetTavernCommonFree(intField(tavern, "comm_free", 0));
-        }, {"updateResPanel", "updateLeftItem"});
-    }
+    void doGoldSolicit() { sendRecruit(RecruitKind::Common); }
+    void doCashSolicit() { sendRecruit(RecruitKind::Cash); }
 
-    void doCashSolicit() {
-        host::SelfObject* self = tavernCounters();
-        if (self == nullptr) return;
-        const bool free = subSaturated(self->GetTavernCashFree(), UserData::getServerTime()) <= 0;
-        if (!free && static_cast<double>(PlayerCoreData::getCashValue()) < getGlobalIntegerValue("TempleCashBuyRoleOnce")) {
-            GameController::showPrompts(getLocalString("E_STR_CASH_NOT_ENOUGH"), COLOR_TYPE::RED);
-            return;
-        }
-        sendRecruit("cash", [](const Json& tavern) {
-            seams::tavernDoCashSolicit(1);
-            host::SelfObject* p = tavernCounters();
-            if (p == nullptr) return;
-            if (tavern.contains("cash_count")) p->SetTavernCashCount(intField(tavern, "cash_count", 0));
-            if (tavern.contains("cash_free")) p->SetTavernCashFree(intField(tavern, "cash_free", 0));
-            if (tavern.contains("cash_round")) p->SetTavernCashRound(intField(tavern, "cash_round", 0));
-        }, {"updateResPanel", "updateCenterItem", "updateRightItem"});
-    }
-
-    // The draw is charged by the server: its state goes in even when the panel has closed
+    // The draw is charged by the server: the command applies it even when the panel has closed
     // meanwhile; the buttons stay locked from the request until its reply.
-    void sendRecruit(const char* type, std::function<void(const Json& tavern)> counters,
-                     std::vector<std::string> tavernParts) {
-        ScreenRequest r;
-        r.act = "temple";
-        r.mod = "tavern";
-        r.args = Json{{"type", type}, {"ten", 0}};
-        r.inFlightKey = kRecruitKey;
-        r.apply = [counters = std::move(counters), tavernParts = std::move(tavernParts)](const Json& data) {
-            const Json none = Json::object();
-            counters(data.contains("tavern") && data["tavern"].is_object() ? data["tavern"] : none);
-            if (data.contains("awards")) UserData::applyAwards(UserData::readAwards(data["awards"]).value_or(AwardList{}));
-            const std::int64_t rid = intField(data, "rid", 0);
-            if (auto card = RoleCard::findById(rid)) card->add(1);
-            for (const std::string& part : tavernParts) seams::TavernMainPanel_update(part);
-        };
-        r.redraw = [this](const Json& data) {
-            host::sound().PlayGameSound(host::GameSound::E_TAKE_ONE_CARD_EFFECT);
-            const std::int64_t rid = intField(data, "rid", 0);
-            if (rid > 0) rid_ = rid;
-            update();
-        };
-        r.failed = [this](const Reply&) { lockPanel(false); };
-        if (request(std::move(r))) lockPanel(true);
+    void sendRecruit(RecruitKind kind) {
+        const bool sent = request(TavernRecruit(kind), {.redraw =
+                                                            [this](const Recruit& recruit) {
+                                                                host::sound().PlayGameSound(
+                                                                    host::GameSound::E_TAKE_ONE_CARD_EFFECT);
+                                                                if (recruit.rid > 0) rid_ = recruit.rid;
+                                                                update();
+                                                            },
+                                                        .failed = [this](const Reply&) { lockPanel(false); }});
+        if (sent) lockPanel(true);
     }
 
     std::int64_t rid_;

@@ -16,8 +16,6 @@ class PublicGainRolePanel {
 public:
     static constexpr const char* kModulePath = "vestrano/panel/public_gain_role_panel";
     static constexpr const char* kScreenName = "public-gain-role-panel";
-    static constexpr std::int64_t kTavernToken = 43;  // the material a paid gold recruit costs
-    static constexpr int kFreeGoldRecruits = 3;
 
     // Where the hero came from.
     enum class FROM_TYPE : int { PIECE_COMBINE = 1, GOLD_SOLICIT = 2, CASH_SOLICIT = 3 };

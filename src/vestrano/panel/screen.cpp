@@ -133,30 +133,31 @@ void ScreenBase::stopTimer(host::TimerId id) {
 
 bool ScreenBase::inFlight(const std::string& key) const { return UiMan::inFlight(module_, key); }
 
-bool ScreenBase::request(ScreenRequest r) {
-    if (!r.inFlightKey.empty() && !UiMan::markInFlight(module_, r.inFlightKey)) return false;
+void ScreenBase::showRefusal(const Refusal& no, const std::function<void(const Refusal&)>& refused) {
+    if (refused) return refused(no);
+    if (!no.text.empty()) GameController::showPrompts(no.text, COLOR_TYPE::RED);
+}
+
+bool ScreenBase::post(const CommandInfo& info, const std::string& args,
+                      std::function<void(std::string_view text, bool alive)> settle) {
+    const std::string key = info.inFlightKey;
+    if (!key.empty() && !UiMan::markInFlight(module_, key)) return false;
     // The reply may come after the screen is gone, or after its module was loaded again: it
     // holds only what outlives the screen (the system's life, the key) and asks the screen's
     // before a redraw.
-    auto reply = [gate = gate(), system = system_, module = std::string(module_), key = r.inFlightKey,
-                  apply = std::move(r.apply), redraw = std::move(r.redraw),
-                  failed = std::move(r.failed)](const std::string& text) {
+    auto reply = [gate = gate(), system = system_, module = std::string(module_), key,
+                  settle = std::move(settle)](const std::string& text) {
         if (!system.alive()) return;  // the system was torn down: no state to apply to
         if (!key.empty()) UiMan::clearInFlight(module, key);
-        const Reply got = Message::readReply(text);
         const auto screen = gate.enter();
-        if (!got.ok) {
-            if (screen && failed) failed(got);
-            return;
-        }
-        if (apply) apply(got.data);
-        if (screen && redraw) redraw(got.data);
+        settle(text, screen != nullptr);
     };
-    const std::string args = json::encode(r.args);
-    if (r.background) Message::sendBackGroundPost(r.act, r.mod, args, std::move(reply));
-    else Message::sendPost(r.act, r.mod, args, std::move(reply));
+    if (info.background) Message::sendBackGroundPost(info.act, info.mod, args, std::move(reply));
+    else Message::sendPost(info.act, info.mod, args, std::move(reply));
     return true;
 }
+
+void ScreenBase::guided(GuideUI ui, std::vector<GuideWidget> targets) { guide_ = Guide{ui, std::move(targets)}; }
 
 std::vector<std::shared_ptr<ScreenBase>> ScreenBase::openOf(const ScreenDecl& decl) {
     std::vector<std::shared_ptr<ScreenBase>> out;
@@ -175,14 +176,20 @@ void ScreenBase::attach(const std::shared_ptr<ScreenBase>& self, host::SceneObje
     panel.registerInitHandler([self] {
         if (self->alive()) self->runInit();
     });
-    panel.registerOnShowHandler(self->guard([s = self.get()] { s->onShow(); }));
+    panel.registerOnShowHandler(self->guard([s = self.get()] {
+        s->onShow();
+        if (s->guide_) PlayerGuideData::reportShow(s->guide_->ui, s->guide_->targets);
+    }));
     // The hide handler runs when the screen is covered and when it is hidden (it is then off
     // the stack already, so not alive): it asks only that the screen and its module's load
     // are still the ones it was made for.
     panel.registerOnHideHandler([weak = std::weak_ptr<ScreenBase>(self), life = self->life_.ref()] {
         if (!life.alive()) return;
         const auto s = weak.lock();
-        if (s && !s->stale() && s->system_.alive()) s->onHide();
+        if (s && !s->stale() && s->system_.alive()) {
+            s->onHide();
+            if (s->guide_) PlayerGuideData::reportHide(s->guide_->ui);
+        }
     });
     panel.registerOnDestroyHandler([self] {
         if (!self->stale() && self->system_.alive()) {
@@ -208,9 +215,24 @@ void ScreenBase::runInit() {
     }
 }
 
+void PanelTies::end() {
+    life.end();
+    for (const host::TimerId id : timers)
+        if (host::installed()) host::scheduler().unschedule(id);
+    timers.clear();
+}
+
+void ScreenBase::adopt(const std::shared_ptr<PanelTies>& ties) {
+    std::erase_if(panels_, [](const std::weak_ptr<PanelTies>& p) { return p.expired(); });
+    panels_.push_back(ties);
+}
+
 void ScreenBase::finish() {
     destroyed_ = true;
     life_.end();
+    for (const auto& weak : panels_)
+        if (const auto ties = weak.lock()) ties->end();
+    panels_.clear();
     views_.clear();
     for (const host::TimerId id : timers_)
         if (host::installed()) host::scheduler().unschedule(id);

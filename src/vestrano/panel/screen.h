@@ -34,6 +34,8 @@
 #include "host/scheduler.h"
 #include "host/typed_widget.h"
 #include "host/window_manager.h"
+#include "vestrano/data/player_guide_data.h"
+#include "vestrano/command.h"
 #include "vestrano/helper/message.h"
 #include "vestrano/helper/uiman.h"
 #include "vestrano/lifetime.h"
@@ -59,30 +61,27 @@ struct ScreenDecl {
     bool overlay = false;
 };
 
-// A request a screen sends (`ScreenBase::request`).
-struct ScreenRequest {
-    std::string act;
-    std::string mod;
-    Json args = Json::object();
-    // Not empty: while a request of this key is in flight from any screen of the same module,
-    // a second one is refused, so a second tap, or the same screen closed and opened again,
-    // cannot pay or claim twice. The key is free again when the reply arrives, whatever it says.
-    std::string inFlightKey;
-    // The server's changes to the player's state: run on success whenever the system is up,
-    // even when the screen has closed or its module was loaded again meanwhile (the server has
-    // already charged). It reads and writes the state through the stores as they are then,
-    // and must not touch the screen.
-    std::function<void(const Json& data)> apply;
-    // The screen's redraw: run on success only while the screen is alive.
-    std::function<void(const Json& data)> redraw;
-    // A failed reply (malformed or a non-zero code), only while the screen is alive.
-    std::function<void(const Reply& reply)> failed;
-    // A request the player did not start (no waiting screen).
-    bool background = false;
+// What a screen does with the reply of a command it sent (`ScreenBase::request`). The command's
+// own apply changes the player's state; these only redraw, and run only while the screen is alive.
+template <class Result>
+struct OnReply {
+    // The command applied the reply.
+    std::function<void(const Result&)> redraw = {};
+    // Nothing was applied: the reply was malformed, refused (a non-zero code) or unreadable.
+    std::function<void(const Reply&)> failed = {};
+    // The command's check refused to send it; unset, its text (if any) is shown as a red prompt.
+    std::function<void(const Refusal&)> refused = {};
 };
 
-class CellCore;
-class Cell;
+class EmbeddedPanel;
+
+// What an embedded panel's registrations hang on (screen_embedded.h): its owning screen ends
+// it when the screen is destroyed, the panel when it is released.
+struct PanelTies {
+    Lifetime life;
+    std::vector<host::TimerId> timers;
+    void end();
+};
 
 class ScreenBase : public std::enable_shared_from_this<ScreenBase> {
 public:
@@ -150,18 +149,47 @@ protected:
     host::TimerId after(double seconds, std::function<void()> fn, const std::string& label);
     void nextFrame(std::function<void()> fn, const std::string& label);
     void stopTimer(host::TimerId id);
-    // Sends through `Message`; false (nothing sent) while a request of its key is in flight.
-    bool request(ScreenRequest r);
+    // Sends `cmd` (vestrano/command.h) through `Message`. False, and nothing sent, when its check
+    // refuses (see `OnReply::refused`) or while a request of its in-flight key is out from any
+    // screen of the same module: a second tap, or the screen closed and opened again, cannot pay
+    // or claim twice. The key is free again when the reply arrives, whatever it says. The
+    // command settles the reply whenever the system is up, even after the screen closed or its
+    // module was loaded again (the server has already charged); `on`'s redraw and failed run
+    // only while the screen is alive.
+    template <class Cmd>
+    bool request(Cmd cmd, OnReply<typename Cmd::ResultType> on = {}) {
+        if (std::optional<Refusal> no = cmd.check()) {
+            showRefusal(*no, on.refused);
+            return false;
+        }
+        const std::string args = cmd.argsText();
+        return post(Cmd::info(), args, [cmd = std::move(cmd), on = std::move(on)](std::string_view text, bool alive) {
+            const SettledOf<Cmd> settled = cmd.settle(text);
+            if (!alive) return;
+            if (settled.applied()) {
+                if (on.redraw) on.redraw(*settled.result);
+            } else if (on.failed) {
+                on.failed(settled.reply);
+            }
+        });
+    }
     [[nodiscard]] bool inFlight(const std::string& key) const;
 
     // A later registration for an event of the same view comes after the earlier ones.
     void onViewEvent(const host::ui::ScrollView& view, host::WidgetEvent event, std::function<void()> fn);
+
+    // ---- the tutorial ----
+    // Makes this a guided screen (docs/tutorial.md): after each show handler it reports its
+    // opening and runs the tutorial's check sequence over its targets in their order; after
+    // each hide handler it closes the pointer and reports its closing. Call it in onInit.
+    void guided(GuideUI ui, std::vector<GuideWidget> targets);
 
 private:
     template <class, class>
     friend class Screen;
     friend class CellCore;
     friend class Cell;
+    friend class EmbeddedPanel;
 
     // What a callback holds of its screen: enough to tell whether it may run, without
     // keeping the screen.
@@ -190,10 +218,18 @@ private:
     }
     [[nodiscard]] host::Widget find(const host::Widget& from, std::string_view path, host::WidgetKind kind,
                                     bool required) const;
+    // A refused command: `refused`, or its text as a red prompt.
+    static void showRefusal(const Refusal& no, const std::function<void(const Refusal&)>& refused);
+    // Marks the key and posts; `settle` gets the reply text and whether the screen is alive
+    // (kept for the call), and runs only while the system is up.
+    bool post(const CommandInfo& info, const std::string& args,
+              std::function<void(std::string_view text, bool alive)> settle);
     // Registers the host's handlers; the scene's handlers own `self`.
     static void attach(const std::shared_ptr<ScreenBase>& self, host::SceneObject obj);
     void runInit();
     void finish();
+    // Keeps an embedded panel's ties, to end them with the screen.
+    void adopt(const std::shared_ptr<PanelTies>& ties);
     // The alive screens of that declaration, oldest first.
     static std::vector<std::shared_ptr<ScreenBase>> openOf(const ScreenDecl& decl);
 
@@ -208,6 +244,12 @@ private:
     bool destroyed_ = false;
     std::vector<host::TimerId> timers_;
     std::vector<std::shared_ptr<ViewEvents>> views_;
+    struct Guide {
+        GuideUI ui;
+        std::vector<GuideWidget> targets;
+    };
+    std::optional<Guide> guide_;
+    std::vector<std::weak_ptr<PanelTies>> panels_;
 };
 
 // `Derived` is the screen, `Module` the state class of the module that opens it (its

@@ -7,6 +7,9 @@
 #include "vestrano/mcplugin/select_head.h"
 #include "vestrano/panel/award_panel.h"
 #include "vestrano/panel/bulletin_board.h"
+#include "vestrano/panel/buy_panel.h"
+#include "vestrano/panel/buyfood_panel.h"
+#include "vestrano/panel/buygold_panel.h"
 #include "vestrano/panel/chat_main_panel.h"
 #include "vestrano/panel/input_player_name_panel.h"
 #include "vestrano/panel/mainscene/city_panel.h"
@@ -22,10 +25,14 @@
 #include "vestrano/panel/prompt/textprompt.h"
 #include "vestrano/panel/prompt/vip_prompt_panel.h"
 #include "vestrano/panel/public_gain_role_panel.h"
+#include "vestrano/panel/recharge_panel.h"
+#include "vestrano/panel/role/role_main_panel.h"
 #include "vestrano/panel/tips/item_tips.h"
 #include "vestrano/panel/tips/piece_road_tips.h"
 #include "vestrano/panel/setting.h"
 #include "vestrano/panel/update_notice_panel.h"
+#include "vestrano/panel/vipboard.h"
+#include "vestrano/panel/viptips.h"
 #include "vestrano/requiring.h"
 
 namespace vestrano {
@@ -55,6 +62,14 @@ std::vector<ScreenEntry> build() {
         {"text-prompt", TextPrompt::kModulePath,
          [](const Json& args) { OpenTextPromptPanel(textList(args)); },
          Json::array({"first line", "second line"}), "TextPromptPanelScreen", "", true},
+        {RoleBuilding::kScreenName, RoleBuilding::kModulePath,
+         [](const Json& args) {
+             requireModule(RoleBuilding::kModulePath);
+             const Json& tab = field(args, "tab");
+             RoleBuilding::show(wholeNumber(field(args, "rid")).value_or(0),
+                                tab.is_string() ? tab.get<std::string>() : std::string(ROLE_SUB_FUNC_NAME::MOREATTR));
+         },
+         Json{{"rid", 1}}, "RoleBuildingPanelScreen"},
         {"level-up-panel", LevelUpPanel::kModulePath,
          [](const Json&) {
              requireModule(LevelUpPanel::kModulePath);
@@ -161,6 +176,27 @@ std::vector<ScreenEntry> build() {
              genUpdateNoticePanel(args.is_string() ? args.get<std::string>() : "The servers update at noon.");
          },
          "The servers update at noon.", "UpdateNoticePanelScreen"},
+        // ---- purchases ----
+        {BuyFoodPanel::kScreenName, BuyFoodPanel::kModulePath, [](const Json&) { BuyFoodPanel::create(); }, nullptr,
+         "BuyFoodPanelScreen"},
+        {BuyGoldPanel::kSingleScreen, BuyGoldPanel::kModulePath, [](const Json&) { BuyGoldPanel::create(); }, nullptr,
+         "BuyGoldPanelScreen"},
+        {BuyGoldPanel::kBulkScreen, BuyGoldPanel::kModulePath, [](const Json&) { BuyMoreGoldPanel::open(); }, nullptr,
+         "BuyGoldPanelScreen"},
+        {BuyPanel::kScreenName, BuyPanel::kModulePath,
+         [](const Json& args) { openShopBuyPanel(args, [](std::int64_t, std::int64_t) {}); },
+         Json{{"id", 7}, {"name", "Loudspeaker"}, {"color", Json::array({255, 255, 255})}, {"count", 3},
+              {"icon", "uires/ui_3rd/icon/material/38.png"}, {"price", 20}},
+         "BuyPanelScreen"},
+        {RechargePanel::kScreenName, RechargePanel::kModulePath, [](const Json&) { RechargePanel::show(); }, nullptr,
+         "RechargePanelScreen"},
+        {VipBoard::kScreenName, VipBoard::kModulePath, [](const Json&) { genVipboard(); }, nullptr, "VipBoardScreen"},
+        {VipTips::kScreenName, VipTips::kModulePath,
+         [](const Json& args) {
+             requireModule(VipTips::kModulePath);
+             genTouchMatTips(UserData::getAward(textArg(args, "user.gold:50000")), 1, 1)();
+         },
+         "user.gold:50000", "VipBoardScreen"},
     };
 }
 

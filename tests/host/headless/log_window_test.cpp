@@ -32,7 +32,7 @@ TEST(LogWindow, ConsoleAndStandInNotesStayBoundedOverALongSession) {
     const std::size_t many = 3 * host::kLogWindow + 5;
     for (std::size_t i = 0; i < many; ++i) {
         h.console().print("line " + std::to_string(i));
-        vestrano::seams::mainsceneOnShowAPI();
+        vestrano::seams::FarmPanel_open();
     }
     EXPECT_LT(h.console().lines().size(), 2 * host::kLogWindow);
     EXPECT_GE(h.console().lines().size(), host::kLogWindow);
@@ -52,6 +52,7 @@ TEST(LogWindow, ConsoleAndStandInNotesStayBoundedOverALongSession) {
 TEST(LogWindow, HostRecordsKeepTheirNewestAndCountWhatTheyDrop) {
     HeadlessHost h;
     const std::size_t many = 2 * host::kLogWindow + 5;
+    h.purchases().setLatency(0);
     for (std::size_t i = 0; i < many; ++i) {
         const std::string n = std::to_string(i);
         h.sound().playButtonSound(static_cast<int>(i));
@@ -60,6 +61,7 @@ TEST(LogWindow, HostRecordsKeepTheirNewestAndCountWhatTheyDrop) {
         h.trap().guard("frame", [&] { throw std::runtime_error("error " + n); });
         h.battle().updateAwardView(n);
         h.purchases().exchangeCash(1, 0.5, n);
+        h.loop().tick();  // one payment at a time: the last one is through before the next
         h.loading().Start(false);
         h.loading().Halt();
     }

@@ -150,6 +150,8 @@ TEST(Purchases, OutcomeOnALaterTickUpdatesCashAndRedraws) {
     h.purchases().setForceUpdateHook([&] { ++redraws; });
     h.purchases().scriptOutcome({.ok = false, .cash = {}});
     host::purchases().exchangeCash(60, 6.0, "pack60");  // fails
+    h.advance(1);
+    EXPECT_EQ(redraws, 0);
     host::purchases().exchangeCash(300, 30.0, "pack300");
     EXPECT_EQ(host::player().getCashValue(), 0);
     h.advance(1);
@@ -157,6 +159,43 @@ TEST(Purchases, OutcomeOnALaterTickUpdatesCashAndRedraws) {
     EXPECT_EQ(host::player().getCashAccumulated(), 300);
     EXPECT_EQ(redraws, 1);
     EXPECT_EQ(h.purchases().calls().size(), 2u);
+}
+
+// A second payment while the first is pending is refused: one tap, one payment.
+TEST(Purchases, ASecondPaymentWhileOneIsPendingIsRefused) {
+    HeadlessHost h;
+    host::purchases().exchangeCash(300, 30.0, "pack300");
+    EXPECT_TRUE(h.purchases().pending());
+    host::purchases().exchangeCash(300, 30.0, "pack300");
+    h.advance(1);
+    EXPECT_FALSE(h.purchases().pending());
+    EXPECT_EQ(host::player().getCashValue(), 300);
+    EXPECT_EQ(h.purchases().calls().size(), 1u);
+    host::purchases().exchangeCash(60, 6.0, "pack60");  // free again once the first is through
+    h.advance(1);
+    EXPECT_EQ(host::player().getCashValue(), 360);
+}
+
+// With the store's catalogue a success credits the pack's count, the month card and the VIP
+// level the accumulated cash reaches; a product the store does not know adds the cash alone.
+TEST(Purchases, TheCatalogueCreditsThePackTheMonthCardAndTheVipLevel) {
+    HeadlessHost h;
+    h.purchases().setCatalogue(host::Json::parse(R"({"products": [{"cash": 300, "price": 30, "pack": 2},
+        {"cash": 300, "price": 25, "month_card_days": 30}, {"price": 1}], "vip_cash": [0, 60, 300, 800]})"));
+    host::purchases().exchangeCash(300, 30.0, "300 cash");
+    h.advance(1);
+    EXPECT_EQ(host::player().getPayTimesForID(2), 1);
+    EXPECT_EQ(host::player().getPlayerVIP(), 2);
+    host::purchases().exchangeCash(300, 25.0, "Month card");
+    h.advance(1);
+    EXPECT_EQ(host::player().getActiveMonthPlayerLeftDays(), 30);
+    EXPECT_FALSE(host::player().isActiveMonthPlayerDayAwardClaimed());
+    EXPECT_EQ(host::player().getPlayerVIP(), 2) << "600 reaches no further level";
+    host::player().setPlayerVIP(3);
+    host::purchases().exchangeCash(5, 0.5, "unknown");
+    h.advance(1);
+    EXPECT_EQ(host::player().getCashValue(), 605);
+    EXPECT_EQ(host::player().getPlayerVIP(), 3) << "a purchase never lowers the level";
 }
 
 TEST(Notifications, KeptAsGivenOnePerIdAndOddTimesFlagged) {

@@ -63,11 +63,9 @@ TEST_F(DuplicateDataTest, ProgressGivesThePointStatesTheNextBattleAndItsChapter)
     EXPECT_EQ(D::getCurHookBattleId(), 9);
 }
 
-TEST_F(DuplicateDataTest, TheLoginKeyReportsTheTutorialGoalAndABrokenOneIsNotKept) {
+TEST_F(DuplicateDataTest, ABrokenLoginKeyIsNotKept) {
     D::setDuplicateData(R"({"process": "7", "counts": 2})");
     D::setDuplicateData(R"({"counts": 1})");
-    EXPECT_EQ(seams::calls(), (std::vector<std::string>{"PlayerGuideData.updateGoal BattleEnd 7",
-                                                        "PlayerGuideData.updateGoal BattleEnd null"}));
     EXPECT_EQ(D::getProgress(), 0);
     EXPECT_EQ(D::getBossUseTimes(), 1);
     EXPECT_THROW(D::setDuplicateData("{broken"), Error);

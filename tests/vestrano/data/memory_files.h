@@ -19,6 +19,7 @@ public:
         put("global.dat", "globals\nId\tKey\tValue\n");
         put("rolestory.dat", "story chapters\nId\tName\n");
         put("rolestorybattles.dat", "story battles\nId\tBattle\n");
+        put("guide.dat", "tutorial\nId\tCondition\tActions\tShowPlace\tGoal\tNext\tGoal2\tNext2\tIfFixed\n");
         return *this;
     }
 

@@ -161,34 +161,51 @@ TEST_F(PlayerCoreDataTest, HeartAndGuildDungeonScoreAreNoneUntilSet) {
 }
 
 TEST_F(PlayerCoreDataTest, AssignedRoleCountTakesOnlyOwnHeroes) {
-    host_.player().setPlayerTeamByJsonStr(R"({"0": 3, "1": 0, "2": -1, "3": 1005, "4": 12, "5": 1000})");
+    host_.player().setPlayerTeamByJsonStr(R"({"0": 3, "1": 0, "2": -1, "3": 1005, "4": "12", "5": 1000, "6": "x"})");
     EXPECT_EQ(P::getAssignRoleNum(), 2);
-    // A fresh copy on every read: changing one does not reach the host.
-    Json team = P::getTeamData();
-    team["1"] = 7;
-    EXPECT_EQ(P::getTeamData()["1"], 0);
+    Formation team = P::getTeamData();
+    EXPECT_EQ(team.heroes, (std::array<std::int64_t, 9>{3, 0, -1, 1005, 12, 1000, 0, 0, 0}));
+    team.heroes[1] = 7;
     P::saveTeamData(team);
     EXPECT_EQ(P::getAssignRoleNum(), 3);
+    EXPECT_EQ(P::getTeamData(), team) << "saved as the host keeps it, and read back whole";
 }
 
-TEST_F(PlayerCoreDataTest, TrialFormationStartsFromTheMainOneAndIsHeldAsACopy) {
+TEST_F(PlayerCoreDataTest, FormationsReadRecordsAndListsAndNothingElse) {
+    struct Case {
+        const char* text;
+        std::optional<std::array<std::int64_t, 9>> heroes;
+    };
+    for (const Case& c : std::vector<Case>{
+             {R"({"0": 3, "8": 4, "9": 5})", std::array<std::int64_t, 9>{3, 0, 0, 0, 0, 0, 0, 0, 4}},
+             {R"([12, "13", null, 1.5e300])", std::array<std::int64_t, 9>{0, 12, 13, 0, 0, 0, 0, 0, 0}},
+             {R"("3")", std::nullopt},
+             {"7", std::nullopt},
+             {"null", std::nullopt},
+         }) {
+        const std::optional<Formation> f = Formation::read(json::decode(c.text));
+        EXPECT_EQ(f.has_value(), c.heroes.has_value()) << c.text;
+        if (f && c.heroes) {
+            EXPECT_EQ(f->heroes, *c.heroes) << c.text;
+        }
+    }
+}
+
+TEST_F(PlayerCoreDataTest, TrialFormationStartsFromTheMainOneAndIsHeldApart) {
     host_.player().setPlayerTeamByJsonStr(R"({"0": 3, "1": 0})");
-    P::saveShiLianTeamData(Json());
-    Json trial = P::getShiLianTeamData();
-    EXPECT_EQ(trial, json::decode(R"({"0": 3, "1": 0})"));
-    trial["1"] = 1001;
-    EXPECT_EQ(P::getShiLianTeamData()["1"], 0);  // the returned copy changed nothing held
+    P::saveShiLianTeamData(std::nullopt);
+    Formation trial = P::getShiLianTeamData();
+    EXPECT_EQ(trial.heroes[0], 3);
 
-    // Once held it no longer follows the main formation, and the saved record is copied.
-    Json hired = json::decode(R"({"0": 1001, "4": 3})");
-    P::saveShiLianTeamData(hired);
-    hired["0"] = 0;
+    // Once held it no longer follows the main formation.
+    trial.heroes[0] = 1001;
+    P::saveShiLianTeamData(trial);
     host_.player().setPlayerTeamByJsonStr(R"({"0": 9})");
-    EXPECT_EQ(P::getShiLianTeamData()["0"], 1001);
+    EXPECT_EQ(P::getShiLianTeamData().heroes[0], 1001);
 
-    // Anything that is not a record starts again from the main formation.
-    P::saveShiLianTeamData(5);
-    EXPECT_EQ(P::getShiLianTeamData(), json::decode(R"({"0": 9})"));
+    // Dropped, it starts again from the main formation.
+    P::saveShiLianTeamData(std::nullopt);
+    EXPECT_EQ(P::getShiLianTeamData().heroes[0], 9);
 }
 
 TEST_F(PlayerCoreDataTest, HeadIconsComeFromTheHeroCardOrTheLeadHeroDefaults) {
@@ -245,9 +262,11 @@ TEST_F(PlayerCoreDataTest, ObjectListsAndOptionalFormationsDecode) {
     objects.hero(12, "second");
     objects.hero(1, "lead");
     EXPECT_EQ(P::getVXObjectsID(host::OBJECT_TYPE_ROLE), (std::vector<std::int64_t>{1, 12}));
-    EXPECT_TRUE(P::getHelperTeamData().is_null());  // no helper formation yet
-    P::saveHelperTeamData(json::decode(R"({"1": 12})"));
-    EXPECT_EQ(P::getHelperTeamData()["1"], 12);
+    EXPECT_FALSE(P::getHelperTeamData());  // no helper formation yet
+    Formation helpers;
+    helpers.heroes[1] = 12;
+    P::saveHelperTeamData(helpers);
+    EXPECT_EQ(P::getHelperTeamData(), helpers);
     EXPECT_TRUE(P::isRoleHelper("12"));
 }
 

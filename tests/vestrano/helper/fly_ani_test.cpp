@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "host/window_manager.h"
+#include "vestrano/data/guide_table.h"
 #include "vestrano/mcplugin/currencyframe.h"
 #include "vestrano/mcplugin/frame_fixture.h"
 
@@ -64,12 +65,13 @@ TEST_F(FlyAniTest, CollectFlyGathersFiftyIconsIntoTheCounterAndRefreshesTheFrame
     createCurrencyFrame(w("city_pl"), FlyAni::kCollectFrame);
     player().food = 90;
     seams::reset();
+    testing::useGuide("1\t\t\t\tCollectFood,1\t2\t\t\t0\n", 1);
     playCollectFlyAni(foodIcon.getParent(), "food", 200, 200);
     host::Widget container = foodIcon.getParent().getChildByName("collect_fly");
     ASSERT_TRUE(container.alive());
     ASSERT_EQ(container.getChildrenCount(), FlyAni::kCollectIcons);
     EXPECT_EQ(host::Widget(container.getChildren()[0]).getTexture(), "uires/ui_3rd/icon/res/food.png");
-    EXPECT_EQ(seams::calls(), (std::vector<std::string>{"PlayerGuideData.updateGoal CollectFood 1", "mainsceneOnShowAPI"}));
+    EXPECT_EQ(PlayerGuideData::getCurStepDataId(), std::optional<std::int64_t>(2));  // the tutorial heard of it
     host_.advance(3.05);
     const host::Point target = foodIcon.getParent().convertToWorldSpace(foodIcon.getPosition());
     for (const host::Widget& icon : container.getChildren()) {

@@ -66,17 +66,14 @@ TEST_F(GameControllerBattle, BeStrongDataIsReplacedNeverCleared) {
 
 TEST_F(GameControllerBattle, AwardFlowTextMakesOneLinePerAwardWithACount) {
     host::headless::Fixture(host_.objectStore()).material(1001, 3, "MATERIAL_NAME_1001");
-    GameController::showAwardsFlowText(Json::array({
-                                           Json::array({"user", "gold", 100}),
-                                           Json::array({"user", "gold", "0"}),
-                                           Json::array({"user", "cash"}),
-                                           Json::array({"user", "xp", 50}),
-                                           Json::array({"rank", "xp", "12"}),
-                                           Json::array({"card", 2, 3}),
-                                           Json::array({"card", 77, 3}),
-                                           Json::array({"user", "legionExp", 9}),
-                                           Json::array({"material", 1001, 4}),
-                                       }),
+    GameController::showAwardsFlowText(AwardList{{"user", "gold", 100},
+                                                 {"user", "gold", 0},
+                                                 {"user", "xp", 50},
+                                                 {"rank", "xp", 12},
+                                                 {"card", "2", 3},
+                                                 {"card", "77", 3},
+                                                 {"user", "legionExp", 9},
+                                                 {"material", "1001", 4}},
                                        COLOR_TYPE::GREEN);
     std::vector<std::string> texts;
     for (const PromptLine& l : lastBatch()) {
@@ -89,7 +86,7 @@ TEST_F(GameControllerBattle, AwardFlowTextMakesOneLinePerAwardWithACount) {
 }
 
 TEST_F(GameControllerBattle, AwardsWithoutALineShowNothing) {
-    GameController::showAwardsFlowText(Json::array({Json::array({"user", "xp", 5}), Json::array({"user", "gold", -1})}));
+    GameController::showAwardsFlowText(AwardList{{"user", "xp", 5}, {"user", "gold", -1}});
     EXPECT_TRUE(host_.prompts().batches().empty());
 }
 

@@ -12,6 +12,7 @@
 #include "vestrano/data/duplicate_data.h"
 #include "vestrano/data/loading_text.h"
 #include "vestrano/data/memory_files.h"
+#include "vestrano/data/player_guide_data.h"
 #include "vestrano/system_fixture.h"
 #include "vestrano/error.h"
 #include "vestrano/module_table.h"
@@ -87,6 +88,9 @@ const std::vector<std::string> kOnDemandModules = {"vestrano/panel/prompt/help_p
                                                    "vestrano/panel/tips/item_tips",
                                                    "vestrano/panel/tips/piece_road_tips",
                                                    "vestrano/panel/public_gain_role_panel",
+                                                   "vestrano/panel/role/role_main_panel",
+                                                   "vestrano/panel/role/role_more_attr_panel",
+                                                   "vestrano/panel/role/role_skill_panel",
                                                    "vestrano/helper/fly_ani",
                                                    "vestrano/panel/mainscene/city_panel",
                                                    "vestrano/panel/login/input_name_panel",
@@ -166,7 +170,8 @@ TEST_F(StartupTest, FirstStartupMarksTheDateAndSetsTheDirector) {
     EXPECT_EQ(host_.kvStore().getIntegerForKey("UniqueLoginDateDigitals"), 19700101);
     EXPECT_FALSE(host_.director().isDisplayStats());
     EXPECT_DOUBLE_EQ(host_.director().getAnimationInterval(), 1.0 / 40);
-    EXPECT_EQ(seams::calls(), (std::vector<std::string>{"PlayerGuideData.init", "LegionConfig:load"}));
+    EXPECT_EQ(seams::calls(), (std::vector<std::string>{"LegionConfig:load"}));
+    EXPECT_EQ(PlayerGuideData::getCurStepDataId(), std::optional<std::int64_t>(-1));  // the tutorial waits for the host
     // The talk and tip stores read their tables in between.
     EXPECT_NE(getBattleTalkDuplicateData(3, 1), "");
     EXPECT_EQ(getLoadingTextAllDatas(), R"(["Rest well"])");
@@ -204,7 +209,6 @@ TEST_F(StartupTest, ProcessorsPassTextOrDecodedValues) {
     seams::reset();
     userData.processors["duplicate"](R"({"process": 4})");
     userData.processors["dragon"](R"({"light_num": "3"})");
-    EXPECT_EQ(seams::calls(), (std::vector<std::string>{"PlayerGuideData.updateGoal BattleEnd 4"}));
     EXPECT_EQ(DuplicateData::getDuplicateData()["process"], 4);
     EXPECT_EQ(DragonData::getData().light_num, 3);
     // A text that is not JSON ends an object processor; the error goes to the host.

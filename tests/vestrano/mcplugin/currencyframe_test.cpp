@@ -204,12 +204,8 @@ TEST_F(CurrencyFrameTest, ShortcutsAndEventButtonsOpenTheirScreens) {
     openHost("currencyframe");
     seams::reset();
     const std::pair<const char*, const char*> taps[] = {
-        {"gold_btn", "genBuyGoldPanel"},
-        {"gold_frame_img", "genBuyGoldPanel"},
         {"food_btn", "FarmPanel:open"},
         {"food_frame_img", "FarmPanel:open"},
-        {"cash_btn", "RechargePanel:show"},
-        {"cash_frame_img", "RechargePanel:show"},
         {"daily_task_btn", "DailyTaskPanel:show"},
         {"activity_btn", "genActivityHall 2"},
         {"seven_day_btn", "SevenDaysGrowPanel:show"},
@@ -225,11 +221,22 @@ TEST_F(CurrencyFrameTest, ShortcutsAndEventButtonsOpenTheirScreens) {
         EXPECT_EQ(tap(screen_, button), "");
         EXPECT_EQ(seams::calls(), std::vector<std::string>{opens});
     }
+    // The gold and cash shortcuts open the purchase screens themselves.
+    player().level = 20;  // past BuyGoldLevelLimit
+    auto opensScreen = [&](const char* button, const char* screen) {
+        SCOPED_TRACE(button);
+        EXPECT_EQ(tap(screen_, button), "");
+        EXPECT_TRUE(present(screen));
+        UiMan::hide(host_.windows().findShown(screen));
+        host_.advance(0.5);
+    };
+    opensScreen("gold_btn", "buygold-in-vst");
+    opensScreen("gold_frame_img", "buygold-in-vst");
+    opensScreen("cash_btn", "recharge-panel");
+    opensScreen("cash_frame_img", "recharge-panel");
     // A VIP level whose row allows bulk purchases opens the bulk gold screen.
     GameData::instance().getMapData("vip.dat").find("0")->set("OpenMultiBuyGold", "1");
-    seams::reset();
-    tap(screen_, "gold_btn");
-    EXPECT_EQ(seams::calls(), std::vector<std::string>{"BuyMoreGoldPanel:open"});
+    opensScreen("gold_btn", "buy-more-gold-vst");
     EXPECT_EQ(w("gold_btn").getButtonSound(), static_cast<int>(BUTTON_SOUND_TYPE::CLICK_EFFECT));
     EXPECT_EQ(w("gold_btn").getSelectEffect(), 1);
 }

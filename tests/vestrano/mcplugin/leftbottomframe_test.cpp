@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "vestrano/checkStatus.h"
+#include "vestrano/data/guide_table.h"
 #include "vestrano/helper/game_controller.h"
 #include "vestrano/mcplugin/frame_fixture.h"
 
@@ -162,27 +163,31 @@ TEST_F(LeftBottomFrameTest, FlagQueriesSayWhyTheyFail) {
 
 TEST_F(LeftBottomFrameTest, ButtonsOpenTheirScreens) {
     const std::pair<const char*, std::vector<std::string>> taps[] = {
-        {"hero_btn", {"mainsceneOnClickAPI hero", "RoleListPanel:show"}},
+        {"hero_btn", {"RoleListPanel:show"}},
         {"bag_btn", {"bag.open 3"}},
         {"dragon_btn", {"dragonMainPanel.open 0"}},
         {"hook_btn", {"DuplicateMgr:canGetReward false"}},
         {"gift_btn", {"ExchangeGiftsPanel:show"}},
         {"yuanfen_btn", {"RoleYuanFenPanel:show"}},
-        {"charge_btn", {"RechargePanel:show"}},
         {"godrole_btn", {"RoleGiveGodRolePanel:show 0"}},
         {"notice_btn", {}},  // the notice board exists: it fetches its notices itself
     };
     for (const auto& [button, opens] : taps) {
         SCOPED_TRACE(button);
         seams::reset();
+        testing::useGuide("1\t\t\t\tPoint,8\t2\t\t\t0\n", 1);
         EXPECT_EQ(tap(screen_, button), "");
         EXPECT_EQ(seams::calls(), opens);
+        // Only the hero button reports its tap to the tutorial.
+        EXPECT_EQ(PlayerGuideData::getCurStepDataId(), std::optional<std::int64_t>(std::string_view(button) == "hero_btn" ? 2 : 1));
         EXPECT_EQ(w(button).getButtonSound(), static_cast<int>(BUTTON_SOUND_TYPE::CLICK_EFFECT));
     }
     const auto& prompts = host_.prompts().shownTexts();
     const bool levelPrompt = !prompts.empty() && prompts.back().rfind("Opens at level", 0) == 0;
     EXPECT_EQ(host_.messages().find("user", "new_systemreward").size() + (levelPrompt ? 1u : 0u), 1u)
         << "the notice button asks the board, which fetches or says from which level it opens";
+    EXPECT_EQ(tap(screen_, "charge_btn"), "");
+    EXPECT_TRUE(present("recharge-panel"));
     EXPECT_EQ(getLeftBottomHeroBtn(), w("hero_btn"));
     EXPECT_EQ(getLeftBottomHookBtn(), w("hook_btn"));
     EXPECT_EQ(getLeftBottomDragonBtn(), w("dragon_btn"));

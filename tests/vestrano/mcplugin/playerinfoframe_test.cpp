@@ -82,9 +82,8 @@ TEST_F(PlayerInfoFrameTest, AtTheHighestLevelWithFullExperienceTheBarIsEmptyAndA
 TEST_F(PlayerInfoFrameTest, TapsOpenTheProfileAndTheVipBoard) {
     EXPECT_EQ(host_.touch().tap(find("head_bg_img")), "");
     EXPECT_TRUE(present("player-tips-vst"));
-    seams::reset();
     EXPECT_EQ(host_.touch().tap(find("vip_btn")), "");
-    EXPECT_EQ(seams::calls(), std::vector<std::string>{"genVipboard"});
+    EXPECT_TRUE(present("vipboard-in-vst"));
 }
 
 TEST_F(PlayerInfoFrameTest, UnknownNamesAndFramesWhosePanelIsGoneRunNothing) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "vestrano/data/guide_table.h"
 #include "vestrano/mcplugin/frame_fixture.h"
 #include "vestrano/panel/duplicate/duplicate_scene.h"
 
@@ -57,8 +58,9 @@ TEST_F(RightBottomFrameTest, ATapReportsToTheTutorialAndOpensTheCampaignMap) {
     host::Widget frame = w(RightBottomFrame::kFrameName);
     EXPECT_EQ(frame.getPosition(), (host::Point{0, 0}));
     seams::reset();
+    testing::useGuide("1\t\t\t\tPoint,3\t2\t\t\t0\n", 1);
     EXPECT_EQ(tap(screen_, "zhandou_btn"), "");
-    EXPECT_EQ(seams::calls(), (std::vector<std::string>{"mainsceneOnClickAPI duplicate"}));
+    EXPECT_EQ(PlayerGuideData::getCurStepDataId(), std::optional<std::int64_t>(2));
     host_.advance(0.5);
     EXPECT_TRUE(host_.windows().IsPanelPresent(DuplicateScene::kScreenName));
 }

@@ -268,24 +268,25 @@ TEST_F(ChatMainPanelScreen, AFailedSendTakesNothingAndKeepsTheText) {
 }
 
 TEST_F(ChatMainPanelScreen, WithoutALoudspeakerTheDrawerOffersToBuyOneAndSendsNothing) {
+    host_.player().mutableValues().cash = 100;
     typeText("hi all");
     send();
     ASSERT_NE(host_.messageBoxes().top(), nullptr);
     EXPECT_EQ(host_.messageBoxes().top()->text, "You have no small loudspeaker. Buy one?");
     ASSERT_EQ(host_.messageBoxes().press(host::headless::BoxButton::Confirm), "");
-    const auto dialog = seamCalls("openShopBuyPanel");
-    ASSERT_EQ(dialog.size(), 1u);
-    const Json params = Json::parse(dialog[0].substr(std::string("openShopBuyPanel ").size()));
-    EXPECT_EQ(params["id"], 102);
-    EXPECT_EQ(params["price"], 10);
-    EXPECT_EQ(params["count"], 0);
-    EXPECT_EQ(params["icon"], "uires/ui_3rd/icon/material/small_loudspeaker.png");
+    // The quantity dialog shows the loudspeaker (owned 0) at its shop price of 10.
+    const char* dialog = "confirm-buy-vst";
+    ASSERT_TRUE(present(dialog));
+    EXPECT_EQ(text(dialog, "own_tx"), "Owned: 0");
+    EXPECT_EQ(text(dialog, "need_honor_num_tx"), "10");
+    EXPECT_EQ(widget(dialog, "material_ico").getTexture(), "uires/ui_3rd/icon/material/small_loudspeaker.png");
+    ASSERT_EQ(host_.uiSvr().type(widget(dialog, "number_bg_ico"), "3"), "");
 
     host_.server().reply("inventory", "buy",
                          {{"code", 0},
                           {"data", {{"cost_type", "cash"}, {"cost_num", -30}, {"awards", Json::array({Json::array({"material", 38, 3})})}}}});
     const std::int64_t cash = host_.player().values().cash;
-    ASSERT_TRUE(seams::confirmShopBuy(3));
+    ASSERT_EQ(tap(dialog, "buy_btn"), "");
     EXPECT_EQ(last("inventory", "buy")->args, (Json{{"id", 102}, {"num", 3}}));
     host_.advance(0.5);
     EXPECT_EQ(host_.player().values().cash, cash - 30);

@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "host/headless/objects.h"
+#include "vestrano/data/guide_table.h"
+#include "vestrano/data/player_core_data_commands.h"
 #include "vestrano/helper/uiman.h"
 #include "vestrano/panel/screen_fixture.h"
 #include "vestrano/seams.h"
@@ -136,7 +138,7 @@ TEST_F(PublicGainRolePanelScreen, GoldRecruitAgainIsFreeOnlyWithFreeDrawsLeftAnd
         host_.advance(0.1);
     }
     // With a token a paid draw goes out.
-    host::headless::Fixture(host_.objectStore()).material(PublicGainRolePanel::kTavernToken, 1);
+    host::headless::Fixture(host_.objectStore()).material(TavernRecruit::kTavernToken, 1);
     open(2, From::GOLD_SOLICIT);
     host_.advance(kRevealed);
     const std::size_t before = sent();
@@ -171,6 +173,8 @@ TEST_F(PublicGainRolePanelScreen, ASuccessfulRecruitAgainWritesStateInOrderAndRe
     open(2, From::GOLD_SOLICIT);
     host_.advance(kRevealed);
     recruitReply(3, {{"comm_count", 1}, {"comm_free", 12345}});
+    // A tutorial step counting one token draw, then one pointing at the tavern's token button.
+    testing::useGuide("1\t\t\t\tGoldRecruit,1\t2\t\t\t0\n2\t\t\t15\t\t\t\t\t0\n", 1);
     tap(kName, kRecruit);
     // Locked from the request to the reply: a second tap cannot pay twice.
     EXPECT_NE(tap(kName, kRecruit), "");
@@ -178,7 +182,8 @@ TEST_F(PublicGainRolePanelScreen, ASuccessfulRecruitAgainWritesStateInOrderAndRe
     EXPECT_EQ(sent(), 1u);
     EXPECT_EQ(self_->state().tavernCommonCount, 1);
     EXPECT_EQ(self_->state().tavernCommonFree, 12345);
-    EXPECT_LT(seamIndex("tavernDoGoldSolicit 1"), seamIndex("TavernMainPanel:updateResPanel"));
+    EXPECT_EQ(PlayerGuideData::getCurStepDataId(), std::optional<std::int64_t>(2));
+    EXPECT_LT(seamIndex("PlayerGuideData.showPanel 15"), seamIndex("TavernMainPanel:updateResPanel"));
     EXPECT_LT(seamIndex("TavernMainPanel:updateResPanel"), seamIndex("TavernMainPanel:updateLeftItem"));
     EXPECT_EQ(host_.objectStore().card(3)->GetCount(), 3);  // the award's card, then one more
     EXPECT_EQ(at("role_name_tx"), "River Strategist");
@@ -228,13 +233,15 @@ TEST_F(PublicGainRolePanelScreen, AReplyAfterTheModuleWasLoadedAgainStillAddsThe
 }
 
 TEST_F(PublicGainRolePanelScreen, TheTutorialHearsOfShowAndHideAndPointsAtTheBackButton) {
+    // A step pointing at the back button that ends when the screen closes.
+    testing::useGuide("1\t\t\t18\tCloseInterface,6\t2\t\t\t0\n", 1);
     open(2, From::PIECE_COMBINE);
-    EXPECT_LT(seamIndex("PlayerGuideData.updateGoal OpenInterface 6"), seams::calls().size());
+    EXPECT_LT(seamIndex("PlayerGuideData.showPanel 18"), seams::calls().size());
     UiMan::sendMessage(UiMan::MSG::PLAYERGUIDE_GAINROLE_CLOSEBTN, Json{{"ifFixed", 1}});
     EXPECT_EQ(seams::calls().back(), R"(PlayerGuidePanel.open go_back_btn {"ifFixed":1})");
     UiMan::hide(host_.windows().findShown(kName));
     host_.advance(0.1);
-    EXPECT_LT(seamIndex("PlayerGuideData.updateGoal CloseInterface 6"), seams::calls().size());
+    EXPECT_EQ(PlayerGuideData::getCurStepDataId(), std::optional<std::int64_t>(2));
 }
 
 }  // namespace

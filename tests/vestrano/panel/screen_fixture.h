@@ -1,5 +1,9 @@
 #pragma once
 // A booted system on the sample pack, with the few lookups screen tests need.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -24,6 +28,17 @@ protected:
     void SetUp() override {
         bootSystem();
         if (module_ != nullptr) requireModule(module_);
+    }
+
+    // Enters the game with the sample pack's login record (server/login.json).
+    void logInSamplePlayer() {
+        std::ifstream in(std::string(VESTRANO_SOURCE_DIR) + "/assets/server/login.json");
+        std::stringstream text;
+        text << in.rdbuf();
+        host_.login().setLoginData(host::parseJsonText(text.str()));
+        host_.login().StartEnteringGame();
+        host_.advance(0.1);
+        ASSERT_NE(host_.player().getSelfObject(), nullptr);
     }
 
     bool present(const std::string& screen) { return host_.windows().IsPanelPresent(screen); }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "vestrano/command.h"
 #include "vestrano/helper/uiman.h"
 #include "vestrano/module.h"
 #include "vestrano/panel/cell_list.h"
@@ -27,6 +28,19 @@ struct LifeModule {
 LifeModule& life() { return ModuleState<LifeModule>::instance(); }
 void note(const std::string& line) { life().log.push_back(line); }
 
+// A claim: the reply's cash is added to the module's.
+class LifeBuy : public Command<LifeBuy, std::int64_t> {
+public:
+    static constexpr CommandInfo kInfo{"buy", "shop", LifeModule::kModulePath, "buy"};
+    LifeBuy() = default;
+    [[nodiscard]] std::optional<std::int64_t> read(const Json& data) const {
+        ReplyFields fields(data);
+        const std::int64_t cash = fields.whole("cash", 0);
+        return fields.done(cash);
+    }
+    void apply(const std::int64_t& cash) const { life().cash += static_cast<int>(cash); }
+};
+
 // A screen with one of everything the base ties to it. `Multi`: several may be open at once.
 template <bool Multi>
 class LifeScreen : public Screen<LifeScreen<Multi>, LifeModule> {
@@ -40,13 +54,7 @@ public:
     int taps = 0;
 
     bool buy() {
-        ScreenRequest r;
-        r.act = "buy";
-        r.mod = "shop";
-        r.inFlightKey = "buy";
-        r.apply = [](const Json& data) { life().cash += static_cast<int>(intField(data, "cash", 0)); };
-        r.redraw = [this](const Json&) { note(id_ + " redraw"); };
-        return this->request(std::move(r));
+        return this->request(LifeBuy(), {.redraw = [this](const std::int64_t&) { note(id_ + " redraw"); }});
     }
     void fillRows(const std::vector<std::string>& rows) { rows_.setRows(rows); }
     using ScreenBase::after;

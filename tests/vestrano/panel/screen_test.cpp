@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "vestrano/command.h"
 #include "vestrano/helper/game_controller.h"
 #include "vestrano/helper/uiman.h"
 #include "vestrano/module.h"
@@ -20,6 +21,27 @@ struct TestShop {
     int cash = 100;
     int later = 0;  // one-shot calls that ran
     std::vector<std::string> log;  // what ran, in order
+};
+
+// The shop's one request: the reply's cash becomes the shop's. Not sent with no cash left.
+class ShopBuy : public Command<ShopBuy, std::int64_t> {
+public:
+    static constexpr CommandInfo kInfo{"buy", "shop", TestShop::kModulePath, "buy"};
+    ShopBuy() = default;
+    [[nodiscard]] std::optional<Refusal> check() const {
+        if (ModuleState<TestShop>::instance().cash <= 0) return Refusal{"E_STR_CASH_NOT_ENOUGH", ""};
+        return std::nullopt;
+    }
+    [[nodiscard]] std::optional<std::int64_t> read(const Json& data) const {
+        ReplyFields fields(data);
+        const std::int64_t cash = fields.whole("cash");
+        return fields.done(cash);
+    }
+    void apply(const std::int64_t& cash) const {
+        TestShop& shop = ModuleState<TestShop>::instance();
+        shop.cash = static_cast<int>(cash);
+        shop.log.push_back("apply");
+    }
 };
 
 class TestShopScreen : public Screen<TestShopScreen, TestShop> {
@@ -49,21 +71,15 @@ private:
     }
 
     void buy() {
-        ScreenRequest r;
-        r.act = "buy";
-        r.mod = "shop";
-        r.inFlightKey = "buy";
-        r.apply = [](const Json& data) {
-            TestShop& shop = ModuleState<TestShop>::instance();
-            shop.cash = static_cast<int>(intField(data, "cash", shop.cash));
-            shop.log.push_back("apply");
-        };
-        r.redraw = [this](const Json&) {
-            cash.setText(std::to_string(ModuleState<TestShop>::instance().cash));
-            ModuleState<TestShop>::instance().log.push_back("redraw");
-        };
-        r.failed = [](const Reply&) { ModuleState<TestShop>::instance().log.push_back("failed"); };
-        request(std::move(r));
+        request(ShopBuy(), {.redraw =
+                                [this](const std::int64_t&) {
+                                    cash.setText(std::to_string(ModuleState<TestShop>::instance().cash));
+                                    ModuleState<TestShop>::instance().log.push_back("redraw");
+                                },
+                            .failed = [](const Reply&) { ModuleState<TestShop>::instance().log.push_back("failed"); },
+                            .refused = [](const Refusal& no) {
+                                ModuleState<TestShop>::instance().log.push_back("refused " + no.textKey);
+                            }});
     }
 };
 
@@ -154,6 +170,23 @@ TEST_F(ScreenPattern, ASecondTapWhileTheRequestIsInFlightSendsNothing) {
     host_.advance(0.4);
     EXPECT_EQ(shop().log, (std::vector<std::string>{"failed", "apply", "redraw"}));
     EXPECT_EQ(text("test-shop", "cash_tx"), "10");
+}
+
+TEST_F(ScreenPattern, ACommandItsCheckRefusesOrWhoseReplyCannotBeReadAppliesNothing) {
+    host_.server().reply("shop", "buy", {{"code", 0}, {"data", {{"cash", "plenty"}}}});
+    host_.server().reply("shop", "buy", {{"code", 0}, {"data", {{"cash", 0}}}});
+    TestShopScreen::open();
+    ASSERT_EQ(tap("test-shop", "buy_btn"), "");
+    host_.advance(0.3);  // before the screen's first tick
+    EXPECT_EQ(shop().cash, 100) << "an unreadable reply changes nothing";
+    EXPECT_EQ(text("test-shop", "cash_tx"), "100");
+    ASSERT_EQ(tap("test-shop", "buy_btn"), "") << "the unreadable reply freed the key";
+    host_.advance(0.3);  // before the screen's first tick
+    EXPECT_EQ(shop().cash, 0);
+    ASSERT_EQ(tap("test-shop", "buy_btn"), "");
+    host_.advance(0.3);  // before the screen's first tick
+    EXPECT_EQ(sent("buy"), 2u) << "the check refused the third: nothing sent";
+    EXPECT_EQ(shop().log, (std::vector<std::string>{"failed", "apply", "redraw", "refused E_STR_CASH_NOT_ENOUGH"}));
 }
 
 TEST_F(ScreenPattern, TimersAndSubscriptionsEndWithTheScreen) {

@@ -6,6 +6,7 @@
 #include "vestrano/checkStatus.h"
 #include "vestrano/data/game_data.h"
 #include "vestrano/data/player_core_data.h"
+#include "vestrano/data/player_guide_data.h"
 #include "vestrano/error.h"
 #include "vestrano/helper/basic.h"
 #include "vestrano/helper/game_controller.h"
@@ -50,7 +51,7 @@ void tapBuilding(const CityBuilding& b) {
         openInputPlayerName(b.nameEntry);
         return;
     }
-    if (b.guideKey != nullptr) seams::mainsceneOnClickAPI(b.guideKey);
+    if (b.guideKey != nullptr) PlayerGuideData::mainsceneOnClickAPI(b.guideKey);
     b.open();
 }
 
@@ -88,7 +89,7 @@ void trainClick() { tapBuilding(building("train_btn")); }
 void legionClick() { tapBuilding(building("legion_btn")); }
 
 void onClickDuplicate() {
-    seams::mainsceneOnClickAPI("duplicate");
+    PlayerGuideData::mainsceneOnClickAPI("duplicate");
     requireModule(DuplicateScene::kModulePath);
     DuplicateScene::showDuplicateScene();
 }

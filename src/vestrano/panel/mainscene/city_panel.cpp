@@ -9,6 +9,8 @@
 #include "host/host.h"
 #include "vestrano/data/game_data.h"
 #include "vestrano/data/player_core_data.h"
+#include "vestrano/data/player_core_data_commands.h"
+#include "vestrano/data/player_guide_data.h"
 #include "vestrano/data/user_data.h"
 #include "vestrano/helper/basic.h"
 #include "vestrano/helper/game_controller.h"
@@ -31,10 +33,12 @@ namespace {
 
 constexpr const char* kCurrencyFrame = "currencyframe";
 constexpr const char* kPlayerInfoFrame = "playerinfoframe";
-// The tutorial's ids of the city screen and of the widgets it may point at on it, in the order
-// it is offered them.
-constexpr int kGuideCityScreen = 2;
-constexpr int kGuideWidgets[] = {2, 3, 4, 5, 6, 8, 7, 43, 64, 67, 72, 79, 96, 91};
+// The widgets the tutorial may point at on the city, in the order it is offered them.
+using W = GuideWidget;
+constexpr W kGuideTargets[] = {W::CITY_SHOP,      W::CITY_DUPLICATE,   W::CITY_RONGLIAN, W::CITY_TAVERN, W::CITY_TRAIN,
+                               W::CITY_HERO,      W::CITY_RANK,        W::MAINSCENE_FUNC, W::MAINSCENE_DRAGON,
+                               W::CITY_FARM,      W::MAINSCENE_HOOK,   W::CITY_ACTIVITY,  W::CITY_LEGION,
+                               W::MAINSCENE_GODROLE};
 
 struct LoopingEffect {
     const char* name;
@@ -207,36 +211,23 @@ private:
     // reply looks at the farm time and the food afresh; after a failure, once the pause is over.
     void foodTick(double elapsed) {
         if (!harvestBackoff.ready(elapsed) || !harvestDue()) return;
-        ScreenRequest harvest;
-        harvest.act = "harvest";
-        harvest.mod = "farm";
-        harvest.inFlightKey = "harvest";
-        harvest.apply = [](const Json& data) {
-            PlayerCoreData::addFoodDelta(intField(data, "food", 0));
-            UserData::setFarmTime(intField(data, "timer", UserData::getFarmTime()));
-        };
-        harvest.redraw = [this](const Json&) {
-            harvestBackoff.succeeded();
-            updateState_CurrencyFrame(kCurrencyFrame, false, false, false, true);
-        };
-        harvest.failed = [this](const Reply&) { harvestBackoff.failed(statusInterval); };
-        harvest.background = true;
-        request(std::move(harvest));
+        request(HarvestFood(), {.redraw =
+                                    [this](const Harvest&) {
+                                        harvestBackoff.succeeded();
+                                        updateState_CurrencyFrame(kCurrencyFrame, false, false, false, true);
+                                    },
+                                .failed = [this](const Reply&) { harvestBackoff.failed(statusInterval); }});
     }
 
-    void onShowForPlayerGuide() {
-        seams::PlayerGuideData_updateGoal("OpenInterface", kGuideCityScreen);
-        seams::PlayerGuideData_updateCondition("OpenInterface", kGuideCityScreen);
-        if (!seams::PlayerGuideData_checkCondition()) return;
-        seams::PlayerGuideData_doActions();
-        if (!seams::PlayerGuideData_checkActions()) return;
-        for (int widget : kGuideWidgets) seams::PlayerGuideData_showPanel(widget);
+    // The city also reports its opening as a condition: steps may wait for the city.
+    static void onShowForPlayerGuide() {
+        const Json city(static_cast<int>(GuideUI::CITY));
+        PlayerGuideData::updateGoal("OpenInterface", city);
+        PlayerGuideData::updateCondition("OpenInterface", city);
+        PlayerGuideData::runCheckSequence(kGuideTargets);
     }
 
-    void onHide() override {
-        UiMan::sendMessage(UiMan::MSG::PLAYERGUIDE_CLOSE_PANEL);
-        seams::PlayerGuideData_updateGoal("CloseInterface", kGuideCityScreen);
-    }
+    void onHide() override { PlayerGuideData::reportHide(GuideUI::CITY); }
 
     // The subscriptions, the status timers and the food timer end with the screen (the base
     // ends them when the host destroys it), and the fields die with this build's screen

@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "vestrano/data/guide_table.h"
 #include "vestrano/data/player_core_data.h"
 #include "vestrano/data/user_data.h"
 #include "vestrano/helper/uiman.h"
@@ -151,16 +152,17 @@ TEST_F(CitySceneScreen, TapsFollowLevelThenNameThenTutorialThenOpener) {
         std::vector<std::string> calls;  // what the tap reaches, in order
         const char* prompt;              // the red refusal, or null
         int nameEntry;                   // the name entry's type when it opens instead, else 0
+        int point = 0;                   // the tutorial's target the tap reports, before the opener
     };
     const Case cases[] = {
-        {"shop_btn", "onClickShop", 3, "Wanderer", {"mainsceneOnClickAPI shop", "shop.open"}, nullptr, 0},
+        {"shop_btn", "onClickShop", 3, "Wanderer", {"shop.open"}, nullptr, 0, 2},
         {"shop_btn", "onClickShop", 2, "Wanderer", {}, "This building opens at level 3.", 0},
-        {"smelt_btn", "onClickRongLian", 18, "", {"mainsceneOnClickAPI smelt", "ronglian.open"}, nullptr, 0},
+        {"smelt_btn", "onClickRongLian", 18, "", {"ronglian.open"}, nullptr, 0, 4},
         {"smelt_btn", "onClickRongLian", 17, "", {}, "This building opens at level 18.", 0},
         {"mine_btn", "onClickGoldMine", 10, "Wanderer", {"MineMgr:sendOpenPanelMsg"}, nullptr, 0},
         {"mine_btn", "onClickGoldMine", 10, "", {}, nullptr, 4},
         {"mine_btn", "onClickGoldMine", 9, "", {}, "This building opens at level 10.", 0},
-        {"rank_btn", "onClickRank", 15, "Wanderer", {"mainsceneOnClickAPI rank", "RankMainPanel:show"}, nullptr, 0},
+        {"rank_btn", "onClickRank", 15, "Wanderer", {"RankMainPanel:show"}, nullptr, 0, 7},
         {"rank_btn", "onClickRank", 15, "", {}, nullptr, 1},
         {"activity_btn", "onClickActivity", 12, "", {"genActivityHall 1"}, nullptr, 0},
         {"activity_btn", "onClickActivity", 11, "", {}, "This building opens at level 12.", 0},
@@ -168,7 +170,7 @@ TEST_F(CitySceneScreen, TapsFollowLevelThenNameThenTutorialThenOpener) {
         {"tavern_btn", "onClickTavern", 1, "", {"TavernMainPanel:show"}, nullptr, 0},
         {"tower_btn", "onClickTower", 1, "", {"TowerBuildingMainPanel:show"}, nullptr, 0},
         {"farm_btn", nullptr, 1, "", {"FarmPanel:open"}, nullptr, 0},
-        {"train_btn", "onClickTrain", 20, "", {"mainsceneOnClickAPI train", "training_panel.open"}, nullptr, 0},
+        {"train_btn", "onClickTrain", 20, "", {"training_panel.open"}, nullptr, 0, 6},
         {"train_btn", "onClickTrain", 19, "", {}, "This building opens at level 20.", 0},
         {"legion_btn", "onClickLegion", 25, "Wanderer", {"LegionMgr:sendGetMessage"}, nullptr, 0},
         {"legion_btn", "onClickLegion", 25, "", {}, nullptr, 3},
@@ -180,6 +182,8 @@ TEST_F(CitySceneScreen, TapsFollowLevelThenNameThenTutorialThenOpener) {
             SCOPED_TRACE(std::string(c.button) + " level " + std::to_string(c.level) + (byEntry ? " entry" : " tap"));
             player().level = c.level;
             player().name = c.name;
+            // A step that ends on the tap's report.
+            testing::useGuide("1\t\t\t\tPoint," + std::to_string(c.point) + "\t2\t\t\t0\n", 1);
             const std::size_t from = seams::calls().size();
             const std::size_t prompts = host_.prompts().batches().size();
             if (byEntry) host_.callEntry(c.entry, Json::array());
@@ -188,6 +192,7 @@ TEST_F(CitySceneScreen, TapsFollowLevelThenNameThenTutorialThenOpener) {
             for (const auto& call : callsFrom(from))
                 if (call.rfind("PlayerGuideData.", 0) != 0) reached.push_back(call);  // the name entry covers the city
             EXPECT_EQ(reached, c.calls);
+            EXPECT_EQ(PlayerGuideData::getCurStepDataId(), std::optional<std::int64_t>(c.point != 0 ? 2 : 1));
             if (c.prompt != nullptr) {
                 ASSERT_EQ(host_.prompts().batches().size(), prompts + 1);
                 EXPECT_EQ(lastPrompt(), c.prompt);
@@ -204,10 +209,9 @@ TEST_F(CitySceneScreen, TapsFollowLevelThenNameThenTutorialThenOpener) {
         }
     }
     EXPECT_EQ(host_.sound().events().empty(), false);
-    const std::size_t from = seams::calls().size();
+    testing::useGuide("1\t\t\t\tPoint,3\t2\t\t\t0\n", 1);
     host_.callEntry("onClickDuplicate", Json::array());
-    ASSERT_FALSE(callsFrom(from).empty());
-    EXPECT_EQ(callsFrom(from).front(), "mainsceneOnClickAPI duplicate");
+    EXPECT_EQ(PlayerGuideData::getCurStepDataId(), std::optional<std::int64_t>(2));
     host_.advance(0.5);
     EXPECT_TRUE(present(DuplicateScene::kScreenName));
 }
@@ -330,6 +334,9 @@ TEST_F(CitySceneScreen, SevenDayAdvert) {
         {"past the last day", 25, 8, 0, false, true},
         {"below the advert level", 24, 0, 0, false, true},
     };
+    // A step pointing at the shop: every show that runs the tutorial asks for that pointer.
+    const std::string shopPointer = "PlayerGuideData.showPanel 2";
+    testing::useGuide("1\t\t\t2\t\t\t\t\t0\n", 1);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         player().level = c.level;
@@ -340,7 +347,7 @@ TEST_F(CitySceneScreen, SevenDayAdvert) {
         auto first = callsFrom(from);
         EXPECT_EQ(std::count(first.begin(), first.end(), "SevenDaysADPanel:show"), c.advert ? 1 : 0);
         EXPECT_EQ(timersOf("CMainScenePanel city food"), c.advert ? 0 : 1);
-        EXPECT_EQ(std::count(first.begin(), first.end(), "PlayerGuideData.updateGoal OpenInterface 2"), c.advert ? 0 : 1);
+        EXPECT_EQ(std::count(first.begin(), first.end(), shopPointer), c.advert ? 0 : 1);
         // Then the window opens for everyone (a level-up, say): only a scene that has not
         // found it open yet looks again.
         player().level = 25;
@@ -354,7 +361,7 @@ TEST_F(CitySceneScreen, SevenDayAdvert) {
         comeBack();
         second = callsFrom(from);
         EXPECT_EQ(timersOf("CMainScenePanel city food"), 1) << "the next show starts it";
-        EXPECT_EQ(std::count(second.begin(), second.end(), "PlayerGuideData.updateGoal OpenInterface 2"), 1);
+        EXPECT_EQ(std::count(second.begin(), second.end(), shopPointer), 1);
         closeCity();
     }
 }
@@ -444,33 +451,43 @@ TEST_F(CitySceneScreen, TimedChecksRunEveryInterval) {
     EXPECT_EQ(heard(UiMan::MSG::CITY_TAVERN_SHOW_NEW) + heard(UiMan::MSG::CITY_TAVERN_HIDE_NEW), atShow + 1);
 }
 
-TEST_F(CitySceneScreen, ShowConsultsTheTutorialStepByStep) {
+// The city's show reports its opening as goal and condition, then runs the check sequence:
+// the step's actions on the trays, and its pointers only once nothing is pending.
+TEST_F(CitySceneScreen, ShowRunsTheTutorialStepByStep) {
     struct Case {
-        bool condition, actions;
+        const char* what;
+        const char* rows;
+        bool heroShown;  // the step's actions ran (the hero button is hidden by them)
         std::vector<std::string> calls;
     };
-    const std::string goal = "PlayerGuideData.updateGoal OpenInterface 2";
-    const std::string cond = "PlayerGuideData.updateCondition OpenInterface 2";
     const Case cases[] = {
-        {false, false, {goal, cond, "PlayerGuideData.checkCondition"}},
-        {true, false, {goal, cond, "PlayerGuideData.checkCondition", "PlayerGuideData.doActions", "PlayerGuideData.checkActions"}},
+        {"the step waits for another screen", "1\tOpenInterface,1\tHide,8\t2\t\t\t\t\t0\n", true, {}},
+        {"the city's opening meets the condition; a dialogue is pending",
+         "1\tOpenInterface,2\tHide,8;Script,5\t2\t\t\t\t\t0\n", false, {"dialogue_guide_panel.open 5"}},
+        {"nothing pending: the pointers", "1\t\tHide,8\t5\t\t\t\t\t0\n", false,
+         {"PlayerGuideData.showPanel 2", "PlayerGuideData.showPanel 3", "PlayerGuideData.showPanel 4",
+          "PlayerGuideData.showPanel 5", "PlayerGuideData.showPanel 6", "PlayerGuideData.showPanel 8",
+          "PlayerGuideData.showPanel 7", "PlayerGuideData.showPanel 43", "PlayerGuideData.showPanel 64",
+          "PlayerGuideData.showPanel 67", "PlayerGuideData.showPanel 72", "PlayerGuideData.showPanel 79",
+          "PlayerGuideData.showPanel 96", "PlayerGuideData.showPanel 91"}},
     };
-    build();
     for (const Case& c : cases) {
-        seams::setPlayerGuideChecks(c.condition, c.actions);
+        SCOPED_TRACE(c.what);
+        testing::useGuide(c.rows, 1);
         const std::size_t from = seams::calls().size();
-        openInputPlayerNameFor();
-        UiMan::hide(host_.windows().findShown(InputPlayerNamePanel::kScreenName));
-        host_.advance(0.05);
+        build();
         std::vector<std::string> guide;
         for (const auto& call : callsFrom(from))
-            if (call.rfind("PlayerGuideData.", 0) == 0 && call.find("CloseInterface") == std::string::npos) guide.push_back(call);
-        EXPECT_EQ(guide, c.calls) << c.condition << c.actions;
+            if (call.rfind("PlayerGuide", 0) == 0 || call.rfind("dialogue", 0) == 0) guide.push_back(call);
+        EXPECT_EQ(guide, c.calls);
+        EXPECT_EQ(getLeftBottomHeroBtn().isVisible(), c.heroShown);
+        closeCity();
     }
 }
 
 TEST_F(CitySceneScreen, TutorialHooks) {
-    seams::setPlayerGuideChecks(true, true);
+    // A step pointing at the shop that ends when the city is covered.
+    testing::useGuide("1\t\t\t2\tCloseInterface,2\t2\t\t\t0\n", 1);
     listen(UiMan::MSG::PLAYERGUIDE_CLOSE_PANEL);
     std::size_t from = seams::calls().size();
     build();
@@ -486,11 +503,11 @@ TEST_F(CitySceneScreen, TutorialHooks) {
     UiMan::sendMessage(UiMan::MSG::PLAYERGUIDE_CITY_TRAINBTN, place);
     EXPECT_EQ(callsFrom(from), (std::vector<std::string>{"PlayerGuidePanel.open train_btn {\"fixed\":1,\"x\":10}"}));
 
-    // Covered: the pointer closes and the tutorial hears of it.
-    from = seams::calls().size();
+    // Covered: the pointer closes and the tutorial hears of it (its step ends, closing the
+    // pointer once more).
     openInputPlayerNameFor();
-    EXPECT_EQ(callsFrom(from), (std::vector<std::string>{"PlayerGuideData.updateGoal CloseInterface 2"}));
-    EXPECT_EQ(heard(UiMan::MSG::PLAYERGUIDE_CLOSE_PANEL), 1);
+    EXPECT_EQ(PlayerGuideData::getCurStepDataId(), std::optional<std::int64_t>(2));
+    EXPECT_EQ(heard(UiMan::MSG::PLAYERGUIDE_CLOSE_PANEL), 2);
     UiMan::hide(host_.windows().findShown(InputPlayerNamePanel::kScreenName));
     host_.advance(0.05);
 

@@ -1,0 +1,260 @@
+#pragma once
+// The tutorial's step machine. Designers write the tutorial as a graph of steps in guide.dat:
+// each step says when it may begin (its conditions), what it does on the screens when it
+// begins (its actions: hide and show the city's buttons, open a dialogue, play the scripted
+// battle, present a new feature), which widgets the pointer marks (its show places) and what
+// the player must do to leave it (its goal, or a second goal with another next step).
+//
+// The machine draws nothing and runs only when called: by start-up (`init`), by the host's
+// entry points and by the guided screens, which report what the player does (`updateGoal`) and
+// run the check sequence to ask for their pointers. Every move to another step is reported to
+// the server with the `tutorial` command. docs/tutorial.md tells how to write guide.dat rows
+// and how a screen takes part.
+//
+// Before the module is loaded, and while no step is current, every operation does nothing and
+// every check answers no.
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "vestrano/data/game_data.h"
+#include "vestrano/value.h"
+
+namespace vestrano {
+
+// One entry of a step's condition, action or goal list: "Key,123".
+struct GuideEntry {
+    std::string key;     // empty: the entry has no key-comma-digits place, and matches nothing
+    std::string digits;  // the number as written (actions read it as text, leading zeros kept)
+    double number = 0;   // conditions and goals: the number; a countdown goal keeps what is left
+    bool complete = false;
+};
+using GuideList = std::optional<std::vector<GuideEntry>>;
+
+// One target of a step's pointer, the fields as written; missing trailing fields are none.
+struct GuideShowPlace {
+    std::optional<std::string> widgetID, width, height, word, x, y, direction;
+    bool complete = false;
+    bool ifFixed = false;
+    // The record as the pointer overlay and the pointer messages take it.
+    [[nodiscard]] Json toJson() const;
+};
+
+struct GuideStep {
+    std::int64_t id = 0;
+    GuideList condition;
+    std::vector<GuideEntry> actions;  // never empty: the default Show actions are added
+    std::optional<std::vector<GuideShowPlace>> showPlace;
+    GuideList goal;
+    std::optional<std::int64_t> nextID;
+    GuideList goal2;
+    std::optional<std::int64_t> next2ID;
+    bool ifFixed = false;
+};
+
+// The parsed table: the steps by id, and the id of the first row (where -1 starts).
+struct GuideTable {
+    std::map<std::int64_t, GuideStep> steps;
+    std::optional<std::int64_t> firstId;
+};
+
+// The screens that report their opening and closing (values of OpenInterface, CloseInterface).
+enum class GuideUI : int {
+    BATTLE = 1,
+    CITY = 2,
+    RONGLIAN = 3,
+    SHOP = 4,
+    TAVERN = 5,
+    GETROLE = 6,
+    EMBATTLE = 7,
+    TRAIN = 8,
+    TRAIN_SELECT = 9,
+    RANK = 10,
+    ROLELIST = 11,
+    ROLE = 12,
+    BATTLEWIN = 13,
+    CHALLENGE = 14,
+    HOOKMAIN = 15,
+    HOOKREWARD = 16,
+    CHAPTER_SELECT = 17,
+    DRAGON_MAIN = 18,
+    ROLEPIECE = 19,
+    EXCHANGE_ROLE_LIST = 20,
+    GODROLE = 21,
+    LEGION_MAIN = 22,
+    MY_LEGION = 23,
+    RANK_HONORSHOP = 24,
+};
+
+// The pointer's target ids (the ShowPlace column and the screens' target lists).
+enum class GuideWidget : int {
+    BATTLE_CLOSE = 1,
+    CITY_SHOP = 2,
+    CITY_DUPLICATE = 3,
+    CITY_RONGLIAN = 4,
+    CITY_TAVERN = 5,
+    CITY_TRAIN = 6,
+    CITY_RANK = 7,
+    CITY_HERO = 8,
+    CITY_EMBATTLE = 9,
+    SHOP_BUY = 10,
+    SHOP_CLOSE = 11,
+    RONGLIAN_AUTO = 12,
+    RONGLIAN_DO = 13,
+    RONGLIAN_CLOSE = 14,
+    TAVERN_GOLD = 15,
+    TAVERN_CASH = 16,
+    TAVERN_CLOSE = 17,
+    GAIN_ROLE_CLOSE = 18,
+    EMBATTLE_ONEKEY = 19,
+    EMBATTLE_CLOSE = 20,
+    TRAIN_FIRST = 21,
+    TRAIN_CLOSE = 22,
+    TRAIN_SELECT_FIRST = 23,
+    ROLELIST_FIRSTROLE = 24,
+    ROLEMAIN_FIRSTEQUIP = 25,
+    ROLEMAIN_XILIAN = 27,
+    ROLEMAIN_GEM = 28,
+    ROLEMAIN_BRINGUP = 29,
+    ROLEMAIN_BRINGUPTEN = 30,
+    ROLEMAIN_ADVANCE = 31,
+    ROLEMAIN_DOADVANCE = 32,
+    EQUIPSELECT_FIRST = 33,
+    STRENGTHEN_DO = 34,
+    STRENGTHEN_CLOSE = 35,
+    XILIAN_DO = 36,
+    XILIAN_CLOSE = 37,
+    GEM_FIRST = 38,
+    GEM_CLOSE = 39,
+    GEMSELECT_FIRST = 40,
+    DUPLICATE_FIRSTPOS = 41,
+    WIN_OK = 42,
+    MAINSCENE_FUNC = 43,
+    ROLEMAIN_CLOSE = 44,
+    ROLELIST_CLOSE = 45,
+    DUPLICATE_FUNC = 46,
+    DUPLICATE_HERO = 47,
+    DUPLICATE_BAG = 48,
+    DUPLICATE_BEAUTY = 49,
+    ROLELIST_SECROLE = 50,
+    RANK_FIRSTPLR = 51,
+    RANK_CLOSE = 52,
+    CHALLENGE_DORANK = 53,
+    HOOKMAIN_GET = 55,
+    HOOKMAIN_FORCE = 56,
+    HOOKMAIN_CLOSE = 57,
+    CHALLENGE_EMBATTLE = 58,
+    ROLEMAIN_STRENGTHEN = 60,
+    EXCHANGEROLELIST_FIRST = 61,
+    CHALLENGE_DOBATTLE = 62,
+    CHAPTERSELECT_CLOSE = 63,
+    MAINSCENE_DRAGON = 64,
+    DRAGONMAIN_ACTIVE = 65,
+    DRAGONMAIN_CLOSE = 66,
+    CITY_FARM = 67,
+    HOOKREWARD_OK = 68,
+    ROLEMAIN_SECEQUIP = 70,
+    MAINSCENE_HOOK = 72,
+    DUPLICATE_HOOK = 73,
+    DUPLICATE_SECPOS = 74,
+    DUPLICATE_FOURTHPOS = 75,
+    EMBATTLE_FIGHT = 76,
+    DUPLICATE_NINETEENPOS = 77,
+    EMBATTLE_FOURPOS = 78,
+    CITY_ACTIVITY = 79,
+    ACTIVITY_ONERIDE = 80,
+    ONERIDE_DOBATTLE = 81,
+    ACTIVITY_PROTECT = 82,
+    PROTECT_DOPROTECT = 83,
+    PROTECT_TYPE1 = 84,
+    PROTECT_DOBATTLE = 85,
+    DUPLICATE_THIRDPOS = 86,
+    DUPLICATE_FIFTHPOS = 87,
+    ROLELIST_PIECE = 88,
+    ROLEPIECE_FIRSTPOS = 89,
+    ROLEMAIN_EXCHANGE = 90,
+    MAINSCENE_GODROLE = 91,
+    DUPLICATE_GODROLE = 92,
+    GODROLE_FIRSTPOS = 93,
+    EXCHANGEROLE_FIRSTPOS = 94,
+    DUPLICATE_DRAGON = 95,
+    CITY_LEGION = 96,
+    ROLELIST_THIRDROLE = 97,
+    RANK_EXCHANGE = 98,
+};
+using GuideTargets = std::span<const GuideWidget>;
+
+// Reads guide.dat's rows into steps. A row whose Id is not a whole number is skipped with a log
+// line naming it; a later row with the same id replaces an earlier one.
+GuideTable parseGuideTable(const Rows& rows);
+
+class PlayerGuideData {
+public:
+    static constexpr const char* kModulePath = "vestrano/data/player_guide_data";
+    static constexpr const char* kTable = "guide.dat";
+    // The scripted tutorial battle's report, shipped in the pack.
+    static constexpr const char* kBattleFile = "data/player_guide_battle.json";
+
+    // An idle machine with no steps; registers the host entry points.
+    static void load();
+    static void destroy();
+
+    // ---- steps and state ----
+    // Start-up: not finished, no step current (-1), guide.dat parsed anew.
+    static void init();
+    // The same over a table already parsed.
+    static void init(GuideTable table);
+    // setPlayerGuideStepIDAPI: the host sets the current step; -1 is the first row, 0 finishes.
+    static void setStepId(const Json& stepID);
+    // The current step's record, or nullptr.
+    static const GuideStep* getCurStepData();
+    // -1 before the host set a step; none once a step was left for no next step.
+    static std::optional<std::int64_t> getCurStepDataId();
+    static bool isFinished();
+    // The parsed steps (none before load).
+    static const GuideTable* table();
+
+    // ---- conditions, goals and the step advance ----
+    static void updateCondition(const std::string& key, const Json& value);
+    // A report of what the player did; may move the machine to the next step.
+    static void updateGoal(const std::string& key, const Json& value);
+    // Whether the current step applies, after skipping the steps the player's state has met.
+    static bool checkCondition();
+    static bool checkGoal();
+    static bool checkGoal2();
+    static void resetAll(std::int64_t stepID);
+
+    // ---- actions ----
+    static void doActions();
+    static bool checkActions();
+    // The dialogue box closed, a feature's presentation ended, the scripted battle ended.
+    static void updateScript(const Json& id);
+    static void updateOpenSystem(const Json& funcID);
+    static void setUnrealBattleEnd();
+
+    // ---- queries and the check sequence ----
+    static bool isHookAnmationShow();
+    static bool isSkipToCity();
+    // checkCondition, doActions, checkActions, then the pointer for each target in order.
+    static void runCheckSequence(GuideTargets targets);
+    // The guided-screen contract: on show the open report and the check sequence, on hide the
+    // pointer's close and the close report.
+    static void reportShow(GuideUI ui, GuideTargets targets);
+    static void reportHide(GuideUI ui);
+
+    // ---- entry points of the host and the screens ----
+    static void closePanel();
+    static void mainsceneOnShowAPI();
+    static void mainsceneOnHideAPI();
+    static void mainsceneOnClickAPI(const std::string& key);
+    static void gainroleOnShowAPI();
+    static void gainroleOnHideAPI();
+    static void teammemberChangedAPI();
+    static void tavernDoGoldSolicit(int times);
+    static void tavernDoCashSolicit(int times);
+};
+
+}  // namespace vestrano

@@ -1,0 +1,218 @@
+#include "vestrano/panel/role/role_hub_rules.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+
+#include "vestrano/data/game_data.h"
+#include "vestrano/data/player_core_data.h"
+#include "vestrano/helper/basic.h"
+#include "vestrano/helper/game_controller.h"
+#include "vestrano/helper/json.h"
+#include "vestrano/object/material.h"
+
+namespace vestrano {
+
+bool isRoleSubFunc(std::string_view name) {
+    using F = ROLE_SUB_FUNC_NAME;
+    static constexpr std::array<std::string_view, 11> kAll{F::EXCHANGESKILL, F::TRAIN,        F::ADVANCE,
+                                                           F::MOREATTR,      F::EQUIPDETAIL,  F::EQUIPSTRENG,
+                                                           F::EQUIPWASH,     F::EQUIPGEMS,    F::EQUIPSWALLOW,
+                                                           F::EQUIPINHERIT,  F::ROLESTRENGTH};
+    return std::find(kAll.begin(), kAll.end(), name) != kAll.end();
+}
+
+namespace role_hub {
+
+namespace {
+
+// A flag of a bus parameter: true, or a number other than 0.
+bool flag(const Json& param, std::string_view key) {
+    const Json& v = field(param, key);
+    if (v.is_boolean()) return v.get<bool>();
+    return jsonNumber(v).value_or(0) != 0;
+}
+
+// The weight of an owned piece, none when the id finds no piece.
+std::optional<double> weightOf(std::int64_t equipId) {
+    if (equipId <= 0) return std::nullopt;
+    const std::optional<Equip> piece = Equip::findById(equipId);
+    if (!piece) return std::nullopt;
+    return piece->getCosplayWeight();
+}
+
+constexpr std::array<std::int64_t, 3> kExpItems{28, 29, 30};
+
+}  // namespace
+
+bool isMagic(const Role& hero) {
+    RowPtr row = hero.getData();
+    return row && row->number("Soldier").value_or(0) > 3;
+}
+
+std::string slotKey(std::string_view slot, const Role& hero) {
+    if (slot != EQUIP_TYPE::WEAPON) return std::string(slot);
+    return isMagic(hero) ? "weapon:magic" : "weapon:weapon";
+}
+
+WearerTable makeEquipsGSTab(const std::vector<Role>& heroes) {
+    WearerTable table;
+    const std::vector<std::string> slots = GameController::makeOneEquipTypeTab();
+    for (const Role& hero : heroes) {
+        if (!hero.isAssigned()) continue;
+        for (const std::string& slot : slots) {
+            const std::optional<double> weight = weightOf(hero.getEquipIdByType(slot));
+            if (!weight) continue;
+            auto [it, first] = table.try_emplace(slotKey(slot, hero), Wearer{hero.id, *weight});
+            if (!first && *weight < it->second.value) it->second = Wearer{hero.id, *weight};
+        }
+    }
+    return table;
+}
+
+bool redPointDue(const WearerTable& table, std::string_view key, std::int64_t heroId, double wornWeight,
+                 std::optional<double> candidateWeight) {
+    auto it = table.find(key);
+    if (it == table.end() || it->second.rid != heroId) return false;
+    return candidateWeight && *candidateWeight > wornWeight;
+}
+
+std::vector<Role> pageOrder(std::vector<Role> heroes) {
+    // Read each fight force once: a read may compute the hero's attributes, and the pass lets
+    // those computations share one reading of the heroes' bonds.
+    const Role::UpdatePass pass;
+    std::vector<std::pair<std::int64_t, Role>> keyed;
+    keyed.reserve(heroes.size());
+    for (Role& hero : heroes) {
+        const std::int64_t force = hero.id <= 5 ? 0 : hero.getFightForce();
+        keyed.emplace_back(force, std::move(hero));
+    }
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
+        const bool leadA = a.second.id <= 5, leadB = b.second.id <= 5;
+        if (leadA != leadB) return leadA;
+        return !leadA && a.first > b.first;
+    });
+    std::vector<Role> out;
+    out.reserve(keyed.size());
+    for (auto& [force, hero] : keyed) out.push_back(std::move(hero));
+    return out;
+}
+
+std::vector<Role> ownedHeroes() {
+    std::vector<Role> heroes;
+    const Json ids = Json::parse(PlayerCoreData::getAllRolesId(), nullptr, false);
+    if (!ids.is_array()) return heroes;
+    for (const Json& id : ids) {
+        const std::optional<std::int64_t> rid = wholeNumber(id);
+        if (!rid) continue;
+        if (std::optional<Role> hero = Role::findById(*rid)) heroes.push_back(std::move(*hero));
+    }
+    return heroes;
+}
+
+UpdateOrder readUpdate(const Json& param) {
+    if (param.is_null()) return {true, false, false};
+    const bool dirty = flag(param, "isDirty");
+    if (dirty && flag(param, "forceUpdate")) return {true, true, false};
+    return {false, false, dirty};
+}
+
+std::size_t exchangePage(const std::vector<Role>& pages, const Json& param) {
+    const std::optional<std::int64_t> target = wholeNumber(field(param, "target_id"));
+    if (!target) return 0;
+    for (std::size_t k = 0; k < pages.size(); ++k)
+        if (pages[k].id == *target) return k;
+    return 0;
+}
+
+bool glowVisible(const GlowInputs& in) {
+    return in.strengthTab && in.heroLevel < in.playerLevel && in.playerLevel >= in.neededLevel &&
+           in.heroLevel < in.neededLevel && in.itemsHeld > 0;
+}
+
+GlowInputs glowInputs(const Role& hero, bool strengthTab) {
+    GlowInputs in;
+    in.strengthTab = strengthTab;
+    in.heroLevel = hero.getLevel();
+    in.playerLevel = PlayerCoreData::getPlayerLevel();
+    if (RowPtr next = Role::getStrengthData(Json(hero.getStrengthLevel() + 1)))
+        in.neededLevel = static_cast<std::int64_t>(next->number("RoleLevel").value_or(0));
+    for (std::int64_t id : kExpItems)
+        if (std::optional<Material> item = Material::findById(id)) in.itemsHeld += item->getCount();
+    return in;
+}
+
+std::string chanceLabel(const std::string& textKey, const std::vector<double>& args) {
+    std::vector<FormatArg> values(args.begin(), args.end());
+    return " (" + formatText(getLocalString(textKey), values) + ")";
+}
+
+// A table's colour code as a mark takes it: six hex digits, white for anything else, so a
+// faulty cell cannot close the mark early.
+std::string colourCode(const std::string& code) {
+    const bool hex = code.size() == 6 && std::all_of(code.begin(), code.end(), [](unsigned char c) {
+                         return std::isxdigit(c) != 0;
+                     });
+    return hex ? code : "ffffff";
+}
+
+std::string godBonusLine(const GodStat& stat, double factor) {
+    const double amount = stat.value * factor;
+    const std::string shown = stat.value > 1 ? numberText(amount) : numberText(amount * 100) + "%";
+    return "<font color=\"#" + colourCode(stat.color) + "\">" + escapeRichText(stat.desc) + " +" + shown +
+           "</font><br/>";
+}
+
+std::string godText(const Role& hero) {
+    std::string text;
+    const std::string red = GameController::getQualityColorCode("red");
+    for (const std::string& slot : GameController::makeOneEquipTypeTab()) {
+        const std::optional<Equip> piece = Equip::findById(hero.getEquipIdByType(slot));
+        if (!piece || piece->getGodID() <= 0) continue;
+        const std::int64_t star = piece->getGodStar();
+        const double factor = double(star + std::min(hero.getStrengthLevel(), star));
+        std::string lines;
+        for (const GodStat& stat : Equip::getGodStatById(piece->getGodID()).value_or(std::vector<GodStat>{}))
+            lines += godBonusLine(stat, factor);
+        if (!lines.empty()) text += "<font color=" + red + ">" + lines + "</font>";
+    }
+    return text;
+}
+
+std::vector<SkillSlot> skillSlots(const Role& hero) {
+    std::vector<SkillSlot> slots;
+    RowPtr row = hero.getData();
+    const double soldier = row ? row->number("Soldier").value_or(0) : 0;
+    const std::int64_t level = hero.getLevel();
+    const std::int64_t active = hero.getCurrActiveSkill();
+    for (std::int64_t skillId : {1, 3, 5}) {
+        SkillSlot slot;
+        slot.skillId = skillId;
+        slot.active = skillId == active;
+        RowPtr skill = Role::getSkillData(soldier, double(skillId));
+        RowPtr effect = Role::getSkillEffectData(soldier, double(skillId), 1);
+        if (!skill || !effect) {
+            cclog("RoleSkillPanel: hero " + std::to_string(hero.id) + " of troop type " + numberText(soldier) +
+                  " has no " + (skill ? "skilleffect.dat" : "skill.dat") + " row for skill " +
+                  std::to_string(skillId) + ": the slot shows locked");
+            slots.push_back(slot);
+            continue;
+        }
+        slot.known = true;
+        slot.openLevel = static_cast<std::int64_t>(skill->number("RoleLevel").value_or(0));
+        slot.open = level >= slot.openLevel;
+        slot.icon = "uires/ui_3rd/icon/" + skill->get("SkillUrl");
+        slot.name = skill->get("SkillName");
+        if (!slot.open) {
+            slot.text = formatText(getLocalString("E_STR_ROLE_SKILL_OPEN"), {slot.openLevel});
+        } else {
+            const std::string desc = effect->get("Desc");
+            slot.text = desc.empty() ? "no desc" : desc;
+        }
+        slots.push_back(slot);
+    }
+    return slots;
+}
+
+}  // namespace role_hub
+}  // namespace vestrano

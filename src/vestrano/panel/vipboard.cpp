@@ -1,0 +1,164 @@
+#include "vestrano/panel/vipboard.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "host/window_manager.h"
+#include "vestrano/data/game_data.h"
+#include "vestrano/data/player_core_data.h"
+#include "vestrano/data/vip_profile.h"
+#include "vestrano/helper/basic.h"
+#include "vestrano/helper/game_controller.h"
+#include "vestrano/panel/recharge_panel.h"
+#include "vestrano/panel/screen.h"
+#include "vestrano/panel/viptips.h"
+#include "vestrano/requiring.h"
+
+namespace vestrano {
+
+namespace {
+
+constexpr const char* kPagesLayout = "panel/vip_pages.json";
+constexpr const char* kPageLayout = "panel/vip_page.json";
+constexpr const char* kContentLayout = "panel/vip_fuli_panel.json";
+
+class VipBoardScreen : public Screen<VipBoardScreen, VipBoard> {
+public:
+    static constexpr ScreenDecl kScreen{VipBoard::kScreenName, "panel/vip_bg_panel.json", "vip_bg_img", "vip_bg_img"};
+
+private:
+    void onInit() override {
+        const VipProgress p = vipProgress();
+        const int pages = VipBoard::pageCount(p.level, p.maxLevel);
+        auto frame = bind<host::ui::ImageView>("vip_bg_img/vip_frame_img");
+        host::WidgetPtr view = host::windows().createWidgetByName(kPagesLayout);
+        if (!view) throw host::WidgetError(std::string("layout '") + kPagesLayout + "' cannot be built");
+        pages_ = host::ui::as<host::ui::PageView>(host::Widget(view));
+        frame.addChild(pages_);
+        for (int i = 0; i < pages; ++i) {
+            host::WidgetPtr page = host::windows().createWidgetByName(kPageLayout);
+            if (!page) throw host::WidgetError(std::string("layout '") + kPageLayout + "' cannot be built");
+            pages_.addPage(host::ui::as<host::ui::Node>(host::Widget(page)));
+            built_.push_back(false);
+        }
+        host::Widget events = pages_.widget();
+        events.addEventListener(guard<host::Widget, host::WidgetEvent>([this](host::Widget, host::WidgetEvent e) {
+            if (e == host::WidgetEvent::PageTurning) build(pages_.getCurPageIndex());
+        }));
+
+        closeButton(bind<host::ui::Button>("close_btn"));
+        onTap(bind<host::ui::Button>("buy_cash_btn"), [this] { toRecharge(); }, BUTTON_SOUND_TYPE::CLICK_EFFECT);
+        onTap(bind<host::ui::Button>("left_arrows_btn"), [this] { turn(-1); }, BUTTON_SOUND_TYPE::CLICK_EFFECT);
+        onTap(bind<host::ui::Button>("right_arrows_btn"), [this] { turn(+1); }, BUTTON_SOUND_TYPE::CLICK_EFFECT);
+        bar_ = bind<host::ui::LoadingBar>("exp_bar");
+        info_ = bind<host::ui::Label>("info_tx");
+        percent_ = bind<host::ui::Label>("percent_tx");
+        level_ = bind<host::ui::ImageView>("vip_lv_1_ico");
+        next_ = bind<host::ui::ImageView>("vip_lv_2_ico");
+        level_.setAnchorPoint({0, 0.5});
+        next_.setAnchorPoint({0, 0.5});
+        header();
+        if (pages > 0) {
+            const int start = std::clamp<int>(static_cast<int>(std::max<std::int64_t>(p.level, 1)) - 1, 0, pages - 1);
+            build(start);
+            pages_.scrollToPage(start);
+        }
+    }
+
+    void onShow() override { header(); }
+
+    void header() {
+        const VipProgress p = vipProgress();
+        bar_.setPercent(p.full() ? 100 : p.percent());
+        info_.setText(p.full() ? getLocalString("LS_VIP_ALREADY_MAX")
+                               : formatText(getLocalString("LS_PRO_CASH_APPEND"), {FormatArg(p.missing())}));
+        percent_.setText(std::to_string(p.owned) + "/" + std::to_string(p.next));
+        level_.loadTexture(vipNumberImage(p.level));
+        next_.loadTexture(vipNumberImage(p.full() ? p.maxLevel : p.level + 1));
+    }
+
+    // One page to either side, round at the ends, built before it is scrolled to.
+    void turn(int by) {
+        const int n = static_cast<int>(built_.size());
+        if (n == 0) return;
+        const int to = ((pages_.getCurPageIndex() + by) % n + n) % n;
+        build(to);
+        pages_.scrollToPage(to);
+    }
+
+    // Page `index` shows VIP level index + 1; its widgets are made the first time it is needed.
+    void build(int index) {
+        if (index < 0 || index >= static_cast<int>(built_.size()) || built_[static_cast<std::size_t>(index)]) return;
+        built_[static_cast<std::size_t>(index)] = true;
+        const std::int64_t level = index + 1;
+        host::WidgetPtr made = host::windows().createWidgetByName(kContentLayout);
+        if (!made) return cclog(std::string("vip board: layout '") + kContentLayout + "' cannot be built");
+        const host::ui::Node content = host::ui::as<host::ui::Node>(host::Widget(made));
+        host::ui::as<host::ui::Node>(pages_.getPages()[static_cast<std::size_t>(index)]).addChild(content);
+        bind<host::ui::Label>(content, "vip_pay_cash_tx")
+            .setText(formatText(getLocalString("E_STR_VIP_LEVEL_NEED_CASH_NUM"), {FormatArg(getCashAccForLevel(level))}));
+        bind<host::ui::ImageView>(content, "vip_lv_ico").loadTexture(vipNumberImage(level));
+        const std::vector<std::string> lines = VipBoard::privilegeLines(level);
+        for (int j = 1; j <= VipBoard::kPrivilegeLines; ++j) {
+            auto line = bind<host::ui::Label>(content, "privilege_info_" + std::to_string(j) + "_tx");
+            const bool has = static_cast<std::size_t>(j) <= lines.size();
+            line.setVisible(has);
+            if (has) line.setText(lines[static_cast<std::size_t>(j - 1)]);
+        }
+    }
+
+    // Opened from the recharge screen, the board only steps aside; else it makes way for one.
+    void toRecharge() {
+        if (isRechargePanelPresent()) return UiMan::hide(sceneObject(), ZUQ_HIDE::SMART_HIDE);
+        UiMan::hide(sceneObject(), ZUQ_HIDE::HIDE_NORMAL);
+        RechargePanel::show();
+    }
+
+    host::ui::PageView pages_;
+    std::vector<bool> built_;
+    host::ui::LoadingBar bar_;
+    host::ui::Label info_, percent_;
+    host::ui::ImageView level_, next_;
+};
+
+}  // namespace
+
+void VipBoard::load() {
+    ModuleState<VipBoard>::create();
+    requireModules({VipTips::kModulePath});
+}
+
+VipBoard& VipBoard::instance() { return ModuleState<VipBoard>::instance(); }
+
+int VipBoard::pageCount(std::int64_t vip, std::int64_t maxLevel) {
+    const std::int64_t wanted = vip < 6 ? 6 : maxLevel;
+    return static_cast<int>(std::clamp<std::int64_t>(std::min(wanted, maxLevel), 0, 1000));
+}
+
+std::vector<std::string> VipBoard::privilegeLines(std::int64_t level) {
+    const std::string text = GameData::instance().GetTextForCfg(loadVipProfileString(level, "Description"));
+    return strings::split(text, "*").value_or(std::vector<std::string>{text});
+}
+
+void VipBoard::onPackBought(const std::string& replyText, std::int64_t level, std::int64_t price,
+                            const std::function<void()>& then) {
+    const Reply reply = Message::readReply(replyText);
+    if (!reply.ok) return GameController::showMessageBox(getLocalString("LS_BOUGHT_ERROR"));
+    if (reply.data.contains("awards")) {
+        const std::optional<AwardList> awards = UserData::readAwards(reply.data["awards"]);
+        if (!awards) return cclog("vip pack: awards cannot be read: nothing applied");
+        UserData::applyAwards(*awards);
+        GameController::showPrompts(getLocalString("LS_BOUGHT_DONE"), COLOR_TYPE::GREEN);
+        PlayerCoreData::addCashDelta(negSaturated(price));
+    }
+    PlayerCoreData::markVipBoughtForLevel(level);
+    if (then) then();
+}
+
+void genVipboard() {
+    VipBoard::instance();  // raises when the module is not loaded, before anything is built
+    VipBoardScreen::open();
+}
+
+}  // namespace vestrano

@@ -1,0 +1,237 @@
+// The battlefield's playback: rounds and turns, dialogue, appearance and attack steps, the join of
+// the units of a step, skipping, replay and the end.
+#include <gtest/gtest.h>
+
+#include "vestrano/battle/corebattle/corebattle.h"
+#include "vestrano/battle/panel/slay_field_fixture.h"
+#include "vestrano/object/enums.h"
+
+namespace vestrano {
+namespace {
+
+class SlayFieldDriverTest : public testing::SlayFieldTest {
+protected:
+    void SetUp() override {
+        SlayFieldTest::SetUp();
+        panel->setFromPlace(int(BATTLE_TYPE::RANK));
+    }
+
+    static SBattleTeam member(double roleId, double health = 800, double visible = 1) {
+        SBattleTeam t;
+        t.roleID = roleId;
+        t.roleHealth = health;
+        t.soldierLev = 3;
+        t.visible = visible;
+        return t;
+    }
+    // A left unit at cell `from` strikes the right unit at cell `to`.
+    static SSingleAtkInfo strike(int from, int to, double healthAfter = 500) {
+        SSingleAtkInfo t;
+        t.isAtk = true;
+        t.atkPos = from;
+        t.atkStatus[std::to_string(from)] = st(800, 0);
+        t.defPosVec = {to};
+        t.defStatus[std::to_string(to)] = st(healthAfter, 800 - healthAfter);
+        return t;
+    }
+    static SSingleAtkInfo talkRecord(std::vector<std::string> lines) {
+        SSingleAtkInfo t;
+        for (auto& l : lines) t.talks.push_back(STalks{1, "", "Liu", l, false});
+        return t;
+    }
+    // Liu on the left at cell 1, Guan on the right at cell 4.
+    std::shared_ptr<BattleReport> report(std::vector<BattleReport::Round> rounds, bool won = true) {
+        auto r = std::make_shared<BattleReport>();
+        r->atkTeamHealth = 800;
+        r->defTeamHealth = 800;
+        r->isAtkSuccess = won;
+        r->atkTeamMap[1] = member(7);
+        r->defTeamMap[4] = member(8);
+        r->rounds = std::move(rounds);
+        return r;
+    }
+    std::vector<std::string> results() const {
+        std::vector<std::string> out;
+        for (const auto& c : seams::calls())
+            if (c.rfind("Battle", 0) == 0) out.push_back(c);
+        return out;
+    }
+    // Runs the clock until the playback is over and its end step has run.
+    void playOut(double seconds = 30) { host_.advance(seconds); }
+};
+
+TEST_F(SlayFieldDriverTest, AReportPlaysRoundByRoundAndEndsOnTheResultScreenOnce) {
+    panel->playBattle(report({{strike(1, 4)}, {strike(1, 4, 200), strike(1, 4, 100)}}));
+    EXPECT_EQ(panel->playerState, PLAYER_STATE::ABOUTTOPLAY);
+    host_.advance(0.49);
+    EXPECT_EQ(panel->playerState, PLAYER_STATE::ABOUTTOPLAY);
+    host_.advance(0.02);
+    EXPECT_EQ(panel->playerState, PLAYER_STATE::PLAYING);
+    EXPECT_EQ(panel->currentRoundDebug, 1);
+    EXPECT_EQ(panel->activeCount, 2);  // the attacker and its target
+    playOut();
+    EXPECT_EQ(panel->playerState, PLAYER_STATE::OVER);
+    EXPECT_EQ(panel->currentRoundDebug, 2);
+    EXPECT_EQ(panel->activeCount, 0);
+    EXPECT_EQ(panel->getLegionByPos(false, 4)->getCurrentHealthPoint(), 100);
+    EXPECT_EQ(results(), (std::vector<std::string>{"BattleVictoryPanel.show 0"}));
+}
+
+TEST_F(SlayFieldDriverTest, TheEndStepComesOneSecondAfterTheLastUnitEnds) {
+    panel->playBattle(report({{strike(1, 4)}}, false));
+    host_.advance(0.5);
+    // Run until the last unit reports its queue empty, then time the end step from there.
+    for (int i = 0; i < 2000 && panel->playerState == PLAYER_STATE::PLAYING; ++i) host_.advance(0.01);
+    ASSERT_EQ(panel->playerState, PLAYER_STATE::OVER);
+    host_.advance(0.98);
+    EXPECT_TRUE(results().empty());
+    host_.advance(0.03);
+    EXPECT_EQ(results(), (std::vector<std::string>{"BattleFailedPanel.show"}));
+}
+
+TEST_F(SlayFieldDriverTest, ARecordWithLinesAndAnAttackShowsEachLineOnATapAndThenAttacks) {
+    SSingleAtkInfo mixed = strike(1, 4);
+    mixed.talks = talkRecord({"first", "second"}).talks;
+    panel->playBattle(report({{talkRecord({"story"}), mixed}}));
+    host_.advance(0.5);
+    ASSERT_TRUE(panel->shownTalk());
+    EXPECT_EQ(panel->shownTalk()->content, "story");
+    host_.advance(5);
+    EXPECT_EQ(panel->shownTalk()->content, "story");  // waits for the tap
+    panel->onDialogTap();
+    EXPECT_EQ(panel->shownTalk()->content, "first");
+    panel->onDialogTap();
+    EXPECT_EQ(panel->shownTalk()->content, "second");
+    EXPECT_EQ(panel->activeCount, 0);
+    panel->onDialogTap();
+    EXPECT_FALSE(panel->shownTalk());
+    EXPECT_EQ(panel->activeCount, 2);  // the attack plays after the lines
+    playOut();
+    EXPECT_EQ(panel->getLegionByPos(false, 4)->getCurrentHealthPoint(), 500);
+    EXPECT_EQ(results(), (std::vector<std::string>{"BattleVictoryPanel.show 0"}));
+}
+
+TEST_F(SlayFieldDriverTest, AReplayShowsTheLinesAgainAndRestartsAtRoundOne) {
+    panel->playBattle(report({{talkRecord({"story"})}, {strike(1, 4, 0)}}));
+    host_.advance(0.5);
+    panel->onDialogTap();
+    playOut();
+    ASSERT_EQ(panel->playerState, PLAYER_STATE::OVER);
+    seams::reset();
+    panel->playAgain();
+    EXPECT_EQ(panel->getLegionByPos(false, 4)->getCurrentHealthPoint(), 800);  // the field from the report again
+    EXPECT_EQ(panel->playerState, PLAYER_STATE::ABOUTTOPLAY);
+    host_.advance(0.5);
+    EXPECT_EQ(panel->currentRoundDebug, 1);
+    ASSERT_TRUE(panel->shownTalk());
+    EXPECT_EQ(panel->shownTalk()->content, "story");
+}
+
+TEST_F(SlayFieldDriverTest, RecordsAndRoundsThatPlayNothingArePassedOver) {
+    SSingleAtkInfo noUnit = strike(5, 4);  // nobody stands on the left cell 5
+    SSingleAtkInfo noStatus = strike(1, 4);
+    noStatus.atkStatus.clear();
+    panel->playBattle(report({{}, {noUnit, noStatus}, {}, {strike(1, 4, 300)}}));
+    host_.advance(0.5);
+    EXPECT_EQ(panel->currentRoundDebug, 4);
+    EXPECT_EQ(panel->activeCount, 2);
+    playOut();
+    EXPECT_EQ(panel->getLegionByPos(false, 4)->getCurrentHealthPoint(), 300);
+    EXPECT_EQ(results(), (std::vector<std::string>{"BattleVictoryPanel.show 0"}));
+}
+
+TEST_F(SlayFieldDriverTest, AReportWithoutRoundsEndsOneSecondAfterTheStart) {
+    panel->playBattle(report({}));
+    host_.advance(0.5);
+    EXPECT_EQ(panel->playerState, PLAYER_STATE::OVER);
+    host_.advance(0.99);
+    EXPECT_TRUE(results().empty());
+    host_.advance(0.02);
+    EXPECT_EQ(results(), (std::vector<std::string>{"BattleVictoryPanel.show 0"}));
+}
+
+TEST_F(SlayFieldDriverTest, AfterASkipNothingFurtherStarts) {
+    // In the first half second: the playback never starts.
+    panel->playBattle(report({{strike(1, 4)}}));
+    panel->endPlay();
+    playOut();
+    EXPECT_EQ(panel->playerState, PLAYER_STATE::PAUSED);
+    EXPECT_EQ(panel->activeCount, 0);
+    EXPECT_EQ(panel->getLegionByPos(false, 4)->getCurrentHealthPoint(), 800);
+    EXPECT_TRUE(results().empty());
+
+    // During the last turn: the units finish, no end step follows.
+    panel->playAgain();
+    host_.advance(0.5);
+    ASSERT_EQ(panel->activeCount, 2);
+    panel->endPlay();
+    playOut();
+    EXPECT_EQ(panel->activeCount, 0);
+    EXPECT_EQ(panel->playerState, PLAYER_STATE::PAUSED);
+    EXPECT_TRUE(results().empty());
+}
+
+TEST_F(SlayFieldDriverTest, AUnitLeavesAndComesBackThroughFades) {
+    SSingleAtkInfo leave = strike(1, 4), back = strike(1, 4);
+    leave.visible = 0;
+    back.visible = 1;
+    panel->playBattle(report({{leave, talkRecord({"where did he go"}), back, strike(1, 4, 300)}}));
+    host::Widget unit = panel->getLegionByPos(true, 1)->rootNode();
+    host_.advance(0.5);
+    host_.advance(0.59);
+    EXPECT_TRUE(unit.isVisible());
+    host_.advance(0.02);
+    EXPECT_FALSE(unit.isVisible());
+    ASSERT_TRUE(panel->shownTalk());
+    EXPECT_EQ(panel->activeCount, 0);  // nothing of the leaving record but the fade played
+    // Hidden, the record with visible 1 brings it back; nothing else of that record plays.
+    panel->onDialogTap();
+    EXPECT_TRUE(unit.isVisible());
+    EXPECT_EQ(unit.getOpacity(), 0);
+    host_.advance(0.61);
+    EXPECT_EQ(unit.getOpacity(), 255);
+    EXPECT_EQ(panel->activeCount, 2);
+    playOut();
+    EXPECT_EQ(panel->getLegionByPos(false, 4)->getCurrentHealthPoint(), 300);
+}
+
+TEST_F(SlayFieldDriverTest, TheTutorialBattleEndsBackInTheTutorial) {
+    panel->setFromPlace(int(BATTLE_TYPE::PLAYERGUIDE));
+    panel->playBattle(report({{strike(1, 4)}}));
+    playOut();
+    EXPECT_TRUE(results().empty()) << "the tutorial's battle opens no result screen";
+    EXPECT_EQ(host_.sound().currentBgm(), host::Bgm::E_CITY_BGM);
+}
+
+TEST_F(SlayFieldDriverTest, AUnitThatEndsAtOnceDoesNotEndTheStepBeforeTheOthersStart) {
+    // The attacker has no figures and no health to bring any back: a queue without waits, which
+    // ends inside its start, before its target is started. It strikes from its own square.
+    timing("0\t1\t3\t0\t1\t0\t0\t0\t0\t0\tattack\t0\t1\t0\t0\t0\t0\t0\ts1\t0\t0\t0\t0\t0\t0\t0\ts3\t0\t0\t0\t0\t0\t0\t0\ts5\n");
+    SSingleAtkInfo t = strike(1, 4);
+    t.atkStatus["1"] = st(0, 0);
+    auto r = report({{t}, {t}});
+    r->atkTeamMap[1].roleHealth = 0;
+    panel->playBattle(r);
+    panel->getLegionByPos(true, 1)->soldier.clear();
+    host_.advance(0.5);
+    EXPECT_EQ(panel->currentRoundDebug, 1);
+    EXPECT_EQ(panel->activeCount, 1);  // the target still runs; round 2 waits for it
+    playOut();
+    EXPECT_EQ(panel->currentRoundDebug, 2);
+    EXPECT_EQ(panel->playerState, PLAYER_STATE::OVER);
+}
+
+TEST_F(SlayFieldDriverTest, SideTotalsComeFromTheReportAndTheBossTotal) {
+    auto r = report({});
+    r->atkTeamHealth = 0;
+    r->bossTotalHealth = 5000;
+    panel->setFromPlace(int(BATTLE_TYPE::WORLDBOSS));
+    panel->playBattle(r);
+    EXPECT_EQ(panel->homeHealth, 0);
+    EXPECT_EQ(panel->homeNow, 1);  // at least 1
+    EXPECT_EQ(panel->awayHealth, 5000);
+    EXPECT_EQ(panel->awayNow, 800);
+}
+
+}  // namespace
+}  // namespace vestrano
