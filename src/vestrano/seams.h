@@ -62,8 +62,6 @@ void DuplicateMgr_canGetReward(bool close);
 void ExchangeGiftsPanel_show();
 void RoleYuanFenPanel_show();
 void RoleGiveGodRolePanel_show(int enterType);
-// Right-bottom tray: the campaign map without a chapter.
-void DuplicateScene_showDuplicateScene();
 
 // The chat drawer's calls into what is not built yet.
 // The secret room's main request for a player (`SecretRoomMgr:sendMainRequest`); `onReply`

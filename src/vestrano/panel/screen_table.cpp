@@ -13,6 +13,8 @@
 #include "vestrano/panel/chat_main_panel.h"
 #include "vestrano/panel/input_player_name_panel.h"
 #include "vestrano/panel/mainscene/city_panel.h"
+#include "vestrano/panel/duplicate/duplicate_scene.h"
+#include "vestrano/panel/duplicate/first_kill_drop_panel.h"
 #include "vestrano/panel/news.h"
 #include "vestrano/panel/login/input_name_panel.h"
 #include "vestrano/panel/login/login_mgr.h"
@@ -77,6 +79,19 @@ std::vector<ScreenEntry> build() {
         {InputPlayerNamePanel::kScreenName, InputPlayerNamePanel::kModulePath,
          [](const Json& args) { openInputPlayerName(args.is_number_integer() ? args.get<int>() : 2); }, 2,
          "InputPlayerNamePanelScreen"},
+        {DuplicateScene::kScreenName, DuplicateScene::kModulePath,
+         [](const Json&) {
+             requireModule(DuplicateScene::kModulePath);
+             DuplicateScene::showDuplicateScene();
+         },
+         nullptr, "DuplicateSceneScreen"},
+        {DuplicateFirstKillDropPanel::kScreenName, DuplicateFirstKillDropPanel::kModulePath,
+         [](const Json& args) {
+             requireModule(DuplicateFirstKillDropPanel::kModulePath);
+             DuplicateFirstKillDropPanel::show(
+                 GameData::instance().findRow("successgoal.dat", args.is_string() ? args.get<std::string>() : "10"));
+         },
+         "10", "DuplicateSceneScreen"},
         {NewsPanel::kScreenName, NewsPanel::kModulePath,
          [](const Json& args) { genNewsPanel(args.is_number_integer() ? args.get<int>() : 0); }, 0, "NewsPanelScreen"},
         {"vip-prompt-tips-vst", VipPromptPanel::kModulePath,
