@@ -79,6 +79,9 @@
 #include "vestrano/object/role.h"
 #include "vestrano/object/role_card.h"
 #include "vestrano/object/soldier.h"
+#include "vestrano/panel/battle_result/battle_end_panel.h"
+#include "vestrano/panel/battle_result/battle_failed_panel.h"
+#include "vestrano/panel/battle_result/battle_victory_panel.h"
 #include "vestrano/panel/all.h"
 #include "vestrano/panel/chat_main_panel.h"
 #include "vestrano/panel/bulletin_board.h"
@@ -260,8 +263,10 @@ ModuleTable systemModules() {
         {BattleSoldier::kModulePath, BattleSoldier::load},
         {DecorateLegion::kModulePath, DecorateLegion::load},
         pending("vestrano/battle/panel/slay_field_panel"),
-        pending("vestrano/panel/battle_result/battle_victory_panel"),
-        pending("vestrano/panel/battle_result/battle_failed_panel"),
+        // Loaded by the battle manager, and by its entries for the host's player, on first use.
+        {BattleVictoryPanel::kModulePath, BattleVictoryPanel::load, BattleVictoryPanel::destroy},
+        {BattleFailedPanel::kModulePath, BattleFailedPanel::load, BattleFailedPanel::destroy},
+        {BattleEndPanel::kModulePath, BattleEndPanel::load, BattleEndPanel::destroy},
 
         // Loaded once per run by start-up's plain loads, outside the dependency tree.
         {PolicyAll::kModulePath, PolicyAll::load},

@@ -3,9 +3,13 @@
 #include "vestrano/data/user_data.h"
 #include "vestrano/helper/basic.h"
 #include "vestrano/mcplugin/fightforce.h"
+#include "vestrano/object/enums.h"
 #include "vestrano/mcplugin/playertips.h"
 #include "vestrano/mcplugin/select_head.h"
 #include "vestrano/panel/award_panel.h"
+#include "vestrano/panel/battle_result/battle_end_panel.h"
+#include "vestrano/panel/battle_result/battle_failed_panel.h"
+#include "vestrano/panel/battle_result/battle_victory_panel.h"
 #include "vestrano/panel/bulletin_board.h"
 #include "vestrano/panel/buy_panel.h"
 #include "vestrano/panel/buyfood_panel.h"
@@ -197,6 +201,25 @@ std::vector<ScreenEntry> build() {
              genTouchMatTips(UserData::getAward(textArg(args, "user.gold:50000")), 1, 1)();
          },
          "user.gold:50000", "VipBoardScreen"},
+        // ---- battle results: what the record of the fight (BattleData) holds shows ----
+        {BattleVictoryPanel::kScreenName, BattleVictoryPanel::kModulePath,
+         [](const Json& args) {
+             requireModule(BattleVictoryPanel::kModulePath);
+             BattleVictoryPanel::show(args.is_number_integer() ? args.get<int>() : static_cast<int>(BATTLE_TYPE::OTHER));
+         },
+         nullptr, "BattleVictoryPanelScreen"},
+        {BattleFailedPanel::kScreenName, BattleFailedPanel::kModulePath,
+         [](const Json&) {
+             requireModule(BattleFailedPanel::kModulePath);
+             BattleFailedPanel::show();
+         },
+         nullptr, "BattleFailedPanelScreen"},
+        {BattleEndPanel::kScreenName, BattleEndPanel::kModulePath,
+         [](const Json&) {
+             requireModule(BattleEndPanel::kModulePath);
+             BattleEndPanel::open();
+         },
+         nullptr, "BattleEndPanelScreen"},
     };
 }
 
