@@ -84,7 +84,7 @@ protected:
         if (box && box->text == kBagFull) host_.messageBoxes().press(host::headless::BoxButton::Confirm);
     }
     static constexpr const char* kBagFull =
-        "Your equipment bag is full: equipment won in this battle will be lost. Fight anyway?";
+        "The bag is full: new equipment will be lost. Fight anyway?";
     std::size_t saves() { return host_.messages().find("battle", "save_team").size(); }
     Json lastSaved() {
         const auto* sent = host_.messages().last("battle", "save_team");
@@ -232,7 +232,6 @@ TEST_F(EmBattlePanelScreen, DraggingTradesFilledSlotsMovesToEmptyOnesAndFliesBac
 
     // Enemy units and empty ground are not taken.
     EXPECT_NE(host_.touch().windowTouch(host::TouchEvent::Began, grip(widget(kName, "legion_layer/enemy_0"))), "");
-    host_.touch().windowTouch(host::TouchEvent::Ended, grip(widget(kName, "legion_layer/enemy_0")));
 
     // The working formation went with the units: Fight saves it.
     replySave();
