@@ -103,6 +103,7 @@
 #include "vestrano/panel/recharge_panel.h"
 #include "vestrano/panel/vipboard.h"
 #include "vestrano/panel/viptips.h"
+#include "vestrano/panel/embattle/embattle_panel.h"
 #include "vestrano/panel/public_gain_role_panel.h"
 #include "vestrano/panel/role/role_main_panel.h"
 #include "vestrano/panel/role/role_more_attr_panel.h"
@@ -145,6 +146,7 @@ ModuleTable systemModules() {
         // Loaded on demand by the screens that open them.
         {HelpPanel::kModulePath, HelpPanel::load, ModuleState<HelpPanel>::destroy},
         {VipPromptPanel::kModulePath, VipPromptPanel::load, ModuleState<VipPromptPanel>::destroy},
+        {EmBattlePanel::kModulePath, EmBattlePanel::load, ModuleState<EmBattlePanel>::destroy},
         {LevelUpPanel::kModulePath, LevelUpPanel::load, ModuleState<LevelUpPanel>::destroy},
         {ItemTips::kModulePath, ItemTips::load, ModuleState<ItemTips>::destroy},
         {PieceRoadTips::kModulePath, PieceRoadTips::load, ModuleState<PieceRoadTips>::destroy},

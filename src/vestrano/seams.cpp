@@ -206,6 +206,11 @@ void RankMgr_sendMainRequest() { note("vestrano/panel/rank/rank_mgr", "RankMgr:s
 void SevenDaysADPanel_show() { note("vestrano/panel/activity/seven_days/seven_days_ad_panel", "SevenDaysADPanel:show"); }
 void shop_open() { note("vestrano/panel/shop/shop", "shop.open"); }
 void ronglian_open() { note("vestrano/panel/ronglian/ronglian", "ronglian.open"); }
+void ExchangeRoleListPanel_show(std::int64_t rid, const Json& args, int fromType) {
+    note("vestrano/panel/role/exchange_role_list_panel", "ExchangeRoleListPanel:show",
+         std::to_string(rid) + " " + json::encode(args) + " " + std::to_string(fromType));
+}
+void EmOpenShiLianPanel() { note("vestrano/panel/legion/shilian_panel", "EmOpenShiLianPanel"); }
 void TavernMainPanel_show() { note("vestrano/panel/tavern/tavern_main_panel", "TavernMainPanel:show"); }
 void TowerBuildingMainPanel_show() { note("vestrano/panel/tower/tower_building_main_panel", "TowerBuildingMainPanel:show"); }
 void training_panel_open() { note("vestrano/panel/training/training_panel", "training_panel.open"); }

@@ -28,6 +28,7 @@
 #include "vestrano/panel/prompt/levelup_panel.h"
 #include "vestrano/panel/prompt/textprompt.h"
 #include "vestrano/panel/prompt/vip_prompt_panel.h"
+#include "vestrano/panel/embattle/embattle_panel.h"
 #include "vestrano/panel/public_gain_role_panel.h"
 #include "vestrano/panel/recharge_panel.h"
 #include "vestrano/panel/role/role_main_panel.h"
@@ -105,6 +106,12 @@ std::vector<ScreenEntry> build() {
              ShowVipPromptTipsPanel(static_cast<VIP_PROMPT_TYPE>(kind));
          },
          static_cast<int>(VIP_PROMPT_TYPE::CASH), "VipPromptPanelScreen"},
+        {EmBattlePanel::kScreenName, EmBattlePanel::kModulePath,
+         [](const Json& args) {
+             requireModule(EmBattlePanel::kModulePath);
+             EmBattlePanel::show(intField(args, "battleId", 5), strField(args, "from", "duplicate"), {}, field(args, "args"));
+         },
+         Json{{"battleId", 5}, {"from", "duplicate"}}, "EmBattlePanelScreen"},
         {ChatMainPanel::kScreenName, ChatMainPanel::kModulePath,
          [](const Json&) {
              requireModule(ChatMainPanel::kModulePath);
