@@ -106,6 +106,7 @@ const std::vector<CommandHelp>& commandHelp() {
         {"advance", "advance <seconds>"},
         {"tap", "tap <screen> <widget path>"},
         {"type", "type <screen> <edit box> <text>"},
+        {"drag", "drag <screen> <widget path> to <screen> <widget path> | drag <screen> <widget path> to <x> <y>"},
         {"press", "press ok|cancel"},
         {"entry", "entry <name> [json]"},
         {"open", "open <screen> [json]"},

@@ -737,6 +737,44 @@ void Simulator::battle(const Command& c) {
     vestrano::GameController::saveLastBeStrongData(w.size() > 5 ? parseJson(w[5], "advice") : Json());
 }
 
+// drag <screen> <widget path> to <screen> <widget path> | drag <screen> <widget path> to <x> <y>:
+// a touch from the widget's centre to the other widget's centre or the window point. A
+// full-window touch layer that claims the touch (a formation's units) gets it; otherwise the
+// widget itself is dragged.
+void Simulator::drag(const Command& c) {
+    const char* usage = "drag <screen> <widget path> to <screen> <widget path> | drag <screen> <widget path> to <x> <y>";
+    const auto& w = c.words;
+    if (w.size() != 6 || w[3] != "to") throw ScenarioFailure(std::string("usage: ") + usage);
+    const host::Widget from = widget(w[1], w[2]);
+    const auto centre = [](const host::Widget& x) {
+        const host::Rect box = x.getWorldBox();
+        return host::Point{box.x + box.width / 2, box.y + box.height / 2};
+    };
+    const auto coordinate = [](const std::string& word) -> std::optional<double> {
+        try {
+            std::size_t used = 0;
+            const double v = std::stod(word, &used);
+            if (used == word.size() && std::isfinite(v)) return v;
+        } catch (const std::exception&) {
+        }
+        return std::nullopt;
+    };
+    const std::optional<double> x = coordinate(w[4]), y = coordinate(w[5]);
+    const host::Point start = centre(from);
+    const host::Point end = x && y ? host::Point{*x, *y} : centre(widget(w[4], w[5]));
+    constexpr int kSteps = 4;
+    auto& touch = host_->touch();
+    if (touch.windowTouch(host::TouchEvent::Began, start).empty()) {
+        for (int i = 1; i <= kSteps; ++i)
+            touch.windowTouch(host::TouchEvent::Moved, {start.x + (end.x - start.x) * i / kSteps,
+                                                        start.y + (end.y - start.y) * i / kSteps});
+        touch.windowTouch(host::TouchEvent::Ended, end);
+        return;
+    }
+    const std::string refusal = touch.drag(from, start, end, kSteps);
+    if (!refusal.empty()) throw ScenarioFailure("drag refused: " + refusal);
+}
+
 void Simulator::run(const Command& c) {
     if (c.words.empty()) return;
     step(c.line, c.text, c.words[0] != "expect", [&] { dispatch(c); });
@@ -782,6 +820,8 @@ void Simulator::dispatch(const Command& c) {
         need(c, 3, "type <screen> <edit box> <text>");
         std::string refusal = host_->uiSvr().type(widget(w[1], w[2]), joinFrom(w, 3));
         if (!refusal.empty()) throw ScenarioFailure("typing refused: " + refusal);
+    } else if (verb == "drag") {
+        drag(c);
     } else if (verb == "entry") {
         callEntry(c);
     } else if (verb == "battle") {

@@ -49,6 +49,8 @@
 #include "vestrano/helper/message.h"
 #include "vestrano/helper/news_mgr.h"
 #include "vestrano/panel/input_player_name_panel.h"
+#include "vestrano/panel/duplicate/duplicate_scene.h"
+#include "vestrano/panel/duplicate/first_kill_drop_panel.h"
 #include "vestrano/panel/news.h"
 #include "vestrano/helper/notifications.h"
 #include "vestrano/helper/uiman.h"
@@ -101,6 +103,7 @@
 #include "vestrano/panel/recharge_panel.h"
 #include "vestrano/panel/vipboard.h"
 #include "vestrano/panel/viptips.h"
+#include "vestrano/panel/embattle/embattle_panel.h"
 #include "vestrano/panel/public_gain_role_panel.h"
 #include "vestrano/panel/role/role_main_panel.h"
 #include "vestrano/panel/role/role_more_attr_panel.h"
@@ -143,6 +146,7 @@ ModuleTable systemModules() {
         // Loaded on demand by the screens that open them.
         {HelpPanel::kModulePath, HelpPanel::load, ModuleState<HelpPanel>::destroy},
         {VipPromptPanel::kModulePath, VipPromptPanel::load, ModuleState<VipPromptPanel>::destroy},
+        {EmBattlePanel::kModulePath, EmBattlePanel::load, ModuleState<EmBattlePanel>::destroy},
         {LevelUpPanel::kModulePath, LevelUpPanel::load, ModuleState<LevelUpPanel>::destroy},
         {ItemTips::kModulePath, ItemTips::load, ModuleState<ItemTips>::destroy},
         {PieceRoadTips::kModulePath, PieceRoadTips::load, ModuleState<PieceRoadTips>::destroy},
@@ -228,6 +232,10 @@ ModuleTable systemModules() {
         pending("vestrano/panel/activityhallpanel"),
         {SettingPanel::kModulePath, SettingPanel::load, ModuleState<SettingPanel>::destroy},
         {NewsPanel::kModulePath, NewsPanel::load, ModuleState<NewsPanel>::destroy},
+        // Loaded on demand: the campaign map and its first-kill popup, by the city's campaign button.
+        {DuplicateScene::kModulePath, DuplicateScene::load, ModuleState<DuplicateScene>::destroy},
+        {DuplicateFirstKillDropPanel::kModulePath, DuplicateFirstKillDropPanel::load,
+         ModuleState<DuplicateFirstKillDropPanel>::destroy},
         // Loaded on demand: the head selection by the profile; the flowing fight-force text by no one.
         {SelectHeadPanel::kModulePath, SelectHeadPanel::load, ModuleState<SelectHeadPanel>::destroy},
         // Loaded on demand: the name dialog, by the buildings that need a name and the rename.

@@ -62,8 +62,6 @@ void DuplicateMgr_canGetReward(bool close);
 void ExchangeGiftsPanel_show();
 void RoleYuanFenPanel_show();
 void RoleGiveGodRolePanel_show(int enterType);
-// Right-bottom tray: the campaign map without a chapter.
-void DuplicateScene_showDuplicateScene();
 
 // The chat drawer's calls into what is not built yet.
 // The secret room's main request for a player (`SecretRoomMgr:sendMainRequest`); `onReply`
@@ -145,6 +143,11 @@ void EquipSelectPanel_show(std::int64_t rid, const std::string& slot);
 void RoleHubTab_call(const char* module, const std::string& table, const std::string& call);
 // The level-up popup closing after items were used: runs the callback it was given.
 void finishRoleUpdatePanel();
+// The formation screen: an empty slot's hero list (`ExchangeRoleListPanel:show`, hero id 0,
+// the formation copy and the slot, caller kind 2) and the guild trial's hire picker
+// (`EmOpenShiLianPanel`).
+void ExchangeRoleListPanel_show(std::int64_t rid, const Json& args, int fromType);
+void EmOpenShiLianPanel();
 
 // The seams called since the last reset, in order: the name, then a blank and the argument
 // (texts as given, values as JSON) when there is one.

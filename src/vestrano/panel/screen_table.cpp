@@ -17,6 +17,8 @@
 #include "vestrano/panel/chat_main_panel.h"
 #include "vestrano/panel/input_player_name_panel.h"
 #include "vestrano/panel/mainscene/city_panel.h"
+#include "vestrano/panel/duplicate/duplicate_scene.h"
+#include "vestrano/panel/duplicate/first_kill_drop_panel.h"
 #include "vestrano/panel/news.h"
 #include "vestrano/panel/login/input_name_panel.h"
 #include "vestrano/panel/login/login_mgr.h"
@@ -26,6 +28,7 @@
 #include "vestrano/panel/prompt/levelup_panel.h"
 #include "vestrano/panel/prompt/textprompt.h"
 #include "vestrano/panel/prompt/vip_prompt_panel.h"
+#include "vestrano/panel/embattle/embattle_panel.h"
 #include "vestrano/panel/public_gain_role_panel.h"
 #include "vestrano/panel/recharge_panel.h"
 #include "vestrano/panel/role/role_main_panel.h"
@@ -81,6 +84,19 @@ std::vector<ScreenEntry> build() {
         {InputPlayerNamePanel::kScreenName, InputPlayerNamePanel::kModulePath,
          [](const Json& args) { openInputPlayerName(args.is_number_integer() ? args.get<int>() : 2); }, 2,
          "InputPlayerNamePanelScreen"},
+        {DuplicateScene::kScreenName, DuplicateScene::kModulePath,
+         [](const Json&) {
+             requireModule(DuplicateScene::kModulePath);
+             DuplicateScene::showDuplicateScene();
+         },
+         nullptr, "DuplicateSceneScreen"},
+        {DuplicateFirstKillDropPanel::kScreenName, DuplicateFirstKillDropPanel::kModulePath,
+         [](const Json& args) {
+             requireModule(DuplicateFirstKillDropPanel::kModulePath);
+             DuplicateFirstKillDropPanel::show(
+                 GameData::instance().findRow("successgoal.dat", args.is_string() ? args.get<std::string>() : "10"));
+         },
+         "10", "DuplicateSceneScreen"},
         {NewsPanel::kScreenName, NewsPanel::kModulePath,
          [](const Json& args) { genNewsPanel(args.is_number_integer() ? args.get<int>() : 0); }, 0, "NewsPanelScreen"},
         {"vip-prompt-tips-vst", VipPromptPanel::kModulePath,
@@ -90,6 +106,12 @@ std::vector<ScreenEntry> build() {
              ShowVipPromptTipsPanel(static_cast<VIP_PROMPT_TYPE>(kind));
          },
          static_cast<int>(VIP_PROMPT_TYPE::CASH), "VipPromptPanelScreen"},
+        {EmBattlePanel::kScreenName, EmBattlePanel::kModulePath,
+         [](const Json& args) {
+             requireModule(EmBattlePanel::kModulePath);
+             EmBattlePanel::show(intField(args, "battleId", 5), strField(args, "from", "duplicate"), {}, field(args, "args"));
+         },
+         Json{{"battleId", 5}, {"from", "duplicate"}}, "EmBattlePanelScreen"},
         {ChatMainPanel::kScreenName, ChatMainPanel::kModulePath,
          [](const Json&) {
              requireModule(ChatMainPanel::kModulePath);
