@@ -79,6 +79,8 @@ const std::vector<std::string> kHostRunModules = {"vestrano/launchers/runnotific
 // In the table but in no load list: screens load them just before they open them.
 const std::vector<std::string> kOnDemandModules = {"vestrano/panel/prompt/help_panel",
                                                    "vestrano/panel/embattle/embattle_panel",
+                                                   "vestrano/panel/embattle/embattle_btn_panel",
+                                                   "vestrano/panel/embattle/embattle_list_panel",
                                                    "vestrano/panel/input_player_name_panel",
                                                    "vestrano/panel/prompt/vip_prompt_panel",
                                                    "vestrano/panel/prompt/levelup_panel",
