@@ -715,15 +715,23 @@ void Simulator::expect(const Command& command) {
 }
 
 void Simulator::battle(const Command& c) {
-    need(c, 2, "battle <report file> [jump type [origin [result record]]]");
-    const auto& w = c.words;
+    const char* usage = "battle [host] <report file> [jump type [origin [result record]]]";
+    need(c, 2, usage);
+    // The words after an optional "host": the report's file, then what a fight screen passes.
+    const bool onHost = c.words[1] == "host";
+    const std::vector<std::string> w(c.words.begin() + (onHost ? 1 : 0), c.words.end());
+    if (w.size() < 2) throw ScenarioFailure(std::string("usage: ") + usage);
     std::optional<std::string> report = host_->files().getFileByName(w[1]);
     if (!report) throw ScenarioFailure("cannot read " + w[1] + " in the asset folders");
     Json jump = w.size() > 2 ? parseJson(w[2], "jump type") : Json(0);
     Json origin = w.size() > 3 ? parseJson(w[3], "origin") : Json(static_cast<int>(vestrano::BATTLE_TYPE::OTHER));
     // The fight screens store the result record before they hand the report over.
     if (w.size() > 4) vestrano::BattleData::saveBattleData(parseJson(joinFrom(w, 4), "result record"));
-    host_->callEntry("loadBattleFromJson", Json::array({*report, jump, origin}));
+    // The battle player switch: the system's own player, or the host's (the shipped setting).
+    std::optional<int>& own = vestrano::BATTLE_MODE::instance().FROM_VST;
+    if (onHost) own.reset();
+    else own = 1;
+    host_->callEntry("playerBattleAPI", Json::array({*report, jump, origin}));
 }
 
 // drag <screen> <widget path> to <screen> <widget path> | drag <screen> <widget path> to <x> <y>:
