@@ -103,6 +103,8 @@
 #include "vestrano/panel/recharge_panel.h"
 #include "vestrano/panel/vipboard.h"
 #include "vestrano/panel/viptips.h"
+#include "vestrano/panel/embattle/embattle_btn_panel.h"
+#include "vestrano/panel/embattle/embattle_list_panel.h"
 #include "vestrano/panel/embattle/embattle_panel.h"
 #include "vestrano/panel/public_gain_role_panel.h"
 #include "vestrano/panel/role/role_main_panel.h"
@@ -147,6 +149,8 @@ ModuleTable systemModules() {
         {HelpPanel::kModulePath, HelpPanel::load, ModuleState<HelpPanel>::destroy},
         {VipPromptPanel::kModulePath, VipPromptPanel::load, ModuleState<VipPromptPanel>::destroy},
         {EmBattlePanel::kModulePath, EmBattlePanel::load, ModuleState<EmBattlePanel>::destroy},
+        {EmBattleBtnPanel::kModulePath, EmBattleBtnPanel::load, ModuleState<EmBattleBtnPanel>::destroy},
+        {EmBattleRoleListPanel::kModulePath, EmBattleRoleListPanel::load, ModuleState<EmBattleRoleListPanel>::destroy},
         {LevelUpPanel::kModulePath, LevelUpPanel::load, ModuleState<LevelUpPanel>::destroy},
         {ItemTips::kModulePath, ItemTips::load, ModuleState<ItemTips>::destroy},
         {PieceRoadTips::kModulePath, PieceRoadTips::load, ModuleState<PieceRoadTips>::destroy},

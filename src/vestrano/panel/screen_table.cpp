@@ -28,6 +28,8 @@
 #include "vestrano/panel/prompt/levelup_panel.h"
 #include "vestrano/panel/prompt/textprompt.h"
 #include "vestrano/panel/prompt/vip_prompt_panel.h"
+#include "vestrano/panel/embattle/embattle_btn_panel.h"
+#include "vestrano/panel/embattle/embattle_list_panel.h"
 #include "vestrano/panel/embattle/embattle_panel.h"
 #include "vestrano/panel/public_gain_role_panel.h"
 #include "vestrano/panel/recharge_panel.h"
@@ -112,6 +114,22 @@ std::vector<ScreenEntry> build() {
              EmBattlePanel::show(intField(args, "battleId", 5), strField(args, "from", "duplicate"), {}, field(args, "args"));
          },
          Json{{"battleId", 5}, {"from", "duplicate"}}, "EmBattlePanelScreen"},
+        {EmBattleBtnPanel::kScreenName, EmBattleBtnPanel::kModulePath,
+         [](const Json&) {
+             requireModule(EmBattleBtnPanel::kModulePath);
+             EmBattleBtnPanel::show();
+         },
+         Json(), "EmBattleBtnPanelScreen"},
+        {EmBattleRoleListPanel::kScreenName, EmBattleRoleListPanel::kModulePath,
+         [](const Json& args) {
+             requireModule(EmBattleRoleListPanel::kModulePath);
+             EmBattleRoleListPanel::show(embattle::readFormation(field(args, "team")), static_cast<int>(intField(args, "fromIndex", 0)),
+                                         static_cast<int>(intField(args, "max", 0)));
+         },
+         Json{{"team", {{"0", 1}, {"1", 2}, {"2", 0}, {"3", 0}, {"4", 0}, {"5", 0}, {"6", 0}, {"7", 0}, {"8", 0}}},
+              {"fromIndex", 2},
+              {"max", 5}},
+         "EmBattleRoleListPanelScreen"},
         {ChatMainPanel::kScreenName, ChatMainPanel::kModulePath,
          [](const Json&) {
              requireModule(ChatMainPanel::kModulePath);

@@ -82,6 +82,8 @@ const std::vector<std::string> kOnDemandModules = {"vestrano/panel/prompt/help_p
                                                    "vestrano/panel/duplicate/duplicate_scene",
                                                    "vestrano/panel/duplicate/first_kill_drop_panel",
                                                    "vestrano/panel/embattle/embattle_panel",
+                                                   "vestrano/panel/embattle/embattle_btn_panel",
+                                                   "vestrano/panel/embattle/embattle_list_panel",
                                                    "vestrano/panel/input_player_name_panel",
                                                    "vestrano/panel/prompt/vip_prompt_panel",
                                                    "vestrano/panel/prompt/levelup_panel",
