@@ -105,6 +105,7 @@ const std::vector<CommandHelp>& commandHelp() {
     static const std::vector<CommandHelp> commands = {
         {"advance", "advance <seconds>"},
         {"tap", "tap <screen> <widget path>"},
+        {"hold", "hold <screen> <widget path> <seconds>"},
         {"type", "type <screen> <edit box> <text>"},
         {"press", "press ok|cancel"},
         {"entry", "entry <name> [json]"},
