@@ -105,6 +105,7 @@ const std::vector<CommandHelp>& commandHelp() {
     static const std::vector<CommandHelp> commands = {
         {"advance", "advance <seconds>"},
         {"tap", "tap <screen> <widget path>"},
+        {"hold", "hold <screen> <widget path> <seconds>"},
         {"type", "type <screen> <edit box> <text>"},
         {"drag", "drag <screen> <widget path> to <screen> <widget path> | drag <screen> <widget path> to <x> <y>"},
         {"press", "press ok|cancel"},

@@ -816,6 +816,10 @@ void Simulator::dispatch(const Command& c) {
         need(c, 3, "tap <screen> <widget path>");
         std::string refusal = host_->touch().tap(widget(w[1], w[2]));
         if (!refusal.empty()) throw ScenarioFailure("tap refused: " + refusal);
+    } else if (verb == "hold") {
+        need(c, 4, "hold <screen> <widget path> <seconds>");
+        std::string refusal = host_->touch().longPress(widget(w[1], w[2]), parseSeconds(w[3]));
+        if (!refusal.empty()) throw ScenarioFailure("hold refused: " + refusal);
     } else if (verb == "type") {
         need(c, 3, "type <screen> <edit box> <text>");
         std::string refusal = host_->uiSvr().type(widget(w[1], w[2]), joinFrom(w, 3));

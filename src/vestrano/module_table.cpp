@@ -110,6 +110,9 @@
 #include "vestrano/panel/role/role_main_panel.h"
 #include "vestrano/panel/role/role_more_attr_panel.h"
 #include "vestrano/panel/role/role_skill_panel.h"
+#include "vestrano/panel/role/role_update_panel.h"
+#include "vestrano/panel/training/training_panel.h"
+#include "vestrano/panel/training/training_select_role_panel.h"
 #include "vestrano/panel/tips/item_tips.h"
 #include "vestrano/panel/tips/piece_road_tips.h"
 #include "vestrano/panel/setting.h"
@@ -159,6 +162,11 @@ ModuleTable systemModules() {
         {RoleBuilding::kModulePath, RoleBuilding::load, ModuleState<RoleBuilding>::destroy},
         {RoleMoreAttrPanel::kModulePath, RoleMoreAttrPanel::load, ModuleState<RoleMoreAttrPanel>::destroy},
         {RoleSkillPanel::kModulePath, RoleSkillPanel::load, ModuleState<RoleSkillPanel>::destroy},
+        // Loaded on demand: the level-up popup, by the hub and the training seats.
+        {RoleUpdatePanel::kModulePath, RoleUpdatePanel::load, ModuleState<RoleUpdatePanel>::destroy},
+        // Loaded on demand: the training seats, by the city's training building, and their picker.
+        {training::kModulePath, training::load, ModuleState<training>::destroy},
+        {TrainSelectRolePanel::kModulePath, TrainSelectRolePanel::load, ModuleState<TrainSelectRolePanel>::destroy},
         {LoginPanel::kModulePath, LoginPanel::load, ModuleState<LoginPanel>::destroy},
         {InputNamePanel::kModulePath, InputNamePanel::load, ModuleState<InputNamePanel>::destroy},
         {SelectServerPanel::kModulePath, SelectServerPanel::load, ModuleState<SelectServerPanel>::destroy},

@@ -82,20 +82,6 @@ void PlayerGuideData_showPanel(int widget) {
     note("vestrano/panel/player_guide/player_guide_panel", "PlayerGuideData.showPanel", std::to_string(widget));
 }
 
-namespace {
-std::function<void()>& roleUpdateDone() {
-    static std::function<void()> done;
-    return done;
-}
-}  // namespace
-
-void ShowRoleUpdatePanel(std::int64_t rid, std::int64_t gain, std::function<void()> onUsed) {
-    note("vestrano/panel/role/role_update_panel", "ShowRoleUpdatePanel", std::to_string(rid) + " " + std::to_string(gain));
-    roleUpdateDone() = std::move(onUsed);
-}
-void finishRoleUpdatePanel() {
-    if (auto done = std::exchange(roleUpdateDone(), {})) done();
-}
 void SuitPanel_show(std::int64_t rid, int stepId) {
     note("vestrano/panel/role/equip/suit_panel", "SuitPanel:show", std::to_string(rid) + " " + std::to_string(stepId));
 }
@@ -213,7 +199,6 @@ void ExchangeRoleListPanel_show(std::int64_t rid, const Json& args, int fromType
 void EmOpenShiLianPanel() { note("vestrano/panel/legion/shilian_panel", "EmOpenShiLianPanel"); }
 void TavernMainPanel_show() { note("vestrano/panel/tavern/tavern_main_panel", "TavernMainPanel:show"); }
 void TowerBuildingMainPanel_show() { note("vestrano/panel/tower/tower_building_main_panel", "TowerBuildingMainPanel:show"); }
-void training_panel_open() { note("vestrano/panel/training/training_panel", "training_panel.open"); }
 
 const std::vector<std::string>& calls() {
     static const std::vector<std::string> kNone;
@@ -240,7 +225,6 @@ void reset() {
     replacedBy().clear();
     droppedCalls() = 0;
     ++resetCount();
-    roleUpdateDone() = {};
 }
 
 }  // namespace vestrano::seams

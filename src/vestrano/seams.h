@@ -121,28 +121,23 @@ std::string LegionConfig_getLegionLocalText(const std::string& key);
 // The main city: the arena's first fetch (`RankMgr:sendMainRequest`, no callback), the
 // seven-day sale advert (`SevenDaysADPanel:show`), and the building openers of features not built
 // yet: the shop (`open` of `vestrano/panel/shop/shop`), smelting (`open` of
-// `vestrano/panel/ronglian/ronglian`), the tavern (`TavernMainPanel:show`), the tower
-// (`TowerBuildingMainPanel:show`) and training (`open` of `vestrano/panel/training/training_panel`).
+// `vestrano/panel/ronglian/ronglian`), the tavern (`TavernMainPanel:show`) and the tower
+// (`TowerBuildingMainPanel:show`).
 void RankMgr_sendMainRequest();
 void SevenDaysADPanel_show();
 void shop_open();
 void ronglian_open();
 void TavernMainPanel_show();
 void TowerBuildingMainPanel_show();
-void training_panel_open();
-// The hero hub's neighbours: the level-up popup (`ShowRoleUpdatePanel`, whose callback runs
-// when it closes after experience items were used), the set bonus screen, the hero card list
+// The hero hub's neighbours: the set bonus screen, the hero card list
 // for a swap, the awakening popups, the equipment picker, and the tabs the hub hosts that are
 // not built yet (each notes "<table>:<call>").
-void ShowRoleUpdatePanel(std::int64_t rid, std::int64_t gain, std::function<void()> onUsed);
 void SuitPanel_show(std::int64_t rid, int stepId);
 void ExchangeRoleListPanel_show(std::int64_t rid, int origin);
 void RoleAwakePanel_show(std::int64_t rid);
 void RoleAwakeStudySkillPanel_show(std::int64_t rid);
 void EquipSelectPanel_show(std::int64_t rid, const std::string& slot);
 void RoleHubTab_call(const char* module, const std::string& table, const std::string& call);
-// The level-up popup closing after items were used: runs the callback it was given.
-void finishRoleUpdatePanel();
 // The formation screen: an empty slot's hero list (`ExchangeRoleListPanel:show`, hero id 0,
 // the formation copy and the slot, caller kind 2) and the guild trial's hire picker
 // (`EmOpenShiLianPanel`).

@@ -34,6 +34,9 @@
 #include "vestrano/panel/public_gain_role_panel.h"
 #include "vestrano/panel/recharge_panel.h"
 #include "vestrano/panel/role/role_main_panel.h"
+#include "vestrano/panel/role/role_update_panel.h"
+#include "vestrano/panel/training/training_panel.h"
+#include "vestrano/panel/training/training_select_role_panel.h"
 #include "vestrano/panel/tips/item_tips.h"
 #include "vestrano/panel/tips/piece_road_tips.h"
 #include "vestrano/panel/setting.h"
@@ -77,6 +80,24 @@ std::vector<ScreenEntry> build() {
                                 tab.is_string() ? tab.get<std::string>() : std::string(ROLE_SUB_FUNC_NAME::MOREATTR));
          },
          Json{{"rid", 1}}, "RoleBuildingPanelScreen"},
+        {RoleUpdatePanel::kScreenName, RoleUpdatePanel::kModulePath,
+         [](const Json& args) {
+             requireModule(RoleUpdatePanel::kModulePath);
+             ShowRoleUpdatePanel(wholeNumber(field(args, "rid")).value_or(0), wholeNumber(field(args, "gain")).value_or(0));
+         },
+         Json{{"rid", 2}, {"gain", 0}}, "RoleUpdatePanelScreen"},
+        {training::kScreenName, training::kModulePath,
+         [](const Json&) {
+             requireModule(training::kModulePath);
+             training::open();
+         },
+         nullptr, "TrainingPanelScreen"},
+        {TrainSelectRolePanel::kScreenName, TrainSelectRolePanel::kModulePath,
+         [](const Json& args) {
+             requireModule(TrainSelectRolePanel::kModulePath);
+             TrainSelectRolePanel::show(static_cast<int>(wholeNumber(field(args, "seat")).value_or(1)));
+         },
+         Json{{"seat", 1}}, "TrainSelectRolePanelScreen"},
         {"level-up-panel", LevelUpPanel::kModulePath,
          [](const Json&) {
              requireModule(LevelUpPanel::kModulePath);

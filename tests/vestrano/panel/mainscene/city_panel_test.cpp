@@ -1,3 +1,4 @@
+#include "vestrano/panel/training/training_panel.h"
 #include "vestrano/panel/mainscene/city_panel.h"
 
 #include <gtest/gtest.h>
@@ -153,6 +154,7 @@ TEST_F(CitySceneScreen, TapsFollowLevelThenNameThenTutorialThenOpener) {
         const char* prompt;              // the red refusal, or null
         int nameEntry;                   // the name entry's type when it opens instead, else 0
         int point = 0;                   // the tutorial's target the tap reports, before the opener
+        const char* screen = nullptr;    // the screen the opener shows
     };
     const Case cases[] = {
         {"shop_btn", "onClickShop", 3, "Wanderer", {"shop.open"}, nullptr, 0, 2},
@@ -170,7 +172,7 @@ TEST_F(CitySceneScreen, TapsFollowLevelThenNameThenTutorialThenOpener) {
         {"tavern_btn", "onClickTavern", 1, "", {"TavernMainPanel:show"}, nullptr, 0},
         {"tower_btn", "onClickTower", 1, "", {"TowerBuildingMainPanel:show"}, nullptr, 0},
         {"farm_btn", nullptr, 1, "", {"FarmPanel:open"}, nullptr, 0},
-        {"train_btn", "onClickTrain", 20, "", {"training_panel.open"}, nullptr, 0, 6},
+        {"train_btn", "onClickTrain", 20, "", {}, nullptr, 0, 6, training::kScreenName},
         {"train_btn", "onClickTrain", 19, "", {}, "This building opens at level 20.", 0},
         {"legion_btn", "onClickLegion", 25, "Wanderer", {"LegionMgr:sendGetMessage"}, nullptr, 0},
         {"legion_btn", "onClickLegion", 25, "", {}, nullptr, 3},
@@ -201,6 +203,11 @@ TEST_F(CitySceneScreen, TapsFollowLevelThenNameThenTutorialThenOpener) {
                 EXPECT_EQ(host_.prompts().batches().size(), prompts);
             }
             EXPECT_EQ(present(InputPlayerNamePanel::kScreenName), c.nameEntry != 0);
+            if (c.screen != nullptr) {
+                EXPECT_TRUE(present(c.screen));
+                UiMan::hide(host_.windows().findShown(c.screen));
+                host_.advance(0.05);
+            }
             if (c.nameEntry != 0) {
                 EXPECT_EQ(InputPlayerNamePanel::instance().entryType, c.nameEntry);
                 UiMan::hide(host_.windows().findShown(InputPlayerNamePanel::kScreenName));
