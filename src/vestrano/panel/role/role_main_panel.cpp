@@ -24,6 +24,7 @@
 #include "vestrano/panel/role/role_hub_placeholder_tab.h"
 #include "vestrano/panel/role/role_more_attr_panel.h"
 #include "vestrano/panel/role/role_skill_panel.h"
+#include "vestrano/panel/player_guide/player_guide_panel.h"
 #include "vestrano/panel/screen.h"
 #include "vestrano/requiring.h"
 #include "vestrano/seams.h"
@@ -769,7 +770,7 @@ bool RoleBuildingScreen::choosePointer(bool showHook) {
     if (showHook) ids.push_back(ROLEMAIN_EXCHANGE);
     for (int id : ids)
         if (checkWidgetInData(id)) {
-            seams::PlayerGuideData_showPanel(id);
+            PlayerGuideData::showPanel(Json(id));
             return true;
         }
     // The show hook sends nothing when nothing matches.
@@ -786,7 +787,7 @@ bool RoleBuildingScreen::checkWidgetInData(int widgetID) {
 }
 
 void RoleBuildingScreen::pointerOn(const host::ui::Node& widget, const Json& param) const {
-    seams::PlayerGuidePanel_open(widget.getName(), param);
+    openGuidePointer(widget.widget(), param);
 }
 
 }  // namespace
