@@ -106,6 +106,12 @@
 #include "vestrano/panel/embattle/embattle_btn_panel.h"
 #include "vestrano/panel/embattle/embattle_list_panel.h"
 #include "vestrano/panel/embattle/embattle_panel.h"
+#include "vestrano/panel/player_guide/cartoon_panel.h"
+#include "vestrano/panel/player_guide/dialogue_guide_panel.h"
+#include "vestrano/panel/player_guide/first_login_panel.h"
+#include "vestrano/panel/player_guide/open_new_function_panel.h"
+#include "vestrano/panel/player_guide/rob_material_panel.h"
+#include "vestrano/panel/player_guide/player_guide_panel.h"
 #include "vestrano/panel/public_gain_role_panel.h"
 #include "vestrano/panel/role/role_main_panel.h"
 #include "vestrano/panel/role/role_more_attr_panel.h"
@@ -257,6 +263,13 @@ ModuleTable systemModules() {
         {CheckStatus::kModulePath, CheckStatus::load},
         // Loaded on demand: the fly animations.
         {FlyAni::kModulePath, FlyAni::load},
+        // Loaded on demand: the tutorial's screens.
+        {PlayerGuidePanel::kModulePath, PlayerGuidePanel::load, ModuleState<PlayerGuidePanel>::destroy},
+        {DialogueGuidePanel::kModulePath, DialogueGuidePanel::load, ModuleState<DialogueGuidePanel>::destroy},
+        {FirstLoginPanel::kModulePath, FirstLoginPanel::load, ModuleState<FirstLoginPanel>::destroy},
+        {OpenNewFunctionPanel::kModulePath, OpenNewFunctionPanel::load, ModuleState<OpenNewFunctionPanel>::destroy},
+        {RobMaterialPanel::kModulePath, RobMaterialPanel::load, ModuleState<RobMaterialPanel>::destroy},
+        {CartoonPanel::kModulePath, CartoonPanel::load, ModuleState<CartoonPanel>::destroy},
         // Loaded on demand: the city scene, when the host first builds the city.
         {CityScene::kModulePath, CityScene::load, CityScene::destroy},
 
