@@ -79,6 +79,9 @@ const std::vector<std::string> kHostRunModules = {"vestrano/launchers/runnotific
 // In the table but in no load list: screens load them just before they open them.
 const std::vector<std::string> kOnDemandModules = {"vestrano/panel/prompt/help_panel",
                                                    "vestrano/panel/input_player_name_panel",
+                                                   "vestrano/panel/mine/mine_mgr",
+                                                   "vestrano/panel/mine/mine_main_panel",
+                                                   "vestrano/panel/mine/mine_select_panel",
                                                    "vestrano/panel/prompt/vip_prompt_panel",
                                                    "vestrano/panel/prompt/levelup_panel",
                                                    "vestrano/mcplugin/select_head",
