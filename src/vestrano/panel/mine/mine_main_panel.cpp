@@ -115,6 +115,7 @@ private:
             return;
         }
         const mine::Holding holding = mine::holdingOf(*held, fullYield);
+        gold.setText(std::to_string(holding.soFar));
         gold.runNumber(holding.soFar, holding.atEnd, static_cast<double>(holding.timeLeft));
         // The host's countdown counts by itself; at zero the card keeps its state until it is
         // next drawn.

@@ -154,6 +154,7 @@ public:
             holding.soFar = clampedShare(holding.soFar, share);
             holding.atEnd = clampedShare(holding.atEnd, share);
         }
+        gold_.setText(std::to_string(holding.soFar));
         gold_.runNumber(holding.soFar, holding.atEnd, static_cast<double>(holding.timeLeft));
         mine::addCountdown(bar_, 18, mine::beside(timeCaption_), {0, 0.5}, holding.timeLeft);
         action_.loadTextureNormal(kOrangeButton);

@@ -100,5 +100,139 @@ TEST_F(MineMainPanelScreen, WithoutAnOccupationTimeEveryHoldingHasEndedAndNothin
     }
 }
 
+TEST_F(MineMainPanelScreen, ARandomOccupationGoesOnceAndAFullMineChangesNothing) {
+    store(1, 0, 0, 0);
+    open();
+    reply("occupy_rand", Json{{"occupied", 1}, {"occupying", {{"id", 2}, {"level", 12}, {"pos", 5}}}, {"page", 2},
+                              {"mines", {{"5", pit(kUid, 0, "Wanderer")}}}});
+    ASSERT_EQ(tap(kMain, bg(2, "capture_btn")), "");
+    ASSERT_EQ(tap(kMain, bg(2, "capture_btn")), "");
+    EXPECT_EQ(sent("occupy_rand"), 1u) << "one in flight";
+    EXPECT_EQ(lastArgs("occupy_rand"), (Json{{"quality", 2}, {"cash", 0}}));
+    host_.advance(0.5);
+    EXPECT_TRUE(occupied(2));
+    EXPECT_EQ(text(kMain, "goldmine_img/goldmine_time_num_tx"), "0");
+
+    store(1, 0, 0, 0);
+    const std::int64_t left = MineData::getLeftPlaceNum(3);
+    reply("occupy_rand", Json{{"full", true}, {"occupied", 1}, {"lefts", {{"3", 0}}}});
+    ASSERT_EQ(tap(kMain, bg(3, "capture_btn")), "");
+    host_.advance(0.5);
+    EXPECT_EQ(lastPrompt(), "Every pit of this mine is taken. Try another mine.");
+    EXPECT_EQ(MineData::getLeftPlaceNum(3), left) << "the store is not touched";
+    EXPECT_EQ(MineData::getLeftTimes(), 1);
+}
+
+// VIP 1 has one free and one paid occupation a day; the second costs CashMine's first price.
+TEST_F(MineMainPanelScreen, APaidOccupationAsksForItsPriceAndTheWayInNeedsAFreeOne) {
+    store(1, 0, 0, 1);
+    open();
+    ASSERT_EQ(tap(kMain, bg(4, "despoil_btn")), "");
+    EXPECT_EQ(lastPrompt(), "No occupations left today.") << "paid occupations do not open the way";
+    EXPECT_EQ(sent("get"), 0u);
+
+    values().cash = 29;
+    ASSERT_EQ(tap(kMain, bg(4, "capture_btn")), "");
+    EXPECT_EQ(boxText(), "Spend 30 cash to occupy a pit?");
+    ok();
+    host_.advance(0.1);
+    EXPECT_TRUE(present("vip-prompt-tips-vst")) << "too little cash";
+    EXPECT_EQ(sent("occupy_rand"), 0u);
+    UiMan::hide(host_.windows().findShown("vip-prompt-tips-vst"));
+    host_.advance(0.5);
+
+    values().cash = 30;
+    reply("occupy_rand", Json{{"cash_occ", 1}});
+    ASSERT_EQ(tap(kMain, bg(4, "capture_btn")), "");
+    ok();
+    EXPECT_EQ(lastArgs("occupy_rand"), (Json{{"quality", 4}, {"cash", 1}}));
+    host_.advance(0.5);
+    ASSERT_EQ(tap(kMain, bg(4, "capture_btn")), "");
+    EXPECT_EQ(lastPrompt(), "No occupations left today.");
+    EXPECT_EQ(sent("occupy_rand"), 1u);
+}
+
+TEST_F(MineMainPanelScreen, TheRetreatTellsThePayoutAndPaysIt) {
+    struct Case {
+        Json reply;
+        const char* told;
+        std::int64_t added;
+    };
+    const Case cases[] = {
+        {Json{{"gold", 640}}, "Your troops came back with 640 gold.", 640},
+        {Json{{"gold", 300}, {"lost", 1}, {"leave", "Brant"}}, "Brant drove you out of your mine. You kept 300 gold.", 300},
+        {Json{{"lost", true}, {"leave", ""}}, "Your troops came back with 0 gold.", 0},
+        {Json{{"gold", "lots"}}, "Your troops came back with 0 gold.", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.told);
+        store(3, 7, 3600, 1);
+        open();
+        const std::int64_t gold = values().gold;
+        ASSERT_EQ(tap(kMain, bg(3, "retreat_btn")), "");
+        EXPECT_EQ(boxText(), "Withdraw your troops? They bring back the gold gathered so far.");
+        reply("leave", c.reply);
+        ok();
+        host_.advance(0.5);
+        EXPECT_EQ(boxText(), c.told);
+        ok();
+        EXPECT_EQ(values().gold, gold + c.added);
+        EXPECT_EQ(MineData::getQuality(), -1);
+        EXPECT_TRUE(visible(kMain, bg(3, "capture_btn")));
+        closeScreen(kMain);
+    }
+}
+
+// A reply after the screen closed still pays and patches the store, and draws nothing.
+TEST_F(MineMainPanelScreen, ALateRetreatReplyPaysAndDrawsNothing) {
+    store(3, 7, 3600, 1);
+    open();
+    const std::int64_t gold = values().gold;
+    ASSERT_EQ(tap(kMain, bg(3, "retreat_btn")), "");
+    reply("leave", Json{{"gold", 500}});
+    ok();
+    UiMan::hide(host_.windows().findShown(kMain));
+    host_.advance(0.5);
+    EXPECT_EQ(values().gold, gold + 500);
+    EXPECT_EQ(MineData::getQuality(), -1);
+    EXPECT_EQ(host_.messageBoxes().top(), nullptr);
+}
+
+// The `get` that opens the overview may report an occupation that has ended since.
+TEST_F(MineMainPanelScreen, AnEndedOccupationIsToldPaidAndForgottenOnce) {
+    store(3, 7, 3600, 1);
+    MineData::parseGetData(Json{{"lost", 1}, {"gold", 420}, {"leave", "Moss"}});
+    const std::int64_t gold = values().gold;
+    open();
+    EXPECT_EQ(boxText(), "Moss drove you out of your mine. You kept 420 gold.");
+    EXPECT_EQ(values().gold, gold + 420);
+    EXPECT_EQ(MineData::getQuality(), -1);
+    ok();
+    closeScreen(kMain);
+
+    // Lost with nothing: no box, nothing added, and the next occupation is not refused.
+    store(3, 7, 3600, 0);
+    MineData::parseGetData(Json{{"lost", true}, {"gold", 0}});
+    open();
+    EXPECT_EQ(host_.messageBoxes().top(), nullptr);
+    EXPECT_EQ(values().gold, gold + 420);
+    EXPECT_EQ(MineData::getQuality(), -1);
+    reply("occupy_rand", Json{{"occupied", 1}});
+    ASSERT_EQ(tap(kMain, bg(1, "capture_btn")), "");
+    EXPECT_EQ(sent("occupy_rand"), 1u);
+}
+
+TEST_F(MineMainPanelScreen, TheDistrictScreensNewsRedrawsTheCardOfItsGrade) {
+    store(9, 0, 0, 0);
+    open();
+    EXPECT_FALSE(occupied(5));
+    store(9, 4, 0, 1);
+    UiMan::sendMessage(UiMan::MSG::MINE_CAPTURE, Json{{"quality", 9}});
+    EXPECT_TRUE(occupied(5));
+    EXPECT_EQ(text(kMain, "goldmine_img/goldmine_time_num_tx"), "0");
+    UiMan::sendMessage(UiMan::MSG::MINE_RETREAT, Json{{"quality", "many"}});  // no district: only the count
+    EXPECT_EQ(host_.trap().errorCount(), 0);
+}
+
 }  // namespace
 }  // namespace vestrano
