@@ -51,6 +51,9 @@
 #include "vestrano/panel/input_player_name_panel.h"
 #include "vestrano/panel/duplicate/duplicate_scene.h"
 #include "vestrano/panel/duplicate/first_kill_drop_panel.h"
+#include "vestrano/panel/mine/mine_main_panel.h"
+#include "vestrano/panel/mine/mine_mgr.h"
+#include "vestrano/panel/mine/mine_select_panel.h"
 #include "vestrano/panel/news.h"
 #include "vestrano/helper/notifications.h"
 #include "vestrano/helper/uiman.h"
@@ -259,6 +262,10 @@ ModuleTable systemModules() {
         // Loaded on demand: the name dialog, by the buildings that need a name and the rename.
         {InputPlayerNamePanel::kModulePath, InputPlayerNamePanel::load, ModuleState<InputPlayerNamePanel>::destroy},
         {FightForceFlowText::kModulePath, FightForceFlowText::load, FightForceFlowText::destroy},
+        // Loaded on demand: the gold mines, by the city's mine building and the name dialog.
+        {MineMgr::kModulePath, MineMgr::load, ModuleState<MineMgr>::destroy},
+        {MineMainPanel::kModulePath, MineMainPanel::load, ModuleState<MineMainPanel>::destroy},
+        {MineSelectPanel::kModulePath, MineSelectPanel::load, ModuleState<MineSelectPanel>::destroy},
 
         {CheckStatus::kModulePath, CheckStatus::load},
         // Loaded on demand: the fly animations.

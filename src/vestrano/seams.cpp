@@ -180,7 +180,6 @@ void SecretRoomMgr_enter() { note("vestrano/panel/activity/secret_room/secret_ro
 
 void RankMainPanel_show() { note("vestrano/panel/rank/rank_main_panel", "RankMainPanel:show"); }
 void LegionMgr_sendGetMessage() { note("vestrano/panel/legion/legion_mgr", "LegionMgr:sendGetMessage"); }
-void MineMgr_sendOpenPanelMsg() { note("vestrano/panel/mine/mine_mgr", "MineMgr:sendOpenPanelMsg"); }
 std::string LegionConfig_getLegionLocalText(const std::string& key) {
     note("vestrano/panel/legion/legion_config", "LegionConfig:getLegionLocalText", key);
     return getLocalString(key);

@@ -104,11 +104,10 @@ void TavernMainPanel_update(const std::string& part);
 // (`DuplicateMgr:loginGetReward`).
 void DuplicateMgr_loginGetReward();
 
-// What an accepted name opens: the arena (`RankMainPanel:show`), the guild
-// (`LegionMgr:sendGetMessage`) and the gold mine (`MineMgr:sendOpenPanelMsg`).
+// What an accepted name opens: the arena (`RankMainPanel:show`) and the guild
+// (`LegionMgr:sendGetMessage`).
 void RankMainPanel_show();
 void LegionMgr_sendGetMessage();
-void MineMgr_sendOpenPanelMsg();
 // A guild text (`LegionConfig:getLegionLocalText`), as the battle news words guild battles.
 // Stand-in gives the localised text of `key`.
 std::string LegionConfig_getLegionLocalText(const std::string& key);

@@ -19,6 +19,8 @@
 #include "vestrano/panel/mainscene/city_panel.h"
 #include "vestrano/panel/duplicate/duplicate_scene.h"
 #include "vestrano/panel/duplicate/first_kill_drop_panel.h"
+#include "vestrano/panel/mine/mine_main_panel.h"
+#include "vestrano/panel/mine/mine_select_panel.h"
 #include "vestrano/panel/news.h"
 #include "vestrano/panel/login/input_name_panel.h"
 #include "vestrano/panel/login/login_mgr.h"
@@ -286,6 +288,20 @@ std::vector<ScreenEntry> build() {
              CartoonPanel::open();
          },
          nullptr, "CartoonPanelScreen"},
+        // ---- the gold mines (opened as MineMgr and the overview open them, once the page is in) ----
+        {MineMainPanel::kScreenName, MineMainPanel::kModulePath,
+         [](const Json&) {
+             requireModule(MineMainPanel::kModulePath);
+             MineMainPanel::show();
+         },
+         nullptr, "MineMainPanelScreen"},
+        {MineSelectPanel::kScreenName, MineSelectPanel::kModulePath,
+         [](const Json& args) {
+             requireModule(MineSelectPanel::kModulePath);
+             const std::int64_t district = wholeNumber(args).value_or(1);
+             MineSelectPanel::show(district >= 1 && district <= 10 ? district : 1);
+         },
+         3, "MineSelectPanelScreen"},
         // ---- purchases ----
         {BuyFoodPanel::kScreenName, BuyFoodPanel::kModulePath, [](const Json&) { BuyFoodPanel::create(); }, nullptr,
          "BuyFoodPanelScreen"},

@@ -173,7 +173,7 @@ TEST_F(CitySceneScreen, TapsFollowLevelThenNameThenTutorialThenOpener) {
         {"shop_btn", "onClickShop", 2, "Wanderer", {}, "This building opens at level 3.", 0},
         {"smelt_btn", "onClickRongLian", 18, "", {"ronglian.open"}, nullptr, 0, 4},
         {"smelt_btn", "onClickRongLian", 17, "", {}, "This building opens at level 18.", 0},
-        {"mine_btn", "onClickGoldMine", 10, "Wanderer", {"MineMgr:sendOpenPanelMsg"}, nullptr, 0},
+        {"mine_btn", "onClickGoldMine", 10, "Wanderer", {}, nullptr, 0},  // asks the server (mine tests)
         {"mine_btn", "onClickGoldMine", 10, "", {}, nullptr, 4},
         {"mine_btn", "onClickGoldMine", 9, "", {}, "This building opens at level 10.", 0},
         {"rank_btn", "onClickRank", 15, "Wanderer", {"RankMainPanel:show"}, nullptr, 0, 7},
