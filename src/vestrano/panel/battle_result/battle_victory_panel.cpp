@@ -21,6 +21,7 @@
 #include "vestrano/module.h"
 #include "vestrano/object/enums.h"
 #include "vestrano/panel/tips/item_tips.h"
+#include "vestrano/panel/player_guide/player_guide_panel.h"
 #include "vestrano/requiring.h"
 #include "vestrano/seams.h"
 
@@ -283,7 +284,7 @@ private:
         }
         fillAwards(background_, battle_result::readResultAwards(BattleData::getBattleData(), true));
         subscribe(UiMan::MSG::PLAYERGUIDE_WIN_OKBTN,
-                  [this](const Json& param) { seams::PlayerGuidePanel_open(returnBtn_.getName(), param); });
+                  [this](const Json& param) { openGuidePointer(returnBtn_.widget(), param); });
         playEffect();
     }
 
