@@ -12,6 +12,7 @@
 #include "vestrano/helper/game_controller.h"
 #include "vestrano/helper/uiman.h"
 #include "vestrano/object/enums.h"
+#include "vestrano/panel/player_guide/player_guide_panel.h"
 #include "vestrano/panel/screen_fixture.h"
 #include "vestrano/seams.h"
 
@@ -287,7 +288,9 @@ TEST_F(BattleVictoryPanelScreen, TheTutorialPointsAtTheReturnButton) {
     win(BATTLE_TYPE::ONERIDE, Json::object());
     seams::reset();
     UiMan::sendMessage(UiMan::MSG::PLAYERGUIDE_WIN_OKBTN, Json{{"word", "Back to town"}});
-    EXPECT_EQ(seams::calls(), (std::vector<std::string>{"PlayerGuidePanel.open return_btn {\"word\":\"Back to town\"}"}));
+    ASSERT_TRUE(present(PlayerGuidePanel::kScreenName));
+    EXPECT_EQ(widget(PlayerGuidePanel::kScreenName, "grid_3_img").getPosition(),
+              widget(kName, "victory_bg_img/return_btn").convertToWorldSpace({0, 0}));
 }
 
 }  // namespace
