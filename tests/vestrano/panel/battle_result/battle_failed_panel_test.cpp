@@ -113,7 +113,9 @@ TEST_F(BattleFailedPanelScreen, AShortcutClosesTheScreenAndTheFieldAndOpensItsTa
     ASSERT_EQ(tap(kName, way(1)), "");
     EXPECT_FALSE(present(kName));
     EXPECT_EQ(host_.battle().calls().at(before).op, "HideBattleFieldPanel");
-    EXPECT_EQ(seams::calls(), (std::vector<std::string>{"training_panel.open"}));
+    host_.advance(0.1);
+    EXPECT_TRUE(present(training::kScreenName));
+    EXPECT_TRUE(seams::calls().empty());
 }
 
 TEST_F(BattleFailedPanelScreen, EachLinkTypeOpensItsTarget) {
