@@ -96,6 +96,10 @@ void ShowRoleUpdatePanel(std::int64_t rid, std::int64_t gain, std::function<void
 void finishRoleUpdatePanel() {
     if (auto done = std::exchange(roleUpdateDone(), {})) done();
 }
+void EmBattlePanel_show(std::int64_t battleId, const std::string& from, std::function<void()> onFight) {
+    note("vestrano/panel/embattle/embattle_panel", "EmBattlePanel:show", std::to_string(battleId) + " " + from);
+    if (onFight) onFight();
+}
 void SuitPanel_show(std::int64_t rid, int stepId) {
     note("vestrano/panel/role/equip/suit_panel", "SuitPanel:show", std::to_string(rid) + " " + std::to_string(stepId));
 }
@@ -208,7 +212,6 @@ void SevenDaysADPanel_show() { note("vestrano/panel/activity/seven_days/seven_da
 void shop_open() { note("vestrano/panel/shop/shop", "shop.open"); }
 void ronglian_open() { note("vestrano/panel/ronglian/ronglian", "ronglian.open"); }
 void TavernMainPanel_show() { note("vestrano/panel/tavern/tavern_main_panel", "TavernMainPanel:show"); }
-void TowerBuildingMainPanel_show() { note("vestrano/panel/tower/tower_building_main_panel", "TowerBuildingMainPanel:show"); }
 void training_panel_open() { note("vestrano/panel/training/training_panel", "training_panel.open"); }
 
 const std::vector<std::string>& calls() {

@@ -122,14 +122,13 @@ std::string LegionConfig_getLegionLocalText(const std::string& key);
 // The main city: the arena's first fetch (`RankMgr:sendMainRequest`, no callback), the
 // seven-day sale advert (`SevenDaysADPanel:show`), and the building openers of features not built
 // yet: the shop (`open` of `vestrano/panel/shop/shop`), smelting (`open` of
-// `vestrano/panel/ronglian/ronglian`), the tavern (`TavernMainPanel:show`), the tower
-// (`TowerBuildingMainPanel:show`) and training (`open` of `vestrano/panel/training/training_panel`).
+// `vestrano/panel/ronglian/ronglian`), the tavern (`TavernMainPanel:show`) and training (`open`
+// of `vestrano/panel/training/training_panel`).
 void RankMgr_sendMainRequest();
 void SevenDaysADPanel_show();
 void shop_open();
 void ronglian_open();
 void TavernMainPanel_show();
-void TowerBuildingMainPanel_show();
 void training_panel_open();
 // The hero hub's neighbours: the level-up popup (`ShowRoleUpdatePanel`, whose callback runs
 // when it closes after experience items were used), the set bonus screen, the hero card list
@@ -144,6 +143,10 @@ void EquipSelectPanel_show(std::int64_t rid, const std::string& slot);
 void RoleHubTab_call(const char* module, const std::string& table, const std::string& call);
 // The level-up popup closing after items were used: runs the callback it was given.
 void finishRoleUpdatePanel();
+// The formation screen for a fight (`EmBattlePanel:show`): the battle's id and kind, and what
+// its fight button runs once the formation is saved. Stand-in gives the fight button's tap on
+// an unchanged formation: `onFight` runs at once.
+void EmBattlePanel_show(std::int64_t battleId, const std::string& from, std::function<void()> onFight);
 
 // The seams called since the last reset, in order: the name, then a blank and the argument
 // (texts as given, values as JSON) when there is one.

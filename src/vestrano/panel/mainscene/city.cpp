@@ -15,6 +15,7 @@
 #include "vestrano/panel/enums.h"
 #include "vestrano/panel/input_player_name_panel.h"
 #include "vestrano/panel/mainscene/city_panel.h"
+#include "vestrano/panel/tower/tower_building_main_panel.h"
 #include "vestrano/requiring.h"
 #include "vestrano/seams.h"
 
@@ -29,6 +30,11 @@ constexpr const char* kNewBadge = "uires/ui_3rd/common/image/new_point.png";
 
 void openRank() { seams::RankMainPanel_show(); }
 void openActivityHall() { seams::genActivityHall(1); }
+// The tower checks its own open level.
+void openTower() {
+    requireModule(TowerBuildingMainPanel::kModulePath);
+    TowerBuildingMainPanel::show();
+}
 
 const CityBuilding& building(const char* widget) {
     for (const CityBuilding& b : cityBuildings())
@@ -68,7 +74,7 @@ const std::vector<CityBuilding>& cityBuildings() {
         {"activity_btn", "ActivitiesOpenLevel", "ActivitiesOpenLevel", 0, nullptr, openActivityHall, activityClick},
         {"tavern_btn", nullptr, "GetGodRoleOpenLevel", 0, nullptr, seams::TavernMainPanel_show, tavernClick},
         {"farm_btn", nullptr, nullptr, 0, nullptr, seams::FarmPanel_open, farmClick},
-        {"tower_btn", nullptr, "TowerOpenLevel", 0, nullptr, seams::TowerBuildingMainPanel_show, towerClick},
+        {"tower_btn", nullptr, "TowerOpenLevel", 0, nullptr, openTower, towerClick},
         {"train_btn", "TrainingOpenLevel", "TrainingOpenLevel", 0, "train", seams::training_panel_open, trainClick},
         {"legion_btn", "LegionOpenLevel", "LegionOpenLevel", static_cast<int>(NAME_ENTRY_TYPE::LEGION), nullptr,
          seams::LegionMgr_sendGetMessage, legionClick},
