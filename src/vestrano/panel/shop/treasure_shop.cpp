@@ -136,7 +136,7 @@ struct Slot {
 class TreasureScreen : public Screen<TreasureScreen, TreasureShop> {
 public:
     static constexpr ScreenDecl kScreen{TreasureShop::kScreenName, "panel/treasure_shop_panel.json", "treasure_bg_img",
-                                      "treasure_img", ZUQ_SHOW::SMART, 0, ZUQ_HIDE::SMART_HIDE, false};
+                                      "treasure_img"};
 
     TreasureScreen(std::int64_t starNum, TreasureGoods goods) : starNum_(starNum), goods_(std::move(goods)) {}
 
