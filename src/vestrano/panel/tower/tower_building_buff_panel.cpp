@@ -23,7 +23,8 @@ struct OfferItem {
 class BuffScreen : public Screen<BuffScreen, TowerBuildingBuffPanel> {
 public:
     static constexpr ScreenDecl kScreen{TowerBuildingBuffPanel::kScreenName, "panel/tower_choose_buff_panel.json",
-                                      "choose_buff_bg_img", "choose_buff_bg_img"};
+                                      "choose_buff_bg_img", "choose_buff_bg_img", ZUQ_SHOW::SMART, 0,
+                                      ZUQ_HIDE::ZOOM_OUT_FADE_OUT};
 
     BuffScreen(tower::TowerRecord record, std::function<void()> onLeft)
         : record_(std::move(record)), onLeft_(std::move(onLeft)) {}
@@ -90,7 +91,7 @@ private:
     void doContinue() {
         const std::optional<tower::BuffOffer> offer = offerAt(chooseIdx_);
         if (!offer) return;
-        request(tower::TowerUseBuff(record_, *offer), {.redraw = [this](const tower::BuffTotals&) { bought_ = true; close(); }});
+        request(tower::TowerUseBuff(record_, *offer), {.redraw = [this](const tower::BuffTotals&) { close(); }});
     }
 
     // The way out: the offer stays in the record.
@@ -102,7 +103,6 @@ private:
     tower::TowerRecord record_;
     std::function<void()> onLeft_;
     int chooseIdx_ = 1;
-    bool bought_ = false;
     host::ui::Label stars_, noBuff_;
     std::array<host::ui::RichText, 6> lines_;
     std::array<OfferItem, 3> items_;
