@@ -46,7 +46,7 @@ private:
         list_.setDirection(host::ScrollDirection::Vertical);
         list_.setClippingEnabled(true);
         rows_ = CellList<SweptFloor>(*this, list_, {CellSource::clone(bind<host::ui::Node>("clone_item"))},
-                                     [this](Cell& cell, const SweptFloor& row, std::size_t) { fillRow(cell, row); });
+                                     [](Cell& cell, const SweptFloor& row, std::size_t) { fillRow(cell, row); });
     }
 
     void onShow() override { initSv(); }
