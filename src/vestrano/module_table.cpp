@@ -125,6 +125,12 @@
 #include "vestrano/panel/tips/item_tips.h"
 #include "vestrano/panel/tips/piece_road_tips.h"
 #include "vestrano/panel/setting.h"
+#include "vestrano/panel/shop/treasure_shop.h"
+#include "vestrano/panel/tower/tower_building_buff_panel.h"
+#include "vestrano/panel/tower/tower_building_main_panel.h"
+#include "vestrano/panel/tower/tower_building_reward_panel.h"
+#include "vestrano/panel/tower/tower_building_top_list_panel.h"
+#include "vestrano/panel/tower/tower_mopup_panel.h"
 #include "vestrano/panel/update_notice_panel.h"
 #include "vestrano/policy/all.h"
 #include "vestrano/policy/godoffset.h"
@@ -266,6 +272,13 @@ ModuleTable systemModules() {
         {MineMgr::kModulePath, MineMgr::load, ModuleState<MineMgr>::destroy},
         {MineMainPanel::kModulePath, MineMainPanel::load, ModuleState<MineMainPanel>::destroy},
         {MineSelectPanel::kModulePath, MineSelectPanel::load, ModuleState<MineSelectPanel>::destroy},
+        // Loaded on demand: the tower by its openers, its screens and the treasure shop by the tower.
+        {TowerBuildingMainPanel::kModulePath, TowerBuildingMainPanel::load, ModuleState<TowerBuildingMainPanel>::destroy},
+        {TowerBuildingBuffPanel::kModulePath, TowerBuildingBuffPanel::load, ModuleState<TowerBuildingBuffPanel>::destroy},
+        {TowerMopupPanel::kModulePath, TowerMopupPanel::load, ModuleState<TowerMopupPanel>::destroy},
+        {TowerBuildingRewardPanel::kModulePath, TowerBuildingRewardPanel::load, ModuleState<TowerBuildingRewardPanel>::destroy},
+        {TowerBuildingTopListPanel::kModulePath, TowerBuildingTopListPanel::load, ModuleState<TowerBuildingTopListPanel>::destroy},
+        {TreasureShop::kModulePath, TreasureShop::load, ModuleState<TreasureShop>::destroy},
 
         {CheckStatus::kModulePath, CheckStatus::load},
         // Loaded on demand: the fly animations.

@@ -195,7 +195,6 @@ void ExchangeRoleListPanel_show(std::int64_t rid, const Json& args, int fromType
 }
 void EmOpenShiLianPanel() { note("vestrano/panel/legion/shilian_panel", "EmOpenShiLianPanel"); }
 void TavernMainPanel_show() { note("vestrano/panel/tavern/tavern_main_panel", "TavernMainPanel:show"); }
-void TowerBuildingMainPanel_show() { note("vestrano/panel/tower/tower_building_main_panel", "TowerBuildingMainPanel:show"); }
 
 const std::vector<std::string>& calls() {
     static const std::vector<std::string> kNone;

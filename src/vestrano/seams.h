@@ -115,14 +115,12 @@ std::string LegionConfig_getLegionLocalText(const std::string& key);
 // The main city: the arena's first fetch (`RankMgr:sendMainRequest`, no callback), the
 // seven-day sale advert (`SevenDaysADPanel:show`), and the building openers of features not built
 // yet: the shop (`open` of `vestrano/panel/shop/shop`), smelting (`open` of
-// `vestrano/panel/ronglian/ronglian`), the tavern (`TavernMainPanel:show`) and the tower
-// (`TowerBuildingMainPanel:show`).
+// `vestrano/panel/ronglian/ronglian`) and the tavern (`TavernMainPanel:show`).
 void RankMgr_sendMainRequest();
 void SevenDaysADPanel_show();
 void shop_open();
 void ronglian_open();
 void TavernMainPanel_show();
-void TowerBuildingMainPanel_show();
 // The hero hub's neighbours: the set bonus screen, the hero card list
 // for a swap, the awakening popups, the equipment picker, and the tabs the hub hosts that are
 // not built yet (each notes "<table>:<call>").

@@ -22,6 +22,8 @@ using K = BUY_PANEL_TYPE;
 
 // The currency images (MoneyIco).
 constexpr const char* kCashIco = "uires/ui_3rd/icon/res/cash.png";
+constexpr const char* kGoldIco = "uires/ui_3rd/icon/res/gold.png";
+constexpr const char* kSoulIco = "uires/ui_3rd/common/image/soul_txt.png";
 constexpr const char* kScoreIco = "uires/ui_2nd/com/panel/card_master/score_label.png";
 constexpr const char* kCoinIco = "uires/ui_2nd/com/panel/common/coin.png";
 constexpr const char* kLegionHonorIco = "uires/ui_2nd/com/panel/army_war/gong_ico.png";
@@ -41,6 +43,8 @@ std::int64_t personalContribution() { return intField(LegionData::getData(), "ho
 std::int64_t noMoney() { return 0; }
 
 constexpr Opener kShopBuy{K::BUY, kCashIco, PlayerCoreData::getCashValue, false, true, true, false};
+constexpr Opener kGoldShopBuy{K::BUY, kGoldIco, PlayerCoreData::getGoldValue, false, true, true, false};
+constexpr Opener kSoulShopBuy{K::BUY, kSoulIco, PlayerCoreData::getSoulValue, false, true, true, false};
 constexpr Opener kScoreShop{K::SCORE_SHOP, kScoreIco, PlayerCoreData::getScoreValue, false, true, false, false};
 constexpr Opener kPawnExchange{K::PAWN_EXCHANGE, kCoinIco, PlayerCoreData::getCoinValue, false, true, true, false};
 constexpr Opener kLegionDonate{K::LEGION_DONATE, "", noMoney, true, true, true, false};
@@ -229,6 +233,11 @@ std::int64_t BuyPanel::typed(const std::string& text, std::int64_t limit) {
 }
 
 void openShopBuyPanel(const Json& record, QuantityConfirm onConfirm) { openWith(kShopBuy, record, std::move(onConfirm)); }
+void openShopBuyPanelIn(std::string_view currency, const Json& record, QuantityConfirm onConfirm) {
+    if (currency == "gold") return openWith(kGoldShopBuy, record, std::move(onConfirm));
+    if (currency == "soul") return openWith(kSoulShopBuy, record, std::move(onConfirm));
+    openWith(kShopBuy, record, std::move(onConfirm));
+}
 void openScoreShopPanel(const Json& record, QuantityConfirm onConfirm) {
     openWith(kScoreShop, record, std::move(onConfirm));
 }

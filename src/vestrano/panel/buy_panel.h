@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "host/color.h"
 #include "vestrano/value.h"
@@ -57,6 +58,9 @@ public:
 
 // The openers, one per kind of use; `onConfirm` gets the record's id and the count.
 void openShopBuyPanel(const Json& record, QuantityConfirm onConfirm);
+// The same for a good priced in `currency`: "gold" and "soul" bound the count by that purse
+// (and show it); any other by the cash.
+void openShopBuyPanelIn(std::string_view currency, const Json& record, QuantityConfirm onConfirm);
 void openScoreShopPanel(const Json& record, QuantityConfirm onConfirm);
 void openPawnExchangePanel(const Json& record, QuantityConfirm onConfirm);
 void openLegionDonatePanel(const Json& record, QuantityConfirm onConfirm);

@@ -114,7 +114,13 @@ const std::vector<std::string> kOnDemandModules = {"vestrano/panel/prompt/help_p
                                                    "vestrano/panel/update_notice_panel",
                                                    "vestrano/battle/legion/battle_legion",
                                                    "vestrano/battle/legion/battle_soldier",
-                                                   "vestrano/battle/legion/decorate_name"};
+                                                   "vestrano/battle/legion/decorate_name",
+                                                   "vestrano/panel/tower/tower_building_main_panel",
+                                                   "vestrano/panel/tower/tower_building_buff_panel",
+                                                   "vestrano/panel/tower/tower_mopup_panel",
+                                                   "vestrano/panel/tower/tower_building_reward_panel",
+                                                   "vestrano/panel/tower/tower_building_top_list_panel",
+                                                   "vestrano/panel/shop/treasure_shop"};
 
 class StartupTest : public testing::SystemTest {
 protected:

@@ -22,6 +22,7 @@
 #include "vestrano/panel/role/role_hub_rules.h"
 #include "vestrano/panel/role/role_main_panel.h"
 #include "vestrano/panel/screen.h"
+#include "vestrano/panel/tower/tower_building_main_panel.h"
 #include "vestrano/panel/training/training_panel.h"
 #include "vestrano/requiring.h"
 #include "vestrano/seams.h"
@@ -219,7 +220,10 @@ void BattleFailedPanel::show() {
 void BattleFailedPanel::goToTargetPanel(const std::string& linkType, std::int64_t rid) {
     if (linkType == "Tavern") seams::TavernMainPanel_show();
     else if (linkType == "Shop") seams::shop_open();
-    else if (linkType == "Tower") seams::TowerBuildingMainPanel_show();
+    else if (linkType == "Tower") {
+        requireModule(TowerBuildingMainPanel::kModulePath);
+        TowerBuildingMainPanel::show();
+    }
     else if (linkType == "GodEquipExchange") seams::RankMgr_sendGetHonorShopRequest();
     else if (linkType == "RoleTrain") {
         requireModule(training::kModulePath);

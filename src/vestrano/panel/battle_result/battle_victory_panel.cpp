@@ -21,7 +21,6 @@
 #include "vestrano/module.h"
 #include "vestrano/object/enums.h"
 #include "vestrano/panel/tips/item_tips.h"
-#include "vestrano/panel/player_guide/player_guide_panel.h"
 #include "vestrano/requiring.h"
 #include "vestrano/seams.h"
 

@@ -18,6 +18,7 @@
 #include "vestrano/panel/mainscene/city_panel.h"
 #include "vestrano/panel/training/training_panel.h"
 #include "vestrano/panel/mine/mine_mgr.h"
+#include "vestrano/panel/tower/tower_building_main_panel.h"
 #include "vestrano/requiring.h"
 #include "vestrano/seams.h"
 
@@ -35,6 +36,12 @@ void openActivityHall() { seams::genActivityHall(1); }
 void openTraining() {
     requireModule(training::kModulePath);
     training::open();
+}
+
+// The tower checks its own open level.
+void openTower() {
+    requireModule(TowerBuildingMainPanel::kModulePath);
+    TowerBuildingMainPanel::show();
 }
 
 const CityBuilding& building(const char* widget) {
@@ -75,7 +82,7 @@ const std::vector<CityBuilding>& cityBuildings() {
         {"activity_btn", "ActivitiesOpenLevel", "ActivitiesOpenLevel", 0, nullptr, openActivityHall, activityClick},
         {"tavern_btn", nullptr, "GetGodRoleOpenLevel", 0, nullptr, seams::TavernMainPanel_show, tavernClick},
         {"farm_btn", nullptr, nullptr, 0, nullptr, seams::FarmPanel_open, farmClick},
-        {"tower_btn", nullptr, "TowerOpenLevel", 0, nullptr, seams::TowerBuildingMainPanel_show, towerClick},
+        {"tower_btn", nullptr, "TowerOpenLevel", 0, nullptr, openTower, towerClick},
         {"train_btn", "TrainingOpenLevel", "TrainingOpenLevel", 0, "train", openTraining, trainClick},
         {"legion_btn", "LegionOpenLevel", "LegionOpenLevel", static_cast<int>(NAME_ENTRY_TYPE::LEGION), nullptr,
          seams::LegionMgr_sendGetMessage, legionClick},

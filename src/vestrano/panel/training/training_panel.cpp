@@ -14,7 +14,6 @@
 #include "vestrano/module.h"
 #include "vestrano/object/table_rows.h"
 #include "vestrano/panel/recharge_panel.h"
-#include "vestrano/panel/player_guide/player_guide_panel.h"
 #include "vestrano/panel/screen.h"
 #include "vestrano/panel/training/training_select_role_panel.h"
 #include "vestrano/requiring.h"
@@ -55,9 +54,8 @@ private:
         every(1, [this](double) { update(); }, "seats");
         using M = UiMan::MSG;
         subscribe(M::UPDATE_TRAINING_POS, [this](const Json&) { update(); });
-        subscribe(M::PLAYERGUIDE_TRAINING_TRAINBTN,
-                  [this](const Json& p) { openGuidePointer(seats_[0].root.widget(), p); });
-        subscribe(M::PLAYERGUIDE_TRAINING_CLOSEBTN, [this](const Json& p) { openGuidePointer(close_.widget(), p); });
+        pointer(M::PLAYERGUIDE_TRAINING_TRAINBTN, seats_[0].root);
+        pointer(M::PLAYERGUIDE_TRAINING_CLOSEBTN, close_);
         guided(GuideUI::TRAIN, {GuideWidget::TRAIN_FIRST, GuideWidget::TRAIN_CLOSE});
     }
 

@@ -126,7 +126,6 @@ TEST_F(BattleFailedPanelScreen, EachLinkTypeOpensItsTarget) {
     const Case cases[] = {
         {"Tavern", "TavernMainPanel:show"},
         {"Shop", "shop.open"},
-        {"Tower", "TowerBuildingMainPanel:show"},
         {"GodEquipExchange", "RankMgr:sendGetHonorShopRequest"},
         {"RoleStrengthen", "RoleStrengthenPanel:create"},
         {"GodSwallow", "EquipGodSwallowPanel:create"},
@@ -144,6 +143,12 @@ TEST_F(BattleFailedPanelScreen, EachLinkTypeOpensItsTarget) {
         }
         closeHub();
     }
+    // The tower is built: its shortcut asks for the tower's record, past its open level.
+    seams::reset();
+    host_.player().setPlayerLevel(static_cast<std::int64_t>(getGlobalIntegerValue("TowerOpenLevel", 0)));
+    BattleFailedPanel::goToTargetPanel("Tower", 1);
+    EXPECT_TRUE(host_.messages().last("tower", "get"));
+    EXPECT_TRUE(seams::calls().empty());
     // Training is built: its shortcut opens the seats themselves.
     seams::reset();
     BattleFailedPanel::goToTargetPanel("RoleTrain", 1);
