@@ -175,6 +175,8 @@ TEST_F(MineSelectPanelScreen, APlunderPlaysItsBattleAndTellsTheResultWhenTheDist
         // The fight ends and its result screen returns (as the victory and defeat screens do).
         host_.battle().finish();
         host::battle().HideBattleFieldPanel();
+        for (const char* result : {"BattleVictoryPanel", "BattleFailedPanel"})
+            if (present(result)) UiMan::hide(host_.windows().findShown(result));
         host_.advance(0.1);
         EXPECT_EQ(boxText(), c.told);
         ok();
