@@ -3,12 +3,10 @@
 // exchange refresh (the heroes in fight-force order, the pages relabelled) and the pager's
 // build with the hub's opening and close.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 
+#include "hero_pack.h"
 #include "host/headless/headless_host.h"
 #include "host/headless/objects.h"
 #include "vestrano/data/player_core_data.h"
@@ -20,31 +18,11 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-constexpr const char* kSlots[] = {"hat", "weapon", "belt", "armor", "shoes", "hufu"};
-
-// role.dat and equips.dat for `heroes` heroes over the sample pack, removed with the object.
-struct Pack {
-    explicit Pack(int heroes) {
-        dir = fs::temp_directory_path() / ("hub_bench_" + std::to_string(::getpid()) + "_" + std::to_string(heroes));
-        fs::create_directories(dir / "data");
-        std::ofstream role(dir / "data" / "role.dat");
-        role << "heroes\nId\tName\tQuantity\tSoldier\tUrl\tOriginId\n";
-        for (int i = 1; i <= heroes; ++i)
-            role << i << "\tROLE_NAME_1\tblue\t" << (i % 5 + 1) << "\thero/1_big.png\t" << i << "\n";
-        std::ofstream equips(dir / "data" / "equips.dat");
-        equips << "equipment\nId\tName\tSlot\tQuality\tShowLv\tUrl\tEquipShowMod\n";
-        for (int s = 0; s < 6; ++s) equips << s + 1 << "\tEQUIP_NAME_1\t" << kSlots[s] << "\t2\t5\tequip/x.png\t10\n";
-    }
-    ~Pack() {
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
-    fs::path dir;
-};
+using Pack = bench::HeroPack;
+constexpr const auto& kSlots = bench::kHeroSlots;
 
 struct Hub {
-    Hub(const Pack& pack, int heroes) : host(options(pack)) {
+    Hub(const Pack& pack, int heroes) : host(pack.options()) {
         vestrano::bootSystem();
         host.userDataHost().setServerTime(1767243600);
         host.player().mutableValues().level = 30;
@@ -65,11 +43,6 @@ struct Hub {
         vestrano::requireModule(vestrano::RoleBuilding::kModulePath);
     }
     ~Hub() { vestrano::tearDownSystem(); }
-    static host::headless::Options options(const Pack& pack) {
-        host::headless::Options o;
-        o.assetDirs = {std::string(VESTRANO_SOURCE_DIR) + "/assets", pack.dir.string()};
-        return o;
-    }
     void open() {
         vestrano::RoleBuilding::show(1);
         host.advance(0.05);
@@ -83,7 +56,7 @@ struct Hub {
 
 void BM_HubFullRefresh(benchmark::State& state) {
     const int heroes = static_cast<int>(state.range(0));
-    Pack pack(heroes);
+    Pack pack("hub_bench", heroes);
     Hub hub(pack, heroes);
     hub.open();
     for (auto _ : state) vestrano::UiMan::sendMessage(vestrano::UiMan::MSG::ROLEBUILDING_UPDATEALL);
@@ -93,7 +66,7 @@ BENCHMARK(BM_HubFullRefresh)->Arg(50)->Arg(500)->Arg(5000)->Unit(benchmark::kMil
 
 void BM_HubExchangeRefresh(benchmark::State& state) {
     const int heroes = static_cast<int>(state.range(0));
-    Pack pack(heroes);
+    Pack pack("hub_bench", heroes);
     Hub hub(pack, heroes);
     hub.open();
     const vestrano::Json swap{{"origin_id", 2}, {"target_id", 2}};
@@ -107,7 +80,7 @@ BENCHMARK(BM_HubExchangeRefresh)->Arg(50)->Arg(500)->Arg(5000)->Unit(benchmark::
 
 void BM_HubOpenWithItsPager(benchmark::State& state) {
     const int heroes = static_cast<int>(state.range(0));
-    Pack pack(heroes);
+    Pack pack("hub_bench", heroes);
     Hub hub(pack, heroes);
     hub.open();  // the heroes' attributes, computed once as after a login
     hub.close();

@@ -8,6 +8,7 @@
 #include "vestrano/data/player_core_data_commands.h"
 #include "vestrano/data/player_guide_data_commands.h"
 #include "vestrano/data/purchase_commands.h"
+#include "vestrano/data/training_commands.h"
 #include "vestrano/helper/chat_controller.h"
 #include "vestrano/helper/news_mgr.h"
 #include "vestrano/object/role_commands.h"
@@ -92,6 +93,12 @@ std::vector<CommandEntry> build() {
                          R"({"code": 0, "data": {"awards": [["user", "gold", 5000], ["user", "cash", 50]]}})"),
         // ---- heroes ----
         row<WearSkill>([] { return WearSkill(1, 3); }, R"({"code": 0, "data": {}})"),
+        row<UseExpItems>([] { return UseExpItems(28, 2, 2); },
+                         R"({"code": 0, "data": {"level": 11, "xp": 4300, "awards": [["material", 28, -2]]}})"),
+        // ---- training seats ----
+        row<TrainHero>([] { return TrainHero(2, 1); },
+                       R"({"code": 0, "data": {"xp": 4432, "level": 11, "train_seat": {"timer": 1767250800}}})"),
+        row<ClearSeat>([] { return ClearSeat(2, 6); }, R"({"code": 0, "data": {"cash": -6}})"),
     };
 }
 

@@ -58,7 +58,6 @@ std::function<void()> pendingModule() {
 }
 
 void DuplicateMgr_loginGetReward() { note("vestrano/panel/duplicate/duplicate_mgr", "DuplicateMgr:loginGetReward"); }
-void FirstLoginPanel_open() { note("vestrano/panel/player_guide/first_login_panel", "first_login_panel.open"); }
 void LegionConfig_load() { note("vestrano/panel/legion/legion_config", "LegionConfig:load"); }
 
 void BagItemPool_load() { note("vestrano/panel/bag/bag_item_pool", "BagItemPool:load"); }
@@ -78,24 +77,19 @@ void BagItemPool_updateEquipItem(std::int64_t equipId, const std::string& key) {
 void genExchangeCDKeyPanel() { note("vestrano/panel/exchange_cdkey", "genExchangeCDKeyPanel"); }
 void New_SignIn_enter() { note("vestrano/panel/new_sign_in", "New_SignIn.enter"); }
 
-void PlayerGuideData_showPanel(int widget) {
-    note("vestrano/panel/player_guide/player_guide_panel", "PlayerGuideData.showPanel", std::to_string(widget));
+host::Widget getActivityBtn(const std::string& key) {
+    note("vestrano/panel/activityhallpanel", "getActivityBtn", key);
+    return {};
+}
+host::Widget OneRide_challengeBtn() {
+    note("vestrano/panel/activity/one_ride/one_ride_panel", "OneRide.challengeBtn");
+    return {};
+}
+host::Widget ProtectPrincePanel_protectBtn() {
+    note("vestrano/panel/activity/protect_king/protect_prince_panel", "ProtectPrincePanel.protectBtn");
+    return {};
 }
 
-namespace {
-std::function<void()>& roleUpdateDone() {
-    static std::function<void()> done;
-    return done;
-}
-}  // namespace
-
-void ShowRoleUpdatePanel(std::int64_t rid, std::int64_t gain, std::function<void()> onUsed) {
-    note("vestrano/panel/role/role_update_panel", "ShowRoleUpdatePanel", std::to_string(rid) + " " + std::to_string(gain));
-    roleUpdateDone() = std::move(onUsed);
-}
-void finishRoleUpdatePanel() {
-    if (auto done = std::exchange(roleUpdateDone(), {})) done();
-}
 void SuitPanel_show(std::int64_t rid, int stepId) {
     note("vestrano/panel/role/equip/suit_panel", "SuitPanel:show", std::to_string(rid) + " " + std::to_string(stepId));
 }
@@ -114,16 +108,6 @@ void EquipSelectPanel_show(std::int64_t rid, const std::string& slot) {
 void RoleHubTab_call(const char* module, const std::string& table, const std::string& call) {
     note(module, table + ":" + call);
 }
-void PlayerGuidePanel_open(const std::string& widget, const Json& param) {
-    note("vestrano/panel/player_guide/player_guide_panel", "PlayerGuidePanel.open", widget + " " + json::encode(param));
-}
-void DialogueGuidePanel_open(const std::string& dialogueId) {
-    note("vestrano/panel/player_guide/dialogue_guide_panel", "dialogue_guide_panel.open", dialogueId);
-}
-void OpenNewFunctionPanel_open(int funcID) {
-    note("vestrano/panel/player_guide/open_new_function_panel", "open_new_function_panel.open", std::to_string(funcID));
-}
-void ShowRobMaterialPanel() { note("vestrano/panel/player_guide/rob_material_panel", "ShowRobMaterialPanel"); }
 void EffectOverlay_open(const std::string& name, const Json& args) {
     note("vestrano/panel/animation/animation_panel", "animation.open", name + " " + json::encode(args));
 }
@@ -212,7 +196,6 @@ void ExchangeRoleListPanel_show(std::int64_t rid, const Json& args, int fromType
 void EmOpenShiLianPanel() { note("vestrano/panel/legion/shilian_panel", "EmOpenShiLianPanel"); }
 void TavernMainPanel_show() { note("vestrano/panel/tavern/tavern_main_panel", "TavernMainPanel:show"); }
 void TowerBuildingMainPanel_show() { note("vestrano/panel/tower/tower_building_main_panel", "TowerBuildingMainPanel:show"); }
-void training_panel_open() { note("vestrano/panel/training/training_panel", "training_panel.open"); }
 
 const std::vector<std::string>& calls() {
     static const std::vector<std::string> kNone;
@@ -239,7 +222,6 @@ void reset() {
     replacedBy().clear();
     droppedCalls() = 0;
     ++resetCount();
-    roleUpdateDone() = {};
 }
 
 }  // namespace vestrano::seams

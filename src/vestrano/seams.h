@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "host/color.h"
+#include "host/widget.h"
 #include "vestrano/data/game_data.h"
 #include "vestrano/object/enums.h"
 #include "vestrano/requiring.h"
@@ -83,19 +84,15 @@ std::shared_ptr<SlayFieldScreen> SlayFieldPanel_create();
 void RankMgr_sendGetHonorShopRequest();
 void SecretRoomMgr_enter();
 
-// The tutorial's pointer: the target dispatcher (`PlayerGuideData.showPanel`), called by the
-// check sequence for each target of a guided screen, and the pointer overlay on a widget
-// (`open` of the tutorial pointer panel), called by the screens that answer a target.
-void PlayerGuideData_showPanel(int widget);
-void PlayerGuidePanel_open(const std::string& widget, const Json& param);
-// What the tutorial's pending actions start: the dialogue box with a dialogue id (`open` of
-// `vestrano/panel/player_guide/dialogue_guide_panel`), the new-function splash (`open` of
-// `vestrano/panel/player_guide/open_new_function_panel`), the rob-material panel
-// (`ShowRobMaterialPanel`) and an effect overlay ("longzhu" with its target point). Each
-// reports back to the machine when the real screen lands (updateScript, updateOpenSystem).
-void DialogueGuidePanel_open(const std::string& dialogueId);
-void OpenNewFunctionPanel_open(int funcID);
-void ShowRobMaterialPanel();
+// The widgets the tutorial's pointer fetches from screens not built yet: the activity hall's
+// button of an activity (`getActivityBtn(key)`), the solo gauntlet's challenge button
+// (`OneRide.challengeBtn`) and the protect-the-prince screen's protect button
+// (`ProtectPrincePanel.protectBtn`). Each gives no widget, so no pointer opens.
+host::Widget getActivityBtn(const std::string& key);
+host::Widget OneRide_challengeBtn();
+host::Widget ProtectPrincePanel_protectBtn();
+// What the tutorial's `OpenSystem,2` action starts: the dragon-ball unlock effect overlay
+// ("longzhu" with its target point), whose end reports back (updateOpenSystem).
 void EffectOverlay_open(const std::string& name, const Json& args);
 
 // The tavern screen redraws one of its parts after a recruit again (`TavernMainPanel:
@@ -104,10 +101,8 @@ void EffectOverlay_open(const std::string& name, const Json& args);
 void TavernMainPanel_update(const std::string& part);
 
 // The login road's hand-off: the campaign's login claim of idle rewards
-// (`DuplicateMgr:loginGetReward`) and the tutorial's first-login intro (`open` of
-// `vestrano/panel/player_guide/first_login_panel`, whose close opens the city).
+// (`DuplicateMgr:loginGetReward`).
 void DuplicateMgr_loginGetReward();
-void FirstLoginPanel_open();
 
 // What an accepted name opens: the arena (`RankMainPanel:show`) and the guild
 // (`LegionMgr:sendGetMessage`).
@@ -120,28 +115,23 @@ std::string LegionConfig_getLegionLocalText(const std::string& key);
 // The main city: the arena's first fetch (`RankMgr:sendMainRequest`, no callback), the
 // seven-day sale advert (`SevenDaysADPanel:show`), and the building openers of features not built
 // yet: the shop (`open` of `vestrano/panel/shop/shop`), smelting (`open` of
-// `vestrano/panel/ronglian/ronglian`), the tavern (`TavernMainPanel:show`), the tower
-// (`TowerBuildingMainPanel:show`) and training (`open` of `vestrano/panel/training/training_panel`).
+// `vestrano/panel/ronglian/ronglian`), the tavern (`TavernMainPanel:show`) and the tower
+// (`TowerBuildingMainPanel:show`).
 void RankMgr_sendMainRequest();
 void SevenDaysADPanel_show();
 void shop_open();
 void ronglian_open();
 void TavernMainPanel_show();
 void TowerBuildingMainPanel_show();
-void training_panel_open();
-// The hero hub's neighbours: the level-up popup (`ShowRoleUpdatePanel`, whose callback runs
-// when it closes after experience items were used), the set bonus screen, the hero card list
+// The hero hub's neighbours: the set bonus screen, the hero card list
 // for a swap, the awakening popups, the equipment picker, and the tabs the hub hosts that are
 // not built yet (each notes "<table>:<call>").
-void ShowRoleUpdatePanel(std::int64_t rid, std::int64_t gain, std::function<void()> onUsed);
 void SuitPanel_show(std::int64_t rid, int stepId);
 void ExchangeRoleListPanel_show(std::int64_t rid, int origin);
 void RoleAwakePanel_show(std::int64_t rid);
 void RoleAwakeStudySkillPanel_show(std::int64_t rid);
 void EquipSelectPanel_show(std::int64_t rid, const std::string& slot);
 void RoleHubTab_call(const char* module, const std::string& table, const std::string& call);
-// The level-up popup closing after items were used: runs the callback it was given.
-void finishRoleUpdatePanel();
 // The formation screen: an empty slot's hero list (`ExchangeRoleListPanel:show`, hero id 0,
 // the formation copy and the slot, caller kind 2) and the guild trial's hire picker
 // (`EmOpenShiLianPanel`).

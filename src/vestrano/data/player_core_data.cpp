@@ -326,6 +326,14 @@ std::vector<TrainingSeat> PlayerCoreData::getTrainingData() {
         out.push_back({wholeNumber(field(seat, "level")).value_or(-1), wholeNumber(field(seat, "time"))});
     return out;
 }
+std::optional<TrainingSeat> PlayerCoreData::getTrainingSeat(int seat) {
+    host::SelfObject* self = player().getSelfObject();
+    if (self == nullptr) return std::nullopt;
+    const Json seats = decodeOr(self->getRoleTrainJson(), Json::object());
+    const Json& record = field(seats, std::to_string(seat));
+    if (!record.is_object()) return std::nullopt;
+    return TrainingSeat{wholeNumber(field(record, "level")).value_or(-1), wholeNumber(field(record, "time"))};
+}
 void PlayerCoreData::setTrainingData(int seat, const std::string& key, const Json& value) {
     if (host::SelfObject* self = player().getSelfObject()) self->setRoleTrainData(seat, key, textOf(value));
 }

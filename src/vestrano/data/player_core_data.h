@@ -172,6 +172,8 @@ public:
     static std::int64_t getFightForce();
     // The training seats the self object keeps (none without it), in the host's order.
     static std::vector<TrainingSeat> getTrainingData();
+    // Seat `seat` (1 to 5) of the record, keyed by its number; none when the record lacks it.
+    static std::optional<TrainingSeat> getTrainingSeat(int seat);
     static void setTrainingData(int seat, const std::string& key, const Json& value);
 
     // ---- fight force ----

@@ -243,6 +243,8 @@ double Role::getExpPercent() const {
     return (double(getExp()) - base) / span;
 }
 
+double expBarPercent(double fraction) { return std::clamp(fraction * 100, 0.0, 100.0); }
+
 std::int64_t Role::getGodLevel() const { return role->GetGodLevel(); }
 void Role::setGodLevel(const Json& level) const {
     auto n = wholeNumber(level);

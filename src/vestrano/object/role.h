@@ -250,4 +250,9 @@ private:
     [[nodiscard]] double rowNumber(std::string_view column, const char* what) const;
 };
 
+// The share an experience bar shows, in percent from 0 to 100: a fraction below 0 (experience
+// short of the level's start) shows an empty bar, one above 1 (experience past the level's end,
+// which a server may give) a full one.
+double expBarPercent(double fraction);
+
 }  // namespace vestrano

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "vestrano/data/player_core_data.h"
 #include "vestrano/helper/basic.h"
 #include "vestrano/object/role.h"
 
@@ -17,6 +18,38 @@ void WearSkill::apply(const NoResult&) const {
         return;
     }
     hero->setCurrActiveSkill(skillId_);
+}
+
+std::optional<std::int64_t> optionalWhole(ReplyFields& fields, std::string_view key) {
+    if (!fields.has(key)) return std::nullopt;
+    return fields.whole(key);
+}
+
+void writeHeroProgress(const Role& hero, std::optional<std::int64_t> level, std::optional<std::int64_t> xp) {
+    if (xp) hero.setExp(*xp);
+    if (level) hero.setLevel(*level);
+}
+
+void recomputeHeroBase(std::int64_t heroId) { PlayerCoreData::updatePlayerFightForce({"base_origin"}, heroId); }
+
+UseExpItems::UseExpItems(std::int64_t itemId, std::int64_t num, std::int64_t heroId, LifeRef opening)
+    : Command(Json{{"id", itemId}, {"num", num}, {"rid", heroId}}), heroId_(heroId), opening_(std::move(opening)) {}
+
+std::optional<ExpItemsUsed> UseExpItems::read(const Json& data) const {
+    ReplyFields fields(data);
+    ExpItemsUsed used;
+    used.level = optionalWhole(fields, "level");
+    used.xp = optionalWhole(fields, "xp");
+    used.awards = fields.read<AwardList>("awards", UserData::readAwards, {});
+    if (const std::optional<Role> hero = Role::findById(heroId_)) used.levelBefore = hero->getLevel();
+    return fields.done(std::move(used));
+}
+
+void UseExpItems::apply(const ExpItemsUsed& used) const {
+    if (const std::optional<Role> hero = Role::findById(heroId_)) writeHeroProgress(*hero, used.level, used.xp);
+    else cclog("use: hero " + std::to_string(heroId_) + " is no longer owned; its experience is not written");
+    UserData::applyAwards(used.awards);
+    if (used.levelled() && !opening_.alive()) recomputeHeroBase(heroId_);
 }
 
 }  // namespace vestrano

@@ -2,8 +2,11 @@
 // The commands whose replies change a hero (vestrano/command.h).
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 #include "vestrano/command.h"
+#include "vestrano/data/user_data.h"
+#include "vestrano/lifetime.h"
 #include "vestrano/object/role.h"
 
 namespace vestrano {
@@ -23,5 +26,45 @@ private:
     std::int64_t heroId_;
     std::int64_t skillId_;
 };
+
+// What a `use` of experience items gave a hero. Level and experience are written only when the
+// reply carries them; `levelBefore` is the hero's level as the reply found it.
+struct ExpItemsUsed {
+    std::optional<std::int64_t> level;
+    std::optional<std::int64_t> xp;
+    AwardList awards;
+    std::int64_t levelBefore = 0;
+    // The reply raised the hero's level.
+    [[nodiscard]] bool levelled() const { return level && *level > levelBefore; }
+};
+
+// use of inventory: `num` experience items of material `itemId` fed to hero `heroId`. No
+// in-flight key: each tap is a use of its own, and the popup has counted it already; the
+// server refuses what the player does not hold. `opening` is the level-up popup that sent it:
+// once that popup has closed nobody recomputes the hero at its close, so a reply that raises
+// the hero's level then recomputes it at once.
+class UseExpItems : public Command<UseExpItems, ExpItemsUsed> {
+public:
+    static constexpr CommandInfo kInfo{"use", "inventory", Role::kModulePath};
+    UseExpItems(std::int64_t itemId, std::int64_t num, std::int64_t heroId, LifeRef opening = {});
+    [[nodiscard]] std::optional<ExpItemsUsed> read(const Json& data) const;
+    void apply(const ExpItemsUsed& used) const;
+    [[nodiscard]] std::int64_t heroId() const { return heroId_; }
+
+private:
+    std::int64_t heroId_;
+    LifeRef opening_;
+};
+
+// Recomputes a hero's base attributes and the player's fight force after its level changed.
+void recomputeHeroBase(std::int64_t heroId);
+
+// Writes the level and experience a reply carries to the hero; a field the reply left out is
+// skipped, never written as 0.
+void writeHeroProgress(const Role& hero, std::optional<std::int64_t> level, std::optional<std::int64_t> xp);
+
+// A whole-number field a reply may leave out: none then (logged by the reader when it is there
+// and not a whole number).
+std::optional<std::int64_t> optionalWhole(ReplyFields& fields, std::string_view key);
 
 }  // namespace vestrano

@@ -22,6 +22,7 @@
 #include "vestrano/panel/role/role_hub_rules.h"
 #include "vestrano/panel/role/role_main_panel.h"
 #include "vestrano/panel/screen.h"
+#include "vestrano/panel/training/training_panel.h"
 #include "vestrano/requiring.h"
 #include "vestrano/seams.h"
 
@@ -220,7 +221,10 @@ void BattleFailedPanel::goToTargetPanel(const std::string& linkType, std::int64_
     else if (linkType == "Shop") seams::shop_open();
     else if (linkType == "Tower") seams::TowerBuildingMainPanel_show();
     else if (linkType == "GodEquipExchange") seams::RankMgr_sendGetHonorShopRequest();
-    else if (linkType == "RoleTrain") seams::training_panel_open();
+    else if (linkType == "RoleTrain") {
+        requireModule(training::kModulePath);
+        training::open();
+    }
     else if (linkType == "RoleStrengthen") openHubPage(rid, ROLE_SUB_FUNC_NAME::ROLESTRENGTH);
     else if (linkType == "RoleGrouth" || linkType == "RoleAdvance") openGrowthPage(rid);
     else if (linkType == "GodSwallow") openHubPage(rid, ROLE_SUB_FUNC_NAME::EQUIPSWALLOW);

@@ -16,6 +16,7 @@
 #include "vestrano/panel/enums.h"
 #include "vestrano/panel/input_player_name_panel.h"
 #include "vestrano/panel/mainscene/city_panel.h"
+#include "vestrano/panel/training/training_panel.h"
 #include "vestrano/panel/mine/mine_mgr.h"
 #include "vestrano/requiring.h"
 #include "vestrano/seams.h"
@@ -31,6 +32,10 @@ constexpr const char* kNewBadge = "uires/ui_3rd/common/image/new_point.png";
 
 void openRank() { seams::RankMainPanel_show(); }
 void openActivityHall() { seams::genActivityHall(1); }
+void openTraining() {
+    requireModule(training::kModulePath);
+    training::open();
+}
 
 const CityBuilding& building(const char* widget) {
     for (const CityBuilding& b : cityBuildings())
@@ -71,7 +76,7 @@ const std::vector<CityBuilding>& cityBuildings() {
         {"tavern_btn", nullptr, "GetGodRoleOpenLevel", 0, nullptr, seams::TavernMainPanel_show, tavernClick},
         {"farm_btn", nullptr, nullptr, 0, nullptr, seams::FarmPanel_open, farmClick},
         {"tower_btn", nullptr, "TowerOpenLevel", 0, nullptr, seams::TowerBuildingMainPanel_show, towerClick},
-        {"train_btn", "TrainingOpenLevel", "TrainingOpenLevel", 0, "train", seams::training_panel_open, trainClick},
+        {"train_btn", "TrainingOpenLevel", "TrainingOpenLevel", 0, "train", openTraining, trainClick},
         {"legion_btn", "LegionOpenLevel", "LegionOpenLevel", static_cast<int>(NAME_ENTRY_TYPE::LEGION), nullptr,
          seams::LegionMgr_sendGetMessage, legionClick},
     };

@@ -24,6 +24,8 @@
 #include "vestrano/panel/role/role_hub_placeholder_tab.h"
 #include "vestrano/panel/role/role_more_attr_panel.h"
 #include "vestrano/panel/role/role_skill_panel.h"
+#include "vestrano/panel/role/role_update_panel.h"
+#include "vestrano/panel/player_guide/player_guide_panel.h"
 #include "vestrano/panel/screen.h"
 #include "vestrano/requiring.h"
 #include "vestrano/seams.h"
@@ -244,7 +246,8 @@ void RoleBuildingScreen::bindWidgets() {
     // The level-up button acts on the hero shown when it is tapped.
     onTap(up_, [this] {
         if (rolesTab_.empty()) return;
-        seams::ShowRoleUpdatePanel(getCurRoleObj().id, 0, guard([this] { updateAll(false); }));
+        requireModule(RoleUpdatePanel::kModulePath);
+        ShowRoleUpdatePanel(getCurRoleObj().id, 0, guard([this] { updateAll(false); }));
     }, click);
 
     const std::vector<std::string> types = GameController::makeOneEquipTypeTab();
@@ -481,7 +484,7 @@ void RoleBuildingScreen::updateLeftRoleInfo(bool isRunNumber) {
     if (hero.getStrengthLevel() > 0)
         name += GameController::formatString("+" + std::to_string(hero.getStrengthLevel()), "red");
     roleName_.setText(name);
-    const double percent = hero.getExpPercent() * 100;
+    const double percent = expBarPercent(hero.getExpPercent());
     expBar_.setPercent(percent);
     expPer_.setText(formatText("%.1f%%", {percent}));
 
@@ -769,7 +772,7 @@ bool RoleBuildingScreen::choosePointer(bool showHook) {
     if (showHook) ids.push_back(ROLEMAIN_EXCHANGE);
     for (int id : ids)
         if (checkWidgetInData(id)) {
-            seams::PlayerGuideData_showPanel(id);
+            PlayerGuideData::showPanel(Json(id));
             return true;
         }
     // The show hook sends nothing when nothing matches.
@@ -786,7 +789,7 @@ bool RoleBuildingScreen::checkWidgetInData(int widgetID) {
 }
 
 void RoleBuildingScreen::pointerOn(const host::ui::Node& widget, const Json& param) const {
-    seams::PlayerGuidePanel_open(widget.getName(), param);
+    openGuidePointer(widget.widget(), param);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "vestrano/data/player_core_data.h"
 #include "vestrano/helper/uiman.h"
 #include "vestrano/object/role.h"
+#include "vestrano/panel/role/role_update_panel.h"
 #include "vestrano/panel/screen_fixture.h"
 #include "vestrano/seams.h"
 
@@ -264,19 +265,51 @@ TEST_F(RoleBuildingPanelScreen, TheAttributeTabShowsGodBonusesOnlyForGodEquipmen
 }
 
 TEST_F(RoleBuildingPanelScreen, ButtonsOpenTheirNeighboursAndTheCampaignClosesTheHub) {
-    open(1);
+    open(2);
     ASSERT_EQ(tap(kHub, "left_img/suit_btn"), "");
     EXPECT_EQ(host_.prompts().shownTexts().back(), "Opens at level 30.") << "sets open at level 30";
     ASSERT_EQ(tap(kHub, "left_img/exp_bar_bg/up_btn"), "");
-    EXPECT_EQ(calls("ShowRoleUpdatePanel"), (std::vector<std::string>{"ShowRoleUpdatePanel 1 0"}));
+    ASSERT_TRUE(present(RoleUpdatePanel::kScreenName)) << "the level-up popup opens on the hero shown";
+    host_.server().reply("inventory", "use", host::parseJsonText(R"({"code": 0, "data": {"level": 10, "xp": 4200}})"));
+    ASSERT_EQ(tap(RoleUpdatePanel::kScreenName, "role_update_img/exp_bg_img/card_1_btn"), "");
+    host_.advance(1);
+    EXPECT_EQ(Role::findById(2)->getExp(), 4200);
     const int before = linesHolding("[--RoleBuilding:updateAll--]");
-    seams::finishRoleUpdatePanel();
-    EXPECT_EQ(linesHolding("[--RoleBuilding:updateAll--]"), before + 1);
+    ASSERT_EQ(tap(RoleUpdatePanel::kScreenName, "role_update_img/close_btn"), "");
+    host_.advance(0.5);
+    EXPECT_EQ(linesHolding("[--RoleBuilding:updateAll--]"), before + 1) << "a popup that fed redraws the hub at its close";
     UiMan::sendMessage(M::FORCE_OPEN_DUPLICATE);
     host_.advance(0.5);
     EXPECT_FALSE(present(kHub));
-    seams::finishRoleUpdatePanel();  // a popup closing after the hub: nothing runs
     EXPECT_EQ(host_.trap().errorCount(), 0);
+}
+
+// The bar's share is held within 0..100 whatever the hero's experience says.
+TEST_F(RoleBuildingPanelScreen, TheExperienceBarStaysWithinItsBox) {
+    struct Case {
+        const char* what;
+        std::int64_t level, exp;
+        const char* text;
+        double percent;
+    };
+    // Level 10 runs from 3200 (the end of level 9) to 4050.
+    const Case cases[] = {
+        {"below the level's start", 10, 3000, "0.0%", 0},
+        {"half way", 10, 3625, "50.0%", 50},
+        {"exactly full", 10, 4050, "100.0%", 100},
+        {"past the level's end", 10, 4100, "100.0%", 100},
+        {"a level without a span", 1, 30, "0.0%", 0},
+    };
+    for (const Case& c : cases) {
+        const Role hero = *Role::findById(2);
+        hero.setLevel(c.level);
+        hero.setExp(c.exp);
+        open(2);
+        EXPECT_EQ(left("exp_bar_bg/exp_per_tx"), c.text) << c.what;
+        EXPECT_DOUBLE_EQ(host::ui::as<host::ui::LoadingBar>(widget(kHub, "left_img/exp_bar_bg/exp_bar")).getPercent(), c.percent)
+            << c.what;
+        closeHub();
+    }
 }
 
 }  // namespace
