@@ -456,7 +456,9 @@ TEST_F(PlayerGuideTest, OpenSystemByFunctionId) {
         useGuide(std::string("1\t\t") + c.action + "\t\t\t\t\t\t\n", 1);
         seams::reset();
         P::doActions();
-        if (c.opens != nullptr) EXPECT_TRUE(present(c.opens));
+        if (c.opens != nullptr) {
+            EXPECT_TRUE(present(c.opens));
+        }
         EXPECT_TRUE(seams::calls().empty());
         EXPECT_EQ(P::checkActions(), !c.pending);
     }

@@ -283,8 +283,7 @@ private:
             starLights_[i] = bind<host::ui::ImageView>(stars_[i], "light_star_img");
         }
         fillAwards(background_, battle_result::readResultAwards(BattleData::getBattleData(), true));
-        subscribe(UiMan::MSG::PLAYERGUIDE_WIN_OKBTN,
-                  [this](const Json& param) { openGuidePointer(returnBtn_.widget(), param); });
+        pointer(UiMan::MSG::PLAYERGUIDE_WIN_OKBTN, returnBtn_);
         playEffect();
     }
 

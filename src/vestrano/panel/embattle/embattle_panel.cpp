@@ -1,5 +1,6 @@
 #include "vestrano/panel/embattle/embattle_panel.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
@@ -189,10 +190,11 @@ private:
             if (const auto d = describe(team_[slot])) addUnit(*d, slot);
     }
 
-    void addUnit(const UnitDescription& d, int slot) {
+    host::ui::Legion addUnit(const UnitDescription& d, int slot) {
         host::ui::Legion unit = createLegion(d, slot);
         place(unit, slotPosition(slot));
         units_.push_back(unit);
+        return unit;
     }
 
     // ---- the enemy ----
@@ -346,34 +348,37 @@ private:
     }
 
     // ---- following a formation another screen changed ----
+    // Every filled slot whose hero or card exists keeps (or flies in, or gets) exactly one
+    // unit; every other unit goes, so none is left behind on a slot the team no longer names.
     void adjustLegion(const Slots& team) {
+        std::vector<host::ui::Legion> kept;
         for (int slot = 0; slot < kSlots; ++slot) {
             const std::optional<UnitDescription> d = describe(team[slot]);
-            if (!d) {
-                removeUnitOn(slot);
-                continue;
-            }
+            if (!d) continue;
             host::ui::Legion unit = unitOf(d->heroKey, d->hireId);
             if (!unit) {
-                removeUnitOn(slot);
-                addUnit(*d, slot);
+                unit = addUnit(*d, slot);
             } else if (unit.getSlotIndex() != slot) {
                 unit.setSlotIndex(slot);
                 flyToSite(unit, slot);
             }
+            kept.push_back(unit);
         }
+        removeUnitsBut(kept);
         team_ = team;
         updateAll();
     }
 
-    void removeUnitOn(int slot) {
-        team_[slot] = 0;
-        for (auto it = units_.begin(); it != units_.end(); ++it) {
-            if (it->getSlotIndex() != slot) continue;
-            it->removeFromParent();
-            units_.erase(it);
-            return;
-        }
+    void removeUnitsBut(const std::vector<host::ui::Legion>& kept) {
+        const auto gone = [&kept](const host::ui::Legion& unit) {
+            return std::find(kept.begin(), kept.end(), unit) == kept.end();
+        };
+        std::erase_if(infos_, [&gone](const UnitInfo& info) { return gone(info.unit); });
+        std::erase_if(units_, [&gone](host::ui::Legion& unit) {
+            if (!gone(unit)) return false;
+            unit.removeFromParent();
+            return true;
+        });
     }
 
     host::ui::Legion unitOn(int slot) const {

@@ -142,7 +142,7 @@ private:
     void showPanel3() {
         zimo_.setOpacity(0), zimo_.setVisible(false);
         for (Img* img : {&qing_, &yi_, &se_}) img->setScale(3), img->setVisible(false);
-        auto stamp = [this](Img& img) { appear(img), img.runAction(act::ScaleTo(frames(4), 1)); };
+        auto stamp = [](Img& img) { appear(img), img.runAction(act::ScaleTo(frames(4), 1)); };
         play(3,
              {{0, [this] { appear(zimo_), zimo_.runAction(act::FadeIn(frames(30))); }},
               {40, [this, stamp] { stamp(qing_); }},

@@ -14,12 +14,10 @@ public:
                                         "rob_material_img", ZUQ_SHOW::SMART, 0, ZUQ_HIDE::SMART_HIDE, false};
 
 private:
-    // The texts and pictures are the layout's.
+    // The texts and pictures are the layout's: the panel sets none.
     void onInit() override {
         closeButton(bind<host::ui::Button>("rob_material_img/main_img/experience_btn"));
         closeButton(bind<host::ui::Button>("rob_material_img/main_img/close_btn"));
-        bind<host::ui::Label>("rob_material_img/main_img/left_img/info_1_tx");
-        bind<host::ui::Label>("rob_material_img/main_img/left_img/info_2_tx");
     }
     void onShow() override { PlayerGuideData::updateOpenSystem(Json(RobMaterialPanel::kFunction)); }
 };

@@ -12,6 +12,7 @@
 #include "vestrano/helper/uiman.h"
 #include "vestrano/object/enums.h"
 #include "vestrano/object/role.h"
+#include "vestrano/panel/training/training_panel.h"
 #include "vestrano/panel/role/role_main_panel.h"
 #include "vestrano/panel/screen_fixture.h"
 #include "vestrano/panel/tips/item_tips.h"
@@ -112,7 +113,9 @@ TEST_F(BattleFailedPanelScreen, AShortcutClosesTheScreenAndTheFieldAndOpensItsTa
     ASSERT_EQ(tap(kName, way(1)), "");
     EXPECT_FALSE(present(kName));
     EXPECT_EQ(host_.battle().calls().at(before).op, "HideBattleFieldPanel");
-    EXPECT_EQ(seams::calls(), (std::vector<std::string>{"training_panel.open"}));
+    host_.advance(0.1);
+    EXPECT_TRUE(present(training::kScreenName));
+    EXPECT_TRUE(seams::calls().empty());
 }
 
 TEST_F(BattleFailedPanelScreen, EachLinkTypeOpensItsTarget) {
@@ -125,7 +128,6 @@ TEST_F(BattleFailedPanelScreen, EachLinkTypeOpensItsTarget) {
         {"Shop", "shop.open"},
         {"Tower", "TowerBuildingMainPanel:show"},
         {"GodEquipExchange", "RankMgr:sendGetHonorShopRequest"},
-        {"RoleTrain", "training_panel.open"},
         {"RoleStrengthen", "RoleStrengthenPanel:create"},
         {"GodSwallow", "EquipGodSwallowPanel:create"},
         {"Elsewhere", ""},
@@ -142,6 +144,14 @@ TEST_F(BattleFailedPanelScreen, EachLinkTypeOpensItsTarget) {
         }
         closeHub();
     }
+    // Training is built: its shortcut opens the seats themselves.
+    seams::reset();
+    BattleFailedPanel::goToTargetPanel("RoleTrain", 1);
+    host_.advance(0.1);
+    EXPECT_TRUE(present(training::kScreenName));
+    EXPECT_TRUE(seams::calls().empty());
+    training::close();
+    host_.advance(0.1);
 }
 
 TEST_F(BattleFailedPanelScreen, GrowthAdviceOpensTheAdvancePageOnceTheGrowthIsFull) {

@@ -12,6 +12,7 @@
 #include "vestrano/helper/game_controller.h"
 #include "vestrano/helper/uiman.h"
 #include "vestrano/object/enums.h"
+#include "vestrano/panel/player_guide/player_guide_panel.h"
 #include "vestrano/panel/screen_fixture.h"
 #include "vestrano/seams.h"
 
@@ -285,9 +286,12 @@ TEST_F(BattleVictoryPanelScreen, OnTheSystemsOwnPlayerTheBattleManagerClosesAndR
 
 TEST_F(BattleVictoryPanelScreen, TheTutorialPointsAtTheReturnButton) {
     win(BATTLE_TYPE::ONERIDE, Json::object());
-    seams::reset();
-    UiMan::sendMessage(UiMan::MSG::PLAYERGUIDE_WIN_OKBTN, Json{{"word", "Back to town"}});
-    EXPECT_EQ(seams::calls(), (std::vector<std::string>{"PlayerGuidePanel.open return_btn {\"word\":\"Back to town\"}"}));
+    UiMan::sendMessage(UiMan::MSG::PLAYERGUIDE_WIN_OKBTN, Json{{"word", "Back to town"}, {"x", 300}, {"y", 300}, {"direction", 1}});
+    constexpr const char* kPointer = PlayerGuidePanel::kScreenName;
+    ASSERT_TRUE(present(kPointer));
+    EXPECT_EQ(text(kPointer, "talk_panel_img/word_label"), "Back to town");
+    const host::Widget back = widget(kName, "victory_bg_img/return_btn");
+    EXPECT_EQ(widget(kPointer, "grid_3_img").getPosition(), back.convertToWorldSpace({0, 0}));
 }
 
 }  // namespace

@@ -274,6 +274,21 @@ TEST_F(EmBattlePanelScreen, AnEmptySlotOpensTheHeroListOnACopyAndTheScreenFollow
     EXPECT_EQ(saves(), 0u);
 }
 
+TEST_F(EmBattlePanelScreen, FollowingAFormationLeavesOneUnitPerFilledSlot) {
+    open();
+    // The Archer moves onto the Warden's slot and the Warden leaves the team.
+    PlayerCoreData::saveTeamData(Formation{{2, 0, 0, 0, 0, 0, 0, 0, 0}});
+    UiMan::sendMessage(UiMan::MSG::EMBATTLE_ADD_ROLE);
+    host_.advance(0.3);
+    ASSERT_EQ(units("legion_").size(), 1u);
+    EXPECT_EQ(slotOf(2), 0);
+    EXPECT_EQ(text(kName, "legion_layer/legion_2/num_tx"), "1st");
+    // Dragged, the one unit left answers for its slot.
+    drag(unitOf(2), slotPoint(3));
+    EXPECT_EQ(slotOf(2), 3);
+    EXPECT_TRUE(visible(kName, "legion_pl/add_left_0_icon"));
+}
+
 TEST_F(EmBattlePanelScreen, AFullFormationTakesNoTapsOnEmptySlots) {
     PlayerCoreData::saveTeamData(Formation{{1, 2, 3, 0, 0, 0, 0, 0, 0}});
     setLevel(1);  // level 1 allows three heroes

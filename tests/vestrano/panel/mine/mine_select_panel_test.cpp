@@ -5,6 +5,8 @@
 #include "vestrano/data/battle_data.h"
 #include "vestrano/data/mine_data.h"
 #include "vestrano/helper/uiman.h"
+#include "vestrano/panel/battle_result/battle_failed_panel.h"
+#include "vestrano/panel/battle_result/battle_victory_panel.h"
 #include "vestrano/panel/mine/mine_fixture.h"
 #include "vestrano/panel/mine/mine_rules.h"
 #include "vestrano/requiring.h"
@@ -172,11 +174,14 @@ TEST_F(MineSelectPanelScreen, APlunderPlaysItsBattleAndTellsTheResultWhenTheDist
         EXPECT_EQ(BattleData::getBattleData()["awards"], Json::parse(R"([["user", "gold", )" + std::to_string(c.gold) + "]]"));
         EXPECT_EQ(boxText(), "");
         EXPECT_NE(tap(kDistrict, "goldmine_bg_img"), "") << "the battle field covers it";
-        // The fight ends and its result screen returns (as the victory and defeat screens do).
+        // The fight ends and its result screen returns.
         host_.battle().finish();
-        host::battle().HideBattleFieldPanel();
-        for (const char* result : {"BattleVictoryPanel", "BattleFailedPanel"})
-            if (present(result)) UiMan::hide(host_.windows().findShown(result));
+        host_.advance(0.1);
+        const bool won = c.gold > 0;
+        const char* result = won ? BattleVictoryPanel::kScreenName : BattleFailedPanel::kScreenName;
+        ASSERT_TRUE(present(result));
+        EXPECT_EQ(boxText(), "") << "told only once the district is back";
+        ASSERT_EQ(tap(result, won ? "victory_bg_img/return_btn" : "failed_bg_img/return_btn"), "");
         host_.advance(0.1);
         EXPECT_EQ(boxText(), c.told);
         ok();
