@@ -12,6 +12,7 @@
 #include "vestrano/helper/game_controller.h"
 #include "vestrano/helper/uiman.h"
 #include "vestrano/mcplugin/plugin_frame.h"
+#include "vestrano/panel/duplicate/duplicate_scene.h"
 #include "vestrano/panel/enums.h"
 #include "vestrano/panel/input_player_name_panel.h"
 #include "vestrano/panel/mainscene/city_panel.h"
@@ -30,10 +31,6 @@ constexpr const char* kNewBadge = "uires/ui_3rd/common/image/new_point.png";
 
 void openRank() { seams::RankMainPanel_show(); }
 void openActivityHall() { seams::genActivityHall(1); }
-void openTraining() {
-    requireModule(training::kModulePath);
-    training::open();
-}
 
 const CityBuilding& building(const char* widget) {
     for (const CityBuilding& b : cityBuildings())
@@ -74,7 +71,7 @@ const std::vector<CityBuilding>& cityBuildings() {
         {"tavern_btn", nullptr, "GetGodRoleOpenLevel", 0, nullptr, seams::TavernMainPanel_show, tavernClick},
         {"farm_btn", nullptr, nullptr, 0, nullptr, seams::FarmPanel_open, farmClick},
         {"tower_btn", nullptr, "TowerOpenLevel", 0, nullptr, seams::TowerBuildingMainPanel_show, towerClick},
-        {"train_btn", "TrainingOpenLevel", "TrainingOpenLevel", 0, "train", openTraining, trainClick},
+        {"train_btn", "TrainingOpenLevel", "TrainingOpenLevel", 0, "train", training::open, trainClick},
         {"legion_btn", "LegionOpenLevel", "LegionOpenLevel", static_cast<int>(NAME_ENTRY_TYPE::LEGION), nullptr,
          seams::LegionMgr_sendGetMessage, legionClick},
     };
@@ -94,7 +91,8 @@ void legionClick() { tapBuilding(building("legion_btn")); }
 
 void onClickDuplicate() {
     PlayerGuideData::mainsceneOnClickAPI("duplicate");
-    seams::DuplicateScene_showDuplicateScene();
+    requireModule(DuplicateScene::kModulePath);
+    DuplicateScene::showDuplicateScene();
 }
 
 void updateBuildsOpenStatus(const CityButtons& builds) {
