@@ -163,6 +163,7 @@ private:
             break;
         case WidgetKind::Label:
         case WidgetKind::TextArea:
+        case WidgetKind::CountdownLabel:  // the host's countdown shows its time as a label does
             textBox(n, host::textMeasure().lines(n.text, n.fontSize, n.fontName, n.textArea.width), size, t,
                     n.hAlign, n.vAlign);
             break;

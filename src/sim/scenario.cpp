@@ -111,7 +111,7 @@ const std::vector<CommandHelp>& commandHelp() {
         {"press", "press ok|cancel"},
         {"entry", "entry <name> [json]"},
         {"open", "open <screen> [json]"},
-        {"battle", "battle [host] <report file> [jump type [origin [result json]]]"},
+        {"battle", "battle [host] <report file> [jump type [origin [result json [advice json]]]]"},
         {"city", "city"},
         {"updater", "updater <json>"},
         {"account", "account <json>"},

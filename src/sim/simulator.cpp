@@ -23,6 +23,7 @@
 #include "sim/window_signature.h"
 #include "vestrano/command_table.h"
 #include "vestrano/data/battle_data.h"
+#include "vestrano/helper/game_controller.h"
 #include "vestrano/data/game_data.h"
 #include "vestrano/helper/news_mgr.h"
 #include "vestrano/helper/uiman.h"
@@ -715,7 +716,7 @@ void Simulator::expect(const Command& command) {
 }
 
 void Simulator::battle(const Command& c) {
-    const char* usage = "battle [host] <report file> [jump type [origin [result record]]]";
+    const char* usage = "battle [host] <report file> [jump type [origin [result record [advice]]]]";
     need(c, 2, usage);
     // The words after an optional "host": the report's file, then what a fight screen passes.
     const bool onHost = c.words[1] == "host";
@@ -726,12 +727,14 @@ void Simulator::battle(const Command& c) {
     Json jump = w.size() > 2 ? parseJson(w[2], "jump type") : Json(0);
     Json origin = w.size() > 3 ? parseJson(w[3], "origin") : Json(static_cast<int>(vestrano::BATTLE_TYPE::OTHER));
     // The fight screens store the result record before they hand the report over.
-    if (w.size() > 4) vestrano::BattleData::saveBattleData(parseJson(joinFrom(w, 4), "result record"));
+    if (w.size() > 4) vestrano::BattleData::saveBattleData(parseJson(w[4], "result record"));
     // The battle player switch: the system's own player, or the host's (the shipped setting).
     std::optional<int>& own = vestrano::BATTLE_MODE::instance().FROM_VST;
     if (onHost) own.reset();
     else own = 1;
     host_->callEntry("playerBattleAPI", Json::array({*report, jump, origin}));
+    // Right after, the reply's advice on growing stronger, or none: the defeat screen reads it.
+    vestrano::GameController::saveLastBeStrongData(w.size() > 5 ? parseJson(w[5], "advice") : Json());
 }
 
 // drag <screen> <widget path> to <screen> <widget path> | drag <screen> <widget path> to <x> <y>:

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "vestrano/data/mine_commands.h"
 #include "vestrano/data/player_core_data_commands.h"
 #include "vestrano/data/player_guide_data_commands.h"
 #include "vestrano/data/purchase_commands.h"
@@ -42,6 +43,23 @@ std::vector<CommandEntry> build() {
         row<MonthCardReward>([] { return MonthCardReward(); },
                              R"({"code": 0, "data": {"month_card": {"days": 29, "claimed": 1},
                                  "awards": [["user", "cash", 100]]}})"),
+        // ---- the gold mines ----
+        row<MineGet>([] { return MineGet(3); },
+                     R"({"code": 0, "data": {"cash_occ": 0, "occupied": 1, "lefts": {"3": 12}, "page": 3,
+                         "mines": {"7": {"headpic": "", "name": "Wanderer", "output": 0, "owner": 10086,
+                                         "owner_level": 12, "timer": 1767240000}},
+                         "occupying": {"id": 3, "level": 12, "pos": 7}, "owner_level": 12}})"),
+        row<MineOccupyRand>([] { return MineOccupyRand(2, false); },
+                            R"({"code": 0, "data": {"occupied": 1, "lefts": {"2": 12}, "page": 2,
+                                "mines": {"5": {"name": "Wanderer", "output": 0, "owner": 10086, "owner_level": 12,
+                                                "timer": 1767243600}},
+                                "occupying": {"id": 2, "level": 12, "pos": 5}, "owner_level": 12}})"),
+        row<MineOccupy>([] { return MineOccupy(4, 9, false, false); },
+                        R"({"code": 0, "data": {"occupied": 1, "gold": 150, "battle": {"success": 1, "rounds": []},
+                            "page": 4, "mines": {"9": {"name": "Wanderer", "output": 0, "owner": 10086,
+                                                       "owner_level": 12, "timer": 1767243600}}}})"),
+        row<MineLeave>([] { return MineLeave(); },
+                       R"({"code": 0, "data": {"gold": 1320, "lost": false, "lefts": {"3": 13}}})"),
         // ---- the tutorial ----
         row<TutorialStep>([] { return TutorialStep(3); }, R"({"code": 0, "data": {}})"),
         // ---- the formation ----

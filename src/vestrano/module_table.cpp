@@ -51,6 +51,9 @@
 #include "vestrano/panel/input_player_name_panel.h"
 #include "vestrano/panel/duplicate/duplicate_scene.h"
 #include "vestrano/panel/duplicate/first_kill_drop_panel.h"
+#include "vestrano/panel/mine/mine_main_panel.h"
+#include "vestrano/panel/mine/mine_mgr.h"
+#include "vestrano/panel/mine/mine_select_panel.h"
 #include "vestrano/panel/news.h"
 #include "vestrano/helper/notifications.h"
 #include "vestrano/helper/uiman.h"
@@ -103,7 +106,15 @@
 #include "vestrano/panel/recharge_panel.h"
 #include "vestrano/panel/vipboard.h"
 #include "vestrano/panel/viptips.h"
+#include "vestrano/panel/embattle/embattle_btn_panel.h"
+#include "vestrano/panel/embattle/embattle_list_panel.h"
 #include "vestrano/panel/embattle/embattle_panel.h"
+#include "vestrano/panel/player_guide/cartoon_panel.h"
+#include "vestrano/panel/player_guide/dialogue_guide_panel.h"
+#include "vestrano/panel/player_guide/first_login_panel.h"
+#include "vestrano/panel/player_guide/open_new_function_panel.h"
+#include "vestrano/panel/player_guide/rob_material_panel.h"
+#include "vestrano/panel/player_guide/player_guide_panel.h"
 #include "vestrano/panel/public_gain_role_panel.h"
 #include "vestrano/panel/role/role_main_panel.h"
 #include "vestrano/panel/role/role_more_attr_panel.h"
@@ -150,6 +161,8 @@ ModuleTable systemModules() {
         {HelpPanel::kModulePath, HelpPanel::load, ModuleState<HelpPanel>::destroy},
         {VipPromptPanel::kModulePath, VipPromptPanel::load, ModuleState<VipPromptPanel>::destroy},
         {EmBattlePanel::kModulePath, EmBattlePanel::load, ModuleState<EmBattlePanel>::destroy},
+        {EmBattleBtnPanel::kModulePath, EmBattleBtnPanel::load, ModuleState<EmBattleBtnPanel>::destroy},
+        {EmBattleRoleListPanel::kModulePath, EmBattleRoleListPanel::load, ModuleState<EmBattleRoleListPanel>::destroy},
         {LevelUpPanel::kModulePath, LevelUpPanel::load, ModuleState<LevelUpPanel>::destroy},
         {ItemTips::kModulePath, ItemTips::load, ModuleState<ItemTips>::destroy},
         {PieceRoadTips::kModulePath, PieceRoadTips::load, ModuleState<PieceRoadTips>::destroy},
@@ -249,10 +262,21 @@ ModuleTable systemModules() {
         // Loaded on demand: the name dialog, by the buildings that need a name and the rename.
         {InputPlayerNamePanel::kModulePath, InputPlayerNamePanel::load, ModuleState<InputPlayerNamePanel>::destroy},
         {FightForceFlowText::kModulePath, FightForceFlowText::load, FightForceFlowText::destroy},
+        // Loaded on demand: the gold mines, by the city's mine building and the name dialog.
+        {MineMgr::kModulePath, MineMgr::load, ModuleState<MineMgr>::destroy},
+        {MineMainPanel::kModulePath, MineMainPanel::load, ModuleState<MineMainPanel>::destroy},
+        {MineSelectPanel::kModulePath, MineSelectPanel::load, ModuleState<MineSelectPanel>::destroy},
 
         {CheckStatus::kModulePath, CheckStatus::load},
         // Loaded on demand: the fly animations.
         {FlyAni::kModulePath, FlyAni::load},
+        // Loaded on demand: the tutorial's screens.
+        {PlayerGuidePanel::kModulePath, PlayerGuidePanel::load, ModuleState<PlayerGuidePanel>::destroy},
+        {DialogueGuidePanel::kModulePath, DialogueGuidePanel::load, ModuleState<DialogueGuidePanel>::destroy},
+        {FirstLoginPanel::kModulePath, FirstLoginPanel::load, ModuleState<FirstLoginPanel>::destroy},
+        {OpenNewFunctionPanel::kModulePath, OpenNewFunctionPanel::load, ModuleState<OpenNewFunctionPanel>::destroy},
+        {RobMaterialPanel::kModulePath, RobMaterialPanel::load, ModuleState<RobMaterialPanel>::destroy},
+        {CartoonPanel::kModulePath, CartoonPanel::load, ModuleState<CartoonPanel>::destroy},
         // Loaded on demand: the city scene, when the host first builds the city.
         {CityScene::kModulePath, CityScene::load, CityScene::destroy},
 

@@ -58,7 +58,6 @@ std::function<void()> pendingModule() {
 }
 
 void DuplicateMgr_loginGetReward() { note("vestrano/panel/duplicate/duplicate_mgr", "DuplicateMgr:loginGetReward"); }
-void FirstLoginPanel_open() { note("vestrano/panel/player_guide/first_login_panel", "first_login_panel.open"); }
 void LegionConfig_load() { note("vestrano/panel/legion/legion_config", "LegionConfig:load"); }
 
 void BagItemPool_load() { note("vestrano/panel/bag/bag_item_pool", "BagItemPool:load"); }
@@ -78,8 +77,17 @@ void BagItemPool_updateEquipItem(std::int64_t equipId, const std::string& key) {
 void genExchangeCDKeyPanel() { note("vestrano/panel/exchange_cdkey", "genExchangeCDKeyPanel"); }
 void New_SignIn_enter() { note("vestrano/panel/new_sign_in", "New_SignIn.enter"); }
 
-void PlayerGuideData_showPanel(int widget) {
-    note("vestrano/panel/player_guide/player_guide_panel", "PlayerGuideData.showPanel", std::to_string(widget));
+host::Widget getActivityBtn(const std::string& key) {
+    note("vestrano/panel/activityhallpanel", "getActivityBtn", key);
+    return {};
+}
+host::Widget OneRide_challengeBtn() {
+    note("vestrano/panel/activity/one_ride/one_ride_panel", "OneRide.challengeBtn");
+    return {};
+}
+host::Widget ProtectPrincePanel_protectBtn() {
+    note("vestrano/panel/activity/protect_king/protect_prince_panel", "ProtectPrincePanel.protectBtn");
+    return {};
 }
 
 void SuitPanel_show(std::int64_t rid, int stepId) {
@@ -100,16 +108,6 @@ void EquipSelectPanel_show(std::int64_t rid, const std::string& slot) {
 void RoleHubTab_call(const char* module, const std::string& table, const std::string& call) {
     note(module, table + ":" + call);
 }
-void PlayerGuidePanel_open(const std::string& widget, const Json& param) {
-    note("vestrano/panel/player_guide/player_guide_panel", "PlayerGuidePanel.open", widget + " " + json::encode(param));
-}
-void DialogueGuidePanel_open(const std::string& dialogueId) {
-    note("vestrano/panel/player_guide/dialogue_guide_panel", "dialogue_guide_panel.open", dialogueId);
-}
-void OpenNewFunctionPanel_open(int funcID) {
-    note("vestrano/panel/player_guide/open_new_function_panel", "open_new_function_panel.open", std::to_string(funcID));
-}
-void ShowRobMaterialPanel() { note("vestrano/panel/player_guide/rob_material_panel", "ShowRobMaterialPanel"); }
 void EffectOverlay_open(const std::string& name, const Json& args) {
     note("vestrano/panel/animation/animation_panel", "animation.open", name + " " + json::encode(args));
 }
@@ -182,7 +180,6 @@ void SecretRoomMgr_enter() { note("vestrano/panel/activity/secret_room/secret_ro
 
 void RankMainPanel_show() { note("vestrano/panel/rank/rank_main_panel", "RankMainPanel:show"); }
 void LegionMgr_sendGetMessage() { note("vestrano/panel/legion/legion_mgr", "LegionMgr:sendGetMessage"); }
-void MineMgr_sendOpenPanelMsg() { note("vestrano/panel/mine/mine_mgr", "MineMgr:sendOpenPanelMsg"); }
 std::string LegionConfig_getLegionLocalText(const std::string& key) {
     note("vestrano/panel/legion/legion_config", "LegionConfig:getLegionLocalText", key);
     return getLocalString(key);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "host/color.h"
+#include "host/widget.h"
 #include "vestrano/data/game_data.h"
 #include "vestrano/object/enums.h"
 #include "vestrano/requiring.h"
@@ -83,19 +84,15 @@ std::shared_ptr<SlayFieldScreen> SlayFieldPanel_create();
 void RankMgr_sendGetHonorShopRequest();
 void SecretRoomMgr_enter();
 
-// The tutorial's pointer: the target dispatcher (`PlayerGuideData.showPanel`), called by the
-// check sequence for each target of a guided screen, and the pointer overlay on a widget
-// (`open` of the tutorial pointer panel), called by the screens that answer a target.
-void PlayerGuideData_showPanel(int widget);
-void PlayerGuidePanel_open(const std::string& widget, const Json& param);
-// What the tutorial's pending actions start: the dialogue box with a dialogue id (`open` of
-// `vestrano/panel/player_guide/dialogue_guide_panel`), the new-function splash (`open` of
-// `vestrano/panel/player_guide/open_new_function_panel`), the rob-material panel
-// (`ShowRobMaterialPanel`) and an effect overlay ("longzhu" with its target point). Each
-// reports back to the machine when the real screen lands (updateScript, updateOpenSystem).
-void DialogueGuidePanel_open(const std::string& dialogueId);
-void OpenNewFunctionPanel_open(int funcID);
-void ShowRobMaterialPanel();
+// The widgets the tutorial's pointer fetches from screens not built yet: the activity hall's
+// button of an activity (`getActivityBtn(key)`), the solo gauntlet's challenge button
+// (`OneRide.challengeBtn`) and the protect-the-prince screen's protect button
+// (`ProtectPrincePanel.protectBtn`). Each gives no widget, so no pointer opens.
+host::Widget getActivityBtn(const std::string& key);
+host::Widget OneRide_challengeBtn();
+host::Widget ProtectPrincePanel_protectBtn();
+// What the tutorial's `OpenSystem,2` action starts: the dragon-ball unlock effect overlay
+// ("longzhu" with its target point), whose end reports back (updateOpenSystem).
 void EffectOverlay_open(const std::string& name, const Json& args);
 
 // The tavern screen redraws one of its parts after a recruit again (`TavernMainPanel:
@@ -104,16 +101,13 @@ void EffectOverlay_open(const std::string& name, const Json& args);
 void TavernMainPanel_update(const std::string& part);
 
 // The login road's hand-off: the campaign's login claim of idle rewards
-// (`DuplicateMgr:loginGetReward`) and the tutorial's first-login intro (`open` of
-// `vestrano/panel/player_guide/first_login_panel`, whose close opens the city).
+// (`DuplicateMgr:loginGetReward`).
 void DuplicateMgr_loginGetReward();
-void FirstLoginPanel_open();
 
-// What an accepted name opens: the arena (`RankMainPanel:show`), the guild
-// (`LegionMgr:sendGetMessage`) and the gold mine (`MineMgr:sendOpenPanelMsg`).
+// What an accepted name opens: the arena (`RankMainPanel:show`) and the guild
+// (`LegionMgr:sendGetMessage`).
 void RankMainPanel_show();
 void LegionMgr_sendGetMessage();
-void MineMgr_sendOpenPanelMsg();
 // A guild text (`LegionConfig:getLegionLocalText`), as the battle news words guild battles.
 // Stand-in gives the localised text of `key`.
 std::string LegionConfig_getLegionLocalText(const std::string& key);

@@ -111,6 +111,8 @@ std::vector<std::string> UserData::deliverLogin(const host::Json& loginData) {
     readTime(console_, loginData, "server_time", [this](std::int64_t t) { setServerTime(t); });
     readTime(console_, loginData, "castle_time", [this](std::int64_t t) { castleTime_ = t; });
     readTime(console_, loginData, "farm_time", [this](std::int64_t t) { farmTime_ = t; });
+    // The day's marks the host keeps for the system (first_login, food) come with the login.
+    if (const auto mark = loginData.find("mark"); mark != loginData.end() && mark->is_object()) records_["mark"] = mark->dump();
 
     // Outside any host call each guard traps its own error. Inside one (a login reply), the
     // trap lets errors pass to the outer call; the rest still run, and the first error then

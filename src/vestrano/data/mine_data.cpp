@@ -90,6 +90,27 @@ void applyLefts(const Json& lefts) {
     }
 }
 
+// A number of a pit record that may be left out (0 then); present, it must be a number.
+std::optional<std::int64_t> optionalNumber(const Json& m, const char* key) {
+    const Json& value = field(m, key);
+    if (value.is_null()) return 0;
+    return wholeNumber(value);
+}
+
+// One pit record of a page. A record that does not say, in numbers, who holds the pit and
+// since when (or whose gold and level are not numbers) is taken as a free pit, and logged.
+MinePit readPit(const Json& m, const std::string& where) {
+    const auto owner = wholeNumber(field(m, "owner"));
+    const auto timer = wholeNumber(field(m, "timer"));
+    const auto output = optionalNumber(m, "output");
+    const auto ownerLevel = optionalNumber(m, "owner_level");
+    if (!owner || !timer || !output || !ownerLevel) {
+        cclog("MineData error: pit " + where + " has missing or non-numeric fields, taken as free");
+        return MinePit{};
+    }
+    return MinePit{textOf(field(m, "headpic")), textOf(field(m, "name")), *output, *owner, *ownerLevel, *timer};
+}
+
 void applyPage(const Json& page, const Json& mines) {
     auto q = wholeNumber(page);
     MineQuality* quality = q ? qualityOf(*q) : nullptr;
@@ -104,10 +125,7 @@ void applyPage(const Json& page, const Json& mines) {
             ignored("pit " + it.key());
             continue;
         }
-        MinePit& pit = quality->players[static_cast<std::size_t>(*p) - 1];
-        const Json& m = *it;
-        pit = MinePit{textOf(field(m, "headpic")), textOf(field(m, "name")), numberOf(m, "output"),
-                      numberOf(m, "owner", -1),         numberOf(m, "owner_level"),   numberOf(m, "timer")};
+        quality->players[static_cast<std::size_t>(*p) - 1] = readPit(*it, textOf(page) + "/" + it.key());
     }
 }
 
@@ -233,5 +251,6 @@ double MineData::getMaxIncome(std::optional<double> playerLevel, std::optional<d
 }
 
 double MineData::getCost(double quality) { return cellAt("mine.dat", quality, "Cost"); }
+double MineData::getProtectTime(double quality) { return cellAt("mine.dat", quality, "ProtectTime"); }
 
 }  // namespace vestrano

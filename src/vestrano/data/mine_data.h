@@ -82,6 +82,9 @@ public:
     // OutputPerHour of the quality's mine.dat row (rows by position, the last row past the end).
     static double getMaxIncome(std::optional<double> playerLevel, std::optional<double> quality);
     static double getCost(double quality);
+    // Seconds after its start during which a holding of the grade cannot be plundered
+    // (ProtectTime of mine.dat, the last row's past the end).
+    static double getProtectTime(double quality);
 };
 
 }  // namespace vestrano

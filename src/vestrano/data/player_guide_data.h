@@ -238,6 +238,9 @@ public:
     // ---- queries and the check sequence ----
     static bool isHookAnmationShow();
     static bool isSkipToCity();
+    // The target dispatcher: the pointer for a target of the current step (a number or its
+    // text), sent to the screen that owns its widget or opened on a widget fetched here.
+    static void showPanel(const Json& widgetID);
     // checkCondition, doActions, checkActions, then the pointer for each target in order.
     static void runCheckSequence(GuideTargets targets);
     // The guided-screen contract: on show the open report and the check sequence, on hide the

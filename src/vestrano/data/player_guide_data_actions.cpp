@@ -13,6 +13,10 @@
 #include "vestrano/mcplugin/rightbottomframe.h"
 #include "vestrano/object/enums.h"
 #include "vestrano/panel/mainscene/city_panel.h"
+#include "vestrano/panel/player_guide/dialogue_guide_panel.h"
+#include "vestrano/panel/player_guide/open_new_function_panel.h"
+#include "vestrano/panel/player_guide/player_guide_panel.h"
+#include "vestrano/panel/player_guide/rob_material_panel.h"
 #include "vestrano/requiring.h"
 #include "vestrano/seams.h"
 
@@ -99,10 +103,8 @@ void startBattle() {
 std::optional<Json> campaignButtonCentre() {
     const host::Widget button = getRightBottomDuplicateBtn();
     if (!button.alive()) return std::nullopt;
-    const host::Size size = button.getSize();
-    const host::Point low = button.convertToWorldSpace({0, 0});
-    const host::Point high = button.convertToWorldSpace({size.width, size.height});
-    return Json{{"x", (low.x + high.x) / 2}, {"y", (low.y + high.y) / 2}};
+    const GuideBox box = windowBox(button);
+    return Json{{"x", box.cx()}, {"y", box.cy()}};
 }
 
 // Starts a feature's presentation; false when there is nothing to start for that id.
@@ -118,9 +120,11 @@ bool startOpenSystem(const GuideEntry& action) {
         }
         seams::EffectOverlay_open("longzhu", Json{{"pos", *pos}});
     } else if (funcID == 10) {
-        seams::ShowRobMaterialPanel();
+        requireModule(RobMaterialPanel::kModulePath);
+        ShowRobMaterialPanel();
     } else {
-        seams::OpenNewFunctionPanel_open(funcID);
+        requireModule(OpenNewFunctionPanel::kModulePath);
+        OpenNewFunctionPanel::open(funcID);
     }
     return true;
 }
@@ -130,7 +134,8 @@ void startPending(GuideStep& step) {
     for (GuideEntry& action : step.actions) {
         if (action.complete) continue;
         if (action.key == "Script") {
-            seams::DialogueGuidePanel_open(action.digits);
+            requireModule(DialogueGuidePanel::kModulePath);
+            DialogueGuidePanel::open(Json(action.digits));
             return;
         }
         if (action.key == "UnrealBattle") {

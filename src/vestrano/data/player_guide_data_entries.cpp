@@ -75,7 +75,7 @@ void PlayerGuideData::runCheckSequence(GuideTargets targets) {
     if (!checkCondition()) return;
     doActions();
     if (!checkActions()) return;
-    for (GuideWidget target : targets) seams::PlayerGuideData_showPanel(static_cast<int>(target));
+    for (GuideWidget target : targets) showPanel(Json(static_cast<int>(target)));
 }
 
 void PlayerGuideData::reportShow(GuideUI ui, GuideTargets targets) {

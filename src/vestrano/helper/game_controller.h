@@ -66,8 +66,9 @@ public:
                            int kind = static_cast<int>(BATTLE_TYPE::OTHER));
     // The kind of the battle started last; none before the first.
     static std::optional<int> lastBattleType();
-    // The `be_strong` object of the last fight reply that carried one (null before that).
-    // Fight replies store it right after playBattle, so the defeat screen finds it.
+    // The advice on growing stronger of the fight played last (its reply's `be_strong`). Every
+    // fight caller stores it right after playBattle, and stores null when the reply has none,
+    // so the defeat screen shows only advice for the fight just lost (docs/runtime.md).
     static void saveLastBeStrongData(const Json& beStrong);
     static const Json& getLastBeStrongData();
     // Replays a past fight named by a news entry's place ("mine", "rank", ...) and id.

@@ -14,6 +14,7 @@
 #include "vestrano/panel/enums.h"
 #include "vestrano/panel/screen.h"
 #include "vestrano/requiring.h"
+#include "vestrano/panel/mine/mine_mgr.h"
 #include "vestrano/seams.h"
 
 namespace vestrano {
@@ -31,7 +32,7 @@ void openFeature(int type) {
     switch (static_cast<NAME_ENTRY_TYPE>(type)) {
         case NAME_ENTRY_TYPE::ARENA: return seams::RankMainPanel_show();
         case NAME_ENTRY_TYPE::LEGION: return seams::LegionMgr_sendGetMessage();
-        case NAME_ENTRY_TYPE::MINE: return seams::MineMgr_sendOpenPanelMsg();
+        case NAME_ENTRY_TYPE::MINE: return enterGoldMine();
         default: return;
     }
 }

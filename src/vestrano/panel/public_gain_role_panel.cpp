@@ -75,9 +75,7 @@ private:
         soldiers_ = bind<host::ui::Label>("get_role_img/attr_bg_img/soldier_num_tx");
         onTap(back_, [this] { close(); }, BUTTON_SOUND_TYPE::CLICK_EFFECT);
         onTap(recruit_, [this] { onClickYellowBtn(); }, BUTTON_SOUND_TYPE::CLICK_EFFECT);
-        subscribe(UiMan::MSG::PLAYERGUIDE_GAINROLE_CLOSEBTN, [this](const Json& param) {
-            seams::PlayerGuidePanel_open(back_.getName(), param);
-        });
+        pointer(UiMan::MSG::PLAYERGUIDE_GAINROLE_CLOSEBTN, back_);
         subscribe(UiMan::MSG::PLAYERGUIDE_GAINROLE_CLOSE, [](const Json&) {});
         guided(GuideUI::GETROLE, {GuideWidget::GAIN_ROLE_CLOSE});
         update();

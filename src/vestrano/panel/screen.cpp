@@ -1,10 +1,13 @@
 #include "vestrano/panel/screen.h"
 
+#include <algorithm>
+
 #include "host/host.h"
 #include "host/widget_path.h"
 #include "vestrano/helper/basic.h"
 #include "vestrano/helper/game_controller.h"
 #include "vestrano/helper/json.h"
+#include "vestrano/panel/player_guide/player_guide_panel.h"
 
 namespace vestrano {
 
@@ -169,6 +172,45 @@ bool ScreenBase::post(const CommandInfo& info, const std::string& args,
 }
 
 void ScreenBase::guided(GuideUI ui, std::vector<GuideWidget> targets) { guide_ = Guide{ui, std::move(targets)}; }
+
+host::TimerId ScreenBase::playFrames(std::vector<FrameStep> steps, int endFrame, std::function<void()> atEnd,
+                                     const std::string& label) {
+    std::stable_sort(steps.begin(), steps.end(), [](const FrameStep& a, const FrameStep& b) { return a.frame < b.frame; });
+    struct Run {
+        std::vector<FrameStep> steps;
+        std::size_t next = 0;
+        int frame = 0;
+        std::optional<host::TimerId> id;
+    };
+    auto run = std::make_shared<Run>();
+    run->steps = std::move(steps);
+    const host::TimerId id = every(
+        kFrameSeconds,
+        [this, run, endFrame, atEnd = std::move(atEnd)](double) {
+            const int frame = run->frame++;
+            while (run->next < run->steps.size() && run->steps[run->next].frame <= frame) {
+                const FrameStep& step = run->steps[run->next++];
+                if (step.frame == frame && step.run) step.run();
+            }
+            if (frame < endFrame || !run->id) return;
+            stopTimer(*std::exchange(run->id, std::nullopt));
+            if (atEnd) atEnd();
+        },
+        label);
+    run->id = id;
+    return id;
+}
+
+void ScreenBase::pointer(UiMan::Msg msg, const host::ui::Node& widget) {
+    pointer(msg, [w = widget.widget()] { return w; });
+}
+
+void ScreenBase::pointer(UiMan::Msg msg, std::function<host::Widget()> find) {
+    subscribe(msg, [find = std::move(find)](const Json& param) {
+        const host::Widget target = find();
+        if (target.alive()) openGuidePointer(target, param);
+    });
+}
 
 std::vector<std::shared_ptr<ScreenBase>> ScreenBase::openOf(const ScreenDecl& decl) {
     std::vector<std::shared_ptr<ScreenBase>> out;

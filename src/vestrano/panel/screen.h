@@ -89,6 +89,9 @@ public:
     ScreenBase& operator=(const ScreenBase&) = delete;
     virtual ~ScreenBase();
 
+    // The frame of a frame timeline (playFrames).
+    static constexpr double kFrameSeconds = 1.0 / 60;
+
     [[nodiscard]] const ScreenDecl& decl() const { return decl_; }
     [[nodiscard]] const host::SceneObject& sceneObject() const { return obj_; }
     // Shown (covered by a later screen counts), and the system up.
@@ -153,6 +156,15 @@ protected:
     host::TimerId after(double seconds, std::function<void()> fn, const std::string& label);
     void nextFrame(std::function<void()> fn, const std::string& label);
     void stopTimer(host::TimerId id);
+    // A frame timeline: a timer of 1/60 s counts its calls from 0; each call runs the steps
+    // numbered with the count (each once, in their order) and then counts one on. The call
+    // that counts `endFrame` stops the timer and then runs `atEnd`. Timelines count timer
+    // calls, never seconds: how often the timer is called per display frame is the host's.
+    struct FrameStep {
+        int frame;
+        std::function<void()> run;
+    };
+    host::TimerId playFrames(std::vector<FrameStep> steps, int endFrame, std::function<void()> atEnd, const std::string& label);
     // Sends `cmd` (vestrano/command.h) through `Message`. False, and nothing sent, when its check
     // refuses (see `OnReply::refused`) or while a request of its in-flight key is out from any
     // screen of the same module: a second tap, or the screen closed and opened again, cannot pay
@@ -187,6 +199,12 @@ protected:
     // opening and runs the tutorial's check sequence over its targets in their order; after
     // each hide handler it closes the pointer and reports its closing. Call it in onInit.
     void guided(GuideUI ui, std::vector<GuideWidget> targets);
+    // Answers a tutorial pointer message (docs/tutorial.md): while the screen is alive, the
+    // message's record opens the pointer on `widget`, when it still exists.
+    void pointer(UiMan::Msg msg, const host::ui::Node& widget);
+    // The same on a widget found when the message arrives (a list's first row); a dead handle
+    // opens nothing.
+    void pointer(UiMan::Msg msg, std::function<host::Widget()> find);
 
 private:
     template <class, class>

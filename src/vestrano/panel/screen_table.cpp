@@ -19,6 +19,8 @@
 #include "vestrano/panel/mainscene/city_panel.h"
 #include "vestrano/panel/duplicate/duplicate_scene.h"
 #include "vestrano/panel/duplicate/first_kill_drop_panel.h"
+#include "vestrano/panel/mine/mine_main_panel.h"
+#include "vestrano/panel/mine/mine_select_panel.h"
 #include "vestrano/panel/news.h"
 #include "vestrano/panel/login/input_name_panel.h"
 #include "vestrano/panel/login/login_mgr.h"
@@ -28,8 +30,17 @@
 #include "vestrano/panel/prompt/levelup_panel.h"
 #include "vestrano/panel/prompt/textprompt.h"
 #include "vestrano/panel/prompt/vip_prompt_panel.h"
+#include "vestrano/panel/embattle/embattle_btn_panel.h"
+#include "vestrano/panel/embattle/embattle_list_panel.h"
 #include "vestrano/panel/embattle/embattle_panel.h"
+#include "vestrano/panel/player_guide/cartoon_panel.h"
+#include "vestrano/panel/player_guide/dialogue_guide_panel.h"
+#include "vestrano/panel/player_guide/first_login_panel.h"
+#include "vestrano/panel/player_guide/open_new_function_panel.h"
+#include "vestrano/panel/player_guide/player_guide_panel.h"
+#include "vestrano/panel/player_guide/rob_material_panel.h"
 #include "vestrano/panel/public_gain_role_panel.h"
+#include "vestrano/panel/screen.h"
 #include "vestrano/panel/recharge_panel.h"
 #include "vestrano/panel/role/role_main_panel.h"
 #include "vestrano/panel/role/role_update_panel.h"
@@ -41,6 +52,7 @@
 #include "vestrano/panel/update_notice_panel.h"
 #include "vestrano/panel/vipboard.h"
 #include "vestrano/panel/viptips.h"
+#include "host/widget_path.h"
 #include "vestrano/requiring.h"
 
 namespace vestrano {
@@ -57,6 +69,22 @@ std::vector<std::string> textList(const Json& args) {
 
 std::string textArg(const Json& args, const char* fallback) {
     return args.is_string() ? args.get<std::string>() : std::string(fallback);
+}
+
+// The widget at `path` of the open screen named `screen`; the top view when there is none.
+host::Widget shownWidget(const Json& args) {
+    const std::string screen = strField(args, "screen");
+    for (const auto& s : UiMan::openScreens()) {
+        if (screen != s->decl().name) continue;
+        const host::Widget w = host::findPath(s->sceneObject().getPanelObj().GetRawPanel(), strField(args, "path"));
+        if (w.alive()) return w;
+    }
+    return host::windows().getTopView();
+}
+
+template <class Panel>
+void loaded() {
+    requireModule(Panel::kModulePath);
 }
 
 std::vector<ScreenEntry> build() {
@@ -129,6 +157,22 @@ std::vector<ScreenEntry> build() {
              EmBattlePanel::show(intField(args, "battleId", 5), strField(args, "from", "duplicate"), {}, field(args, "args"));
          },
          Json{{"battleId", 5}, {"from", "duplicate"}}, "EmBattlePanelScreen"},
+        {EmBattleBtnPanel::kScreenName, EmBattleBtnPanel::kModulePath,
+         [](const Json&) {
+             requireModule(EmBattleBtnPanel::kModulePath);
+             EmBattleBtnPanel::show();
+         },
+         Json(), "EmBattleBtnPanelScreen"},
+        {EmBattleRoleListPanel::kScreenName, EmBattleRoleListPanel::kModulePath,
+         [](const Json& args) {
+             requireModule(EmBattleRoleListPanel::kModulePath);
+             EmBattleRoleListPanel::show(embattle::readFormation(field(args, "team")), static_cast<int>(intField(args, "fromIndex", 0)),
+                                         static_cast<int>(intField(args, "max", 0)));
+         },
+         Json{{"team", {{"0", 1}, {"1", 2}, {"2", 0}, {"3", 0}, {"4", 0}, {"5", 0}, {"6", 0}, {"7", 0}, {"8", 0}}},
+              {"fromIndex", 2},
+              {"max", 5}},
+         "EmBattleRoleListPanelScreen"},
         {ChatMainPanel::kScreenName, ChatMainPanel::kModulePath,
          [](const Json&) {
              requireModule(ChatMainPanel::kModulePath);
@@ -204,6 +248,56 @@ std::vector<ScreenEntry> build() {
              genUpdateNoticePanel(args.is_string() ? args.get<std::string>() : "The servers update at noon.");
          },
          "The servers update at noon.", "UpdateNoticePanelScreen"},
+        // ---- the tutorial ----
+        {PlayerGuidePanel::kScreenName, PlayerGuidePanel::kModulePath,
+         [](const Json& args) { openGuidePointer(shownWidget(args), field(args, "place")); },
+         Json{{"place", {{"widgetID", "2"}, {"width", "200"}, {"height", "80"}, {"word", "Tap here to begin"}, {"x", "300"},
+                         {"y", "420"}, {"direction", "1"}, {"ifFixed", true}}}},
+         "PlayerGuidePanelScreen"},
+        {DialogueGuidePanel::kScreenName, DialogueGuidePanel::kModulePath,
+         [](const Json& args) {
+             loaded<DialogueGuidePanel>();
+             DialogueGuidePanel::open(args.is_null() ? Json("1") : args);
+         },
+         "1", "DialogueGuidePanelScreen"},
+        {FirstLoginPanel::kScreenName, FirstLoginPanel::kModulePath,
+         [](const Json&) {
+             loaded<FirstLoginPanel>();
+             FirstLoginPanel::open();
+         },
+         nullptr, "FirstLoginPanelScreen"},
+        {OpenNewFunctionPanel::kScreenName, OpenNewFunctionPanel::kModulePath,
+         [](const Json& args) {
+             loaded<OpenNewFunctionPanel>();
+             OpenNewFunctionPanel::open(static_cast<int>(wholeNumber(args).value_or(4)));
+         },
+         4, "OpenNewFunctionPanelScreen"},
+        {RobMaterialPanel::kScreenName, RobMaterialPanel::kModulePath,
+         [](const Json&) {
+             loaded<RobMaterialPanel>();
+             ShowRobMaterialPanel();
+         },
+         nullptr, "RobMaterialPanelScreen"},
+        {CartoonPanel::kScreenName, CartoonPanel::kModulePath,
+         [](const Json&) {
+             loaded<CartoonPanel>();
+             CartoonPanel::open();
+         },
+         nullptr, "CartoonPanelScreen"},
+        // ---- the gold mines (opened as MineMgr and the overview open them, once the page is in) ----
+        {MineMainPanel::kScreenName, MineMainPanel::kModulePath,
+         [](const Json&) {
+             requireModule(MineMainPanel::kModulePath);
+             MineMainPanel::show();
+         },
+         nullptr, "MineMainPanelScreen"},
+        {MineSelectPanel::kScreenName, MineSelectPanel::kModulePath,
+         [](const Json& args) {
+             requireModule(MineSelectPanel::kModulePath);
+             const std::int64_t district = wholeNumber(args).value_or(1);
+             MineSelectPanel::show(district >= 1 && district <= 10 ? district : 1);
+         },
+         3, "MineSelectPanelScreen"},
         // ---- purchases ----
         {BuyFoodPanel::kScreenName, BuyFoodPanel::kModulePath, [](const Json&) { BuyFoodPanel::create(); }, nullptr,
          "BuyFoodPanelScreen"},

@@ -85,10 +85,27 @@ TEST_F(MineDataTest, APageReplyChangesOnlyThePitsItLists) {
     for (int p : {1, 2, 3, 6, 13}) EXPECT_EQ(M::getMineInfo(2, p)->ownerId, -1) << p;
 }
 
+// A record that cannot say who holds the pit and since when, in numbers, is a free pit.
+TEST_F(MineDataTest, PitRecordsWithMissingOrNonNumericFieldsAreFree) {
+    login();
+    reply(R"({"page": 3, "mines": {"1": {"owner": 5, "timer": 9}, "2": {"owner": 5, "timer": 9}, "3": {"owner": 5, "timer": 9},
+              "4": {"owner": 5, "timer": 9}, "5": {"owner": 5, "timer": 9}}})");
+    reply(R"({"page": 3, "mines": {"1": {"owner": 6}, "2": {"owner": "x", "timer": 9}, "3": {"owner": 6, "timer": 9, "output": []},
+              "4": "held", "5": {"owner": 6, "timer": 9}}})");
+    for (int p = 1; p <= 4; ++p) {
+        EXPECT_EQ(M::getMineInfo(3, p)->ownerId, -1) << p;
+        EXPECT_EQ(M::getMineInfo(3, p)->start, 0) << p;
+        EXPECT_TRUE(host_.console().contains("MineData error: pit 3/" + std::to_string(p) +
+                                             " has missing or non-numeric fields, taken as free"));
+    }
+    EXPECT_EQ(M::getMineInfo(3, 5)->ownerId, 6);
+    EXPECT_EQ(M::getMineInfo(3, 5)->income, 0);
+}
+
 TEST_F(MineDataTest, QualitiesAndPitsOutsideTheMineAreIgnoredWithALogLine) {
     login(R"({"occupying": {"id": 3, "level": 5, "pos": 2}})");
     reply(R"({"page": 11, "mines": {"1": {"owner": 7}}})");
-    reply(R"({"page": 1, "mines": {"0": {"owner": 7}, "14": {"owner": 7}, "2": {"owner": 8}}})");
+    reply(R"({"page": 1, "mines": {"0": {"owner": 7}, "14": {"owner": 7}, "2": {"owner": 8, "timer": 5}}})");
     reply(R"({"lefts": {"0": 1, "12": 2, "1": 9}, "occupying": {"id": 3, "level": 5, "pos": 14}})");
     reply(R"({"occupying": {"id": 0, "level": 5, "pos": 1}})");
     EXPECT_EQ(M::getMineInfo(1, 2)->ownerId, 8);

@@ -15,6 +15,10 @@
 #include "vestrano/object/enums.h"
 #include "vestrano/object/role.h"
 #include "vestrano/panel/mainscene/city_panel.h"
+#include "vestrano/panel/player_guide/dialogue_guide_panel.h"
+#include "vestrano/panel/player_guide/open_new_function_panel.h"
+#include "vestrano/panel/player_guide/player_guide_panel.h"
+#include "vestrano/panel/player_guide/rob_material_panel.h"
 #include "vestrano/panel/screen_fixture.h"
 #include "vestrano/seams.h"
 
@@ -38,6 +42,14 @@ protected:
         ScreenTest::SetUp();
         host_.userDataHost().setServerTime(kNow);
         UiMan::registerMessage(UiMan::MSG::PLAYERGUIDE_CLOSE_PANEL, spy_, [this](const std::string&, const Json&) { ++closes_; });
+        // Every pointer message, with the target and the fixed flag of the record it carries.
+        for (const UiMan::Msg msg : UiMan::allMessages()) {
+            const std::string text(msg.text());
+            if (text.rfind("playerguide_", 0) != 0 || !text.ends_with("btn")) continue;
+            UiMan::registerMessage(msg, spy_, [this, text](const std::string&, const Json& record) {
+                pointers_.push_back(text + " " + textOf(field(record, "widgetID")) + (field(record, "ifFixed") == true ? " fixed" : ""));
+            });
+        }
     }
     static std::optional<std::int64_t> step() { return P::getCurStepDataId(); }
     // The steps reported to the server so far.
@@ -68,6 +80,7 @@ protected:
         host_.advance(0.1);
     }
     int closes_ = 0;
+    std::vector<std::string> pointers_;
     std::vector<std::string> mapHides_;
     Lifetime spy_;
 };
@@ -384,23 +397,24 @@ TEST_F(PlayerGuideTest, ActionsRunImmediateOnesAndStartOnePendingAtATime) {
     buildCity();
     UiMan::registerMessage(UiMan::MSG::DUPLICATE_HIDE_BTN, spy_,
                            [this](const std::string&, const Json& p) { mapHides_.push_back(textOf(field(p, "name"))); });
-    useGuide("1\t\tHide,8;Hide,13;Script,5;OpenSystem,3;Push,43\t2\t\t\t\t\t\n", 1);
-    seams::reset();
+    useGuide("1\t\tHide,8;Hide,13;Script,1;OpenSystem,3;Push,43\t2\t\t\t\t\t\n", 1);
+    pointers_.clear();
     constexpr GuideWidget kTargets[] = {GuideWidget::CITY_SHOP};
     P::runCheckSequence(kTargets);
     EXPECT_FALSE(getLeftBottomHeroBtn().isVisible());
     EXPECT_EQ(mapHides_, (std::vector<std::string>{"hero_btn"}));
-    EXPECT_EQ(seams::calls(), (std::vector<std::string>{"dialogue_guide_panel.open 5"}));
+    EXPECT_TRUE(present(DialogueGuidePanel::kScreenName));
+    EXPECT_FALSE(present(OpenNewFunctionPanel::kScreenName));
     P::updateScript(Json(4));  // not this step's dialogue
     P::runCheckSequence(kTargets);
-    EXPECT_EQ(seamsOf("open_new_function_panel").size(), 0u);
-    P::updateScript(Json(5));
+    EXPECT_FALSE(present(OpenNewFunctionPanel::kScreenName));
+    P::updateScript(Json(1));
     P::runCheckSequence(kTargets);
-    EXPECT_EQ(seamsOf("open_new_function_panel"), (std::vector<std::string>{"open_new_function_panel.open 3"}));
-    EXPECT_TRUE(seamsOf("PlayerGuideData.showPanel").empty());
+    EXPECT_TRUE(present(OpenNewFunctionPanel::kScreenName));
+    EXPECT_TRUE(pointers_.empty());
     P::updateOpenSystem(Json(3));
     P::runCheckSequence(kTargets);
-    EXPECT_EQ(seamsOf("PlayerGuideData.showPanel"), (std::vector<std::string>{"PlayerGuideData.showPanel 2"}));
+    EXPECT_EQ(pointers_, (std::vector<std::string>{"playerguide_city_shopbtn 2"}));
     EXPECT_EQ(mapHides_.size(), 4u);  // each run hides again
     EXPECT_TRUE(P::checkActions());
 }
@@ -428,21 +442,22 @@ TEST_F(PlayerGuideTest, TheScriptedBattleStartsOnceAndItsEndCompletesIt) {
 TEST_F(PlayerGuideTest, OpenSystemByFunctionId) {
     struct Case {
         const char* action;
-        std::vector<std::string> seams;
+        const char* opens;  // the screen that shows, or nullptr
         bool pending;
     };
     const Case cases[] = {
-        {"OpenSystem,10", {"ShowRobMaterialPanel"}, true},
-        {"OpenSystem,11;OpenSystem,4", {"open_new_function_panel.open 4"}, true},
-        {"OpenSystem,2", {}, true},  // no city yet: waits for its campaign button
-        {"Hide,18;Hint,1", {}, false},
+        {"OpenSystem,10", RobMaterialPanel::kScreenName, false},  // complete once it shows
+        {"OpenSystem,11;OpenSystem,4", OpenNewFunctionPanel::kScreenName, true},
+        {"OpenSystem,2", nullptr, true},  // no city yet: waits for its campaign button
+        {"Hide,18;Hint,1", nullptr, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.action);
         useGuide(std::string("1\t\t") + c.action + "\t\t\t\t\t\t\n", 1);
         seams::reset();
         P::doActions();
-        EXPECT_EQ(seams::calls(), c.seams);
+        if (c.opens != nullptr) EXPECT_TRUE(present(c.opens));
+        EXPECT_TRUE(seams::calls().empty());
         EXPECT_EQ(P::checkActions(), !c.pending);
     }
     EXPECT_EQ(linesHolding("waits for the city's campaign button"), 1);
@@ -451,6 +466,45 @@ TEST_F(PlayerGuideTest, OpenSystemByFunctionId) {
     seams::reset();
     P::doActions();
     ASSERT_EQ(seamsOf("animation.open longzhu").size(), 1u);
+}
+
+// ---- the target dispatcher ----
+
+TEST_F(PlayerGuideTest, TheDispatcherActsOnTheCurrentStepsTargetsOnly) {
+    useGuide("1\t\t\t2;49;73;28;9;8;80\tPoint,99\t2\t\t\t1\n2\t\t\t2\tPoint,99\t\t\t\t\n", 1);
+    struct Case {
+        Json id;
+        std::vector<std::string> sent;
+    };
+    const Case cases[] = {
+        {Json(2), {"playerguide_city_shopbtn 2 fixed"}},
+        {Json("2"), {"playerguide_city_shopbtn 2 fixed"}},
+        {Json(49), {"playerguide_duplicate_beautybtn 49 fixed"}},
+        {Json(73), {"playerguide_duplicate_beautybtn 73 fixed"}},
+        {Json(28), {"playerguide_roleequip_gembtn 28 fixed"}},  // sent, though no screen opens one for it
+        {Json(9), {}},
+        {Json(5), {}},   // a target, but not this step's
+        {Json(80), {}},  // the activity hall gives no widget yet
+        {Json(8), {}},   // the city's tray is not built: no pointer
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id.dump());
+        pointers_.clear();
+        P::showPanel(c.id);
+        EXPECT_EQ(pointers_, c.sent);
+    }
+    EXPECT_FALSE(present(PlayerGuidePanel::kScreenName));
+    buildCity();
+    P::showPanel(Json(8));
+    EXPECT_TRUE(present(PlayerGuidePanel::kScreenName));
+    P::setStepId(Json(2));
+    pointers_.clear();
+    P::showPanel(Json(2));
+    EXPECT_EQ(pointers_, (std::vector<std::string>{"playerguide_city_shopbtn 2"}));
+    P::setStepId(Json(0));  // finished
+    pointers_.clear();
+    P::showPanel(Json(2));
+    EXPECT_TRUE(pointers_.empty());
 }
 
 // ---- entry points ----
@@ -466,14 +520,13 @@ TEST_F(PlayerGuideTest, EntryPointsReportAndRunTheSequence) {
     seams::reset();
     host_.callEntry("mainsceneOnClickAPI", Json::array({"tavern"}));
     EXPECT_EQ(step(), std::optional<std::int64_t>(2));
-    seams::reset();
+    pointers_.clear();
     host_.callEntry("tavernDoCashSolicit", Json::array({10}));
     EXPECT_EQ(step(), std::optional<std::int64_t>(3));
-    EXPECT_EQ(seamsOf("PlayerGuideData.showPanel"),
-              (std::vector<std::string>{"PlayerGuideData.showPanel 15", "PlayerGuideData.showPanel 16", "PlayerGuideData.showPanel 17"}));
+    EXPECT_TRUE(pointers_.empty());  // the tavern's targets are not this step's
     const int before = closes_;
     host_.callEntry("gainroleOnShowAPI", Json::array());
-    EXPECT_EQ(seams::calls().back(), "PlayerGuideData.showPanel 18");
+    EXPECT_EQ(pointers_, (std::vector<std::string>{"playerguide_gainrole_closebtn 18"}));
     host_.callEntry("gainroleOnHideAPI", Json::array());
     EXPECT_EQ(step(), std::optional<std::int64_t>(4));
     EXPECT_EQ(closes_, before + 1);  // the advance's own; the hide leaves the pointer open

@@ -57,11 +57,14 @@ TEST_F(GameControllerBattle, TheEntryPlaysAsPlayBattleAndTheSystemsOwnPlayerTake
                             [](const std::string& c) { return c.rfind("SlayFieldPanel:playBattle", 0) == 0; }));
 }
 
-TEST_F(GameControllerBattle, BeStrongDataIsReplacedNeverCleared) {
+TEST_F(GameControllerBattle, TheAdviceIsThatOfTheLastFightAndAFightWithoutNoneClearsIt) {
     EXPECT_TRUE(GameController::getLastBeStrongData().is_null());
     GameController::saveLastBeStrongData(Json{{"equip", 1}});
     GameController::saveLastBeStrongData(Json{{"role", 2}});
     EXPECT_EQ(GameController::getLastBeStrongData(), (Json{{"role", 2}}));
+    // A reply without advice: the earlier fight's advice is not shown for this one.
+    GameController::saveLastBeStrongData(Json());
+    EXPECT_TRUE(GameController::getLastBeStrongData().is_null());
 }
 
 TEST_F(GameControllerBattle, AwardFlowTextMakesOneLinePerAwardWithACount) {

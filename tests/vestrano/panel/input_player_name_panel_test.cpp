@@ -86,7 +86,8 @@ TEST_F(InputPlayerNamePanelScreen, AcceptedNameOpensTheFeatureOfTheEntryType) {
         int type;
         const char* opened;
     };
-    const Case cases[] = {{1, "RankMainPanel:show;"}, {2, ""}, {3, "LegionMgr:sendGetMessage;"}, {4, "MineMgr:sendOpenPanelMsg;"}};
+    // The gold mine asks the server for its state first (mine/get below).
+    const Case cases[] = {{1, "RankMainPanel:show;"}, {2, ""}, {3, "LegionMgr:sendGetMessage;"}, {4, ""}};
     for (const Case& c : cases) {
         open(c.type);
         host_.server().reply("user", "set_name", {{"code", 0}, {"data", {{"succ", 0}}}});
@@ -98,6 +99,7 @@ TEST_F(InputPlayerNamePanelScreen, AcceptedNameOpensTheFeatureOfTheEntryType) {
         EXPECT_EQ(InputPlayerNamePanel::instance().pendingName, "");
         EXPECT_EQ(PlayerCoreData::getCashValue(), 100);  // no cash field: unchanged
     }
+    EXPECT_EQ(host_.messages().requests().back().module + "/" + host_.messages().requests().back().action, "mine/get");
 }
 
 TEST_F(InputPlayerNamePanelScreen, CashChangeOfTheReplyIsApplied) {

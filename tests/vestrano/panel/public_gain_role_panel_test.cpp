@@ -8,6 +8,7 @@
 #include "vestrano/data/guide_table.h"
 #include "vestrano/data/player_core_data_commands.h"
 #include "vestrano/helper/uiman.h"
+#include "vestrano/panel/player_guide/player_guide_panel.h"
 #include "vestrano/panel/screen_fixture.h"
 #include "vestrano/seams.h"
 
@@ -175,6 +176,10 @@ TEST_F(PublicGainRolePanelScreen, ASuccessfulRecruitAgainWritesStateInOrderAndRe
     recruitReply(3, {{"comm_count", 1}, {"comm_free", 12345}});
     // A tutorial step counting one token draw, then one pointing at the tavern's token button.
     testing::useGuide("1\t\t\t\tGoldRecruit,1\t2\t\t\t0\n2\t\t\t15\t\t\t\t\t0\n", 1);
+    Lifetime spy;
+    std::size_t pointerAt = SIZE_MAX;  // how many seam calls came before the tavern's pointer was asked for
+    UiMan::registerMessage(UiMan::MSG::PLAYERGUIDE_TAVERN_GOLDBTN, spy,
+                           [&pointerAt](const std::string&, const Json&) { pointerAt = seams::calls().size(); });
     tap(kName, kRecruit);
     // Locked from the request to the reply: a second tap cannot pay twice.
     EXPECT_NE(tap(kName, kRecruit), "");
@@ -183,7 +188,7 @@ TEST_F(PublicGainRolePanelScreen, ASuccessfulRecruitAgainWritesStateInOrderAndRe
     EXPECT_EQ(self_->state().tavernCommonCount, 1);
     EXPECT_EQ(self_->state().tavernCommonFree, 12345);
     EXPECT_EQ(PlayerGuideData::getCurStepDataId(), std::optional<std::int64_t>(2));
-    EXPECT_LT(seamIndex("PlayerGuideData.showPanel 15"), seamIndex("TavernMainPanel:updateResPanel"));
+    EXPECT_LE(pointerAt, seamIndex("TavernMainPanel:updateResPanel"));
     EXPECT_LT(seamIndex("TavernMainPanel:updateResPanel"), seamIndex("TavernMainPanel:updateLeftItem"));
     EXPECT_EQ(host_.objectStore().card(3)->GetCount(), 3);  // the award's card, then one more
     EXPECT_EQ(at("role_name_tx"), "River Strategist");
@@ -236,11 +241,17 @@ TEST_F(PublicGainRolePanelScreen, TheTutorialHearsOfShowAndHideAndPointsAtTheBac
     // A step pointing at the back button that ends when the screen closes.
     testing::useGuide("1\t\t\t18\tCloseInterface,6\t2\t\t\t0\n", 1);
     open(2, From::PIECE_COMBINE);
-    EXPECT_LT(seamIndex("PlayerGuideData.showPanel 18"), seams::calls().size());
-    UiMan::sendMessage(UiMan::MSG::PLAYERGUIDE_GAINROLE_CLOSEBTN, Json{{"ifFixed", 1}});
-    EXPECT_EQ(seams::calls().back(), R"(PlayerGuidePanel.open go_back_btn {"ifFixed":1})");
+    constexpr const char* kPointer = PlayerGuidePanel::kScreenName;
+    ASSERT_TRUE(present(kPointer));
+    const host::Widget back = widget(kName, kBack);
+    const host::Size size = back.getSize();
+    EXPECT_EQ(widget(kPointer, "grid_2_img").getPosition(), back.convertToWorldSpace({size.width, size.height}));
+    EXPECT_FALSE(visible(kPointer, "grey_1_img"));
+    UiMan::sendMessage(UiMan::MSG::PLAYERGUIDE_GAINROLE_CLOSEBTN, Json{{"ifFixed", true}});
+    EXPECT_TRUE(visible(kPointer, "grey_1_img"));
     UiMan::hide(host_.windows().findShown(kName));
     host_.advance(0.1);
+    EXPECT_FALSE(present(kPointer));
     EXPECT_EQ(PlayerGuideData::getCurStepDataId(), std::optional<std::int64_t>(2));
 }
 

@@ -1,4 +1,3 @@
-#include "vestrano/panel/training/training_panel.h"
 #include "vestrano/panel/battle_result/battle_failed_panel.h"
 
 #include <string>
@@ -23,6 +22,7 @@
 #include "vestrano/panel/role/role_hub_rules.h"
 #include "vestrano/panel/role/role_main_panel.h"
 #include "vestrano/panel/screen.h"
+#include "vestrano/panel/training/training_panel.h"
 #include "vestrano/requiring.h"
 #include "vestrano/seams.h"
 

@@ -21,6 +21,7 @@
 #include "vestrano/module.h"
 #include "vestrano/object/enums.h"
 #include "vestrano/panel/tips/item_tips.h"
+#include "vestrano/panel/player_guide/player_guide_panel.h"
 #include "vestrano/requiring.h"
 #include "vestrano/seams.h"
 
@@ -33,6 +34,8 @@ namespace {
 constexpr double kTick = 1.0 / 60;
 constexpr double kSlotWidth = 105;
 constexpr double kSlotDrop = 110;
+// The title image's box, for a host that cannot read it from the image.
+constexpr host::Size kTitleSize{260, 110};
 
 // The n-th entry (from 1) of a list given as an array or as a record keyed "1".."n".
 const Json& entryOf(const Json& list, std::size_t n) {
@@ -196,6 +199,7 @@ void TitleEffect::step(int tick) {
     switch (tick) {
         case 0: {
             sprite_ = addSprite(background_.widget(), title_, {host::director().getWinSize().width / 2, -100}, 100);
+            sprite_.setSize(kTitleSize);
             sprite_.setScale(0.5);
             sprite_.runAction(Spawn({MoveTo(20 * kTick, centreAbove()), ScaleTo(20 * kTick, 1.2)}));
             break;
@@ -280,7 +284,7 @@ private:
         }
         fillAwards(background_, battle_result::readResultAwards(BattleData::getBattleData(), true));
         subscribe(UiMan::MSG::PLAYERGUIDE_WIN_OKBTN,
-                  [this](const Json& param) { seams::PlayerGuidePanel_open(returnBtn_.getName(), param); });
+                  [this](const Json& param) { openGuidePointer(returnBtn_.widget(), param); });
         playEffect();
     }
 

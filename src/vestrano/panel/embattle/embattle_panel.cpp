@@ -16,6 +16,7 @@
 #include "vestrano/data/player_guide_data.h"
 #include "vestrano/panel/buyfood_panel.h"
 #include "vestrano/panel/embattle/embattle_formation.h"
+#include "vestrano/panel/player_guide/player_guide_panel.h"
 #include "vestrano/panel/screen.h"
 #include "vestrano/seams.h"
 #include "host/actions.h"
@@ -558,10 +559,10 @@ private:
     }
 
     void guideMessage(UiMan::Msg msg, const Json& param) {
-        if (msg == UiMan::MSG::PLAYERGUIDE_EMBATTLE_CLOSEBTN) return seams::PlayerGuidePanel_open("close_btn", param);
-        if (msg == UiMan::MSG::PLAYERGUIDE_EMBATTLE_FIFTHBTN) return seams::PlayerGuidePanel_open("item_left_4_ico", param);
-        if (msg == UiMan::MSG::PLAYERGUIDE_EMBATTLE_FIGHTBTN) return seams::PlayerGuidePanel_open("fight_btn", param);
-        if (msg == UiMan::MSG::PLAYERGUIDE_EMBATTLE_FOURTHBTN) return seams::PlayerGuidePanel_open("item_left_5_ico", param);
+        if (msg == UiMan::MSG::PLAYERGUIDE_EMBATTLE_CLOSEBTN) return openGuidePointer(close_.widget(), param);
+        if (msg == UiMan::MSG::PLAYERGUIDE_EMBATTLE_FIFTHBTN) return openGuidePointer(ownSlots_[4].widget(), param);
+        if (msg == UiMan::MSG::PLAYERGUIDE_EMBATTLE_FIGHTBTN) return openGuidePointer(fight_.widget(), param);
+        if (msg == UiMan::MSG::PLAYERGUIDE_EMBATTLE_FOURTHBTN) return openGuidePointer(ownSlots_[5].widget(), param);
         if (msg == UiMan::MSG::PLAYERGUIDE_EMBATTLE_CLOSE) save(true);
     }
 

@@ -20,6 +20,7 @@
 #include "vestrano/panel/login/input_name_panel.h"
 #include "vestrano/panel/login/login_panel.h"
 #include "vestrano/panel/login/select_server_panel.h"
+#include "vestrano/panel/player_guide/first_login_panel.h"
 #include "vestrano/panel/update_notice_panel.h"
 #include "vestrano/preload.h"
 #include "vestrano/requiring.h"
@@ -280,7 +281,8 @@ void loginMgr_showMainScene() {
     const bool firstLogin = UserData::getDailyMarks().firstLogin;
     const std::int64_t step = PlayerCoreData::getGuideStepID();
     if (firstLogin) {
-        seams::FirstLoginPanel_open();
+        requireModule(FirstLoginPanel::kModulePath);
+        FirstLoginPanel::open();
         loginMgr_hideLoginPanel();
         return;
     }

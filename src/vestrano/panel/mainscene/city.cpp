@@ -17,6 +17,7 @@
 #include "vestrano/panel/input_player_name_panel.h"
 #include "vestrano/panel/mainscene/city_panel.h"
 #include "vestrano/panel/training/training_panel.h"
+#include "vestrano/panel/mine/mine_mgr.h"
 #include "vestrano/requiring.h"
 #include "vestrano/seams.h"
 
@@ -64,7 +65,7 @@ const std::vector<CityBuilding>& cityBuildings() {
     static const std::vector<CityBuilding> kBuildings = {
         {"shop_btn", "StoreOpenLevel", "StoreOpenLevel", 0, "shop", seams::shop_open, shopClick},
         {"smelt_btn", "ForgeOpenLevel", "ForgeOpenLevel", 0, "smelt", seams::ronglian_open, smeltClick},
-        {"mine_btn", "MineOpenLevel", "MineOpenLevel", static_cast<int>(NAME_ENTRY_TYPE::MINE), nullptr, seams::MineMgr_sendOpenPanelMsg,
+        {"mine_btn", "MineOpenLevel", "MineOpenLevel", static_cast<int>(NAME_ENTRY_TYPE::MINE), nullptr, enterGoldMine,
          mineClick},
         {"rank_btn", "RankOpenLevel", "RankOpenLevel", static_cast<int>(NAME_ENTRY_TYPE::ARENA), "rank", openRank, rankClick},
         {"activity_btn", "ActivitiesOpenLevel", "ActivitiesOpenLevel", 0, nullptr, openActivityHall, activityClick},

@@ -23,6 +23,7 @@
 #include "vestrano/module.h"
 #include "vestrano/panel/chat_main_panel.h"
 #include "vestrano/panel/mainscene/city.h"
+#include "vestrano/panel/player_guide/player_guide_panel.h"
 #include "vestrano/panel/screen.h"
 #include "vestrano/requiring.h"
 #include "vestrano/seams.h"
@@ -82,7 +83,7 @@ public:
         for (const auto& [message, button] : cityPointerMessages()) {
             if (msg != message.text()) continue;
             auto it = builds.find(button);
-            if (it != builds.end() && it->second.alive()) seams::PlayerGuidePanel_open(it->second.getName(), param);
+            if (it != builds.end() && it->second.alive()) openGuidePointer(it->second, param);
             return;
         }
     }

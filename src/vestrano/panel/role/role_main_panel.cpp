@@ -25,6 +25,7 @@
 #include "vestrano/panel/role/role_more_attr_panel.h"
 #include "vestrano/panel/role/role_skill_panel.h"
 #include "vestrano/panel/role/role_update_panel.h"
+#include "vestrano/panel/player_guide/player_guide_panel.h"
 #include "vestrano/panel/screen.h"
 #include "vestrano/requiring.h"
 #include "vestrano/seams.h"
@@ -771,7 +772,7 @@ bool RoleBuildingScreen::choosePointer(bool showHook) {
     if (showHook) ids.push_back(ROLEMAIN_EXCHANGE);
     for (int id : ids)
         if (checkWidgetInData(id)) {
-            seams::PlayerGuideData_showPanel(id);
+            PlayerGuideData::showPanel(Json(id));
             return true;
         }
     // The show hook sends nothing when nothing matches.
@@ -788,7 +789,7 @@ bool RoleBuildingScreen::checkWidgetInData(int widgetID) {
 }
 
 void RoleBuildingScreen::pointerOn(const host::ui::Node& widget, const Json& param) const {
-    seams::PlayerGuidePanel_open(widget.getName(), param);
+    openGuidePointer(widget.widget(), param);
 }
 
 }  // namespace

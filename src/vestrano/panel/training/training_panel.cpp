@@ -14,6 +14,7 @@
 #include "vestrano/module.h"
 #include "vestrano/object/table_rows.h"
 #include "vestrano/panel/recharge_panel.h"
+#include "vestrano/panel/player_guide/player_guide_panel.h"
 #include "vestrano/panel/screen.h"
 #include "vestrano/panel/training/training_select_role_panel.h"
 #include "vestrano/requiring.h"
@@ -55,8 +56,8 @@ private:
         using M = UiMan::MSG;
         subscribe(M::UPDATE_TRAINING_POS, [this](const Json&) { update(); });
         subscribe(M::PLAYERGUIDE_TRAINING_TRAINBTN,
-                  [this](const Json& p) { seams::PlayerGuidePanel_open(seats_[0].root.getName(), p); });
-        subscribe(M::PLAYERGUIDE_TRAINING_CLOSEBTN, [this](const Json& p) { seams::PlayerGuidePanel_open(close_.getName(), p); });
+                  [this](const Json& p) { openGuidePointer(seats_[0].root.widget(), p); });
+        subscribe(M::PLAYERGUIDE_TRAINING_CLOSEBTN, [this](const Json& p) { openGuidePointer(close_.widget(), p); });
         guided(GuideUI::TRAIN, {GuideWidget::TRAIN_FIRST, GuideWidget::TRAIN_CLOSE});
     }
 

@@ -10,6 +10,7 @@
 #include "vestrano/helper/game_controller.h"
 #include "vestrano/module.h"
 #include "vestrano/panel/cell_list.h"
+#include "vestrano/panel/player_guide/player_guide_panel.h"
 #include "vestrano/panel/role/role_update_panel.h"
 #include "vestrano/panel/screen.h"
 #include "vestrano/requiring.h"
@@ -69,7 +70,7 @@ private:
 
     void pointAtFirst(const Json& param) const {
         if (firstRid_ < 0 || !firstItem_) return;
-        seams::PlayerGuidePanel_open(firstItem_.getName(), param);
+        openGuidePointer(firstItem_.widget(), param);
     }
 
     void doTrain(std::int64_t rid) {

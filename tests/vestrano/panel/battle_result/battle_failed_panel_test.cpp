@@ -1,4 +1,3 @@
-#include "vestrano/panel/training/training_panel.h"
 #include "vestrano/panel/battle_result/battle_failed_panel.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +15,7 @@
 #include "vestrano/panel/role/role_main_panel.h"
 #include "vestrano/panel/screen_fixture.h"
 #include "vestrano/panel/tips/item_tips.h"
+#include "vestrano/panel/training/training_panel.h"
 #include "vestrano/seams.h"
 
 namespace vestrano {

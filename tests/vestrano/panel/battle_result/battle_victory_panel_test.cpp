@@ -143,6 +143,8 @@ TEST_F(BattleVictoryPanelScreen, AnIconOpensTheTipOfItsOwnAwardString) {
                                            {"equips", Json{{"9001", Json{{"id", 2}}}}}});
     ASSERT_EQ(tap(kName, slotPath(1) + "/photo"), "");
     EXPECT_TRUE(present("material-tips-vst"));
+    // Covered by the tip, the victory keeps its silence: no city music yet.
+    EXPECT_NE(host_.sound().currentBgm(), host::Bgm::E_CITY_BGM);
     // The guild dungeon's victory shows the battle-over title.
     host_.advance(0.1);
     EXPECT_NE(std::find(sprites().begin(), sprites().end(), battle_result::TitleEffect::kBattleOverTitle), sprites().end());

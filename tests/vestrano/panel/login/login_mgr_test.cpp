@@ -1,4 +1,5 @@
 #include "vestrano/panel/login/login_mgr.h"
+#include "vestrano/panel/player_guide/first_login_panel.h"
 
 #include <gtest/gtest.h>
 
@@ -163,7 +164,8 @@ TEST_F(LoginMgrRoad, FirstLoginOpensOnlyTheIntro) {
     ticks(10);
     host_.loop().tick();
     EXPECT_TRUE(handedOff());
-    EXPECT_EQ(seams::calls(), std::vector<std::string>{"first_login_panel.open"});
+    EXPECT_TRUE(seams::calls().empty());
+    EXPECT_TRUE(host_.windows().IsPanelPresent(FirstLoginPanel::kScreenName));
     EXPECT_EQ(host_.city().builds(), 0);
     EXPECT_FALSE(NewsManager::scheduleId().has_value());
 }

@@ -1,4 +1,3 @@
-#include "vestrano/panel/training/training_panel.h"
 #include "vestrano/panel/mainscene/city_panel.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +12,10 @@
 #include "vestrano/panel/duplicate/duplicate_scene.h"
 #include "vestrano/panel/input_player_name_panel.h"
 #include "vestrano/panel/mainscene/city.h"
+#include "vestrano/panel/player_guide/dialogue_guide_panel.h"
+#include "vestrano/panel/player_guide/player_guide_panel.h"
 #include "vestrano/panel/screen_fixture.h"
+#include "vestrano/panel/training/training_panel.h"
 #include "vestrano/seams.h"
 
 namespace vestrano {
@@ -74,6 +76,16 @@ protected:
         UiMan::registerMessage(msg, spy_, [this](const std::string& m, const Json&) { ++heard_[m]; });
     }
     int heard(const char* msg) { return heard_[msg]; }
+    // The city building the tutorial's pointer frames, "" without a pointer.
+    std::string pointedAt() {
+        if (!present(PlayerGuidePanel::kScreenName)) return "";
+        const host::Point corner = widget(PlayerGuidePanel::kScreenName, "grid_3_img").getPosition();
+        for (const CityBuilding& b : cityBuildings()) {
+            const host::Widget building = widget(kCity, std::string("city_bg_img/") + b.widget);
+            if (building.convertToWorldSpace({0, 0}) == corner) return b.widget;
+        }
+        return "elsewhere";
+    }
     std::string lastPrompt() { return host_.prompts().shownTexts().empty() ? "" : host_.prompts().shownTexts().back(); }
 
 private:
@@ -161,7 +173,7 @@ TEST_F(CitySceneScreen, TapsFollowLevelThenNameThenTutorialThenOpener) {
         {"shop_btn", "onClickShop", 2, "Wanderer", {}, "This building opens at level 3.", 0},
         {"smelt_btn", "onClickRongLian", 18, "", {"ronglian.open"}, nullptr, 0, 4},
         {"smelt_btn", "onClickRongLian", 17, "", {}, "This building opens at level 18.", 0},
-        {"mine_btn", "onClickGoldMine", 10, "Wanderer", {"MineMgr:sendOpenPanelMsg"}, nullptr, 0},
+        {"mine_btn", "onClickGoldMine", 10, "Wanderer", {}, nullptr, 0},  // asks the server (mine tests)
         {"mine_btn", "onClickGoldMine", 10, "", {}, nullptr, 4},
         {"mine_btn", "onClickGoldMine", 9, "", {}, "This building opens at level 10.", 0},
         {"rank_btn", "onClickRank", 15, "Wanderer", {"RankMainPanel:show"}, nullptr, 0, 7},
@@ -341,8 +353,7 @@ TEST_F(CitySceneScreen, SevenDayAdvert) {
         {"past the last day", 25, 8, 0, false, true},
         {"below the advert level", 24, 0, 0, false, true},
     };
-    // A step pointing at the shop: every show that runs the tutorial asks for that pointer.
-    const std::string shopPointer = "PlayerGuideData.showPanel 2";
+    // A step pointing at the shop: every show that runs the tutorial opens that pointer.
     testing::useGuide("1\t\t\t2\t\t\t\t\t0\n", 1);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -354,7 +365,7 @@ TEST_F(CitySceneScreen, SevenDayAdvert) {
         auto first = callsFrom(from);
         EXPECT_EQ(std::count(first.begin(), first.end(), "SevenDaysADPanel:show"), c.advert ? 1 : 0);
         EXPECT_EQ(timersOf("CMainScenePanel city food"), c.advert ? 0 : 1);
-        EXPECT_EQ(std::count(first.begin(), first.end(), shopPointer), c.advert ? 0 : 1);
+        EXPECT_EQ(pointedAt(), c.advert ? "" : "shop_btn");
         // Then the window opens for everyone (a level-up, say): only a scene that has not
         // found it open yet looks again.
         player().level = 25;
@@ -368,7 +379,7 @@ TEST_F(CitySceneScreen, SevenDayAdvert) {
         comeBack();
         second = callsFrom(from);
         EXPECT_EQ(timersOf("CMainScenePanel city food"), 1) << "the next show starts it";
-        EXPECT_EQ(std::count(second.begin(), second.end(), shopPointer), 1);
+        EXPECT_EQ(pointedAt(), "shop_btn");
         closeCity();
     }
 }
@@ -465,30 +476,24 @@ TEST_F(CitySceneScreen, ShowRunsTheTutorialStepByStep) {
         const char* what;
         const char* rows;
         bool heroShown;  // the step's actions ran (the hero button is hidden by them)
-        std::vector<std::string> calls;
+        bool dialogue;
+        const char* pointer;
     };
     const Case cases[] = {
-        {"the step waits for another screen", "1\tOpenInterface,1\tHide,8\t2\t\t\t\t\t0\n", true, {}},
+        {"the step waits for another screen", "1\tOpenInterface,1\tHide,8\t2\t\t\t\t\t0\n", true, false, ""},
         {"the city's opening meets the condition; a dialogue is pending",
-         "1\tOpenInterface,2\tHide,8;Script,5\t2\t\t\t\t\t0\n", false, {"dialogue_guide_panel.open 5"}},
-        {"nothing pending: the pointers", "1\t\tHide,8\t5\t\t\t\t\t0\n", false,
-         {"PlayerGuideData.showPanel 2", "PlayerGuideData.showPanel 3", "PlayerGuideData.showPanel 4",
-          "PlayerGuideData.showPanel 5", "PlayerGuideData.showPanel 6", "PlayerGuideData.showPanel 8",
-          "PlayerGuideData.showPanel 7", "PlayerGuideData.showPanel 43", "PlayerGuideData.showPanel 64",
-          "PlayerGuideData.showPanel 67", "PlayerGuideData.showPanel 72", "PlayerGuideData.showPanel 79",
-          "PlayerGuideData.showPanel 96", "PlayerGuideData.showPanel 91"}},
+         "1\tOpenInterface,2\tHide,8;Script,1\t2\t\t\t\t\t0\n", false, true, ""},
+        {"nothing pending: the pointer", "1\t\tHide,8\t5\t\t\t\t\t0\n", false, false, "tavern_btn"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         testing::useGuide(c.rows, 1);
-        const std::size_t from = seams::calls().size();
         build();
-        std::vector<std::string> guide;
-        for (const auto& call : callsFrom(from))
-            if (call.rfind("PlayerGuide", 0) == 0 || call.rfind("dialogue", 0) == 0) guide.push_back(call);
-        EXPECT_EQ(guide, c.calls);
+        EXPECT_EQ(present(DialogueGuidePanel::kScreenName), c.dialogue);
+        EXPECT_EQ(pointedAt(), c.pointer);
         EXPECT_EQ(getLeftBottomHeroBtn().isVisible(), c.heroShown);
-        closeCity();
+        closeCity();  // first: uncovered, the city would start the pending dialogue again
+        if (c.dialogue) UiMan::hide(host_.windows().findShown(DialogueGuidePanel::kScreenName));
     }
 }
 
@@ -496,19 +501,15 @@ TEST_F(CitySceneScreen, TutorialHooks) {
     // A step pointing at the shop that ends when the city is covered.
     testing::useGuide("1\t\t\t2\tCloseInterface,2\t2\t\t\t0\n", 1);
     listen(UiMan::MSG::PLAYERGUIDE_CLOSE_PANEL);
-    std::size_t from = seams::calls().size();
     build();
-    auto calls = callsFrom(from);
-    std::vector<std::string> shown;
-    for (const auto& c : calls)
-        if (c.rfind("PlayerGuideData.showPanel", 0) == 0) shown.push_back(c.substr(26));
-    EXPECT_EQ(shown, (std::vector<std::string>{"2", "3", "4", "5", "6", "8", "7", "43", "64", "67", "72", "79", "96", "91"}));
+    EXPECT_EQ(pointedAt(), "shop_btn");
 
     // A pointer message points at its stored button with the step's record unchanged.
-    const Json place{{"fixed", 1}, {"x", 10}};
-    from = seams::calls().size();
+    const Json place{{"ifFixed", true}, {"word", "Train here"}, {"x", 10}, {"y", 300}, {"direction", 1}};
     UiMan::sendMessage(UiMan::MSG::PLAYERGUIDE_CITY_TRAINBTN, place);
-    EXPECT_EQ(callsFrom(from), (std::vector<std::string>{"PlayerGuidePanel.open train_btn {\"fixed\":1,\"x\":10}"}));
+    EXPECT_EQ(pointedAt(), "train_btn");
+    EXPECT_TRUE(widget(PlayerGuidePanel::kScreenName, "grey_1_img").isVisible());
+    EXPECT_EQ(text(PlayerGuidePanel::kScreenName, "talk_panel_img/word_label"), "Train here");
 
     // Covered: the pointer closes and the tutorial hears of it (its step ends, closing the
     // pointer once more).
@@ -520,9 +521,9 @@ TEST_F(CitySceneScreen, TutorialHooks) {
 
     // Without a city nothing points.
     closeCity();
-    from = seams::calls().size();
+    EXPECT_FALSE(present(PlayerGuidePanel::kScreenName));
     UiMan::sendMessage(UiMan::MSG::PLAYERGUIDE_CITY_SHOPBTN, place);
-    EXPECT_TRUE(callsFrom(from).empty());
+    EXPECT_FALSE(present(PlayerGuidePanel::kScreenName));
 }
 
 }  // namespace

@@ -1,0 +1,37 @@
+#include "vestrano/panel/player_guide/rob_material_panel.h"
+
+#include "vestrano/data/player_guide_data.h"
+#include "vestrano/module.h"
+#include "vestrano/panel/screen.h"
+
+namespace vestrano {
+
+namespace {
+
+class RobMaterialScreen : public Screen<RobMaterialScreen, RobMaterialPanel> {
+public:
+    static constexpr ScreenDecl kScreen{RobMaterialPanel::kScreenName, "panel/rob_material_panel.json", "rob_material_bg_img",
+                                        "rob_material_img", ZUQ_SHOW::SMART, 0, ZUQ_HIDE::SMART_HIDE, false};
+
+private:
+    // The texts and pictures are the layout's.
+    void onInit() override {
+        closeButton(bind<host::ui::Button>("rob_material_img/main_img/experience_btn"));
+        closeButton(bind<host::ui::Button>("rob_material_img/main_img/close_btn"));
+        bind<host::ui::Label>("rob_material_img/main_img/left_img/info_1_tx");
+        bind<host::ui::Label>("rob_material_img/main_img/left_img/info_2_tx");
+    }
+    void onShow() override { PlayerGuideData::updateOpenSystem(Json(RobMaterialPanel::kFunction)); }
+};
+
+}  // namespace
+
+void RobMaterialPanel::load() { ModuleState<RobMaterialPanel>::create(); }
+RobMaterialPanel& RobMaterialPanel::instance() { return ModuleState<RobMaterialPanel>::instance(); }
+
+void ShowRobMaterialPanel() {
+    RobMaterialPanel::instance();
+    RobMaterialScreen::open();
+}
+
+}  // namespace vestrano
