@@ -138,11 +138,7 @@ std::vector<ScreenEntry> build() {
              ShowRoleUpdatePanel(wholeNumber(field(args, "rid")).value_or(0), wholeNumber(field(args, "gain")).value_or(0));
          },
          Json{{"rid", 2}, {"gain", 0}}, "RoleUpdatePanelScreen"},
-        {training::kScreenName, training::kModulePath,
-         [](const Json&) {
-             requireModule(training::kModulePath);
-             training::open();
-         },
+        {training::kScreenName, training::kModulePath, [](const Json&) { training::open(); },
          nullptr, "TrainingPanelScreen"},
         {TrainSelectRolePanel::kScreenName, TrainSelectRolePanel::kModulePath,
          [](const Json& args) {

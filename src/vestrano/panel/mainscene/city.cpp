@@ -33,10 +33,6 @@ constexpr const char* kNewBadge = "uires/ui_3rd/common/image/new_point.png";
 
 void openRank() { seams::RankMainPanel_show(); }
 void openActivityHall() { seams::genActivityHall(1); }
-void openTraining() {
-    requireModule(training::kModulePath);
-    training::open();
-}
 
 // The tower checks its own open level.
 void openTower() {

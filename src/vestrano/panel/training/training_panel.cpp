@@ -186,7 +186,7 @@ std::optional<std::int64_t> seatVipLevel(int seat) {
 void training::load() { ModuleState<training>::create(); }
 
 void training::open() {
-    ModuleState<training>::instance();  // raises when the module is not loaded, before anything is built
+    requireModule(kModulePath);
     TrainingScreen::open();
 }
 

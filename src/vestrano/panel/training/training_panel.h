@@ -19,7 +19,8 @@ public:
     static constexpr int kSeats = 5;
 
     static void load();
-    // Builds and shows the seat screen; nothing while one is shown.
+    // Loads the module when it is not, then builds and shows the seat screen; nothing while one
+    // is shown. The city's training building and the defeat screen's "RoleTrain" open it so.
     static void open();
     // Ends the open seat screen.
     static void close();

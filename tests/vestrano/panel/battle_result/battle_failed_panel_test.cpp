@@ -16,6 +16,7 @@
 #include "vestrano/panel/role/role_main_panel.h"
 #include "vestrano/panel/screen_fixture.h"
 #include "vestrano/panel/tips/item_tips.h"
+#include "vestrano/panel/training/training_panel.h"
 #include "vestrano/seams.h"
 
 namespace vestrano {
@@ -122,11 +123,13 @@ TEST_F(BattleFailedPanelScreen, EachLinkTypeOpensItsTarget) {
     struct Case {
         const char* link;
         const char* opens;  // the first call of the target, "" for none
+        const char* screen = nullptr;  // the screen it opens instead
     };
     const Case cases[] = {
         {"Tavern", "TavernMainPanel:show"},
         {"Shop", "shop.open"},
         {"GodEquipExchange", "RankMgr:sendGetHonorShopRequest"},
+        {"RoleTrain", "", training::kScreenName},
         {"RoleStrengthen", "RoleStrengthenPanel:create"},
         {"GodSwallow", "EquipGodSwallowPanel:create"},
         {"Elsewhere", ""},
@@ -141,6 +144,10 @@ TEST_F(BattleFailedPanelScreen, EachLinkTypeOpensItsTarget) {
         } else {
             EXPECT_TRUE(seams::calls().empty());
         }
+        if (c.screen) {
+            EXPECT_TRUE(present(c.screen));
+            host_.windows().HideObject(host_.windows().findShown(c.screen), 0);
+        }
         closeHub();
     }
     // The tower is built: its shortcut asks for the tower's record, past its open level.
@@ -149,14 +156,6 @@ TEST_F(BattleFailedPanelScreen, EachLinkTypeOpensItsTarget) {
     BattleFailedPanel::goToTargetPanel("Tower", 1);
     EXPECT_TRUE(host_.messages().last("tower", "get"));
     EXPECT_TRUE(seams::calls().empty());
-    // Training is built: its shortcut opens the seats themselves.
-    seams::reset();
-    BattleFailedPanel::goToTargetPanel("RoleTrain", 1);
-    host_.advance(0.1);
-    EXPECT_TRUE(present(training::kScreenName));
-    EXPECT_TRUE(seams::calls().empty());
-    training::close();
-    host_.advance(0.1);
 }
 
 TEST_F(BattleFailedPanelScreen, GrowthAdviceOpensTheAdvancePageOnceTheGrowthIsFull) {

@@ -1,4 +1,3 @@
-#include "vestrano/panel/training/training_panel.h"
 #include "vestrano/panel/mainscene/city_panel.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +15,7 @@
 #include "vestrano/panel/player_guide/dialogue_guide_panel.h"
 #include "vestrano/panel/player_guide/player_guide_panel.h"
 #include "vestrano/panel/screen_fixture.h"
+#include "vestrano/panel/training/training_panel.h"
 #include "vestrano/seams.h"
 
 namespace vestrano {

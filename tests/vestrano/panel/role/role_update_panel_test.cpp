@@ -200,6 +200,17 @@ TEST_F(RoleUpdatePanelScreen, AReplyAfterTheCloseSettlesWithoutThePopup) {
     EXPECT_EQ(first + second, 0);
 }
 
+TEST_F(RoleUpdatePanelScreen, AReplyWithoutLevelOrExperienceWritesNeither) {
+    ShowRoleUpdatePanel(2, 0);
+    host_.server().reply("inventory", "use",
+                         host::parseJsonText(R"({"code": 0, "data": {"awards": [["material", 28, -1]]}})"));
+    ASSERT_EQ(tap(kPopup, slot(1, "")), "");
+    host_.advance(0.5);
+    EXPECT_EQ(archer().getExp(), 3300);
+    EXPECT_EQ(archer().getLevel(), 10);
+    EXPECT_EQ(PlayerCoreData::getMaterialCount(28), 4) << "the awards still apply";
+}
+
 TEST_F(RoleUpdatePanelScreen, TheSeatsGainClimbsFromTheOldValuesWithoutARequest) {
     ShowRoleUpdatePanel(2, 0, {}, HeroProgress{10, 3300});
     EXPECT_EQ(shown("exp_bg_ico/percent_tx"), "11.8%") << "a gain of 0 shows the hero unchanged";

@@ -193,6 +193,15 @@ TEST_F(TrainSelectRolePanelScreen, HeroesAtOrAboveThePlayersLevelDoNotTrain) {
     EXPECT_TRUE(present(kPicker));
 }
 
+TEST_F(TrainSelectRolePanelScreen, AReplyThatLeavesFieldsOutWritesOnlyWhatItCarries) {
+    host_.server().reply("role", "train", host::parseJsonText(R"({"code": 0, "data": {"xp": 4432, "train_seat": {}}})"));
+    ASSERT_EQ(tap(kPicker, "list_sv/#1"), "");
+    host_.advance(0.5);
+    EXPECT_EQ(Role::findById(2)->getExp(), 4432);
+    EXPECT_EQ(Role::findById(2)->getLevel(), 10) << "no level: not written as 0";
+    EXPECT_EQ(PlayerCoreData::getTrainingSeat(1)->time, std::optional<std::int64_t>(0)) << "no timer: the seat keeps its time";
+}
+
 TEST_F(TrainSelectRolePanelScreen, ARefusedTrainingChangesNothing) {
     host_.server().reply("role", "train", host::Json{{"code", 5}, {"desc", "seat busy"}});
     ASSERT_EQ(tap(kPicker, "list_sv/#1"), "");
