@@ -17,10 +17,6 @@
 #include "vestrano/requiring.h"
 #include "vestrano/value.h"
 
-namespace vestrano {
-class SlayFieldScreen;
-}
-
 namespace vestrano::seams {
 
 // The load function of a module table entry whose module is not written yet: loads nothing.
@@ -74,11 +70,6 @@ void SecretRoomDetailsPanel_show(const Json& data, const std::vector<std::int64_
 // The guild's gold tree (`openGoldTreePanel`).
 void openGoldTreePanel();
 
-// The battlefield screen the battle manager plays a report on (`SlayFieldPanel.create`).
-// Stand-in: a screen that shows nothing, notes each call ("SlayFieldPanel:playBattle" with
-// the report's round and turn counts), keeps the report it was given, has no units and
-// no current turn.
-std::shared_ptr<SlayFieldScreen> SlayFieldPanel_create();
 // The result screens the battle manager opens (`BattleVictoryPanel.show(from)`,
 // `BattleFailedPanel.show()`).
 void BattleVictoryPanel_show(int from);

@@ -78,6 +78,7 @@ const std::vector<std::string> kHostRunModules = {"vestrano/launchers/runnotific
                                                   "vestrano/panel/battle_result/battle_failed_panel"};
 // In the table but in no load list: screens load them just before they open them.
 const std::vector<std::string> kOnDemandModules = {"vestrano/panel/prompt/help_panel",
+                                                   "vestrano/battle/tips/hero_tip",
                                                    "vestrano/panel/input_player_name_panel",
                                                    "vestrano/panel/prompt/vip_prompt_panel",
                                                    "vestrano/panel/prompt/levelup_panel",
