@@ -236,6 +236,37 @@ public:
     [[nodiscard]] std::string getTexture() const { return w_.getTexture(); }
 };
 
+// A formation unit: a hero or a monster standing on a slot, with its troops.
+class Legion : public Node {
+public:
+    static constexpr WidgetKind kKind = WidgetKind::Legion;
+    Legion() = default;
+    Legion(Widget w, Checked c) : Node(std::move(w), c) {}
+    void updateRoleId(std::int64_t roleId) { w_.updateRoleId(roleId); }
+    [[nodiscard]] std::int64_t GetRoleId() const { return w_.GetRoleId(); }
+    void setEmployId(std::int64_t id) { w_.setEmployId(id); }
+    [[nodiscard]] std::int64_t getEmployId() const { return w_.getEmployId(); }
+    void SetSoliderType(int type) { w_.SetSoliderType(type); }
+    void SetGodType(int type) { w_.SetGodType(type); }
+    void InitSoldiers(int level, bool isEnemy) { w_.InitSoldiers(level, isEnemy); }
+    void setSlotIndex(int index) { w_.setSlotIndex(index); }
+    [[nodiscard]] int getSlotIndex() const { return w_.getSlotIndex(); }
+    // The unit's background, parent of its name or info widget.
+    [[nodiscard]] Node GetLegionBG() const { return Node(w_.GetLegionBG()); }
+    // The touch rectangle, relative to the unit's position.
+    [[nodiscard]] Rect getBgRect() const { return w_.getBgRect(); }
+};
+
+// A full-window touch layer; its handler is set through the screen base.
+class TouchLayer : public Node {
+public:
+    static constexpr WidgetKind kKind = WidgetKind::TouchLayer;
+    TouchLayer() = default;
+    TouchLayer(Widget w, Checked c) : Node(std::move(w), c) {}
+    void setLayerTouchEnabled(bool on) { w_.setLayerTouchEnabled(on); }
+    [[nodiscard]] bool isLayerTouchEnabled() const { return w_.isLayerTouchEnabled(); }
+};
+
 // A typed handle of `w`; a dead one, and a log line, when `w` is of another kind (a list view
 // serves as a scroll view, a text area as a label, anything as a Node).
 template <class T>

@@ -715,15 +715,61 @@ void Simulator::expect(const Command& command) {
 }
 
 void Simulator::battle(const Command& c) {
-    need(c, 2, "battle <report file> [jump type [origin [result record]]]");
-    const auto& w = c.words;
+    const char* usage = "battle [host] <report file> [jump type [origin [result record]]]";
+    need(c, 2, usage);
+    // The words after an optional "host": the report's file, then what a fight screen passes.
+    const bool onHost = c.words[1] == "host";
+    const std::vector<std::string> w(c.words.begin() + (onHost ? 1 : 0), c.words.end());
+    if (w.size() < 2) throw ScenarioFailure(std::string("usage: ") + usage);
     std::optional<std::string> report = host_->files().getFileByName(w[1]);
     if (!report) throw ScenarioFailure("cannot read " + w[1] + " in the asset folders");
     Json jump = w.size() > 2 ? parseJson(w[2], "jump type") : Json(0);
     Json origin = w.size() > 3 ? parseJson(w[3], "origin") : Json(static_cast<int>(vestrano::BATTLE_TYPE::OTHER));
     // The fight screens store the result record before they hand the report over.
     if (w.size() > 4) vestrano::BattleData::saveBattleData(parseJson(joinFrom(w, 4), "result record"));
-    host_->callEntry("loadBattleFromJson", Json::array({*report, jump, origin}));
+    // The battle player switch: the system's own player, or the host's (the shipped setting).
+    std::optional<int>& own = vestrano::BATTLE_MODE::instance().FROM_VST;
+    if (onHost) own.reset();
+    else own = 1;
+    host_->callEntry("playerBattleAPI", Json::array({*report, jump, origin}));
+}
+
+// drag <screen> <widget path> to <screen> <widget path> | drag <screen> <widget path> to <x> <y>:
+// a touch from the widget's centre to the other widget's centre or the window point. A
+// full-window touch layer that claims the touch (a formation's units) gets it; otherwise the
+// widget itself is dragged.
+void Simulator::drag(const Command& c) {
+    const char* usage = "drag <screen> <widget path> to <screen> <widget path> | drag <screen> <widget path> to <x> <y>";
+    const auto& w = c.words;
+    if (w.size() != 6 || w[3] != "to") throw ScenarioFailure(std::string("usage: ") + usage);
+    const host::Widget from = widget(w[1], w[2]);
+    const auto centre = [](const host::Widget& x) {
+        const host::Rect box = x.getWorldBox();
+        return host::Point{box.x + box.width / 2, box.y + box.height / 2};
+    };
+    const auto coordinate = [](const std::string& word) -> std::optional<double> {
+        try {
+            std::size_t used = 0;
+            const double v = std::stod(word, &used);
+            if (used == word.size() && std::isfinite(v)) return v;
+        } catch (const std::exception&) {
+        }
+        return std::nullopt;
+    };
+    const std::optional<double> x = coordinate(w[4]), y = coordinate(w[5]);
+    const host::Point start = centre(from);
+    const host::Point end = x && y ? host::Point{*x, *y} : centre(widget(w[4], w[5]));
+    constexpr int kSteps = 4;
+    auto& touch = host_->touch();
+    if (touch.windowTouch(host::TouchEvent::Began, start).empty()) {
+        for (int i = 1; i <= kSteps; ++i)
+            touch.windowTouch(host::TouchEvent::Moved, {start.x + (end.x - start.x) * i / kSteps,
+                                                        start.y + (end.y - start.y) * i / kSteps});
+        touch.windowTouch(host::TouchEvent::Ended, end);
+        return;
+    }
+    const std::string refusal = touch.drag(from, start, end, kSteps);
+    if (!refusal.empty()) throw ScenarioFailure("drag refused: " + refusal);
 }
 
 void Simulator::run(const Command& c) {
@@ -784,6 +830,8 @@ void Simulator::dispatch(const Command& c) {
         // Fight replies then play on the system's own battlefield, or on the host's player.
         if (w[1] == "vst") vestrano::BATTLE_MODE::instance().FROM_VST = 1;
         else vestrano::BATTLE_MODE::instance().FROM_VST.reset();
+    } else if (verb == "drag") {
+        drag(c);
     } else if (verb == "entry") {
         callEntry(c);
     } else if (verb == "battle") {

@@ -87,6 +87,7 @@ private:
     void login(const std::vector<std::string>& words);
     void dump(const std::vector<std::string>& words);
     void battle(const Command& c);
+    void drag(const Command& c);
 
     // The transcript: one line per event, marked by its kind.
     void emit(const std::string& kind, const std::string& text);

@@ -51,6 +51,8 @@
 #include "vestrano/helper/message.h"
 #include "vestrano/helper/news_mgr.h"
 #include "vestrano/panel/input_player_name_panel.h"
+#include "vestrano/panel/duplicate/duplicate_scene.h"
+#include "vestrano/panel/duplicate/first_kill_drop_panel.h"
 #include "vestrano/panel/news.h"
 #include "vestrano/helper/notifications.h"
 #include "vestrano/helper/uiman.h"
@@ -79,6 +81,9 @@
 #include "vestrano/object/role.h"
 #include "vestrano/object/role_card.h"
 #include "vestrano/object/soldier.h"
+#include "vestrano/panel/battle_result/battle_end_panel.h"
+#include "vestrano/panel/battle_result/battle_failed_panel.h"
+#include "vestrano/panel/battle_result/battle_victory_panel.h"
 #include "vestrano/panel/all.h"
 #include "vestrano/panel/chat_main_panel.h"
 #include "vestrano/panel/bulletin_board.h"
@@ -100,6 +105,7 @@
 #include "vestrano/panel/recharge_panel.h"
 #include "vestrano/panel/vipboard.h"
 #include "vestrano/panel/viptips.h"
+#include "vestrano/panel/embattle/embattle_panel.h"
 #include "vestrano/panel/public_gain_role_panel.h"
 #include "vestrano/panel/role/role_main_panel.h"
 #include "vestrano/panel/role/role_more_attr_panel.h"
@@ -142,6 +148,7 @@ ModuleTable systemModules() {
         // Loaded on demand by the screens that open them.
         {HelpPanel::kModulePath, HelpPanel::load, ModuleState<HelpPanel>::destroy},
         {VipPromptPanel::kModulePath, VipPromptPanel::load, ModuleState<VipPromptPanel>::destroy},
+        {EmBattlePanel::kModulePath, EmBattlePanel::load, ModuleState<EmBattlePanel>::destroy},
         {LevelUpPanel::kModulePath, LevelUpPanel::load, ModuleState<LevelUpPanel>::destroy},
         {ItemTips::kModulePath, ItemTips::load, ModuleState<ItemTips>::destroy},
         {PieceRoadTips::kModulePath, PieceRoadTips::load, ModuleState<PieceRoadTips>::destroy},
@@ -227,6 +234,10 @@ ModuleTable systemModules() {
         pending("vestrano/panel/activityhallpanel"),
         {SettingPanel::kModulePath, SettingPanel::load, ModuleState<SettingPanel>::destroy},
         {NewsPanel::kModulePath, NewsPanel::load, ModuleState<NewsPanel>::destroy},
+        // Loaded on demand: the campaign map and its first-kill popup, by the city's campaign button.
+        {DuplicateScene::kModulePath, DuplicateScene::load, ModuleState<DuplicateScene>::destroy},
+        {DuplicateFirstKillDropPanel::kModulePath, DuplicateFirstKillDropPanel::load,
+         ModuleState<DuplicateFirstKillDropPanel>::destroy},
         // Loaded on demand: the head selection by the profile; the flowing fight-force text by no one.
         {SelectHeadPanel::kModulePath, SelectHeadPanel::load, ModuleState<SelectHeadPanel>::destroy},
         // Loaded on demand: the name dialog, by the buildings that need a name and the rename.
@@ -258,8 +269,10 @@ ModuleTable systemModules() {
         // Loaded by the battle manager for each battle, and by the battlefield for its tip.
         {SlayFieldPanel::kModulePath, SlayFieldPanel::load, SlayFieldPanel::destroy},
         {HeroTip::kModulePath, HeroTip::load},
-        pending("vestrano/panel/battle_result/battle_victory_panel"),
-        pending("vestrano/panel/battle_result/battle_failed_panel"),
+        // Loaded by the battle manager, and by its entries for the host's player, on first use.
+        {BattleVictoryPanel::kModulePath, BattleVictoryPanel::load, BattleVictoryPanel::destroy},
+        {BattleFailedPanel::kModulePath, BattleFailedPanel::load, BattleFailedPanel::destroy},
+        {BattleEndPanel::kModulePath, BattleEndPanel::load, BattleEndPanel::destroy},
 
         // Loaded once per run by start-up's plain loads, outside the dependency tree.
         {PolicyAll::kModulePath, PolicyAll::load},

@@ -147,7 +147,6 @@ void DuplicateMgr_canGetReward(bool close) { note("vestrano/panel/duplicate/dupl
 void ExchangeGiftsPanel_show() { note("vestrano/panel/exchange_gifts/exchange_gifts_panel", "ExchangeGiftsPanel:show"); }
 void RoleYuanFenPanel_show() { note("vestrano/panel/role/role_yuanfen_panel", "RoleYuanFenPanel:show"); }
 void RoleGiveGodRolePanel_show(int enterType) { note("vestrano/panel/role/role_give_god_role_panel", "RoleGiveGodRolePanel:show", std::to_string(enterType)); }
-void DuplicateScene_showDuplicateScene() { note("vestrano/panel/duplicate/duplicate_scene", "DuplicateScene:showDuplicateScene"); }
 
 void SecretRoomMgr_sendMainRequest(std::int64_t uid, std::function<void(const Json& data)> /*onReply*/) {
     note("vestrano/panel/activity/secret_room/secret_room_mgr", "SecretRoomMgr:sendMainRequest", std::to_string(uid));
@@ -157,8 +156,8 @@ void SecretRoomDetailsPanel_show(const Json& data, const std::vector<std::int64_
 }
 void openGoldTreePanel() { note("vestrano/panel/legion/gold_tree_panel", "openGoldTreePanel"); }
 
-void BattleVictoryPanel_show(int from) { note("vestrano/panel/battle_result/battle_victory_panel", "BattleVictoryPanel.show", std::to_string(from)); }
-void BattleFailedPanel_show() { note("vestrano/panel/battle_result/battle_failed_panel", "BattleFailedPanel.show"); }
+void RankMgr_sendGetHonorShopRequest() { note("vestrano/panel/rank/rank_mgr", "RankMgr:sendGetHonorShopRequest"); }
+void SecretRoomMgr_enter() { note("vestrano/panel/activity/secret_room/secret_room_mgr", "SecretRoomMgr:enter"); }
 
 void RankMainPanel_show() { note("vestrano/panel/rank/rank_main_panel", "RankMainPanel:show"); }
 void LegionMgr_sendGetMessage() { note("vestrano/panel/legion/legion_mgr", "LegionMgr:sendGetMessage"); }
@@ -172,6 +171,11 @@ void RankMgr_sendMainRequest() { note("vestrano/panel/rank/rank_mgr", "RankMgr:s
 void SevenDaysADPanel_show() { note("vestrano/panel/activity/seven_days/seven_days_ad_panel", "SevenDaysADPanel:show"); }
 void shop_open() { note("vestrano/panel/shop/shop", "shop.open"); }
 void ronglian_open() { note("vestrano/panel/ronglian/ronglian", "ronglian.open"); }
+void ExchangeRoleListPanel_show(std::int64_t rid, const Json& args, int fromType) {
+    note("vestrano/panel/role/exchange_role_list_panel", "ExchangeRoleListPanel:show",
+         std::to_string(rid) + " " + json::encode(args) + " " + std::to_string(fromType));
+}
+void EmOpenShiLianPanel() { note("vestrano/panel/legion/shilian_panel", "EmOpenShiLianPanel"); }
 void TavernMainPanel_show() { note("vestrano/panel/tavern/tavern_main_panel", "TavernMainPanel:show"); }
 void TowerBuildingMainPanel_show() { note("vestrano/panel/tower/tower_building_main_panel", "TowerBuildingMainPanel:show"); }
 void training_panel_open() { note("vestrano/panel/training/training_panel", "training_panel.open"); }

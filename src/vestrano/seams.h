@@ -58,8 +58,6 @@ void DuplicateMgr_canGetReward(bool close);
 void ExchangeGiftsPanel_show();
 void RoleYuanFenPanel_show();
 void RoleGiveGodRolePanel_show(int enterType);
-// Right-bottom tray: the campaign map without a chapter.
-void DuplicateScene_showDuplicateScene();
 
 // The chat drawer's calls into what is not built yet.
 // The secret room's main request for a player (`SecretRoomMgr:sendMainRequest`); `onReply`
@@ -70,10 +68,11 @@ void SecretRoomDetailsPanel_show(const Json& data, const std::vector<std::int64_
 // The guild's gold tree (`openGoldTreePanel`).
 void openGoldTreePanel();
 
-// The result screens the battle manager opens (`BattleVictoryPanel.show(from)`,
-// `BattleFailedPanel.show()`).
-void BattleVictoryPanel_show(int from);
-void BattleFailedPanel_show();
+// Where the defeat screen's shortcuts and return lead that is not built yet: the arena's honour
+// shop, opened after its request (`RankMgr:sendGetHonorShopRequest`), and the secret room entered
+// again (`SecretRoomMgr:enter`: its open level, its request, its screen).
+void RankMgr_sendGetHonorShopRequest();
+void SecretRoomMgr_enter();
 
 // The tutorial's pointer: the target dispatcher (`PlayerGuideData.showPanel`), called by the
 // check sequence for each target of a guided screen, and the pointer overlay on a widget
@@ -135,6 +134,11 @@ void EquipSelectPanel_show(std::int64_t rid, const std::string& slot);
 void RoleHubTab_call(const char* module, const std::string& table, const std::string& call);
 // The level-up popup closing after items were used: runs the callback it was given.
 void finishRoleUpdatePanel();
+// The formation screen: an empty slot's hero list (`ExchangeRoleListPanel:show`, hero id 0,
+// the formation copy and the slot, caller kind 2) and the guild trial's hire picker
+// (`EmOpenShiLianPanel`).
+void ExchangeRoleListPanel_show(std::int64_t rid, const Json& args, int fromType);
+void EmOpenShiLianPanel();
 
 // The seams called since the last reset, in order: the name, then a blank and the argument
 // (texts as given, values as JSON) when there is one.

@@ -13,6 +13,9 @@
 #include "vestrano/data/player_guide_data.h"
 #include "vestrano/module.h"
 #include "vestrano/object/enums.h"
+#include "vestrano/panel/battle_result/battle_end_panel.h"
+#include "vestrano/panel/battle_result/battle_failed_panel.h"
+#include "vestrano/panel/battle_result/battle_victory_panel.h"
 #include "vestrano/requiring.h"
 #include "vestrano/seams.h"
 #include "vestrano/value.h"
@@ -21,8 +24,6 @@ namespace vestrano {
 
 namespace {
 constexpr const char* kSlayFieldModule = "vestrano/battle/panel/slay_field_panel";
-constexpr const char* kVictoryModule = "vestrano/panel/battle_result/battle_victory_panel";
-constexpr const char* kFailedModule = "vestrano/panel/battle_result/battle_failed_panel";
 
 BattleManager::State& state() { return ModuleState<BattleManager::State>::instance(); }
 
@@ -32,6 +33,15 @@ const Json& arg(const Json& args, std::size_t i) {
 }
 int intArg(const Json& args, std::size_t i, int fallback) {
     return static_cast<int>(jsonNumber(arg(args, i)).value_or(fallback));
+}
+
+void showVictory(int from) {
+    requireModule(BattleVictoryPanel::kModulePath);
+    BattleVictoryPanel::show(from);
+}
+void showDefeat() {
+    requireModule(BattleFailedPanel::kModulePath);
+    BattleFailedPanel::show();
 }
 
 void registerEntries() {
@@ -44,6 +54,20 @@ void registerEntries() {
     host::entries().add("isBattleSuccess", [](const Json&) {
         std::optional<int> won = isBattleSuccess();
         return won ? Json(*won) : Json();
+    });
+    // The host's battle player ends its battles on these; their modules load on first use.
+    host::entries().add("showBattleVictoryAPI", [](const Json& args) {
+        showVictory(intArg(args, 0, static_cast<int>(BATTLE_TYPE::OTHER)));
+        return Json();
+    });
+    host::entries().add("BattleFailedPanel.show", [](const Json&) {
+        showDefeat();
+        return Json();
+    });
+    host::entries().add("BattleEndPanel.open", [](const Json&) {
+        requireModule(BattleEndPanel::kModulePath);
+        BattleEndPanel::open();
+        return Json();
     });
 }
 }  // namespace
@@ -96,13 +120,8 @@ void BattleManager::showResult(bool isVictory, bool /*overRounds: the same scree
         hideSlayField();
         return;
     }
-    if (isVictory) {
-        requireModule(kVictoryModule);
-        seams::BattleVictoryPanel_show(state().from);
-    } else {
-        requireModule(kFailedModule);
-        seams::BattleFailedPanel_show();
-    }
+    if (isVictory) showVictory(state().from);
+    else showDefeat();
 }
 
 void BattleManager::skipPlay() {

@@ -1,6 +1,7 @@
 #include "vestrano/data/duplicate_data.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "vestrano/data/amounts.h"
 #include "vestrano/data/player_core_data.h"
@@ -21,6 +22,9 @@ struct DuplicateDataState {
     static constexpr const char* kModulePath = DuplicateData::kModulePath;
     Json record = Json::object();
     std::int64_t lastChapterId = 1;
+    // The first row of the table load whose Id column was checked: a purge and a new read
+    // check again, a second read of the same load does not.
+    std::weak_ptr<Row> checkedLoad;
 };
 
 DuplicateDataState& state() { return ModuleState<DuplicateDataState>::instance(); }
@@ -36,6 +40,28 @@ Json& member(const char* key) {
 double numberOr0(const Json& value) { return jsonNumber(value).value_or(0); }
 
 std::int64_t count(const char* key) { return intField(state().record, key); }
+
+// Logs the first row whose Id is not its position in the file, once per table load.
+void checkBattleIds(const Rows& rows) {
+    if (rows.empty()) return;
+    std::weak_ptr<Row>& checked = state().checkedLoad;
+    if (!checked.expired() && checked.lock() == rows.front()) return;
+    checked = rows.front();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const std::string expected = std::to_string(i + 1);
+        if (rows[i]->get("Id") == expected) continue;
+        cclog("DuplicateData error: battles.dat row " + expected + " has Id '" + std::string(rows[i]->get("Id")) +
+              "'; battles are read by their row");
+        return;
+    }
+}
+
+// The stage table, read by position.
+const Rows& battleRows() {
+    const Rows& rows = GameData::instance().getArrayData(kBattles);
+    checkBattleIds(rows);
+    return rows;
+}
 
 }  // namespace
 
@@ -113,9 +139,8 @@ std::int64_t DuplicateData::getCurMaxChapterId() {
 }
 
 std::int64_t DuplicateData::getCurHookBattleId() {
-    const TableMap battles = GameData::instance().getMapData(kBattles);
     for (std::int64_t id = count("process"); id >= 1; --id) {
-        RowPtr row = battles.find(std::to_string(id));
+        RowPtr row = getBattleDataById(id);
         if (row && row->get("Type") == "minion") return id;
     }
     return 0;
@@ -131,7 +156,7 @@ std::int64_t DuplicateData::getOpenMopupVipLv() {
 
 Rows DuplicateData::getChapterDataByChapterID(std::int64_t chapterId) {
     Rows chapter;
-    for (const RowPtr& row : GameData::instance().getArrayData(kBattles)) {
+    for (const RowPtr& row : battleRows()) {
         if (row->number("Battle") == static_cast<double>(chapterId)) chapter.push_back(row);
     }
     return chapter;
@@ -140,16 +165,34 @@ Rows DuplicateData::getChapterDataByChapterID(std::int64_t chapterId) {
 std::pair<double, double> DuplicateData::getChapterMaxStarAndGetStar(std::int64_t chapterId) {
     double won = 0;
     double possible = 0;
-    for (const RowPtr& row : getChapterDataByChapterID(chapterId)) {
-        if (row->get("Type") != "boss") continue;
+    const Rows& rows = battleRows();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i]->number("Battle") != static_cast<double>(chapterId) || rows[i]->get("Type") != "boss") continue;
         possible += 3;
-        won += getBossStar(static_cast<std::int64_t>(row->number("Id").value_or(0)));
+        won += getBossStar(static_cast<std::int64_t>(i + 1));
     }
     return {won, possible};
 }
 
+std::vector<std::pair<double, double>> DuplicateData::getChapterStars(std::int64_t chapters) {
+    std::vector<std::pair<double, double>> stars(static_cast<std::size_t>(std::max<std::int64_t>(chapters, 0)));
+    const Rows& rows = battleRows();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const double chapter = rows[i]->number("Battle").value_or(0);
+        if (rows[i]->get("Type") != "boss" || chapter < 1 ||
+            chapter != std::floor(chapter) || chapter > static_cast<double>(stars.size()))
+            continue;
+        auto& [won, possible] = stars[static_cast<std::size_t>(chapter) - 1];
+        possible += 3;
+        won += getBossStar(static_cast<std::int64_t>(i + 1));
+    }
+    return stars;
+}
+
 RowPtr DuplicateData::getBattleDataById(std::int64_t battleId) {
-    return GameData::instance().getMapData(kBattles).find(std::to_string(battleId));
+    const Rows& rows = battleRows();
+    if (battleId < 1 || battleId > static_cast<std::int64_t>(rows.size())) return nullptr;
+    return rows[static_cast<std::size_t>(battleId - 1)];
 }
 
 std::optional<std::string> DuplicateData::getBattleDataById(std::int64_t battleId, const std::string& column) {
@@ -159,7 +202,7 @@ std::optional<std::string> DuplicateData::getBattleDataById(std::int64_t battleI
 }
 
 std::int64_t DuplicateData::getMaxBattleId() {
-    return static_cast<std::int64_t>(GameData::instance().getArrayData(kBattles).size());
+    return static_cast<std::int64_t>(battleRows().size());
 }
 
 const Rows& DuplicateData::getAllChapterData() { return GameData::instance().getArrayData("chapter.dat"); }

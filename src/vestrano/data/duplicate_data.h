@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "vestrano/data/game_data.h"
 #include "vestrano/object/enums.h"
@@ -59,6 +60,11 @@ public:
     static Rows getChapterDataByChapterID(std::int64_t chapterId);
     // Stars won and stars possible over the chapter's boss battles.
     static std::pair<double, double> getChapterMaxStarAndGetStar(std::int64_t chapterId);
+    // The same for every chapter 1..chapters at once, from one pass over the table (the map's
+    // star labels): entry i - 1 is chapter i; a chapter without boss battles reads 0 of 0.
+    static std::vector<std::pair<double, double>> getChapterStars(std::int64_t chapters);
+    // Battle n is the table's row n, whatever its Id column says; a table whose Id column
+    // does not run 1, 2, 3 ... is logged once per load, naming the first row out of place.
     static RowPtr getBattleDataById(std::int64_t battleId);
     static std::optional<std::string> getBattleDataById(std::int64_t battleId, const std::string& column);
     static std::int64_t getMaxBattleId();

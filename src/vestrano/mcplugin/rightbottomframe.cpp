@@ -9,6 +9,7 @@
 #include "vestrano/helper/game_controller.h"
 #include "vestrano/mcplugin/plugin_frame.h"
 #include "vestrano/module.h"
+#include "vestrano/panel/duplicate/duplicate_scene.h"
 #include "vestrano/requiring.h"
 #include "vestrano/seams.h"
 
@@ -51,7 +52,8 @@ void createRightBottomFrame(const host::Widget& parent, const std::string& /*nam
     plugin::tap(button, plugin::newFrameLife(), ModuleState<RightBottomFrame>::loadRef(), [] {
         requireModule(PlayerGuideData::kModulePath);
         PlayerGuideData::mainsceneOnClickAPI("duplicate");
-        seams::DuplicateScene_showDuplicateScene();
+        requireModule(DuplicateScene::kModulePath);
+        DuplicateScene::showDuplicateScene();
     });
     if (static_cast<double>(PlayerCoreData::getPlayerLevel()) <= getGlobalIntegerValue("BattleGuide")) {
         host::device().seed(static_cast<std::uint64_t>(host::device().now()));

@@ -67,6 +67,17 @@ void ScreenBase::onTap(const host::ui::Node& widget, std::function<void()> fn, B
     onTap(widget, std::move(fn));
 }
 
+void ScreenBase::onLayerTouch(const host::ui::TouchLayer& layer, std::function<bool(host::TouchEvent, host::Point)> fn,
+                              int priority) const {
+    host::Widget w = layer.widget();
+    w.setLayerTouchHandler(
+        [gate = gate(), fn = std::move(fn)](host::TouchEvent event, host::Point p) {
+            const auto keep = gate.enter();
+            return keep ? fn(event, p) : false;
+        },
+        priority, true);
+}
+
 void ScreenBase::closeButton(const host::ui::Node& widget) const {
     onTap(widget, [this] { close(); }, BUTTON_SOUND_TYPE::CLOSE_EFFECT);
 }

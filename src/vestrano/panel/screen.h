@@ -141,6 +141,10 @@ protected:
     void onTap(const host::ui::Node& widget, std::function<void()> fn, BUTTON_SOUND_TYPE sound) const;
     // The close convention: the close sound, and a tap closes the screen.
     void closeButton(const host::ui::Node& widget) const;
+    // A touch layer's handler, for every phase; the return of Began claims the touch. While the
+    // screen is not alive it claims nothing.
+    void onLayerTouch(const host::ui::TouchLayer& layer, std::function<bool(host::TouchEvent, host::Point)> fn,
+                      int priority) const;
     // A scroll or list view scrolled to its end (its bottom, or its right for a horizontal one).
     void onScrolledToEnd(const host::ui::ScrollView& view, std::function<void()> fn);
     void subscribe(UiMan::Msg msg, std::function<void(const Json& param)> fn);

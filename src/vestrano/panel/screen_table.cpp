@@ -6,9 +6,13 @@
 #include "vestrano/object/enums.h"
 #include "vestrano/helper/basic.h"
 #include "vestrano/mcplugin/fightforce.h"
+#include "vestrano/object/enums.h"
 #include "vestrano/mcplugin/playertips.h"
 #include "vestrano/mcplugin/select_head.h"
 #include "vestrano/panel/award_panel.h"
+#include "vestrano/panel/battle_result/battle_end_panel.h"
+#include "vestrano/panel/battle_result/battle_failed_panel.h"
+#include "vestrano/panel/battle_result/battle_victory_panel.h"
 #include "vestrano/panel/bulletin_board.h"
 #include "vestrano/panel/buy_panel.h"
 #include "vestrano/panel/buyfood_panel.h"
@@ -16,6 +20,8 @@
 #include "vestrano/panel/chat_main_panel.h"
 #include "vestrano/panel/input_player_name_panel.h"
 #include "vestrano/panel/mainscene/city_panel.h"
+#include "vestrano/panel/duplicate/duplicate_scene.h"
+#include "vestrano/panel/duplicate/first_kill_drop_panel.h"
 #include "vestrano/panel/news.h"
 #include "vestrano/panel/login/input_name_panel.h"
 #include "vestrano/panel/login/login_mgr.h"
@@ -25,6 +31,7 @@
 #include "vestrano/panel/prompt/levelup_panel.h"
 #include "vestrano/panel/prompt/textprompt.h"
 #include "vestrano/panel/prompt/vip_prompt_panel.h"
+#include "vestrano/panel/embattle/embattle_panel.h"
 #include "vestrano/panel/public_gain_role_panel.h"
 #include "vestrano/panel/recharge_panel.h"
 #include "vestrano/panel/role/role_main_panel.h"
@@ -80,6 +87,19 @@ std::vector<ScreenEntry> build() {
         {InputPlayerNamePanel::kScreenName, InputPlayerNamePanel::kModulePath,
          [](const Json& args) { openInputPlayerName(args.is_number_integer() ? args.get<int>() : 2); }, 2,
          "InputPlayerNamePanelScreen"},
+        {DuplicateScene::kScreenName, DuplicateScene::kModulePath,
+         [](const Json&) {
+             requireModule(DuplicateScene::kModulePath);
+             DuplicateScene::showDuplicateScene();
+         },
+         nullptr, "DuplicateSceneScreen"},
+        {DuplicateFirstKillDropPanel::kScreenName, DuplicateFirstKillDropPanel::kModulePath,
+         [](const Json& args) {
+             requireModule(DuplicateFirstKillDropPanel::kModulePath);
+             DuplicateFirstKillDropPanel::show(
+                 GameData::instance().findRow("successgoal.dat", args.is_string() ? args.get<std::string>() : "10"));
+         },
+         "10", "DuplicateSceneScreen"},
         {NewsPanel::kScreenName, NewsPanel::kModulePath,
          [](const Json& args) { genNewsPanel(args.is_number_integer() ? args.get<int>() : 0); }, 0, "NewsPanelScreen"},
         {"vip-prompt-tips-vst", VipPromptPanel::kModulePath,
@@ -89,6 +109,12 @@ std::vector<ScreenEntry> build() {
              ShowVipPromptTipsPanel(static_cast<VIP_PROMPT_TYPE>(kind));
          },
          static_cast<int>(VIP_PROMPT_TYPE::CASH), "VipPromptPanelScreen"},
+        {EmBattlePanel::kScreenName, EmBattlePanel::kModulePath,
+         [](const Json& args) {
+             requireModule(EmBattlePanel::kModulePath);
+             EmBattlePanel::show(intField(args, "battleId", 5), strField(args, "from", "duplicate"), {}, field(args, "args"));
+         },
+         Json{{"battleId", 5}, {"from", "duplicate"}}, "EmBattlePanelScreen"},
         {ChatMainPanel::kScreenName, ChatMainPanel::kModulePath,
          [](const Json&) {
              requireModule(ChatMainPanel::kModulePath);
@@ -193,6 +219,25 @@ std::vector<ScreenEntry> build() {
              genTouchMatTips(UserData::getAward(textArg(args, "user.gold:50000")), 1, 1)();
          },
          "user.gold:50000", "VipBoardScreen"},
+        // ---- battle results: what the record of the fight (BattleData) holds shows ----
+        {BattleVictoryPanel::kScreenName, BattleVictoryPanel::kModulePath,
+         [](const Json& args) {
+             requireModule(BattleVictoryPanel::kModulePath);
+             BattleVictoryPanel::show(args.is_number_integer() ? args.get<int>() : static_cast<int>(BATTLE_TYPE::OTHER));
+         },
+         nullptr, "BattleVictoryPanelScreen"},
+        {BattleFailedPanel::kScreenName, BattleFailedPanel::kModulePath,
+         [](const Json&) {
+             requireModule(BattleFailedPanel::kModulePath);
+             BattleFailedPanel::show();
+         },
+         nullptr, "BattleFailedPanelScreen"},
+        {BattleEndPanel::kScreenName, BattleEndPanel::kModulePath,
+         [](const Json&) {
+             requireModule(BattleEndPanel::kModulePath);
+             BattleEndPanel::open();
+         },
+         nullptr, "BattleEndPanelScreen"},
     };
 }
 

@@ -5,6 +5,8 @@
 #include "vestrano/battle/panel/slay_field_fixture.h"
 #include "vestrano/error.h"
 #include "vestrano/module.h"
+#include "vestrano/panel/battle_result/battle_failed_panel.h"
+#include "vestrano/panel/battle_result/battle_victory_panel.h"
 
 namespace vestrano {
 namespace {
@@ -73,22 +75,23 @@ TEST_F(BattleManagerTest, NoBattlefieldMeansNoAnswerAndTheDefaults) {
 }
 
 TEST_F(BattleManagerTest, SkippingPausesThePlaybackAndOpensTheResultOfTheReport) {
+    const auto present = [this](const char* screen) { return host_.windows().IsPanelPresent(screen); };
     loadBattleFromJson(kWin, 1, kTower);
     seams::reset();
     BattleManager::skipPlay();
     EXPECT_EQ(field()->playerState, PLAYER_STATE::PAUSED);
-    EXPECT_EQ(battleCalls(), (std::vector<std::string>{"BattleVictoryPanel.show 7"}));
+    EXPECT_TRUE(present(BattleVictoryPanel::kScreenName));
+    EXPECT_FALSE(present(BattleFailedPanel::kScreenName));
     BattleManager::replayBattle();
     EXPECT_EQ(field()->playerState, PLAYER_STATE::ABOUTTOPLAY);
 
     loadBattleFromJson(kLoss, 1, kTower);
-    seams::reset();
     BattleManager::skipPlay();
-    EXPECT_EQ(battleCalls(), (std::vector<std::string>{"BattleFailedPanel.show"}));
-    seams::reset();
+    EXPECT_TRUE(present(BattleFailedPanel::kScreenName));
+    // The over-rounds flag chooses nothing: a second defeat screen does not open over the first.
     BattleManager::showResult(false, true);
     BattleManager::showResult(false, false);
-    EXPECT_EQ(battleCalls(), (std::vector<std::string>{"BattleFailedPanel.show", "BattleFailedPanel.show"}));
+    EXPECT_EQ(host_.sound().played("sound"), (std::vector<std::string>{"E_BATTLE_VICTORY_EFFECT", "E_BATTLE_FAILURE"}));
 }
 
 TEST_F(BattleManagerTest, ASecondStartHidesTheFirstBattlefieldAndAddressesTheNewOne) {

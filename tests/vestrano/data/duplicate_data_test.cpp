@@ -102,6 +102,39 @@ TEST_F(DuplicateDataTest, ChapterStarsCountOnlyItsBossBattles) {
     EXPECT_EQ(D::getChapterMaxStarAndGetStar(3), (std::pair<double, double>{0, 0}));
 }
 
+TEST_F(DuplicateDataTest, AllChapterStarsInOnePassAgreeWithEachChapter) {
+    battles(25);
+    D::setDuplicateData(R"({"star": {"5": 3, "10": 1, "15": 2, "25": 3}})");
+    const auto stars = D::getChapterStars(4);
+    ASSERT_EQ(stars.size(), 4u);
+    for (std::int64_t chapter = 1; chapter <= 4; ++chapter)
+        EXPECT_EQ(stars[static_cast<std::size_t>(chapter - 1)], D::getChapterMaxStarAndGetStar(chapter)) << chapter;
+    EXPECT_EQ(stars[2], (std::pair<double, double>{3, 3}));
+    EXPECT_EQ(stars[3], (std::pair<double, double>{0, 0}));
+    EXPECT_TRUE(D::getChapterStars(0).empty());
+}
+
+TEST_F(DuplicateDataTest, BattlesAreReadByTheirRowAndAnIdOutOfPlaceIsLoggedOncePerLoad) {
+    table("battles.dat", "Id\tBattle\tType", "1\t1\tminion\n7\t1\tboss\n9\t2\tboss\n");
+    D::setDuplicateData(R"({"star": {"2": 3, "7": 1}})");
+    EXPECT_EQ(D::getBattleDataById(2)->get("Id"), "7");
+    EXPECT_EQ(D::getBattleDataById(3)->get("Battle"), "2");
+    EXPECT_EQ(D::getBattleDataById(0), nullptr);
+    EXPECT_EQ(D::getBattleDataById(4), nullptr);
+    EXPECT_EQ(D::getChapterMaxStarAndGetStar(1), (std::pair<double, double>{3, 3}));
+    D::getMaxBattleId();
+    auto logged = [this] {
+        std::size_t n = 0;
+        for (const auto& line : host_.console().lines())
+            n += line.text.find("battles.dat row 2 has Id '7'") != std::string::npos;
+        return n;
+    };
+    EXPECT_EQ(logged(), 1u);
+    GameData::instance().purge();
+    D::getMaxBattleId();
+    EXPECT_EQ(logged(), 2u);
+}
+
 TEST_F(DuplicateDataTest, SweepingOpensAtTheFirstVipLevelWithOpenSweep) {
     table("vip.dat", "Level\tOpenSweep\tMaxDuplicateBoss", "0\t0\t1\n1\t0\t1\n2\t0\t2\n3\t0\t2\n4\t0\t3\n5\t1\t3\n6\t1\t4\n");
     EXPECT_EQ(D::getOpenMopupVipLv(), 5);

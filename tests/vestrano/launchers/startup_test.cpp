@@ -75,10 +75,14 @@ const std::vector<std::string> kHostRunModules = {"vestrano/launchers/runnotific
                                                   "vestrano/battle/battlereport/battle_report",
                                                   "vestrano/battle/panel/slay_field_panel",
                                                   "vestrano/panel/battle_result/battle_victory_panel",
-                                                  "vestrano/panel/battle_result/battle_failed_panel"};
+                                                  "vestrano/panel/battle_result/battle_failed_panel",
+                                                  "vestrano/panel/battle_result/battle_end_panel"};
 // In the table but in no load list: screens load them just before they open them.
 const std::vector<std::string> kOnDemandModules = {"vestrano/panel/prompt/help_panel",
                                                    "vestrano/battle/tips/hero_tip",
+                                                   "vestrano/panel/duplicate/duplicate_scene",
+                                                   "vestrano/panel/duplicate/first_kill_drop_panel",
+                                                   "vestrano/panel/embattle/embattle_panel",
                                                    "vestrano/panel/input_player_name_panel",
                                                    "vestrano/panel/prompt/vip_prompt_panel",
                                                    "vestrano/panel/prompt/levelup_panel",

@@ -4,6 +4,7 @@
 
 #include "vestrano/data/guide_table.h"
 #include "vestrano/mcplugin/frame_fixture.h"
+#include "vestrano/panel/duplicate/duplicate_scene.h"
 
 namespace vestrano {
 namespace {
@@ -59,8 +60,9 @@ TEST_F(RightBottomFrameTest, ATapReportsToTheTutorialAndOpensTheCampaignMap) {
     seams::reset();
     testing::useGuide("1\t\t\t\tPoint,3\t2\t\t\t0\n", 1);
     EXPECT_EQ(tap(screen_, "zhandou_btn"), "");
-    EXPECT_EQ(seams::calls(), (std::vector<std::string>{"DuplicateScene:showDuplicateScene"}));
     EXPECT_EQ(PlayerGuideData::getCurStepDataId(), std::optional<std::int64_t>(2));
+    host_.advance(0.5);
+    EXPECT_TRUE(host_.windows().IsPanelPresent(DuplicateScene::kScreenName));
 }
 
 }  // namespace

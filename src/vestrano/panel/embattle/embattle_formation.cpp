@@ -16,16 +16,16 @@ namespace {
 std::string slotKey(int slot) { return std::to_string(slot); }
 
 // The nine Pos columns of a battle row, or of a solo gauntlet formation row.
-Formation positionsOf(const Row& row) {
-    Formation monsters{};
+Slots positionsOf(const Row& row) {
+    Slots monsters{};
     for (int slot = 0; slot < kSlots; ++slot)
         monsters[slot] = wholeNumberOfText(row.get("Pos" + slotKey(slot))).value_or(0);
     return monsters;
 }
 
 // The first `num` filled positions of the row; the rest stay hidden.
-Formation firstFilled(const Formation& positions, std::int64_t num) {
-    Formation shown{};
+Slots firstFilled(const Slots& positions, std::int64_t num) {
+    Slots shown{};
     std::int64_t seen = 0;
     for (int slot = 0; slot < kSlots && seen < num; ++slot) {
         if (positions[slot] == 0) continue;
@@ -62,8 +62,8 @@ std::optional<FromType> fromTypeOf(std::string_view text) {
     return std::nullopt;
 }
 
-Formation readFormation(const Json& record) {
-    Formation team{};
+Slots readFormation(const Json& record) {
+    Slots team{};
     std::string bad;
     for (int slot = 0; slot < kSlots; ++slot) {
         const std::optional<std::int64_t> id = wholeNumber(field(record, slotKey(slot)));
@@ -74,24 +74,29 @@ Formation readFormation(const Json& record) {
     return team;
 }
 
-Json formationRecord(const Formation& team) {
+Slots storedTeam() {
+    const std::string text = host::player().getPlayerTeamJson();
+    return readFormation(text.empty() ? Json::object() : json::decode(text));
+}
+
+Json formationRecord(const Slots& team) {
     Json record = Json::object();
     for (int slot = 0; slot < kSlots; ++slot) record[slotKey(slot)] = team[slot];
     return record;
 }
 
-Formation withoutHired(const Formation& team) {
-    Formation own = team;
+Slots withoutHired(const Slots& team) {
+    Slots own = team;
     for (std::int64_t& id : own)
         if (id >= 1000) id = 0;
     return own;
 }
 
-int assignedCount(const Formation& team) {
+int assignedCount(const Slots& team) {
     return static_cast<int>(std::count_if(team.begin(), team.end(), [](std::int64_t id) { return id > 0; }));
 }
 
-bool sameAsStored(const Formation& team) {
+bool sameAsStored(const Slots& team) {
     // The host's own record: one that lacks a slot's key never counts as unchanged, so the next
     // save repairs it.
     const std::string text = host::player().getPlayerTeamJson();
@@ -157,11 +162,11 @@ int nearestSlot(host::Point p, const std::array<host::Point, kSlots>& slots) {
     return best;
 }
 
-SaveTeam::SaveTeam(const Formation& sent, const Formation& stored, bool trial)
+SaveTeam::SaveTeam(const Slots& sent, const Slots& stored, bool trial)
     : Command(Json{{"team", formationRecord(sent)}}), stored_(stored), trial_(trial) {}
 
 void SaveTeam::apply(const NoResult&) const {
-    PlayerCoreData::saveTeamData(vestrano::Formation::read(formationRecord(stored_)).value_or(vestrano::Formation{}));
+    PlayerCoreData::saveTeamData(vestrano::Formation{stored_});
     if (trial_) PlayerCoreData::saveShiLianTeamData(std::nullopt);
 }
 

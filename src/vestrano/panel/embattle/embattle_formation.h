@@ -21,7 +21,9 @@
 namespace vestrano::embattle {
 
 inline constexpr int kSlots = 9;
-using Formation = std::array<std::int64_t, kSlots>;
+// The screen's working copy of a formation, or an enemy line-up: one id per slot. The player's
+// stored formation is `vestrano::Formation`, whose `heroes` are these slots.
+using Slots = std::array<std::int64_t, kSlots>;
 
 // ---- battle kinds ----
 enum class FromType { Duplicate, Protect, Rank, OneRide, Tower, ShiLian, SecretRoom, RoleStory, LegionDuplicate, LegionWar };
@@ -40,20 +42,22 @@ std::optional<FromType> fromTypeOf(std::string_view text);
 // ---- the record ----
 // The nine slots of a record. A slot the record lacks, or one whose value is no number,
 // counts as empty; one log line names such slots. Anything but a record is nine empty slots.
-Formation readFormation(const Json& record);
+Slots readFormation(const Json& record);
+// The player's formation as the host keeps it, read as `readFormation` does.
+Slots storedTeam();
 // The record as it is stored and sent: all nine keys, numeric values.
-Json formationRecord(const Formation& team);
+Json formationRecord(const Slots& team);
 // Outside the trial hired heroes are not kept: every id of 1000 or more becomes 0.
-Formation withoutHired(const Formation& team);
+Slots withoutHired(const Slots& team);
 // A value above 1000 names a hired hero.
 [[nodiscard]] constexpr bool isHired(std::int64_t id) { return id > 1000; }
 // The role.dat key a value stands for: a hired hero's last three digits, else the value.
 [[nodiscard]] constexpr std::int64_t heroKeyOf(std::int64_t id) { return isHired(id) ? id % 1000 : id; }
 // Slots holding a value above 0, hired heroes included.
-int assignedCount(const Formation& team);
+int assignedCount(const Slots& team);
 // Whether `team` equals the formation stored now, slot by slot as numbers (a stored slot that
 // is missing or no number equals nothing).
-bool sameAsStored(const Formation& team);
+bool sameAsStored(const Slots& team);
 // Heroes allowed at the player's level (RoleNum of level.dat; 0 without a row).
 int maxAssigned(std::int64_t level);
 // The Level of the first level.dat row, in file order, allowing more than `max`; 100 when none.
@@ -61,7 +65,7 @@ std::int64_t nextLevelAbove(int max);
 
 // ---- the enemy ----
 struct EnemyLineUp {
-    Formation monsters{};                       // monster id per enemy slot, 0 where empty
+    Slots monsters{};                       // monster id per enemy slot, 0 where empty
     std::optional<std::int64_t> rowFightForce;  // the battle row's own FightForce (read for the trial)
 };
 // The line-up of `battleId` for the kind: none for the arena and the guild war, the solo
@@ -77,7 +81,7 @@ std::optional<Counter> counterOf(int ownType, int enemyType);
 // The troop type of each row's leader (the filled slot of the row with the lowest index); 0 for
 // a row with none. `typeOf` gives a value's troop type, 0 when it has none.
 template <class TypeOf>
-std::array<int, 3> rowLeaderTypes(const Formation& team, TypeOf typeOf) {
+std::array<int, 3> rowLeaderTypes(const Slots& team, TypeOf typeOf) {
     std::array<int, 3> types{};
     for (int slot = 0; slot < kSlots; ++slot) {
         if (team[slot] <= 0 || types[slot % 3] != 0) continue;
@@ -102,12 +106,12 @@ int nearestSlot(host::Point p, const std::array<host::Point, kSlots>& slots);
 class SaveTeam : public Command<SaveTeam, NoResult> {
 public:
     static constexpr CommandInfo kInfo{"save_team", "battle", PlayerCoreData::kModulePath, "embattle.save"};
-    SaveTeam(const Formation& sent, const Formation& stored, bool trial);
+    SaveTeam(const Slots& sent, const Slots& stored, bool trial);
     [[nodiscard]] std::optional<NoResult> read(const Json&) const { return NoResult{}; }
     void apply(const NoResult&) const;
 
 private:
-    Formation stored_;
+    Slots stored_;
     bool trial_;
 };
 

@@ -1,5 +1,6 @@
 #include "vestrano/panel/login/select_server_panel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -64,11 +65,23 @@ private:
         }
     }
 
+    // Rows stand 63 px apart downwards from the first; the content is made tall enough for every
+    // row and the first row's middle sits half a row below its top, so that scrolling to the top
+    // shows the first servers rather than leaving every row below the visible list.
+    double sizeContent(std::size_t servers) {
+        const double rows = std::ceil(static_cast<double>(servers) / 2);
+        const host::Size view = serverSv_.getSize();
+        const double height = std::max(view.height, rows * SelectServerPanel::kRowStep);
+        serverSv_.setInnerContainerSize({view.width, height});
+        return serverSv_.getInnerContainerSize().height - SelectServerPanel::kRowStep / 2;
+    }
+
     void initSv() {
         const std::vector<ServerRecord> servers = PlayerCoreData::getServerMap();
         const std::string lastName = host::kv().getStringForKey("lastServerName");
         const bool whiteListed = host::globalData().getWhiteFlag() == 1;
         std::optional<ServerRecord> lastRecord;
+        const double top = sizeContent(servers.size());
         std::size_t i = 0;
         for (const ServerRecord& record : servers) {
             ++i;
@@ -77,7 +90,7 @@ private:
             const std::string& name = record.name;
             showState(entry, name, record.status, whiteListed);
             const double x = i % 2 == 1 ? SelectServerPanel::kLeftX : SelectServerPanel::kRightX;
-            entry.setPosition(x, -SelectServerPanel::kRowStep * std::floor(static_cast<double>(i - 1) / 2));
+            entry.setPosition(x, top - SelectServerPanel::kRowStep * std::floor(static_cast<double>(i - 1) / 2));
             entry.setVisible(true);
             serverSv_.addChild(entry);
             onTap(entry, [record] { SelectServerPanel::onSelectServer(record); });

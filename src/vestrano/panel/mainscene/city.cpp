@@ -12,6 +12,7 @@
 #include "vestrano/helper/game_controller.h"
 #include "vestrano/helper/uiman.h"
 #include "vestrano/mcplugin/plugin_frame.h"
+#include "vestrano/panel/duplicate/duplicate_scene.h"
 #include "vestrano/panel/enums.h"
 #include "vestrano/panel/input_player_name_panel.h"
 #include "vestrano/panel/mainscene/city_panel.h"
@@ -89,7 +90,8 @@ void legionClick() { tapBuilding(building("legion_btn")); }
 
 void onClickDuplicate() {
     PlayerGuideData::mainsceneOnClickAPI("duplicate");
-    seams::DuplicateScene_showDuplicateScene();
+    requireModule(DuplicateScene::kModulePath);
+    DuplicateScene::showDuplicateScene();
 }
 
 void updateBuildsOpenStatus(const CityButtons& builds) {

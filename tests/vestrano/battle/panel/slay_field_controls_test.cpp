@@ -3,6 +3,7 @@
 
 #include "vestrano/battle/panel/slay_field_fixture.h"
 #include "vestrano/module.h"
+#include "vestrano/panel/battle_result/battle_victory_panel.h"
 
 namespace vestrano {
 namespace {
@@ -17,10 +18,11 @@ protected:
         for (const auto& l : batches.back().lines) out.push_back(l.text);
         return out;
     }
+    // A skip opens the report's result screen (a victory here), closed again for the next case.
     bool skipped() {
-        for (const auto& c : seams::calls())
-            if (c.rfind("Battle", 0) == 0) return true;
-        return false;
+        const bool shown = host_.windows().IsPanelPresent(BattleVictoryPanel::kScreenName);
+        if (shown) host_.windows().HideObject(host_.windows().findShown(BattleVictoryPanel::kScreenName), 0);
+        return shown;
     }
 };
 

@@ -5,6 +5,8 @@
 #include "vestrano/battle/corebattle/corebattle.h"
 #include "vestrano/battle/panel/slay_field_fixture.h"
 #include "vestrano/object/enums.h"
+#include "vestrano/panel/battle_result/battle_failed_panel.h"
+#include "vestrano/panel/battle_result/battle_victory_panel.h"
 
 namespace vestrano {
 namespace {
@@ -16,10 +18,11 @@ protected:
         panel->setFromPlace(int(BATTLE_TYPE::RANK));
     }
 
-    std::vector<std::string> results() const {
+    // The result screens open now.
+    std::vector<std::string> results() {
         std::vector<std::string> out;
-        for (const auto& c : seams::calls())
-            if (c.rfind("Battle", 0) == 0) out.push_back(c);
+        for (const char* name : {BattleVictoryPanel::kScreenName, BattleFailedPanel::kScreenName})
+            if (host_.windows().IsPanelPresent(name)) out.push_back(name);
         return out;
     }
     // Runs the clock until the playback is over and its end step has run.
@@ -40,7 +43,7 @@ TEST_F(SlayFieldDriverTest, AReportPlaysRoundByRoundAndEndsOnTheResultScreenOnce
     EXPECT_EQ(panel->currentRoundDebug, 2);
     EXPECT_EQ(panel->activeCount, 0);
     EXPECT_EQ(panel->getLegionByPos(false, 4)->getCurrentHealthPoint(), 100);
-    EXPECT_EQ(results(), (std::vector<std::string>{"BattleVictoryPanel.show 0"}));
+    EXPECT_EQ(results(), (std::vector<std::string>{"BattleVictoryPanel"}));
 }
 
 TEST_F(SlayFieldDriverTest, TheEndStepComesOneSecondAfterTheLastUnitEnds) {
@@ -52,7 +55,7 @@ TEST_F(SlayFieldDriverTest, TheEndStepComesOneSecondAfterTheLastUnitEnds) {
     host_.advance(0.98);
     EXPECT_TRUE(results().empty());
     host_.advance(0.03);
-    EXPECT_EQ(results(), (std::vector<std::string>{"BattleFailedPanel.show"}));
+    EXPECT_EQ(results(), (std::vector<std::string>{"BattleFailedPanel"}));
 }
 
 TEST_F(SlayFieldDriverTest, ARecordWithLinesAndAnAttackShowsEachLineOnATapAndThenAttacks) {
@@ -74,7 +77,7 @@ TEST_F(SlayFieldDriverTest, ARecordWithLinesAndAnAttackShowsEachLineOnATapAndThe
     EXPECT_EQ(panel->activeCount, 2);  // the attack plays after the lines
     playOut();
     EXPECT_EQ(panel->getLegionByPos(false, 4)->getCurrentHealthPoint(), 500);
-    EXPECT_EQ(results(), (std::vector<std::string>{"BattleVictoryPanel.show 0"}));
+    EXPECT_EQ(results(), (std::vector<std::string>{"BattleVictoryPanel"}));
 }
 
 TEST_F(SlayFieldDriverTest, AReplayShowsTheLinesAgainAndRestartsAtRoundOne) {
@@ -103,7 +106,7 @@ TEST_F(SlayFieldDriverTest, RecordsAndRoundsThatPlayNothingArePassedOver) {
     EXPECT_EQ(panel->activeCount, 2);
     playOut();
     EXPECT_EQ(panel->getLegionByPos(false, 4)->getCurrentHealthPoint(), 300);
-    EXPECT_EQ(results(), (std::vector<std::string>{"BattleVictoryPanel.show 0"}));
+    EXPECT_EQ(results(), (std::vector<std::string>{"BattleVictoryPanel"}));
 }
 
 TEST_F(SlayFieldDriverTest, AReportWithoutRoundsEndsOneSecondAfterTheStart) {
@@ -113,7 +116,7 @@ TEST_F(SlayFieldDriverTest, AReportWithoutRoundsEndsOneSecondAfterTheStart) {
     host_.advance(0.99);
     EXPECT_TRUE(results().empty());
     host_.advance(0.02);
-    EXPECT_EQ(results(), (std::vector<std::string>{"BattleVictoryPanel.show 0"}));
+    EXPECT_EQ(results(), (std::vector<std::string>{"BattleVictoryPanel"}));
 }
 
 TEST_F(SlayFieldDriverTest, AfterASkipNothingFurtherStarts) {

@@ -227,7 +227,8 @@ TEST_F(SlayFieldPanelScreen, ABigSkillOfThePlayersSideComesWithASplash) {
 }
 
 TEST_F(SlayFieldPanelScreen, AHeldSquareShowsItsUnitsTipUntilTheTouchEnds) {
-    auto r = report({{strike(1, 4, 300)}});
+    // A closing line keeps the field up (and the result screen away) after the blow.
+    auto r = report({{strike(1, 4, 300), talkRecord({"done"})}});
     r->defTeamMap[4].roleLev = 12;
     r->defTeamMap[4].roleSkill = 0;
     panel->playBattle(r);

@@ -27,12 +27,12 @@ TEST_F(EmbattleFormationTest, EveryKindIsNamedByItsTextAndTheEmptyTextIsTheCampa
 }
 
 TEST_F(EmbattleFormationTest, ABrokenSlotIsEmptyWithOneLogLineAndARecordAlwaysHasNineNumericKeys) {
-    const Formation team = readFormation(json::decode(R"({"0": 3, "1": "x", "2": "5", "4": 1004, "5": null,
+    const Slots team = readFormation(json::decode(R"({"0": 3, "1": "x", "2": "5", "4": 1004, "5": null,
                                                           "6": 0, "7": 0, "8": 2})"));
-    EXPECT_EQ(team, (Formation{3, 0, 5, 0, 1004, 0, 0, 0, 2}));
+    EXPECT_EQ(team, (Slots{3, 0, 5, 0, 1004, 0, 0, 0, 2}));
     EXPECT_EQ(linesHolding("formation record: slots 1,3,5 missing or not a number"), 1);
 
-    EXPECT_EQ(readFormation(Json::array()), Formation{});
+    EXPECT_EQ(readFormation(Json::array()), Slots{});
     const Json record = formationRecord(team);
     ASSERT_EQ(record.size(), 9u);
     for (int slot = 0; slot < kSlots; ++slot) EXPECT_TRUE(record[std::to_string(slot)].is_number()) << slot;
@@ -40,8 +40,8 @@ TEST_F(EmbattleFormationTest, ABrokenSlotIsEmptyWithOneLogLineAndARecordAlwaysHa
 }
 
 TEST_F(EmbattleFormationTest, HiredHeroesAreDroppedFromWhatIsKeptAndCountedWhereTheyStand) {
-    const Formation team{1000, 999, 1005, 0, 2, -1, 0, 0, 0};
-    EXPECT_EQ(withoutHired(team), (Formation{0, 999, 0, 0, 2, -1, 0, 0, 0}));
+    const Slots team{1000, 999, 1005, 0, 2, -1, 0, 0, 0};
+    EXPECT_EQ(withoutHired(team), (Slots{0, 999, 0, 0, 2, -1, 0, 0, 0}));
     EXPECT_EQ(assignedCount(team), 4);
     EXPECT_FALSE(isHired(1000));
     EXPECT_EQ(heroKeyOf(1005), 5);
@@ -69,22 +69,22 @@ TEST_F(EmbattleFormationTest, EachKindReadsItsEnemyFromItsOwnTable) {
         FromType type;
         std::int64_t battleId;
         const char* args;
-        std::optional<Formation> monsters;
+        std::optional<Slots> monsters;
         std::optional<std::int64_t> rowForce;
     };
     const Case cases[] = {
-        {FromType::Duplicate, 5, "null", Formation{1002, 1005, 0, 1002, 1003, 0, 1004, 0, 0}, std::nullopt},
-        {FromType::Protect, 301, "null", Formation{1001, 0, 1001, 1002, 0, 0, 0, 1004, 0}, 0},
+        {FromType::Duplicate, 5, "null", Slots{1002, 1005, 0, 1002, 1003, 0, 1004, 0, 0}, std::nullopt},
+        {FromType::Protect, 301, "null", Slots{1001, 0, 1001, 1002, 0, 0, 0, 1004, 0}, 0},
         {FromType::Rank, 0, "null", std::nullopt, std::nullopt},
         {FromType::LegionWar, 0, "null", std::nullopt, std::nullopt},
         // Positions 0, 2, 4 and 5 are filled: the first three are revealed.
-        {FromType::OneRide, 1, R"({"num": 3})", Formation{1001, 0, 1002, 0, 1004, 0, 0, 0, 0}, std::nullopt},
+        {FromType::OneRide, 1, R"({"num": 3})", Slots{1001, 0, 1002, 0, 1004, 0, 0, 0, 0}, std::nullopt},
         {FromType::OneRide, 1, "null", std::nullopt, std::nullopt},
-        {FromType::Tower, 2, "null", Formation{1003, 1002, 1001, 1004, 0, 0, 0, 0, 0}, std::nullopt},
-        {FromType::ShiLian, 401, "{}", Formation{1003, 1002, 0, 1004, 1005, 0, 0, 0, 0}, 9600},
-        {FromType::SecretRoom, 501, "null", Formation{1002, 0, 1005, 0, 1001, 0, 0, 0, 0}, 0},
-        {FromType::RoleStory, 2, "null", Formation{1002, 0, 0, 0, 1001, 0, 0, 0, 0}, std::nullopt},
-        {FromType::LegionDuplicate, 11, "null", Formation{1001, 0, 0, 1002, 0, 0, 0, 0, 0}, std::nullopt},
+        {FromType::Tower, 2, "null", Slots{1003, 1002, 1001, 1004, 0, 0, 0, 0, 0}, std::nullopt},
+        {FromType::ShiLian, 401, "{}", Slots{1003, 1002, 0, 1004, 1005, 0, 0, 0, 0}, 9600},
+        {FromType::SecretRoom, 501, "null", Slots{1002, 0, 1005, 0, 1001, 0, 0, 0, 0}, 0},
+        {FromType::RoleStory, 2, "null", Slots{1002, 0, 0, 0, 1001, 0, 0, 0, 0}, std::nullopt},
+        {FromType::LegionDuplicate, 11, "null", Slots{1001, 0, 0, 1002, 0, 0, 0, 0, 0}, std::nullopt},
         {FromType::Duplicate, 999, "null", std::nullopt, std::nullopt},
     };
     for (const Case& c : cases) {
@@ -111,7 +111,7 @@ TEST_F(EmbattleFormationTest, TheCounterTableByTroopTypes) {
 
 TEST_F(EmbattleFormationTest, ARowIsLedByItsFilledSlotOfTheLowestIndex) {
     // Row 0: slot 0 empty, slot 3 leads; row 1: slot 1; row 2: no one.
-    const Formation team{0, 7, 0, 4, 8, 0, 5, 0, 0};
+    const Slots team{0, 7, 0, 4, 8, 0, 5, 0, 0};
     EXPECT_EQ(rowLeaderTypes(team, [](std::int64_t id) { return static_cast<int>(id % 10); }),
               (std::array<int, 3>{4, 7, 0}));
 }
@@ -136,19 +136,19 @@ TEST_F(EmbattleFormationTest, TheNearestSlotTakesTheLowerIndexOnATie) {
 
 TEST_F(EmbattleFormationTest, SavingSendsAllNineSlotsAndStoresOnlyOnSuccess) {
     PlayerCoreData::saveShiLianTeamData(vestrano::Formation::read(json::decode(R"({"0": 1, "2": 1401})")));
-    const Formation sent{1, 0, 1401, 2, 0, 0, 1406, 0, 0};
+    const Slots sent{1, 0, 1401, 2, 0, 0, 1406, 0, 0};
     const SaveTeam trial(sent, withoutHired(sent), true);
     EXPECT_EQ(json::decode(trial.argsText()), Json({{"team", formationRecord(sent)}}));
 
     EXPECT_FALSE(trial.settle(R"({"code": 3, "desc": "busy", "data": {}})").applied());
-    EXPECT_EQ(readFormation(PlayerCoreData::getTeamData().record()), (Formation{1, 2, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(readFormation(PlayerCoreData::getTeamData().record()), (Slots{1, 2, 0, 0, 0, 0, 0, 0, 0}));
     EXPECT_FALSE(trial.settle("not a reply").applied());
-    EXPECT_EQ(readFormation(PlayerCoreData::getShiLianTeamData().record()), (Formation{1, 0, 1401, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(readFormation(PlayerCoreData::getShiLianTeamData().record()), (Slots{1, 0, 1401, 0, 0, 0, 0, 0, 0}));
 
     ASSERT_TRUE(trial.settle(R"({"code": 0, "data": {}})").applied());
     EXPECT_EQ(PlayerCoreData::getTeamData().record(), formationRecord({1, 0, 0, 2, 0, 0, 0, 0, 0}));
     // The trial formation is gone: it falls back to the player's.
-    EXPECT_EQ(readFormation(PlayerCoreData::getShiLianTeamData().record()), (Formation{1, 0, 0, 2, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(readFormation(PlayerCoreData::getShiLianTeamData().record()), (Slots{1, 0, 0, 2, 0, 0, 0, 0, 0}));
 }
 
 }  // namespace

@@ -33,11 +33,13 @@ TEST_F(SelectServerPanelScreen, EntriesStandInTwoColumnsByIdWithTheirState) {
     open();
     const std::vector<host::Widget> r = rows();
     ASSERT_EQ(r.size(), 5u);
+    // Rows 63 px apart downwards from the first, which stands half a row below the content's top.
     const std::pair<double, double> at[] = {{122, 0}, {371, 0}, {122, -63}, {371, -63}, {122, -126}};
     const char* names[] = {"A", "B", "C", "D", "E"};
+    const double top = widget(kList, "qu_sv").getInnerContainerSize().height - 31.5;
     for (std::size_t i = 0; i < r.size(); ++i) {
         EXPECT_EQ(r[i].getPositionX(), at[i].first) << i;
-        EXPECT_EQ(r[i].getPositionY(), at[i].second) << i;
+        EXPECT_EQ(r[i].getPositionY(), top + at[i].second) << i;
         if (i != 0) {
             EXPECT_EQ(r[i].getChildByName("name_tx").getText(), names[i]);
         }
@@ -46,6 +48,29 @@ TEST_F(SelectServerPanelScreen, EntriesStandInTwoColumnsByIdWithTheirState) {
     EXPECT_FALSE(r[0].isEnabled());
     EXPECT_EQ(r[1].getChildByName("status_ico").getTexture(), SelectServerPanel::kNewImage);
     EXPECT_FALSE(visible(kList, "last_select_item"));
+}
+
+// A list longer than the view grows its content and opens on its first rows; a short one keeps the
+// view's height. Either way the first row lies inside what the view shows.
+TEST_F(SelectServerPanelScreen, ListOpensOnItsFirstRowsWhateverItsLength) {
+    for (const int servers : {1, 5, 30}) {
+        Json list = Json::array();
+        for (int id = 1; id <= servers; ++id) list.push_back(server(id, "S" + std::to_string(id), 1));
+        host_.userDataHost().setServerList(list);
+        open();
+        host::Widget sv = widget(kList, "qu_sv");
+        const double innerHeight = sv.getInnerContainerSize().height;
+        EXPECT_EQ(innerHeight, std::max(sv.getSize().height, 63.0 * ((servers + 1) / 2))) << servers;
+        const double shownTop = innerHeight + sv.getInnerContainerPosition().y;
+        EXPECT_DOUBLE_EQ(shownTop, sv.getSize().height) << servers;
+        const double first = rows().front().getPositionY() + sv.getInnerContainerPosition().y;
+        EXPECT_GT(first, 0) << servers;
+        EXPECT_LT(first, sv.getSize().height) << servers;
+        const double last = rows().back().getPositionY();
+        EXPECT_GE(last, 27.5) << servers;  // the last row fits in the content, too
+        host_.callEntry("loginMgr_hideSelectServerPanel");
+        host_.advance(0.1);
+    }
 }
 
 TEST_F(SelectServerPanelScreen, WhiteListedAccountMayPickAServerInMaintenance) {

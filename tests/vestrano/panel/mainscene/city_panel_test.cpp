@@ -9,6 +9,7 @@
 #include "vestrano/data/user_data.h"
 #include "vestrano/helper/uiman.h"
 #include "vestrano/mcplugin/leftbottomframe.h"
+#include "vestrano/panel/duplicate/duplicate_scene.h"
 #include "vestrano/panel/input_player_name_panel.h"
 #include "vestrano/panel/mainscene/city.h"
 #include "vestrano/panel/screen_fixture.h"
@@ -209,10 +210,10 @@ TEST_F(CitySceneScreen, TapsFollowLevelThenNameThenTutorialThenOpener) {
     }
     EXPECT_EQ(host_.sound().events().empty(), false);
     testing::useGuide("1\t\t\t\tPoint,3\t2\t\t\t0\n", 1);
-    const std::size_t from = seams::calls().size();
     host_.callEntry("onClickDuplicate", Json::array());
-    EXPECT_EQ(callsFrom(from), (std::vector<std::string>{"DuplicateScene:showDuplicateScene"}));
     EXPECT_EQ(PlayerGuideData::getCurStepDataId(), std::optional<std::int64_t>(2));
+    host_.advance(0.5);
+    EXPECT_TRUE(present(DuplicateScene::kScreenName));
 }
 
 TEST_F(CitySceneScreen, FoodTickSendsOneHarvestAtATime) {

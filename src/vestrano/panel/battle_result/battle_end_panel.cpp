@@ -1,0 +1,50 @@
+#include "vestrano/panel/battle_result/battle_end_panel.h"
+
+#include <optional>
+
+#include "vestrano/data/battle_data.h"
+#include "vestrano/helper/game_controller.h"
+#include "vestrano/module.h"
+#include "vestrano/panel/battle_result/battle_victory_panel.h"
+#include "vestrano/panel/screen.h"
+
+namespace vestrano {
+
+namespace {
+
+class EndScreen : public battle_result::ResultScreen<EndScreen, BattleEndPanel> {
+public:
+    static constexpr ScreenDecl kScreen{BattleEndPanel::kScreenName, "panel/battle_end_panel.json", "end_bg_img",
+                                      "end_bg_img", ZUQ_SHOW::NORMAL};
+
+private:
+    void onInit() override {
+        auto background = bind<host::ui::ImageView>("end_bg_img");
+        closeButton(bind<host::ui::Button>("end_bg_img/return_btn"));
+        onTap(bind<host::ui::Button>("end_bg_img/playback_btn"), [this] { playBack(); }, BUTTON_SOUND_TYPE::CLOSE_EFFECT);
+        // No score icons here: only the victory screen shows the guild dungeon's score.
+        fillAwards(background, battle_result::readResultAwards(BattleData::getBattleData(), false));
+        title_.emplace(background, battle_result::TitleEffect::kBattleOverTitle);
+        title_->setUp();
+        startTicker([this](int tick) { title_->step(tick); });
+    }
+
+    void playBack() {
+        battle_result::replayBattle();
+        close();
+    }
+
+    std::optional<battle_result::TitleEffect> title_;
+};
+
+}  // namespace
+
+void BattleEndPanel::load() { ModuleState<BattleEndPanel>::create(); }
+void BattleEndPanel::destroy() { ModuleState<BattleEndPanel>::destroy(); }
+
+void BattleEndPanel::open() {
+    ModuleState<BattleEndPanel>::instance();  // raises when the module is not loaded
+    EndScreen::open();
+}
+
+}  // namespace vestrano

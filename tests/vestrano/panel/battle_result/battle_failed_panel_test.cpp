@@ -1,0 +1,248 @@
+#include "vestrano/panel/battle_result/battle_failed_panel.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "vestrano/data/battle_data.h"
+#include "vestrano/data/player_core_data.h"
+#include "vestrano/helper/game_controller.h"
+#include "vestrano/helper/uiman.h"
+#include "vestrano/object/enums.h"
+#include "vestrano/object/role.h"
+#include "vestrano/panel/role/role_main_panel.h"
+#include "vestrano/panel/screen_fixture.h"
+#include "vestrano/panel/tips/item_tips.h"
+#include "vestrano/seams.h"
+
+namespace vestrano {
+namespace {
+
+constexpr const char* kName = BattleFailedPanel::kScreenName;
+constexpr const char* kLost = R"({"success": 0})";
+constexpr double kPlayback = 3.0;  // the host's battle player plays a report this long
+
+// The sample player is level 12; sample strong.dat opens "shop" at 5, "train" at 10, "tower"
+// at 15.
+class BattleFailedPanelScreen : public testing::ScreenTest {
+protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        logInSamplePlayer();
+        UiMan::registerMessage(UiMan::MSG::LEGION_WAR_UPDATE_FIELD, spy_,
+                               [this](const std::string& name, const Json&) { heard_.push_back(name); });
+    }
+    // A fight lost on the host's battle player, its reply's advice stored right after.
+    void lose(BATTLE_TYPE kind, const Json& advice) {
+        BattleData::saveBattleData(Json{{"awards", Json::array()}});
+        GameController::playBattle(kLost, 0, static_cast<int>(kind));
+        GameController::saveLastBeStrongData(advice);
+        host_.advance(kPlayback + 0.05);
+        ASSERT_TRUE(present(kName));
+    }
+    std::string way(int i) { return "strong_way_" + std::to_string(i) + "_btn"; }
+    std::vector<int> ways() {
+        std::vector<int> out;
+        for (int i = 1; i <= 4; ++i)
+            if (visible(kName, way(i))) out.push_back(i);
+        return out;
+    }
+    bool seamCalled(const std::string& prefix) {
+        const auto& c = seams::calls();
+        return std::any_of(c.begin(), c.end(), [&](const std::string& s) { return s.rfind(prefix, 0) == 0; });
+    }
+    void closeHub() {
+        if (present(RoleBuilding::kScreenName))
+            host_.windows().HideObject(host_.windows().findShown(RoleBuilding::kScreenName), 0);
+        host_.advance(0.1);
+    }
+
+    Lifetime spy_;
+    std::vector<std::string> heard_;
+};
+
+TEST_F(BattleFailedPanelScreen, TheAdviceTakesOneButtonPerWayOpenAtThePlayersLevel) {
+    struct Case {
+        const char* what;
+        Json advice;
+        std::vector<int> ways;
+        std::vector<std::string> pictures;
+    };
+    const Case cases[] = {
+        {"no advice kept", nullptr, {}, {}},
+        {"one row above the level, one key without a row",
+         Json{{"shop", 1}, {"tower", 1}, {"train", "2"}, {"nothing", 3}},
+         {1, 2},
+         {"uires/ui_3rd/common/function/strong/shop.png", "uires/ui_3rd/common/function/strong/train.png"}},
+        {"more ways than buttons", Json{{"tavern", 1}, {"shop", 1}, {"train", 1}, {"grouth", 1}, {"assigned", 1}},
+         {1, 2, 3, 4}, {}},
+        {"advice that is not a record", Json::array({"shop"}), {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        lose(BATTLE_TYPE::RANK, c.advice);
+        EXPECT_TRUE(visible(kName, "shi_ico"));
+        EXPECT_TRUE(visible(kName, "failed_bg_img/return_btn"));
+        EXPECT_EQ(ways(), c.ways);
+        for (std::size_t i = 0; i < c.pictures.size(); ++i)
+            EXPECT_EQ(widget(kName, way(int(i) + 1) + "/photo_img").getTexture(), c.pictures[i]);
+        ASSERT_EQ(tap(kName, "failed_bg_img/return_btn"), "");
+        host_.advance(0.1);
+    }
+    EXPECT_EQ(linesHolding("BattleFailedPanel: the advice is not a record, no shortcuts"), 1);
+}
+
+TEST_F(BattleFailedPanelScreen, ARowWithoutANumberOpenLevelIsSkipped) {
+    requireModule(BattleFailedPanel::kModulePath);
+    BattleFailedPanel::instance().strongConf.find("shop")->set("OpenLevel", "soon");
+    lose(BATTLE_TYPE::RANK, Json{{"shop", 1}, {"train", 1}});
+    EXPECT_EQ(ways(), (std::vector<int>{1}));
+    EXPECT_EQ(widget(kName, way(1) + "/desc_img").getTexture(), "uires/ui_3rd/common/font/strong_train.png");
+    EXPECT_EQ(linesHolding("strong.dat row shop has no number OpenLevel, skipped"), 1);
+}
+
+TEST_F(BattleFailedPanelScreen, AShortcutClosesTheScreenAndTheFieldAndOpensItsTarget) {
+    lose(BATTLE_TYPE::RANK, Json{{"train", 1}});
+    host_.advance(1);  // faded in
+    EXPECT_EQ(widget(kName, way(1)).getOpacity(), 255);
+    seams::reset();
+    const std::size_t before = host_.battle().calls().size();
+    ASSERT_EQ(tap(kName, way(1)), "");
+    EXPECT_FALSE(present(kName));
+    EXPECT_EQ(host_.battle().calls().at(before).op, "HideBattleFieldPanel");
+    EXPECT_EQ(seams::calls(), (std::vector<std::string>{"training_panel.open"}));
+}
+
+TEST_F(BattleFailedPanelScreen, EachLinkTypeOpensItsTarget) {
+    struct Case {
+        const char* link;
+        const char* opens;  // the first call of the target, "" for none
+    };
+    const Case cases[] = {
+        {"Tavern", "TavernMainPanel:show"},
+        {"Shop", "shop.open"},
+        {"Tower", "TowerBuildingMainPanel:show"},
+        {"GodEquipExchange", "RankMgr:sendGetHonorShopRequest"},
+        {"RoleTrain", "training_panel.open"},
+        {"RoleStrengthen", "RoleStrengthenPanel:create"},
+        {"GodSwallow", "EquipGodSwallowPanel:create"},
+        {"Elsewhere", ""},
+    };
+    requireModule(BattleFailedPanel::kModulePath);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.link);
+        seams::reset();
+        BattleFailedPanel::goToTargetPanel(c.link, 1);
+        if (*c.opens) {
+            EXPECT_TRUE(seamCalled(c.opens));
+        } else {
+            EXPECT_TRUE(seams::calls().empty());
+        }
+        closeHub();
+    }
+}
+
+TEST_F(BattleFailedPanelScreen, GrowthAdviceOpensTheAdvancePageOnceTheGrowthIsFull) {
+    requireModule(BattleFailedPanel::kModulePath);
+    const std::optional<Role> hero = Role::findById(1);
+    ASSERT_TRUE(hero);
+    const double max = hero->getGrouthMax();
+    ASSERT_GT(max, 1);
+    for (const char* link : {"RoleGrouth", "RoleAdvance"}) {
+        SCOPED_TRACE(link);
+        hero->setGrowth(max);
+        seams::reset();
+        BattleFailedPanel::goToTargetPanel(link, 1);
+        EXPECT_TRUE(seamCalled("RoleAdvancePanel:create"));
+        closeHub();
+        // Below the cap the hub asks for the train page, which opens at level 14.
+        hero->setGrowth(max - 1);
+        seams::reset();
+        BattleFailedPanel::goToTargetPanel(link, 1);
+        EXPECT_TRUE(present(RoleBuilding::kScreenName));
+        EXPECT_FALSE(seamCalled("RoleAdvancePanel:create"));
+        EXPECT_EQ(host_.prompts().shownTexts().back(), "This building opens at level 14.");
+        closeHub();
+        // A hero the player does not own: the hero list, no hub.
+        seams::reset();
+        BattleFailedPanel::goToTargetPanel(link, 99);
+        EXPECT_EQ(seams::calls(), (std::vector<std::string>{"RoleListPanel:show"}));
+        EXPECT_FALSE(present(RoleBuilding::kScreenName));
+    }
+}
+
+TEST_F(BattleFailedPanelScreen, HelpersOpenTheHeroListAndNoneTheTavern) {
+    requireModule(BattleFailedPanel::kModulePath);
+    // Hero 3 stands outside the sample formation.
+    seams::reset();
+    BattleFailedPanel::goToTargetPanel("RoleAssignedNum", 0);
+    EXPECT_EQ(seams::calls(), (std::vector<std::string>{"RoleListPanel:show"}));
+    // Everyone fielded: nobody can help.
+    host_.player().setPlayerTeamByJsonStr(R"({"0": 1, "1": 2, "2": 3})");
+    ASSERT_EQ(PlayerCoreData::getAllCanHelpRolesId(), "[]");
+    seams::reset();
+    BattleFailedPanel::goToTargetPanel("RoleAssignedNum", 0);
+    EXPECT_EQ(seams::calls(), (std::vector<std::string>{"TavernMainPanel:show"}));
+}
+
+TEST_F(BattleFailedPanelScreen, TheReturnGoesBackWhereTheFightBegan) {
+    struct Case {
+        BATTLE_TYPE kind;
+        std::vector<std::string> seams;
+        std::vector<std::string> heard;
+    };
+    const Case cases[] = {
+        {BATTLE_TYPE::SECRETROOM, {"SecretRoomMgr:enter"}, {}},
+        {BATTLE_TYPE::LEGIONWAR, {}, {"legion_war_update_field"}},
+        {BATTLE_TYPE::DUPLICATE, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.kind));
+        lose(c.kind, nullptr);
+        seams::reset();
+        heard_.clear();
+        const std::size_t before = host_.battle().calls().size();
+        ASSERT_EQ(tap(kName, "failed_bg_img/return_btn"), "");
+        EXPECT_FALSE(present(kName));
+        EXPECT_EQ(host_.battle().calls().at(before).op, "HideBattleFieldPanel");
+        EXPECT_EQ(seams::calls(), c.seams);
+        EXPECT_EQ(heard_, c.heard);
+        host_.advance(0.1);
+        // Gone: the city's music, and the record cleared.
+        EXPECT_EQ(host_.sound().currentBgm(), host::Bgm::E_CITY_BGM);
+        EXPECT_TRUE(BattleData::getBattleData().empty());
+    }
+}
+
+TEST_F(BattleFailedPanelScreen, ASecondShowPlaysNoSecondSoundAndLaysTheWaysOutAgain) {
+    lose(BATTLE_TYPE::RANK, Json{{"shop", 1}});
+    EXPECT_EQ(host_.sound().played("sound"), (std::vector<std::string>{"E_BATTLE_FAILURE"}));
+    EXPECT_EQ(host_.sound().played("stop bgm").size(), 1u);
+    // The tip covers it; the next advice shows when the defeat screen is in front again.
+    GameController::saveLastBeStrongData(Json{{"train", 1}, {"tavern", 1}});
+    requireModule(ItemTips::kModulePath);
+    showTipsForAward("material.38:1");
+    ASSERT_TRUE(present("material-tips-vst"));
+    host_.windows().HideObject(host_.windows().findShown("material-tips-vst"), 0);
+    host_.advance(0.1);
+    EXPECT_EQ(host_.sound().played("sound"), (std::vector<std::string>{"E_BATTLE_FAILURE"}));
+    EXPECT_EQ(ways(), (std::vector<int>{1, 2}));
+    EXPECT_EQ(widget(kName, way(1) + "/photo_img").getTexture(), "uires/ui_3rd/common/function/strong/tavern.png");
+}
+
+TEST_F(BattleFailedPanelScreen, AReplayPlaysTheFightAgainToTheBattleMusic) {
+    lose(BATTLE_TYPE::RANK, nullptr);
+    ASSERT_EQ(tap(kName, "failed_bg_img/playback_btn"), "");
+    EXPECT_FALSE(present(kName));
+    EXPECT_EQ(host_.battle().calls().back().op, "PlayBack");
+    host_.advance(0.1);
+    EXPECT_EQ(host_.sound().currentBgm(), host::Bgm::E_BATTLE_BGM);
+    EXPECT_EQ(linesHolding("[ BattleFailedPanel release ]"), 1);
+    host_.advance(kPlayback);
+    EXPECT_TRUE(present(kName));
+}
+
+}  // namespace
+}  // namespace vestrano

@@ -1,0 +1,213 @@
+#include "vestrano/panel/duplicate/duplicate_scene.h"
+
+#include <gtest/gtest.h>
+
+#include "vestrano/data/battle_data.h"
+#include "vestrano/data/duplicate_data.h"
+#include "vestrano/data/player_core_data.h"
+#include "vestrano/helper/uiman.h"
+#include "vestrano/panel/duplicate/first_kill_drop_panel.h"
+#include "vestrano/panel/screen_fixture.h"
+#include "vestrano/seams.h"
+
+namespace vestrano {
+namespace {
+
+constexpr const char* kMap = DuplicateScene::kScreenName;
+constexpr const char* kDrop = DuplicateFirstKillDropPanel::kScreenName;
+
+TEST(DuplicateBarPacking, VisibleButtonsTakeTheSlotsInBarOrder) {
+    struct Case {
+        std::array<bool, 6> visible;
+        std::array<std::optional<std::size_t>, 6> slots;
+        double slide;
+        double openX;  // with the strip 800 px wide
+    };
+    constexpr auto no = std::nullopt;
+    const Case cases[] = {
+        {{true, true, true, true, true, true}, {0u, 1u, 2u, 3u, 4u, 5u}, 800, -800},
+        {{false, false, true, true, true, true}, {no, no, 0u, 1u, 2u, 3u}, 580, -580},
+        {{true, false, true, false, false, true}, {0u, no, 1u, no, no, 2u}, 470, -470},
+        {{false, false, false, false, false, false}, {no, no, no, no, no, no}, 140, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(duplicate::packBar(c.visible), c.slots);
+        std::size_t n = 0;
+        for (bool v : c.visible) n += v ? 1 : 0;
+        EXPECT_DOUBLE_EQ(duplicate::barSlide(n), c.slide) << n;
+        EXPECT_DOUBLE_EQ(duplicate::barOpenX(n, 800), c.openX) << n;
+    }
+}
+
+class DuplicateSceneScreen : public testing::ScreenTest {
+protected:
+    DuplicateSceneScreen() : ScreenTest(DuplicateScene::kModulePath) {}
+    void open(const char* record = R"({"process": 0})") {
+        DuplicateData::setDuplicateData(record);
+        DuplicateScene::showDuplicateScene();
+        host_.advance(0.5);
+    }
+    std::string bar(const std::string& path) { return "function_bg_img/" + path; }
+    host::Point at(const std::string& path) { return widget(kMap, path).getPosition(); }
+    bool chapterOpen(int i) { return visible(kMap, "button_" + std::to_string(i)); }
+    void send(UiMan::Msg msg, const Json& param) {
+        UiMan::sendMessage(msg, param);
+        host_.advance(0.1);
+    }
+    std::string lastPrompt() { return host_.prompts().shownTexts().empty() ? "" : host_.prompts().shownTexts().back(); }
+    bool arrowMarked() { return visible(kMap, bar("arrow_btn/new_ico")); }
+};
+
+TEST_F(DuplicateSceneScreen, OpensOnTheChaptersReachedWithTheirStarsAndOnlyOnce) {
+    open(R"({"process": 12, "star": {"5": 3, "10": 2}})");
+    ASSERT_TRUE(present(kMap));
+    EXPECT_TRUE(DuplicateScene::actObj());
+    EXPECT_TRUE(chapterOpen(1));
+    EXPECT_TRUE(chapterOpen(2));
+    EXPECT_FALSE(chapterOpen(3));
+    EXPECT_EQ(text(kMap, "title_1_img/chapter_star_num_tx"), "5/6");
+    EXPECT_EQ(text(kMap, "title_2_img/chapter_star_num_tx"), "0/6");
+    EXPECT_FALSE(visible(kMap, "title_3_img/chapter_star_num_tx"));
+    EXPECT_FALSE(visible(kMap, "title_3_img/chapter_star_img"));
+
+    DuplicateScene::showDuplicateScene();
+    host_.advance(0.5);
+    int opened = 0;
+    for (const auto& e : host_.windows().events())
+        opened += e.kind == host::headless::ScreenEvent::Kind::Shown && e.name == kMap ? 1 : 0;
+    EXPECT_EQ(opened, 1);
+
+    tap(kMap, "close_btn");
+    host_.advance(0.5);
+    EXPECT_FALSE(present(kMap));
+    EXPECT_FALSE(DuplicateScene::actObj());
+}
+
+TEST_F(DuplicateSceneScreen, ProgressAtTheLastStageOpensEveryChapter) {
+    open(R"({"process": 26})");
+    EXPECT_TRUE(chapterOpen(3));
+    EXPECT_FALSE(chapterOpen(4));
+    EXPECT_EQ(text(kMap, "title_3_img/chapter_star_num_tx"), "0/6");
+}
+
+TEST_F(DuplicateSceneScreen, AChapterBeyondTheOpenOnesIsRefused) {
+    open();
+    EXPECT_EQ(tap(kMap, "panel_2"), "");
+    EXPECT_EQ(lastPrompt(), "Pass the previous stage first.");
+    const auto prompts = host_.prompts().shownTexts().size();
+    tap(kMap, "panel_1");
+    EXPECT_EQ(host_.prompts().shownTexts().size(), prompts);
+}
+
+TEST_F(DuplicateSceneScreen, TheBarOpensAndFoldsAnimatedAndPacksItsVisibleButtons) {
+    open();
+    const host::Point heroSlot = at(bar("hero_btn"));
+    const host::Point dragonSlot = at(bar("dragon_btn"));
+    tap(kMap, bar("arrow_btn"));
+    host_.advance(0.1);
+    EXPECT_FALSE(widget(kMap, bar("arrow_btn")).isTouchEnabled());  // no second slide meanwhile
+    host_.advance(1.5);
+    EXPECT_DOUBLE_EQ(at(bar("hero_btn")).y, heroSlot.y + 135);
+    EXPECT_DOUBLE_EQ(at(bar("strip_pl/left_bg_img")).x, -800);
+    EXPECT_TRUE(visible(kMap, "grey_bg_img"));
+    EXPECT_TRUE(widget(kMap, bar("arrow_btn")).isTouchEnabled());
+
+    tap(kMap, "grey_bg_img");
+    host_.advance(1.5);
+    EXPECT_DOUBLE_EQ(at(bar("hero_btn")).y, heroSlot.y);
+    EXPECT_DOUBLE_EQ(at(bar("strip_pl/left_bg_img")).x, 0);
+    EXPECT_FALSE(visible(kMap, "grey_bg_img"));
+
+    send(UiMan::MSG::DUPLICATE_HIDE_BTN, {{"name", "hero_btn"}});
+    send(UiMan::MSG::DUPLICATE_HIDE_BTN, {{"name", "bag_btn"}});
+    send(UiMan::MSG::DUPLICATE_HIDE_BTN, {{"name", "no_such_btn"}});
+    EXPECT_DOUBLE_EQ(at(bar("dragon_btn")).x, heroSlot.x);
+    send(UiMan::MSG::PLAYERGUIDE_PUSH_DUPLICATE_FUNC, Json::object());
+    EXPECT_DOUBLE_EQ(at(bar("strip_pl/left_bg_img")).x, -580);
+    EXPECT_DOUBLE_EQ(at(bar("dragon_btn")).y, dragonSlot.y + 135);
+}
+
+TEST_F(DuplicateSceneScreen, TheArrowCarriesAMarkOnlyForTheMarkedButtonsThatLightIt) {
+    open();
+    for (const char* type : {"hideHeroFlag", "hideBagFlag", "hideDragonFlag"})  // the red-dot checks' own marks
+        send(UiMan::MSG::UPDTAE_LB_FLAG, {{"type", type}});
+    EXPECT_FALSE(arrowMarked());
+    send(UiMan::MSG::UPDTAE_LB_FLAG, {{"type", "showHookFlag"}});
+    EXPECT_TRUE(visible(kMap, bar("hook_btn/new_ico")));
+    EXPECT_FALSE(arrowMarked());
+    send(UiMan::MSG::UPDTAE_LB_FLAG, {{"type", "showMsgFlag"}});
+    EXPECT_FALSE(arrowMarked());
+    send(UiMan::MSG::UPDTAE_LB_FLAG, {{"type", "showGiftFlag"}});
+    EXPECT_TRUE(arrowMarked());
+    send(UiMan::MSG::PLAYERGUIDE_PUSH_DUPLICATE_FUNC, Json::object());
+    EXPECT_FALSE(arrowMarked());
+    send(UiMan::MSG::PLAYERGUIDE_PULLBACK_DUPLICATE_FUNC, Json::object());
+    EXPECT_TRUE(arrowMarked());
+    send(UiMan::MSG::UPDTAE_LB_FLAG, {{"type", "hideGiftFlag"}});
+    EXPECT_FALSE(arrowMarked());
+}
+
+TEST_F(DuplicateSceneScreen, TheBarButtonsReachTheirScreensWithTheMapsArguments) {
+    open();
+    seams::reset();
+    for (const char* b : {"hero_btn", "bag_btn", "dragon_btn", "hook_btn", "gift_btn", "yuanfen_btn"})
+        tap(kMap, bar(b));
+    EXPECT_EQ(seams::calls(), (std::vector<std::string>{"RoleListPanel:show", "bag.open 3", "dragonMainPanel.open 1",
+                                                         "DuplicateMgr:canGetReward true", "ExchangeGiftsPanel:show",
+                                                         "RoleYuanFenPanel:show"}));
+}
+
+TEST_F(DuplicateSceneScreen, AFirstKillOpensTheNextChapterAndShowsTheDropThatFliesIntoTheHeroButton) {
+    open(R"({"process": 9})");
+    EXPECT_FALSE(chapterOpen(2));
+    DuplicateData::setProgress(10);
+    send(UiMan::MSG::UPDATE_DUPLICATESCENE, {{"first_kill", true}, {"first_kill_bid", 10}});
+    EXPECT_TRUE(chapterOpen(2));
+    ASSERT_TRUE(present(kDrop));
+    EXPECT_NE(text(kDrop, "item_name_tx").find("Scarlet General Piece"), std::string::npos);
+    tap(kDrop, "backround_bg");
+    host_.advance(0.5);
+    EXPECT_FALSE(present(kDrop));
+    EXPECT_TRUE(visible(kMap, "grey_bg_img"));  // the bar opened at once for the flight
+}
+
+TEST_F(DuplicateSceneScreen, NoDropWithoutAFirstKillOrWithoutADropRow) {
+    open(R"({"process": 4})");
+    DuplicateData::setProgress(5);
+    send(UiMan::MSG::UPDATE_DUPLICATESCENE, {{"first_kill", false}, {"first_kill_bid", 3}});
+    EXPECT_FALSE(present(kDrop));
+    send(UiMan::MSG::UPDATE_DUPLICATESCENE, {{"first_kill", true}, {"first_kill_bid", 5}});
+    EXPECT_FALSE(present(kDrop));
+    EXPECT_FALSE(visible(kMap, "grey_bg_img"));
+}
+
+TEST_F(DuplicateSceneScreen, ADropDismissedAfterTheMapClosedDoesNothing) {
+    open(R"({"process": 2})");
+    DuplicateData::setProgress(3);
+    send(UiMan::MSG::UPDATE_DUPLICATESCENE, {{"first_kill", true}, {"first_kill_bid", 3}});
+    ASSERT_TRUE(present(kDrop));
+    DuplicateScene::closeDuplicateScene();
+    host_.advance(0.5);
+    tap(kDrop, "backround_bg");
+    host_.advance(0.5);
+    EXPECT_FALSE(present(kDrop));
+    EXPECT_FALSE(present(kMap));
+}
+
+TEST_F(DuplicateSceneScreen, StarsWonFlyIntoTheHeroGiftButtonOnlyWhileItIsShown) {
+    PlayerCoreData::setPlayerLevel(10);
+    BattleData::setLastBattleGainStar(2);
+    open();
+    EXPECT_FALSE(visible(kMap, bar("god_role_btn")));
+    EXPECT_EQ(BattleData::getLastBattleGainStar(), 2);
+    DuplicateScene::closeDuplicateScene();
+    host_.advance(0.5);
+
+    PlayerCoreData::setPlayerLevel(20);
+    open();
+    EXPECT_TRUE(visible(kMap, bar("god_role_btn")));
+    EXPECT_EQ(BattleData::getLastBattleGainStar(), 0);
+}
+
+}  // namespace
+}  // namespace vestrano
