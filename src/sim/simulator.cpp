@@ -817,13 +817,24 @@ void Simulator::dispatch(const Command& c) {
         std::string refusal = host_->touch().tap(widget(w[1], w[2]));
         if (!refusal.empty()) throw ScenarioFailure("tap refused: " + refusal);
     } else if (verb == "hold") {
-        need(c, 4, "hold <screen> <widget path> <seconds>");
-        std::string refusal = host_->touch().longPress(widget(w[1], w[2]), parseSeconds(w[3]));
+        // With seconds: pressed that long, then released. Without: pressed until `release`.
+        need(c, 3, "hold <screen> <widget path> [seconds]");
+        std::string refusal = w.size() > 3 ? host_->touch().longPress(widget(w[1], w[2]), parseSeconds(w[3]))
+                                    : host_->touch().press(widget(w[1], w[2]));
         if (!refusal.empty()) throw ScenarioFailure("hold refused: " + refusal);
     } else if (verb == "type") {
         need(c, 3, "type <screen> <edit box> <text>");
         std::string refusal = host_->uiSvr().type(widget(w[1], w[2]), joinFrom(w, 3));
         if (!refusal.empty()) throw ScenarioFailure("typing refused: " + refusal);
+    } else if (verb == "release") {
+        std::string refusal = host_->touch().release();
+        if (!refusal.empty()) throw ScenarioFailure("release refused: " + refusal);
+    } else if (verb == "battle-player") {
+        need(c, 2, "battle-player vst|host");
+        if (w[1] != "vst" && w[1] != "host") throw ScenarioFailure("usage: battle-player vst|host");
+        // Fight replies then play on the system's own battlefield, or on the host's player.
+        if (w[1] == "vst") vestrano::BATTLE_MODE::instance().FROM_VST = 1;
+        else vestrano::BATTLE_MODE::instance().FROM_VST.reset();
     } else if (verb == "drag") {
         drag(c);
     } else if (verb == "entry") {

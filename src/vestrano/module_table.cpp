@@ -14,6 +14,8 @@
 #include "vestrano/battle/legion/battle_soldier.h"
 #include "vestrano/battle/legion/decorate_name.h"
 #include "vestrano/battle/legion/legion_cmd.h"
+#include "vestrano/battle/panel/slay_field_panel.h"
+#include "vestrano/battle/tips/hero_tip.h"
 #include "vestrano/data/all.h"
 #include "vestrano/data/benefits.h"
 #include "vestrano/data/battle_data.h"
@@ -309,7 +311,9 @@ ModuleTable systemModules() {
         {BattleLegion::kModulePath, BattleLegion::load},
         {BattleSoldier::kModulePath, BattleSoldier::load},
         {DecorateLegion::kModulePath, DecorateLegion::load},
-        pending("vestrano/battle/panel/slay_field_panel"),
+        // Loaded by the battle manager for each battle, and by the battlefield for its tip.
+        {SlayFieldPanel::kModulePath, SlayFieldPanel::load, SlayFieldPanel::destroy},
+        {HeroTip::kModulePath, HeroTip::load},
         // Loaded by the battle manager, and by its entries for the host's player, on first use.
         {BattleVictoryPanel::kModulePath, BattleVictoryPanel::load, BattleVictoryPanel::destroy},
         {BattleFailedPanel::kModulePath, BattleFailedPanel::load, BattleFailedPanel::destroy},

@@ -140,41 +140,6 @@ void SecretRoomDetailsPanel_show(const Json& data, const std::vector<std::int64_
 }
 void openGoldTreePanel() { note("vestrano/panel/legion/gold_tree_panel", "openGoldTreePanel"); }
 
-namespace {
-class StandInSlayField final : public SlayFieldScreen {
-public:
-    void setSkippable(int jumpType) override { note("vestrano/battle/panel/slay_field_panel", "SlayFieldPanel:setSkippable", std::to_string(jumpType)); }
-    void setFromPlace(int from) override { note("vestrano/battle/panel/slay_field_panel", "SlayFieldPanel:setFromPlace", std::to_string(from)); }
-    void showThis(ZUQ_SHOW mode, int layer) override {
-        note("vestrano/battle/panel/slay_field_panel", "SlayFieldPanel:showThis", std::to_string(static_cast<int>(mode)) + " " + std::to_string(layer));
-    }
-    void playBattle(std::shared_ptr<BattleReport> report) override {
-        std::size_t turns = 0;
-        for (const auto& round : report->rounds) turns += round.size();
-        note("vestrano/battle/panel/slay_field_panel", "SlayFieldPanel:playBattle",
-             std::to_string(report->rounds.size()) + " rounds " + std::to_string(turns) + " turns");
-        report_ = std::move(report);
-    }
-    [[nodiscard]] const BattleReport* battleReport() const override { return report_.get(); }
-    void endPlay() override { note("vestrano/battle/panel/slay_field_panel", "SlayFieldPanel:endPlay"); }
-    void playAgain() override { note("vestrano/battle/panel/slay_field_panel", "SlayFieldPanel:playAgain"); }
-    void hidePanel() override { note("vestrano/battle/panel/slay_field_panel", "SlayFieldPanel:hidePanel"); }
-    void continueNextTurn() override { note("vestrano/battle/panel/slay_field_panel", "SlayFieldPanel:continueNextTurn"); }
-    [[nodiscard]] std::map<std::string, bool> getCurTurnDefPos() const override { return {}; }
-    [[nodiscard]] host::Point getPositionByPos(bool, int) const override { return {0, 0}; }
-    [[nodiscard]] BattleLegion* getLegionByPos(bool, int) const override { return nullptr; }
-    [[nodiscard]] BattleLegion* getLegionByRid(bool, double) const override { return nullptr; }
-    [[nodiscard]] bool isRoleDeadByRid(bool, double) const override { return true; }
-
-private:
-    std::shared_ptr<BattleReport> report_;
-};
-}  // namespace
-
-std::shared_ptr<SlayFieldScreen> SlayFieldPanel_create() {
-    note("vestrano/battle/panel/slay_field_panel", "SlayFieldPanel.create");
-    return std::make_shared<StandInSlayField>();
-}
 void RankMgr_sendGetHonorShopRequest() { note("vestrano/panel/rank/rank_mgr", "RankMgr:sendGetHonorShopRequest"); }
 void SecretRoomMgr_enter() { note("vestrano/panel/activity/secret_room/secret_room_mgr", "SecretRoomMgr:enter"); }
 

@@ -18,10 +18,6 @@
 #include "vestrano/requiring.h"
 #include "vestrano/value.h"
 
-namespace vestrano {
-class SlayFieldScreen;
-}
-
 namespace vestrano::seams {
 
 // The load function of a module table entry whose module is not written yet: loads nothing.
@@ -73,11 +69,6 @@ void SecretRoomDetailsPanel_show(const Json& data, const std::vector<std::int64_
 // The guild's gold tree (`openGoldTreePanel`).
 void openGoldTreePanel();
 
-// The battlefield screen the battle manager plays a report on (`SlayFieldPanel.create`).
-// Stand-in: a screen that shows nothing, notes each call ("SlayFieldPanel:playBattle" with
-// the report's round and turn counts), keeps the report it was given, has no units and
-// no current turn.
-std::shared_ptr<SlayFieldScreen> SlayFieldPanel_create();
 // Where the defeat screen's shortcuts and return lead that is not built yet: the arena's honour
 // shop, opened after its request (`RankMgr:sendGetHonorShopRequest`), and the secret room entered
 // again (`SecretRoomMgr:enter`: its open level, its request, its screen).

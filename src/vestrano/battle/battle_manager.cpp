@@ -8,6 +8,8 @@
 #include "vestrano/battle/battledb/battle_database.h"
 #include "vestrano/battle/battledb/debuff_database.h"
 #include "vestrano/battle/battledb/effect_database.h"
+#include "vestrano/battle/panel/slay_field_panel.h"
+#include "vestrano/helper/basic.h"
 #include "vestrano/data/player_guide_data.h"
 #include "vestrano/module.h"
 #include "vestrano/object/enums.h"
@@ -76,7 +78,7 @@ void BattleManager::load() {
 }
 void BattleManager::destroy() { ModuleState<State>::destroy(); }
 
-SlayFieldScreen* BattleManager::slayField() { return state().slayField.get(); }
+SlayFieldScreen* BattleManager::slayField() { return state().slayField.lock().get(); }
 int BattleManager::from() { return state().from; }
 
 void loadBattleFromJson(std::string_view json, int jumpType, int from) {
@@ -86,19 +88,20 @@ void loadBattleFromJson(std::string_view json, int jumpType, int from) {
     BattleManager::State& s = state();
     // The earlier battlefield would otherwise stay shown and playing behind the new one, and its
     // end would open a result screen with the new battle's origin.
-    if (s.slayField) {
-        s.slayField->endPlay();
-        s.slayField->hidePanel();
-        s.slayField.reset();
+    if (auto earlier = s.slayField.lock()) {
+        earlier->endPlay();
+        earlier->hidePanel();
     }
+    s.slayField.reset();
     s.from = from;
     requireModule(kSlayFieldModule);
-    std::shared_ptr<SlayFieldScreen> screen = seams::SlayFieldPanel_create();
-    screen->setSkippable(jumpType);
-    screen->setFromPlace(from);
-    screen->showThis(ZUQ_SHOW::OUT_IN_SPECIAL1, 1);
+    std::shared_ptr<SlayFieldPanel> screen = SlayFieldPanel::open(jumpType, from);
+    if (!screen) {
+        cclog("battle: the battlefield could not be opened");
+        return;
+    }
+    s.slayField = screen;
     screen->playBattle(std::move(report));
-    s.slayField = std::move(screen);
 }
 
 std::optional<int> isBattleSuccess() {
@@ -133,8 +136,7 @@ void BattleManager::replayBattle() {
 }
 
 void BattleManager::hideSlayField() {
-    if (!state().slayField) return;
-    state().slayField->hidePanel();
+    if (auto screen = state().slayField.lock()) screen->hidePanel();
     state().slayField.reset();
 }
 

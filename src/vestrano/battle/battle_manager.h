@@ -21,9 +21,6 @@ class BattleLegion;  // a unit on the battlefield
 class SlayFieldScreen {
 public:
     virtual ~SlayFieldScreen() = default;
-    virtual void setSkippable(int jumpType) = 0;
-    virtual void setFromPlace(int from) = 0;
-    virtual void showThis(ZUQ_SHOW mode, int layer) = 0;
     // Keeps the report (the driver marks its dialogue lines played) and starts its playback.
     virtual void playBattle(std::shared_ptr<BattleReport> report) = 0;
     [[nodiscard]] virtual const BattleReport* battleReport() const = 0;
@@ -66,7 +63,7 @@ public:
 
     struct State {
         static constexpr const char* kModulePath = BattleManager::kModulePath;
-        std::shared_ptr<SlayFieldScreen> slayField;  // the window of the screen owns it too
+        std::weak_ptr<SlayFieldScreen> slayField;  // the battlefield in play; its scene owns it
         int from = 0;
     };
 };

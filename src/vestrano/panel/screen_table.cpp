@@ -1,6 +1,9 @@
 #include "vestrano/panel/screen_table.h"
 
+#include "host/files.h"
+#include "vestrano/battle/panel/slay_field_panel.h"
 #include "vestrano/data/user_data.h"
+#include "vestrano/object/enums.h"
 #include "vestrano/helper/basic.h"
 #include "vestrano/mcplugin/fightforce.h"
 #include "vestrano/object/enums.h"
@@ -324,6 +327,14 @@ std::vector<ScreenEntry> build() {
              MineSelectPanel::show(district >= 1 && district <= 10 ? district : 1);
          },
          3, "MineSelectPanelScreen"},
+        // ---- battle ----
+        {SlayFieldPanel::kScreen.name, SlayFieldPanel::kModulePath,
+         [](const Json& args) {
+             // As a fight screen starts one: a report of the pack on the battle player.
+             std::optional<std::string> text = host::files().getFileByName(textArg(args, "battle/defeat.json"));
+             if (text) loadBattleFromJson(*text, 0, int(BATTLE_TYPE::OTHER));
+         },
+         "battle/defeat.json", "SlayFieldPanelScreen"},
         // ---- purchases ----
         {BuyFoodPanel::kScreenName, BuyFoodPanel::kModulePath, [](const Json&) { BuyFoodPanel::create(); }, nullptr,
          "BuyFoodPanelScreen"},

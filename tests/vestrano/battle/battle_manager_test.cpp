@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "vestrano/battle/battle_fixture.h"
+#include "vestrano/battle/panel/slay_field_fixture.h"
 #include "vestrano/error.h"
 #include "vestrano/module.h"
 #include "vestrano/panel/battle_result/battle_failed_panel.h"
@@ -18,13 +18,15 @@ const char* kWin = R"({"success": 1, "atk_team": {"0": {"id": 1}}, "def_team": {
                        "rounds": [[{"atk_pos": 0, "def_pos": [4]}]]})";
 const char* kLoss = R"({"success": 0, "over_rounds": 1, "atk_team": {"0": {"id": 1}}, "def_team": {}})";
 
-class BattleManagerTest : public testing::BattleTest {
+class BattleManagerTest : public testing::SlayFieldTest {
 protected:
-    std::vector<std::string> battleCalls() {
-        std::vector<std::string> out;
-        for (const auto& c : seams::calls())
-            if (c.rfind("SlayFieldPanel", 0) == 0 || c.rfind("Battle", 0) == 0) out.push_back(c);
-        return out;
+    BattleManagerTest() : SlayFieldTest(false) {}
+    std::vector<std::string> battleCalls() { return callsOf("Battle"); }
+    // The battlefield in play, as the field it is.
+    static SlayFieldPanel* field() { return dynamic_cast<SlayFieldPanel*>(BattleManager::slayField()); }
+    bool fieldShown() {
+        host_.advance(0);
+        return host_.windows().IsPanelPresent(SlayFieldPanel::kScreen.name);
     }
 };
 
@@ -34,11 +36,13 @@ TEST_F(BattleManagerTest, CellsDrawByTheirRow) {
 
 TEST_F(BattleManagerTest, ABattleStartPreparesShowsAndPlaysANewBattlefield) {
     loadBattleFromJson(kWin, 4, kRank);
-    EXPECT_EQ(battleCalls(), (std::vector<std::string>{"SlayFieldPanel.create", "SlayFieldPanel:setSkippable 4",
-                                                       "SlayFieldPanel:setFromPlace 1", "SlayFieldPanel:showThis 3 1",
-                                                       "SlayFieldPanel:playBattle 1 rounds 1 turns"}));
+    ASSERT_NE(field(), nullptr);
+    EXPECT_EQ(host_.windows().stack(1).size(), 1u);  // shown on layer 1
+    EXPECT_TRUE(fieldShown());
+    EXPECT_EQ(field()->skipType, 4);
+    EXPECT_EQ(field()->fromPlace, kRank);
+    EXPECT_EQ(field()->playerState, PLAYER_STATE::ABOUTTOPLAY);
     EXPECT_EQ(BattleManager::from(), kRank);
-    ASSERT_NE(BattleManager::slayField(), nullptr);
     EXPECT_EQ(BattleManager::slayField()->battleReport()->defTeamMap.count(4), 1u);
     EXPECT_EQ(isBattleSuccess(), 1);
     EXPECT_EQ(host_.callEntry("isBattleSuccess"), 1);
@@ -63,10 +67,11 @@ TEST_F(BattleManagerTest, NoBattlefieldMeansNoAnswerAndTheDefaults) {
     EXPECT_TRUE(battleCalls().empty());
 
     loadBattleFromJson(kWin, 1, kRank);
+    EXPECT_EQ(BattleManager::getLegionByPos(true, 0)->getRoleId(), 1);
     BattleManager::hideSlayField();
+    EXPECT_FALSE(fieldShown());
     EXPECT_EQ(isBattleSuccess(), std::nullopt);
     EXPECT_EQ(BattleManager::from(), kRank);  // kept after the close
-    EXPECT_EQ(battleCalls().back(), "SlayFieldPanel:hidePanel");
 }
 
 TEST_F(BattleManagerTest, SkippingPausesThePlaybackAndOpensTheResultOfTheReport) {
@@ -74,11 +79,11 @@ TEST_F(BattleManagerTest, SkippingPausesThePlaybackAndOpensTheResultOfTheReport)
     loadBattleFromJson(kWin, 1, kTower);
     seams::reset();
     BattleManager::skipPlay();
-    EXPECT_EQ(battleCalls(), (std::vector<std::string>{"SlayFieldPanel:endPlay"}));
+    EXPECT_EQ(field()->playerState, PLAYER_STATE::PAUSED);
     EXPECT_TRUE(present(BattleVictoryPanel::kScreenName));
     EXPECT_FALSE(present(BattleFailedPanel::kScreenName));
     BattleManager::replayBattle();
-    EXPECT_EQ(battleCalls().back(), "SlayFieldPanel:playAgain");
+    EXPECT_EQ(field()->playerState, PLAYER_STATE::ABOUTTOPLAY);
 
     loadBattleFromJson(kLoss, 1, kTower);
     BattleManager::skipPlay();
@@ -92,26 +97,23 @@ TEST_F(BattleManagerTest, SkippingPausesThePlaybackAndOpensTheResultOfTheReport)
 TEST_F(BattleManagerTest, ASecondStartHidesTheFirstBattlefieldAndAddressesTheNewOne) {
     loadBattleFromJson(kWin, 1, kTower);
     // Kept alive here so that the new screen cannot take its place in memory.
-    const std::shared_ptr<SlayFieldScreen> first = ModuleState<BattleManager::State>::instance().slayField;
-    seams::reset();
+    const std::shared_ptr<SlayFieldScreen> first = ModuleState<BattleManager::State>::instance().slayField.lock();
     loadBattleFromJson(kLoss, 0, kRank);
-    const auto calls = battleCalls();
-    ASSERT_GE(calls.size(), 3u);
-    EXPECT_EQ(calls[0], "SlayFieldPanel:endPlay");
-    EXPECT_EQ(calls[1], "SlayFieldPanel:hidePanel");
-    EXPECT_EQ(calls[2], "SlayFieldPanel.create");
     EXPECT_NE(BattleManager::slayField(), first.get());
+    EXPECT_EQ(dynamic_cast<SlayFieldPanel&>(*first).playerState, PLAYER_STATE::PAUSED);
     EXPECT_EQ(first->battleReport()->isAtkSuccess, true);
     EXPECT_EQ(isBattleSuccess(), 0);
+    EXPECT_EQ(host_.windows().stack(1).size(), 1u);  // the first one is hidden
 }
 
 TEST_F(BattleManagerTest, AReportThatCannotBeReadStartsNothingAndKeepsTheBattleInPlay) {
     loadBattleFromJson(kWin, 1, kTower);
-    seams::reset();
+    const SlayFieldScreen* inPlay = BattleManager::slayField();
     for (const char* bad : {"not json", "[]", "{\"success\": 1}"}) {
         EXPECT_THROW(loadBattleFromJson(bad, 0, kRank), Error) << bad;
     }
-    EXPECT_TRUE(battleCalls().empty());
+    EXPECT_EQ(BattleManager::slayField(), inPlay);
+    EXPECT_TRUE(fieldShown());
     EXPECT_EQ(BattleManager::from(), kTower);
     EXPECT_EQ(isBattleSuccess(), 1);
     // From the host the error goes to its trap.
@@ -134,9 +136,8 @@ TEST_F(BattleManagerTest, PurgeForgetsTheBattleAndRereadsTheTablesOnTheirNextUse
     table(BattleEffectDatabase::kTable, "Soldier\tSkill\tSkillText", "1\t0\tsecond\n");
     table(DebuffDatabase::kTable, "DebffMask\tDebuffresourcePath", "2\tsecond\n");
     GameData::instance().purge();
-    seams::reset();
     BattleManager::purge();
-    EXPECT_TRUE(battleCalls().empty());  // the shown battlefield is not hidden
+    EXPECT_TRUE(fieldShown());  // the shown battlefield is not hidden
     EXPECT_EQ(isBattleSuccess(), std::nullopt);
     EXPECT_EQ(BattleManager::from(), 0);
     EXPECT_EQ(BattleDatabase::getSkillPathName(unit), "second");

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "vestrano/battle/battle_manager.h"
+
 #include <map>
 
 #include "vestrano/data/guide_table.h"
@@ -433,9 +435,12 @@ TEST_F(PlayerGuideTest, TheScriptedBattleStartsOnceAndItsEndCompletesIt) {
     // On the system's own battle player the report is read from the pack.
     useGuide("1\t\tUnrealBattle,1\t\t\t\t\t\t\n", 1);
     BATTLE_MODE::instance().FROM_VST = 1;
-    seams::reset();
     P::doActions();
-    EXPECT_EQ(seamsOf("SlayFieldPanel:playBattle"), (std::vector<std::string>{"SlayFieldPanel:playBattle 2 rounds 3 turns"}));
+    ASSERT_NE(BattleManager::slayField(), nullptr);
+    const BattleReport* scripted = BattleManager::slayField()->battleReport();
+    ASSERT_NE(scripted, nullptr);
+    EXPECT_EQ(scripted->rounds.size(), 2u);
+    EXPECT_TRUE(present("battle-panel-vst"));
     EXPECT_FALSE(P::checkActions());
 }
 

@@ -1,6 +1,8 @@
 // Battle start, award flowing texts, idle reward lines and attribute flowing texts.
 #include <gtest/gtest.h>
 
+#include "vestrano/battle/battle_manager.h"
+
 #include <algorithm>
 
 #include "host/headless/objects.h"
@@ -51,10 +53,10 @@ TEST_F(GameControllerBattle, TheEntryPlaysAsPlayBattleAndTheSystemsOwnPlayerTake
     BATTLE_MODE::instance().FROM_VST = 1;
     GameController::playBattle(R"({"atk_team": {}, "def_team": {}})", 0, 3);
     EXPECT_EQ(host_.battle().calls().size(), before);
-    // The system's own player took the report: its battlefield was asked to play it.
-    const auto& calls = seams::calls();
-    EXPECT_TRUE(std::any_of(calls.begin(), calls.end(),
-                            [](const std::string& c) { return c.rfind("SlayFieldPanel:playBattle", 0) == 0; }));
+    // The system's own player took the report: its battlefield plays it.
+    ASSERT_NE(BattleManager::slayField(), nullptr);
+    EXPECT_NE(BattleManager::slayField()->battleReport(), nullptr);
+    EXPECT_TRUE(present("battle-panel-vst"));
 }
 
 TEST_F(GameControllerBattle, TheAdviceIsThatOfTheLastFightAndAFightWithoutNoneClearsIt) {

@@ -88,6 +88,7 @@ SlayFieldPanel::AttackLead SlayFieldPanel::activateAttackers(const SSingleAtkInf
         }
         unit->appendCmd(LegionCommand::create(
             LegionCmdType::SKILL, "skill" + std::to_string(std::int64_t(turn.skillID)) + "," + (turn.isSelf ? "1" : "0")));
+        startScreenEffects(lead.soldierType, turn.skillID);
     }
     double post = BattleDatabase::getAttackPostDelay(action);
     if (post > 0) unit->appendCmd(LegionCommand::create(LegionCmdType::DELAY, "post-atk-delay", DelayTime(post)));
@@ -102,6 +103,16 @@ SlayFieldPanel::AttackLead SlayFieldPanel::activateAttackers(const SSingleAtkInf
     }
     list.push_back(unit);
     return lead;
+}
+
+// The skill's flash and shake start now, beside the unit queues, timed from the skill's start.
+void SlayFieldPanel::startScreenEffects(int soldierType, double skill) {
+    RowPtr row = firstRowFor("fightEffect.dat", soldierType, skill);
+    if (!row) return;
+    const double unitTime = CoreBattle::getUnitTime();
+    if (toNumber(row->get("WhiteScreen")) == 1.0)
+        whiteScreenEffect(toNumber(row->get("WhiteScreenDelay")).value_or(0) * unitTime);
+    if (toNumber(row->get("Shake")) == 1.0) shakeScreenEffect(toNumber(row->get("ShakeDelay")).value_or(0) * unitTime);
 }
 
 void SlayFieldPanel::activateDefenders(const SSingleAtkInfo& turn, double leadTime, int soldierType, StartList& list,

@@ -4,14 +4,54 @@
 
 #include "host/actions.h"
 #include "host/audio.h"
+#include "host/director.h"
 #include "host/host.h"
+#include "host/objects.h"
+#include "host/player.h"
+#include "vestrano/battle/battle_config.h"
 #include "vestrano/battle/legion/battle_legion.h"
 #include "vestrano/battle/panel/slay_field_panel.h"
+#include "vestrano/data/player_core_data.h"
 #include "vestrano/data/player_guide_data.h"
+#include "vestrano/helper/basic.h"
 #include "vestrano/object/enums.h"
-#include "vestrano/seams.h"
+#include "vestrano/value.h"
 
 namespace vestrano {
+
+namespace {
+
+// A side's head picture by hero id: the player's card of that hero, else the monster's icon.
+std::string headById(double id) {
+    if (auto card = PlayerCoreData::getRoleCardById(std::int64_t(id)))
+        return card->GetRoleIcon(host::E_RESOURCE_TYPE_ICON);
+    return BattleConfig::getMonsterRes(id, 0);
+}
+
+// The attacker's head: the player's own battle icon when the report names none.
+std::string attackerHead(const std::string& pic) {
+    if (!pic.empty()) return headById(toNumber(pic).value_or(0));
+    const host::SelfObject* me = host::player().getSelfObject();
+    return me != nullptr ? me->GetBattleRoleIco() : "";
+}
+
+bool hasUnshownLine(const SSingleAtkInfo& turn) {
+    return std::any_of(turn.talks.begin(), turn.talks.end(), [](const STalks& t) { return !t.bPlayed; });
+}
+
+}  // namespace
+
+void SlayFieldPanel::showHeads() {
+    leftHead_.loadTexture(attackerHead(report->strAtkHeadPic));
+    rightHead_.loadTexture(headById(report->defHeadPic));
+    leftName_.setText(report->strAtkName);
+    // The report's reader has already turned the defender's name key into its text.
+    rightName_.setText(report->strDefName);
+    leftBar_.stopAllActions();
+    rightBar_.stopAllActions();
+    leftBar_.setPercent(100);
+    rightBar_.setPercent(100);
+}
 
 void SlayFieldPanel::playBattle(std::shared_ptr<BattleReport> battle) {
     report = std::move(battle);
@@ -23,13 +63,18 @@ void SlayFieldPanel::playAgain() {
     for (auto& round : report->rounds)
         for (auto& turn : round)
             for (auto& talk : turn.talks) talk.bPlayed = false;
+    showHeads();
     homeHealth = report->atkTeamHealth;
     awayHealth = report->defTeamHealth;
     homeNow = std::max(homeHealth, 1.0);
     awayNow = std::max(awayHealth, 1.0);
-    if (fromPlace == int(BATTLE_TYPE::WORLDBOSS) && report->bossTotalHealth > 0) awayHealth = report->bossTotalHealth;
-    if (fromPlace == int(BATTLE_TYPE::LEGIONDUPLICATE) && report->defTotalBlood > 0)
-        awayHealth = report->defTotalBlood;
+    double bossTotal = 0;
+    if (fromPlace == int(BATTLE_TYPE::WORLDBOSS)) bossTotal = report->bossTotalHealth;
+    if (fromPlace == int(BATTLE_TYPE::LEGIONDUPLICATE)) bossTotal = report->defTotalBlood;
+    if (bossTotal > 0) {
+        awayHealth = bossTotal;
+        rightBar_.setPercent(barPercent(awayNow, awayHealth));
+    }
     activeCount = 0;
     clearField();
     initiateField(report->atkTeamMap, true);
@@ -39,6 +84,7 @@ void SlayFieldPanel::playAgain() {
     talkOnShow.reset();
     if (playerState != PLAYER_STATE::PLAYING) playerState = PLAYER_STATE::ABOUTTOPLAY;
     runLater(kStartDelay, &SlayFieldPanel::startOrOverBattle);
+    updateRoundNum(true);
 }
 
 void SlayFieldPanel::startOrOverBattle() {
@@ -77,21 +123,33 @@ bool SlayFieldPanel::playNextRound() {
 void SlayFieldPanel::playRound(int round) {
     currentRoundDebug = round;
     currentRound = report->rounds[round - 1];
+    updateRoundNum(false);
     nextTurn = 1;
     roundTookTurn = playNextTurn();
 }
 
 bool SlayFieldPanel::playNextTurn() {
     // Records that play nothing (no acting unit or status) are passed over here in a loop, so a
-    // run of them needs no deeper stack.
+    // run of them needs no deeper stack. A record's splash comes before its attack, after its
+    // dialogue lines.
     while (nextTurn >= 1 && nextTurn <= int(currentRound.size())) {
-        int at = nextTurn;
-        Played played = playRecord(currentRound[at - 1]);
-        if (played == Played::No) return true;  // not playing: nothing starts, the pointer stays
-        if (played != Played::Holding && nextTurn == at) ++nextTurn;
-        if (played != Played::PassedOver) return true;
+        if (!hasUnshownLine(currentRound[nextTurn - 1]) && playScreenEffect(currentRound[nextTurn - 1])) return true;
+        if (playAtPointer() != Played::PassedOver) return true;
     }
     return false;
+}
+
+SlayFieldPanel::Played SlayFieldPanel::playAtPointer() {
+    int at = nextTurn;
+    Played played = playRecord(currentRound[at - 1]);
+    // Not playing: nothing starts and the pointer stays; a record holding more stays too.
+    if (played != Played::No && played != Played::Holding && nextTurn == at) ++nextTurn;
+    return played;
+}
+
+void SlayFieldPanel::playAfterSplash() {
+    if (nextTurn < 1 || nextTurn > int(currentRound.size())) return;
+    if (playAtPointer() == Played::PassedOver) continueNextTurn();
 }
 
 bool SlayFieldPanel::playTurn(SSingleAtkInfo& turn) { return playRecord(turn) != Played::No; }
@@ -112,8 +170,7 @@ SlayFieldPanel::Played SlayFieldPanel::playRecord(SSingleAtkInfo& turn) {
         showTalk(*unshown);
         // A record with more lines, or with an attack after its lines, is visited again after the
         // tap: its lines show one per tap and then its attack plays.
-        bool more = std::any_of(unshown + 1, turn.talks.end(), [](const STalks& t) { return !t.bPlayed; });
-        return more || unit != nullptr ? Played::Holding : Played::Started;
+        return hasUnshownLine(turn) || unit != nullptr ? Played::Holding : Played::Started;
     }
     if (unit == nullptr) return Played::PassedOver;
     host::Widget node = unit->rootNode();
@@ -149,8 +206,8 @@ void SlayFieldPanel::startUnits(const StartList& list) {
     // A unit whose queue ends at once reports done inside its start; the step is joined only
     // once every unit of the list has been started.
     startingUnits = true;
-    auto self = shared_from_this();
-    for (const auto& unit : list) unit->startPump(self);
+    std::shared_ptr<SlayFieldPanel> field = self();
+    for (const auto& unit : list) unit->startPump(field);
     startingUnits = false;
     if (activeCount <= 0) {
         activeCount = 0;
@@ -166,7 +223,8 @@ void SlayFieldPanel::onElementDone() {
 }
 
 void SlayFieldPanel::continueNextTurn() {
-    if (playerState != PLAYER_STATE::PLAYING) return;
+    // A unit of a field already closed may still end its queue: nothing more plays there.
+    if (playerState != PLAYER_STATE::PLAYING || !alive()) return;
     if (playNextTurn()) return;
     // Rounds whose records all play nothing are passed over.
     while (playNextRound())
@@ -176,10 +234,29 @@ void SlayFieldPanel::continueNextTurn() {
     runLater(kEndDelay, &SlayFieldPanel::startOrOverBattle);
 }
 
-void SlayFieldPanel::showTalk(STalks& talk) { talkOnShow = talk; }
+void SlayFieldPanel::showTalk(STalks& talk) {
+    talkOnShow = talk;
+    const host::Size win = host::director().getWinSize();
+    const bool speakerLeft = talk.direction == 1;
+    dialog_.setVisible(true);
+    // A line without a speaker picture shows its words alone.
+    dialogRole_.setVisible(!talk.roleImg.empty());
+    if (talk.roleImg.empty()) cclog("battlefield: a dialogue line of '%s' has no speaker picture", talk.name);
+    dialogRole_.loadTexture(talk.roleImg);
+    talkName_.setText(talk.name);
+    dialogLabel_.setText(talk.content);
+    dialogRole_.setPosition(speakerLeft ? 224 : win.width - 224, 174);
+    dialogLabel_.setPosition(speakerLeft ? 420 : 100, 110);
+    arrow_.setPosition(speakerLeft ? win.width - 42 : 42, 62);
+    arrow_.stopAllActions();
+    arrow_.runAction(host::actions::RepeatForever(
+        host::actions::Sequence({host::actions::MoveBy(0.2, {0, -20}), host::actions::MoveBy(0.2, {0, 20})})));
+}
 
 void SlayFieldPanel::onDialogTap() {
     if (!talkOnShow) return;
+    arrow_.stopAllActions();
+    dialog_.setVisible(false);
     talkOnShow.reset();
     continueNextTurn();
 }

@@ -50,24 +50,20 @@ TEST_F(SlayFieldControlsTest, TheSkipRuleByJumpTypeBehindTheLevelGate) {
     host_.texts().setText("E_STR_PVE_SKIP_INFO1", "Skipping this battle needs VIP level %d.");
     table("vip.dat", "Level\tJumpBattlePVE", "0\t0\n1\t0\n2\t0\n3\t1\n4\t1\n");
     globals("1\tSkipFightLevel\t5\n");
+    GameData::instance().purge();  // the field read global.dat as it opened
     auto report = std::make_shared<BattleReport>();
     report->isAtkSuccess = true;
+    panel->report = report;
     for (const auto& c : cases) {
-        auto field = SlayFieldPanel::create();
-        field->report = report;
-        field->setSkippable(c.jumpType);
+        panel->setSkippable(c.jumpType);
         host_.player().mutableValues().level = c.level;
         host_.player().mutableValues().vip = c.vip;
         host_.prompts().clear();
         seams::reset();
-        // The manager skips the battle in play: this field.
-        BattleManager::State& st = ModuleState<BattleManager::State>::instance();
-        st.slayField = field;
-        field->onClickIgnore();
+        panel->onClickIgnore();
         EXPECT_EQ(skipped(), c.skips) << c.what;
         EXPECT_EQ(lastPrompt(), c.prompt.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.prompt})
             << c.what;
-        st.slayField.reset();
     }
 }
 

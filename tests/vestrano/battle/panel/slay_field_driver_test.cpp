@@ -18,40 +18,6 @@ protected:
         panel->setFromPlace(int(BATTLE_TYPE::RANK));
     }
 
-    static SBattleTeam member(double roleId, double health = 800, double visible = 1) {
-        SBattleTeam t;
-        t.roleID = roleId;
-        t.roleHealth = health;
-        t.soldierLev = 3;
-        t.visible = visible;
-        return t;
-    }
-    // A left unit at cell `from` strikes the right unit at cell `to`.
-    static SSingleAtkInfo strike(int from, int to, double healthAfter = 500) {
-        SSingleAtkInfo t;
-        t.isAtk = true;
-        t.atkPos = from;
-        t.atkStatus[std::to_string(from)] = st(800, 0);
-        t.defPosVec = {to};
-        t.defStatus[std::to_string(to)] = st(healthAfter, 800 - healthAfter);
-        return t;
-    }
-    static SSingleAtkInfo talkRecord(std::vector<std::string> lines) {
-        SSingleAtkInfo t;
-        for (auto& l : lines) t.talks.push_back(STalks{1, "", "Liu", l, false});
-        return t;
-    }
-    // Liu on the left at cell 1, Guan on the right at cell 4.
-    std::shared_ptr<BattleReport> report(std::vector<BattleReport::Round> rounds, bool won = true) {
-        auto r = std::make_shared<BattleReport>();
-        r->atkTeamHealth = 800;
-        r->defTeamHealth = 800;
-        r->isAtkSuccess = won;
-        r->atkTeamMap[1] = member(7);
-        r->defTeamMap[4] = member(8);
-        r->rounds = std::move(rounds);
-        return r;
-    }
     // The result screens open now.
     std::vector<std::string> results() {
         std::vector<std::string> out;

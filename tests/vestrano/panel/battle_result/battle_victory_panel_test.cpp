@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "vestrano/battle/panel/slay_field_panel.h"
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -275,13 +277,16 @@ TEST_F(BattleVictoryPanelScreen, OnTheSystemsOwnPlayerTheBattleManagerClosesAndR
                                static_cast<int>(BATTLE_TYPE::RANK));
     BattleManager::skipPlay();
     ASSERT_TRUE(present(kName));
-    seams::reset();
+    auto* field = dynamic_cast<SlayFieldPanel*>(BattleManager::slayField());
+    ASSERT_NE(field, nullptr);
+    ASSERT_EQ(field->playerState, PLAYER_STATE::PAUSED);
     ASSERT_EQ(tap(kName, "victory_bg_img/playback_btn"), "");
-    EXPECT_EQ(seams::calls(), (std::vector<std::string>{"SlayFieldPanel:playAgain"}));
+    EXPECT_EQ(field->playerState, PLAYER_STATE::ABOUTTOPLAY);  // the battlefield plays it again
     BattleManager::showResult(true, false);
     ASSERT_EQ(tap(kName, "victory_bg_img/return_btn"), "");
-    EXPECT_EQ(seams::calls().back(), "SlayFieldPanel:hidePanel");
     EXPECT_EQ(BattleManager::slayField(), nullptr);
+    host_.advance(0.1);
+    EXPECT_FALSE(present(SlayFieldPanel::kScreen.name));
 }
 
 TEST_F(BattleVictoryPanelScreen, TheTutorialPointsAtTheReturnButton) {
