@@ -79,7 +79,7 @@ const std::vector<CityBuilding>& cityBuildings() {
         {"tavern_btn", nullptr, "GetGodRoleOpenLevel", 0, nullptr, seams::TavernMainPanel_show, tavernClick},
         {"farm_btn", nullptr, nullptr, 0, nullptr, seams::FarmPanel_open, farmClick},
         {"tower_btn", nullptr, "TowerOpenLevel", 0, nullptr, openTower, towerClick},
-        {"train_btn", "TrainingOpenLevel", "TrainingOpenLevel", 0, "train", openTraining, trainClick},
+        {"train_btn", "TrainingOpenLevel", "TrainingOpenLevel", 0, "train", training::open, trainClick},
         {"legion_btn", "LegionOpenLevel", "LegionOpenLevel", static_cast<int>(NAME_ENTRY_TYPE::LEGION), nullptr,
          seams::LegionMgr_sendGetMessage, legionClick},
     };
