@@ -80,6 +80,8 @@ const std::vector<std::string> kHostRunModules = {"vestrano/launchers/runnotific
 const std::vector<std::string> kOnDemandModules = {"vestrano/panel/prompt/help_panel",
                                                    "vestrano/panel/duplicate/duplicate_scene",
                                                    "vestrano/panel/duplicate/first_kill_drop_panel",
+                                                   "vestrano/panel/duplicate/challenge_box_panel",
+                                                   "vestrano/panel/duplicate/unlock_equip_panel",
                                                    "vestrano/panel/input_player_name_panel",
                                                    "vestrano/panel/prompt/vip_prompt_panel",
                                                    "vestrano/panel/prompt/levelup_panel",

@@ -201,8 +201,8 @@ private:
             {UiMan::MSG::PLAYERGUIDE_DUPLICATE_GODROLEBTN, &godRole_},
             {UiMan::MSG::PLAYERGUIDE_DUPLICATE_DRAGONBTN, &bar_[2].button},
         };
-        for (const auto& [msg, button] : pointers)
-            subscribe(msg, [this, button](const Json& p) { pointAt(*button, p); });
+        for (const auto& pointer : pointers)
+            subscribe(pointer.first, [button = pointer.second](const Json& p) { pointAt(*button, p); });
     }
 
     // ---- the tutorial ----
