@@ -51,11 +51,13 @@
 #include "vestrano/helper/message.h"
 #include "vestrano/helper/news_mgr.h"
 #include "vestrano/panel/input_player_name_panel.h"
+#include "vestrano/panel/duplicate/challenge_box_panel.h"
 #include "vestrano/panel/duplicate/duplicate_scene.h"
 #include "vestrano/panel/duplicate/first_kill_drop_panel.h"
 #include "vestrano/panel/mine/mine_main_panel.h"
 #include "vestrano/panel/mine/mine_mgr.h"
 #include "vestrano/panel/mine/mine_select_panel.h"
+#include "vestrano/panel/duplicate/unlock_equip_panel.h"
 #include "vestrano/panel/news.h"
 #include "vestrano/helper/notifications.h"
 #include "vestrano/helper/uiman.h"
@@ -265,6 +267,8 @@ ModuleTable systemModules() {
         {DuplicateScene::kModulePath, DuplicateScene::load, ModuleState<DuplicateScene>::destroy},
         {DuplicateFirstKillDropPanel::kModulePath, DuplicateFirstKillDropPanel::load,
          ModuleState<DuplicateFirstKillDropPanel>::destroy},
+        {ChallengeBoxPanel::kModulePath, ChallengeBoxPanel::load, ModuleState<ChallengeBoxPanel>::destroy},
+        {UnlockEquipPanel::kModulePath, UnlockEquipPanel::load, ModuleState<UnlockEquipPanel>::destroy},
         // Loaded on demand: the head selection by the profile; the flowing fight-force text by no one.
         {SelectHeadPanel::kModulePath, SelectHeadPanel::load, ModuleState<SelectHeadPanel>::destroy},
         // Loaded on demand: the name dialog, by the buildings that need a name and the rename.

@@ -132,6 +132,10 @@ void ExchangeGiftsPanel_show() { note("vestrano/panel/exchange_gifts/exchange_gi
 void RoleYuanFenPanel_show() { note("vestrano/panel/role/role_yuanfen_panel", "RoleYuanFenPanel:show"); }
 void RoleGiveGodRolePanel_show(int enterType) { note("vestrano/panel/role/role_give_god_role_panel", "RoleGiveGodRolePanel:show", std::to_string(enterType)); }
 
+void DuplicateChallengePanel_open(std::int64_t bid) {
+    note("vestrano/panel/duplicate/duplicate_challenge_panel", "DuplicateChallengePanel.open", std::to_string(bid));
+}
+
 void SecretRoomMgr_sendMainRequest(std::int64_t uid, std::function<void(const Json& data)> /*onReply*/) {
     note("vestrano/panel/activity/secret_room/secret_room_mgr", "SecretRoomMgr:sendMainRequest", std::to_string(uid));
 }

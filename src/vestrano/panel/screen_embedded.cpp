@@ -67,6 +67,11 @@ void EmbeddedPanel::subscribe(UiMan::Msg msg, std::function<void(const Json& par
                            });
 }
 
+void EmbeddedPanel::onViewEvent(const host::ui::ScrollView& view, host::WidgetEvent event,
+                                std::function<void()> fn) const {
+    owner_.onViewEvent(view, event, guard(std::move(fn)));
+}
+
 void EmbeddedPanel::unsubscribe(UiMan::Msg msg) { UiMan::unregisterMessage(msg, ties_->life); }
 
 host::TimerId EmbeddedPanel::after(double seconds, std::function<void()> fn, const std::string& label) {

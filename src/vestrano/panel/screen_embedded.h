@@ -66,6 +66,8 @@ protected:
     void onTap(const host::ui::Node& widget, std::function<void()> fn) const;
     void onTap(const host::ui::Node& widget, std::function<void()> fn, BUTTON_SOUND_TYPE sound) const;
     void subscribe(UiMan::Msg msg, std::function<void(const Json& param)> fn);
+    // A scroll or list view's event (a scroll that stopped), while the panel is alive.
+    void onViewEvent(const host::ui::ScrollView& view, host::WidgetEvent event, std::function<void()> fn) const;
     void unsubscribe(UiMan::Msg msg);
     host::TimerId after(double seconds, std::function<void()> fn, const std::string& label);
     host::TimerId every(double interval, std::function<void(double dt)> fn, const std::string& label);

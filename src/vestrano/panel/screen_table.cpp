@@ -2,6 +2,8 @@
 
 #include "host/files.h"
 #include "vestrano/battle/panel/slay_field_panel.h"
+#include "host/host.h"
+#include "host/window_manager.h"
 #include "vestrano/data/user_data.h"
 #include "vestrano/object/enums.h"
 #include "vestrano/helper/basic.h"
@@ -20,10 +22,12 @@
 #include "vestrano/panel/chat_main_panel.h"
 #include "vestrano/panel/input_player_name_panel.h"
 #include "vestrano/panel/mainscene/city_panel.h"
+#include "vestrano/panel/duplicate/challenge_box_panel.h"
 #include "vestrano/panel/duplicate/duplicate_scene.h"
 #include "vestrano/panel/duplicate/first_kill_drop_panel.h"
 #include "vestrano/panel/mine/mine_main_panel.h"
 #include "vestrano/panel/mine/mine_select_panel.h"
+#include "vestrano/panel/duplicate/unlock_equip_panel.h"
 #include "vestrano/panel/news.h"
 #include "vestrano/panel/login/input_name_panel.h"
 #include "vestrano/panel/login/login_mgr.h"
@@ -171,6 +175,18 @@ std::vector<ScreenEntry> build() {
                  GameData::instance().findRow("successgoal.dat", args.is_string() ? args.get<std::string>() : "10"));
          },
          "10", "DuplicateSceneScreen"},
+        {ChallengeBoxPanel::kScreenName, ChallengeBoxPanel::kModulePath,
+         [](const Json& args) {
+             requireModule(ChallengeBoxPanel::kModulePath);
+             ChallengeBoxPanel::open(args.is_number_integer() ? args.get<std::int64_t>() : 1);
+         },
+         1, "TributePopupsScreen"},
+        {UnlockEquipPanel::kScreenName, UnlockEquipPanel::kModulePath,
+         [](const Json&) {
+             requireModule(UnlockEquipPanel::kModulePath);
+             UnlockEquipPanel::open(host::ui::Node(host::windows().getTopView()));
+         },
+         nullptr, "TributePopupsScreen"},
         {NewsPanel::kScreenName, NewsPanel::kModulePath,
          [](const Json& args) { genNewsPanel(args.is_number_integer() ? args.get<int>() : 0); }, 0, "NewsPanelScreen"},
         {"vip-prompt-tips-vst", VipPromptPanel::kModulePath,

@@ -85,6 +85,8 @@ const std::vector<std::string> kOnDemandModules = {"vestrano/panel/prompt/help_p
                                                    "vestrano/panel/embattle/embattle_panel",
                                                    "vestrano/panel/embattle/embattle_btn_panel",
                                                    "vestrano/panel/embattle/embattle_list_panel",
+                                                   "vestrano/panel/duplicate/challenge_box_panel",
+                                                   "vestrano/panel/duplicate/unlock_equip_panel",
                                                    "vestrano/panel/input_player_name_panel",
                                                    "vestrano/panel/mine/mine_mgr",
                                                    "vestrano/panel/mine/mine_main_panel",

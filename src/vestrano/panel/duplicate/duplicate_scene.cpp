@@ -1,6 +1,8 @@
 #include "vestrano/panel/duplicate/duplicate_scene.h"
 
 #include <algorithm>
+#include <memory>
+#include <utility>
 #include <string>
 
 #include "host/actions.h"
@@ -17,6 +19,8 @@
 #include "vestrano/helper/json.h"
 #include "vestrano/helper/uiman.h"
 #include "vestrano/module.h"
+#include "vestrano/data/player_guide_data.h"
+#include "vestrano/panel/duplicate/chapter_select_panel.h"
 #include "vestrano/panel/duplicate/first_kill_drop_panel.h"
 #include "vestrano/panel/screen.h"
 #include "vestrano/requiring.h"
@@ -93,7 +97,10 @@ public:
                                       "duplicate_bg_img", "duplicate_bg_img", ZUQ_SHOW::NORMAL, 2,
                                       ZUQ_HIDE::HIDE_NORMAL};
 
-    void closeMap() { close(); }
+    void closeMap() {
+        row_->hide();
+        close();
+    }
 
 private:
     static constexpr const char* kBg = "duplicate_bg_img/";
@@ -102,20 +109,41 @@ private:
     void onInit() override {
         const host::Size window = host::director().getWinSize();
         placeMap(window);
-        closeButton(bind<host::ui::Button>(std::string(kBg) + "close_btn"));
+        close_ = bind<host::ui::Button>(std::string(kBg) + "close_btn");
+        onTap(close_, [this] { closeMap(); }, BUTTON_SOUND_TYPE::CLOSE_EFFECT);
         bindGodRole();
         bindChapters();
         subscribeAll();
         updateAll();
         bindBar(window);
+        createRow(window);
     }
 
     void onShow() override {
+        if (row_->isVisible()) {
+            row_->clearGuideSuppression();
+            row_->updateGuidePos();
+        }
         checkHero();
         checkBag();
         checkDragonBall();
         updateChapterStar();
+        onShowForPlayerGuide();
         checkStarFly();
+    }
+
+    void onHide() override {
+        PlayerGuideData::reportHide(GuideUI::BATTLE);
+        PlayerGuideData::updateCondition("CloseInterface", Json(static_cast<int>(GuideUI::BATTLE)));
+    }
+
+    // The stage row stands over the whole map, placed from the backdrop's centre.
+    void createRow(const host::Size& window) {
+        auto backdrop = bind<host::ui::Node>("duplicate_bg_img");
+        row_ = std::make_unique<ChapterSelectPanel>(*this);
+        const host::Size around = backdrop.getSize();
+        row_->placeIn(backdrop, {around.width / 2 - 480, around.height / 2 - 320}, kRowZ);
+        row_->coverWindow(window);
     }
 
     // ---- building ----
@@ -156,10 +184,50 @@ private:
     void subscribeAll() {
         subscribe(UiMan::MSG::UPDATE_DUPLICATESCENE, [this](const Json& p) { afterBattle(p); });
         subscribe(UiMan::MSG::UPDTAE_LB_FLAG, [this](const Json& p) { updateFnBtnFlag(strField(p, "type")); });
+        subscribe(UiMan::MSG::CHAPTERSELECT_CLOSE, [this](const Json&) { onRowClosed(); });
         subscribe(UiMan::MSG::DUPLICATE_SHOW_BTN, [this](const Json& p) { setButtonShown(strField(p, "name"), true); });
         subscribe(UiMan::MSG::DUPLICATE_HIDE_BTN, [this](const Json& p) { setButtonShown(strField(p, "name"), false); });
         subscribe(UiMan::MSG::PLAYERGUIDE_PUSH_DUPLICATE_FUNC, [this](const Json&) { setFuncBarStatus(1, true); });
         subscribe(UiMan::MSG::PLAYERGUIDE_PULLBACK_DUPLICATE_FUNC, [this](const Json&) { setFuncBarStatus(0, true); });
+        subscribe(UiMan::MSG::PLAYERGUIDE_DUPLICATE_CLOSEBTN, [this](const Json& p) {
+            row_->hide();
+            pointAt(close_, p);
+        });
+        const std::pair<UiMan::Msg, host::ui::Button*> pointers[] = {
+            {UiMan::MSG::PLAYERGUIDE_DUPLICATE_FUNCBTN, &arrow_},
+            {UiMan::MSG::PLAYERGUIDE_DUPLICATE_HEROBTN, &bar_[0].button},
+            {UiMan::MSG::PLAYERGUIDE_DUPLICATE_BAGBTN, &bar_[1].button},
+            {UiMan::MSG::PLAYERGUIDE_DUPLICATE_BEAUTYBTN, &bar_[3].button},
+            {UiMan::MSG::PLAYERGUIDE_DUPLICATE_GODROLEBTN, &godRole_},
+            {UiMan::MSG::PLAYERGUIDE_DUPLICATE_DRAGONBTN, &bar_[2].button},
+        };
+        for (const auto& pointer : pointers)
+            subscribe(pointer.first, [button = pointer.second](const Json& p) { pointAt(*button, p); });
+    }
+
+    // ---- the tutorial ----
+    static void pointAt(const host::ui::Button& button, const Json& param) {
+        seams::PlayerGuidePanel_open(button.getName(), param);
+    }
+
+    void onShowForPlayerGuide() {
+        const int map = static_cast<int>(GuideUI::BATTLE);
+        PlayerGuideData::updateGoal("OpenInterface", Json(map));
+        PlayerGuideData::updateCondition("OpenInterface", Json(map));
+        using W = GuideWidget;
+        const W first = row_->isVisible() ? W::CHAPTERSELECT_CLOSE : W::BATTLE_CLOSE;
+        const W targets[] = {first, W::DUPLICATE_FUNC, W::DUPLICATE_HERO, W::DUPLICATE_BAG, W::DUPLICATE_BEAUTY,
+                             W::DUPLICATE_HOOK, W::DUPLICATE_GODROLE, W::DUPLICATE_DRAGON};
+        PlayerGuideData::runCheckSequence(targets);
+    }
+
+    // The row's close button: the tutorial hears of it only on a step that points into the row.
+    void onRowClosed() {
+        if (!duplicate::stepNames(GuideWidget::DUPLICATE_FIRSTPOS) && !duplicate::stepNames(GuideWidget::CHAPTERSELECT_CLOSE))
+            return;
+        PlayerGuideData::closePanel();
+        PlayerGuideData::updateGoal("CloseInterface", Json(static_cast<int>(GuideUI::CHAPTER_SELECT)));
+        onShowForPlayerGuide();
     }
 
     void bindBar(const host::Size& window) {
@@ -220,7 +288,10 @@ private:
         if (event == host::TouchEvent::Moved) return;
         button.setBrightStyle(host::BrightStyle::Normal);
         if (event != host::TouchEvent::Ended) return;
-        if (chapter > curpage_) GameController::showPrompts(getLocalString("E_STR_NEED_PASS_PREVPOINT"));
+        if (chapter > curpage_) return GameController::showPrompts(getLocalString("E_STR_NEED_PASS_PREVPOINT"));
+        row_->show(chapter);
+        PlayerGuideData::updateGoal("OpenInterface", Json(static_cast<int>(GuideUI::CHAPTER_SELECT)));
+        onShowForPlayerGuide();
     }
 
     // ---- the function bar ----
@@ -330,10 +401,12 @@ private:
 
     // ---- after a campaign battle ----
     void afterBattle(const Json& param) {
-        if (field(param, "first_kill") == Json(true)) {
+        const bool firstKill = field(param, "first_kill") == Json(true);
+        if (firstKill) {
             updateAll();
             checkNeedShowDropItem(wholeNumber(field(param, "first_kill_bid")).value_or(0));
         }
+        row_->update(firstKill);
     }
 
     void checkNeedShowDropItem(std::int64_t bid) {
@@ -373,7 +446,11 @@ private:
         host::Point slot;  // the layout position: the bar's slot of this place
     };
 
+    static constexpr int kRowZ = 20;
+
     host::ui::Node map_;
+    host::ui::Button close_;
+    std::unique_ptr<ChapterSelectPanel> row_;
     host::ui::Button godRole_;
     host::ui::ImageView frame_;
     host::ui::ImageView grey_;
