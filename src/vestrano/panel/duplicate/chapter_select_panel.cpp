@@ -11,6 +11,7 @@
 #include "vestrano/helper/basic.h"
 #include "vestrano/helper/game_controller.h"
 #include "vestrano/helper/uiman.h"
+#include "vestrano/panel/player_guide/player_guide_panel.h"
 #include "vestrano/seams.h"
 #include "vestrano/value.h"
 
@@ -140,7 +141,7 @@ ChapterSelectPanel::ChapterSelectPanel(ScreenBase& map)
     for (const Anchor& a : anchors())
         subscribe(a.msg, [this, id = a.id](const Json& p) { pointAt(id, p); });
     subscribe(UiMan::MSG::PLAYERGUIDE_CHAPTERSELECT_CLOSEBTN,
-              [this](const Json& p) { seams::PlayerGuidePanel_open(close_.getName(), p); });
+              [this](const Json& p) { openGuidePointer(close_.widget(), p); });
 }
 
 void ChapterSelectPanel::coverWindow(host::Size window) {
@@ -392,7 +393,7 @@ void ChapterSelectPanel::updateGuidePos() {
         const host::ui::Button btn = anchor(a.id);
         if (!PlayerGuideData::checkActions() || !btn.alive()) return;
         const double x = btn.getPosition().x + sv_.getInnerContainerPosition().x;
-        if (duplicate::insideGuideBand(x, btn.getSize().width)) seams::PlayerGuideData_showPanel(static_cast<int>(a.id));
+        if (duplicate::insideGuideBand(x, btn.getSize().width)) PlayerGuideData::showPanel(Json(static_cast<int>(a.id)));
         else PlayerGuideData::closePanel();
         return;
     }
@@ -408,7 +409,7 @@ void ChapterSelectPanel::closeGuidePanel() {
 
 void ChapterSelectPanel::pointAt(GuideWidget id, const Json& param) {
     const host::ui::Button btn = anchor(id);
-    if (btn.alive()) seams::PlayerGuidePanel_open(btn.getName(), param);
+    if (btn.alive()) openGuidePointer(btn.widget(), param);
 }
 
 }  // namespace vestrano

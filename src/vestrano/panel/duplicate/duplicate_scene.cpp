@@ -22,6 +22,7 @@
 #include "vestrano/data/player_guide_data.h"
 #include "vestrano/panel/duplicate/chapter_select_panel.h"
 #include "vestrano/panel/duplicate/first_kill_drop_panel.h"
+#include "vestrano/panel/player_guide/player_guide_panel.h"
 #include "vestrano/panel/screen.h"
 #include "vestrano/requiring.h"
 #include "vestrano/seams.h"
@@ -207,7 +208,7 @@ private:
 
     // ---- the tutorial ----
     static void pointAt(const host::ui::Button& button, const Json& param) {
-        seams::PlayerGuidePanel_open(button.getName(), param);
+        openGuidePointer(button.widget(), param);
     }
 
     void onShowForPlayerGuide() {

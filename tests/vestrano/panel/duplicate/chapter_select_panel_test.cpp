@@ -6,6 +6,7 @@
 #include "vestrano/data/guide_table.h"
 #include "vestrano/helper/uiman.h"
 #include "vestrano/panel/duplicate/duplicate_scene.h"
+#include "vestrano/panel/player_guide/player_guide_panel.h"
 #include "vestrano/panel/screen_fixture.h"
 #include "vestrano/seams.h"
 
@@ -185,20 +186,23 @@ TEST_F(StageRowScreen, ClosingHidesTheRowAndStopsItsSceneAndAChapterTapShowsItAg
 }
 
 TEST_F(StageRowScreen, TheTutorialsStageMessagesPointAtTheAnchorsThePageHolds) {
+    requireModule(PlayerGuidePanel::kModulePath);
     open(R"({"process": 0})");
-    seams::reset();
-    send(UiMan::MSG::PLAYERGUIDE_DUPLICATE_FIRSTPOSBTN);
+    const auto pointer = [this] { return present(PlayerGuidePanel::kScreenName); };
     send(UiMan::MSG::PLAYERGUIDE_DUPLICATE_NINETEENPOSBTN);  // stage 18 is not on chapter 1's page
+    EXPECT_FALSE(pointer());
+    send(UiMan::MSG::PLAYERGUIDE_DUPLICATE_FIRSTPOSBTN);
+    EXPECT_TRUE(pointer());
+    send(UiMan::MSG::PLAYERGUIDE_CLOSE_PANEL);
+    EXPECT_FALSE(pointer());
     send(UiMan::MSG::PLAYERGUIDE_CHAPTERSELECT_CLOSEBTN);
-    ASSERT_EQ(seams::calls().size(), 2u);
-    EXPECT_NE(seams::calls()[0].find("PlayerGuidePanel.open point_btn"), std::string::npos);
-    EXPECT_NE(seams::calls()[1].find("close_btn"), std::string::npos);
+    EXPECT_TRUE(pointer());
+    send(UiMan::MSG::PLAYERGUIDE_CLOSE_PANEL);
 
     DuplicateScene::closeDuplicateScene();
     host_.advance(0.5);
-    seams::reset();
     send(UiMan::MSG::PLAYERGUIDE_DUPLICATE_FIRSTPOSBTN);  // the row went with its map
-    EXPECT_TRUE(seams::calls().empty());
+    EXPECT_FALSE(pointer());
 }
 
 }  // namespace

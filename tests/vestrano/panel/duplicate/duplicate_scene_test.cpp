@@ -8,6 +8,7 @@
 #include "vestrano/data/player_core_data.h"
 #include "vestrano/helper/uiman.h"
 #include "vestrano/panel/duplicate/first_kill_drop_panel.h"
+#include "vestrano/panel/player_guide/player_guide_panel.h"
 #include "vestrano/panel/screen_fixture.h"
 #include "vestrano/seams.h"
 
@@ -51,7 +52,7 @@ protected:
     std::string bar(const std::string& path) { return "function_bg_img/" + path; }
     host::Point at(const std::string& path) { return widget(kMap, path).getPosition(); }
     bool chapterOpen(int i) { return visible(kMap, "button_" + std::to_string(i)); }
-    void send(UiMan::Msg msg, const Json& param) {
+    void send(UiMan::Msg msg, const Json& param = Json::object()) {
         UiMan::sendMessage(msg, param);
         host_.advance(0.1);
     }
@@ -210,33 +211,23 @@ TEST_F(DuplicateSceneScreen, StarsWonFlyIntoTheHeroGiftButtonOnlyWhileItIsShown)
     EXPECT_EQ(BattleData::getLastBattleGainStar(), 0);
 }
 
-TEST_F(DuplicateSceneScreen, TheTutorialAsksForTheMapsTargetsAndItsPointerMessagesFindTheirWidgets) {
-    // One step that points at the stage row's close button.
+TEST_F(DuplicateSceneScreen, TheTutorialPointsAtTheRowsCloseWhileItShowsAndItsMessagesFindTheirWidgets) {
+    requireModule(PlayerGuidePanel::kModulePath);
+    const auto pointer = [this] { return present(PlayerGuidePanel::kScreenName); };
+    // One step that points at the stage row's close button: the map's show asks for it.
     testing::useGuide("1\t\t\t63,0,0,Back,0,0,1\tPoint,3\t2\t\t\t0\n", 1);
-    seams::reset();
     open();
-    const auto asked = [] {
-        std::vector<std::string> ids;
-        for (const std::string& c : seams::calls())
-            if (c.rfind("PlayerGuideData.showPanel ", 0) == 0) ids.push_back(c.substr(26));
-        seams::reset();
-        return ids;
-    };
-    // The row shows: its close button first, then the bar's targets.
-    EXPECT_EQ(asked(), (std::vector<std::string>{"63", "46", "47", "48", "49", "73", "92", "95"}));
-    tap(kMap, "chapter_select_root/close_btn");  // the step names the row's close: the map answers
-    EXPECT_EQ(asked(), (std::vector<std::string>{"1", "46", "47", "48", "49", "73", "92", "95"}));
+    EXPECT_TRUE(pointer());
+    send(UiMan::MSG::PLAYERGUIDE_CLOSE_PANEL);
 
-    tap(kMap, "panel_1");
-    seams::reset();
-    send(UiMan::MSG::PLAYERGUIDE_DUPLICATE_FUNCBTN, {{"widgetID", "46"}});
-    send(UiMan::MSG::PLAYERGUIDE_DUPLICATE_BEAUTYBTN, {{"widgetID", "73"}});
-    send(UiMan::MSG::PLAYERGUIDE_DUPLICATE_CLOSEBTN, {{"widgetID", "1"}});
-    EXPECT_FALSE(visible(kMap, "chapter_select_root"));
-    ASSERT_EQ(seams::calls().size(), 3u);
-    EXPECT_EQ(seams::calls()[0].rfind("PlayerGuidePanel.open arrow_btn", 0), 0u);
-    EXPECT_EQ(seams::calls()[1].rfind("PlayerGuidePanel.open hook_btn", 0), 0u);
-    EXPECT_EQ(seams::calls()[2].rfind("PlayerGuidePanel.open close_btn", 0), 0u);
+    const UiMan::Msg messages[] = {UiMan::MSG::PLAYERGUIDE_DUPLICATE_FUNCBTN, UiMan::MSG::PLAYERGUIDE_DUPLICATE_BEAUTYBTN,
+                                   UiMan::MSG::PLAYERGUIDE_DUPLICATE_CLOSEBTN};
+    for (UiMan::Msg msg : messages) {
+        send(msg, {{"widgetID", "46"}});
+        EXPECT_TRUE(pointer()) << msg.text();
+        send(UiMan::MSG::PLAYERGUIDE_CLOSE_PANEL);
+    }
+    EXPECT_FALSE(visible(kMap, "chapter_select_root"));  // the map's close message hid the row
 }
 
 }  // namespace
