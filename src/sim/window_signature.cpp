@@ -12,7 +12,9 @@ std::vector<std::shared_ptr<host::Screen>> screensInDrawingOrder(host::headless:
         if (auto s = obj.lock(); s && s->root) out.push_back(s);
     std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) {
         if (a->overlay() != b->overlay()) return b->overlay();
-        return a->layer != b->layer ? a->layer < b->layer : a->showSeq < b->showSeq;
+        // The window manager's front is the screen shown last, whatever its layer (a result
+        // screen shown over the battle field takes the taps), so the picture draws it on top.
+        return a->showSeq < b->showSeq;
     });
     return out;
 }

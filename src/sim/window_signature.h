@@ -9,7 +9,8 @@
 
 namespace sim {
 
-// Shown screens bottom first: by layer, then by when they were shown; overlays above them all.
+// Shown screens bottom first: by when they were shown, across layers, as the window manager
+// orders its front; overlays above them all.
 [[nodiscard]] std::vector<std::shared_ptr<host::Screen>> screensInDrawingOrder(host::headless::HeadlessHost& host);
 
 // A text that changes whenever a picture of the window would change (the trees of the shown
