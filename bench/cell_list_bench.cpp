@@ -4,14 +4,10 @@
 // at any length (items_per_second counts cells filled). `BM_RowFootprint` weighs one row's
 // nodes: the heap blocks and bytes a copy of the row's template holds.
 #include <benchmark/benchmark.h>
-#include <malloc.h>
-
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <string>
 #include <vector>
 
+#include "heap_counter.h"
 #include "host/headless/headless_host.h"
 #include "vestrano/module.h"
 #include "vestrano/module_table.h"
@@ -19,33 +15,8 @@
 #include "vestrano/panel/screen.h"
 #include "widgets/node.h"
 
-namespace {
-// Live heap blocks and bytes, for the row's footprint (relaxed counts: the other benchmarks pay
-// two atomic adds per allocation, the same at every size).
-std::atomic<long> liveBlocks{0};
-std::atomic<long> liveBytes{0};
-
-void* counted(std::size_t size) {
-    void* p = std::malloc(size ? size : 1);
-    if (!p) throw std::bad_alloc();
-    liveBlocks.fetch_add(1, std::memory_order_relaxed);
-    liveBytes.fetch_add(static_cast<long>(malloc_usable_size(p)), std::memory_order_relaxed);
-    return p;
-}
-void uncounted(void* p) noexcept {
-    if (!p) return;
-    liveBlocks.fetch_sub(1, std::memory_order_relaxed);
-    liveBytes.fetch_sub(static_cast<long>(malloc_usable_size(p)), std::memory_order_relaxed);
-    std::free(p);
-}
-}  // namespace
-
-void* operator new(std::size_t size) { return counted(size); }
-void* operator new[](std::size_t size) { return counted(size); }
-void operator delete(void* p) noexcept { uncounted(p); }
-void operator delete[](void* p) noexcept { uncounted(p); }
-void operator delete(void* p, std::size_t) noexcept { uncounted(p); }
-void operator delete[](void* p, std::size_t) noexcept { uncounted(p); }
+using heap_counter::liveBlocks;
+using heap_counter::liveBytes;
 
 namespace {
 

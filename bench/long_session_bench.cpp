@@ -8,47 +8,21 @@
 // The whole program counts heap allocations, so its other figures are not timings to compare.
 #include <benchmark/benchmark.h>
 
-#include <malloc.h>
-
 #include <algorithm>
 #include <atomic>
-#include <cstdlib>
-#include <new>
 #include <ostream>
 #include <sstream>
 #include <streambuf>
 
+#include "heap_counter.h"
 #include "host/headless/headless_host.h"
 #include "host/objects.h"
 #include "host/window_manager.h"
 #include "sim/simulator.h"
 #include "vestrano/seams.h"
 
-namespace {
-std::atomic<long> liveObjects{0};
-std::atomic<long> liveBytes{0};
-
-void* counted(std::size_t size) {
-    void* p = std::malloc(size ? size : 1);
-    if (!p) throw std::bad_alloc();
-    liveObjects.fetch_add(1, std::memory_order_relaxed);
-    liveBytes.fetch_add(static_cast<long>(malloc_usable_size(p)), std::memory_order_relaxed);
-    return p;
-}
-void uncounted(void* p) noexcept {
-    if (!p) return;
-    liveObjects.fetch_sub(1, std::memory_order_relaxed);
-    liveBytes.fetch_sub(static_cast<long>(malloc_usable_size(p)), std::memory_order_relaxed);
-    std::free(p);
-}
-}  // namespace
-
-void* operator new(std::size_t size) { return counted(size); }
-void* operator new[](std::size_t size) { return counted(size); }
-void operator delete(void* p) noexcept { uncounted(p); }
-void operator delete[](void* p) noexcept { uncounted(p); }
-void operator delete(void* p, std::size_t) noexcept { uncounted(p); }
-void operator delete[](void* p, std::size_t) noexcept { uncounted(p); }
+using heap_counter::liveBlocks;
+using heap_counter::liveBytes;
 
 namespace {
 
@@ -111,19 +85,19 @@ void LongSession24Hours(benchmark::State& state) {
         host::headless::HeadlessHost& h = simulator.host();
         h.director().setAnimationInterval(1.0 / 30.0);
         armSessionTimers(h);
-        const long startObjects = liveObjects, startBytes = liveBytes;
+        const long startObjects = liveBlocks, startBytes = liveBytes;
         long peak[2] = {0, 0};
         long peakBytes[2] = {0, 0};
         for (int minute = 0; minute < 24 * 60; ++minute) {
             h.advance(60.0);
             const int half = minute < 12 * 60 ? 0 : 1;
-            peak[half] = std::max(peak[half], liveObjects.load());
+            peak[half] = std::max(peak[half], liveBlocks.load());
             peakBytes[half] = std::max(peakBytes[half], liveBytes.load());
         }
         state.counters["objects_start"] = static_cast<double>(startObjects);
         state.counters["objects_peak_0_12h"] = static_cast<double>(peak[0]);
         state.counters["objects_peak_12_24h"] = static_cast<double>(peak[1]);
-        state.counters["objects_end"] = static_cast<double>(liveObjects);
+        state.counters["objects_end"] = static_cast<double>(liveBlocks);
         state.counters["kB_start"] = static_cast<double>(startBytes) / 1024.0;
         state.counters["kB_peak_0_12h"] = static_cast<double>(peakBytes[0]) / 1024.0;
         state.counters["kB_peak_12_24h"] = static_cast<double>(peakBytes[1]) / 1024.0;

@@ -115,11 +115,6 @@ const Json& sampleTower() {
     return kRecord;
 }
 
-void openTowerScreen(const char* module, const std::function<void()>& open) {
-    requireModule(module);
-    open();
-}
-
 std::vector<ScreenEntry> build() {
     return {
         {"help-panel-in-vst", HelpPanel::kModulePath,
@@ -369,28 +364,30 @@ std::vector<ScreenEntry> build() {
         // ---- the tower and its shop, on records fetched already ----
         {TowerBuildingMainPanel::kScreenName, TowerBuildingMainPanel::kModulePath,
          [](const Json& args) {
-             openTowerScreen(TowerBuildingMainPanel::kModulePath, [&] { TowerBuildingMainPanel::open(towerArg(args)); });
+             loaded<TowerBuildingMainPanel>();
+             TowerBuildingMainPanel::open(towerArg(args));
          },
          Json{{"process", 3}, {"history", 40}, {"total", 9}, {"remain", 6}, {"buff", {{"attack", 0.05}}},
               {"last_two", {{"1", 3}, {"2", 2}, {"3", 1}}}, {"award", {{"1", 1}}}},
          "TowerBuildingMainPanelScreen"},
         {TowerBuildingBuffPanel::kScreenName, TowerBuildingBuffPanel::kModulePath,
          [](const Json& args) {
-             openTowerScreen(TowerBuildingBuffPanel::kModulePath, [&] { TowerBuildingBuffPanel::show(towerArg(args)); });
+             loaded<TowerBuildingBuffPanel>();
+             TowerBuildingBuffPanel::show(towerArg(args));
          },
          sampleTower(), "TowerBuildingBuffPanelScreen"},
         {TowerBuildingRewardPanel::kScreenName, TowerBuildingRewardPanel::kModulePath,
          [](const Json& args) {
-             openTowerScreen(TowerBuildingRewardPanel::kModulePath, [&] { TowerBuildingRewardPanel::show(towerArg(args)); });
+             loaded<TowerBuildingRewardPanel>();
+             TowerBuildingRewardPanel::show(towerArg(args));
          },
          sampleTower(), "TowerBuildingRewardPanelScreen"},
         {TowerMopupPanel::kScreenName, TowerMopupPanel::kModulePath,
          [](const Json& args) {
-             openTowerScreen(TowerMopupPanel::kModulePath, [&] {
-                 tower::SweepOutcome out;
-                 if (auto read = tower::TowerSweep().read(args)) out = *read;
-                 TowerMopupPanel::open(40, 12, 3, out);
-             });
+             loaded<TowerMopupPanel>();
+             tower::SweepOutcome out;
+             if (auto read = tower::TowerSweep().read(args)) out = *read;
+             TowerMopupPanel::open(40, 12, 3, out);
          },
          Json{{"awards1", Json::array({Json::array({"user", "gold", 500}), Json::array({"material", 6, 2})})},
               {"awards2", Json::array({Json::array({"user", "gold", 600})})},
@@ -398,11 +395,10 @@ std::vector<ScreenEntry> build() {
          "TowerMopupPanelScreen"},
         {TowerBuildingTopListPanel::kScreenName, TowerBuildingTopListPanel::kModulePath,
          [](const Json& args) {
-             openTowerScreen(TowerBuildingTopListPanel::kModulePath, [&] {
-                 tower::TopList top;
-                 if (auto read = tower::TowerTop().read(args)) top = *read;
-                 TowerBuildingTopListPanel::open(40, top);
-             });
+             loaded<TowerBuildingTopListPanel>();
+             tower::TopList top;
+             if (auto read = tower::TowerTop().read(args)) top = *read;
+             TowerBuildingTopListPanel::open(40, top);
          },
          Json{{"tops", Json::array({Json{{"name", "Ironfist"}, {"num", 120}}, Json{{"name", "Lark"}, {"num", 96}},
                                     Json{{"name", "Mossback"}, {"num", 81}}, Json{{"name", "Wren"}, {"num", 60}}})},
@@ -410,11 +406,10 @@ std::vector<ScreenEntry> build() {
          "TowerBuildingTopListPanelScreen"},
         {TreasureShop::kScreenName, TreasureShop::kModulePath,
          [](const Json& args) {
-             openTowerScreen(TreasureShop::kModulePath, [&] {
-                 TreasureGoods goods;
-                 if (auto read = TreasureGet().read(args)) goods = *read;
-                 TreasureShop::show(9, goods);
-             });
+             loaded<TreasureShop>();
+             TreasureGoods goods;
+             if (auto read = TreasureGet().read(args)) goods = *read;
+             TreasureShop::show(9, goods);
          },
          Json{{"shop",
                {{"refresh_count", 0},

@@ -30,12 +30,17 @@ protected:
         if (module_ != nullptr) requireModule(module_);
     }
 
-    // Enters the game with the sample pack's login record (server/login.json).
-    void logInSamplePlayer() {
-        std::ifstream in(std::string(VESTRANO_SOURCE_DIR) + "/assets/server/login.json");
+    // A JSON file of the sample pack, by its path under assets/.
+    static host::Json readPack(const std::string& path) {
+        std::ifstream in(std::string(VESTRANO_SOURCE_DIR) + "/assets/" + path);
         std::stringstream text;
         text << in.rdbuf();
-        host_.login().setLoginData(host::parseJsonText(text.str()));
+        return host::parseJsonText(text.str());
+    }
+
+    // Enters the game with the sample pack's login record (server/login.json).
+    void logInSamplePlayer() {
+        host_.login().setLoginData(readPack("server/login.json"));
         host_.login().StartEnteringGame();
         host_.advance(0.1);
         ASSERT_NE(host_.player().getSelfObject(), nullptr);

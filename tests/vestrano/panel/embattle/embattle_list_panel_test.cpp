@@ -54,10 +54,7 @@ protected:
     EmBattleRoleListPanelScreen() : ScreenTest(EmBattleRoleListPanel::kModulePath) {}
     void SetUp() override {
         ScreenTest::SetUp();
-        std::ifstream in(std::string(VESTRANO_SOURCE_DIR) + "/assets/data/catalogue.json");
-        std::stringstream catalogue;
-        catalogue << in.rdbuf();
-        host_.objectStore().loadCatalog(host::parseJsonText(catalogue.str()));
+        host_.objectStore().loadCatalog(readPack("data/catalogue.json"));
         logInSamplePlayer();
     }
     void open(const Slots& team, int fromIndex, int max) {

@@ -34,10 +34,7 @@ protected:
     void SetUp() override {
         ScreenTest::SetUp();
         // What the simulator reads: the catalogue names the heroes.
-        std::ifstream in(std::string(VESTRANO_SOURCE_DIR) + "/assets/data/catalogue.json");
-        std::stringstream catalogue;
-        catalogue << in.rdbuf();
-        host_.objectStore().loadCatalog(host::parseJsonText(catalogue.str()));
+        host_.objectStore().loadCatalog(readPack("data/catalogue.json"));
         logInSamplePlayer();
         seams::reset();
     }

@@ -37,12 +37,6 @@ protected:
         host_.advance(1);
         seams::reset();
     }
-    static host::Json readPack(const std::string& path) {
-        std::ifstream in(std::string(VESTRANO_SOURCE_DIR) + "/assets/" + path);
-        std::stringstream text;
-        text << in.rdbuf();
-        return host::parseJsonText(text.str());
-    }
     void open(std::int64_t rid = 0, std::string_view tab = ROLE_SUB_FUNC_NAME::MOREATTR) {
         RoleBuilding::show(rid, tab);
         host_.advance(0.5);  // the pager's move reports its page

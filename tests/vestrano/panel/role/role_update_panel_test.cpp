@@ -47,12 +47,6 @@ protected:
         logInSamplePlayer();
         archer().setExp(3300);
     }
-    static host::Json readPack(const std::string& path) {
-        std::ifstream in(std::string(VESTRANO_SOURCE_DIR) + "/assets/" + path);
-        std::stringstream text;
-        text << in.rdbuf();
-        return host::parseJsonText(text.str());
-    }
     static Role archer() { return *Role::findById(2); }
     std::string slot(int s, const std::string& part) {
         return "role_update_img/exp_bg_img/card_" + std::to_string(s) + "_btn" + (part.empty() ? "" : "/" + part);

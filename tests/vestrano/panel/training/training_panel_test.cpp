@@ -93,10 +93,7 @@ protected:
     TrainingPanelScreen() : ScreenTest(training::kModulePath) {}
     void SetUp() override {
         ScreenTest::SetUp();
-        std::ifstream in(std::string(VESTRANO_SOURCE_DIR) + "/assets/data/catalogue.json");
-        std::stringstream text;
-        text << in.rdbuf();
-        host_.objectStore().loadCatalog(host::parseJsonText(text.str()));
+        host_.objectStore().loadCatalog(readPack("data/catalogue.json"));
         logInSamplePlayer();
         training::open();
     }
