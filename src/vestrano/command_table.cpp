@@ -13,6 +13,7 @@
 #include "vestrano/helper/news_mgr.h"
 #include "vestrano/object/role_commands.h"
 #include "vestrano/panel/bulletin_board.h"
+#include "vestrano/panel/dragon/dragon_wish_data_commands.h"
 #include "vestrano/panel/embattle/embattle_formation.h"
 #include "vestrano/panel/shop/treasure_shop.h"
 #include "vestrano/panel/tower/tower_record.h"
@@ -125,6 +126,8 @@ std::vector<CommandEntry> build() {
                                R"({"code": 0, "data": {"equip": {"9001": {"id": 1, "rid": 0}}}})"),
         row<tower::TowerTop>([] { return tower::TowerTop(); },
                              R"({"code": 0, "data": {"tops": [{"name": "Ironfist", "num": 120}], "rank": 7}})"),
+        row<LightDragonBall>([] { return LightDragonBall(); },
+                             R"({"code": 0, "data": {"light_num": 4, "awards": [["material", 83, -1], ["user", "cash", 20]]}})"),
         row<TreasureGet>([] { return TreasureGet(); }, kTreasureGetReply),
         row<TreasureBuy>([] { return TreasureBuy(1); }, R"({"code": 0, "data": {"awards": [["material", 6, 5]]}})"),
         row<TreasureMultiBuy>([] { return TreasureMultiBuy(101, 2); },

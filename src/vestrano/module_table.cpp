@@ -136,6 +136,11 @@
 #include "vestrano/panel/tower/tower_building_top_list_panel.h"
 #include "vestrano/panel/tower/tower_mopup_panel.h"
 #include "vestrano/panel/update_notice_panel.h"
+#include "vestrano/panel/animation/animation_panel.h"
+#include "vestrano/panel/dragon/dragon_main_panel.h"
+#include "vestrano/panel/dragon/dragon_wish_data.h"
+#include "vestrano/panel/dragon/dragon_wish_panel.h"
+#include "vestrano/panel/dragon/property_add_panel.h"
 #include "vestrano/policy/all.h"
 #include "vestrano/policy/godoffset.h"
 #include "vestrano/policy/stringtrial.h"
@@ -285,6 +290,13 @@ ModuleTable systemModules() {
         {TowerBuildingRewardPanel::kModulePath, TowerBuildingRewardPanel::load, ModuleState<TowerBuildingRewardPanel>::destroy},
         {TowerBuildingTopListPanel::kModulePath, TowerBuildingTopListPanel::load, ModuleState<TowerBuildingTopListPanel>::destroy},
         {TreasureShop::kModulePath, TreasureShop::load, ModuleState<TreasureShop>::destroy},
+        // Loaded on demand: the dragon balls by the city's tray and the campaign bar, their wishes
+        // and the effect overlays by the ball screen and the tutorial.
+        {DragonWishData::kModulePath, DragonWishData::load, ModuleState<DragonWishData>::destroy},
+        {DragonMainPanel::kModulePath, DragonMainPanel::load, ModuleState<DragonMainPanel>::destroy},
+        {PropertyAddPanel::kModulePath, PropertyAddPanel::load, ModuleState<PropertyAddPanel>::destroy},
+        {DragonWishPanel::kModulePath, DragonWishPanel::load, ModuleState<DragonWishPanel>::destroy},
+        {AnimationPanel::kModulePath, AnimationPanel::load, ModuleState<AnimationPanel>::destroy},
 
         {CheckStatus::kModulePath, CheckStatus::load},
         // Loaded on demand: the fly animations.

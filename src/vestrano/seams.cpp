@@ -108,8 +108,9 @@ void EquipSelectPanel_show(std::int64_t rid, const std::string& slot) {
 void RoleHubTab_call(const char* module, const std::string& table, const std::string& call) {
     note(module, table + ":" + call);
 }
-void EffectOverlay_open(const std::string& name, const Json& args) {
-    note("vestrano/panel/animation/animation_panel", "animation.open", name + " " + json::encode(args));
+void RoleQualityResultPanel_show(const Json& /*battr*/, const Json& /*aattr*/, std::int64_t roleId, std::int64_t oldRoleId) {
+    note("vestrano/panel/role/role_quality_result_panel", "RoleQualityResultPanel:show",
+         std::to_string(roleId) + " " + std::to_string(oldRoleId));
 }
 
 void TavernMainPanel_update(const std::string& part) { note("vestrano/panel/tavern/tavern_main_panel", "TavernMainPanel:" + part); }
@@ -126,7 +127,6 @@ void pieceShop_open() { note("vestrano/panel/shop/piece_shop", "pieceShop.open")
 void SecretRoomMgr_sendGetJoinListRequest() { note("vestrano/panel/activity/secret_room/secret_room_mgr", "SecretRoomMgr:sendGetJoinListRequest"); }
 void RoleListPanel_show() { note("vestrano/panel/role/role_list_panel", "RoleListPanel:show"); }
 void bag_open(int pageType) { note("vestrano/panel/bag/bag", "bag.open", std::to_string(pageType)); }
-void dragonMainPanel_open(int enterType) { note("vestrano/panel/dragon/dragon_main_panel", "dragonMainPanel.open", std::to_string(enterType)); }
 void DuplicateMgr_canGetReward(bool close) { note("vestrano/panel/duplicate/duplicate_mgr", "DuplicateMgr:canGetReward", close ? "true" : "false"); }
 void ExchangeGiftsPanel_show() { note("vestrano/panel/exchange_gifts/exchange_gifts_panel", "ExchangeGiftsPanel:show"); }
 void RoleYuanFenPanel_show() { note("vestrano/panel/role/role_yuanfen_panel", "RoleYuanFenPanel:show"); }

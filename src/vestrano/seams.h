@@ -54,7 +54,6 @@ void SecretRoomMgr_sendGetJoinListRequest();
 // Left-bottom tray.
 void RoleListPanel_show();
 void bag_open(int pageType);
-void dragonMainPanel_open(int enterType);
 void DuplicateMgr_canGetReward(bool close);
 void ExchangeGiftsPanel_show();
 void RoleYuanFenPanel_show();
@@ -84,9 +83,10 @@ void SecretRoomMgr_enter();
 host::Widget getActivityBtn(const std::string& key);
 host::Widget OneRide_challengeBtn();
 host::Widget ProtectPrincePanel_protectBtn();
-// What the tutorial's `OpenSystem,2` action starts: the dragon-ball unlock effect overlay
-// ("longzhu" with its target point), whose end reports back (updateOpenSystem).
-void EffectOverlay_open(const std::string& name, const Json& args);
+// The hero result screen (`RoleQualityResultPanel:show`): a hero changed into a stronger one,
+// compared before and after (attack, defence, mdefence, health, godLv, quality). Notes
+// `RoleQualityResultPanel:show <roleId> <oldRoleId>`.
+void RoleQualityResultPanel_show(const Json& battr, const Json& aattr, std::int64_t roleId, std::int64_t oldRoleId);
 
 // The tavern screen redraws one of its parts after a recruit again (`TavernMainPanel:
 // updateResPanel`, `updateLeftItem`, `updateCenterItem`, `updateRightItem`); it does so only

@@ -57,6 +57,10 @@
 #include "vestrano/panel/tips/piece_road_tips.h"
 #include "vestrano/panel/setting.h"
 #include "vestrano/panel/shop/treasure_shop.h"
+#include "vestrano/panel/animation/animation_panel.h"
+#include "vestrano/panel/dragon/dragon_main_panel.h"
+#include "vestrano/panel/dragon/dragon_wish_panel.h"
+#include "vestrano/panel/dragon/property_add_panel.h"
 #include "vestrano/panel/tower/tower_building_buff_panel.h"
 #include "vestrano/panel/tower/tower_building_main_panel.h"
 #include "vestrano/panel/tower/tower_building_reward_panel.h"
@@ -361,6 +365,31 @@ std::vector<ScreenEntry> build() {
         {RechargePanel::kScreenName, RechargePanel::kModulePath, [](const Json&) { RechargePanel::show(); }, nullptr,
          "RechargePanelScreen"},
         {VipBoard::kScreenName, VipBoard::kModulePath, [](const Json&) { genVipboard(); }, nullptr, "VipBoardScreen"},
+        // ---- the dragon balls, their wishes and the effect overlays ----
+        {DragonMainPanel::kScreenName, DragonMainPanel::kModulePath,
+         [](const Json& args) {
+             loaded<DragonMainPanel>();
+             DragonMainPanel::open(intField(args, "enter") == 1 ? DRAGON_ENTER_TYPE::DUPLICATE : DRAGON_ENTER_TYPE::CITY);
+         },
+         Json{{"enter", 0}}, "DragonMainPanelScreen"},
+        {PropertyAddPanel::kScreenName, PropertyAddPanel::kModulePath,
+         [](const Json&) {
+             loaded<PropertyAddPanel>();
+             PropertyAddPanel::open();
+         },
+         nullptr, "PropertyAddPanelScreen"},
+        {DragonWishPanel::kScreenName, DragonWishPanel::kModulePath,
+         [](const Json&) {
+             loaded<DragonWishPanel>();
+             DragonWishPanel::open();
+         },
+         nullptr, "DragonWishPanelScreen"},
+        {AnimationPanel::kScreenName, AnimationPanel::kModulePath,
+         [](const Json& args) {
+             loaded<AnimationPanel>();
+             AnimationPanel::open(strField(args, "name", "longzhu"), field(args, "args"));
+         },
+         Json{{"name", "longzhu"}, {"args", {{"pos", {{"x", 800}, {"y", 90}}}}}}, "AnimationPanelScreen"},
         // ---- the tower and its shop, on records fetched already ----
         {TowerBuildingMainPanel::kScreenName, TowerBuildingMainPanel::kModulePath,
          [](const Json& args) {

@@ -123,7 +123,12 @@ const std::vector<std::string> kOnDemandModules = {"vestrano/panel/prompt/help_p
                                                    "vestrano/panel/tower/tower_mopup_panel",
                                                    "vestrano/panel/tower/tower_building_reward_panel",
                                                    "vestrano/panel/tower/tower_building_top_list_panel",
-                                                   "vestrano/panel/shop/treasure_shop"};
+                                                   "vestrano/panel/shop/treasure_shop",
+                                                   "vestrano/panel/dragon/dragon_wish_data",
+                                                   "vestrano/panel/dragon/dragon_main_panel",
+                                                   "vestrano/panel/dragon/property_add_panel",
+                                                   "vestrano/panel/dragon/dragon_wish_panel",
+                                                   "vestrano/panel/animation/animation_panel"};
 
 class StartupTest : public testing::SystemTest {
 protected:

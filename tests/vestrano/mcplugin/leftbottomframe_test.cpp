@@ -165,7 +165,6 @@ TEST_F(LeftBottomFrameTest, ButtonsOpenTheirScreens) {
     const std::pair<const char*, std::vector<std::string>> taps[] = {
         {"hero_btn", {"RoleListPanel:show"}},
         {"bag_btn", {"bag.open 3"}},
-        {"dragon_btn", {"dragonMainPanel.open 0"}},
         {"hook_btn", {"DuplicateMgr:canGetReward false"}},
         {"gift_btn", {"ExchangeGiftsPanel:show"}},
         {"yuanfen_btn", {"RoleYuanFenPanel:show"}},
@@ -186,6 +185,10 @@ TEST_F(LeftBottomFrameTest, ButtonsOpenTheirScreens) {
     const bool levelPrompt = !prompts.empty() && prompts.back().rfind("Opens at level", 0) == 0;
     EXPECT_EQ(host_.messages().find("user", "new_systemreward").size() + (levelPrompt ? 1u : 0u), 1u)
         << "the notice button asks the board, which fetches or says from which level it opens";
+    EXPECT_EQ(tap(screen_, "dragon_btn"), "");
+    EXPECT_TRUE(present("dragon-main-panel-in-vst"));
+    UiMan::hide(host_.windows().findShown("dragon-main-panel-in-vst"));
+    host_.advance(0.5);
     EXPECT_EQ(tap(screen_, "charge_btn"), "");
     EXPECT_TRUE(present("recharge-panel"));
     EXPECT_EQ(getLeftBottomHeroBtn(), w("hero_btn"));

@@ -20,6 +20,7 @@
 #include "vestrano/helper/uiman.h"
 #include "vestrano/module.h"
 #include "vestrano/data/player_guide_data.h"
+#include "vestrano/panel/dragon/dragon_main_panel.h"
 #include "vestrano/panel/duplicate/chapter_select_panel.h"
 #include "vestrano/panel/duplicate/first_kill_drop_panel.h"
 #include "vestrano/panel/player_guide/player_guide_panel.h"
@@ -250,7 +251,10 @@ private:
         const std::function<void()> opens[DuplicateScene::kBarSlots] = {
             [] { seams::RoleListPanel_show(); },
             [] { seams::bag_open(kBagEquipPage); },
-            [] { seams::dragonMainPanel_open(kEnterFromDuplicate); },
+            [] {
+                requireModule(DragonMainPanel::kModulePath);
+                DragonMainPanel::open(DRAGON_ENTER_TYPE::DUPLICATE);
+            },
             [] { seams::DuplicateMgr_canGetReward(true); },
             [] { seams::ExchangeGiftsPanel_show(); },
             [] { seams::RoleYuanFenPanel_show(); },

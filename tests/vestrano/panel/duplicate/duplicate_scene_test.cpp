@@ -152,11 +152,11 @@ TEST_F(DuplicateSceneScreen, TheArrowCarriesAMarkOnlyForTheMarkedButtonsThatLigh
 TEST_F(DuplicateSceneScreen, TheBarButtonsReachTheirScreensWithTheMapsArguments) {
     open();
     seams::reset();
-    for (const char* b : {"hero_btn", "bag_btn", "dragon_btn", "hook_btn", "gift_btn", "yuanfen_btn"})
+    for (const char* b : {"hero_btn", "bag_btn", "hook_btn", "gift_btn", "yuanfen_btn", "dragon_btn"})
         tap(kMap, bar(b));
-    EXPECT_EQ(seams::calls(), (std::vector<std::string>{"RoleListPanel:show", "bag.open 3", "dragonMainPanel.open 1",
-                                                         "DuplicateMgr:canGetReward true", "ExchangeGiftsPanel:show",
-                                                         "RoleYuanFenPanel:show"}));
+    EXPECT_EQ(seams::calls(), (std::vector<std::string>{"RoleListPanel:show", "bag.open 3", "DuplicateMgr:canGetReward true",
+                                                         "ExchangeGiftsPanel:show", "RoleYuanFenPanel:show"}));
+    EXPECT_TRUE(present("dragon-main-panel-in-vst"));
 }
 
 TEST_F(DuplicateSceneScreen, AFirstKillOpensTheNextChapterAndShowsTheDropThatFliesIntoTheHeroButton) {
