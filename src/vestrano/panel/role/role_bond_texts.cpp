@@ -19,7 +19,7 @@ std::vector<std::string> activatedBondLines(std::int64_t heroId) {
         const std::string name = GameController::formatString("【" + partner->get("Name") + "】", partner->get("Quantity"));
         const FateStat& bonus = fate.stat.front();
         lines.push_back(formatText(getLocalString("E_STR_ACTIVE_FATE_BETWEEN_TWO_ROLE_DESC"),
-                                   {name, bonus.desc + bondValueText(bonus.value)}));
+                                   {name, escapeRichText(bonus.desc) + " " + bondValueText(bonus.value)}));
     }
     return lines;
 }

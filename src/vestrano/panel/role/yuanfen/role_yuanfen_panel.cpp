@@ -27,7 +27,8 @@ namespace vestrano {
 namespace {
 
 constexpr int kSelectTag = 2015;
-constexpr CellGrid kBondGrid{1, 0, 125, 0, 250, 3};
+// One bond to a line, the first at the top of the list.
+constexpr CellGrid kBondGrid{1, 0, 125, 0, 335, 3};
 
 struct Bond {
     Fate fate;
@@ -266,11 +267,11 @@ private:
         const FateStat bonus = bond.fate.stat.empty() ? FateStat{} : bond.fate.stat.front();
         std::string text;
         if (bond.helper) {
-            text = escapeRichText(partnerName) + escapeRichText(bonus.desc) + getLocalString("E_STR_IMPROVE_DESC") +
+            text = escapeRichText(partnerName) + " " + escapeRichText(bonus.desc) + getLocalString("E_STR_IMPROVE_DESC") +
                    bondValueText(bonus.value);
         } else {
             text = formatText(getLocalString("E_STR_YUAN_FEN_ATTR_DESC"),
-                              {escapeRichText(partnerName), escapeRichText(bond.selectedName) + escapeRichText(bonus.desc)}) +
+                              {escapeRichText(partnerName), escapeRichText(bond.selectedName) + " " + escapeRichText(bonus.desc)}) +
                    bondValueText(bonus.value);
             if (!bond.fate.active) text += "（" + getLocalString("E_STR_INACTIVE") + "）";
         }

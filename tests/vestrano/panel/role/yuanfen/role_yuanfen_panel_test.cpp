@@ -96,9 +96,9 @@ TEST_F(RoleYuanFenPanelScreen, TheBondListOfTheSelectedHeroAndTheButtonsOfAHelpe
         if (plain(kBonds, fielded(i, "name_tx")) == "Warden of the North Gate") warden = i;
     ASSERT_GT(warden, 0);
     ASSERT_EQ(tap(kBonds, fielded(warden, "")), "");
-    EXPECT_EQ(plain(kBonds, bond(1, 1, "attr_ta")), "With River Strategist, Warden of the North GateHealth +10%")
+    EXPECT_EQ(plain(kBonds, bond(1, 1, "attr_ta")), "With River Strategist, Warden of the North Gate Health +10%")
         << "active bonds first";
-    EXPECT_EQ(plain(kBonds, bond(1, 2, "attr_ta")), "With Crimson Archer, Warden of the North GateAttack +10%（inactive）");
+    EXPECT_EQ(plain(kBonds, bond(1, 2, "attr_ta")), "With Crimson Archer, Warden of the North Gate Attack +10%（inactive）");
     EXPECT_TRUE(widget(kBonds, bond(1, 2, "frame_img")).isGrey());
     // The helper in slot 1: its bonds for others, and the two buttons.
     ASSERT_EQ(tap(kBonds, helper(1, "")), "");
