@@ -195,6 +195,25 @@ TEST_F(SimulatorTest, RowsOfAListAreAddressedByPosition) {
     EXPECT_NE(play("expect request shop buy {\"row\": 1}").find("expected arguments holding {\"row\":1}"), std::string::npos);
 }
 
+// A dump names a screen or the top view and prints it from its root, every list row included.
+TEST(SimulatorDump, OneScreenOrTheTopViewStartsAtItsRoot) {
+    std::ostringstream out;
+    sim::SimOptions o;
+    o.assetDirs.push_back(std::string(VESTRANO_SOURCE_DIR) + "/assets");
+    o.assetDirs.push_back(std::string(VESTRANO_SOURCE_DIR) + "/tests/fixtures");
+    sim::Simulator sim(o, out);
+    sim.boot();
+    TestScreen screen;
+    screen.open();
+    std::istringstream in("dump sim_test_panel\ndump top");
+    for (const auto& c : sim::parseScenario(in)) ASSERT_NO_THROW(sim.run(c)) << c.line;
+    const std::string text = out.str();
+    const auto screenDump = text.find("command  1"), topDump = text.find("command  2");
+    ASSERT_NE(topDump, std::string::npos) << text;
+    EXPECT_NE(text.substr(screenDump, topDump - screenDump).find("goods_list"), std::string::npos) << text;
+    EXPECT_NE(text.substr(topDump).find("dump"), std::string::npos) << text;
+}
+
 TEST_F(SimulatorTest, RequestArgumentsMustHoldEveryExpectedValue) {
     TestScreen screen;
     screen.open();

@@ -14,7 +14,9 @@
 #include "vestrano/helper/json.h"
 #include "vestrano/helper/uiman.h"
 #include "vestrano/object/role.h"
+#include "vestrano/data/guide_table.h"
 #include "vestrano/panel/embattle/embattle_formation.h"
+#include "vestrano/panel/player_guide/player_guide_panel.h"
 #include "vestrano/panel/role/exchange_role_list_panel.h"
 #include "vestrano/panel/screen_fixture.h"
 #include "vestrano/seams.h"
@@ -238,6 +240,28 @@ TEST_F(EmBattlePanelScreen, DraggingTradesFilledSlotsMovesToEmptyOnesAndFliesBac
     EXPECT_EQ(lastSaved(), (Json{{"team", embattle::formationRecord({2, 0, 0, 0, 1, 0, 0, 0, 0})}}));
     EXPECT_EQ(stored(), (Slots{2, 0, 0, 0, 1, 0, 0, 0, 0}));
     EXPECT_EQ(fights_, 1);
+}
+
+// A step pointing at the fifth slot (target 19) shows its pointer only while that slot is empty,
+// and a drop that fills it closes the pointer.
+TEST_F(EmBattlePanelScreen, TheTutorialPointsAtAnEmptyGuidedSlotAndADropThatFillsItClosesThePointer) {
+    requireModule(PlayerGuidePanel::kModulePath);
+    const auto pointer = [this] { return present(PlayerGuidePanel::kScreenName); };
+    testing::useGuide("1\t\t\t19,0,0,Here,0,0,1\tPoint,3\t2\t\t\t0\n", 1);
+    open();
+    ASSERT_TRUE(pointer());
+    drag(unitOf(2), slotPoint(4));
+    ASSERT_EQ(slotOf(2), 4);
+    EXPECT_FALSE(pointer());
+    ASSERT_EQ(tap(kName, "close_btn"), "");
+    host_.advance(0.5);
+
+    PlayerCoreData::saveTeamData(Formation{{1, 0, 0, 0, 2, 0, 0, 0, 0}});
+    open();
+    EXPECT_FALSE(pointer()) << "the guided slot is filled already";
+    UiMan::sendMessage(UiMan::MSG::PLAYERGUIDE_EMBATTLE_FIGHTBTN, Json::object());
+    host_.advance(0.1);
+    EXPECT_TRUE(pointer()) << "the fight button's message points at it";
 }
 
 TEST_F(EmBattlePanelScreen, AnEmptySlotOpensTheHeroListOnACopyAndTheScreenFollowsWhatItStores) {
