@@ -1,3 +1,5 @@
+#include "vestrano/panel/role/yuanfen/role_yuanfen_panel.h"
+#include "vestrano/panel/role/role_list_panel.h"
 #include "vestrano/panel/duplicate/duplicate_scene.h"
 
 #include <algorithm>
@@ -249,7 +251,7 @@ private:
         onTap(arrow_, [this] { setFuncBarStatus(barOpen_ ? 0 : 1, false); }, BUTTON_SOUND_TYPE::CLICK_EFFECT);
         onTap(grey_, [this] { setFuncBarStatus(0, false); });
         const std::function<void()> opens[DuplicateScene::kBarSlots] = {
-            [] { seams::RoleListPanel_show(); },
+            [] { openRoleListPanel(); },
             [] { seams::bag_open(kBagEquipPage); },
             [] {
                 requireModule(DragonMainPanel::kModulePath);
@@ -257,7 +259,7 @@ private:
             },
             [] { seams::DuplicateMgr_canGetReward(true); },
             [] { seams::ExchangeGiftsPanel_show(); },
-            [] { seams::RoleYuanFenPanel_show(); },
+            [] { openRoleYuanFenPanel(); },
         };
         for (std::size_t i = 0; i < bar_.size(); ++i) {
             const std::string name = kBarButtons[i].name;
