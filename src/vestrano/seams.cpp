@@ -57,7 +57,6 @@ std::function<void()> pendingModule() {
     return [] {};
 }
 
-void DuplicateMgr_loginGetReward() { note("vestrano/panel/duplicate/duplicate_mgr", "DuplicateMgr:loginGetReward"); }
 void LegionConfig_load() { note("vestrano/panel/legion/legion_config", "LegionConfig:load"); }
 
 void BagItemPool_load() { note("vestrano/panel/bag/bag_item_pool", "BagItemPool:load"); }
@@ -127,7 +126,6 @@ void SecretRoomMgr_sendGetJoinListRequest() { note("vestrano/panel/activity/secr
 void RoleListPanel_show() { note("vestrano/panel/role/role_list_panel", "RoleListPanel:show"); }
 void bag_open(int pageType) { note("vestrano/panel/bag/bag", "bag.open", std::to_string(pageType)); }
 void dragonMainPanel_open(int enterType) { note("vestrano/panel/dragon/dragon_main_panel", "dragonMainPanel.open", std::to_string(enterType)); }
-void DuplicateMgr_canGetReward(bool close) { note("vestrano/panel/duplicate/duplicate_mgr", "DuplicateMgr:canGetReward", close ? "true" : "false"); }
 void ExchangeGiftsPanel_show() { note("vestrano/panel/exchange_gifts/exchange_gifts_panel", "ExchangeGiftsPanel:show"); }
 void RoleYuanFenPanel_show() { note("vestrano/panel/role/role_yuanfen_panel", "RoleYuanFenPanel:show"); }
 void RoleGiveGodRolePanel_show(int enterType) { note("vestrano/panel/role/role_give_god_role_panel", "RoleGiveGodRolePanel:show", std::to_string(enterType)); }

@@ -55,7 +55,6 @@ void SecretRoomMgr_sendGetJoinListRequest();
 void RoleListPanel_show();
 void bag_open(int pageType);
 void dragonMainPanel_open(int enterType);
-void DuplicateMgr_canGetReward(bool close);
 void ExchangeGiftsPanel_show();
 void RoleYuanFenPanel_show();
 void RoleGiveGodRolePanel_show(int enterType);
@@ -92,10 +91,6 @@ void EffectOverlay_open(const std::string& name, const Json& args);
 // updateResPanel`, `updateLeftItem`, `updateCenterItem`, `updateRightItem`); it does so only
 // while it is open. Notes `TavernMainPanel:<part>`.
 void TavernMainPanel_update(const std::string& part);
-
-// The login road's hand-off: the campaign's login claim of idle rewards
-// (`DuplicateMgr:loginGetReward`).
-void DuplicateMgr_loginGetReward();
 
 // What an accepted name opens: the arena (`RankMainPanel:show`) and the guild
 // (`LegionMgr:sendGetMessage`).

@@ -166,7 +166,7 @@ TEST_F(LeftBottomFrameTest, ButtonsOpenTheirScreens) {
         {"hero_btn", {"RoleListPanel:show"}},
         {"bag_btn", {"bag.open 3"}},
         {"dragon_btn", {"dragonMainPanel.open 0"}},
-        {"hook_btn", {"DuplicateMgr:canGetReward false"}},
+        {"hook_btn", {}},  // asks the server whether idle rewards wait
         {"gift_btn", {"ExchangeGiftsPanel:show"}},
         {"yuanfen_btn", {"RoleYuanFenPanel:show"}},
         {"godrole_btn", {"RoleGiveGodRolePanel:show 0"}},
@@ -182,6 +182,7 @@ TEST_F(LeftBottomFrameTest, ButtonsOpenTheirScreens) {
         EXPECT_EQ(PlayerGuideData::getCurStepDataId(), std::optional<std::int64_t>(std::string_view(button) == "hero_btn" ? 2 : 1));
         EXPECT_EQ(w(button).getButtonSound(), static_cast<int>(BUTTON_SOUND_TYPE::CLICK_EFFECT));
     }
+    EXPECT_EQ(host_.messages().find("battle", "get_tribute").size(), 1u);
     const auto& prompts = host_.prompts().shownTexts();
     const bool levelPrompt = !prompts.empty() && prompts.back().rfind("Opens at level", 0) == 0;
     EXPECT_EQ(host_.messages().find("user", "new_systemreward").size() + (levelPrompt ? 1u : 0u), 1u)

@@ -21,6 +21,7 @@
 #include "vestrano/module.h"
 #include "vestrano/data/player_guide_data.h"
 #include "vestrano/panel/duplicate/chapter_select_panel.h"
+#include "vestrano/panel/duplicate/duplicate_mgr.h"
 #include "vestrano/panel/duplicate/first_kill_drop_panel.h"
 #include "vestrano/panel/player_guide/player_guide_panel.h"
 #include "vestrano/panel/screen.h"
@@ -251,7 +252,7 @@ private:
             [] { seams::RoleListPanel_show(); },
             [] { seams::bag_open(kBagEquipPage); },
             [] { seams::dragonMainPanel_open(kEnterFromDuplicate); },
-            [] { seams::DuplicateMgr_canGetReward(true); },
+            [] { duplicate::askIdleRewards(true); },
             [] { seams::ExchangeGiftsPanel_show(); },
             [] { seams::RoleYuanFenPanel_show(); },
         };
