@@ -57,7 +57,6 @@ std::function<void()> pendingModule() {
     return [] {};
 }
 
-void DuplicateMgr_loginGetReward() { note("vestrano/panel/duplicate/duplicate_mgr", "DuplicateMgr:loginGetReward"); }
 void LegionConfig_load() { note("vestrano/panel/legion/legion_config", "LegionConfig:load"); }
 
 void BagItemPool_load() { note("vestrano/panel/bag/bag_item_pool", "BagItemPool:load"); }
@@ -123,7 +122,6 @@ void FirstPayPanel_show() { note("vestrano/panel/activity/first_pay/first_pay_pa
 void pieceShop_open() { note("vestrano/panel/shop/piece_shop", "pieceShop.open"); }
 void SecretRoomMgr_sendGetJoinListRequest() { note("vestrano/panel/activity/secret_room/secret_room_mgr", "SecretRoomMgr:sendGetJoinListRequest"); }
 void bag_open(int pageType) { note("vestrano/panel/bag/bag", "bag.open", std::to_string(pageType)); }
-void DuplicateMgr_canGetReward(bool close) { note("vestrano/panel/duplicate/duplicate_mgr", "DuplicateMgr:canGetReward", close ? "true" : "false"); }
 void ExchangeGiftsPanel_show() { note("vestrano/panel/exchange_gifts/exchange_gifts_panel", "ExchangeGiftsPanel:show"); }
 void RoleGiveGodRolePanel_show(int enterType) { note("vestrano/panel/role/role_give_god_role_panel", "RoleGiveGodRolePanel:show", std::to_string(enterType)); }
 

@@ -53,7 +53,6 @@ void pieceShop_open();
 void SecretRoomMgr_sendGetJoinListRequest();
 // Left-bottom tray.
 void bag_open(int pageType);
-void DuplicateMgr_canGetReward(bool close);
 void ExchangeGiftsPanel_show();
 void RoleGiveGodRolePanel_show(int enterType);
 // The campaign's stage row: the stage challenge screen for a stage.
@@ -90,10 +89,6 @@ void RoleQualityResultPanel_show(const Json& battr, const Json& aattr, std::int6
 // updateResPanel`, `updateLeftItem`, `updateCenterItem`, `updateRightItem`); it does so only
 // while it is open. Notes `TavernMainPanel:<part>`.
 void TavernMainPanel_update(const std::string& part);
-
-// The login road's hand-off: the campaign's login claim of idle rewards
-// (`DuplicateMgr:loginGetReward`).
-void DuplicateMgr_loginGetReward();
 
 // What an accepted name opens: the arena (`RankMainPanel:show`) and the guild
 // (`LegionMgr:sendGetMessage`).

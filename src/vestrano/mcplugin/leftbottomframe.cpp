@@ -19,6 +19,7 @@
 #include "vestrano/object/enums.h"
 #include "vestrano/panel/bulletin_board.h"
 #include "vestrano/panel/dragon/dragon_main_panel.h"
+#include "vestrano/panel/duplicate/duplicate_mgr.h"
 #include "vestrano/requiring.h"
 #include "vestrano/panel/recharge_panel.h"
 #include "vestrano/seams.h"
@@ -57,7 +58,7 @@ std::function<void()> tapTarget(std::string_view name) {
             requireModule(DragonMainPanel::kModulePath);
             DragonMainPanel::open(DRAGON_ENTER_TYPE::CITY);
         };
-    if (name == "hook_btn") return [] { seams::DuplicateMgr_canGetReward(false); };
+    if (name == "hook_btn") return [] { duplicate::askIdleRewards(false); };
     if (name == "gift_btn") return seams::ExchangeGiftsPanel_show;
     if (name == "yuanfen_btn") return openRoleYuanFenPanel;
     if (name == "charge_btn") return [] { RechargePanel::show(); };

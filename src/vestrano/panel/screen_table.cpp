@@ -24,6 +24,8 @@
 #include "vestrano/panel/mainscene/city_panel.h"
 #include "vestrano/panel/duplicate/challenge_box_panel.h"
 #include "vestrano/panel/duplicate/duplicate_scene.h"
+#include "vestrano/panel/duplicate/hook_main_panel.h"
+#include "vestrano/panel/duplicate/hook_reward_panel.h"
 #include "vestrano/panel/duplicate/first_kill_drop_panel.h"
 #include "vestrano/panel/mine/mine_main_panel.h"
 #include "vestrano/panel/mine/mine_select_panel.h"
@@ -89,6 +91,11 @@ std::vector<std::string> textList(const Json& args) {
         for (const Json& a : args)
             if (a.is_string()) out.push_back(a.get<std::string>());
     return out;
+}
+
+bool flagArg(const Json& args, const char* key, bool fallback) {
+    const Json& v = field(args, key);
+    return v.is_boolean() ? v.get<bool>() : fallback;
 }
 
 std::string textArg(const Json& args, const char* fallback) {
@@ -208,6 +215,20 @@ std::vector<ScreenEntry> build() {
              DuplicateScene::showDuplicateScene();
          },
          nullptr, "DuplicateSceneScreen"},
+        {HookMainPanel::kScreenName, HookMainPanel::kModulePath,
+         [](const Json& args) {
+             requireModule(HookMainPanel::kModulePath);
+             HookMainPanel::open(flagArg(args, "have", true), flagArg(args, "close", false));
+         },
+         Json{{"have", true}, {"close", false}}, "HookMainPanelScreen"},
+        {HookRewardPanel::kScreenName, HookRewardPanel::kModulePath,
+         [](const Json& args) {
+             requireModule(HookRewardPanel::kModulePath);
+             HookRewardPanel::show(textList(field(args, "lines")), flagArg(args, "isUp", false));
+         },
+         Json{{"lines", {"Idle time: 2 h 0 min 0 s", "Idle fights: 120", "Experience: 2400", "Gold: 6000"}},
+              {"isUp", false}},
+         "HookRewardPanelScreen"},
         {DuplicateFirstKillDropPanel::kScreenName, DuplicateFirstKillDropPanel::kModulePath,
          [](const Json& args) {
              requireModule(DuplicateFirstKillDropPanel::kModulePath);

@@ -24,6 +24,7 @@
 #include "vestrano/data/player_guide_data.h"
 #include "vestrano/panel/dragon/dragon_main_panel.h"
 #include "vestrano/panel/duplicate/chapter_select_panel.h"
+#include "vestrano/panel/duplicate/duplicate_mgr.h"
 #include "vestrano/panel/duplicate/first_kill_drop_panel.h"
 #include "vestrano/panel/player_guide/player_guide_panel.h"
 #include "vestrano/panel/screen.h"
@@ -257,7 +258,7 @@ private:
                 requireModule(DragonMainPanel::kModulePath);
                 DragonMainPanel::open(DRAGON_ENTER_TYPE::DUPLICATE);
             },
-            [] { seams::DuplicateMgr_canGetReward(true); },
+            [] { duplicate::askIdleRewards(true); },
             [] { seams::ExchangeGiftsPanel_show(); },
             [] { openRoleYuanFenPanel(); },
         };

@@ -153,7 +153,8 @@ TEST_F(DuplicateSceneScreen, TheBarButtonsReachTheirScreensWithTheMapsArguments)
     open();
     seams::reset();
     for (const char* b : {"bag_btn", "hook_btn", "gift_btn", "dragon_btn"}) tap(kMap, bar(b));
-    EXPECT_EQ(seams::calls(), (std::vector<std::string>{"bag.open 3", "DuplicateMgr:canGetReward true", "ExchangeGiftsPanel:show"}));
+    EXPECT_EQ(seams::calls(), (std::vector<std::string>{"bag.open 3", "ExchangeGiftsPanel:show"}));
+    EXPECT_EQ(host_.messages().find("battle", "get_tribute").size(), 1u) << "the idle button asks whether rewards wait";
     EXPECT_TRUE(present("dragon-main-panel-in-vst"));
     // The hero and bonds buttons open their screens over the map.
     for (const auto& [button, screen] : {std::pair{"hero_btn", "role-list-panel"}, std::pair{"yuanfen_btn", "role-yuanfen-panel"}}) {
