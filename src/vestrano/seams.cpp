@@ -53,6 +53,18 @@ void note(const char* module, const char* name, const std::string& text) {
 }
 }  // namespace
 
+std::map<std::string, bool>& activeActivities() {
+    static std::map<std::string, bool> active;
+    return active;
+}
+
+bool activityIsActive(const std::string& key) {
+    note(("vestrano/panel/activity/" + key).c_str(), key + ":isActive");
+    auto it = activeActivities().find(key);
+    return it != activeActivities().end() && it->second;
+}
+void setActivityActive(const std::string& key, bool active) { activeActivities()[key] = active; }
+
 std::function<void()> pendingModule() {
     return [] {};
 }
@@ -74,7 +86,6 @@ void BagItemPool_updateEquipItem(std::int64_t equipId, const std::string& key) {
     note("vestrano/panel/bag/bag_item_pool", "BagItemPool:updateEquipItem", std::to_string(equipId) + " " + key);
 }
 
-void genExchangeCDKeyPanel() { note("vestrano/panel/exchange_cdkey", "genExchangeCDKeyPanel"); }
 void New_SignIn_enter() { note("vestrano/panel/new_sign_in", "New_SignIn.enter"); }
 
 host::Widget getActivityBtn(const std::string& key) {
@@ -128,7 +139,6 @@ void RoleListPanel_show() { note("vestrano/panel/role/role_list_panel", "RoleLis
 void bag_open(int pageType) { note("vestrano/panel/bag/bag", "bag.open", std::to_string(pageType)); }
 void dragonMainPanel_open(int enterType) { note("vestrano/panel/dragon/dragon_main_panel", "dragonMainPanel.open", std::to_string(enterType)); }
 void DuplicateMgr_canGetReward(bool close) { note("vestrano/panel/duplicate/duplicate_mgr", "DuplicateMgr:canGetReward", close ? "true" : "false"); }
-void ExchangeGiftsPanel_show() { note("vestrano/panel/exchange_gifts/exchange_gifts_panel", "ExchangeGiftsPanel:show"); }
 void RoleYuanFenPanel_show() { note("vestrano/panel/role/role_yuanfen_panel", "RoleYuanFenPanel:show"); }
 void RoleGiveGodRolePanel_show(int enterType) { note("vestrano/panel/role/role_give_god_role_panel", "RoleGiveGodRolePanel:show", std::to_string(enterType)); }
 
@@ -156,7 +166,6 @@ std::string LegionConfig_getLegionLocalText(const std::string& key) {
 
 void RankMgr_sendMainRequest() { note("vestrano/panel/rank/rank_mgr", "RankMgr:sendMainRequest"); }
 void SevenDaysADPanel_show() { note("vestrano/panel/activity/seven_days/seven_days_ad_panel", "SevenDaysADPanel:show"); }
-void shop_open() { note("vestrano/panel/shop/shop", "shop.open"); }
 void ronglian_open() { note("vestrano/panel/ronglian/ronglian", "ronglian.open"); }
 void ExchangeRoleListPanel_show(std::int64_t rid, const Json& args, int fromType) {
     note("vestrano/panel/role/exchange_role_list_panel", "ExchangeRoleListPanel:show",
@@ -188,6 +197,7 @@ std::vector<std::string> staleSeams(const ModuleTable& table) {
 void reset() {
     record().reset();
     replacedBy().clear();
+    activeActivities().clear();
     droppedCalls() = 0;
     ++resetCount();
 }

@@ -16,6 +16,7 @@
 #include "vestrano/module.h"
 #include "vestrano/object/enums.h"
 #include "vestrano/panel/bulletin_board.h"
+#include "vestrano/panel/exchange_gifts_panel.h"
 #include "vestrano/requiring.h"
 #include "vestrano/panel/recharge_panel.h"
 #include "vestrano/seams.h"
@@ -51,7 +52,7 @@ std::function<void()> tapTarget(std::string_view name) {
     if (name == "bag_btn") return [] { seams::bag_open(kBagEquipPage); };
     if (name == "dragon_btn") return [] { seams::dragonMainPanel_open(static_cast<int>(DRAGON_ENTER_TYPE::CITY)); };
     if (name == "hook_btn") return [] { seams::DuplicateMgr_canGetReward(false); };
-    if (name == "gift_btn") return seams::ExchangeGiftsPanel_show;
+    if (name == "gift_btn") return showGiftPacks;
     if (name == "yuanfen_btn") return seams::RoleYuanFenPanel_show;
     if (name == "charge_btn") return [] { RechargePanel::show(); };
     if (name == "godrole_btn")

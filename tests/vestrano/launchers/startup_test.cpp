@@ -123,7 +123,10 @@ const std::vector<std::string> kOnDemandModules = {"vestrano/panel/prompt/help_p
                                                    "vestrano/panel/tower/tower_mopup_panel",
                                                    "vestrano/panel/tower/tower_building_reward_panel",
                                                    "vestrano/panel/tower/tower_building_top_list_panel",
-                                                   "vestrano/panel/shop/treasure_shop"};
+                                                   "vestrano/panel/shop/treasure_shop",
+                                                   "vestrano/panel/shop/shop",
+                                                   "vestrano/panel/exchange_gifts_panel",
+                                                   "vestrano/panel/gifts_panel"};
 
 class StartupTest : public testing::SystemTest {
 protected:

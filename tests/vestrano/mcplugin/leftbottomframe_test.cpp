@@ -167,7 +167,7 @@ TEST_F(LeftBottomFrameTest, ButtonsOpenTheirScreens) {
         {"bag_btn", {"bag.open 3"}},
         {"dragon_btn", {"dragonMainPanel.open 0"}},
         {"hook_btn", {"DuplicateMgr:canGetReward false"}},
-        {"gift_btn", {"ExchangeGiftsPanel:show"}},
+        {"gift_btn", {}},  // the gift packs exist: they fetch their claim state
         {"yuanfen_btn", {"RoleYuanFenPanel:show"}},
         {"godrole_btn", {"RoleGiveGodRolePanel:show 0"}},
         {"notice_btn", {}},  // the notice board exists: it fetches its notices itself
@@ -186,6 +186,7 @@ TEST_F(LeftBottomFrameTest, ButtonsOpenTheirScreens) {
     const bool levelPrompt = !prompts.empty() && prompts.back().rfind("Opens at level", 0) == 0;
     EXPECT_EQ(host_.messages().find("user", "new_systemreward").size() + (levelPrompt ? 1u : 0u), 1u)
         << "the notice button asks the board, which fetches or says from which level it opens";
+    EXPECT_EQ(host_.messages().find("gift", "get").size(), 1u);
     EXPECT_EQ(tap(screen_, "charge_btn"), "");
     EXPECT_TRUE(present("recharge-panel"));
     EXPECT_EQ(getLeftBottomHeroBtn(), w("hero_btn"));

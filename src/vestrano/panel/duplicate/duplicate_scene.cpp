@@ -24,6 +24,7 @@
 #include "vestrano/panel/duplicate/first_kill_drop_panel.h"
 #include "vestrano/panel/player_guide/player_guide_panel.h"
 #include "vestrano/panel/screen.h"
+#include "vestrano/panel/exchange_gifts_panel.h"
 #include "vestrano/requiring.h"
 #include "vestrano/seams.h"
 
@@ -252,7 +253,7 @@ private:
             [] { seams::bag_open(kBagEquipPage); },
             [] { seams::dragonMainPanel_open(kEnterFromDuplicate); },
             [] { seams::DuplicateMgr_canGetReward(true); },
-            [] { seams::ExchangeGiftsPanel_show(); },
+            [] { showGiftPacks(); },
             [] { seams::RoleYuanFenPanel_show(); },
         };
         for (std::size_t i = 0; i < bar_.size(); ++i) {

@@ -155,8 +155,8 @@ TEST_F(DuplicateSceneScreen, TheBarButtonsReachTheirScreensWithTheMapsArguments)
     for (const char* b : {"hero_btn", "bag_btn", "dragon_btn", "hook_btn", "gift_btn", "yuanfen_btn"})
         tap(kMap, bar(b));
     EXPECT_EQ(seams::calls(), (std::vector<std::string>{"RoleListPanel:show", "bag.open 3", "dragonMainPanel.open 1",
-                                                         "DuplicateMgr:canGetReward true", "ExchangeGiftsPanel:show",
-                                                         "RoleYuanFenPanel:show"}));
+                                                         "DuplicateMgr:canGetReward true", "RoleYuanFenPanel:show"}));
+    EXPECT_EQ(host_.messages().find("gift", "get").size(), 1u) << "the gift packs fetch their claim state";
 }
 
 TEST_F(DuplicateSceneScreen, AFirstKillOpensTheNextChapterAndShowsTheDropThatFliesIntoTheHeroButton) {
