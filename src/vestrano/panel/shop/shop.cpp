@@ -248,7 +248,7 @@ private:
         }
         if (purse(good->ptype) < good->cost()) return offerCurrency(good->ptype);
         request(ShopBuy(pos), {.redraw = [this](const ShopBought&) { afterPurchase(); },
-                               .failed = [this](const Reply& reply) {
+                               .failed = [](const Reply& reply) {
                                    if (reply.desc == kNotEnoughGold) return offerCurrency("gold");
                                    if (reply.desc == kNotEnoughCash) return offerCurrency("cash");
                                    reportPurchase();
