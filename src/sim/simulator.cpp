@@ -233,7 +233,8 @@ void Simulator::loadFixtures() {
         std::vector<std::string> here;
         for (const auto& e : fs::directory_iterator(server))
             if (e.is_regular_file() && e.path().extension() == ".json" && e.path().filename() != "login.json" &&
-                e.path().filename() != "servers.json" && e.path().filename() != "store.json")
+                e.path().filename() != "servers.json" && e.path().filename() != "store.json" &&
+                e.path().filename() != "cdkeys.json")
                 here.push_back(e.path().string());
         std::sort(here.begin(), here.end());
         files.insert(files.end(), here.begin(), here.end());
@@ -264,6 +265,12 @@ void Simulator::loadLoginRoad() {
     // The store's products and the VIP thresholds it credits purchases by.
     if (std::string store = lastPackFile("store.json"); !store.empty())
         host_->purchases().setCatalogue(readJsonFile(store));
+    // The gift codes the host's check knows: code -> "status|reward|id|key".
+    if (std::string file = lastPackFile("cdkeys.json"); !file.empty()) {
+        const Json codes = readJsonFile(file);
+        for (const auto& [code, answer] : codes.items())
+            if (answer.is_string()) host_->userDataHost().scriptExchangeCDKey(code, answer.get<std::string>());
+    }
 }
 
 // updater {"checkStarts": true, "version": "1.1", "size": 2048, "isNew": true, "baseOutOfDate": false,

@@ -17,6 +17,10 @@
 #include "vestrano/panel/dragon/dragon_wish_data_commands.h"
 #include "vestrano/panel/duplicate/idle_rewards.h"
 #include "vestrano/panel/embattle/embattle_formation.h"
+#include "vestrano/panel/exchange_cdkey.h"
+#include "vestrano/panel/exchange_gifts_panel.h"
+#include "vestrano/panel/gifts_panel.h"
+#include "vestrano/panel/shop/shop.h"
 #include "vestrano/panel/shop/treasure_shop.h"
 #include "vestrano/panel/tower/tower_record.h"
 
@@ -33,6 +37,9 @@ CommandEntry row(Make make, const char* sampleReply) {
 constexpr const char* kTowerGetReply = R"({"code": 0, "data": {"tower": {"process": 3, "history": 40, "total": 9,
     "remain": 6, "buff": {"attack": 0.05}, "have_buff": 0, "last_two": {"1": 3, "2": 2, "3": 1}, "award": {"1": 1},
     "fail_flag": 0, "cash": 0}}})";
+constexpr const char* kShopGetReply = R"({"code": 0, "data": {"shop": {"day": 20270101, "lucky": 3, "refresh": 0,
+    "goods": {"1": {"id": 1, "type": "equip", "num": 1, "price": 99, "ptype": "gold", "sale": 0.5},
+              "5": {"id": 6, "type": "material", "num": 5, "price": 40, "ptype": "cash", "sale": 1}}}}})";
 constexpr const char* kTreasureGetReply = R"({"code": 0, "data": {"shop": {"refresh_count": 0, "goods": {
     "1": {"type": "material", "id": 6, "num": 5, "available": 1, "ptype": "cash", "isdiscount": 1, "oldprice": 100,
           "price": 75, "cid": 1}}}}})";
@@ -157,6 +164,30 @@ std::vector<CommandEntry> build() {
         row<TreasureRefresh>([] { return TreasureRefresh(10); },
                              R"({"code": 0, "data": {"cash": -10, "shop": {"refresh_count": 1, "goods": {"1": {"type": "gold",
                                  "num": 20000, "ptype": "cash", "isdiscount": 1, "oldprice": 60, "price": 48, "cid": 2}}}}})"),
+        // ---- gift codes ----
+        row<ExchangeCDKey>([] { return ExchangeCDKey({"cash.50", "7", "sample-key"}); },
+                           R"({"code": 0, "data": {"awards": [["user", "cash", 50]]}})"),
+        // ---- gift packs ----
+        row<GiftGet>([] { return GiftGet(); }, R"({"code": 0, "data": {"state": {"1": 1, "2": 0, "3": 1}}})"),
+        row<GiftReceive>([] { return GiftReceive(3); },
+                         R"({"code": 0, "data": {"state": {"1": 1, "2": 0, "3": 0}, "awards": [["user", "cash", 100]],
+                             "equip": {"9102": {"id": 2, "rid": 0}}}})"),
+        // ---- the new-server targets ----
+        row<GetAllTarget>([] { return GetAllTarget(); },
+                          R"({"code": 0, "data": {"all_target": {"day_got": {"1": {"1": 1, "2": 0, "3": 2}, "2": {"1": 0}},
+                              "vip_got": {"1": 0}}}})"),
+        row<GetAllTargetRewards>([] { return GetAllTargetRewards(1, 2); },
+                                 R"({"code": 0, "data": {"awards": [["material", 6, 2]]}})"),
+        // ---- the general shop ----
+        row<ShopGet>([] { return ShopGet(); }, kShopGetReply),
+        row<ShopBuy>([] { return ShopBuy(1); },
+                     R"({"code": 0, "data": {"awards": [["material", 6, 5]], "equip": {"9101": {"id": 2, "rid": 0}}, "lucky": 4}})"),
+        row<ShopBuyAll>([] { return ShopBuyAll(); },
+                        R"({"code": 0, "data": {"awards": [["material", 6, 5]], "lucky": 6, "goods": {"4": {"id": 1,
+                            "type": "gem", "num": 1, "price": 500, "ptype": "cash", "sale": 1}}}})"),
+        row<ShopRefresh>([] { return ShopRefresh(); },
+                         R"({"code": 0, "data": {"cash": -10, "refresh": 1, "goods": [{"id": 6, "type": "material", "num": 2,
+                             "price": 100, "ptype": "gold", "sale": 0.8}]}})"),
     };
 }
 

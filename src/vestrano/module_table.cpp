@@ -140,6 +140,10 @@
 #include "vestrano/panel/tips/item_tips.h"
 #include "vestrano/panel/tips/piece_road_tips.h"
 #include "vestrano/panel/setting.h"
+#include "vestrano/panel/exchange_cdkey.h"
+#include "vestrano/panel/exchange_gifts_panel.h"
+#include "vestrano/panel/gifts_panel.h"
+#include "vestrano/panel/shop/shop.h"
 #include "vestrano/panel/shop/treasure_shop.h"
 #include "vestrano/panel/tower/tower_building_buff_panel.h"
 #include "vestrano/panel/tower/tower_building_main_panel.h"
@@ -215,7 +219,7 @@ ModuleTable systemModules() {
         {InputNamePanel::kModulePath, InputNamePanel::load, ModuleState<InputNamePanel>::destroy},
         {SelectServerPanel::kModulePath, SelectServerPanel::load, ModuleState<SelectServerPanel>::destroy},
         {UpdateNoticePanel::kModulePath, UpdateNoticePanel::load, ModuleState<UpdateNoticePanel>::destroy},
-        pending("vestrano/panel/exchange_cdkey"),
+        {ExchangeCDKeyPanel::kModulePath, ExchangeCDKeyPanel::load, ModuleState<ExchangeCDKeyPanel>::destroy},
 
         {DataAll::kModulePath, DataAll::load},
         {GameData::kModulePath, GameData::load, ModuleState<GameData>::destroy},
@@ -322,6 +326,12 @@ ModuleTable systemModules() {
         {PropertyAddPanel::kModulePath, PropertyAddPanel::load, ModuleState<PropertyAddPanel>::destroy},
         {DragonWishPanel::kModulePath, DragonWishPanel::load, ModuleState<DragonWishPanel>::destroy},
         {AnimationPanel::kModulePath, AnimationPanel::load, ModuleState<AnimationPanel>::destroy},
+        // Loaded on demand: the general shop, by the city's shop building and the defeat screen.
+        {Shop::kModulePath, Shop::load, ModuleState<Shop>::destroy},
+        // Loaded on demand: the gift packs, by the city's tray and the campaign map's bar.
+        {ExchangeGiftsPanel::kModulePath, ExchangeGiftsPanel::load, ModuleState<ExchangeGiftsPanel>::destroy},
+        // Loaded on demand: the new-server targets, which nothing opens yet.
+        {GiftsPanel::kModulePath, GiftsPanel::load, ModuleState<GiftsPanel>::destroy},
 
         {CheckStatus::kModulePath, CheckStatus::load},
         // Loaded on demand: the fly animations.

@@ -53,6 +53,18 @@ void note(const char* module, const char* name, const std::string& text) {
 }
 }  // namespace
 
+std::map<std::string, bool>& activeActivities() {
+    static std::map<std::string, bool> active;
+    return active;
+}
+
+bool activityIsActive(const std::string& key) {
+    note(("vestrano/panel/activity/" + key).c_str(), key + ":isActive");
+    auto it = activeActivities().find(key);
+    return it != activeActivities().end() && it->second;
+}
+void setActivityActive(const std::string& key, bool active) { activeActivities()[key] = active; }
+
 std::function<void()> pendingModule() {
     return [] {};
 }
@@ -73,7 +85,6 @@ void BagItemPool_updateEquipItem(std::int64_t equipId, const std::string& key) {
     note("vestrano/panel/bag/bag_item_pool", "BagItemPool:updateEquipItem", std::to_string(equipId) + " " + key);
 }
 
-void genExchangeCDKeyPanel() { note("vestrano/panel/exchange_cdkey", "genExchangeCDKeyPanel"); }
 void New_SignIn_enter() { note("vestrano/panel/new_sign_in", "New_SignIn.enter"); }
 
 host::Widget getActivityBtn(const std::string& key) {
@@ -122,7 +133,6 @@ void FirstPayPanel_show() { note("vestrano/panel/activity/first_pay/first_pay_pa
 void pieceShop_open() { note("vestrano/panel/shop/piece_shop", "pieceShop.open"); }
 void SecretRoomMgr_sendGetJoinListRequest() { note("vestrano/panel/activity/secret_room/secret_room_mgr", "SecretRoomMgr:sendGetJoinListRequest"); }
 void bag_open(int pageType) { note("vestrano/panel/bag/bag", "bag.open", std::to_string(pageType)); }
-void ExchangeGiftsPanel_show() { note("vestrano/panel/exchange_gifts/exchange_gifts_panel", "ExchangeGiftsPanel:show"); }
 void RoleGiveGodRolePanel_show(int enterType) { note("vestrano/panel/role/role_give_god_role_panel", "RoleGiveGodRolePanel:show", std::to_string(enterType)); }
 
 void DuplicateChallengePanel_open(std::int64_t bid) {
@@ -149,7 +159,6 @@ std::string LegionConfig_getLegionLocalText(const std::string& key) {
 
 void RankMgr_sendMainRequest() { note("vestrano/panel/rank/rank_mgr", "RankMgr:sendMainRequest"); }
 void SevenDaysADPanel_show() { note("vestrano/panel/activity/seven_days/seven_days_ad_panel", "SevenDaysADPanel:show"); }
-void shop_open() { note("vestrano/panel/shop/shop", "shop.open"); }
 void ronglian_open() { note("vestrano/panel/ronglian/ronglian", "ronglian.open"); }
 void OneRide_enter() { note("vestrano/panel/activity/one_ride/one_ride_panel", "OneRide.enter"); }
 void ShowRedBagPanel(int enterType) { note("vestrano/panel/legion/red_bag_panel", "ShowRedBagPanel", std::to_string(enterType)); }
@@ -182,6 +191,7 @@ std::vector<std::string> staleSeams(const ModuleTable& table) {
 void reset() {
     record().reset();
     replacedBy().clear();
+    activeActivities().clear();
     droppedCalls() = 0;
     ++resetCount();
 }

@@ -23,6 +23,12 @@ namespace vestrano::seams {
 // The load function of a module table entry whose module is not written yet: loads nothing.
 std::function<void()> pendingModule();
 
+// The activity prompt's four activity-state queries ("protection", "card", "pawn",
+// "business"): whether that activity runs now. Stand-in gives false, or what
+// setActivityActive set since the last reset; notes `<key>:isActive`.
+bool activityIsActive(const std::string& key);
+void setActivityActive(const std::string& key, bool active);
+
 // Start-up's initialisations of the stores that read their tables once.
 void LegionConfig_load();
 
@@ -35,8 +41,6 @@ void BagItemPool_deleteMaterialItem(std::int64_t materialId);
 // An equipment piece's bag cell redraws what `key` names ("wStar": its star and sparkle).
 void BagItemPool_updateEquipItem(std::int64_t equipId, const std::string& key);
 
-// The gift-code screen (`genExchangeCDKeyPanel`) opens.
-void genExchangeCDKeyPanel();
 // The monthly sign-in is entered (`New_SignIn.enter`), after the notice board at login.
 void New_SignIn_enter();
 
@@ -53,7 +57,6 @@ void pieceShop_open();
 void SecretRoomMgr_sendGetJoinListRequest();
 // Left-bottom tray.
 void bag_open(int pageType);
-void ExchangeGiftsPanel_show();
 void RoleGiveGodRolePanel_show(int enterType);
 // The campaign's stage row: the stage challenge screen for a stage.
 void DuplicateChallengePanel_open(std::int64_t bid);
@@ -100,11 +103,9 @@ std::string LegionConfig_getLegionLocalText(const std::string& key);
 
 // The main city: the arena's first fetch (`RankMgr:sendMainRequest`, no callback), the
 // seven-day sale advert (`SevenDaysADPanel:show`), and the building openers of features not built
-// yet: the shop (`open` of `vestrano/panel/shop/shop`), smelting (`open` of
-// `vestrano/panel/ronglian/ronglian`) and the tavern (`TavernMainPanel:show`).
+// yet: smelting (`open` of `vestrano/panel/ronglian/ronglian`) and the tavern (`TavernMainPanel:show`).
 void RankMgr_sendMainRequest();
 void SevenDaysADPanel_show();
-void shop_open();
 void ronglian_open();
 void TavernMainPanel_show();
 // The hero hub's neighbours: the set bonus screen, the awakening popups, the equipment picker, and the tabs the hub hosts that are

@@ -130,6 +130,12 @@ const Json& field(const Json& object, std::string_view key) {
     return it == object.end() ? kNull : *it;
 }
 
+const Json& entry(const Json& list, std::size_t n) {
+    static const Json kNull;
+    if (list.is_array()) return n >= 1 && n <= list.size() ? list[n - 1] : kNull;
+    return field(list, std::to_string(n));
+}
+
 double numField(const Json& object, std::string_view key, double fallback) {
     const Json& v = field(object, key);
     return v.is_number() ? v.get<double>() : fallback;

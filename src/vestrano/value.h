@@ -1,5 +1,6 @@
 #pragma once
 // The one meaning of numbers and texts shared by every module.
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -59,6 +60,9 @@ std::int64_t intField(const Json& object, std::string_view key, std::int64_t fal
 std::string strField(const Json& object, std::string_view key, std::string_view fallback = "");
 // The field as given, or null when absent or `object` is not an object.
 const Json& field(const Json& object, std::string_view key);
+// The n-th entry (from 1) of a list that may arrive as a list or as a record keyed "1".."n";
+// null when there is none.
+const Json& entry(const Json& list, std::size_t n);
 
 // A value as text the way the system shows it: texts as they are, numbers by numberText,
 // booleans "true"/"false", null "", containers as compact JSON.

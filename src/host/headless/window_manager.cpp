@@ -80,9 +80,11 @@ void WindowManager::HideObject(const host::SceneObject& obj, int hideMode) {
     s->state = host::ScreenState::Hidden;
     s->covered = false;
     record(ScreenEvent::Kind::Hidden, *s, hideMode);
-    // What follows the hide handler happens even when the handler fails.
+    // What follows the hide handler happens even when the handler fails. A screen hidden from
+    // inside another's hide handler (the tutorial's pointer, closed as its screen goes) leaves
+    // the screen below to the outer hide: it shows once, after the outer handler has run.
     auto rest = [this, s] {
-        uncoverFront();
+        if (hiding_ == 0) uncoverFront();
         if (destroyInsideHide_) {
             destroy(s);
         } else {
@@ -94,12 +96,15 @@ void WindowManager::HideObject(const host::SceneObject& obj, int hideMode) {
         }
     };
     if (inView) {
+        ++hiding_;
         try {
             run(s, "hide", s->onHide);
         } catch (...) {
+            --hiding_;
             rest();
             throw;
         }
+        --hiding_;
     }
     rest();
 }

@@ -76,6 +76,7 @@ private:
     [[nodiscard]] ScreenPtr frontScreen() const;
     void cover(const ScreenPtr& s);
     void uncoverFront();
+    int hiding_ = 0;  // hide handlers running
     void fitAdaptation(const ScreenPtr& s);
     void destroy(const ScreenPtr& s);
     void run(const ScreenPtr& s, const char* what, const host::Handler& handler);

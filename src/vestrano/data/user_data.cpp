@@ -1,5 +1,6 @@
 #include "vestrano/data/user_data.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -54,13 +55,6 @@ bool isRecord(const Json& value, const char* part) {
     if (value.is_object()) return true;
     cclog(std::string("UserData error: ") + part + " is not a record, kept the held one");
     return false;
-}
-
-// The n-th entry (from 1) of a list that may arrive as a list or as a record keyed "1".."n".
-const Json& entry(const Json& list, std::size_t n) {
-    static const Json kNull;
-    if (list.is_array()) return n >= 1 && n <= list.size() ? list[n - 1] : kNull;
-    return field(list, std::to_string(n));
 }
 
 bool has(const Json& record, const char* key) { return !field(record, key).is_null(); }
@@ -342,6 +336,17 @@ std::optional<std::string> UserData::getNewsData() {
 }
 
 std::string UserData::getExchangeCDKey(const std::string& code) { return host::userData().getExchangeCDKey(code); }
+
+bool UserData::updateActPromptStatus() {
+    static constexpr std::string_view kKeys[] = {"protection", "card", "pawn", "business"};
+    const auto level = static_cast<double>(PlayerCoreData::getPlayerLevel());
+    for (const RowPtr& row : GameData::instance().getArrayData("activities.dat")) {
+        const std::string key = row->get("Key");
+        if (std::find(std::begin(kKeys), std::end(kKeys), key) == std::end(kKeys)) continue;
+        if (level >= row->number("OpenLevel").value_or(0) && seams::activityIsActive(key)) return true;
+    }
+    return false;
+}
 
 std::int64_t UserData::convertTime(int kind, const std::string& text) {
     if (kind == 1) return convertColonDate(text);

@@ -181,6 +181,10 @@ public:
     // The display record of one award.
     static Award getAward(const AwardRecord& award);
 
+    // Whether one of the activities "protection", "card", "pawn" and "business" is open to the
+    // player's level (activities.dat OpenLevel) and running.
+    static bool updateActPromptStatus();
+
     // ---- entries ----
     // JSON text of the activity record's `one_ride`, or "" without an activity record or one_ride.
     static std::string getUserDataOneRideAPI();

@@ -327,6 +327,18 @@ std::optional<std::string> awardLine(const AwardRecord& award) {
 
 }  // namespace
 
+std::vector<std::string> GameController::equipGainLines(const std::vector<std::int64_t>& ids) {
+    std::vector<std::string> lines;
+    for (const std::int64_t eid : ids) {
+        const std::optional<Equip> piece = Equip::findById(eid);
+        if (!piece) continue;
+        const std::string name =
+            "<font color=" + getQualityColorCode(piece->getQuality()) + ">" + escapeRichText(piece->getName()) + "</font>";
+        lines.emplace_back(formatText(getLocalString("E_STR_GAIN_EQUIP_DESC"), {FormatArg(name)}));
+    }
+    return lines;
+}
+
 void GameController::showAwardsFlowText(const AwardList& awards, host::Color colour) {
     std::vector<std::string> lines;
     for (const AwardRecord& award : awards)

@@ -79,6 +79,9 @@ public:
     // ---- award and attribute texts ----
     // One prompt line per award with a count above 0, in `colour`.
     static void showAwardsFlowText(const AwardList& awards, host::Color colour = COLOR_TYPE::WHITE);
+    // "E_STR_GAIN_EQUIP_DESC" of each new piece, its name in its quality's colour; an id the
+    // equipment store does not hold (its record was not taken) is left out.
+    static std::vector<std::string> equipGainLines(const std::vector<std::int64_t>& ids);
     // Rich-text lines of an idle reward: experience, gold, then per quality (green to orange)
     // the pieces received and, noted with them, the pieces sold.
     static std::vector<std::string> makeHookRewardStr(const Json& reward);

@@ -20,6 +20,7 @@
 #include "vestrano/panel/bulletin_board.h"
 #include "vestrano/panel/dragon/dragon_main_panel.h"
 #include "vestrano/panel/duplicate/duplicate_mgr.h"
+#include "vestrano/panel/exchange_gifts_panel.h"
 #include "vestrano/requiring.h"
 #include "vestrano/panel/recharge_panel.h"
 #include "vestrano/seams.h"
@@ -59,7 +60,7 @@ std::function<void()> tapTarget(std::string_view name) {
             DragonMainPanel::open(DRAGON_ENTER_TYPE::CITY);
         };
     if (name == "hook_btn") return [] { duplicate::askIdleRewards(false); };
-    if (name == "gift_btn") return seams::ExchangeGiftsPanel_show;
+    if (name == "gift_btn") return showGiftPacks;
     if (name == "yuanfen_btn") return openRoleYuanFenPanel;
     if (name == "charge_btn") return [] { RechargePanel::show(); };
     if (name == "godrole_btn")

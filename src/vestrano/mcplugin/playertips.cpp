@@ -13,11 +13,11 @@
 #include "vestrano/mcplugin/select_head.h"
 #include "vestrano/module.h"
 #include "vestrano/object/role.h"
+#include "vestrano/panel/exchange_cdkey.h"
 #include "vestrano/panel/input_player_name_panel.h"
 #include "vestrano/panel/screen.h"
 #include "vestrano/panel/setting.h"
 #include "vestrano/requiring.h"
-#include "vestrano/seams.h"
 
 namespace vestrano {
 
@@ -72,7 +72,10 @@ private:
         });
         button("bug_send_btn",
                [] { GameController::showPrompts(getLocalString("E_STR_CHAT_LEGION_CHAT_NOT_OPEN"), COLOR_TYPE::GREEN); });
-        button("cdkey_btn", [] { seams::genExchangeCDKeyPanel(); });
+        button("cdkey_btn", [] {
+            requireModule(ExchangeCDKeyPanel::kModulePath);
+            genExchangeCDKeyPanel();
+        });
         button("setting_btn", [] {
             requireModule(SettingPanel::kModulePath);
             genSettingPanel();

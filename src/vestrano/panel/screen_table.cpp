@@ -65,6 +65,10 @@
 #include "vestrano/panel/tips/item_tips.h"
 #include "vestrano/panel/tips/piece_road_tips.h"
 #include "vestrano/panel/setting.h"
+#include "vestrano/panel/exchange_cdkey.h"
+#include "vestrano/panel/exchange_gifts_panel.h"
+#include "vestrano/panel/gifts_panel.h"
+#include "vestrano/panel/shop/shop.h"
 #include "vestrano/panel/shop/treasure_shop.h"
 #include "vestrano/panel/animation/animation_panel.h"
 #include "vestrano/panel/dragon/dragon_main_panel.h"
@@ -510,6 +514,40 @@ std::vector<ScreenEntry> build() {
                   {"2", {{"type", "gold"}, {"id", 0}, {"num", 20000}, {"available", 0}, {"ptype", "cash"}, {"isdiscount", 1},
                          {"oldprice", 60}, {"price", 48}, {"cid", 2}}}}}}}},
          "TreasureShopScreen"},
+        {ExchangeCDKeyPanel::kScreenName, ExchangeCDKeyPanel::kModulePath,
+         [](const Json&) {
+             loaded<ExchangeCDKeyPanel>();
+             genExchangeCDKeyPanel();
+         },
+         nullptr, "ExchangeCDKeyPanelScreen"},
+        {ExchangeGiftsPanel::kScreenName, ExchangeGiftsPanel::kModulePath,
+         [](const Json& args) {
+             loaded<ExchangeGiftsPanel>();
+             ExchangeGiftsPanel::open(ExchangeGiftsPanel::readState(args).value_or(GiftState{}));
+         },
+         Json{{"1", 1}, {"2", 0}, {"3", 1}, {"4", 0}}, "ExchangeGiftsPanelScreen"},
+        {GiftsPanel::kScreenName, GiftsPanel::kModulePath,
+         [](const Json&) {
+             loaded<GiftsPanel>();
+             genGiftsPanel();
+         },
+         nullptr, "GiftsPanelScreen"},
+        {Shop::kScreenName, Shop::kModulePath,
+         [](const Json& args) {
+             loaded<Shop>();
+             if (auto day = ShopGet().read(args)) ShopGet().apply(*day);
+             Shop::open();
+         },
+         Json{{"shop",
+               {{"day", 20270101},
+                {"lucky", 3},
+                {"refresh", 0},
+                {"goods",
+                 {{"1", {{"type", "equip"}, {"id", 1}, {"num", 1}, {"price", 99}, {"ptype", "gold"}, {"sale", 0.5}}},
+                  {"2", {{"type", "gem"}, {"id", 1}, {"num", 2}, {"price", 300}, {"ptype", "cash"}, {"sale", 0.8}}},
+                  {"4", {{"type", "material"}, {"id", 6}, {"num", 5}, {"price", 40}, {"ptype", "cash"}, {"sale", 1}}},
+                  {"5", {{"type", "material"}, {"id", 42}, {"num", 1}, {"price", 5000}, {"ptype", "gold"}, {"sale", 0.1}}}}}}}},
+         "ShopScreen"},
         {VipTips::kScreenName, VipTips::kModulePath,
          [](const Json& args) {
              requireModule(VipTips::kModulePath);

@@ -138,7 +138,11 @@ const std::vector<std::string> kOnDemandModules = {"vestrano/panel/prompt/help_p
                                                    "vestrano/panel/dragon/dragon_main_panel",
                                                    "vestrano/panel/dragon/property_add_panel",
                                                    "vestrano/panel/dragon/dragon_wish_panel",
-                                                   "vestrano/panel/animation/animation_panel"};
+                                                   "vestrano/panel/animation/animation_panel",
+
+                                                   "vestrano/panel/shop/shop",
+                                                   "vestrano/panel/exchange_gifts_panel",
+                                                   "vestrano/panel/gifts_panel"};
 
 class StartupTest : public testing::SystemTest {
 protected:

@@ -170,7 +170,7 @@ TEST_F(LeftBottomFrameTest, ButtonsOpenTheirScreens) {
     const Tap taps[] = {
         {"hero_btn", {}, "role-list-panel"},
         {"bag_btn", {"bag.open 3"}},
-        {"gift_btn", {"ExchangeGiftsPanel:show"}},
+        {"gift_btn", {}},  // the gift packs exist: they fetch their claim state
         {"yuanfen_btn", {}, "role-yuanfen-panel"},
         {"godrole_btn", {"RoleGiveGodRolePanel:show 0"}},
         {"notice_btn", {}},  // the notice board exists: it fetches its notices itself
@@ -194,6 +194,7 @@ TEST_F(LeftBottomFrameTest, ButtonsOpenTheirScreens) {
     const bool levelPrompt = !prompts.empty() && prompts.back().rfind("Opens at level", 0) == 0;
     EXPECT_EQ(host_.messages().find("user", "new_systemreward").size() + (levelPrompt ? 1u : 0u), 1u)
         << "the notice button asks the board, which fetches or says from which level it opens";
+    EXPECT_EQ(host_.messages().find("gift", "get").size(), 1u);
     EXPECT_EQ(tap(screen_, "dragon_btn"), "");
     EXPECT_TRUE(present("dragon-main-panel-in-vst"));
     UiMan::hide(host_.windows().findShown("dragon-main-panel-in-vst"));

@@ -154,8 +154,9 @@ TEST_F(PlayerTipsScreen, APlayerWithoutANameGetsTheNameScreenAtOnce) {
 
 TEST_F(PlayerTipsScreen, ButtonsOpenTheirScreensAndFeedbackIsNotOpen) {
     open();
-    tap(kName, "cdkey_btn");
-    EXPECT_EQ(calls(), "genExchangeCDKeyPanel;");
+    EXPECT_EQ(tap(kName, "cdkey_btn"), "");
+    EXPECT_TRUE(present("cdkey-vst"));
+    UiMan::hide(host_.windows().findShown("cdkey-vst"));
     EXPECT_EQ(tap(kName, "setting_btn"), "");
     EXPECT_TRUE(present("system-seting-vst")) << "the settings screen exists: the button opens it";
     UiMan::hide(host_.windows().findShown("system-seting-vst"));

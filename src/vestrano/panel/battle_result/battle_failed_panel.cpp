@@ -19,6 +19,7 @@
 #include "vestrano/module.h"
 #include "vestrano/object/enums.h"
 #include "vestrano/object/role.h"
+#include "vestrano/panel/shop/shop.h"
 #include "vestrano/panel/battle_result/battle_victory_panel.h"
 #include "vestrano/panel/role/role_hub_rules.h"
 #include "vestrano/panel/role/role_main_panel.h"
@@ -220,7 +221,7 @@ void BattleFailedPanel::show() {
 
 void BattleFailedPanel::goToTargetPanel(const std::string& linkType, std::int64_t rid) {
     if (linkType == "Tavern") seams::TavernMainPanel_show();
-    else if (linkType == "Shop") seams::shop_open();
+    else if (linkType == "Shop") openShop();
     else if (linkType == "Tower") {
         requireModule(TowerBuildingMainPanel::kModulePath);
         TowerBuildingMainPanel::show();

@@ -28,6 +28,7 @@
 #include "vestrano/panel/duplicate/first_kill_drop_panel.h"
 #include "vestrano/panel/player_guide/player_guide_panel.h"
 #include "vestrano/panel/screen.h"
+#include "vestrano/panel/exchange_gifts_panel.h"
 #include "vestrano/requiring.h"
 #include "vestrano/seams.h"
 
@@ -259,7 +260,7 @@ private:
                 DragonMainPanel::open(DRAGON_ENTER_TYPE::DUPLICATE);
             },
             [] { duplicate::askIdleRewards(true); },
-            [] { seams::ExchangeGiftsPanel_show(); },
+            [] { showGiftPacks(); },
             [] { openRoleYuanFenPanel(); },
         };
         for (std::size_t i = 0; i < bar_.size(); ++i) {

@@ -16,6 +16,7 @@
 #include "vestrano/panel/enums.h"
 #include "vestrano/panel/input_player_name_panel.h"
 #include "vestrano/panel/mainscene/city_panel.h"
+#include "vestrano/panel/shop/shop.h"
 #include "vestrano/panel/training/training_panel.h"
 #include "vestrano/panel/mine/mine_mgr.h"
 #include "vestrano/panel/tower/tower_building_main_panel.h"
@@ -70,7 +71,7 @@ host::Widget child(const host::Widget& button, const char* name) { return button
 
 const std::vector<CityBuilding>& cityBuildings() {
     static const std::vector<CityBuilding> kBuildings = {
-        {"shop_btn", "StoreOpenLevel", "StoreOpenLevel", 0, "shop", seams::shop_open, shopClick},
+        {"shop_btn", "StoreOpenLevel", "StoreOpenLevel", 0, "shop", openShop, shopClick},
         {"smelt_btn", "ForgeOpenLevel", "ForgeOpenLevel", 0, "smelt", seams::ronglian_open, smeltClick},
         {"mine_btn", "MineOpenLevel", "MineOpenLevel", static_cast<int>(NAME_ENTRY_TYPE::MINE), nullptr, enterGoldMine,
          mineClick},

@@ -90,15 +90,8 @@ private:
     }
 
     static void showGains(const tower::ClaimOutcome& out) {
-        PromptArg::List lines;
-        for (const std::int64_t eid : out.ids) {
-            const std::optional<Equip> piece = Equip::findById(eid);
-            if (!piece) continue;
-            const std::string name = "<font color=" + GameController::getQualityColorCode(piece->getQuality()) + ">" +
-                                     escapeRichText(piece->getName()) + "</font>";
-            lines.emplace_back(formatText(getLocalString("E_STR_GAIN_EQUIP_DESC"), {FormatArg(name)}));
-        }
-        if (!lines.empty()) GameController::showPromptsEx(PromptArg(std::move(lines)), COLOR_TYPE::GREEN);
+        const std::vector<std::string> lines = GameController::equipGainLines(out.ids);
+        if (!lines.empty()) GameController::showPromptsEx(PromptArg(lines), COLOR_TYPE::GREEN);
     }
 
     tower::TowerRecord record_;

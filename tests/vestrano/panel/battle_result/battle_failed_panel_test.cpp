@@ -16,6 +16,7 @@
 #include "vestrano/panel/role/role_list_panel.h"
 #include "vestrano/panel/role/role_main_panel.h"
 #include "vestrano/panel/screen_fixture.h"
+#include "vestrano/panel/shop/shop.h"
 #include "vestrano/panel/tips/item_tips.h"
 #include "vestrano/panel/training/training_panel.h"
 #include "vestrano/seams.h"
@@ -128,7 +129,7 @@ TEST_F(BattleFailedPanelScreen, EachLinkTypeOpensItsTarget) {
     };
     const Case cases[] = {
         {"Tavern", "TavernMainPanel:show"},
-        {"Shop", "shop.open"},
+        {"Shop", "", Shop::kScreenName},
         {"GodEquipExchange", "RankMgr:sendGetHonorShopRequest"},
         {"RoleTrain", "", training::kScreenName},
         {"RoleStrengthen", "RoleStrengthenPanel:create"},

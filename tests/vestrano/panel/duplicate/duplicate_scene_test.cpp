@@ -153,7 +153,8 @@ TEST_F(DuplicateSceneScreen, TheBarButtonsReachTheirScreensWithTheMapsArguments)
     open();
     seams::reset();
     for (const char* b : {"bag_btn", "gift_btn", "dragon_btn"}) tap(kMap, bar(b));
-    EXPECT_EQ(seams::calls(), (std::vector<std::string>{"bag.open 3", "ExchangeGiftsPanel:show"}));
+    EXPECT_EQ(seams::calls(), (std::vector<std::string>{"bag.open 3"}));
+    EXPECT_EQ(host_.messages().find("gift", "get").size(), 1u) << "the gift packs fetch their claim state";
     EXPECT_TRUE(present("dragon-main-panel-in-vst"));
     UiMan::hide(host_.windows().findShown("dragon-main-panel-in-vst"));
     host_.advance(0.5);

@@ -16,6 +16,7 @@
 #include "vestrano/panel/player_guide/dialogue_guide_panel.h"
 #include "vestrano/panel/player_guide/player_guide_panel.h"
 #include "vestrano/panel/screen_fixture.h"
+#include "vestrano/panel/shop/shop.h"
 #include "vestrano/panel/training/training_panel.h"
 #include "vestrano/seams.h"
 
@@ -171,7 +172,7 @@ TEST_F(CitySceneScreen, TapsFollowLevelThenNameThenTutorialThenOpener) {
         const char* screen = nullptr;    // the screen the opener shows
     };
     const Case cases[] = {
-        {"shop_btn", "onClickShop", 3, "Wanderer", {"shop.open"}, nullptr, 0, 2},
+        {"shop_btn", "onClickShop", 3, "Wanderer", {}, nullptr, 0, 2, Shop::kScreenName},
         {"shop_btn", "onClickShop", 2, "Wanderer", {}, "This building opens at level 3.", 0},
         {"smelt_btn", "onClickRongLian", 18, "", {"ronglian.open"}, nullptr, 0, 4},
         {"smelt_btn", "onClickRongLian", 17, "", {}, "This building opens at level 18.", 0},

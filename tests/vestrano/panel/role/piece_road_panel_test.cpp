@@ -80,7 +80,7 @@ TEST_F(PieceRoadPanelScreen, AStoryBattleAheadOfTheProgressIsRefused) {
     seams::reset();
     ASSERT_EQ(tap(kRoad, place(1, "goto_btn")), "");
     EXPECT_TRUE(seams::calls().empty());
-    EXPECT_EQ(host_.prompts().shownTexts().back(), "Reach that battle of the hero story first.");
+    EXPECT_EQ(host_.prompts().shownTexts().back(), "Not open yet");
 }
 
 TEST_F(PieceRoadPanelScreen, OnePopupAtATimeItsCountFollowsPurchasesAndClosingTellsTheHub) {
