@@ -52,7 +52,10 @@
 #include "vestrano/helper/news_mgr.h"
 #include "vestrano/panel/input_player_name_panel.h"
 #include "vestrano/panel/duplicate/challenge_box_panel.h"
+#include "vestrano/panel/duplicate/duplicate_mgr.h"
 #include "vestrano/panel/duplicate/duplicate_scene.h"
+#include "vestrano/panel/duplicate/hook_main_panel.h"
+#include "vestrano/panel/duplicate/hook_reward_panel.h"
 #include "vestrano/panel/duplicate/first_kill_drop_panel.h"
 #include "vestrano/panel/mine/mine_main_panel.h"
 #include "vestrano/panel/mine/mine_mgr.h"
@@ -120,7 +123,15 @@
 #include "vestrano/panel/player_guide/rob_material_panel.h"
 #include "vestrano/panel/player_guide/player_guide_panel.h"
 #include "vestrano/panel/public_gain_role_panel.h"
+#include "vestrano/panel/role/exchange_role_list_panel.h"
+#include "vestrano/panel/role/piece_road_panel.h"
+#include "vestrano/panel/role/role_exchange_notice_panel.h"
+#include "vestrano/panel/role/role_list_item_pool.h"
+#include "vestrano/panel/role/role_list_panel.h"
 #include "vestrano/panel/role/role_main_panel.h"
+#include "vestrano/panel/role/role_tips_panel.h"
+#include "vestrano/panel/role/yuanfen/role_helper_list_panel.h"
+#include "vestrano/panel/role/yuanfen/role_yuanfen_panel.h"
 #include "vestrano/panel/role/role_more_attr_panel.h"
 #include "vestrano/panel/role/role_skill_panel.h"
 #include "vestrano/panel/role/role_update_panel.h"
@@ -186,6 +197,15 @@ ModuleTable systemModules() {
         {RoleBuilding::kModulePath, RoleBuilding::load, ModuleState<RoleBuilding>::destroy},
         {RoleMoreAttrPanel::kModulePath, RoleMoreAttrPanel::load, ModuleState<RoleMoreAttrPanel>::destroy},
         {RoleSkillPanel::kModulePath, RoleSkillPanel::load, ModuleState<RoleSkillPanel>::destroy},
+        // Loaded on demand: the hero list and the card list, the where-to-get popup, the bonds
+        // screens and the hero tip, by their openers.
+        {RoleListPanel::kModulePath, RoleListPanel::load, ModuleState<RoleListPanel>::destroy},
+        {ExchangeRoleListPanel::kModulePath, ExchangeRoleListPanel::load, ModuleState<ExchangeRoleListPanel>::destroy},
+        {RoleExchangeNoticePanel::kModulePath, RoleExchangeNoticePanel::load, ModuleState<RoleExchangeNoticePanel>::destroy},
+        {pieceRoadPanel::kModulePath, pieceRoadPanel::load, ModuleState<pieceRoadPanel>::destroy},
+        {RoleYuanFenPanel::kModulePath, RoleYuanFenPanel::load, ModuleState<RoleYuanFenPanel>::destroy},
+        {RoleHelperListPanel::kModulePath, RoleHelperListPanel::load, ModuleState<RoleHelperListPanel>::destroy},
+        {RoleTipsPanel::kModulePath, RoleTipsPanel::load, ModuleState<RoleTipsPanel>::destroy},
         // Loaded on demand: the level-up popup, by the hub and the training seats.
         {RoleUpdatePanel::kModulePath, RoleUpdatePanel::load, ModuleState<RoleUpdatePanel>::destroy},
         // Loaded on demand: the training seats, by the city's training building, and their picker.
@@ -250,6 +270,7 @@ ModuleTable systemModules() {
         pending("vestrano/panel/activity/secret_room/secret_room_mgr"),
         pending("vestrano/panel/activity/patrol/patrol_main_panel"),
         {City::kModulePath, City::load},
+        {RoleListItemPool::kModulePath, RoleListItemPool::load, ModuleState<RoleListItemPool>::destroy},
         {LoginMgr::kModulePath, LoginMgr::load, LoginMgr::destroy},
         pending("vestrano/panel/legion/red_bag_panel"),
         pending("vestrano/panel/activity/role_story/role_story_main_panel"),
@@ -274,6 +295,10 @@ ModuleTable systemModules() {
          ModuleState<DuplicateFirstKillDropPanel>::destroy},
         {ChallengeBoxPanel::kModulePath, ChallengeBoxPanel::load, ModuleState<ChallengeBoxPanel>::destroy},
         {UnlockEquipPanel::kModulePath, UnlockEquipPanel::load, ModuleState<UnlockEquipPanel>::destroy},
+        // Loaded on demand: the idle rewards, by the idle buttons and the login; their screens by the manager.
+        {DuplicateMgr::kModulePath, DuplicateMgr::load, ModuleState<DuplicateMgr>::destroy},
+        {HookMainPanel::kModulePath, HookMainPanel::load, ModuleState<HookMainPanel>::destroy},
+        {HookRewardPanel::kModulePath, HookRewardPanel::load, ModuleState<HookRewardPanel>::destroy},
         // Loaded on demand: the head selection by the profile; the flowing fight-force text by no one.
         {SelectHeadPanel::kModulePath, SelectHeadPanel::load, ModuleState<SelectHeadPanel>::destroy},
         // Loaded on demand: the name dialog, by the buildings that need a name and the rename.

@@ -34,8 +34,10 @@ std::shared_ptr<const ScreenBase> ScreenBase::Gate::enter() const {
     return s;
 }
 
-void ScreenBase::close() const {
-    if (obj_.isShown()) UiMan::hide(obj_, decl_.hideMode);
+void ScreenBase::close() const { close(decl_.hideMode); }
+
+void ScreenBase::close(ZUQ_HIDE mode) const {
+    if (obj_.isShown()) UiMan::hide(obj_, mode);
 }
 
 host::ui::Node ScreenBase::root() const { return host::ui::Node(obj_.getPanelObj().GetRawPanel()); }

@@ -106,6 +106,8 @@ public:
     [[nodiscard]] bool stale() const { return !load_.alive(); }
     // Hides the screen with its hide mode (the host destroys it after).
     void close() const;
+    // The same with another hide mode (a screen replaced by a new copy of itself).
+    void close(ZUQ_HIDE mode) const;
 
 protected:
     ScreenBase(const ScreenDecl& decl, const char* module, LifeRef moduleLoad);

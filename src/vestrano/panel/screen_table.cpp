@@ -24,6 +24,8 @@
 #include "vestrano/panel/mainscene/city_panel.h"
 #include "vestrano/panel/duplicate/challenge_box_panel.h"
 #include "vestrano/panel/duplicate/duplicate_scene.h"
+#include "vestrano/panel/duplicate/hook_main_panel.h"
+#include "vestrano/panel/duplicate/hook_reward_panel.h"
 #include "vestrano/panel/duplicate/first_kill_drop_panel.h"
 #include "vestrano/panel/mine/mine_main_panel.h"
 #include "vestrano/panel/mine/mine_select_panel.h"
@@ -50,7 +52,14 @@
 #include "vestrano/panel/screen.h"
 #include "vestrano/panel/recharge_panel.h"
 #include "vestrano/panel/role/role_main_panel.h"
+#include "vestrano/panel/role/exchange_role_list_panel.h"
+#include "vestrano/panel/role/piece_road_panel.h"
+#include "vestrano/panel/role/role_exchange_notice_panel.h"
+#include "vestrano/panel/role/role_list_panel.h"
+#include "vestrano/panel/role/role_tips_panel.h"
 #include "vestrano/panel/role/role_update_panel.h"
+#include "vestrano/panel/role/yuanfen/role_helper_list_panel.h"
+#include "vestrano/panel/role/yuanfen/role_yuanfen_panel.h"
 #include "vestrano/panel/training/training_panel.h"
 #include "vestrano/panel/training/training_select_role_panel.h"
 #include "vestrano/panel/tips/item_tips.h"
@@ -82,6 +91,11 @@ std::vector<std::string> textList(const Json& args) {
         for (const Json& a : args)
             if (a.is_string()) out.push_back(a.get<std::string>());
     return out;
+}
+
+bool flagArg(const Json& args, const char* key, bool fallback) {
+    const Json& v = field(args, key);
+    return v.is_boolean() ? v.get<bool>() : fallback;
 }
 
 std::string textArg(const Json& args, const char* fallback) {
@@ -144,6 +158,40 @@ std::vector<ScreenEntry> build() {
              ShowRoleUpdatePanel(wholeNumber(field(args, "rid")).value_or(0), wholeNumber(field(args, "gain")).value_or(0));
          },
          Json{{"rid", 2}, {"gain", 0}}, "RoleUpdatePanelScreen"},
+        {RoleListPanel::kScreenName, RoleListPanel::kModulePath, [](const Json&) { openRoleListPanel(); }, nullptr,
+         "RoleListPanelScreen"},
+        {ExchangeRoleListPanel::kScreenName, ExchangeRoleListPanel::kModulePath,
+         [](const Json& args) {
+             openExchangeRoleList(wholeNumber(field(args, "rid")).value_or(0), field(args, "args"),
+                                  static_cast<int>(wholeNumber(field(args, "from")).value_or(1)));
+         },
+         Json{{"rid", 0}, {"from", 1}}, "ExchangeRoleListPanelScreen"},
+        {RoleExchangeNoticePanel::kScreenName, RoleExchangeNoticePanel::kModulePath,
+         [](const Json&) {
+             loaded<RoleExchangeNoticePanel>();
+             RoleExchangeNoticePanel::show({});
+         },
+         nullptr, "ExchangeRoleListPanelScreen"},
+        {pieceRoadPanel::kScreenName, pieceRoadPanel::kModulePath,
+         [](const Json& args) {
+             loaded<pieceRoadPanel>();
+             pieceRoadPanel::open(wholeNumber(field(args, "mid")).value_or(0));
+         },
+         Json{{"mid", 1002}}, "PieceRoadPanelScreen"},
+        {RoleYuanFenPanel::kScreenName, RoleYuanFenPanel::kModulePath, [](const Json&) { openRoleYuanFenPanel(); },
+         nullptr, "RoleYuanFenPanelScreen"},
+        {RoleHelperListPanel::kScreenName, RoleHelperListPanel::kModulePath,
+         [](const Json& args) {
+             loaded<RoleHelperListPanel>();
+             RoleHelperListPanel::show(static_cast<int>(wholeNumber(field(args, "site")).value_or(2)));
+         },
+         Json{{"site", 2}}, "RoleYuanFenPanelScreen"},
+        {RoleTipsPanel::kScreenName, RoleTipsPanel::kModulePath,
+         [](const Json& args) {
+             loaded<RoleTipsPanel>();
+             RoleTipsPanel::show(args);
+         },
+         Json{{"rid", 2}}, "RoleTipsPanelScreen"},
         {training::kScreenName, training::kModulePath, [](const Json&) { training::open(); },
          nullptr, "TrainingPanelScreen"},
         {TrainSelectRolePanel::kScreenName, TrainSelectRolePanel::kModulePath,
@@ -167,6 +215,20 @@ std::vector<ScreenEntry> build() {
              DuplicateScene::showDuplicateScene();
          },
          nullptr, "DuplicateSceneScreen"},
+        {HookMainPanel::kScreenName, HookMainPanel::kModulePath,
+         [](const Json& args) {
+             requireModule(HookMainPanel::kModulePath);
+             HookMainPanel::open(flagArg(args, "have", true), flagArg(args, "close", false));
+         },
+         Json{{"have", true}, {"close", false}}, "HookMainPanelScreen"},
+        {HookRewardPanel::kScreenName, HookRewardPanel::kModulePath,
+         [](const Json& args) {
+             requireModule(HookRewardPanel::kModulePath);
+             HookRewardPanel::show(textList(field(args, "lines")), flagArg(args, "isUp", false));
+         },
+         Json{{"lines", {"Idle time: 2 h 0 min 0 s", "Idle fights: 120", "Experience: 2400", "Gold: 6000"}},
+              {"isUp", false}},
+         "HookRewardPanelScreen"},
         {DuplicateFirstKillDropPanel::kScreenName, DuplicateFirstKillDropPanel::kModulePath,
          [](const Json& args) {
              requireModule(DuplicateFirstKillDropPanel::kModulePath);
