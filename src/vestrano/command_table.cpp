@@ -12,7 +12,9 @@
 #include "vestrano/helper/chat_controller.h"
 #include "vestrano/helper/news_mgr.h"
 #include "vestrano/object/role_commands.h"
+#include "vestrano/object/roster_commands.h"
 #include "vestrano/panel/bulletin_board.h"
+#include "vestrano/panel/dragon/dragon_wish_data_commands.h"
 #include "vestrano/panel/duplicate/idle_rewards.h"
 #include "vestrano/panel/duplicate/stage_commands.h"
 #include "vestrano/panel/embattle/embattle_formation.h"
@@ -106,6 +108,16 @@ std::vector<CommandEntry> build() {
         row<WearSkill>([] { return WearSkill(1, 3); }, R"({"code": 0, "data": {}})"),
         row<UseExpItems>([] { return UseExpItems(28, 2, 2); },
                          R"({"code": 0, "data": {"level": 11, "xp": 4300, "awards": [["material", 28, -2]]}})"),
+        // ---- the hero roster ----
+        row<CombinePieces>([] { return CombinePieces(1002, 20); },
+                           R"({"code": 0, "data": {"awards": [["material", 1002, -20], ["card", 2, 1]]}})"),
+        row<ChangeRole>([] { return ChangeRole(2, 4); },
+                        R"({"code": 0, "data": {"awards": [["card", 4, -1]], "new_equip": {"503": 4},
+                            "new_role": {"id": 4, "level": 10, "exp": 4100}}})"),
+        row<UseRoleCard>([] { return UseRoleCard(4, Formation{{1, 2, 4}}); },
+                         R"({"code": 0, "data": {"new_role": {"id": 4, "level": 1, "exp": 0}}})"),
+        row<AddHelper>([] { return AddHelper(4, 2); }, R"({"code": 0, "data": {"awards": [["user", "gold", 10]]}})"),
+        row<MoveHelper>([] { return MoveHelper(1); }, R"({"code": 0, "data": {}})"),
         // ---- training seats ----
         row<TrainHero>([] { return TrainHero(2, 1); },
                        R"({"code": 0, "data": {"xp": 4432, "level": 11, "train_seat": {"timer": 1767250800}}})"),
@@ -145,6 +157,8 @@ std::vector<CommandEntry> build() {
                                R"({"code": 0, "data": {"equip": {"9001": {"id": 1, "rid": 0}}}})"),
         row<tower::TowerTop>([] { return tower::TowerTop(); },
                              R"({"code": 0, "data": {"tops": [{"name": "Ironfist", "num": 120}], "rank": 7}})"),
+        row<LightDragonBall>([] { return LightDragonBall(); },
+                             R"({"code": 0, "data": {"light_num": 4, "awards": [["material", 83, -1], ["user", "cash", 20]]}})"),
         row<TreasureGet>([] { return TreasureGet(); }, kTreasureGetReply),
         row<TreasureBuy>([] { return TreasureBuy(1); }, R"({"code": 0, "data": {"awards": [["material", 6, 5]]}})"),
         row<TreasureMultiBuy>([] { return TreasureMultiBuy(101, 2); },

@@ -123,7 +123,15 @@
 #include "vestrano/panel/player_guide/rob_material_panel.h"
 #include "vestrano/panel/player_guide/player_guide_panel.h"
 #include "vestrano/panel/public_gain_role_panel.h"
+#include "vestrano/panel/role/exchange_role_list_panel.h"
+#include "vestrano/panel/role/piece_road_panel.h"
+#include "vestrano/panel/role/role_exchange_notice_panel.h"
+#include "vestrano/panel/role/role_list_item_pool.h"
+#include "vestrano/panel/role/role_list_panel.h"
 #include "vestrano/panel/role/role_main_panel.h"
+#include "vestrano/panel/role/role_tips_panel.h"
+#include "vestrano/panel/role/yuanfen/role_helper_list_panel.h"
+#include "vestrano/panel/role/yuanfen/role_yuanfen_panel.h"
 #include "vestrano/panel/role/role_more_attr_panel.h"
 #include "vestrano/panel/role/role_skill_panel.h"
 #include "vestrano/panel/role/role_update_panel.h"
@@ -139,6 +147,11 @@
 #include "vestrano/panel/tower/tower_building_top_list_panel.h"
 #include "vestrano/panel/tower/tower_mopup_panel.h"
 #include "vestrano/panel/update_notice_panel.h"
+#include "vestrano/panel/animation/animation_panel.h"
+#include "vestrano/panel/dragon/dragon_main_panel.h"
+#include "vestrano/panel/dragon/dragon_wish_data.h"
+#include "vestrano/panel/dragon/dragon_wish_panel.h"
+#include "vestrano/panel/dragon/property_add_panel.h"
 #include "vestrano/policy/all.h"
 #include "vestrano/policy/godoffset.h"
 #include "vestrano/policy/stringtrial.h"
@@ -184,6 +197,15 @@ ModuleTable systemModules() {
         {RoleBuilding::kModulePath, RoleBuilding::load, ModuleState<RoleBuilding>::destroy},
         {RoleMoreAttrPanel::kModulePath, RoleMoreAttrPanel::load, ModuleState<RoleMoreAttrPanel>::destroy},
         {RoleSkillPanel::kModulePath, RoleSkillPanel::load, ModuleState<RoleSkillPanel>::destroy},
+        // Loaded on demand: the hero list and the card list, the where-to-get popup, the bonds
+        // screens and the hero tip, by their openers.
+        {RoleListPanel::kModulePath, RoleListPanel::load, ModuleState<RoleListPanel>::destroy},
+        {ExchangeRoleListPanel::kModulePath, ExchangeRoleListPanel::load, ModuleState<ExchangeRoleListPanel>::destroy},
+        {RoleExchangeNoticePanel::kModulePath, RoleExchangeNoticePanel::load, ModuleState<RoleExchangeNoticePanel>::destroy},
+        {pieceRoadPanel::kModulePath, pieceRoadPanel::load, ModuleState<pieceRoadPanel>::destroy},
+        {RoleYuanFenPanel::kModulePath, RoleYuanFenPanel::load, ModuleState<RoleYuanFenPanel>::destroy},
+        {RoleHelperListPanel::kModulePath, RoleHelperListPanel::load, ModuleState<RoleHelperListPanel>::destroy},
+        {RoleTipsPanel::kModulePath, RoleTipsPanel::load, ModuleState<RoleTipsPanel>::destroy},
         // Loaded on demand: the level-up popup, by the hub and the training seats.
         {RoleUpdatePanel::kModulePath, RoleUpdatePanel::load, ModuleState<RoleUpdatePanel>::destroy},
         // Loaded on demand: the training seats, by the city's training building, and their picker.
@@ -248,6 +270,7 @@ ModuleTable systemModules() {
         pending("vestrano/panel/activity/secret_room/secret_room_mgr"),
         pending("vestrano/panel/activity/patrol/patrol_main_panel"),
         {City::kModulePath, City::load},
+        {RoleListItemPool::kModulePath, RoleListItemPool::load, ModuleState<RoleListItemPool>::destroy},
         {LoginMgr::kModulePath, LoginMgr::load, LoginMgr::destroy},
         pending("vestrano/panel/legion/red_bag_panel"),
         pending("vestrano/panel/activity/role_story/role_story_main_panel"),
@@ -292,6 +315,13 @@ ModuleTable systemModules() {
         {TowerBuildingRewardPanel::kModulePath, TowerBuildingRewardPanel::load, ModuleState<TowerBuildingRewardPanel>::destroy},
         {TowerBuildingTopListPanel::kModulePath, TowerBuildingTopListPanel::load, ModuleState<TowerBuildingTopListPanel>::destroy},
         {TreasureShop::kModulePath, TreasureShop::load, ModuleState<TreasureShop>::destroy},
+        // Loaded on demand: the dragon balls by the city's tray and the campaign bar, their wishes
+        // and the effect overlays by the ball screen and the tutorial.
+        {DragonWishData::kModulePath, DragonWishData::load, ModuleState<DragonWishData>::destroy},
+        {DragonMainPanel::kModulePath, DragonMainPanel::load, ModuleState<DragonMainPanel>::destroy},
+        {PropertyAddPanel::kModulePath, PropertyAddPanel::load, ModuleState<PropertyAddPanel>::destroy},
+        {DragonWishPanel::kModulePath, DragonWishPanel::load, ModuleState<DragonWishPanel>::destroy},
+        {AnimationPanel::kModulePath, AnimationPanel::load, ModuleState<AnimationPanel>::destroy},
 
         {CheckStatus::kModulePath, CheckStatus::load},
         // Loaded on demand: the fly animations.

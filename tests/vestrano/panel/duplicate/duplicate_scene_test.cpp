@@ -152,11 +152,17 @@ TEST_F(DuplicateSceneScreen, TheArrowCarriesAMarkOnlyForTheMarkedButtonsThatLigh
 TEST_F(DuplicateSceneScreen, TheBarButtonsReachTheirScreensWithTheMapsArguments) {
     open();
     seams::reset();
-    for (const char* b : {"hero_btn", "bag_btn", "dragon_btn", "hook_btn", "gift_btn", "yuanfen_btn"})
-        tap(kMap, bar(b));
-    EXPECT_EQ(seams::calls(), (std::vector<std::string>{"RoleListPanel:show", "bag.open 3", "dragonMainPanel.open 1",
-                                                         "ExchangeGiftsPanel:show", "RoleYuanFenPanel:show"}));
+    for (const char* b : {"bag_btn", "hook_btn", "gift_btn", "dragon_btn"}) tap(kMap, bar(b));
+    EXPECT_EQ(seams::calls(), (std::vector<std::string>{"bag.open 3", "ExchangeGiftsPanel:show"}));
     EXPECT_EQ(host_.messages().find("battle", "get_tribute").size(), 1u) << "the idle button asks whether rewards wait";
+    EXPECT_TRUE(present("dragon-main-panel-in-vst"));
+    // The hero and bonds buttons open their screens over the map.
+    for (const auto& [button, screen] : {std::pair{"hero_btn", "role-list-panel"}, std::pair{"yuanfen_btn", "role-yuanfen-panel"}}) {
+        tap(kMap, bar(button));
+        EXPECT_TRUE(present(screen)) << button;
+        host_.windows().HideObject(host_.windows().findShown(screen), 0);
+        host_.advance(0.1);
+    }
 }
 
 TEST_F(DuplicateSceneScreen, AFirstKillOpensTheNextChapterAndShowsTheDropThatFliesIntoTheHeroButton) {
