@@ -170,7 +170,6 @@ TEST_F(LeftBottomFrameTest, ButtonsOpenTheirScreens) {
     const Tap taps[] = {
         {"hero_btn", {}, "role-list-panel"},
         {"bag_btn", {"bag.open 3"}},
-        {"hook_btn", {}},  // asks the server whether idle rewards wait
         {"gift_btn", {"ExchangeGiftsPanel:show"}},
         {"yuanfen_btn", {}, "role-yuanfen-panel"},
         {"godrole_btn", {"RoleGiveGodRolePanel:show 0"}},
@@ -191,7 +190,6 @@ TEST_F(LeftBottomFrameTest, ButtonsOpenTheirScreens) {
         EXPECT_EQ(PlayerGuideData::getCurStepDataId(), std::optional<std::int64_t>(std::string_view(button) == "hero_btn" ? 2 : 1));
         EXPECT_EQ(w(button).getButtonSound(), static_cast<int>(BUTTON_SOUND_TYPE::CLICK_EFFECT));
     }
-    EXPECT_EQ(host_.messages().find("battle", "get_tribute").size(), 1u);
     const auto& prompts = host_.prompts().shownTexts();
     const bool levelPrompt = !prompts.empty() && prompts.back().rfind("Opens at level", 0) == 0;
     EXPECT_EQ(host_.messages().find("user", "new_systemreward").size() + (levelPrompt ? 1u : 0u), 1u)
@@ -202,6 +200,11 @@ TEST_F(LeftBottomFrameTest, ButtonsOpenTheirScreens) {
     host_.advance(0.5);
     EXPECT_EQ(tap(screen_, "charge_btn"), "");
     EXPECT_TRUE(present("recharge-panel"));
+    // Last: the idle button asks the server whether idle rewards wait, and the reply is not scripted.
+    UiMan::hide(host_.windows().findShown("recharge-panel"));
+    host_.advance(0.5);
+    EXPECT_EQ(tap(screen_, "hook_btn"), "");
+    EXPECT_EQ(host_.messages().find("battle", "get_tribute").size(), 1u);
     EXPECT_EQ(getLeftBottomHeroBtn(), w("hero_btn"));
     EXPECT_EQ(getLeftBottomHookBtn(), w("hook_btn"));
     EXPECT_EQ(getLeftBottomDragonBtn(), w("dragon_btn"));
