@@ -16,6 +16,7 @@
 #include "vestrano/panel/bulletin_board.h"
 #include "vestrano/panel/dragon/dragon_wish_data_commands.h"
 #include "vestrano/panel/duplicate/idle_rewards.h"
+#include "vestrano/panel/duplicate/stage_commands.h"
 #include "vestrano/panel/embattle/embattle_formation.h"
 #include "vestrano/panel/exchange_cdkey.h"
 #include "vestrano/panel/exchange_gifts_panel.h"
@@ -138,6 +139,14 @@ std::vector<CommandEntry> build() {
         row<duplicate::BuyInstantIdle>([] { return duplicate::BuyInstantIdle(); },
                                        R"({"code": 0, "data": {"cash": -20, "xp": 1200, "level": 0,
                                            "awards": [["user", "gold", 3000]]}})"),
+        // ---- the campaign's fights and sweeps ----
+        row<duplicate::StageFight>([] { return duplicate::StageFight(13); },
+                                   R"({"code": 0, "data": {"process": 13, "level": 12, "xp": 60, "star": 0,
+                                       "awards": [["user", "gold", 230]], "first_kill": 1,
+                                       "battle": {"success": 1, "rounds": []}, "be_strong": {}}})"),
+        row<duplicate::StageSweep>([] { return duplicate::StageSweep(10); },
+                                   R"({"code": 0, "data": {"level": 12, "rounds_award": [{"awards": [["user", "gold", 200],
+                                       ["material", 6, 1]], "xp": 40}]}})"),
         // ---- the tower and its treasure shop ----
         row<tower::TowerGet>([] { return tower::TowerGet(); }, kTowerGetReply),
         row<tower::TowerFight>([] { return tower::TowerFight(); },
