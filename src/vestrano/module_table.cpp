@@ -120,6 +120,10 @@
 #include "vestrano/panel/player_guide/rob_material_panel.h"
 #include "vestrano/panel/player_guide/player_guide_panel.h"
 #include "vestrano/panel/public_gain_role_panel.h"
+#include "vestrano/panel/bag/bag_item_pool.h"
+#include "vestrano/panel/role/equip/equip_select_panel.h"
+#include "vestrano/panel/role/equip/inherit_msg_panel.h"
+#include "vestrano/panel/role/equip/select_item_pool.h"
 #include "vestrano/panel/role/role_main_panel.h"
 #include "vestrano/panel/role/role_more_attr_panel.h"
 #include "vestrano/panel/role/role_skill_panel.h"
@@ -181,6 +185,12 @@ ModuleTable systemModules() {
         {RoleBuilding::kModulePath, RoleBuilding::load, ModuleState<RoleBuilding>::destroy},
         {RoleMoreAttrPanel::kModulePath, RoleMoreAttrPanel::load, ModuleState<RoleMoreAttrPanel>::destroy},
         {RoleSkillPanel::kModulePath, RoleSkillPanel::load, ModuleState<RoleSkillPanel>::destroy},
+        // The item pools keep their cells over a reload; start-up loads them before any login.
+        {BagItemPool::kModulePath, BagItemPool::load, BagItemPool::destroy},
+        {SelectItemPool::kModulePath, SelectItemPool::load, SelectItemPool::destroy},
+        // Loaded on demand: the equipment picker, by the hub, and the inherit prompt it opens.
+        {EquipSelectPanel::kModulePath, EquipSelectPanel::load, ModuleState<EquipSelectPanel>::destroy},
+        {InheritMsgPanel::kModulePath, InheritMsgPanel::load, ModuleState<InheritMsgPanel>::destroy},
         // Loaded on demand: the level-up popup, by the hub and the training seats.
         {RoleUpdatePanel::kModulePath, RoleUpdatePanel::load, ModuleState<RoleUpdatePanel>::destroy},
         // Loaded on demand: the training seats, by the city's training building, and their picker.

@@ -26,15 +26,6 @@ std::function<void()> pendingModule();
 // Start-up's initialisations of the stores that read their tables once.
 void LegionConfig_load();
 
-// The bag's cell pool, as the pill count keeps the pill's cell in step: loading the pool
-// module, and creating, refreshing ("count") and deleting a material's cell.
-void BagItemPool_load();
-void BagItemPool_createMaterialItem(std::int64_t materialId);
-void BagItemPool_updateMaterialItem(std::int64_t materialId, const std::string& key);
-void BagItemPool_deleteMaterialItem(std::int64_t materialId);
-// An equipment piece's bag cell redraws what `key` names ("wStar": its star and sparkle).
-void BagItemPool_updateEquipItem(std::int64_t equipId, const std::string& key);
-
 // The gift-code screen (`genExchangeCDKeyPanel`) opens.
 void genExchangeCDKeyPanel();
 // The monthly sign-in is entered (`New_SignIn.enter`), after the notice board at login.
@@ -115,13 +106,12 @@ void shop_open();
 void ronglian_open();
 void TavernMainPanel_show();
 // The hero hub's neighbours: the set bonus screen, the hero card list
-// for a swap, the awakening popups, the equipment picker, and the tabs the hub hosts that are
-// not built yet (each notes "<table>:<call>").
+// for a swap, the awakening popups, and the tabs the hub hosts that are not built yet (each
+// notes "<table>:<call>").
 void SuitPanel_show(std::int64_t rid, int stepId);
 void ExchangeRoleListPanel_show(std::int64_t rid, int origin);
 void RoleAwakePanel_show(std::int64_t rid);
 void RoleAwakeStudySkillPanel_show(std::int64_t rid);
-void EquipSelectPanel_show(std::int64_t rid, const std::string& slot);
 void RoleHubTab_call(const char* module, const std::string& table, const std::string& call);
 // The formation screen: an empty slot's hero list (`ExchangeRoleListPanel:show`, hero id 0,
 // the formation copy and the slot, caller kind 2) and the guild trial's hire picker

@@ -124,11 +124,14 @@ protected:
     Json state() { return sim::stateSnapshot(host_); }
 };
 
-TEST(CommandTable, ListsEachActOfEachModuleOnceAndFindsIt) {
+TEST(CommandTable, ListsEachActOfEachModuleAndFindsItsFirstCommand) {
+    // One act may have several commands (the wears of role: a skill, a piece, a piece with its
+    // god status): findCommand gives the first, and the stand-in server knows the pair.
     std::set<std::pair<std::string, std::string>> seen;
     for (const CommandEntry& e : commandTable()) {
-        EXPECT_TRUE(seen.emplace(e.info->mod, e.info->act).second) << e.info->mod << "/" << e.info->act;
-        EXPECT_EQ(findCommand(e.info->mod, e.info->act), &e);
+        const bool first = seen.emplace(e.info->mod, e.info->act).second;
+        if (first) EXPECT_EQ(findCommand(e.info->mod, e.info->act), &e);
+        else EXPECT_NE(findCommand(e.info->mod, e.info->act), &e);
         EXPECT_NE(std::string(e.info->owner), "") << e.info->act;
     }
     EXPECT_EQ(findCommand("user", "no_such_act"), nullptr);
@@ -177,7 +180,13 @@ TEST_P(EveryCommand, ABrokenReplyAppliesNothingOrAppliesWhole) {
 INSTANTIATE_TEST_SUITE_P(CommandTable, EveryCommand, ::testing::ValuesIn(everyCommand()),
                          [](const ::testing::TestParamInfo<std::size_t>& info) {
                              const CommandInfo& c = *commandTable().at(info.param).info;
-                             return std::string(c.mod) + "_" + c.act;
+                             // Commands that share a request (the wears of role) are told apart by their order.
+                             int earlier = 0;
+                             for (std::size_t i = 0; i < info.param; ++i) {
+                                 const CommandInfo& o = *commandTable().at(i).info;
+                                 earlier += std::string_view(o.mod) == c.mod && std::string_view(o.act) == c.act;
+                             }
+                             return std::string(c.mod) + "_" + c.act + (earlier > 0 ? "_" + std::to_string(earlier + 1) : "");
                          });
 
 }  // namespace
