@@ -55,6 +55,7 @@ Widget rowAt(const Widget& at, long n, const std::string& walked, std::string& e
 
 PathResult resolvePath(const Widget& root, std::string_view path) {
     if (!root.alive()) return {{}, "no root to look in"};
+    if (path.empty()) return {root, {}};  // no path names the root itself
     Widget at = root;
     std::string walked;
     std::size_t start = 0;

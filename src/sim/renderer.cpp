@@ -158,7 +158,7 @@ private:
             image(n, n.texture, size, t);
             break;
         case WidgetKind::Button:
-            image(n, !n.enabled && !n.textureDisabled.empty() ? n.textureDisabled : n.textureNormal, size, t);
+            image(n, !n.enabled && !n.button.get().disabled.empty() ? n.button.get().disabled : n.button.get().normal, size, t);
             if (!n.text.empty()) textBox(n, {n.text}, size, t, host::HAlign::Center, host::VAlign::Center);
             break;
         case WidgetKind::Label:
@@ -169,7 +169,7 @@ private:
             break;
         case WidgetKind::LabelAtlas: {
             WidgetNode atlas(WidgetKind::Label);
-            atlas.fontSize = n.glyphHeight > 0 ? n.glyphHeight : n.fontSize;
+            atlas.fontSize = n.atlas.get().height > 0 ? n.atlas.get().height : n.fontSize;
             textBox(atlas, {n.text}, size, t, host::HAlign::Left, host::VAlign::Center);
             break;
         }
@@ -183,7 +183,7 @@ private:
             bar(n, size, t);
             break;
         case WidgetKind::Legion:
-            missing(size, "role " + std::to_string(n.roleId), t);
+            missing(size, "role " + std::to_string(n.legion.get().roleId), t);
             break;
         case WidgetKind::Effect:
             if (auto box = effectBox(n)) effect(*box, t);

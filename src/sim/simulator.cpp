@@ -445,11 +445,12 @@ void Simulator::login(const std::vector<std::string>& words) {
     loginWith(readJsonFile(file));
 }
 
-void Simulator::loginWith(const Json& data) {
-    // The record keeps the data itself (a file may be anywhere), its auth key masked.
+void Simulator::loginWith(Json data) {
+    // The record keeps the data itself (a file may be anywhere), its auth key masked. A large
+    // account's data is copied for the record only while one is kept, and handed to the host whole.
     host_->console().addSecret(host::headless::Player::authKeyOf(data));
-    const auto recorded = host::recordInput("login", {{"data", data}});
-    host_->login().setLoginData(data);
+    const auto recorded = host::recorder() != nullptr ? host::recordInput("login", {{"data", data}}) : host::Recorder::Scope();
+    host_->login().setLoginData(std::move(data));
     host_->login().StartEnteringGame();
     host_->loop().tick();
 }

@@ -52,7 +52,10 @@
 #include "vestrano/helper/news_mgr.h"
 #include "vestrano/panel/input_player_name_panel.h"
 #include "vestrano/panel/duplicate/challenge_box_panel.h"
+#include "vestrano/panel/duplicate/duplicate_mgr.h"
 #include "vestrano/panel/duplicate/duplicate_scene.h"
+#include "vestrano/panel/duplicate/hook_main_panel.h"
+#include "vestrano/panel/duplicate/hook_reward_panel.h"
 #include "vestrano/panel/duplicate/first_kill_drop_panel.h"
 #include "vestrano/panel/mine/mine_main_panel.h"
 #include "vestrano/panel/mine/mine_mgr.h"
@@ -124,7 +127,15 @@
 #include "vestrano/panel/role/equip/equip_select_panel.h"
 #include "vestrano/panel/role/equip/inherit_msg_panel.h"
 #include "vestrano/panel/role/equip/select_item_pool.h"
+#include "vestrano/panel/role/exchange_role_list_panel.h"
+#include "vestrano/panel/role/piece_road_panel.h"
+#include "vestrano/panel/role/role_exchange_notice_panel.h"
+#include "vestrano/panel/role/role_list_item_pool.h"
+#include "vestrano/panel/role/role_list_panel.h"
 #include "vestrano/panel/role/role_main_panel.h"
+#include "vestrano/panel/role/role_tips_panel.h"
+#include "vestrano/panel/role/yuanfen/role_helper_list_panel.h"
+#include "vestrano/panel/role/yuanfen/role_yuanfen_panel.h"
 #include "vestrano/panel/role/role_more_attr_panel.h"
 #include "vestrano/panel/role/role_skill_panel.h"
 #include "vestrano/panel/role/role_update_panel.h"
@@ -140,6 +151,11 @@
 #include "vestrano/panel/tower/tower_building_top_list_panel.h"
 #include "vestrano/panel/tower/tower_mopup_panel.h"
 #include "vestrano/panel/update_notice_panel.h"
+#include "vestrano/panel/animation/animation_panel.h"
+#include "vestrano/panel/dragon/dragon_main_panel.h"
+#include "vestrano/panel/dragon/dragon_wish_data.h"
+#include "vestrano/panel/dragon/dragon_wish_panel.h"
+#include "vestrano/panel/dragon/property_add_panel.h"
 #include "vestrano/policy/all.h"
 #include "vestrano/policy/godoffset.h"
 #include "vestrano/policy/stringtrial.h"
@@ -191,6 +207,15 @@ ModuleTable systemModules() {
         // Loaded on demand: the equipment picker, by the hub, and the inherit prompt it opens.
         {EquipSelectPanel::kModulePath, EquipSelectPanel::load, ModuleState<EquipSelectPanel>::destroy},
         {InheritMsgPanel::kModulePath, InheritMsgPanel::load, ModuleState<InheritMsgPanel>::destroy},
+        // Loaded on demand: the hero list and the card list, the where-to-get popup, the bonds
+        // screens and the hero tip, by their openers.
+        {RoleListPanel::kModulePath, RoleListPanel::load, ModuleState<RoleListPanel>::destroy},
+        {ExchangeRoleListPanel::kModulePath, ExchangeRoleListPanel::load, ModuleState<ExchangeRoleListPanel>::destroy},
+        {RoleExchangeNoticePanel::kModulePath, RoleExchangeNoticePanel::load, ModuleState<RoleExchangeNoticePanel>::destroy},
+        {pieceRoadPanel::kModulePath, pieceRoadPanel::load, ModuleState<pieceRoadPanel>::destroy},
+        {RoleYuanFenPanel::kModulePath, RoleYuanFenPanel::load, ModuleState<RoleYuanFenPanel>::destroy},
+        {RoleHelperListPanel::kModulePath, RoleHelperListPanel::load, ModuleState<RoleHelperListPanel>::destroy},
+        {RoleTipsPanel::kModulePath, RoleTipsPanel::load, ModuleState<RoleTipsPanel>::destroy},
         // Loaded on demand: the level-up popup, by the hub and the training seats.
         {RoleUpdatePanel::kModulePath, RoleUpdatePanel::load, ModuleState<RoleUpdatePanel>::destroy},
         // Loaded on demand: the training seats, by the city's training building, and their picker.
@@ -255,6 +280,7 @@ ModuleTable systemModules() {
         pending("vestrano/panel/activity/secret_room/secret_room_mgr"),
         pending("vestrano/panel/activity/patrol/patrol_main_panel"),
         {City::kModulePath, City::load},
+        {RoleListItemPool::kModulePath, RoleListItemPool::load, ModuleState<RoleListItemPool>::destroy},
         {LoginMgr::kModulePath, LoginMgr::load, LoginMgr::destroy},
         pending("vestrano/panel/legion/red_bag_panel"),
         pending("vestrano/panel/activity/role_story/role_story_main_panel"),
@@ -279,6 +305,10 @@ ModuleTable systemModules() {
          ModuleState<DuplicateFirstKillDropPanel>::destroy},
         {ChallengeBoxPanel::kModulePath, ChallengeBoxPanel::load, ModuleState<ChallengeBoxPanel>::destroy},
         {UnlockEquipPanel::kModulePath, UnlockEquipPanel::load, ModuleState<UnlockEquipPanel>::destroy},
+        // Loaded on demand: the idle rewards, by the idle buttons and the login; their screens by the manager.
+        {DuplicateMgr::kModulePath, DuplicateMgr::load, ModuleState<DuplicateMgr>::destroy},
+        {HookMainPanel::kModulePath, HookMainPanel::load, ModuleState<HookMainPanel>::destroy},
+        {HookRewardPanel::kModulePath, HookRewardPanel::load, ModuleState<HookRewardPanel>::destroy},
         // Loaded on demand: the head selection by the profile; the flowing fight-force text by no one.
         {SelectHeadPanel::kModulePath, SelectHeadPanel::load, ModuleState<SelectHeadPanel>::destroy},
         // Loaded on demand: the name dialog, by the buildings that need a name and the rename.
@@ -295,6 +325,13 @@ ModuleTable systemModules() {
         {TowerBuildingRewardPanel::kModulePath, TowerBuildingRewardPanel::load, ModuleState<TowerBuildingRewardPanel>::destroy},
         {TowerBuildingTopListPanel::kModulePath, TowerBuildingTopListPanel::load, ModuleState<TowerBuildingTopListPanel>::destroy},
         {TreasureShop::kModulePath, TreasureShop::load, ModuleState<TreasureShop>::destroy},
+        // Loaded on demand: the dragon balls by the city's tray and the campaign bar, their wishes
+        // and the effect overlays by the ball screen and the tutorial.
+        {DragonWishData::kModulePath, DragonWishData::load, ModuleState<DragonWishData>::destroy},
+        {DragonMainPanel::kModulePath, DragonMainPanel::load, ModuleState<DragonMainPanel>::destroy},
+        {PropertyAddPanel::kModulePath, PropertyAddPanel::load, ModuleState<PropertyAddPanel>::destroy},
+        {DragonWishPanel::kModulePath, DragonWishPanel::load, ModuleState<DragonWishPanel>::destroy},
+        {AnimationPanel::kModulePath, AnimationPanel::load, ModuleState<AnimationPanel>::destroy},
 
         {CheckStatus::kModulePath, CheckStatus::load},
         // Loaded on demand: the fly animations.

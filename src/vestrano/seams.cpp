@@ -57,7 +57,6 @@ std::function<void()> pendingModule() {
     return [] {};
 }
 
-void DuplicateMgr_loginGetReward() { note("vestrano/panel/duplicate/duplicate_mgr", "DuplicateMgr:loginGetReward"); }
 void LegionConfig_load() { note("vestrano/panel/legion/legion_config", "LegionConfig:load"); }
 
 void genExchangeCDKeyPanel() { note("vestrano/panel/exchange_cdkey", "genExchangeCDKeyPanel"); }
@@ -79,9 +78,6 @@ host::Widget ProtectPrincePanel_protectBtn() {
 void SuitPanel_show(std::int64_t rid, int stepId) {
     note("vestrano/panel/role/equip/suit_panel", "SuitPanel:show", std::to_string(rid) + " " + std::to_string(stepId));
 }
-void ExchangeRoleListPanel_show(std::int64_t rid, int origin) {
-    note("vestrano/panel/role/exchange_role_list_panel", "ExchangeRoleListPanel:show", std::to_string(rid) + " " + std::to_string(origin));
-}
 void RoleAwakePanel_show(std::int64_t rid) {
     note("vestrano/panel/role/awake/role_awake_panel", "RoleAwakePanel:show", std::to_string(rid));
 }
@@ -91,8 +87,9 @@ void RoleAwakeStudySkillPanel_show(std::int64_t rid) {
 void RoleHubTab_call(const char* module, const std::string& table, const std::string& call) {
     note(module, table + ":" + call);
 }
-void EffectOverlay_open(const std::string& name, const Json& args) {
-    note("vestrano/panel/animation/animation_panel", "animation.open", name + " " + json::encode(args));
+void RoleQualityResultPanel_show(const Json& /*battr*/, const Json& /*aattr*/, std::int64_t roleId, std::int64_t oldRoleId) {
+    note("vestrano/panel/role/role_quality_result_panel", "RoleQualityResultPanel:show",
+         std::to_string(roleId) + " " + std::to_string(oldRoleId));
 }
 
 void TavernMainPanel_update(const std::string& part) { note("vestrano/panel/tavern/tavern_main_panel", "TavernMainPanel:" + part); }
@@ -107,12 +104,8 @@ void RechargeGiftPanel_show() { note("vestrano/panel/activity/recharge_gift/rech
 void FirstPayPanel_show() { note("vestrano/panel/activity/first_pay/first_pay_panel", "FirstPayPanel:show"); }
 void pieceShop_open() { note("vestrano/panel/shop/piece_shop", "pieceShop.open"); }
 void SecretRoomMgr_sendGetJoinListRequest() { note("vestrano/panel/activity/secret_room/secret_room_mgr", "SecretRoomMgr:sendGetJoinListRequest"); }
-void RoleListPanel_show() { note("vestrano/panel/role/role_list_panel", "RoleListPanel:show"); }
 void bag_open(int pageType) { note("vestrano/panel/bag/bag", "bag.open", std::to_string(pageType)); }
-void dragonMainPanel_open(int enterType) { note("vestrano/panel/dragon/dragon_main_panel", "dragonMainPanel.open", std::to_string(enterType)); }
-void DuplicateMgr_canGetReward(bool close) { note("vestrano/panel/duplicate/duplicate_mgr", "DuplicateMgr:canGetReward", close ? "true" : "false"); }
 void ExchangeGiftsPanel_show() { note("vestrano/panel/exchange_gifts/exchange_gifts_panel", "ExchangeGiftsPanel:show"); }
-void RoleYuanFenPanel_show() { note("vestrano/panel/role/role_yuanfen_panel", "RoleYuanFenPanel:show"); }
 void RoleGiveGodRolePanel_show(int enterType) { note("vestrano/panel/role/role_give_god_role_panel", "RoleGiveGodRolePanel:show", std::to_string(enterType)); }
 
 void DuplicateChallengePanel_open(std::int64_t bid) {
@@ -141,9 +134,10 @@ void RankMgr_sendMainRequest() { note("vestrano/panel/rank/rank_mgr", "RankMgr:s
 void SevenDaysADPanel_show() { note("vestrano/panel/activity/seven_days/seven_days_ad_panel", "SevenDaysADPanel:show"); }
 void shop_open() { note("vestrano/panel/shop/shop", "shop.open"); }
 void ronglian_open() { note("vestrano/panel/ronglian/ronglian", "ronglian.open"); }
-void ExchangeRoleListPanel_show(std::int64_t rid, const Json& args, int fromType) {
-    note("vestrano/panel/role/exchange_role_list_panel", "ExchangeRoleListPanel:show",
-         std::to_string(rid) + " " + json::encode(args) + " " + std::to_string(fromType));
+void OneRide_enter() { note("vestrano/panel/activity/one_ride/one_ride_panel", "OneRide.enter"); }
+void ShowRedBagPanel(int enterType) { note("vestrano/panel/legion/red_bag_panel", "ShowRedBagPanel", std::to_string(enterType)); }
+void RoleStoryMainPanel_showScene(std::int64_t battleId) {
+    note("vestrano/panel/activity/role_story/role_story_main_panel", "RoleStoryMainPanel.showScene", std::to_string(battleId));
 }
 void EmOpenShiLianPanel() { note("vestrano/panel/legion/shilian_panel", "EmOpenShiLianPanel"); }
 void TavernMainPanel_show() { note("vestrano/panel/tavern/tavern_main_panel", "TavernMainPanel:show"); }

@@ -43,12 +43,8 @@ void FirstPayPanel_show();
 void pieceShop_open();
 void SecretRoomMgr_sendGetJoinListRequest();
 // Left-bottom tray.
-void RoleListPanel_show();
 void bag_open(int pageType);
-void dragonMainPanel_open(int enterType);
-void DuplicateMgr_canGetReward(bool close);
 void ExchangeGiftsPanel_show();
-void RoleYuanFenPanel_show();
 void RoleGiveGodRolePanel_show(int enterType);
 // The campaign's stage row: the stage challenge screen for a stage.
 void DuplicateChallengePanel_open(std::int64_t bid);
@@ -75,18 +71,15 @@ void SecretRoomMgr_enter();
 host::Widget getActivityBtn(const std::string& key);
 host::Widget OneRide_challengeBtn();
 host::Widget ProtectPrincePanel_protectBtn();
-// What the tutorial's `OpenSystem,2` action starts: the dragon-ball unlock effect overlay
-// ("longzhu" with its target point), whose end reports back (updateOpenSystem).
-void EffectOverlay_open(const std::string& name, const Json& args);
+// The hero result screen (`RoleQualityResultPanel:show`): a hero changed into a stronger one,
+// compared before and after (attack, defence, mdefence, health, godLv, quality). Notes
+// `RoleQualityResultPanel:show <roleId> <oldRoleId>`.
+void RoleQualityResultPanel_show(const Json& battr, const Json& aattr, std::int64_t roleId, std::int64_t oldRoleId);
 
 // The tavern screen redraws one of its parts after a recruit again (`TavernMainPanel:
 // updateResPanel`, `updateLeftItem`, `updateCenterItem`, `updateRightItem`); it does so only
 // while it is open. Notes `TavernMainPanel:<part>`.
 void TavernMainPanel_update(const std::string& part);
-
-// The login road's hand-off: the campaign's login claim of idle rewards
-// (`DuplicateMgr:loginGetReward`).
-void DuplicateMgr_loginGetReward();
 
 // What an accepted name opens: the arena (`RankMainPanel:show`) and the guild
 // (`LegionMgr:sendGetMessage`).
@@ -105,19 +98,21 @@ void SevenDaysADPanel_show();
 void shop_open();
 void ronglian_open();
 void TavernMainPanel_show();
-// The hero hub's neighbours: the set bonus screen, the hero card list
-// for a swap, the awakening popups, and the tabs the hub hosts that are not built yet (each
-// notes "<table>:<call>").
+// The hero hub's neighbours: the set bonus screen, the awakening popups, and the tabs the hub
+// hosts that are not built yet (each notes "<table>:<call>").
 void SuitPanel_show(std::int64_t rid, int stepId);
-void ExchangeRoleListPanel_show(std::int64_t rid, int origin);
 void RoleAwakePanel_show(std::int64_t rid);
 void RoleAwakeStudySkillPanel_show(std::int64_t rid);
 void RoleHubTab_call(const char* module, const std::string& table, const std::string& call);
-// The formation screen: an empty slot's hero list (`ExchangeRoleListPanel:show`, hero id 0,
-// the formation copy and the slot, caller kind 2) and the guild trial's hire picker
-// (`EmOpenShiLianPanel`).
-void ExchangeRoleListPanel_show(std::int64_t rid, const Json& args, int fromType);
+// The formation screen: the guild trial's hire picker (`EmOpenShiLianPanel`).
 void EmOpenShiLianPanel();
+
+// The where-to-get popup's places not built yet: the solo gauntlet (`OneRide.enter`), the
+// red-envelope draw in a mode (`ShowRedBagPanel`, 1 the cash mode) and the hero-story map at a
+// battle (`RoleStoryMainPanel.showScene`).
+void OneRide_enter();
+void ShowRedBagPanel(int enterType);
+void RoleStoryMainPanel_showScene(std::int64_t battleId);
 
 // The seams called since the last reset, in order: the name, then a blank and the argument
 // (texts as given, values as JSON) when there is one.

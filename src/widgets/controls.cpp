@@ -18,31 +18,32 @@ constexpr KindSet kButton{WidgetKind::Button};
 
 void Widget::loadTextures(std::string normal, std::string pressed, std::string disabled) {
     if (auto n = typed(node_, "loadTextures", kButton, "a button")) {
-        n->textureNormal = std::move(normal);
-        n->texturePressed = std::move(pressed);
-        n->textureDisabled = std::move(disabled);
+        ButtonTextures& t = n->button.edit();
+        t.normal = std::move(normal);
+        t.pressed = std::move(pressed);
+        t.disabled = std::move(disabled);
     }
 }
 void Widget::loadTextureNormal(std::string path) {
-    if (auto n = typed(node_, "loadTextureNormal", kButton, "a button")) n->textureNormal = std::move(path);
+    if (auto n = typed(node_, "loadTextureNormal", kButton, "a button")) n->button.edit().normal = std::move(path);
 }
 void Widget::loadTexturePressed(std::string path) {
-    if (auto n = typed(node_, "loadTexturePressed", kButton, "a button")) n->texturePressed = std::move(path);
+    if (auto n = typed(node_, "loadTexturePressed", kButton, "a button")) n->button.edit().pressed = std::move(path);
 }
 void Widget::loadTextureDisabled(std::string path) {
-    if (auto n = typed(node_, "loadTextureDisabled", kButton, "a button")) n->textureDisabled = std::move(path);
+    if (auto n = typed(node_, "loadTextureDisabled", kButton, "a button")) n->button.edit().disabled = std::move(path);
 }
 std::string Widget::getTextureNormal() const {
-    return fieldOf<std::string>(node_, "getTextureNormal", kButton, "a button",
-                  &WidgetNode::textureNormal, std::string());
+    auto n = typed(node_, "getTextureNormal", kButton, "a button");
+    return n ? n->button.get().normal : std::string();
 }
 std::string Widget::getTexturePressed() const {
-    return fieldOf<std::string>(node_, "getTexturePressed", kButton, "a button",
-                  &WidgetNode::texturePressed, std::string());
+    auto n = typed(node_, "getTexturePressed", kButton, "a button");
+    return n ? n->button.get().pressed : std::string();
 }
 std::string Widget::getTextureDisabled() const {
-    return fieldOf<std::string>(node_, "getTextureDisabled", kButton, "a button",
-                  &WidgetNode::textureDisabled, std::string());
+    auto n = typed(node_, "getTextureDisabled", kButton, "a button");
+    return n ? n->button.get().disabled : std::string();
 }
 void Widget::setBright(bool on) {
     if (auto n = typed(node_, "setBright", kButton, "a button")) n->bright = on;

@@ -72,7 +72,7 @@ Size Widget::getSize() const {
     for (auto k : kLabelKinds)
         if (n->kind == k) return textSize(*n);
     if (n->kind == WidgetKind::LabelAtlas)
-        return {double(n->text.size()) * n->glyphWidth, n->text.empty() ? 0.0 : n->glyphHeight};
+        return {double(n->text.size()) * n->atlas.get().width, n->text.empty() ? 0.0 : n->atlas.get().height};
     return n->size;
 }
 

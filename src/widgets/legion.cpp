@@ -14,41 +14,47 @@ constexpr KindSet kLegion{WidgetKind::Legion};
 }
 
 void Widget::updateRoleId(std::int64_t roleId) {
-    if (auto n = typed(node_, "updateRoleId", kLegion, "a formation unit")) n->roleId = roleId;
+    if (auto n = typed(node_, "updateRoleId", kLegion, "a formation unit")) n->legion.edit().roleId = roleId;
 }
 std::int64_t Widget::GetRoleId() const {
-    return fieldOf<std::int64_t>(node_, "GetRoleId", kLegion, "a formation unit", &WidgetNode::roleId, 0);
+    auto n = typed(node_, "GetRoleId", kLegion, "a formation unit");
+    return n ? n->legion.get().roleId : 0;
 }
 void Widget::setEmployId(std::int64_t id) {
-    if (auto n = typed(node_, "setEmployId", kLegion, "a formation unit")) n->employId = id;
+    if (auto n = typed(node_, "setEmployId", kLegion, "a formation unit")) n->legion.edit().employId = id;
 }
 std::int64_t Widget::getEmployId() const {
-    return fieldOf<std::int64_t>(node_, "getEmployId", kLegion, "a formation unit", &WidgetNode::employId, 0);
+    auto n = typed(node_, "getEmployId", kLegion, "a formation unit");
+    return n ? n->legion.get().employId : 0;
 }
 void Widget::SetSoliderType(int type) {
-    if (auto n = typed(node_, "SetSoliderType", kLegion, "a formation unit")) n->soliderType = type;
+    if (auto n = typed(node_, "SetSoliderType", kLegion, "a formation unit")) n->legion.edit().soliderType = type;
 }
 int Widget::getSoliderType() const {
-    return fieldOf<int>(node_, "getSoliderType", kLegion, "a formation unit", &WidgetNode::soliderType, 0);
+    auto n = typed(node_, "getSoliderType", kLegion, "a formation unit");
+    return n ? n->legion.get().soliderType : 0;
 }
 void Widget::SetGodType(int type) {
-    if (auto n = typed(node_, "SetGodType", kLegion, "a formation unit")) n->godType = type;
+    if (auto n = typed(node_, "SetGodType", kLegion, "a formation unit")) n->legion.edit().godType = type;
 }
 int Widget::getGodType() const {
-    return fieldOf<int>(node_, "getGodType", kLegion, "a formation unit", &WidgetNode::godType, 0);
+    auto n = typed(node_, "getGodType", kLegion, "a formation unit");
+    return n ? n->legion.get().godType : 0;
 }
 void Widget::InitSoldiers(int level, bool isEnemy) {
     if (auto n = typed(node_, "InitSoldiers", kLegion, "a formation unit")) {
-        n->soldierLevel = level;
-        n->isEnemy = isEnemy;
-        ++n->soldierInits;
+        LegionFields& l = n->legion.edit();
+        l.soldierLevel = level;
+        l.isEnemy = isEnemy;
+        ++l.soldierInits;
     }
 }
 void Widget::setSlotIndex(int index) {
-    if (auto n = typed(node_, "setSlotIndex", kLegion, "a formation unit")) n->slotIndex = index;
+    if (auto n = typed(node_, "setSlotIndex", kLegion, "a formation unit")) n->legion.edit().slotIndex = index;
 }
 int Widget::getSlotIndex() const {
-    return fieldOf<int>(node_, "getSlotIndex", kLegion, "a formation unit", &WidgetNode::slotIndex, 0);
+    auto n = typed(node_, "getSlotIndex", kLegion, "a formation unit");
+    return n ? n->legion.get().slotIndex : 0;
 }
 Widget Widget::GetLegionBG() const {
     auto n = typed(node_, "GetLegionBG", kLegion, "a formation unit");

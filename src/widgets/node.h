@@ -17,6 +17,61 @@
 
 namespace host {
 
+// A group of fields that only some kinds use: no storage until first written, read as the
+// group's defaults until then, copied whole by a clone. Plain labels and images carry one
+// pointer for each group instead of the fields.
+template <class T>
+class OnDemand {
+public:
+    OnDemand() = default;
+    OnDemand(const OnDemand& o) : p_(o.p_ ? std::make_unique<T>(*o.p_) : nullptr) {}
+    OnDemand& operator=(const OnDemand& o) {
+        if (this != &o) p_ = o.p_ ? std::make_unique<T>(*o.p_) : nullptr;
+        return *this;
+    }
+    OnDemand(OnDemand&&) noexcept = default;
+    OnDemand& operator=(OnDemand&&) noexcept = default;
+    ~OnDemand() = default;
+
+    [[nodiscard]] const T& get() const {
+        static const T defaults{};
+        return p_ ? *p_ : defaults;
+    }
+    T& edit() {
+        if (!p_) p_ = std::make_unique<T>();
+        return *p_;
+    }
+
+private:
+    std::unique_ptr<T> p_;
+};
+
+// A button's three textures.
+struct ButtonTextures {
+    std::string normal;
+    std::string pressed;
+    std::string disabled;
+};
+
+// A label atlas's glyph box and the character its first glyph shows.
+struct AtlasGlyphs {
+    double width = 0;
+    double height = 0;
+    std::string startChar = "0";
+};
+
+// A formation unit's hero and troop.
+struct LegionFields {
+    std::int64_t roleId = 0;
+    std::int64_t employId = 0;
+    int soliderType = 0;
+    int godType = 0;
+    int soldierLevel = 0;
+    bool isEnemy = false;
+    int soldierInits = 0;
+    int slotIndex = 0;
+};
+
 struct WidgetProps {
     std::string name;
     int tag = 0;
@@ -50,9 +105,7 @@ struct WidgetProps {
 
     // Images.
     std::string texture;          // ImageView, Sprite, LoadingBar, LabelAtlas image
-    std::string textureNormal;    // Button
-    std::string texturePressed;
-    std::string textureDisabled;
+    OnDemand<ButtonTextures> button;
     bool scale9 = false;
     Rect capInsets;
     bool bright = true;
@@ -67,9 +120,7 @@ struct WidgetProps {
     HAlign hAlign = HAlign::Left;
     VAlign vAlign = VAlign::Top;
     std::vector<RichRun> runs;
-    double glyphWidth = 0;        // LabelAtlas
-    double glyphHeight = 0;
-    std::string startChar = "0";
+    OnDemand<AtlasGlyphs> atlas;
 
     // LoadingBar.
     double percent = 100;
@@ -81,15 +132,7 @@ struct WidgetProps {
     double itemsMargin = 0;
     int curPage = 0;
 
-    // Legion.
-    std::int64_t roleId = 0;
-    std::int64_t employId = 0;
-    int soliderType = 0;
-    int godType = 0;
-    int soldierLevel = 0;
-    bool isEnemy = false;
-    int soldierInits = 0;
-    int slotIndex = 0;
+    OnDemand<LegionFields> legion;
 
     // Null until the first attribute is set: most nodes never have one, and an empty object
     // would cost each of them a heap block.

@@ -109,13 +109,14 @@ void Widget::setProperty(std::string text, std::string image, double glyphWidth,
     auto n = typed(node_, "setProperty", {WidgetKind::LabelAtlas}, "a label atlas");
     if (!n) return;
     n->texture = std::move(image);
-    n->glyphWidth = glyphWidth;
-    n->glyphHeight = glyphHeight;
+    AtlasGlyphs& glyphs = n->atlas.edit();
+    glyphs.width = glyphWidth;
+    glyphs.height = glyphHeight;
     if (startChar.empty()) {
         log("widget: setProperty: " + label(*n) + " has no start character; \"0\" kept");
         startChar = std::string(1, '0');  // not from a literal: GCC 12 then warns of a bogus overflow
     }
-    n->startChar = std::move(startChar);
+    glyphs.startChar = std::move(startChar);
     n->text = std::move(text);
     ++n->textVersion;
 }
@@ -133,7 +134,7 @@ std::vector<int> Widget::getAtlasGlyphs() const {
     auto n = typed(node_, "getAtlasGlyphs", {WidgetKind::LabelAtlas}, "a label atlas");
     std::vector<int> out;
     if (!n) return out;
-    const int start = static_cast<unsigned char>(n->startChar[0]);
+    const int start = static_cast<unsigned char>(n->atlas.get().startChar[0]);
     for (unsigned char c : n->text) out.push_back(int(c) < start ? -1 : int(c) - start);
     return out;
 }

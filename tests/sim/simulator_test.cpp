@@ -130,10 +130,9 @@ TEST_F(SimulatorTest, SamplePackHeroesItemsAndStoresAfterLogin) {
     EXPECT_EQ(names, (std::vector<std::string>{"Crimson Archer", "Warden of the North Gate", "River Strategist"}));
     auto warden = vestrano::Role::findById(1);
     ASSERT_TRUE(warden.has_value());
-    // Base values with the hat's 20 defence, three lit dragon balls (60 attack, 40 defence and 40
-    // mdefence) and two active bonds (attack +10%, health +10%, defences +5%): 4 x 198 + 3 x 990
-    // + 1.5 x 147 + 1.5 x 105 + 5 x 265.
-    EXPECT_EQ(warden->getFightForce(), 5465);
+    // Base values with the hat's 20 defence, three lit dragon balls (20 attack, 200 health and 15
+    // defence) and two active bonds (attack +10%, health +10%, defences +5%).
+    EXPECT_EQ(warden->getFightForce(), 5845);
     EXPECT_EQ(warden->getResource(vestrano::RESOURCE_TYPE::ICON), "uires/ui_3rd/icon/hero/1_icon.png");
     EXPECT_EQ(warden->getGrouthMax(), 40);
     EXPECT_EQ(vestrano::Role::getPieceCount(2), 6);
@@ -193,6 +192,25 @@ TEST_F(SimulatorTest, RowsOfAListAreAddressedByPosition) {
     )"), "");
     // The button's own name alone finds the first one of the screen, not a row's.
     EXPECT_NE(play("expect request shop buy {\"row\": 1}").find("expected arguments holding {\"row\":1}"), std::string::npos);
+}
+
+// A dump names a screen or the top view and prints it from its root, every list row included.
+TEST(SimulatorDump, OneScreenOrTheTopViewStartsAtItsRoot) {
+    std::ostringstream out;
+    sim::SimOptions o;
+    o.assetDirs.push_back(std::string(VESTRANO_SOURCE_DIR) + "/assets");
+    o.assetDirs.push_back(std::string(VESTRANO_SOURCE_DIR) + "/tests/fixtures");
+    sim::Simulator sim(o, out);
+    sim.boot();
+    TestScreen screen;
+    screen.open();
+    std::istringstream in("dump sim_test_panel\ndump top");
+    for (const auto& c : sim::parseScenario(in)) ASSERT_NO_THROW(sim.run(c)) << c.line;
+    const std::string text = out.str();
+    const auto screenDump = text.find("command  1"), topDump = text.find("command  2");
+    ASSERT_NE(topDump, std::string::npos) << text;
+    EXPECT_NE(text.substr(screenDump, topDump - screenDump).find("goods_list"), std::string::npos) << text;
+    EXPECT_NE(text.substr(topDump).find("dump"), std::string::npos) << text;
 }
 
 TEST_F(SimulatorTest, RequestArgumentsMustHoldEveryExpectedValue) {

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <tuple>
+
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -124,14 +127,15 @@ protected:
     Json state() { return sim::stateSnapshot(host_); }
 };
 
-TEST(CommandTable, ListsEachActOfEachModuleAndFindsItsFirstCommand) {
-    // One act may have several commands (the wears of role: a skill, a piece, a piece with its
-    // god status): findCommand gives the first, and the stand-in server knows the pair.
-    std::set<std::pair<std::string, std::string>> seen;
+TEST(CommandTable, ListsEachActOfEachModuleOnceAndFindsIt) {
+    // An act two commands send (inventory use: experience items, fragment sets) is listed once
+    // per in-flight key; the first row is the one found.
+    std::set<std::tuple<std::string, std::string, std::string>> seen;
     for (const CommandEntry& e : commandTable()) {
-        const bool first = seen.emplace(e.info->mod, e.info->act).second;
-        if (first) EXPECT_EQ(findCommand(e.info->mod, e.info->act), &e);
-        else EXPECT_NE(findCommand(e.info->mod, e.info->act), &e);
+        EXPECT_TRUE(seen.emplace(e.info->mod, e.info->act, e.info->inFlightKey).second) << e.info->mod << "/" << e.info->act;
+        const CommandEntry* found = findCommand(e.info->mod, e.info->act);
+        ASSERT_NE(found, nullptr);
+        EXPECT_TRUE(found == &e || found < &e) << e.info->mod << "/" << e.info->act;
         EXPECT_NE(std::string(e.info->owner), "") << e.info->act;
     }
     EXPECT_EQ(findCommand("user", "no_such_act"), nullptr);
@@ -180,13 +184,12 @@ TEST_P(EveryCommand, ABrokenReplyAppliesNothingOrAppliesWhole) {
 INSTANTIATE_TEST_SUITE_P(CommandTable, EveryCommand, ::testing::ValuesIn(everyCommand()),
                          [](const ::testing::TestParamInfo<std::size_t>& info) {
                              const CommandInfo& c = *commandTable().at(info.param).info;
-                             // Commands that share a request (the wears of role) are told apart by their order.
-                             int earlier = 0;
-                             for (std::size_t i = 0; i < info.param; ++i) {
-                                 const CommandInfo& o = *commandTable().at(i).info;
-                                 earlier += std::string_view(o.mod) == c.mod && std::string_view(o.act) == c.act;
-                             }
-                             return std::string(c.mod) + "_" + c.act + (earlier > 0 ? "_" + std::to_string(earlier + 1) : "");
+                             std::string name = std::string(c.mod) + "_" + c.act;
+                             // Two commands of one act (inventory use: experience items,
+                             // fragment sets) are told apart by their in-flight keys.
+                             if (*c.inFlightKey != '\0' && findCommand(c.mod, c.act)->info != &c)
+                                 for (const char ch : std::string_view(c.inFlightKey)) name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+                             return name;
                          });
 
 }  // namespace

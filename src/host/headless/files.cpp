@@ -116,14 +116,21 @@ std::optional<std::string> Files::read(const std::string& fullPath) const {
         console_.show("files: no file " + fullPath);
         return std::nullopt;
     }
-    std::ifstream in(fullPath, std::ios::binary);
-    std::ostringstream buf;
-    if (in) buf << in.rdbuf();
-    if (!in || in.bad()) {
+    // One buffer of the file's size, filled by one read: a table of megabytes is neither grown
+    // step by step nor copied out of a stream buffer.
+    std::ifstream in(fullPath, std::ios::binary | std::ios::ate);
+    const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
+    std::string text;
+    if (size >= 0) {
+        text.resize(static_cast<std::size_t>(size));
+        in.seekg(0);
+        in.read(text.data(), size);
+    }
+    if (size < 0 || !in || in.gcount() != size) {
         console_.show("files: cannot read " + fullPath);
         return std::nullopt;
     }
-    return buf.str();
+    return text;
 }
 
 }  // namespace host::headless

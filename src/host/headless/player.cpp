@@ -179,12 +179,8 @@ std::string Player::getAllAssignedRolesId() const {
 }
 
 std::string Player::getAllCanHelpRolesId() const {
-    // Heroes that could stand as helpers: owned and not fielded in the formation.
-    std::vector<std::int64_t> out;
-    auto all = host::Json::parse(getAllRolesId());
-    for (const auto& id : all)
-        if (!isAssignRole(id.get<std::int64_t>())) out.push_back(id.get<std::int64_t>());
-    return host::Json(out).dump();
+    // The hero cards held: heroes out of play, which may be fielded or placed as helpers.
+    return store_.GetVXObjectsIDJson(host::OBJECT_TYPE_ROLE_CARD);
 }
 
 std::int64_t Player::getRoleCardCountById(std::int64_t id) const {

@@ -105,16 +105,17 @@ std::string dumpLine(const host::Widget& w, const ActionRunner* runner) {
     if (n->cascadeOpacity) add("cascadeOpacity");
     if (!n->text.empty()) add("text=" + quote(n->text));
     if (!n->texture.empty()) add("texture=" + quote(n->texture));
-    if (!n->textureNormal.empty()) add("normal=" + quote(n->textureNormal));
-    if (!n->texturePressed.empty()) add("pressed=" + quote(n->texturePressed));
-    if (!n->textureDisabled.empty()) add("disabledTexture=" + quote(n->textureDisabled));
+    const host::ButtonTextures& button = n->button.get();
+    if (!button.normal.empty()) add("normal=" + quote(button.normal));
+    if (!button.pressed.empty()) add("pressed=" + quote(button.pressed));
+    if (!button.disabled.empty()) add("disabledTexture=" + quote(button.disabled));
     if (n->kind == host::WidgetKind::LoadingBar) add("percent=" + num(n->percent));
     if (n->kind == host::WidgetKind::PageView)
         add("page=" + std::to_string(n->curPage) + "/" + std::to_string(n->inner->children().size()));
     if (n->inner && n->kind != host::WidgetKind::PageView)
         add("inner=" + pair(n->inner->position.x, n->inner->position.y) + pair(n->inner->size.width, n->inner->size.height, "x"));
     if (n->kind == host::WidgetKind::Legion)
-        add("role=" + std::to_string(n->roleId) + " slot=" + std::to_string(n->slotIndex));
+        add("role=" + std::to_string(n->legion.get().roleId) + " slot=" + std::to_string(n->legion.get().slotIndex));
     if (!n->attributes.empty()) add("attributes=" + n->attributes.dump());
     if (runner != nullptr) {
         const auto actions = runner->describe(self);

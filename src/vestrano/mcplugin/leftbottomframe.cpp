@@ -1,3 +1,5 @@
+#include "vestrano/panel/role/yuanfen/role_yuanfen_panel.h"
+#include "vestrano/panel/role/role_list_panel.h"
 #include "vestrano/mcplugin/leftbottomframe.h"
 
 #include <functional>
@@ -16,6 +18,8 @@
 #include "vestrano/module.h"
 #include "vestrano/object/enums.h"
 #include "vestrano/panel/bulletin_board.h"
+#include "vestrano/panel/dragon/dragon_main_panel.h"
+#include "vestrano/panel/duplicate/duplicate_mgr.h"
 #include "vestrano/requiring.h"
 #include "vestrano/panel/recharge_panel.h"
 #include "vestrano/seams.h"
@@ -46,13 +50,17 @@ std::function<void()> tapTarget(std::string_view name) {
     if (name == "hero_btn")
         return [] {
             PlayerGuideData::mainsceneOnClickAPI("hero");
-            seams::RoleListPanel_show();
+            openRoleListPanel();
         };
     if (name == "bag_btn") return [] { seams::bag_open(kBagEquipPage); };
-    if (name == "dragon_btn") return [] { seams::dragonMainPanel_open(static_cast<int>(DRAGON_ENTER_TYPE::CITY)); };
-    if (name == "hook_btn") return [] { seams::DuplicateMgr_canGetReward(false); };
+    if (name == "dragon_btn")
+        return [] {
+            requireModule(DragonMainPanel::kModulePath);
+            DragonMainPanel::open(DRAGON_ENTER_TYPE::CITY);
+        };
+    if (name == "hook_btn") return [] { duplicate::askIdleRewards(false); };
     if (name == "gift_btn") return seams::ExchangeGiftsPanel_show;
-    if (name == "yuanfen_btn") return seams::RoleYuanFenPanel_show;
+    if (name == "yuanfen_btn") return openRoleYuanFenPanel;
     if (name == "charge_btn") return [] { RechargePanel::show(); };
     if (name == "godrole_btn")
         return [] { seams::RoleGiveGodRolePanel_show(static_cast<int>(GIVE_GOD_ROLE_ENTER_TYPE::CITY)); };

@@ -133,10 +133,15 @@ void WearPlan::apply(const Worn& worn) const {
     if (inherit) host::city().UpdateMainCity();
 }
 
-WearEquip::WearEquip(std::int64_t rid, std::int64_t eid, std::string slot, std::int64_t oldEid)
-    : WearCommand(Json{{"rid", rid}, {"id", eid}}, WearPlan{rid, eid, std::move(slot), oldEid, false}) {}
+namespace {
+Json wearArgs(std::int64_t rid, std::int64_t eid, std::int64_t oldEid, bool inherit) {
+    Json args{{"rid", rid}, {"id", eid}};
+    if (inherit) args["god_eid"] = oldEid;
+    return args;
+}
+}  // namespace
 
-InheritWear::InheritWear(std::int64_t rid, std::int64_t godEid, std::int64_t eid, std::string slot)
-    : WearCommand(Json{{"rid", rid}, {"god_eid", godEid}, {"id", eid}}, WearPlan{rid, eid, std::move(slot), godEid, true}) {}
+WearEquip::WearEquip(std::int64_t rid, std::int64_t eid, std::string slot, std::int64_t oldEid, bool inherit)
+    : Command(wearArgs(rid, eid, oldEid, inherit)), plan_{rid, eid, std::move(slot), oldEid, inherit} {}
 
 }  // namespace vestrano

@@ -43,34 +43,19 @@ struct WearPlan {
 // The in-flight key every wear of a piece shares: the picker's and the inherit prompt's.
 inline constexpr const char* kWearEquipKey = "role-wear-equip";
 
-// A wear command: the reply read and applied by its plan.
-template <class Derived>
-class WearCommand : public Command<Derived, Worn> {
+// wear of role: the piece goes into the hero's slot as it is, or, with `inherit`, into the slot
+// of the worn god piece `oldEid` (sent as `god_eid`), taking its god status for the gold the
+// reply takes.
+class WearEquip : public Command<WearEquip, Worn> {
 public:
+    static constexpr CommandInfo kInfo{"wear", "role", Equip::kModulePath, kWearEquipKey};
+    WearEquip(std::int64_t rid, std::int64_t eid, std::string slot, std::int64_t oldEid, bool inherit = false);
     [[nodiscard]] std::optional<Worn> read(const Json& data) const { return plan_.read(data); }
     void apply(const Worn& worn) const { plan_.apply(worn); }
     [[nodiscard]] const WearPlan& plan() const { return plan_; }
 
-protected:
-    WearCommand(const Json& args, WearPlan plan) : Command<Derived, Worn>(args), plan_(std::move(plan)) {}
-
 private:
     WearPlan plan_;
-};
-
-// wear of role: the piece goes into the hero's slot as it is.
-class WearEquip : public WearCommand<WearEquip> {
-public:
-    static constexpr CommandInfo kInfo{"wear", "role", Equip::kModulePath, kWearEquipKey};
-    WearEquip(std::int64_t rid, std::int64_t eid, std::string slot, std::int64_t oldEid);
-};
-
-// wear of role with `god_eid`: the piece goes into the slot of the worn god piece and takes
-// its god status, for the gold the reply takes.
-class InheritWear : public WearCommand<InheritWear> {
-public:
-    static constexpr CommandInfo kInfo{"wear", "role", Equip::kModulePath, kWearEquipKey};
-    InheritWear(std::int64_t rid, std::int64_t godEid, std::int64_t eid, std::string slot);
 };
 
 // The inheritance price: the floor setting when the target's shown level is not above the

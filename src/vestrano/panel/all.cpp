@@ -22,6 +22,7 @@ void PanelAll::load() {
         "vestrano/panel/activity/secret_room/secret_room_mgr",
         "vestrano/panel/activity/patrol/patrol_main_panel",
         "vestrano/panel/mainscene/city",
+        "vestrano/panel/role/role_list_item_pool",
         "vestrano/panel/login/login_mgr",
         "vestrano/panel/legion/red_bag_panel",
         "vestrano/panel/activity/role_story/role_story_main_panel",

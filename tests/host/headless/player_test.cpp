@@ -85,7 +85,7 @@ TEST(Player, FormationDecidesAssignedHeroesAndFightForce) {
     EXPECT_FALSE(p.isAssignRole(1001));  // a mercenary is not one of the player's heroes
     EXPECT_EQ(p.getFightersCount(), 3);  // but it fights
     EXPECT_EQ(p.getAllAssignedRolesId(), "[5,6]");
-    EXPECT_EQ(p.getAllCanHelpRolesId(), "[7]");
+    EXPECT_EQ(p.getAllCanHelpRolesId(), "[]") << "no hero card held";
     EXPECT_EQ(p.getPlayerFightForce(), 140);
     EXPECT_EQ(p.getSelfObject()->GetFightForce(), 140);
     // Each hero's force may be anything the server's stats make of it: the total stops at the top.
@@ -135,6 +135,7 @@ TEST(Player, OwnedObjectLookupsGiveNoneOrDefaultsWhenMissing) {
     EXPECT_EQ(p.getPawnObjectByID(3), nullptr);
     EXPECT_EQ(p.getRoleCardCount(), 1);
     EXPECT_EQ(p.getRoleCardCountById(8), 2);
+    EXPECT_EQ(p.getAllCanHelpRolesId(), "[8]") << "the heroes out of play are the cards held";
     EXPECT_EQ(p.getRoleCardObjectByID(8)->GetRoleName(), "Card hero");
     EXPECT_EQ(p.getRoleObjectByID(8), nullptr);
     EXPECT_EQ(p.getEquipObjectByTypeAndForgeLv("hat", 3), nullptr);

@@ -162,22 +162,30 @@ TEST_F(LeftBottomFrameTest, FlagQueriesSayWhyTheyFail) {
 }
 
 TEST_F(LeftBottomFrameTest, ButtonsOpenTheirScreens) {
-    const std::pair<const char*, std::vector<std::string>> taps[] = {
-        {"hero_btn", {"RoleListPanel:show"}},
+    struct Tap {
+        const char* button;
+        std::vector<std::string> opens;  // the seams it reaches
+        const char* screen = "";         // or the screen it opens
+    };
+    const Tap taps[] = {
+        {"hero_btn", {}, "role-list-panel"},
         {"bag_btn", {"bag.open 3"}},
-        {"dragon_btn", {"dragonMainPanel.open 0"}},
-        {"hook_btn", {"DuplicateMgr:canGetReward false"}},
         {"gift_btn", {"ExchangeGiftsPanel:show"}},
-        {"yuanfen_btn", {"RoleYuanFenPanel:show"}},
+        {"yuanfen_btn", {}, "role-yuanfen-panel"},
         {"godrole_btn", {"RoleGiveGodRolePanel:show 0"}},
         {"notice_btn", {}},  // the notice board exists: it fetches its notices itself
     };
-    for (const auto& [button, opens] : taps) {
+    for (const auto& [button, opens, screen] : taps) {
         SCOPED_TRACE(button);
         seams::reset();
         testing::useGuide("1\t\t\t\tPoint,8\t2\t\t\t0\n", 1);
         EXPECT_EQ(tap(screen_, button), "");
         EXPECT_EQ(seams::calls(), opens);
+        if (*screen != '\0') {
+            EXPECT_TRUE(present(screen));
+            host_.windows().HideObject(host_.windows().findShown(screen), 0);
+            host_.advance(0.1);
+        }
         // Only the hero button reports its tap to the tutorial.
         EXPECT_EQ(PlayerGuideData::getCurStepDataId(), std::optional<std::int64_t>(std::string_view(button) == "hero_btn" ? 2 : 1));
         EXPECT_EQ(w(button).getButtonSound(), static_cast<int>(BUTTON_SOUND_TYPE::CLICK_EFFECT));
@@ -186,8 +194,17 @@ TEST_F(LeftBottomFrameTest, ButtonsOpenTheirScreens) {
     const bool levelPrompt = !prompts.empty() && prompts.back().rfind("Opens at level", 0) == 0;
     EXPECT_EQ(host_.messages().find("user", "new_systemreward").size() + (levelPrompt ? 1u : 0u), 1u)
         << "the notice button asks the board, which fetches or says from which level it opens";
+    EXPECT_EQ(tap(screen_, "dragon_btn"), "");
+    EXPECT_TRUE(present("dragon-main-panel-in-vst"));
+    UiMan::hide(host_.windows().findShown("dragon-main-panel-in-vst"));
+    host_.advance(0.5);
     EXPECT_EQ(tap(screen_, "charge_btn"), "");
     EXPECT_TRUE(present("recharge-panel"));
+    // Last: the idle button asks the server whether idle rewards wait, and the reply is not scripted.
+    UiMan::hide(host_.windows().findShown("recharge-panel"));
+    host_.advance(0.5);
+    EXPECT_EQ(tap(screen_, "hook_btn"), "");
+    EXPECT_EQ(host_.messages().find("battle", "get_tribute").size(), 1u);
     EXPECT_EQ(getLeftBottomHeroBtn(), w("hero_btn"));
     EXPECT_EQ(getLeftBottomHookBtn(), w("hook_btn"));
     EXPECT_EQ(getLeftBottomDragonBtn(), w("dragon_btn"));

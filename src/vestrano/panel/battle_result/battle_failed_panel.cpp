@@ -1,3 +1,4 @@
+#include "vestrano/panel/role/role_list_panel.h"
 #include "vestrano/panel/battle_result/battle_failed_panel.h"
 
 #include <string>
@@ -44,7 +45,7 @@ void openGrowthPage(std::int64_t rid) {
     const std::optional<Role> hero = Role::findById(rid);
     if (!hero) {
         cclog("BattleFailedPanel: advice for hero " + std::to_string(rid) + ", whom the player does not own");
-        seams::RoleListPanel_show();
+        openRoleListPanel();
         return;
     }
     requireModule(RoleBuilding::kModulePath);
@@ -229,7 +230,7 @@ void BattleFailedPanel::goToTargetPanel(const std::string& linkType, std::int64_
     else if (linkType == "RoleStrengthen") openHubPage(rid, ROLE_SUB_FUNC_NAME::ROLESTRENGTH);
     else if (linkType == "RoleGrouth" || linkType == "RoleAdvance") openGrowthPage(rid);
     else if (linkType == "GodSwallow") openHubPage(rid, ROLE_SUB_FUNC_NAME::EQUIPSWALLOW);
-    else if (linkType == "RoleAssignedNum") someoneCanHelp() ? seams::RoleListPanel_show() : seams::TavernMainPanel_show();
+    else if (linkType == "RoleAssignedNum") someoneCanHelp() ? openRoleListPanel() : seams::TavernMainPanel_show();
     else cclog("BattleFailedPanel: no screen for the link type '" + linkType + "'");
 }
 

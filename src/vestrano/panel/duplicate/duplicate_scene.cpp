@@ -1,3 +1,5 @@
+#include "vestrano/panel/role/yuanfen/role_yuanfen_panel.h"
+#include "vestrano/panel/role/role_list_panel.h"
 #include "vestrano/panel/duplicate/duplicate_scene.h"
 
 #include <algorithm>
@@ -20,7 +22,9 @@
 #include "vestrano/helper/uiman.h"
 #include "vestrano/module.h"
 #include "vestrano/data/player_guide_data.h"
+#include "vestrano/panel/dragon/dragon_main_panel.h"
 #include "vestrano/panel/duplicate/chapter_select_panel.h"
+#include "vestrano/panel/duplicate/duplicate_mgr.h"
 #include "vestrano/panel/duplicate/first_kill_drop_panel.h"
 #include "vestrano/panel/player_guide/player_guide_panel.h"
 #include "vestrano/panel/screen.h"
@@ -248,12 +252,15 @@ private:
         onTap(arrow_, [this] { setFuncBarStatus(barOpen_ ? 0 : 1, false); }, BUTTON_SOUND_TYPE::CLICK_EFFECT);
         onTap(grey_, [this] { setFuncBarStatus(0, false); });
         const std::function<void()> opens[DuplicateScene::kBarSlots] = {
-            [] { seams::RoleListPanel_show(); },
+            [] { openRoleListPanel(); },
             [] { seams::bag_open(kBagEquipPage); },
-            [] { seams::dragonMainPanel_open(kEnterFromDuplicate); },
-            [] { seams::DuplicateMgr_canGetReward(true); },
+            [] {
+                requireModule(DragonMainPanel::kModulePath);
+                DragonMainPanel::open(DRAGON_ENTER_TYPE::DUPLICATE);
+            },
+            [] { duplicate::askIdleRewards(true); },
             [] { seams::ExchangeGiftsPanel_show(); },
-            [] { seams::RoleYuanFenPanel_show(); },
+            [] { openRoleYuanFenPanel(); },
         };
         for (std::size_t i = 0; i < bar_.size(); ++i) {
             const std::string name = kBarButtons[i].name;

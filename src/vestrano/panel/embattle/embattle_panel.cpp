@@ -1,3 +1,4 @@
+#include "vestrano/panel/role/exchange_role_list_panel.h"
 #include "vestrano/panel/embattle/embattle_panel.h"
 
 #include <algorithm>
@@ -473,7 +474,7 @@ private:
         setLayerStatus(false);
         // The list edits a copy: a refused pick leaves this screen as it is, a taken one comes
         // back through EMBATTLE_ADD_ROLE.
-        seams::ExchangeRoleListPanel_show(0, Json{{"team", formationRecord(team_)}, {"selectPos", slot}}, 2);
+        openExchangeRoleList(0, Json{{"team", formationRecord(team_)}, {"selectPos", slot}}, ExchangeRoleListPanel::EMBATTLE_ADD_ROLE);
     }
 
     // ---- units and geometry ----

@@ -55,11 +55,11 @@ std::string slotKey(std::string_view slot, const Role& hero) {
     return isMagic(hero) ? "weapon:magic" : "weapon:weapon";
 }
 
-WearerTable makeEquipsGSTab(const std::vector<Role>& heroes) {
+WearerTable makeEquipsGSTab(const std::vector<Role>& heroes, bool everyHero) {
     WearerTable table;
     const std::vector<std::string> slots = GameController::makeOneEquipTypeTab();
     for (const Role& hero : heroes) {
-        if (!hero.isAssigned()) continue;
+        if (!everyHero && !hero.isAssigned()) continue;
         for (const std::string& slot : slots) {
             const std::optional<double> weight = weightOf(hero.getEquipIdByType(slot));
             if (!weight) continue;

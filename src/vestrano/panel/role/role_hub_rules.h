@@ -47,9 +47,10 @@ struct Wearer {
     double value = 0;  // the worn piece's weight
 };
 using WearerTable = std::map<std::string, Wearer, std::less<>>;
-// Walks `heroes` (highest fight force first) that stand in the formation; per slot key the
-// hero whose worn piece weighs least, the first met keeping a tie.
-WearerTable makeEquipsGSTab(const std::vector<Role>& heroes);
+// Walks `heroes` (highest fight force first), only those that stand in the formation unless
+// `everyHero` (the hero list weighs them all); per slot key the hero whose worn piece weighs
+// least, the first met keeping a tie.
+WearerTable makeEquipsGSTab(const std::vector<Role>& heroes, bool everyHero = false);
 
 // A worn piece shows the red point when its hero is the slot key's weakest wearer and the bag
 // holds a heavier piece for it.

@@ -1,3 +1,4 @@
+#include "vestrano/panel/role/exchange_role_list_panel.h"
 #include "vestrano/panel/role/role_main_panel.h"
 
 #include <array>
@@ -669,7 +670,7 @@ void RoleBuildingScreen::onExchangeRole() {
         GameController::showPrompts(getLocalString("E_STR_ROLE_ALREADY_HIRE_DESC"), COLOR_TYPE::RED);
         return;
     }
-    seams::ExchangeRoleListPanel_show(rid, 0);
+    openExchangeRoleList(rid, Json(), ExchangeRoleListPanel::EXCHANGE_ROLE);
 }
 
 void RoleBuildingScreen::onAwake() {

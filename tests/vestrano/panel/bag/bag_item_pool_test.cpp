@@ -15,7 +15,7 @@ namespace vestrano {
 namespace {
 
 // The sample pack after its login: six pieces (503 a three-star god weapon), card 18 x12,
-// gems 1 x4 and 601 x1, materials 28, 29, 38, 1002 and the pill (6) x40.
+// gem 1 x4, material 28 x5, 29 x2 and the pill (6) x40 among the rest.
 class BagItemPoolTest : public testing::ScreenTest {
 protected:
     void SetUp() override {
@@ -38,10 +38,12 @@ protected:
 };
 
 TEST_F(BagItemPoolTest, TheLoginGivesEveryOwnedObjectItsCellReadingEachLayoutOnce) {
-    EXPECT_EQ(pool().getAllEquips().size(), 6u);
-    EXPECT_EQ(pool().getAllCards().size(), 1u);
-    EXPECT_EQ(pool().getAllGems().size(), 2u);
-    EXPECT_EQ(pool().getAllMaterials().size(), 4u) << "the pill's cell comes from the pill count, not the host";
+    const host::Json login = readPack("server/login.json");
+    EXPECT_EQ(pool().getAllEquips().size(), login["equips"].size());
+    EXPECT_EQ(pool().getAllCards().size(), login["cards"].size());
+    EXPECT_EQ(pool().getAllGems().size(), login["gems"].size());
+    EXPECT_EQ(pool().getAllMaterials().size(), login["materials"].size() - 1)
+        << "the pill's cell comes from the pill count, not the host";
     for (const char* layout : {BagItemPool::kEquipLayout, BagItemPool::kCardLayout, BagItemPool::kGemLayout,
                                BagItemPool::kMaterialLayout})
         EXPECT_EQ(host_.layouts().loads(layout), 1) << layout;
@@ -130,10 +132,11 @@ TEST_F(BagItemPoolTest, HookCallsForObjectsNotHeldBuildNothing) {
     for (const char* entry : {"createEquipItemAPI", "createCardItemAPI", "createGemItemAPI", "createMaterialItemAPI"})
         host_.entries().call(entry, host::Json::array({4242}));
     host_.entries().call("createGemItemAPI", host::Json::array({"not an id"}));
-    EXPECT_EQ(pool().getAllEquips().size(), 6u);
-    EXPECT_EQ(pool().getAllCards().size(), 1u);
-    EXPECT_EQ(pool().getAllGems().size(), 2u);
-    EXPECT_EQ(pool().getAllMaterials().size(), 4u);
+    const host::Json login = readPack("server/login.json");
+    EXPECT_EQ(pool().getAllEquips().size(), login["equips"].size());
+    EXPECT_EQ(pool().getAllCards().size(), login["cards"].size());
+    EXPECT_EQ(pool().getAllGems().size(), login["gems"].size());
+    EXPECT_EQ(pool().getAllMaterials().size(), login["materials"].size() - 1);
     EXPECT_EQ(linesHolding("is not held; no cell"), 4) << "one line each";
     EXPECT_EQ(linesHolding("no object id"), 1);
 }

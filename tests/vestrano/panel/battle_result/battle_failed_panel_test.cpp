@@ -13,6 +13,7 @@
 #include "vestrano/object/enums.h"
 #include "vestrano/object/role.h"
 #include "vestrano/panel/training/training_panel.h"
+#include "vestrano/panel/role/role_list_panel.h"
 #include "vestrano/panel/role/role_main_panel.h"
 #include "vestrano/panel/screen_fixture.h"
 #include "vestrano/panel/tips/item_tips.h"
@@ -182,19 +183,24 @@ TEST_F(BattleFailedPanelScreen, GrowthAdviceOpensTheAdvancePageOnceTheGrowthIsFu
         // A hero the player does not own: the hero list, no hub.
         seams::reset();
         BattleFailedPanel::goToTargetPanel(link, 99);
-        EXPECT_EQ(seams::calls(), (std::vector<std::string>{"RoleListPanel:show"}));
+        EXPECT_TRUE(present(RoleListPanel::kScreenName));
         EXPECT_FALSE(present(RoleBuilding::kScreenName));
+        host_.windows().HideObject(host_.windows().findShown(RoleListPanel::kScreenName), 0);
+        host_.advance(0.1);
     }
 }
 
 TEST_F(BattleFailedPanelScreen, HelpersOpenTheHeroListAndNoneTheTavern) {
     requireModule(BattleFailedPanel::kModulePath);
-    // Hero 3 stands outside the sample formation.
+    // The sample player holds hero cards.
     seams::reset();
     BattleFailedPanel::goToTargetPanel("RoleAssignedNum", 0);
-    EXPECT_EQ(seams::calls(), (std::vector<std::string>{"RoleListPanel:show"}));
-    // Everyone fielded: nobody can help.
-    host_.player().setPlayerTeamByJsonStr(R"({"0": 1, "1": 2, "2": 3})");
+    EXPECT_TRUE(present(RoleListPanel::kScreenName));
+    EXPECT_TRUE(seams::calls().empty());
+    host_.windows().HideObject(host_.windows().findShown(RoleListPanel::kScreenName), 0);
+    host_.advance(0.1);
+    // No card: nobody can help.
+    host_.vxTools().ParseAwardJson(R"([["card", 4, -1], ["card", 18, -12]])");
     ASSERT_EQ(PlayerCoreData::getAllCanHelpRolesId(), "[]");
     seams::reset();
     BattleFailedPanel::goToTargetPanel("RoleAssignedNum", 0);

@@ -14,7 +14,10 @@
 #include "vestrano/helper/json.h"
 #include "vestrano/helper/uiman.h"
 #include "vestrano/object/role.h"
+#include "vestrano/data/guide_table.h"
 #include "vestrano/panel/embattle/embattle_formation.h"
+#include "vestrano/panel/player_guide/player_guide_panel.h"
+#include "vestrano/panel/role/exchange_role_list_panel.h"
 #include "vestrano/panel/screen_fixture.h"
 #include "vestrano/seams.h"
 
@@ -239,17 +242,37 @@ TEST_F(EmBattlePanelScreen, DraggingTradesFilledSlotsMovesToEmptyOnesAndFliesBac
     EXPECT_EQ(fights_, 1);
 }
 
+// A step pointing at the fifth slot (target 19) shows its pointer only while that slot is empty,
+// and a drop that fills it closes the pointer.
+TEST_F(EmBattlePanelScreen, TheTutorialPointsAtAnEmptyGuidedSlotAndADropThatFillsItClosesThePointer) {
+    requireModule(PlayerGuidePanel::kModulePath);
+    const auto pointer = [this] { return present(PlayerGuidePanel::kScreenName); };
+    testing::useGuide("1\t\t\t19,0,0,Here,0,0,1\tPoint,3\t2\t\t\t0\n", 1);
+    open();
+    ASSERT_TRUE(pointer());
+    drag(unitOf(2), slotPoint(4));
+    ASSERT_EQ(slotOf(2), 4);
+    EXPECT_FALSE(pointer());
+    ASSERT_EQ(tap(kName, "close_btn"), "");
+    host_.advance(0.5);
+
+    PlayerCoreData::saveTeamData(Formation{{1, 0, 0, 0, 2, 0, 0, 0, 0}});
+    open();
+    EXPECT_FALSE(pointer()) << "the guided slot is filled already";
+    UiMan::sendMessage(UiMan::MSG::PLAYERGUIDE_EMBATTLE_FIGHTBTN, Json::object());
+    host_.advance(0.1);
+    EXPECT_TRUE(pointer()) << "the fight button's message points at it";
+}
+
 TEST_F(EmBattlePanelScreen, AnEmptySlotOpensTheHeroListOnACopyAndTheScreenFollowsWhatItStores) {
     open();
     ASSERT_EQ(tap(kName, "legion_pl/item_left_5_ico"), "");
-    const auto lists = seamsNamed("ExchangeRoleListPanel:show");
-    ASSERT_EQ(lists.size(), 1u);
-    EXPECT_EQ(lists[0], "ExchangeRoleListPanel:show 0 " +
-                            json::encode(Json{{"selectPos", 5}, {"team", embattle::formationRecord({1, 2})}}) + " 2");
+    EXPECT_TRUE(present(ExchangeRoleListPanel::kScreenName)) << "the card list, fielding into slot 5";
     EXPECT_FALSE(host::ui::as<host::ui::TouchLayer>(layer()).isLayerTouchEnabled()) << "the list lies over it";
-    seams::reset();
+    host_.windows().HideObject(host_.windows().findShown(ExchangeRoleListPanel::kScreenName), 0);
+    host_.advance(0.1);
     ASSERT_EQ(tap(kName, "legion_pl/item_left_0_ico"), "");
-    EXPECT_TRUE(seamsNamed("ExchangeRoleListPanel").empty()) << "a filled slot opens nothing";
+    EXPECT_FALSE(present(ExchangeRoleListPanel::kScreenName)) << "a filled slot opens nothing";
 
     // The list stored the Strategist in slot 5 and moved the Warden to slot 2, then said so.
     PlayerCoreData::saveTeamData(Formation{{0, 2, 1, 0, 0, 3, 0, 0, 0}});
@@ -292,7 +315,7 @@ TEST_F(EmBattlePanelScreen, AFullFormationTakesNoTapsOnEmptySlots) {
     open();
     EXPECT_FALSE(visible(kName, "legion_pl/add_left_3_icon"));
     EXPECT_NE(tap(kName, "legion_pl/item_left_3_ico"), "");
-    EXPECT_TRUE(seamsNamed("ExchangeRoleListPanel").empty());
+    EXPECT_FALSE(present(ExchangeRoleListPanel::kScreenName));
 }
 
 TEST_F(EmBattlePanelScreen, FightWithAnUnchangedTeamFightsWithoutSaving) {

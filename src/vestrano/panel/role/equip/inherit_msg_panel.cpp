@@ -64,7 +64,7 @@ private:
             GameController::VipPromptTips(VIP_PROMPT_TYPE::GOLD, [recoloured] { genBuyGoldPanel(recoloured); });
             return;
         }
-        InheritWear wear(rid_, src_, dst_, slot());
+        WearEquip wear(rid_, dst_, slot(), src_, true);
         const WearPlan plan = wear.plan();
         request(std::move(wear), {.redraw = [this, plan](const Worn& worn) { wore(plan, worn, WearRoad::PromptInherit); }});
     }

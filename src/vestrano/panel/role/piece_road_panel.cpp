@@ -1,0 +1,189 @@
+#include "vestrano/panel/role/piece_road_panel.h"
+
+#include <array>
+#include <optional>
+#include <utility>
+
+#include "vestrano/data/game_data.h"
+#include "vestrano/data/player_core_data.h"
+#include "vestrano/data/role_story_data.h"
+#include "vestrano/helper/basic.h"
+#include "vestrano/helper/game_controller.h"
+#include "vestrano/module.h"
+#include "vestrano/object/stat_text.h"
+#include "vestrano/object/material.h"
+#include "vestrano/panel/cell_list.h"
+#include "vestrano/panel/screen.h"
+#include "vestrano/requiring.h"
+#include "vestrano/seams.h"
+
+namespace vestrano {
+
+namespace {
+
+// One place to a line, the first at the top.
+constexpr CellGrid kRows{1, 0, 95, 0, 245, 3};
+
+struct PlaceLook {
+    std::string_view kind;
+    const char* icon;
+    const char* activity;  // the activities.dat key of its open level; none for the shop
+};
+constexpr std::array<PlaceLook, 4> kPlaces{{
+    {"HeroShop", "uires/ui_3rd/common/image/shenjiangshangdian.png", nullptr},
+    {"OneRide", "uires/ui_3rd/common/image/yijidangqian.png", "oneride"},
+    {"CashRedBag", "uires/ui_3rd/common/image/yuanbaohongbao.png", "red_bag"},
+    {"RoleStory", "uires/ui_3rd/common/image/mingjiangliezhuan.png", "role_story"},
+}};
+
+const PlaceLook* placeOf(std::string_view kind) {
+    for (const PlaceLook& p : kPlaces)
+        if (p.kind == kind) return &p;
+    return nullptr;
+}
+
+// Whether the place opens at the player's level; a red prompt with its level when not.
+bool placeOpen(const char* activity) {
+    if (!activity) return true;
+    const RowPtr row = GameData::instance().findRow("activities.dat", activity);
+    const std::int64_t level = row ? static_cast<std::int64_t>(row->number("OpenLevel").value_or(0)) : 0;
+    if (level <= PlayerCoreData::getPlayerLevel()) return true;
+    GameController::showPrompts(formatText(getLocalString("E_STR_GO_OPEN"), {level}), COLOR_TYPE::RED);
+    return false;
+}
+
+void goTo(const RoadEntry& entry) {
+    const PlaceLook* place = placeOf(entry.kind);
+    if (!place || !placeOpen(place->activity)) return;
+    if (entry.kind == "HeroShop") return seams::pieceShop_open();
+    if (entry.kind == "OneRide") return seams::OneRide_enter();
+    if (entry.kind == "CashRedBag") return seams::ShowRedBagPanel(1);
+    const std::int64_t battle = wholeNumberOfText(entry.arg).value_or(0);
+    const std::int64_t next = RoleStoryData::getCurPassingBid();
+    // -1: every story battle is passed, so every one is reached.
+    if (next >= 0 && next < battle) {
+        GameController::showPrompts(getLocalString("E_STR_NOT_OPEN_BOSS"), COLOR_TYPE::RED);
+        return;
+    }
+    seams::RoleStoryMainPanel_showScene(battle);
+}
+
+class PieceRoadScreen : public Screen<PieceRoadScreen, pieceRoadPanel> {
+public:
+    static constexpr ScreenDecl kScreen{pieceRoadPanel::kScreenName, pieceRoadPanel::kLayout, "road_bg_img", "road_bg_img",
+                                      ZUQ_SHOW::SMART, 0, ZUQ_HIDE::SMART_HIDE};
+    explicit PieceRoadScreen(std::int64_t mid) : mid_(mid) {}
+
+    // Shows another material in this popup.
+    void showMaterial(std::int64_t mid) {
+        mid_ = mid;
+        fill();
+    }
+
+    void closeRoad() {
+        unsubscribe(UiMan::MSG::ROLEPIECE_UPDATEALL);
+        close();
+        UiMan::sendMessage(UiMan::MSG::ROLEBUILDING_UPDATEALL);
+    }
+
+private:
+    void onInit() override {
+        const std::string header = "road_bg_img/cur_piece_bg_img/";
+        grid_ = bind<host::ui::ImageView>(header + "grid_img");
+        mark_ = bind<host::ui::ImageView>(header + "grid_img/sui_img");
+        icon_ = bind<host::ui::ImageView>(header + "icon_img");
+        name_ = bind<host::ui::Label>(header + "name_label");
+        count_ = bind<host::ui::Label>(header + "count_label");
+        info_ = bind<host::ui::Label>(header + "info_label");
+        auto list = bind<host::ui::ScrollView>("road_bg_img/list_sv");
+        list.setDirection(host::ScrollDirection::Vertical);
+        list.setClippingEnabled(true);
+        CellList<RoadEntry>::Options options;
+        options.grid = kRows;
+        rows_ = CellList<RoadEntry>(*this, list, {CellSource::clone(bind<host::ui::Node>("item_bg_img"))},
+                                    [this](Cell& cell, const RoadEntry& entry, std::size_t) { fillRow(cell, entry); }, options);
+        onTap(bind<host::ui::Button>("road_bg_img/close_btn"), [this] { closeRoad(); }, BUTTON_SOUND_TYPE::CLOSE_EFFECT);
+        subscribe(UiMan::MSG::ROLEPIECE_UPDATEALL, [this](const Json&) { refreshCount(); });
+        templateIcon_ = bind<host::ui::ImageView>("item_bg_img/icon_img").getTexture();
+        fill();
+    }
+
+    void onShow() override { refreshCount(); }
+
+    void fill() {
+        const std::optional<Material> material = Material::findById(mid_);
+        const RowPtr row = Material::getDataById(mid_);
+        if (!material || !row) {
+            cclog("pieceRoadPanel: no material " + std::to_string(mid_) + " to show");
+            rows_.setRows(std::vector<RoadEntry>{});
+            return;
+        }
+        const std::string colour = row->get("Color");
+        grid_.loadTexture("uires/ui_3rd/common/bg/frame_" + colour + ".png");
+        mark_.setVisible(row->number("PieceType").value_or(0) != 0);
+        icon_.loadTexture("uires/ui_3rd/icon/" + row->get("Url"));
+        name_.setText(row->get("Name"));
+        name_.setColor(GameController::getCCColor(colour));
+        info_.setTextAreaSize({310, 0});
+        info_.setText(row->get("Desc"));
+        refreshCount();
+        rows_.setRows(readRoad(row->get("Road")));
+    }
+
+    void refreshCount() {
+        const std::optional<Material> material = Material::findById(mid_);
+        const RowPtr row = Material::getDataById(mid_);
+        if (!material || !row) return;
+        count_.setText(roadCountText(material->getCount(), static_cast<std::int64_t>(row->number("MergeNum").value_or(0))));
+    }
+
+    void fillRow(Cell& cell, const RoadEntry& entry) const {
+        const PlaceLook* place = placeOf(entry.kind);
+        cell.bind<host::ui::ImageView>("icon_img").loadTexture(place ? place->icon : templateIcon_);
+        cell.bind<host::ui::Label>("name_label").setText(entry.title);
+        auto info = cell.bind<host::ui::Label>("info_label");
+        info.setTextAreaSize({160, 50});
+        info.setText(entry.desc);
+        auto go = cell.bind<host::ui::Button>("goto_btn");
+        go.loadTextureNormal("uires/ui_3rd/common/button/orange_14_normal.png");
+        go.setSize({108, 51});
+        cell.onTap(go, [entry] { goTo(entry); }, BUTTON_SOUND_TYPE::CLICK_EFFECT);
+    }
+
+    std::int64_t mid_;
+    std::string templateIcon_;
+    host::ui::ImageView grid_, mark_, icon_;
+    host::ui::Label name_, count_, info_;
+    CellList<RoadEntry> rows_;
+};
+
+}  // namespace
+
+std::vector<RoadEntry> readRoad(const std::string& road) {
+    std::vector<RoadEntry> entries;
+    for (const std::string& text : splitAt(road, ';')) {
+        if (text.empty()) continue;
+        const std::vector<std::string> f = splitAt(text, ',');
+        const auto at = [&f](std::size_t i) { return i < f.size() ? f[i] : std::string(); };
+        entries.push_back({at(0), at(1), at(2), at(3)});
+    }
+    return entries;
+}
+
+std::string roadCountText(std::int64_t count, std::int64_t mergeNum) {
+    return mergeNum <= 0 ? std::to_string(count) : std::to_string(count) + "/" + std::to_string(mergeNum);
+}
+
+void pieceRoadPanel::load() { ModuleState<pieceRoadPanel>::create(); }
+
+void pieceRoadPanel::open(std::int64_t mid) {
+    requireModule(kModulePath);  // its callers (the hero list, the advance tab) need not load it
+    if (auto shown = PieceRoadScreen::current()) return shown->showMaterial(mid);
+    PieceRoadScreen::open(mid);
+}
+
+void pieceRoadPanel::close() {
+    if (auto shown = PieceRoadScreen::current()) shown->closeRoad();
+}
+
+}  // namespace vestrano

@@ -1,0 +1,27 @@
+#include "vestrano/panel/role/role_bond_texts.h"
+
+#include "vestrano/helper/basic.h"
+#include "vestrano/helper/game_controller.h"
+#include "vestrano/object/role.h"
+
+namespace vestrano {
+
+std::string bondValueText(double value) {
+    return value > 1 ? numberText(value) : numberText(value * 100) + "%";
+}
+
+std::vector<std::string> activatedBondLines(std::int64_t heroId) {
+    std::vector<std::string> lines;
+    for (const Fate& fate : Role::getAsHelpFateData(heroId)) {
+        if (!fate.active || fate.stat.empty()) continue;
+        RowPtr partner = Role::getDataById(double(fate.fateRid));
+        if (!partner) continue;
+        const std::string name = GameController::formatString("【" + partner->get("Name") + "】", partner->get("Quantity"));
+        const FateStat& bonus = fate.stat.front();
+        lines.push_back(formatText(getLocalString("E_STR_ACTIVE_FATE_BETWEEN_TWO_ROLE_DESC"),
+                                   {name, escapeRichText(bonus.desc) + " " + bondValueText(bonus.value)}));
+    }
+    return lines;
+}
+
+}  // namespace vestrano

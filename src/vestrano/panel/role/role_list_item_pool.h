@@ -1,0 +1,45 @@
+#pragma once
+// The rows of the hero list's heroes page: one row per owned hero, made and kept current by
+// the host's hero hooks (`createRoleItemAPI`, `updateRoleItemAPI`, `deleteRoleItemAPI`) from
+// the login on, whether the list is open or not. The list borrows the rows while it is open
+// and hands them back detached, never destroyed, so opening the list costs no row building.
+//
+// The pool is loaded at start-up (the panel group), so the hooks reach it before the list
+// first opens; a second start-up starts it empty, as the login then creates every row again.
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "host/widget.h"
+
+namespace vestrano {
+
+class RoleListItemPool {
+public:
+    static constexpr const char* kModulePath = "vestrano/panel/role/role_list_item_pool";
+    static constexpr const char* kLayout = "panel/role_list_item.json";
+    // The flare layer's tag under "role_pl"; each flare carries its slot's position (1 to 6).
+    static constexpr int kFlareLayerTag = 2016;
+
+    // A fresh, empty pool; registers the three host entry points.
+    static void load();
+    static RoleListItemPool& instance();
+
+    // Takes the hero's row, or makes one from the layout, and fills it whole from the hero.
+    static void createRoleItem(std::int64_t rid);
+    // A slot kind refreshes that slot, "strength" the name; any other key does nothing. Acts
+    // only on a hero with a row and a hero object.
+    static void updateRoleItem(std::int64_t rid, const std::string& key);
+    // The row leaves its parent, cleaned up, and the pool.
+    static void deleteRoleItem(std::int64_t rid);
+    // Every row by hero id (empty before the first).
+    static const std::map<std::int64_t, host::WidgetPtr>& getAllRoles();
+    // The hero's row; a dead handle without one.
+    static host::Widget rowOf(std::int64_t rid);
+    // Takes every row off whatever holds it, without cleaning it up.
+    static void detachAll();
+
+    std::map<std::int64_t, host::WidgetPtr> rows;
+};
+
+}  // namespace vestrano
