@@ -11,6 +11,7 @@
 #include "vestrano/data/training_commands.h"
 #include "vestrano/helper/chat_controller.h"
 #include "vestrano/helper/news_mgr.h"
+#include "vestrano/object/equip_commands.h"
 #include "vestrano/object/role_commands.h"
 #include "vestrano/object/roster_commands.h"
 #include "vestrano/panel/bulletin_board.h"
@@ -113,6 +114,8 @@ std::vector<CommandEntry> build() {
                          R"({"code": 0, "data": {"awards": [["user", "gold", 5000], ["user", "cash", 50]]}})"),
         // ---- heroes ----
         row<WearSkill>([] { return WearSkill(1, 3); }, R"({"code": 0, "data": {}})"),
+        row<WearEquip>([] { return WearEquip(2, 502, "weapon", 503, true); },
+                       R"({"code": 0, "data": {"gold": -10000, "awards": [["material", 28, 1]], "new_gems": {"1": 601}}})"),
         row<UseExpItems>([] { return UseExpItems(28, 2, 2); },
                          R"({"code": 0, "data": {"level": 11, "xp": 4300, "awards": [["material", 28, -2]]}})"),
         // ---- the hero roster ----

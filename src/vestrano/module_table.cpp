@@ -123,6 +123,10 @@
 #include "vestrano/panel/player_guide/rob_material_panel.h"
 #include "vestrano/panel/player_guide/player_guide_panel.h"
 #include "vestrano/panel/public_gain_role_panel.h"
+#include "vestrano/panel/bag/bag_item_pool.h"
+#include "vestrano/panel/role/equip/equip_select_panel.h"
+#include "vestrano/panel/role/equip/inherit_msg_panel.h"
+#include "vestrano/panel/role/equip/select_item_pool.h"
 #include "vestrano/panel/role/exchange_role_list_panel.h"
 #include "vestrano/panel/role/piece_road_panel.h"
 #include "vestrano/panel/role/role_exchange_notice_panel.h"
@@ -201,6 +205,12 @@ ModuleTable systemModules() {
         {RoleBuilding::kModulePath, RoleBuilding::load, ModuleState<RoleBuilding>::destroy},
         {RoleMoreAttrPanel::kModulePath, RoleMoreAttrPanel::load, ModuleState<RoleMoreAttrPanel>::destroy},
         {RoleSkillPanel::kModulePath, RoleSkillPanel::load, ModuleState<RoleSkillPanel>::destroy},
+        // The item pools keep their cells over a reload; start-up loads them before any login.
+        {BagItemPool::kModulePath, BagItemPool::load, BagItemPool::destroy},
+        {SelectItemPool::kModulePath, SelectItemPool::load, SelectItemPool::destroy},
+        // Loaded on demand: the equipment picker, by the hub, and the inherit prompt it opens.
+        {EquipSelectPanel::kModulePath, EquipSelectPanel::load, ModuleState<EquipSelectPanel>::destroy},
+        {InheritMsgPanel::kModulePath, InheritMsgPanel::load, ModuleState<InheritMsgPanel>::destroy},
         // Loaded on demand: the hero list and the card list, the where-to-get popup, the bonds
         // screens and the hero tip, by their openers.
         {RoleListPanel::kModulePath, RoleListPanel::load, ModuleState<RoleListPanel>::destroy},

@@ -71,20 +71,6 @@ std::function<void()> pendingModule() {
 
 void LegionConfig_load() { note("vestrano/panel/legion/legion_config", "LegionConfig:load"); }
 
-void BagItemPool_load() { note("vestrano/panel/bag/bag_item_pool", "BagItemPool:load"); }
-void BagItemPool_createMaterialItem(std::int64_t materialId) {
-    note("vestrano/panel/bag/bag_item_pool", "BagItemPool:createMaterialItem", std::to_string(materialId));
-}
-void BagItemPool_updateMaterialItem(std::int64_t materialId, const std::string& key) {
-    note("vestrano/panel/bag/bag_item_pool", "BagItemPool:updateMaterialItem", std::to_string(materialId) + " " + key);
-}
-void BagItemPool_deleteMaterialItem(std::int64_t materialId) {
-    note("vestrano/panel/bag/bag_item_pool", "BagItemPool:deleteMaterialItem", std::to_string(materialId));
-}
-void BagItemPool_updateEquipItem(std::int64_t equipId, const std::string& key) {
-    note("vestrano/panel/bag/bag_item_pool", "BagItemPool:updateEquipItem", std::to_string(equipId) + " " + key);
-}
-
 void New_SignIn_enter() { note("vestrano/panel/new_sign_in", "New_SignIn.enter"); }
 
 host::Widget getActivityBtn(const std::string& key) {
@@ -108,9 +94,6 @@ void RoleAwakePanel_show(std::int64_t rid) {
 }
 void RoleAwakeStudySkillPanel_show(std::int64_t rid) {
     note("vestrano/panel/role/awake/role_awake_study_skill_panel", "RoleAwakeStudySkillPanel:show", std::to_string(rid));
-}
-void EquipSelectPanel_show(std::int64_t rid, const std::string& slot) {
-    note("vestrano/panel/role/equip/equip_select_panel", "EquipSelectPanel:show", std::to_string(rid) + " " + slot);
 }
 void RoleHubTab_call(const char* module, const std::string& table, const std::string& call) {
     note(module, table + ":" + call);

@@ -32,15 +32,6 @@ void setActivityActive(const std::string& key, bool active);
 // Start-up's initialisations of the stores that read their tables once.
 void LegionConfig_load();
 
-// The bag's cell pool, as the pill count keeps the pill's cell in step: loading the pool
-// module, and creating, refreshing ("count") and deleting a material's cell.
-void BagItemPool_load();
-void BagItemPool_createMaterialItem(std::int64_t materialId);
-void BagItemPool_updateMaterialItem(std::int64_t materialId, const std::string& key);
-void BagItemPool_deleteMaterialItem(std::int64_t materialId);
-// An equipment piece's bag cell redraws what `key` names ("wStar": its star and sparkle).
-void BagItemPool_updateEquipItem(std::int64_t equipId, const std::string& key);
-
 // The monthly sign-in is entered (`New_SignIn.enter`), after the notice board at login.
 void New_SignIn_enter();
 
@@ -108,12 +99,11 @@ void RankMgr_sendMainRequest();
 void SevenDaysADPanel_show();
 void ronglian_open();
 void TavernMainPanel_show();
-// The hero hub's neighbours: the set bonus screen, the awakening popups, the equipment picker, and the tabs the hub hosts that are
-// not built yet (each notes "<table>:<call>").
+// The hero hub's neighbours: the set bonus screen, the awakening popups, and the tabs the hub
+// hosts that are not built yet (each notes "<table>:<call>").
 void SuitPanel_show(std::int64_t rid, int stepId);
 void RoleAwakePanel_show(std::int64_t rid);
 void RoleAwakeStudySkillPanel_show(std::int64_t rid);
-void EquipSelectPanel_show(std::int64_t rid, const std::string& slot);
 void RoleHubTab_call(const char* module, const std::string& table, const std::string& call);
 // The formation screen: the guild trial's hire picker (`EmOpenShiLianPanel`).
 void EmOpenShiLianPanel();

@@ -294,6 +294,11 @@ int Layouts::loads(const std::string& layoutPath) const {
     return it == loads_.end() ? 0 : it->second;
 }
 
+int Layouts::made(const std::string& layoutPath) const {
+    auto it = made_.find(layoutPath);
+    return it == made_.end() ? 0 : it->second;
+}
+
 std::optional<std::string> Layouts::locate(const std::string& layoutPath) const {
     for (auto it = dirs_.rbegin(); it != dirs_.rend(); ++it) {
         const auto full = std::filesystem::path(*it) / layoutPath;
@@ -328,6 +333,7 @@ host::WidgetPtr Layouts::create(const std::string& layoutPath) {
         log("layouts: no layout " + layoutPath);
         return nullptr;
     }
+    ++made_[layoutPath];
     return Widget(it->second).clone();
 }
 

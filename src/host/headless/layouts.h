@@ -27,6 +27,8 @@ public:
     void add(const std::string& layoutPath, const host::Json& document);
     // How many times a path was read from disk (each path at most once).
     [[nodiscard]] int loads(const std::string& layoutPath) const;
+    // How many trees were made from a path (a pool's cells, a screen's openings).
+    [[nodiscard]] int made(const std::string& layoutPath) const;
 
 private:
     [[nodiscard]] std::optional<std::string> locate(const std::string& layoutPath) const;
@@ -34,6 +36,7 @@ private:
     std::vector<std::string> dirs_;
     std::map<std::string, host::WidgetPtr> templates_;  // null: known missing or broken
     std::map<std::string, int> loads_;
+    std::map<std::string, int> made_;
 };
 
 }  // namespace host::headless

@@ -17,7 +17,8 @@
 #include "vestrano/object/role.h"
 #include "vestrano/object/stat_text.h"
 #include "vestrano/object/table_rows.h"
-#include "vestrano/seams.h"
+#include "vestrano/panel/bag/bag_item_pool.h"
+#include "vestrano/requiring.h"
 
 namespace vestrano {
 
@@ -108,7 +109,8 @@ void Equip::logNoRow(const char* what) const {
 
 void Equip::setGodStar(std::int64_t star) const {
     equip->SetGodStar(star);
-    seams::BagItemPool_updateEquipItem(id, "wStar");
+    if (!ModuleState<BagItemPool>::exists()) requireModule(BagItemPool::kModulePath);
+    BagItemPool::instance().updateEquipItem(id, "wStar");
 }
 
 // ---- from the row ----

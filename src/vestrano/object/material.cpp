@@ -4,7 +4,8 @@
 #include "vestrano/helper/basic.h"
 #include "vestrano/module.h"
 #include "vestrano/object/row_index.h"
-#include "vestrano/seams.h"
+#include "vestrano/panel/bag/bag_item_pool.h"
+#include "vestrano/requiring.h"
 
 namespace vestrano {
 
@@ -80,13 +81,14 @@ void Material::changePill(const Json& delta, bool set) const {
     const std::int64_t before = PlayerCoreData::getStrongDanCount();
     apply();
     const std::int64_t after = PlayerCoreData::getStrongDanCount();
-    seams::BagItemPool_load();
+    if (!ModuleState<BagItemPool>::exists()) requireModule(BagItemPool::kModulePath);
+    BagItemPool& pool = BagItemPool::instance();
     if (before <= 0 && after > 0)
-        seams::BagItemPool_createMaterialItem(id);
+        pool.createMaterialItem(id);
     else if (before > 0 && after > 0)
-        seams::BagItemPool_updateMaterialItem(id, "count");
+        pool.updateMaterialItem(id, "count");
     else if (before > 0)
-        seams::BagItemPool_deleteMaterialItem(id);
+        pool.deleteMaterialItem(id);
 }
 
 std::string Material::getResource() const {

@@ -13,6 +13,8 @@ void PanelAll::load() {
         "vestrano/panel/award_panel",
         "vestrano/panel/recharge_panel",
         "vestrano/panel/vipboard",
+        "vestrano/panel/bag/bag_item_pool",
+        "vestrano/panel/role/equip/select_item_pool",
         "vestrano/panel/activity/protect_king/protect_prince_panel",
         "vestrano/panel/activity/one_ride/one_ride_panel",
         "vestrano/panel/farm/farm_panel",

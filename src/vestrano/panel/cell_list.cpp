@@ -109,7 +109,10 @@ CellCore::Built CellCore::take(std::size_t row) {
     Built cell;
     cell.source = choose_ ? std::min(choose_(row), sources_.size() - 1) : 0;
     std::vector<host::WidgetPtr>& pool = pools_[cell.source];
-    if (!pool.empty()) {
+    if (sources_[cell.source].lends()) {
+        cell.node = sources_[cell.source].lend(row);
+        if (cell.node) host::Widget(cell.node).removeFromParentAndCleanup(false);
+    } else if (!pool.empty()) {
         cell.node = std::move(pool.back());
         pool.pop_back();
     } else {
@@ -131,6 +134,12 @@ void CellCore::fillCell(Built& cell, std::size_t row) {
 void CellCore::release(Built& cell) {
     cell.fill.reset();
     if (!cell.node) return;
+    if (sources_[cell.source].lends()) {
+        // The pool's cell goes back as it is: only detached, its owner keeps it.
+        host::Widget(cell.node).removeFromParentAndCleanup(false);
+        cell.node.reset();
+        return;
+    }
     host::Widget(cell.node).removeFromParentAndCleanup(true);
     pools_[cell.source].push_back(std::move(cell.node));
 }

@@ -14,7 +14,9 @@
 //   hidden), or a cell layout file of its own. Several sources and a chooser pick one per row
 //   (the chat's messages with and without a button).
 // - Cells are pooled: a cell taken off the list (refilled, scrolled away, dropped) is filled
-//   again for the next row of its source; nothing is made twice.
+//   again for the next row of its source; nothing is made twice. A borrowed source lends the
+//   cells of a pool the screen does not own (the picker's rows): taken off, they are only
+//   detached.
 // - A list of more than `kBuildAllUpTo` rows builds only the cells in view and a view's worth
 //   on either side; the rest of its length is held by two spacers, so the view scrolls over
 //   the whole list and a scroll, once it stops, fills only the rows that came into reach. Its
@@ -48,13 +50,24 @@ public:
     static CellSource clone(const host::ui::Node& templ) { return CellSource(templ, {}); }
     // Cells of a layout file of their own.
     static CellSource layout(std::string path) { return CellSource({}, std::move(path)); }
+    // Cells a pool owns, lent for a row (null: the row has no cell): the list attaches and
+    // detaches them and never destroys or keeps one.
+    using Lend = std::function<host::WidgetPtr(std::size_t row)>;
+    static CellSource borrowed(Lend lend) {
+        CellSource source({}, {});
+        source.lend_ = std::move(lend);
+        return source;
+    }
 
     [[nodiscard]] host::WidgetPtr make() const;
+    [[nodiscard]] bool lends() const { return static_cast<bool>(lend_); }
+    [[nodiscard]] host::WidgetPtr lend(std::size_t row) const { return lend_(row); }
 
 private:
     CellSource(host::ui::Node templ, std::string layout) : templ_(std::move(templ)), layout_(std::move(layout)) {}
     host::ui::Node templ_;
     std::string layout_;
+    Lend lend_;
 };
 
 // Cells placed on a scroll view in rows of `columns`, the first row at the top: the grid grows

@@ -147,7 +147,7 @@ void ScreenBase::stopTimer(host::TimerId id) {
     std::erase(timers_, id);
 }
 
-bool ScreenBase::inFlight(const std::string& key) const { return UiMan::inFlight(module_, key); }
+bool ScreenBase::inFlight(const std::string& key) const { return UiMan::inFlight(flightModule(), key); }
 
 void ScreenBase::showRefusal(const Refusal& no, const std::function<void(const Refusal&)>& refused) {
     if (refused) return refused(no);
@@ -157,11 +157,11 @@ void ScreenBase::showRefusal(const Refusal& no, const std::function<void(const R
 bool ScreenBase::post(const CommandInfo& info, const std::string& args,
                       std::function<void(std::string_view text, bool alive)> settle) {
     const std::string key = info.inFlightKey;
-    if (!key.empty() && !UiMan::markInFlight(module_, key)) return false;
+    if (!key.empty() && !UiMan::markInFlight(flightModule(), key)) return false;
     // The reply may come after the screen is gone, or after its module was loaded again: it
     // holds only what outlives the screen (the system's life, the key) and asks the screen's
     // before a redraw.
-    auto reply = [gate = gate(), system = system_, module = std::string(module_), key,
+    auto reply = [gate = gate(), system = system_, module = std::string(flightModule()), key,
                   settle = std::move(settle)](const std::string& text) {
         if (!system.alive()) return;  // the system was torn down: no state to apply to
         if (!key.empty()) UiMan::clearInFlight(module, key);

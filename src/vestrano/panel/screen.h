@@ -59,6 +59,9 @@ struct ScreenDecl {
     bool singleInstance = true;
     // Floats above the other screens: it covers none (the chat drawer over the city).
     bool overlay = false;
+    // The module whose in-flight keys this screen's requests share (null: its own), for a
+    // dialog that sends what the screen that opened it sends: one of them at a time.
+    const char* requestsOf = nullptr;
 };
 
 // What a screen does with the reply of a command it sent (`ScreenBase::request`). The command's
@@ -261,6 +264,9 @@ private:
     static std::vector<std::shared_ptr<ScreenBase>> openOf(const ScreenDecl& decl);
 
     struct ViewEvents;
+
+    // The module the in-flight keys of this screen's requests are kept for.
+    [[nodiscard]] const char* flightModule() const { return decl_.requestsOf ? decl_.requestsOf : module_; }
 
     const ScreenDecl& decl_;
     const char* module_;

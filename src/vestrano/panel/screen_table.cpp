@@ -51,6 +51,8 @@
 #include "vestrano/panel/public_gain_role_panel.h"
 #include "vestrano/panel/screen.h"
 #include "vestrano/panel/recharge_panel.h"
+#include "vestrano/panel/role/equip/equip_select_panel.h"
+#include "vestrano/panel/role/equip/inherit_msg_panel.h"
 #include "vestrano/panel/role/role_main_panel.h"
 #include "vestrano/panel/role/exchange_role_list_panel.h"
 #include "vestrano/panel/role/piece_road_panel.h"
@@ -156,6 +158,24 @@ std::vector<ScreenEntry> build() {
                                 tab.is_string() ? tab.get<std::string>() : std::string(ROLE_SUB_FUNC_NAME::MOREATTR));
          },
          Json{{"rid", 1}}, "RoleBuildingPanelScreen"},
+        {EquipSelectPanel::kScreenName, EquipSelectPanel::kModulePath,
+         [](const Json& args) {
+             loaded<EquipSelectPanel>();
+             std::vector<std::int64_t> selected;
+             for (const Json& id : field(args, "selected").is_array() ? field(args, "selected") : Json::array())
+                 if (auto n = wholeNumber(id)) selected.push_back(*n);
+             EquipSelectPanel::show(wholeNumber(field(args, "rid")).value_or(0), strField(args, "slot"),
+                                    wholeNumber(field(args, "current")).value_or(0), selected,
+                                    static_cast<int>(intField(args, "from", 0)));
+         },
+         Json{{"rid", 1}, {"slot", "weapon"}}, "EquipSelectPanelScreen"},
+        {InheritMsgPanel::kScreenName, InheritMsgPanel::kModulePath,
+         [](const Json& args) {
+             loaded<InheritMsgPanel>();
+             InheritMsgPanel::open(wholeNumber(field(args, "rid")).value_or(0), wholeNumber(field(args, "src")).value_or(0),
+                                   wholeNumber(field(args, "dst")).value_or(0), wholeNumber(field(args, "price")).value_or(0));
+         },
+         Json{{"rid", 2}, {"src", 503}, {"dst", 502}, {"price", 10000}}, "InheritMsgPanelScreen"},
         {RoleUpdatePanel::kScreenName, RoleUpdatePanel::kModulePath,
          [](const Json& args) {
              requireModule(RoleUpdatePanel::kModulePath);

@@ -13,6 +13,7 @@
 #include "vestrano/object/equip.h"
 #include "vestrano/object/material.h"
 #include "vestrano/object/role.h"
+#include "vestrano/panel/bag/bag_item_pool.h"
 #include "vestrano/seams.h"
 #include "vestrano/system_fixture.h"
 
@@ -30,6 +31,13 @@ protected:
         Equip::load();
         Role::load();
         Material::load();
+        // The bag's pool the pill and the god stars keep in step; it outlives a module load,
+        // so it is ended with the test.
+        BagItemPool::load();
+    }
+    void TearDown() override {
+        BagItemPool::destroy();
+        SystemTest::TearDown();
     }
 
     // global.dat with the given "Key\tValue\n" lines.

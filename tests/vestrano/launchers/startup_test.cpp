@@ -79,6 +79,8 @@ const std::vector<std::string> kHostRunModules = {"vestrano/launchers/runnotific
                                                   "vestrano/panel/battle_result/battle_end_panel"};
 // In the table but in no load list: screens load them just before they open them.
 const std::vector<std::string> kOnDemandModules = {"vestrano/panel/prompt/help_panel",
+                                                   "vestrano/panel/role/equip/equip_select_panel",
+                                                   "vestrano/panel/role/equip/inherit_msg_panel",
                                                    "vestrano/battle/tips/hero_tip",
                                                    "vestrano/panel/duplicate/duplicate_scene",
                                                    "vestrano/panel/duplicate/first_kill_drop_panel",

@@ -8,6 +8,7 @@
 #include "vestrano/data/player_core_data.h"
 #include "vestrano/object/enums.h"
 #include "vestrano/object/role.h"
+#include "vestrano/panel/bag/bag_item_pool.h"
 
 namespace vestrano {
 namespace {
@@ -60,10 +61,15 @@ TEST_F(EquipTest, FindsOnlyOwnedPiecesAndSharesTheHostState) {
     EXPECT_EQ(b.getStrengthLevel(), 0);
 
     // The star goes to the host and the bag cell redraws it.
-    seams::reset();
+    host_.layouts().add(BagItemPool::kEquipLayout,
+                        host::parseJsonText(R"({"kind": "Layout", "name": "cell", "children": [{"kind": "ImageView",
+                          "name": "grid_img", "children": [{"kind": "ImageView", "name": "icon_img"},
+                          {"kind": "Label", "name": "name_label"}, {"kind": "Label", "name": "star_label"}]}]})"));
+    BagItemPool::instance().createEquipItem(500);
     a.setGodStar(3);
     EXPECT_EQ(b.getGodStar(), 3);
-    EXPECT_EQ(callsOf("BagItemPool:updateEquipItem"), std::vector<std::string>{"BagItemPool:updateEquipItem 500 wStar"});
+    const host::Widget cell(BagItemPool::instance().getAllEquips().at(500));
+    EXPECT_EQ(cell.getChildByName("star_label").getText(), "3");
 }
 
 TEST_F(EquipTest, RowValuesSlotOrderAndLooks) {

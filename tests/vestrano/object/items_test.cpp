@@ -5,6 +5,7 @@
 #include "vestrano/object/gem.h"
 #include "vestrano/object/pawn.h"
 #include "vestrano/object/role_card.h"
+#include "vestrano/panel/bag/bag_item_pool.h"
 
 namespace vestrano {
 namespace {
@@ -20,33 +21,41 @@ protected:
                          "601\tJade\tgreen\tgem/j.png\tfortitude\t5\n");
         table("role.dat", "Id\tQuantity\tSoldier\tUrl\n7\twhite\t4\thero/k_big.png\n8\torange\t1\thero/o_big.png\n");
     }
-    std::vector<std::string> poolCalls() {
-        std::vector<std::string> out;
-        for (const auto& c : seams::calls())
-            if (c.rfind("BagItemPool", 0) == 0) out.push_back(c);
-        return out;
+    // The pill's bag cell, or a dead handle.
+    static host::Widget pillCell() {
+        const auto& cells = BagItemPool::instance().getAllMaterials();
+        auto it = cells.find(6);
+        return it == cells.end() ? host::Widget() : host::Widget(it->second);
+    }
+    void pillLayout() {
+        host_.layouts().add(BagItemPool::kMaterialLayout,
+                            host::parseJsonText(R"({"kind": "Layout", "name": "cell", "children": [{"kind": "ImageView",
+                              "name": "grid_img", "children": [{"kind": "ImageView", "name": "icon_img"},
+                              {"kind": "Label", "name": "name_label"}, {"kind": "Label", "name": "corner_label"}]}]})"));
     }
 };
 
 TEST_F(ItemsTest, PillCountKeepsItsBagCellInStep) {
+    pillLayout();
     host_.objectStore().setCount(host::OBJECT_TYPE_MATERIAL, 6, 0);  // the pill's object exists at 0
     const Material pill = *Material::findById(6);
     pill.setCount(0);
-    EXPECT_EQ(poolCalls(), std::vector<std::string>{"BagItemPool:load"});  // nothing to any cell
-    seams::reset();
+    EXPECT_FALSE(pillCell().alive());  // nothing to any cell
 
     pill.add(3);
     EXPECT_EQ(pill.getCount(), 3);
     EXPECT_EQ(host_.objectStore().material(6)->GetCount(), 0);  // the host object never changes
+    ASSERT_TRUE(pillCell().alive());
+    EXPECT_EQ(pillCell().getChildByName("corner_label").getText(), "x3");
     pill.add(1);
+    EXPECT_EQ(pillCell().getChildByName("corner_label").getText(), "x4");
     pill.dec(9);  // 4 - 9 reads as 0
     EXPECT_EQ(pill.getCount(), 0);
-    EXPECT_EQ(poolCalls(), (std::vector<std::string>{"BagItemPool:load", "BagItemPool:createMaterialItem 6",
-                                                     "BagItemPool:load", "BagItemPool:updateMaterialItem 6 count",
-                                                     "BagItemPool:load", "BagItemPool:deleteMaterialItem 6"}));
+    EXPECT_FALSE(pillCell().alive());
 }
 
 TEST_F(ItemsTest, PillWithoutABagCellNeverTouchesThePool) {
+    pillLayout();
     table("material.dat", "Id\tShowable\n6\t0\n");
     GameData::instance().purge();
     host_.objectStore().setCount(host::OBJECT_TYPE_MATERIAL, 6, 0);
@@ -54,7 +63,7 @@ TEST_F(ItemsTest, PillWithoutABagCellNeverTouchesThePool) {
     pill.add(5);
     pill.setCount(2);
     EXPECT_EQ(pill.getCount(), 2);
-    EXPECT_TRUE(poolCalls().empty());
+    EXPECT_FALSE(pillCell().alive());
 }
 
 TEST_F(ItemsTest, MaterialsPassThroughAndReadTheFirstRow) {

@@ -22,6 +22,7 @@
 #include "vestrano/helper/basic.h"
 #include "vestrano/helper/game_controller.h"
 #include "vestrano/module.h"
+#include "vestrano/panel/role/equip/equip_select_panel.h"
 #include "vestrano/panel/role/role_hub_placeholder_tab.h"
 #include "vestrano/panel/role/role_more_attr_panel.h"
 #include "vestrano/panel/role/role_skill_panel.h"
@@ -635,7 +636,10 @@ void RoleBuildingScreen::exchangeRole(const Json& param) {
 void RoleBuildingScreen::onClickSelectEquips(const std::string& eType) {
     if (rolesTab_.empty()) return;
     const Role& hero = getCurRoleObj();
-    if (hero.getEquipIdByType(eType) <= 0) seams::EquipSelectPanel_show(hero.id, eType);
+    if (hero.getEquipIdByType(eType) <= 0) {
+        requireModule(EquipSelectPanel::kModulePath);
+        EquipSelectPanel::show(hero.id, eType);
+    }
     if (isEquipFuncNow_ && selectEquipType_ == eType) return;
     selectEquipType_ = eType;
     if (isEquipFuncNow_) {

@@ -165,7 +165,9 @@ TEST_F(RoleBuildingPanelScreen, ASlotTapEntersEquipmentModeAndAHeroTabLeavesIt) 
     EXPECT_EQ(calls("EquipDetailsPanel:updateByRoleId").back(), "EquipDetailsPanel:updateByRoleId 2 503");
     // An empty slot opens the picker and is selected behind it.
     ASSERT_EQ(tap(kHub, "left_img/equip_pl/frame_4_img"), "");
-    EXPECT_EQ(calls("EquipSelectPanel:show"), (std::vector<std::string>{"EquipSelectPanel:show 2 armor"}));
+    EXPECT_TRUE(present("EquipSelectPanel"));
+    ASSERT_EQ(tap("EquipSelectPanel", "close_btn"), "");
+    host_.advance(0.5);
 
     UiMan::sendMessage(M::ROLEBUILDING_GOBACK);
     ASSERT_EQ(tap(kHub, "left_img/more_btn"), "");

@@ -1,0 +1,191 @@
+#include "vestrano/panel/bag/bag_item_pool.h"
+
+#include <functional>
+#include <optional>
+
+#include "host/entries.h"
+#include "host/host.h"
+#include "host/typed_widget.h"
+#include "host/window_manager.h"
+#include "vestrano/data/player_core_data.h"
+#include "vestrano/helper/basic.h"
+#include "vestrano/module.h"
+#include "vestrano/object/enums.h"
+#include "vestrano/object/equip.h"
+#include "vestrano/object/gem.h"
+#include "vestrano/object/material.h"
+#include "vestrano/object/role_card.h"
+#include "vestrano/panel/god_flare.h"
+#include "vestrano/value.h"
+
+namespace vestrano {
+
+namespace {
+
+constexpr std::int64_t kPill = 6;
+
+void notHeld(const char* kind, std::int64_t id) {
+    cclog("BagItemPool: " + std::string(kind) + " " + std::to_string(id) + " is not held; no cell");
+}
+
+host::Widget frameOf(const host::Widget& cell) { return cell.getChildByName("grid_img"); }
+host::ui::ImageView image(const host::Widget& w) { return host::ui::as<host::ui::ImageView>(w); }
+
+// The frame, the icon inside it and the name: what every kind's cell shows alike.
+void fillFace(const host::Widget& cell, const std::string& frame, const std::string& icon, const std::string& name) {
+    host::Widget grid = frameOf(cell);
+    image(grid).loadTexture(frame);
+    image(grid.getChildByName("icon_img")).loadTexture(icon);
+    host::ui::as<host::ui::Label>(grid.getChildByName("name_label")).setText(name);
+}
+
+void fillCount(const host::Widget& cell, std::int64_t count) {
+    host::ui::as<host::ui::Label>(frameOf(cell).getChildByName("corner_label")).setText("x" + std::to_string(count));
+}
+
+void fillGodState(const host::Widget& cell, const Equip& piece) {
+    host::Widget grid = frameOf(cell);
+    const bool god = piece.getGodID() > 0;
+    showGodFlare(grid, god);
+    auto star = host::ui::as<host::ui::Label>(grid.getChildByName("star_label"));
+    star.setVisible(god);
+    if (god) star.setText(piece.getGodStar() > 1 ? std::to_string(piece.getGodStar()) : "");
+}
+
+std::int64_t materialCount(const Material& m) { return m.id == kPill ? PlayerCoreData::getStrongDanCount() : m.getCount(); }
+
+// Reads a hook's arguments: the id alone, or the key first and the id second.
+std::optional<std::int64_t> idArg(const Json& args, std::size_t at) {
+    return args.is_array() && args.size() > at ? wholeNumber(args[at]) : std::nullopt;
+}
+
+void addCreate(const char* name, void (BagItemPool::*op)(std::int64_t)) {
+    host::entries().add(name, [name, op](const Json& args) {
+        if (auto id = idArg(args, 0)) (BagItemPool::instance().*op)(*id);
+        else cclog(std::string(name) + ": no object id in " + args.dump());
+        return Json();
+    });
+}
+void addUpdate(const char* name, void (BagItemPool::*op)(std::int64_t, const std::string&)) {
+    host::entries().add(name, [name, op](const Json& args) {
+        if (auto id = idArg(args, 1)) (BagItemPool::instance().*op)(*id, textOf(args[0]));
+        else cclog(std::string(name) + ": no object id in " + args.dump());
+        return Json();
+    });
+}
+
+}  // namespace
+
+void BagItemPool::load() {
+    ModuleState<BagItemPool>::createIfAbsent();
+    addCreate("createEquipItemAPI", &BagItemPool::createEquipItem);
+    addUpdate("updateEquipItemAPI", &BagItemPool::updateEquipItem);
+    addCreate("deleteEquipItemAPI", &BagItemPool::deleteEquipItem);
+    addCreate("createCardItemAPI", &BagItemPool::createCardItem);
+    addUpdate("updateCardItemAPI", &BagItemPool::updateCardItem);
+    addCreate("deleteCardItemAPI", &BagItemPool::deleteCardItem);
+    addCreate("createGemItemAPI", &BagItemPool::createGemItem);
+    addUpdate("updateGemItemAPI", &BagItemPool::updateGemItem);
+    addCreate("deleteGemItemAPI", &BagItemPool::deleteGemItem);
+    addCreate("createMaterialItemAPI", &BagItemPool::createMaterialItem);
+    addUpdate("updateMaterialItemAPI", &BagItemPool::updateMaterialItem);
+    addCreate("deleteMaterialItemAPI", &BagItemPool::deleteMaterialItem);
+}
+
+void BagItemPool::destroy() {
+    if (!ModuleState<BagItemPool>::exists()) return;
+    BagItemPool& pool = instance();
+    for (Cells* cells : {&pool.equips_, &pool.cards_, &pool.gems_, &pool.materials_})
+        while (!cells->empty()) drop(*cells, cells->begin()->first);
+    ModuleState<BagItemPool>::destroy();
+}
+
+BagItemPool& BagItemPool::instance() { return ModuleState<BagItemPool>::instance(); }
+
+host::Widget BagItemPool::cellOf(Cells& cells, std::int64_t id, const char* layout) {
+    auto it = cells.find(id);
+    if (it != cells.end()) return it->second;
+    host::WidgetPtr made = host::windows().createWidgetByName(layout);
+    if (!made) return {};
+    host::Widget cell(made);
+    cells.emplace(id, std::move(made));
+    return cell;
+}
+
+host::Widget BagItemPool::existing(const Cells& cells, std::int64_t id) {
+    auto it = cells.find(id);
+    return it == cells.end() ? host::Widget() : host::Widget(it->second);
+}
+
+void BagItemPool::drop(Cells& cells, std::int64_t id) {
+    auto it = cells.find(id);
+    if (it == cells.end()) return;
+    host::Widget(it->second).removeFromParentAndCleanup(true);
+    cells.erase(it);
+}
+
+void BagItemPool::createEquipItem(std::int64_t id) {
+    const std::optional<Equip> piece = Equip::findById(id);
+    if (!piece) return notHeld("equipment", id);
+    host::Widget cell = cellOf(equips_, id, kEquipLayout);
+    if (!cell) return;
+    fillFace(cell, piece->getFrameUrl(), piece->getResource(), "Lv." + std::to_string(piece->getLevel()));
+    fillGodState(cell, *piece);
+}
+
+void BagItemPool::createCardItem(std::int64_t id) {
+    const std::optional<RoleCard> card = RoleCard::findById(id);
+    if (!card) return notHeld("hero card", id);
+    host::Widget cell = cellOf(cards_, id, kCardLayout);
+    if (!cell) return;
+    fillFace(cell, card->getFrameUrl(), card->getResource(RESOURCE_TYPE::ICON), card->getName());
+    fillCount(cell, card->getCount());
+}
+
+void BagItemPool::createGemItem(std::int64_t id) {
+    const std::optional<Gem> gem = Gem::findById(id);
+    if (!gem) return notHeld("gem", id);
+    host::Widget cell = cellOf(gems_, id, kGemLayout);
+    if (!cell) return;
+    fillFace(cell, gem->getFrameUrl(), gem->getResource(), gem->getName());
+    fillCount(cell, gem->getCount());
+}
+
+void BagItemPool::createMaterialItem(std::int64_t id) {
+    const std::optional<Material> material = Material::findById(id);
+    if (!material) return notHeld("material", id);
+    host::Widget cell = cellOf(materials_, id, kMaterialLayout);
+    if (!cell) return;
+    fillFace(cell, material->getFrameUrl(), material->getResource(), material->getName());
+    fillCount(cell, materialCount(*material));
+}
+
+void BagItemPool::updateEquipItem(std::int64_t id, const std::string& key) {
+    if (key != "wGodID" && key != "wStar") return;
+    host::Widget cell = existing(equips_, id);
+    if (!cell) return;
+    if (const std::optional<Equip> piece = Equip::findById(id)) fillGodState(cell, *piece);
+    else notHeld("equipment", id);
+}
+
+template <class Item, class Count>
+void BagItemPool::recount(const Cells& cells, std::int64_t id, const std::string& key, const char* kind, Count count) {
+    host::Widget cell = existing(cells, id);
+    if (key != "count" || !cell) return;
+    if (const std::optional<Item> item = Item::findById(id)) fillCount(cell, count(*item));
+    else notHeld(kind, id);
+}
+
+void BagItemPool::updateCardItem(std::int64_t id, const std::string& key) {
+    recount<RoleCard>(cards_, id, key, "hero card", [](const RoleCard& c) { return c.getCount(); });
+}
+
+void BagItemPool::updateGemItem(std::int64_t id, const std::string& key) {
+    recount<Gem>(gems_, id, key, "gem", [](const Gem& g) { return g.getCount(); });
+}
+
+void BagItemPool::updateMaterialItem(std::int64_t id, const std::string& key) {
+    recount<Material>(materials_, id, key, "material", materialCount);
+}
+
+}  // namespace vestrano

@@ -1,0 +1,57 @@
+#pragma once
+// One ready row of the equipment picker for every equipment piece the player owns, kept in step
+// with the object store through its hooks (createSelectEquipItemAPI, updateSelectEquipItemAPI,
+// deleteSelectEquipItemAPI). The picker borrows the rows: it moves them into its list and
+// back out, and only the pool's delete destroys one, so opening the picker builds nothing.
+//
+// The pool survives a reload of its module with all its rows; it is loaded at start-up, before
+// the login announces what the player owns.
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "host/widget.h"
+
+namespace vestrano {
+
+class Equip;
+
+class SelectItemPool {
+public:
+    static constexpr const char* kModulePath = "vestrano/panel/role/equip/select_item_pool";
+    static constexpr const char* kRowLayout = "panel/equip_select_item.json";
+    static constexpr double kRowWidth = 400;
+    static constexpr double kMinRowHeight = 150;
+
+    using Rows = std::map<std::int64_t, host::WidgetPtr>;
+
+    // Keeps an existing pool and its rows; registers the three host entries.
+    static void load();
+    static void destroy();
+    static SelectItemPool& instance();
+
+    // Builds the piece's row when it has none, then fills all of it. A piece the player does
+    // not hold builds nothing (one log line).
+    void createEquipItem(std::int64_t id);
+    // "wRole": the wearer; "wAttrID", "wGodID", "wStar": fight force, extra and god texts, the
+    // sparkle and the row's height. Anything else, or a piece without a row, does nothing.
+    void updateEquipItem(std::int64_t id, const std::string& key);
+    void deleteEquipItem(std::int64_t id);
+
+    [[nodiscard]] const Rows& getAllEquips() const { return rows_; }
+    // The row of a piece, or a dead handle.
+    [[nodiscard]] host::Widget rowOf(std::int64_t id) const;
+
+    // What a row's texts say of a piece (also what the tests read).
+    static std::string extraText(const Equip& piece, int& lines);
+    static std::string godText(const Equip& piece, int& lines);
+    static double rowHeight(int extraLines, int godLines);
+
+private:
+    static void fillWearer(const host::Widget& row, const Equip& piece);
+    static void fillStats(const host::Widget& row, const Equip& piece);
+
+    Rows rows_;
+};
+
+}  // namespace vestrano
