@@ -83,7 +83,7 @@ void BM_BattlefieldFrame(benchmark::State& state) {
     state.counters["runs"] = double(host.actions().size());
     state.SetComplexityN(units);
 }
-BENCHMARK(BM_BattlefieldFrame)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond)->Complexity();
+BENCHMARK(BM_BattlefieldFrame)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond)->Complexity();
 
 // About 100 KB of login data: decoded, then each key's text handed to its processor, which
 // decodes it again as the object processors of start-up do.

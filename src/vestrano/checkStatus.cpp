@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -65,10 +66,56 @@ bool isMagic(const Role& hero) {
     return row && row->number("Soldier").value_or(0) > 3;
 }
 
+// The bag's pieces by id, read in one pass in the host's id order: the hero check then finds
+// each worn piece here instead of asking the host once per slot of every hero, which in
+// fight-force order jumps over the whole store for every piece (at thousands of heroes the
+// store no longer fits the processor's caches).
+class BagPieces {
+public:
+    BagPieces() {
+        for (const std::int64_t id : PlayerCoreData::getVXObjectsID(host::OBJECT_TYPE_EQUIP))
+            if (auto piece = PlayerCoreData::getEquipById(id)) pieces_.push_back({id, piece->GetTableID()});
+        if (!std::is_sorted(pieces_.begin(), pieces_.end(), byId))
+            std::sort(pieces_.begin(), pieces_.end(), byId);
+    }
+    // The weight of the piece `id`, none when the player has no such piece.
+    std::optional<double> weight(std::int64_t id) {
+        const Piece* at = find(id);
+        if (at == nullptr) return std::nullopt;
+        if (auto known = byTable_.find(at->tableId); known != byTable_.end()) return known->second;
+        if (RowPtr row = Equip::getDataById(at->tableId)) {
+            const double w = row->number("EquipShowMod").value_or(0);
+            byTable_.emplace(at->tableId, w);
+            return w;
+        }
+        // No row: the piece itself reports it, as every read of its weight does.
+        const std::optional<Equip> piece = Equip::findById(id);
+        return piece ? piece->getCosplayWeight() : 0;
+    }
+
+private:
+    struct Piece {
+        std::int64_t id;
+        std::int64_t tableId;
+    };
+    static bool byId(const Piece& a, const Piece& b) { return a.id < b.id; }
+    // A search without branches on the comparisons: the ids asked for come in no order, and a
+    // mispredicted branch at every step costs more than the step.
+    [[nodiscard]] const Piece* find(std::int64_t id) const {
+        if (pieces_.empty()) return nullptr;
+        const Piece* base = pieces_.data();
+        for (std::size_t n = pieces_.size(); n > 1; n -= n / 2) base = base[n / 2].id <= id ? base + n / 2 : base;
+        return base->id == id ? base : nullptr;
+    }
+    std::vector<Piece> pieces_;
+    std::unordered_map<std::int64_t, double> byTable_;  // weights of the table ids met so far
+};
+
 bool heroDotDue() {
     const std::vector<Role> heroes = Role::getRolesWithSort();
     const std::vector<std::string> slots = GameController::makeOneEquipTypeTab();
     const std::size_t kinds = slots.size();
+    BagPieces bag;
     // What each hero wears, slot by slot (hero h, slot s at h * kinds + s): the weight of the
     // worn piece, none for an empty slot.
     std::vector<std::optional<double>> worn(heroes.size() * kinds);
@@ -78,12 +125,11 @@ bool heroDotDue() {
     for (std::size_t h = 0; h < heroes.size(); ++h) {
         magic[h] = isMagic(heroes[h]);
         for (std::size_t s = 0; s < kinds; ++s) {
-            const std::optional<Equip> piece = Equip::findById(heroes[h].getEquipIdByType(slots[s]));
-            if (!piece) continue;
-            const double weight = piece->getCosplayWeight();
+            const std::optional<double> weight = bag.weight(heroes[h].getEquipIdByType(slots[s]));
+            if (!weight) continue;
             worn[h * kinds + s] = weight;
             std::optional<Holder>& holder = weakest[keys.of(s, magic[h])];
-            if (!holder || weight < holder->weight) holder = Holder{heroes[h].id, weight};
+            if (!holder || *weight < holder->weight) holder = Holder{heroes[h].id, *weight};
         }
     }
     for (std::size_t s = 0; s < kinds; ++s)
@@ -92,9 +138,9 @@ bool heroDotDue() {
             // A worn piece matters only for the slot's weakest holder: skip asking for the
             // best bag piece where its answer cannot make the dot due.
             if (weight && weakest[keys.of(s, magic[h])]->hero != heroes[h].id) continue;
-            const std::optional<Equip> best = Equip::findById(Equip::GetBestEquipIDFromBag(slots[s], heroes[h].id));
+            const std::optional<double> best = bag.weight(Equip::GetBestEquipIDFromBag(slots[s], heroes[h].id));
             if (!best) continue;
-            if (!weight || best->getCosplayWeight() > *weight) return true;
+            if (!weight || *best > *weight) return true;
         }
     return false;
 }

@@ -75,6 +75,9 @@ public:
     [[nodiscard]] const std::string& argsText() const { return args_; }
     // Nothing stands in the way; commands with client-side conditions hide this.
     [[nodiscard]] std::optional<Refusal> check() const { return std::nullopt; }
+    // Whether it goes without a waiting screen; a command sent either way (the idle claim the
+    // player asks for, or the login's own) hides this.
+    [[nodiscard]] bool background() const { return info().background; }
 
     // Reads and applies one reply; see the head of this file.
     Settled<Result> settle(std::string_view replyText) const { return settle(Message::readReply(replyText)); }
@@ -159,6 +162,7 @@ void sendCommand(Cmd cmd, LifeRef life, std::function<void(const SettledOf<Cmd>&
                  host::RequestChannel* channel = nullptr) {
     const CommandInfo& info = Cmd::info();
     const std::string args = cmd.argsText();
+    const bool background = cmd.background();
     auto reply = [cmd = std::make_shared<const Cmd>(std::move(cmd)), life = std::move(life),
                   done = std::move(done)](const std::string& text) {
         if (!life.alive()) {
@@ -169,7 +173,7 @@ void sendCommand(Cmd cmd, LifeRef life, std::function<void(const SettledOf<Cmd>&
         const SettledOf<Cmd> settled = cmd->settle(text);
         if (done) done(settled);
     };
-    Message::postOn(channel != nullptr ? *channel : host::messages(), info.background, info.act, info.mod, args,
+    Message::postOn(channel != nullptr ? *channel : host::messages(), background, info.act, info.mod, args,
                     std::move(reply));
 }
 

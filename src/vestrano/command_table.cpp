@@ -14,6 +14,8 @@
 #include "vestrano/object/role_commands.h"
 #include "vestrano/object/roster_commands.h"
 #include "vestrano/panel/bulletin_board.h"
+#include "vestrano/panel/dragon/dragon_wish_data_commands.h"
+#include "vestrano/panel/duplicate/idle_rewards.h"
 #include "vestrano/panel/embattle/embattle_formation.h"
 #include "vestrano/panel/shop/treasure_shop.h"
 #include "vestrano/panel/tower/tower_record.h"
@@ -119,6 +121,16 @@ std::vector<CommandEntry> build() {
         row<TrainHero>([] { return TrainHero(2, 1); },
                        R"({"code": 0, "data": {"xp": 4432, "level": 11, "train_seat": {"timer": 1767250800}}})"),
         row<ClearSeat>([] { return ClearSeat(2, 6); }, R"({"code": 0, "data": {"cash": -6}})"),
+        // ---- the idle rewards ----
+        row<duplicate::ClaimIdleRewards>([] { return duplicate::ClaimIdleRewards(true); },
+                                         R"({"code": 0, "data": {"awards": [["user", "gold", 6000]], "xp": 2400,
+                                             "level": 0, "total_turn": 150, "start_time": 1767243600,
+                                             "equip_awards": {"recvEquips": [{"eid": 9101, "id": 1}],
+                                                              "sellEquips": [2]}}})"),
+        row<duplicate::AskIdleRewards>([] { return duplicate::AskIdleRewards(); }, R"({"code": 0, "data": {"have": 1}})"),
+        row<duplicate::BuyInstantIdle>([] { return duplicate::BuyInstantIdle(); },
+                                       R"({"code": 0, "data": {"cash": -20, "xp": 1200, "level": 0,
+                                           "awards": [["user", "gold", 3000]]}})"),
         // ---- the tower and its treasure shop ----
         row<tower::TowerGet>([] { return tower::TowerGet(); }, kTowerGetReply),
         row<tower::TowerFight>([] { return tower::TowerFight(); },
@@ -136,6 +148,8 @@ std::vector<CommandEntry> build() {
                                R"({"code": 0, "data": {"equip": {"9001": {"id": 1, "rid": 0}}}})"),
         row<tower::TowerTop>([] { return tower::TowerTop(); },
                              R"({"code": 0, "data": {"tops": [{"name": "Ironfist", "num": 120}], "rank": 7}})"),
+        row<LightDragonBall>([] { return LightDragonBall(); },
+                             R"({"code": 0, "data": {"light_num": 4, "awards": [["material", 83, -1], ["user", "cash", 20]]}})"),
         row<TreasureGet>([] { return TreasureGet(); }, kTreasureGetReply),
         row<TreasureBuy>([] { return TreasureBuy(1); }, R"({"code": 0, "data": {"awards": [["material", 6, 5]]}})"),
         row<TreasureMultiBuy>([] { return TreasureMultiBuy(101, 2); },

@@ -52,7 +52,10 @@
 #include "vestrano/helper/news_mgr.h"
 #include "vestrano/panel/input_player_name_panel.h"
 #include "vestrano/panel/duplicate/challenge_box_panel.h"
+#include "vestrano/panel/duplicate/duplicate_mgr.h"
 #include "vestrano/panel/duplicate/duplicate_scene.h"
+#include "vestrano/panel/duplicate/hook_main_panel.h"
+#include "vestrano/panel/duplicate/hook_reward_panel.h"
 #include "vestrano/panel/duplicate/first_kill_drop_panel.h"
 #include "vestrano/panel/mine/mine_main_panel.h"
 #include "vestrano/panel/mine/mine_mgr.h"
@@ -144,6 +147,11 @@
 #include "vestrano/panel/tower/tower_building_top_list_panel.h"
 #include "vestrano/panel/tower/tower_mopup_panel.h"
 #include "vestrano/panel/update_notice_panel.h"
+#include "vestrano/panel/animation/animation_panel.h"
+#include "vestrano/panel/dragon/dragon_main_panel.h"
+#include "vestrano/panel/dragon/dragon_wish_data.h"
+#include "vestrano/panel/dragon/dragon_wish_panel.h"
+#include "vestrano/panel/dragon/property_add_panel.h"
 #include "vestrano/policy/all.h"
 #include "vestrano/policy/godoffset.h"
 #include "vestrano/policy/stringtrial.h"
@@ -287,6 +295,10 @@ ModuleTable systemModules() {
          ModuleState<DuplicateFirstKillDropPanel>::destroy},
         {ChallengeBoxPanel::kModulePath, ChallengeBoxPanel::load, ModuleState<ChallengeBoxPanel>::destroy},
         {UnlockEquipPanel::kModulePath, UnlockEquipPanel::load, ModuleState<UnlockEquipPanel>::destroy},
+        // Loaded on demand: the idle rewards, by the idle buttons and the login; their screens by the manager.
+        {DuplicateMgr::kModulePath, DuplicateMgr::load, ModuleState<DuplicateMgr>::destroy},
+        {HookMainPanel::kModulePath, HookMainPanel::load, ModuleState<HookMainPanel>::destroy},
+        {HookRewardPanel::kModulePath, HookRewardPanel::load, ModuleState<HookRewardPanel>::destroy},
         // Loaded on demand: the head selection by the profile; the flowing fight-force text by no one.
         {SelectHeadPanel::kModulePath, SelectHeadPanel::load, ModuleState<SelectHeadPanel>::destroy},
         // Loaded on demand: the name dialog, by the buildings that need a name and the rename.
@@ -303,6 +315,13 @@ ModuleTable systemModules() {
         {TowerBuildingRewardPanel::kModulePath, TowerBuildingRewardPanel::load, ModuleState<TowerBuildingRewardPanel>::destroy},
         {TowerBuildingTopListPanel::kModulePath, TowerBuildingTopListPanel::load, ModuleState<TowerBuildingTopListPanel>::destroy},
         {TreasureShop::kModulePath, TreasureShop::load, ModuleState<TreasureShop>::destroy},
+        // Loaded on demand: the dragon balls by the city's tray and the campaign bar, their wishes
+        // and the effect overlays by the ball screen and the tutorial.
+        {DragonWishData::kModulePath, DragonWishData::load, ModuleState<DragonWishData>::destroy},
+        {DragonMainPanel::kModulePath, DragonMainPanel::load, ModuleState<DragonMainPanel>::destroy},
+        {PropertyAddPanel::kModulePath, PropertyAddPanel::load, ModuleState<PropertyAddPanel>::destroy},
+        {DragonWishPanel::kModulePath, DragonWishPanel::load, ModuleState<DragonWishPanel>::destroy},
+        {AnimationPanel::kModulePath, AnimationPanel::load, ModuleState<AnimationPanel>::destroy},
 
         {CheckStatus::kModulePath, CheckStatus::load},
         // Loaded on demand: the fly animations.

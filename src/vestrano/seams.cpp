@@ -57,7 +57,6 @@ std::function<void()> pendingModule() {
     return [] {};
 }
 
-void DuplicateMgr_loginGetReward() { note("vestrano/panel/duplicate/duplicate_mgr", "DuplicateMgr:loginGetReward"); }
 void LegionConfig_load() { note("vestrano/panel/legion/legion_config", "LegionConfig:load"); }
 
 void BagItemPool_load() { note("vestrano/panel/bag/bag_item_pool", "BagItemPool:load"); }
@@ -105,8 +104,9 @@ void EquipSelectPanel_show(std::int64_t rid, const std::string& slot) {
 void RoleHubTab_call(const char* module, const std::string& table, const std::string& call) {
     note(module, table + ":" + call);
 }
-void EffectOverlay_open(const std::string& name, const Json& args) {
-    note("vestrano/panel/animation/animation_panel", "animation.open", name + " " + json::encode(args));
+void RoleQualityResultPanel_show(const Json& /*battr*/, const Json& /*aattr*/, std::int64_t roleId, std::int64_t oldRoleId) {
+    note("vestrano/panel/role/role_quality_result_panel", "RoleQualityResultPanel:show",
+         std::to_string(roleId) + " " + std::to_string(oldRoleId));
 }
 
 void TavernMainPanel_update(const std::string& part) { note("vestrano/panel/tavern/tavern_main_panel", "TavernMainPanel:" + part); }
@@ -122,8 +122,6 @@ void FirstPayPanel_show() { note("vestrano/panel/activity/first_pay/first_pay_pa
 void pieceShop_open() { note("vestrano/panel/shop/piece_shop", "pieceShop.open"); }
 void SecretRoomMgr_sendGetJoinListRequest() { note("vestrano/panel/activity/secret_room/secret_room_mgr", "SecretRoomMgr:sendGetJoinListRequest"); }
 void bag_open(int pageType) { note("vestrano/panel/bag/bag", "bag.open", std::to_string(pageType)); }
-void dragonMainPanel_open(int enterType) { note("vestrano/panel/dragon/dragon_main_panel", "dragonMainPanel.open", std::to_string(enterType)); }
-void DuplicateMgr_canGetReward(bool close) { note("vestrano/panel/duplicate/duplicate_mgr", "DuplicateMgr:canGetReward", close ? "true" : "false"); }
 void ExchangeGiftsPanel_show() { note("vestrano/panel/exchange_gifts/exchange_gifts_panel", "ExchangeGiftsPanel:show"); }
 void RoleGiveGodRolePanel_show(int enterType) { note("vestrano/panel/role/role_give_god_role_panel", "RoleGiveGodRolePanel:show", std::to_string(enterType)); }
 

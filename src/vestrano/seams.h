@@ -53,8 +53,6 @@ void pieceShop_open();
 void SecretRoomMgr_sendGetJoinListRequest();
 // Left-bottom tray.
 void bag_open(int pageType);
-void dragonMainPanel_open(int enterType);
-void DuplicateMgr_canGetReward(bool close);
 void ExchangeGiftsPanel_show();
 void RoleGiveGodRolePanel_show(int enterType);
 // The campaign's stage row: the stage challenge screen for a stage.
@@ -82,18 +80,15 @@ void SecretRoomMgr_enter();
 host::Widget getActivityBtn(const std::string& key);
 host::Widget OneRide_challengeBtn();
 host::Widget ProtectPrincePanel_protectBtn();
-// What the tutorial's `OpenSystem,2` action starts: the dragon-ball unlock effect overlay
-// ("longzhu" with its target point), whose end reports back (updateOpenSystem).
-void EffectOverlay_open(const std::string& name, const Json& args);
+// The hero result screen (`RoleQualityResultPanel:show`): a hero changed into a stronger one,
+// compared before and after (attack, defence, mdefence, health, godLv, quality). Notes
+// `RoleQualityResultPanel:show <roleId> <oldRoleId>`.
+void RoleQualityResultPanel_show(const Json& battr, const Json& aattr, std::int64_t roleId, std::int64_t oldRoleId);
 
 // The tavern screen redraws one of its parts after a recruit again (`TavernMainPanel:
 // updateResPanel`, `updateLeftItem`, `updateCenterItem`, `updateRightItem`); it does so only
 // while it is open. Notes `TavernMainPanel:<part>`.
 void TavernMainPanel_update(const std::string& part);
-
-// The login road's hand-off: the campaign's login claim of idle rewards
-// (`DuplicateMgr:loginGetReward`).
-void DuplicateMgr_loginGetReward();
 
 // What an accepted name opens: the arena (`RankMainPanel:show`) and the guild
 // (`LegionMgr:sendGetMessage`).

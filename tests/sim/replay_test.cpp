@@ -222,7 +222,7 @@ TEST_F(ReplayTest, TheReplayFailsAtTheFirstDifference) {
          "the record has request user/set_name {\"name\":\"Nobody\"} here, the system sent user/set_name {\"name\":"},
         // Where the system sends it, the record goes on to the next input.
         {"a request the record lacks", lacking, nextInput(lacking, lastRequest - 1),
-         "the system sent message/get {\"all\":1,\"legion\":0}, a request the record does not have"},
+         "the system sent battle/get_hung (background) {}, a request the record does not have"},
         {"a request the system does not send",
          withLineBefore(r, end,
                         record::formatLine(endTime, "request",

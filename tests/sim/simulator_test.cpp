@@ -130,10 +130,9 @@ TEST_F(SimulatorTest, SamplePackHeroesItemsAndStoresAfterLogin) {
     EXPECT_EQ(names, (std::vector<std::string>{"Crimson Archer", "Warden of the North Gate", "River Strategist"}));
     auto warden = vestrano::Role::findById(1);
     ASSERT_TRUE(warden.has_value());
-    // Base values with the hat's 20 defence, three lit dragon balls (60 attack, 40 defence and 40
-    // mdefence) and two active bonds (attack +10%, health +10%, defences +5%): 4 x 198 + 3 x 990
-    // + 1.5 x 147 + 1.5 x 105 + 5 x 265.
-    EXPECT_EQ(warden->getFightForce(), 5465);
+    // Base values with the hat's 20 defence, three lit dragon balls (20 attack, 200 health and 15
+    // defence) and two active bonds (attack +10%, health +10%, defences +5%).
+    EXPECT_EQ(warden->getFightForce(), 5845);
     EXPECT_EQ(warden->getResource(vestrano::RESOURCE_TYPE::ICON), "uires/ui_3rd/icon/hero/1_icon.png");
     EXPECT_EQ(warden->getGrouthMax(), 40);
     EXPECT_EQ(vestrano::Role::getPieceCount(2), 6);

@@ -389,6 +389,7 @@ void ObjectStore::clear() {
     roleGaps_ = 0;
     equips_.clear();
     equipAt_.clear();
+    equipIds_.clear();
     bag_.clear();
     gems_.clear();
     materials_.clear();
@@ -499,7 +500,8 @@ std::shared_ptr<Equip> ObjectStore::putEquip(const EquipState& state) {
         // Login data arrives in ascending ids, so the place found is usually the end.
         auto e = std::make_shared<Equip>(this, state);
         equips_.emplace_hint(at, state.id, e);
-        equipAt_.emplace(state.id, e);
+        equipAt_.insert(state.id, e);
+        equipIds_.added(state.id);
         bagChanged(*e);
         equipHook(Verb::Create, state.id, nullptr);
         return e;
@@ -612,8 +614,8 @@ static std::shared_ptr<T> findIn(const std::map<std::int64_t, std::shared_ptr<T>
 }
 
 std::shared_ptr<Equip> ObjectStore::equip(std::int64_t id) const {
-    auto it = equipAt_.find(id);
-    return it == equipAt_.end() ? nullptr : it->second;
+    const std::shared_ptr<Equip>* found = equipAt_.find(id);
+    return found ? *found : nullptr;
 }
 std::shared_ptr<Gem> ObjectStore::gem(std::int64_t id) const { return findIn(gems_, id); }
 std::shared_ptr<Material> ObjectStore::material(std::int64_t id) const { return findIn(materials_, id); }
@@ -625,7 +627,7 @@ std::vector<std::int64_t> ObjectStore::ids(host::ObjectType type) const {
     std::vector<std::int64_t> out;
     auto keys = [&](const auto& m) { for (const auto& [id, o] : m) out.push_back(id); };
     switch (type) {
-        case host::OBJECT_TYPE_EQUIP: keys(equips_); break;
+        case host::OBJECT_TYPE_EQUIP: out = equipIds_.read(equips_); break;
         case host::OBJECT_TYPE_GEM: keys(gems_); break;
         case host::OBJECT_TYPE_MATERIAL: keys(materials_); break;
         case host::OBJECT_TYPE_ROLE_CARD: keys(cards_); break;
@@ -670,6 +672,7 @@ void ObjectStore::DeleteVXObject(std::int64_t id, host::ObjectType type) {
             it->second->detach();
             equips_.erase(it);
             equipAt_.erase(id);
+            equipIds_.removed(id);
             bag_.lift(id);
             equipHook(Verb::Delete, id, nullptr);
             return;

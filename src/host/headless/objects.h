@@ -21,6 +21,8 @@
 #include "host/color.h"
 #include "host/console.h"
 #include "host/headless/bag_index.h"
+#include "host/headless/id_table.h"
+#include "host/headless/sorted_ids.h"
 #include "host/entries.h"
 #include "host/json.h"
 #include "host/objects.h"
@@ -407,7 +409,9 @@ private:
     const std::vector<std::shared_ptr<Role>>& orderedRoles() const;
     Map<Equip> equips_;
     // The same pieces by id for lookups, which every check of a bag of thousands makes per piece.
-    std::unordered_map<std::int64_t, std::shared_ptr<Equip>> equipAt_;
+    IdTable<Equip> equipAt_;
+    // The same ids in order, for the id lists the bag's checks read on every city show.
+    mutable SortedIds equipIds_;
     Map<Gem> gems_;
     Map<Material> materials_;
     Map<RoleCard> cards_;

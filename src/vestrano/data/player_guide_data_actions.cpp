@@ -12,13 +12,13 @@
 #include "vestrano/mcplugin/leftbottomframe.h"
 #include "vestrano/mcplugin/rightbottomframe.h"
 #include "vestrano/object/enums.h"
+#include "vestrano/panel/animation/animation_panel.h"
 #include "vestrano/panel/mainscene/city_panel.h"
 #include "vestrano/panel/player_guide/dialogue_guide_panel.h"
 #include "vestrano/panel/player_guide/open_new_function_panel.h"
 #include "vestrano/panel/player_guide/player_guide_panel.h"
 #include "vestrano/panel/player_guide/rob_material_panel.h"
 #include "vestrano/requiring.h"
-#include "vestrano/seams.h"
 
 namespace vestrano {
 
@@ -118,7 +118,8 @@ bool startOpenSystem(const GuideEntry& action) {
             cclog("tutorial: the dragon-ball unlock waits for the city's campaign button");
             return false;
         }
-        seams::EffectOverlay_open("longzhu", Json{{"pos", *pos}});
+        requireModule(AnimationPanel::kModulePath);
+        AnimationPanel::open("longzhu", Json{{"pos", *pos}});
     } else if (funcID == 10) {
         requireModule(RobMaterialPanel::kModulePath);
         ShowRobMaterialPanel();

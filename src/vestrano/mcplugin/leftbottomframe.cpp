@@ -18,6 +18,8 @@
 #include "vestrano/module.h"
 #include "vestrano/object/enums.h"
 #include "vestrano/panel/bulletin_board.h"
+#include "vestrano/panel/dragon/dragon_main_panel.h"
+#include "vestrano/panel/duplicate/duplicate_mgr.h"
 #include "vestrano/requiring.h"
 #include "vestrano/panel/recharge_panel.h"
 #include "vestrano/seams.h"
@@ -51,8 +53,12 @@ std::function<void()> tapTarget(std::string_view name) {
             openRoleListPanel();
         };
     if (name == "bag_btn") return [] { seams::bag_open(kBagEquipPage); };
-    if (name == "dragon_btn") return [] { seams::dragonMainPanel_open(static_cast<int>(DRAGON_ENTER_TYPE::CITY)); };
-    if (name == "hook_btn") return [] { seams::DuplicateMgr_canGetReward(false); };
+    if (name == "dragon_btn")
+        return [] {
+            requireModule(DragonMainPanel::kModulePath);
+            DragonMainPanel::open(DRAGON_ENTER_TYPE::CITY);
+        };
+    if (name == "hook_btn") return [] { duplicate::askIdleRewards(false); };
     if (name == "gift_btn") return seams::ExchangeGiftsPanel_show;
     if (name == "yuanfen_btn") return openRoleYuanFenPanel;
     if (name == "charge_btn") return [] { RechargePanel::show(); };

@@ -56,6 +56,7 @@ struct AttrCache {
     static constexpr const char* kModulePath = "vestrano/object/role (attribute layers)";
     std::unordered_map<std::int64_t, AttrTab> tabs;
     std::unordered_map<std::int64_t, std::int64_t> equipSuit, gemSuit, levelSuit;
+    std::uint64_t computations = 0;
 };
 AttrCache& attrCache() { return ModuleState<AttrCache>::instance(); }
 
@@ -766,6 +767,7 @@ void Role::updateAttrByType(const std::vector<std::string>& kinds) const {
     std::unordered_set<std::int64_t>& computedAll = originPass().computedAll;
     if (computedAll.count(id)) return;
     (void)attrTab();
+    ++attrCache().computations;
     int groups = kNone;
     for (const std::string& name : kinds) {
         for (const Kind& kind : kKinds) {
@@ -938,6 +940,7 @@ AttrTab Role::getAttrTab() const {
 }
 
 void Role::clearAttrCachePool(std::int64_t rid) { attrCache().tabs.erase(rid); }
+std::uint64_t Role::attrComputations() { return attrCache().computations; }
 
 std::int64_t Role::getRoleFightForceById(std::int64_t rid) {
     auto hero = findById(rid);

@@ -190,6 +190,9 @@ public:
     // A copy of the hero's cached record; an empty one for a hero never updated.
     [[nodiscard]] AttrTab getAttrTab() const;
     static void clearAttrCachePool(std::int64_t rid);
+    // How many times a hero's attribute layers were computed since the hero module was loaded (one per hero
+    // per update that computes): what a change costs is told by how many heroes it computed.
+    [[nodiscard]] static std::uint64_t attrComputations();
     // The fight force of an owned hero, 0 for one the player does not own.
     static std::int64_t getRoleFightForceById(std::int64_t rid);
 

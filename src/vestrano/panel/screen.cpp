@@ -34,8 +34,10 @@ std::shared_ptr<const ScreenBase> ScreenBase::Gate::enter() const {
     return s;
 }
 
-void ScreenBase::close() const {
-    if (obj_.isShown()) UiMan::hide(obj_, decl_.hideMode);
+void ScreenBase::close() const { close(decl_.hideMode); }
+
+void ScreenBase::close(ZUQ_HIDE mode) const {
+    if (obj_.isShown()) UiMan::hide(obj_, mode);
 }
 
 host::ui::Node ScreenBase::root() const { return host::ui::Node(obj_.getPanelObj().GetRawPanel()); }
@@ -173,32 +175,38 @@ bool ScreenBase::post(const CommandInfo& info, const std::string& args,
 
 void ScreenBase::guided(GuideUI ui, std::vector<GuideWidget> targets) { guide_ = Guide{ui, std::move(targets)}; }
 
-host::TimerId ScreenBase::playFrames(std::vector<FrameStep> steps, int endFrame, std::function<void()> atEnd,
-                                     const std::string& label) {
-    std::stable_sort(steps.begin(), steps.end(), [](const FrameStep& a, const FrameStep& b) { return a.frame < b.frame; });
+std::function<void(double)> frameTimeline(std::vector<FrameStep> steps, int endFrame,
+                                          std::function<void()> atEnd, std::function<void()> stop) {
+    using Step = FrameStep;
+    std::stable_sort(steps.begin(), steps.end(), [](const Step& a, const Step& b) { return a.frame < b.frame; });
     struct Run {
-        std::vector<FrameStep> steps;
+        std::vector<Step> steps;
         std::size_t next = 0;
         int frame = 0;
-        std::optional<host::TimerId> id;
+        bool ended = false;
     };
     auto run = std::make_shared<Run>();
     run->steps = std::move(steps);
-    const host::TimerId id = every(
-        kFrameSeconds,
-        [this, run, endFrame, atEnd = std::move(atEnd)](double) {
-            const int frame = run->frame++;
-            while (run->next < run->steps.size() && run->steps[run->next].frame <= frame) {
-                const FrameStep& step = run->steps[run->next++];
-                if (step.frame == frame && step.run) step.run();
-            }
-            if (frame < endFrame || !run->id) return;
-            stopTimer(*std::exchange(run->id, std::nullopt));
-            if (atEnd) atEnd();
-        },
-        label);
-    run->id = id;
-    return id;
+    return [run, endFrame, atEnd = std::move(atEnd), stop = std::move(stop)](double) {
+        if (run->ended) return;
+        const int frame = run->frame++;
+        while (run->next < run->steps.size() && run->steps[run->next].frame <= frame) {
+            const Step& step = run->steps[run->next++];
+            if (step.frame == frame && step.run) step.run();
+        }
+        if (frame < endFrame || run->ended) return;
+        run->ended = true;
+        stop();
+        if (atEnd) atEnd();
+    };
+}
+
+host::TimerId ScreenBase::playFrames(std::vector<FrameStep> steps, int endFrame, std::function<void()> atEnd,
+                                     const std::string& label) {
+    auto id = std::make_shared<host::TimerId>();
+    *id = every(kFrameSeconds, frameTimeline(std::move(steps), endFrame, std::move(atEnd), [this, id] { stopTimer(*id); }),
+                label);
+    return *id;
 }
 
 void ScreenBase::pointer(UiMan::Msg msg, const host::ui::Node& widget) {

@@ -75,6 +75,12 @@ struct OnReply {
 
 class EmbeddedPanel;
 
+// One numbered step of a frame timeline (ScreenBase::playFrames).
+struct FrameStep {
+    int frame;
+    std::function<void()> run;
+};
+
 // What an embedded panel's registrations hang on (screen_embedded.h): its owning screen ends
 // it when the screen is destroyed, the panel when it is released.
 struct PanelTies {
@@ -100,6 +106,8 @@ public:
     [[nodiscard]] bool stale() const { return !load_.alive(); }
     // Hides the screen with its hide mode (the host destroys it after).
     void close() const;
+    // The same with another hide mode (a screen replaced by a new copy of itself).
+    void close(ZUQ_HIDE mode) const;
 
 protected:
     ScreenBase(const ScreenDecl& decl, const char* module, LifeRef moduleLoad);
@@ -160,10 +168,7 @@ protected:
     // numbered with the count (each once, in their order) and then counts one on. The call
     // that counts `endFrame` stops the timer and then runs `atEnd`. Timelines count timer
     // calls, never seconds: how often the timer is called per display frame is the host's.
-    struct FrameStep {
-        int frame;
-        std::function<void()> run;
-    };
+    using FrameStep = vestrano::FrameStep;
     host::TimerId playFrames(std::vector<FrameStep> steps, int endFrame, std::function<void()> atEnd, const std::string& label);
     // Sends `cmd` (vestrano/command.h) through `Message`. False, and nothing sent, when its check
     // refuses (see `OnReply::refused`) or while a request of its in-flight key is out from any
@@ -273,6 +278,12 @@ private:
     std::optional<Guide> guide_;
     std::vector<std::weak_ptr<PanelTies>> panels_;
 };
+
+// The tick of a frame timeline (ScreenBase::playFrames): each call runs the steps numbered
+// with its count from 0; the call that counts `endFrame` runs `stop` (which stops the timer)
+// and then `atEnd`. A call after that does nothing.
+std::function<void(double)> frameTimeline(std::vector<FrameStep> steps, int endFrame,
+                                          std::function<void()> atEnd, std::function<void()> stop);
 
 // `Derived` is the screen, `Module` the state class of the module that opens it (its
 // `ModuleState` load is the one the screen is tied to).

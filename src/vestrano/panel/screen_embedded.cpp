@@ -91,4 +91,17 @@ host::TimerId EmbeddedPanel::every(double interval, std::function<void(double dt
     return id;
 }
 
+void EmbeddedPanel::stopTimer(host::TimerId id) {
+    host::scheduler().unschedule(id);
+    std::erase(ties_->timers, id);
+}
+
+host::TimerId EmbeddedPanel::playFrames(std::vector<FrameStep> steps, int endFrame,
+                                        std::function<void()> atEnd, const std::string& label) {
+    auto id = std::make_shared<host::TimerId>();
+    *id = every(ScreenBase::kFrameSeconds,
+                frameTimeline(std::move(steps), endFrame, std::move(atEnd), [this, id] { stopTimer(*id); }), label);
+    return *id;
+}
+
 }  // namespace vestrano

@@ -71,6 +71,10 @@ protected:
     void unsubscribe(UiMan::Msg msg);
     host::TimerId after(double seconds, std::function<void()> fn, const std::string& label);
     host::TimerId every(double interval, std::function<void(double dt)> fn, const std::string& label);
+    void stopTimer(host::TimerId id);
+    // A frame timeline, as the screen's (ScreenBase::playFrames), tied to the panel.
+    host::TimerId playFrames(std::vector<FrameStep> steps, int endFrame, std::function<void()> atEnd,
+                             const std::string& label);
     // Sent as the owner sends it (its module's in-flight keys); the redraw and the failure run
     // only while the panel is alive.
     template <class Cmd>

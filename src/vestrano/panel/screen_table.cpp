@@ -24,6 +24,8 @@
 #include "vestrano/panel/mainscene/city_panel.h"
 #include "vestrano/panel/duplicate/challenge_box_panel.h"
 #include "vestrano/panel/duplicate/duplicate_scene.h"
+#include "vestrano/panel/duplicate/hook_main_panel.h"
+#include "vestrano/panel/duplicate/hook_reward_panel.h"
 #include "vestrano/panel/duplicate/first_kill_drop_panel.h"
 #include "vestrano/panel/mine/mine_main_panel.h"
 #include "vestrano/panel/mine/mine_select_panel.h"
@@ -64,6 +66,10 @@
 #include "vestrano/panel/tips/piece_road_tips.h"
 #include "vestrano/panel/setting.h"
 #include "vestrano/panel/shop/treasure_shop.h"
+#include "vestrano/panel/animation/animation_panel.h"
+#include "vestrano/panel/dragon/dragon_main_panel.h"
+#include "vestrano/panel/dragon/dragon_wish_panel.h"
+#include "vestrano/panel/dragon/property_add_panel.h"
 #include "vestrano/panel/tower/tower_building_buff_panel.h"
 #include "vestrano/panel/tower/tower_building_main_panel.h"
 #include "vestrano/panel/tower/tower_building_reward_panel.h"
@@ -85,6 +91,11 @@ std::vector<std::string> textList(const Json& args) {
         for (const Json& a : args)
             if (a.is_string()) out.push_back(a.get<std::string>());
     return out;
+}
+
+bool flagArg(const Json& args, const char* key, bool fallback) {
+    const Json& v = field(args, key);
+    return v.is_boolean() ? v.get<bool>() : fallback;
 }
 
 std::string textArg(const Json& args, const char* fallback) {
@@ -204,6 +215,20 @@ std::vector<ScreenEntry> build() {
              DuplicateScene::showDuplicateScene();
          },
          nullptr, "DuplicateSceneScreen"},
+        {HookMainPanel::kScreenName, HookMainPanel::kModulePath,
+         [](const Json& args) {
+             requireModule(HookMainPanel::kModulePath);
+             HookMainPanel::open(flagArg(args, "have", true), flagArg(args, "close", false));
+         },
+         Json{{"have", true}, {"close", false}}, "HookMainPanelScreen"},
+        {HookRewardPanel::kScreenName, HookRewardPanel::kModulePath,
+         [](const Json& args) {
+             requireModule(HookRewardPanel::kModulePath);
+             HookRewardPanel::show(textList(field(args, "lines")), flagArg(args, "isUp", false));
+         },
+         Json{{"lines", {"Idle time: 2 h 0 min 0 s", "Idle fights: 120", "Experience: 2400", "Gold: 6000"}},
+              {"isUp", false}},
+         "HookRewardPanelScreen"},
         {DuplicateFirstKillDropPanel::kScreenName, DuplicateFirstKillDropPanel::kModulePath,
          [](const Json& args) {
              requireModule(DuplicateFirstKillDropPanel::kModulePath);
@@ -402,6 +427,31 @@ std::vector<ScreenEntry> build() {
         {RechargePanel::kScreenName, RechargePanel::kModulePath, [](const Json&) { RechargePanel::show(); }, nullptr,
          "RechargePanelScreen"},
         {VipBoard::kScreenName, VipBoard::kModulePath, [](const Json&) { genVipboard(); }, nullptr, "VipBoardScreen"},
+        // ---- the dragon balls, their wishes and the effect overlays ----
+        {DragonMainPanel::kScreenName, DragonMainPanel::kModulePath,
+         [](const Json& args) {
+             loaded<DragonMainPanel>();
+             DragonMainPanel::open(intField(args, "enter") == 1 ? DRAGON_ENTER_TYPE::DUPLICATE : DRAGON_ENTER_TYPE::CITY);
+         },
+         Json{{"enter", 0}}, "DragonMainPanelScreen"},
+        {PropertyAddPanel::kScreenName, PropertyAddPanel::kModulePath,
+         [](const Json&) {
+             loaded<PropertyAddPanel>();
+             PropertyAddPanel::open();
+         },
+         nullptr, "PropertyAddPanelScreen"},
+        {DragonWishPanel::kScreenName, DragonWishPanel::kModulePath,
+         [](const Json&) {
+             loaded<DragonWishPanel>();
+             DragonWishPanel::open();
+         },
+         nullptr, "DragonWishPanelScreen"},
+        {AnimationPanel::kScreenName, AnimationPanel::kModulePath,
+         [](const Json& args) {
+             loaded<AnimationPanel>();
+             AnimationPanel::open(strField(args, "name", "longzhu"), field(args, "args"));
+         },
+         Json{{"name", "longzhu"}, {"args", {{"pos", {{"x", 800}, {"y", 90}}}}}}, "AnimationPanelScreen"},
         // ---- the tower and its shop, on records fetched already ----
         {TowerBuildingMainPanel::kScreenName, TowerBuildingMainPanel::kModulePath,
          [](const Json& args) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <random>
+#include <set>
 
 #include "host/headless/headless_host.h"
 #include "host/objects.h"
@@ -290,6 +291,47 @@ TEST(ObjectStore, BestEquipmentFollowsEveryChangeOfTheBag) {
             ASSERT_EQ(store.GetBestEquipIDFromBag(1, slot), bestByWalk(store, slot)) << "step " << step << ", slot " << slot;
     }
     EXPECT_TRUE(mismatches.empty()) << mismatches.front();
+}
+
+TEST(ObjectStore, PieceIdListAndLookupsFollowArrivalsAndRemovalsBetweenReads) {
+    // The list is kept between reads and edited as pieces come and go; after a long run of
+    // edits without a read it is built again. Reads come after 0 to 150 edits. Every id is
+    // looked up too: removals from the flat id index move later entries back.
+    HeadlessHost h;
+    auto& store = h.objectStore();
+    std::set<std::int64_t> held;
+    std::mt19937 rng(11);
+    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    auto expected = [&] {
+        std::string out = "[";
+        for (std::int64_t id : held) out += (out.size() > 1 ? "," : "") + std::to_string(id);
+        return out + "]";
+    };
+    for (int round = 0; round < 60; ++round) {
+        const int edits = round % 3 == 0 ? pick(65, 150) : pick(0, 5);
+        for (int e = 0; e < edits; ++e) {
+            const std::int64_t eid = pick(1, 300);
+            if (pick(0, 2) == 0) {
+                store.DeleteVXObject(eid, host::OBJECT_TYPE_EQUIP);
+                held.erase(eid);
+            } else {
+                host::headless::EquipState record;
+                record.id = eid;
+                store.putEquip(record);  // a known id is updated, not listed twice
+                held.insert(eid);
+            }
+        }
+        if (round == 40) {
+            store.clear();
+            held.clear();
+        }
+        ASSERT_EQ(store.GetVXObjectsIDJson(host::OBJECT_TYPE_EQUIP), expected()) << "round " << round;
+        for (std::int64_t id = 1; id <= 300; ++id) {
+            auto piece = store.equip(id);
+            ASSERT_EQ(piece != nullptr, held.count(id) == 1) << "round " << round << ", id " << id;
+            if (piece) EXPECT_EQ(piece->GetID(), id);
+        }
+    }
 }
 
 TEST(ObjectStore, HeroValuesAddWornSharesAndFightForceComesFromTheSystem) {

@@ -1,4 +1,5 @@
 #include "vestrano/data/player_guide_data.h"
+#include "vestrano/panel/animation/animation_panel.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,7 @@
 #include "vestrano/panel/player_guide/open_new_function_panel.h"
 #include "vestrano/panel/player_guide/player_guide_panel.h"
 #include "vestrano/panel/player_guide/rob_material_panel.h"
+#include "vestrano/panel/screen.h"
 #include "vestrano/panel/screen_fixture.h"
 #include "vestrano/seams.h"
 
@@ -472,7 +474,14 @@ TEST_F(PlayerGuideTest, OpenSystemByFunctionId) {
     useGuide("1\t\tOpenSystem,2\t\t\t\t\t\t\n", 1);
     seams::reset();
     P::doActions();
-    ASSERT_EQ(seamsOf("animation.open longzhu").size(), 1u);
+    EXPECT_TRUE(present(AnimationPanel::kScreenName));
+    // The unlock's end frame reports the action before the overlay goes.
+    host_.director().setAnimationInterval(ScreenBase::kFrameSeconds);
+    host_.advance(199 * ScreenBase::kFrameSeconds);
+    EXPECT_FALSE(P::checkActions());
+    host_.advance(2 * ScreenBase::kFrameSeconds);
+    EXPECT_FALSE(present(AnimationPanel::kScreenName));
+    EXPECT_TRUE(P::checkActions());
 }
 
 // ---- the target dispatcher ----

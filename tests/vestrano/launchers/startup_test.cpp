@@ -87,6 +87,9 @@ const std::vector<std::string> kOnDemandModules = {"vestrano/panel/prompt/help_p
                                                    "vestrano/panel/embattle/embattle_list_panel",
                                                    "vestrano/panel/duplicate/challenge_box_panel",
                                                    "vestrano/panel/duplicate/unlock_equip_panel",
+                                                   "vestrano/panel/duplicate/duplicate_mgr",
+                                                   "vestrano/panel/duplicate/hook_main_panel",
+                                                   "vestrano/panel/duplicate/hook_reward_panel",
                                                    "vestrano/panel/input_player_name_panel",
                                                    "vestrano/panel/mine/mine_mgr",
                                                    "vestrano/panel/mine/mine_main_panel",
@@ -130,7 +133,12 @@ const std::vector<std::string> kOnDemandModules = {"vestrano/panel/prompt/help_p
                                                    "vestrano/panel/tower/tower_mopup_panel",
                                                    "vestrano/panel/tower/tower_building_reward_panel",
                                                    "vestrano/panel/tower/tower_building_top_list_panel",
-                                                   "vestrano/panel/shop/treasure_shop"};
+                                                   "vestrano/panel/shop/treasure_shop",
+                                                   "vestrano/panel/dragon/dragon_wish_data",
+                                                   "vestrano/panel/dragon/dragon_main_panel",
+                                                   "vestrano/panel/dragon/property_add_panel",
+                                                   "vestrano/panel/dragon/dragon_wish_panel",
+                                                   "vestrano/panel/animation/animation_panel"};
 
 class StartupTest : public testing::SystemTest {
 protected:

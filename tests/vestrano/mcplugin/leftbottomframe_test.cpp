@@ -170,8 +170,6 @@ TEST_F(LeftBottomFrameTest, ButtonsOpenTheirScreens) {
     const Tap taps[] = {
         {"hero_btn", {}, "role-list-panel"},
         {"bag_btn", {"bag.open 3"}},
-        {"dragon_btn", {"dragonMainPanel.open 0"}},
-        {"hook_btn", {"DuplicateMgr:canGetReward false"}},
         {"gift_btn", {"ExchangeGiftsPanel:show"}},
         {"yuanfen_btn", {}, "role-yuanfen-panel"},
         {"godrole_btn", {"RoleGiveGodRolePanel:show 0"}},
@@ -196,8 +194,17 @@ TEST_F(LeftBottomFrameTest, ButtonsOpenTheirScreens) {
     const bool levelPrompt = !prompts.empty() && prompts.back().rfind("Opens at level", 0) == 0;
     EXPECT_EQ(host_.messages().find("user", "new_systemreward").size() + (levelPrompt ? 1u : 0u), 1u)
         << "the notice button asks the board, which fetches or says from which level it opens";
+    EXPECT_EQ(tap(screen_, "dragon_btn"), "");
+    EXPECT_TRUE(present("dragon-main-panel-in-vst"));
+    UiMan::hide(host_.windows().findShown("dragon-main-panel-in-vst"));
+    host_.advance(0.5);
     EXPECT_EQ(tap(screen_, "charge_btn"), "");
     EXPECT_TRUE(present("recharge-panel"));
+    // Last: the idle button asks the server whether idle rewards wait, and the reply is not scripted.
+    UiMan::hide(host_.windows().findShown("recharge-panel"));
+    host_.advance(0.5);
+    EXPECT_EQ(tap(screen_, "hook_btn"), "");
+    EXPECT_EQ(host_.messages().find("battle", "get_tribute").size(), 1u);
     EXPECT_EQ(getLeftBottomHeroBtn(), w("hero_btn"));
     EXPECT_EQ(getLeftBottomHookBtn(), w("hook_btn"));
     EXPECT_EQ(getLeftBottomDragonBtn(), w("dragon_btn"));

@@ -8,6 +8,7 @@
 #include "vestrano/data/player_core_data.h"
 #include "vestrano/object/equip.h"
 #include "vestrano/object/role.h"
+#include "vestrano/object/role_commands.h"
 
 namespace vestrano {
 namespace {
@@ -281,6 +282,31 @@ TEST_F(RoleAttrTest, ChangesShowOnlyAfterAnUpdateNamesTheirLayer) {
     EXPECT_EQ(hero.getFightForce(), 0);
     host_.objectStore().catalog().roles[3].base.attack = 5;
     EXPECT_EQ(hero.getFightForce(), 20);
+}
+
+TEST_F(RoleAttrTest, AReplyThatLevelsOneHeroComputesThatHeroNotTheAccount) {
+    Attributes base;
+    base.attack = 100;
+    for (std::int64_t rid : {1, 2, 3}) objects.hero(rid, "hero", base, 0, 1);
+    using P = PlayerCoreData;
+    const std::uint64_t atLogin = Role::attrComputations();
+    const std::int64_t first = P::getPlayerFightForce();
+    EXPECT_EQ(Role::attrComputations() - atLogin, 3u);  // the first total computes every hero once
+    const std::int64_t leveledBefore = Role::findById(1)->getFightForce();
+    const std::int64_t otherBefore = Role::findById(2)->getFightForce();
+
+    // What only a computation of each hero would see.
+    host_.objectStore().catalog().roles[1].base.attack = 150;
+    host_.objectStore().catalog().roles[2].base.attack = 300;
+    const std::uint64_t beforeReply = Role::attrComputations();
+    const auto settled = UseExpItems(28, 1, 1).settle(R"({"code": 0, "data": {"level": 2, "xp": 5}})");
+    ASSERT_TRUE(settled.applied());
+    EXPECT_EQ(Role::attrComputations() - beforeReply, 1u);
+    const std::int64_t leveledAfter = Role::findById(1)->getFightForce();
+    EXPECT_GT(leveledAfter, leveledBefore);
+    EXPECT_EQ(Role::findById(2)->getFightForce(), otherBefore);
+    EXPECT_EQ(P::getPlayerFightForce(), first - leveledBefore + leveledAfter);
+    EXPECT_EQ(Role::attrComputations() - beforeReply, 1u);  // reading the total computes nobody
 }
 
 TEST_F(RoleAttrTest, PlayerTotalRecomputesTheNamedLayersOfEveryHeroInOnePass) {

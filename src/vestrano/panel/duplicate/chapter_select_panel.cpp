@@ -11,6 +11,7 @@
 #include "vestrano/helper/basic.h"
 #include "vestrano/helper/game_controller.h"
 #include "vestrano/helper/uiman.h"
+#include "vestrano/panel/duplicate/duplicate_mgr.h"
 #include "vestrano/panel/player_guide/player_guide_panel.h"
 #include "vestrano/seams.h"
 #include "vestrano/value.h"
@@ -132,7 +133,7 @@ ChapterSelectPanel::ChapterSelectPanel(ScreenBase& map)
         UiMan::sendMessage(UiMan::MSG::CHAPTERSELECT_CLOSE);
     }, BUTTON_SOUND_TYPE::CLOSE_EFFECT);
     claim_ = bind<host::ui::Button>("get_reward_btn");
-    onTap(claim_, [] { seams::DuplicateMgr_canGetReward(true); }, BUTTON_SOUND_TYPE::CLICK_EFFECT);
+    onTap(claim_, [] { duplicate::askIdleRewards(true); }, BUTTON_SOUND_TYPE::CLICK_EFFECT);
     banner_ = bind<host::ui::ImageView>("hook_name_bg_img");
     bannerText_ = bind<host::ui::Label>("hook_name_bg_img/hook_name_label");
     paper_ = bind<host::ui::ImageView>("paper_img");

@@ -22,7 +22,9 @@
 #include "vestrano/helper/uiman.h"
 #include "vestrano/module.h"
 #include "vestrano/data/player_guide_data.h"
+#include "vestrano/panel/dragon/dragon_main_panel.h"
 #include "vestrano/panel/duplicate/chapter_select_panel.h"
+#include "vestrano/panel/duplicate/duplicate_mgr.h"
 #include "vestrano/panel/duplicate/first_kill_drop_panel.h"
 #include "vestrano/panel/player_guide/player_guide_panel.h"
 #include "vestrano/panel/screen.h"
@@ -252,8 +254,11 @@ private:
         const std::function<void()> opens[DuplicateScene::kBarSlots] = {
             [] { openRoleListPanel(); },
             [] { seams::bag_open(kBagEquipPage); },
-            [] { seams::dragonMainPanel_open(kEnterFromDuplicate); },
-            [] { seams::DuplicateMgr_canGetReward(true); },
+            [] {
+                requireModule(DragonMainPanel::kModulePath);
+                DragonMainPanel::open(DRAGON_ENTER_TYPE::DUPLICATE);
+            },
+            [] { duplicate::askIdleRewards(true); },
             [] { seams::ExchangeGiftsPanel_show(); },
             [] { openRoleYuanFenPanel(); },
         };

@@ -23,6 +23,7 @@
 #include "vestrano/panel/player_guide/first_login_panel.h"
 #include "vestrano/panel/update_notice_panel.h"
 #include "vestrano/preload.h"
+#include "vestrano/panel/duplicate/duplicate_mgr.h"
 #include "vestrano/requiring.h"
 #include "vestrano/seams.h"
 
@@ -289,7 +290,8 @@ void loginMgr_showMainScene() {
     host::city().OpenMainCity();
     host::city().UpdateMainCityFunctionOpened();
     NewsManager::launchNews();
-    seams::DuplicateMgr_loginGetReward();
+    requireModule(DuplicateMgr::kModulePath);
+    DuplicateMgr::loginGetReward();
     if (step > 1) host::sound().PlayGameBGM(host::Bgm::E_CITY_BGM);
     loginMgr_hideLoginPanel();
 }

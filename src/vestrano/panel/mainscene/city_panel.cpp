@@ -25,6 +25,7 @@
 #include "vestrano/panel/mainscene/city.h"
 #include "vestrano/panel/player_guide/player_guide_panel.h"
 #include "vestrano/panel/screen.h"
+#include "vestrano/panel/duplicate/duplicate_mgr.h"
 #include "vestrano/requiring.h"
 #include "vestrano/seams.h"
 
@@ -179,7 +180,8 @@ private:
         for (const char* check : {"bag", "hero", "dragon_ball", "shop_role", "farm", "tower", "rank", "smelt", "tavern", "train"})
             cityCheckStatus(check);
         if (!firstLogin) {
-            seams::DuplicateMgr_loginGetReward();
+            requireModule(DuplicateMgr::kModulePath);
+            DuplicateMgr::loginGetReward();
             firstLogin = true;
         }
         ChatMainPanel_updateCloseBtnVis();

@@ -6,6 +6,7 @@
 #include "vestrano/data/guide_table.h"
 #include "vestrano/helper/uiman.h"
 #include "vestrano/panel/duplicate/duplicate_scene.h"
+#include "vestrano/panel/duplicate/hook_main_panel.h"
 #include "vestrano/panel/player_guide/player_guide_panel.h"
 #include "vestrano/panel/screen_fixture.h"
 #include "vestrano/seams.h"
@@ -158,9 +159,16 @@ TEST_F(StageRowScreen, TheBannerNamesTheStageIdledOnWithItsFiguresAndDots) {
     EXPECT_EQ(text(kMap, banner), "<Fog Lake>Idling.");
     EXPECT_EQ(text(kMap, kRow + "frame_bg_img/gold_info_img/num_label"), "230");
     EXPECT_EQ(text(kMap, kRow + "frame_bg_img/exp_info_img/num_label"), "46");
-    seams::reset();
+    // The claim button opens the idle screen over the map; entered from the campaign, its
+    // battle button only closes it.
+    host_.server().reply("battle", "get_tribute", {{"code", 0}, {"data", {{"have", 1}}}});
     tap(kMap, kRow + "get_reward_btn");
-    EXPECT_EQ(seams::calls(), (std::vector<std::string>{"DuplicateMgr:canGetReward true"}));
+    host_.advance(0.5);
+    ASSERT_TRUE(present(HookMainPanel::kScreenName));
+    tap(HookMainPanel::kScreenName, "battle_btn");
+    host_.advance(0.5);
+    EXPECT_FALSE(present(HookMainPanel::kScreenName));
+    EXPECT_TRUE(present(kMap));
 }
 
 TEST_F(StageRowScreen, ATutorialStepThatHidesTheIdleHidesTheBannerAndTheClaim) {

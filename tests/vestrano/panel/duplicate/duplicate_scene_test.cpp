@@ -152,9 +152,11 @@ TEST_F(DuplicateSceneScreen, TheArrowCarriesAMarkOnlyForTheMarkedButtonsThatLigh
 TEST_F(DuplicateSceneScreen, TheBarButtonsReachTheirScreensWithTheMapsArguments) {
     open();
     seams::reset();
-    for (const char* b : {"bag_btn", "dragon_btn", "hook_btn", "gift_btn"}) tap(kMap, bar(b));
-    EXPECT_EQ(seams::calls(), (std::vector<std::string>{"bag.open 3", "dragonMainPanel.open 1",
-                                                         "DuplicateMgr:canGetReward true", "ExchangeGiftsPanel:show"}));
+    for (const char* b : {"bag_btn", "gift_btn", "dragon_btn"}) tap(kMap, bar(b));
+    EXPECT_EQ(seams::calls(), (std::vector<std::string>{"bag.open 3", "ExchangeGiftsPanel:show"}));
+    EXPECT_TRUE(present("dragon-main-panel-in-vst"));
+    UiMan::hide(host_.windows().findShown("dragon-main-panel-in-vst"));
+    host_.advance(0.5);
     // The hero and bonds buttons open their screens over the map.
     for (const auto& [button, screen] : {std::pair{"hero_btn", "role-list-panel"}, std::pair{"yuanfen_btn", "role-yuanfen-panel"}}) {
         tap(kMap, bar(button));
@@ -162,6 +164,9 @@ TEST_F(DuplicateSceneScreen, TheBarButtonsReachTheirScreensWithTheMapsArguments)
         host_.windows().HideObject(host_.windows().findShown(screen), 0);
         host_.advance(0.1);
     }
+    // Last: the idle button asks the server whether idle rewards wait (the reply is not scripted).
+    tap(kMap, bar("hook_btn"));
+    EXPECT_EQ(host_.messages().find("battle", "get_tribute").size(), 1u);
 }
 
 TEST_F(DuplicateSceneScreen, AFirstKillOpensTheNextChapterAndShowsTheDropThatFliesIntoTheHeroButton) {

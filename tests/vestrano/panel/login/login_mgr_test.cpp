@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "vestrano/data/duplicate_data.h"
+
 #include <algorithm>
 
 #include <cmath>
@@ -137,16 +139,21 @@ TEST_F(LoginMgrRoad, OrdinaryHandOffOpensTheCityStartsNewsClaimsAndPlaysMusicPas
         const std::size_t updates = host_.city().functionOpenedTimes().size();
         const std::size_t sounds = host_.sound().events().size();
         enter(Json{{"guide_step", step}}, &none);
+        DuplicateData::setProgress(7);  // far enough for the idle claim
+        const std::size_t claims = host_.messages().find("battle", "get_hung").size();
         ticks(10);
         ASSERT_TRUE(handedOff());
+        // The road's own claim comes before the city, which the host builds on the next tick
+        // and which claims again at its first show: two background claims, each on its own.
+        EXPECT_EQ(host_.messages().find("battle", "get_hung").size(), claims + 1);
         host_.loop().tick();
+        const auto sent = host_.messages().find("battle", "get_hung");
+        ASSERT_EQ(sent.size(), claims + 2);
+        EXPECT_EQ(sent.back()->kind, host::headless::RequestKind::Background);
         EXPECT_EQ(host_.city().builds(), builds + 1);
         EXPECT_EQ(host_.city().functionOpenedTimes().size(), updates + 1);
         EXPECT_TRUE(NewsManager::scheduleId().has_value());
-        // The road's own claim comes before the city, which the host builds on the next tick.
         const std::vector<std::string>& since = seams::calls();  // `enter` starts the record afresh
-        ASSERT_FALSE(since.empty());
-        EXPECT_EQ(since.front(), "DuplicateMgr:loginGetReward");
         EXPECT_NE(std::find(since.begin(), since.end(), "RankMgr:sendMainRequest"), since.end());
         EXPECT_TRUE(host_.windows().IsPanelPresent("CMainScenePanel"));
         bool music = false;

@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "vestrano/data/duplicate_data.h"
 #include "vestrano/data/guide_table.h"
 #include "vestrano/data/player_core_data.h"
 #include "vestrano/data/user_data.h"
@@ -94,6 +95,7 @@ private:
 };
 
 TEST_F(CitySceneScreen, BuildLaysTheBackdropButtonsFramesAndTimers) {
+    DuplicateData::setProgress(7);  // far enough for the idle claim
     build();
     ASSERT_TRUE(present(kCity));
     EXPECT_TRUE(present("chat-main-panel"));
@@ -121,7 +123,7 @@ TEST_F(CitySceneScreen, BuildLaysTheBackdropButtonsFramesAndTimers) {
         }
     EXPECT_EQ(timersOf("CMainScenePanel city food"), 1);
     EXPECT_TRUE(called("RankMgr:sendMainRequest"));
-    EXPECT_TRUE(called("DuplicateMgr:loginGetReward"));
+    EXPECT_EQ(host_.messages().find("battle", "get_hung").size(), 1u) << "the first show claims the idle rewards";
 }
 
 TEST_F(CitySceneScreen, BackdropScrollsAlongTheAxisItOverflows) {
@@ -398,10 +400,10 @@ TEST_F(CitySceneScreen, ComingBackStartsNoSecondFoodTimerAndDestroyStopsAllSix) 
 }
 
 TEST_F(CitySceneScreen, SecondBuildReplacesTheFirstCleanly) {
+    DuplicateData::setProgress(7);
     build();
     const std::size_t subscribed = UiMan::liveSubscriptions();
     const host::Widget oldShop = getBuildBtn("shop_btn");
-    const std::size_t from = seams::calls().size();
     build();
     host_.advance(0.1);
     EXPECT_EQ(host_.windows().shown().size(), 2u) << "one city, one drawer";
@@ -413,8 +415,7 @@ TEST_F(CitySceneScreen, SecondBuildReplacesTheFirstCleanly) {
     EXPECT_FALSE(oldShop.alive());
     EXPECT_TRUE(getBuildBtn("shop_btn").alive());
     // A new city asks for idle rewards again.
-    auto calls = callsFrom(from);
-    EXPECT_EQ(std::count(calls.begin(), calls.end(), "DuplicateMgr:loginGetReward"), 1);
+    EXPECT_EQ(host_.messages().find("battle", "get_hung").size(), 2u);
     // The new city's markers answer, once.
     UiMan::sendMessage(UiMan::MSG::CITY_RANK_SHOW_NEW);
     EXPECT_TRUE(getBuildBtn("rank_btn").getChildByName("new_ico").isVisible());

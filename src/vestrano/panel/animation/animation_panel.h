@@ -1,0 +1,41 @@
+#pragma once
+// Short full-screen or in-screen effects on a fixed timeline of frames (60 a second): the
+// dragon's summon over the ball screen ("dragon"), the dragon balls' unlock flying to the
+// campaign button ("longzhu"), and the smelting burst ("ronglian"). One overlay plays at a
+// time; while it plays its background takes the taps that land on it.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "host/typed_widget.h"
+#include "vestrano/value.h"
+
+namespace vestrano {
+
+class ScreenBase;
+
+class AnimationPanel {
+public:
+    static constexpr const char* kModulePath = "vestrano/panel/animation/animation_panel";
+    static constexpr const char* kScreenName = "animation-panel-in-vst";
+    static constexpr const char* kLayout = "panel/animation_panel.json";
+    static void load();
+
+    // The effect on a screen of its own ("longzhu": `args.pos`, the target in window points).
+    static void open(const std::string& name, const Json& args, std::function<void()> callBack = {});
+    // The effect inside `parent`, a widget of `owner`, covering it exactly ("dragon": seven
+    // positions from the parent's centre; "ronglian": `args.pos`, a list of them).
+    static void open(const std::string& name, const Json& args, ScreenBase& owner, const host::ui::Node& parent,
+                     std::function<void()> callBack = {});
+    // An overlay is playing: a second open is ignored until it ends.
+    [[nodiscard]] static bool playing();
+
+    // Takes the parent form's overlay out of the module's keeping, at its end.
+    static std::shared_ptr<void> endOverlay();
+
+private:
+    std::function<bool()> playing_;   // whether the last overlay opened still plays
+    std::shared_ptr<void> inParent_;  // the parent form's overlay, kept until it ends
+};
+
+}  // namespace vestrano

@@ -1,0 +1,34 @@
+#pragma once
+// light of dragonball: lights the next ball. The reply brings the new lit count, the spent
+// ball and any rewards; the seventh ball of a page summons the dragon (gold, a piece of
+// equipment and one hero changed into a stronger one), which the wish record keeps.
+#include <cstdint>
+#include <optional>
+
+#include "vestrano/command.h"
+#include "vestrano/data/user_data.h"
+#include "vestrano/panel/dragon/dragon_wish_data.h"
+
+namespace vestrano {
+
+struct Lighting {
+    std::int64_t lightNum = 0;
+    AwardList awards;
+    std::optional<Json> equip;  // the equipment records, as sent
+    // The hero the dragon changes, before and after; none unless both name a number.
+    std::optional<std::int64_t> oldRid, newRid;
+    // Gold among the first three awards, or equipment: the dragon is summoned.
+    bool summon = false;
+};
+
+class LightDragonBall : public Command<LightDragonBall, Lighting> {
+public:
+    static constexpr CommandInfo kInfo{"light", "dragonball", DragonWishData::kModulePath, "dragonball.light"};
+    LightDragonBall() = default;
+    [[nodiscard]] std::optional<Lighting> read(const Json& data) const;
+    // Cash and materials at once, the gold kept in a new wish record for its first wish, the
+    // equipment to the store, the lit count, then the hero change with its two snapshots.
+    void apply(const Lighting& lighting) const;
+};
+
+}  // namespace vestrano
