@@ -1,7 +1,6 @@
 #include "vestrano/panel/role/role_bond_texts.h"
 
 #include "vestrano/helper/basic.h"
-#include "vestrano/helper/game_controller.h"
 #include "vestrano/object/role.h"
 
 namespace vestrano {
@@ -16,10 +15,10 @@ std::vector<std::string> activatedBondLines(std::int64_t heroId) {
         if (!fate.active || fate.stat.empty()) continue;
         RowPtr partner = Role::getDataById(double(fate.fateRid));
         if (!partner) continue;
-        const std::string name = GameController::formatString("【" + partner->get("Name") + "】", partner->get("Quantity"));
+        // Prompt lines are plain text in one colour: the partner's name goes without a colour mark.
         const FateStat& bonus = fate.stat.front();
         lines.push_back(formatText(getLocalString("E_STR_ACTIVE_FATE_BETWEEN_TWO_ROLE_DESC"),
-                                   {name, escapeRichText(bonus.desc) + " " + bondValueText(bonus.value)}));
+                                   {"【" + partner->get("Name") + "】", bonus.desc + " +" + bondValueText(bonus.value)}));
     }
     return lines;
 }

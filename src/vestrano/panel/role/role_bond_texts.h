@@ -10,7 +10,7 @@ namespace vestrano {
 // Above 1 a bare number; otherwise the value × 100 and "%" (0.1 reads "10%").
 std::string bondValueText(double value);
 // One prompt line per helper bond of hero `heroId` whose partner hero the player owns: the
-// partner's name between "【" and "】" in its quality colour, and the first bonus.
+// partner's name between "【" and "】", and the first bonus.
 std::vector<std::string> activatedBondLines(std::int64_t heroId);
 
 }  // namespace vestrano

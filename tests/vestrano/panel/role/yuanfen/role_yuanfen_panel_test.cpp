@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "host/objects.h"
 #include "vestrano/data/player_core_data.h"
 #include "vestrano/helper/uiman.h"
@@ -142,7 +144,9 @@ TEST_F(RoleYuanFenPanelScreen, AHelperIsPlacedFromTheListAndTheBondsFollow) {
     EXPECT_EQ(plain(kBonds, helper(2, "name_tx")), "Ember Monk");
     const auto prompts = host_.prompts().shownTexts();
     ASSERT_FALSE(prompts.empty());
-    EXPECT_NE(prompts.back().find("Bond with"), std::string::npos);
+    for (const char* line : {"Bond with 【River Strategist】 active: Magic defence +10%",
+                             "Bond with 【Warden of the North Gate】 active: Health +10%"})
+        EXPECT_NE(std::find(prompts.begin(), prompts.end(), line), prompts.end()) << line << " (plain text, no colour marks)";
 }
 
 }  // namespace
