@@ -905,7 +905,10 @@ void Simulator::dispatch(const Command& c) {
         emit("echo", joinFrom(w, 1));
     } else if (verb == "snapshot") {
         need(c, 2, "snapshot <file.png>");
-        snapshot(joinFrom(w, 1));
+        // A named picture goes with the numbered ones when a picture folder is given.
+        std::filesystem::path file = joinFrom(w, 1);
+        if (file.is_relative() && !options_.snapshotDir.empty()) file = std::filesystem::path(options_.snapshotDir) / file;
+        snapshot(file.string());
     } else {
         std::string known;
         for (const CommandHelp& h : commandHelp()) known += std::string(known.empty() ? "" : ", ") + h.name;

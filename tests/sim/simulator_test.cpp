@@ -213,6 +213,24 @@ TEST(SimulatorDump, OneScreenOrTheTopViewStartsAtItsRoot) {
     EXPECT_NE(text.substr(topDump).find("dump"), std::string::npos) << text;
 }
 
+// A named picture goes into the picture folder when one is given; an absolute name stays as it is.
+TEST(SimulatorPictures, ANamedPictureGoesIntoThePictureFolder) {
+    std::ostringstream out;
+    std::vector<std::string> written;
+    sim::SimOptions o;
+    o.assetDirs.push_back(std::string(VESTRANO_SOURCE_DIR) + "/assets");
+    o.snapshotDir = "pictures";
+    o.pictures = [&written](host::headless::HeadlessHost&) -> sim::PictureWriter {
+        return [&written](const std::string& path, double) { written.push_back(path); };
+    };
+    sim::Simulator sim(o, out);
+    sim.boot();
+    written.clear();  // the numbered picture of the start
+    std::istringstream in("snapshot city.png\nsnapshot /tmp/whole.png");
+    for (const auto& c : sim::parseScenario(in)) ASSERT_NO_THROW(sim.run(c)) << c.line;
+    EXPECT_EQ(written, (std::vector<std::string>{"pictures/city.png", "/tmp/whole.png"}));
+}
+
 TEST_F(SimulatorTest, RequestArgumentsMustHoldEveryExpectedValue) {
     TestScreen screen;
     screen.open();
