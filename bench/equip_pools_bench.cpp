@@ -22,9 +22,10 @@ namespace {
 using bench::AccountFile;
 using bench::QuietSimulator;
 
-// A logged-in large account: every other piece lies in the bag.
+// A logged-in large account: every hero wears three pieces, so half of the pieces lie in the bag,
+// and the pieces' table ids run over the sample table's eleven rows.
 struct Account {
-    explicit Account(int scale) : file(scale) {
+    explicit Account(int scale) : file(scale, bench::Wearing{3, 0, 11}) {
         s.simulator.boot();
         s.simulator.run(bench::command("login " + file.path.string()));
         vestrano::requireModule(vestrano::EquipSelectPanel::kModulePath);
