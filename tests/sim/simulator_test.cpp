@@ -307,7 +307,7 @@ TEST_F(SimulatorTest, EntryResultsAndQuotedArguments) {
     };
     for (const auto& c : cases) {
         std::string failure = play(c.line);
-        if (std::string(c.failure).empty()) EXPECT_EQ(failure, "") << c.line;
+        if (std::string(c.failure).empty()) { EXPECT_EQ(failure, "") << c.line; }
         else EXPECT_NE(failure.find(c.failure), std::string::npos) << c.line << " gave: " << failure;
     }
     // A failed error count names the errors the trap caught.
@@ -356,7 +356,7 @@ TEST_F(SimulatorTest, NegationsRequestNamesAndTouchesSayWhatADesignerMeans) {
     };
     for (const auto& c : cases) {
         const std::string failure = play(c.line);
-        if (std::string(c.failure).empty()) EXPECT_EQ(failure, "") << c.line;
+        if (std::string(c.failure).empty()) { EXPECT_EQ(failure, "") << c.line; }
         else EXPECT_NE(failure.find(c.failure), std::string::npos) << c.line << " gave: " << failure;
     }
     // A prompt since the last command turns "no prompt" into a failure naming it.

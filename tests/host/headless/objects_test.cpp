@@ -329,7 +329,7 @@ TEST(ObjectStore, PieceIdListAndLookupsFollowArrivalsAndRemovalsBetweenReads) {
         for (std::int64_t id = 1; id <= 300; ++id) {
             auto piece = store.equip(id);
             ASSERT_EQ(piece != nullptr, held.count(id) == 1) << "round " << round << ", id " << id;
-            if (piece) EXPECT_EQ(piece->GetID(), id);
+            if (piece) { EXPECT_EQ(piece->GetID(), id); }
         }
     }
 }

@@ -44,7 +44,7 @@ TEST_F(ExchangeCDKeyPanelScreen, WhatTheHostSaysOfACodeDecidesWhetherItIsSent) {
         const std::size_t before = asked(), prompts = this->prompts().size();
         redeem(c.code);
         EXPECT_EQ(asked() - before, c.answer != nullptr ? 1u : 0u);
-        if (*c.prompt != '\0') EXPECT_EQ(lastPrompt(), c.prompt);
+        if (*c.prompt != '\0') { EXPECT_EQ(lastPrompt(), c.prompt); }
         else EXPECT_EQ(this->prompts().size(), prompts);
     }
     EXPECT_EQ(sent("user", "exchange_cdkey"), 0u);

@@ -59,17 +59,17 @@ TEST_F(DragonMainPanelScreen, ThePagesShowTheNextBallItsBonusAndTheBallsLeftToTh
         EXPECT_EQ(visible(kBallScreen, "light_active_panel"), more);
         if (more) {
             EXPECT_EQ(visible(kBallScreen, "light_active_panel/active_label"), c.bonus);
-            if (c.bonus) EXPECT_EQ(text(kBallScreen, "light_active_panel/active_label"), c.label);
+            if (c.bonus) { EXPECT_EQ(text(kBallScreen, "light_active_panel/active_label"), c.label); }
             EXPECT_EQ(text(kBallScreen, "light_active_panel/cost_label"), "<font color=\"#24ff00\">3/1</font>");
             const int next = static_cast<int>(c.lit % 7) + 1;
             EXPECT_TRUE(pulses(next));
         }
         EXPECT_EQ(visible(kBallScreen, "zaishouji_labelatlas"), !c.toReward.empty());
-        if (!c.toReward.empty()) EXPECT_EQ(widget(kBallScreen, "zaishouji_labelatlas").getStringValue(), c.toReward);
+        if (!c.toReward.empty()) { EXPECT_EQ(widget(kBallScreen, "zaishouji_labelatlas").getStringValue(), c.toReward); }
         for (int place = 1; place <= 7; ++place) {
             const std::int64_t n = c.page * 7 + place;
             EXPECT_EQ(widget(kBallScreen, ball(place)).getTextureNormal() == kLitBall, n <= c.lit) << place;
-            if (n != c.lit + 1) EXPECT_FALSE(pulses(place)) << place;
+            if (n != c.lit + 1) { EXPECT_FALSE(pulses(place)) << place; }
         }
         EXPECT_EQ(widget(kBallScreen, "left_arrow_btn").isEnabled(), c.page > 0);
         EXPECT_EQ(widget(kBallScreen, "right_arrow_btn").isEnabled(), c.page < 1);

@@ -120,7 +120,7 @@ TEST_F(EmBattleRoleListPanelScreen, AFullCopyRefusesMoreAndAnEmptyOneRefusesOk) 
         EXPECT_FALSE(visible(kName, row(n, "select_mark_ico")));
     }
     for (int n = 1; n <= 3; ++n)
-        if (visible(kName, row(n, "select_mark_ico"))) ASSERT_EQ(tap(kName, rowOf(n)), "");
+        if (visible(kName, row(n, "select_mark_ico"))) { ASSERT_EQ(tap(kName, rowOf(n)), ""); }
     ASSERT_EQ(tap(kName, "list_bg_img/ok_btn"), "");
     EXPECT_EQ(lastPrompt(), "Keep at least one hero in the formation.");
     EXPECT_TRUE(present(kName));
