@@ -396,6 +396,21 @@ constexpr CostCurrency kCostCurrencies[] = {
 
 }  // namespace
 
+UserData::EquipRecords UserData::readEquipRecords(const Json& equip, std::string_view what) {
+    EquipRecords out;
+    if (!equip.is_object()) return out;
+    for (auto it = equip.begin(); it != equip.end(); ++it) {
+        const std::optional<std::int64_t> id = wholeNumberOfText(it.key());
+        if (!id || *id <= 0 || !it.value().is_object()) {
+            cclog(std::string(what) + " '" + it.key() + "' is not an equipment record; left out");
+            continue;
+        }
+        out.records[it.key()] = it.value();
+        out.ids.push_back(*id);
+    }
+    return out;
+}
+
 std::optional<AwardList> UserData::readAwards(const Json& list) {
     AwardList out;
     if (!list.is_array() && !list.is_object()) {

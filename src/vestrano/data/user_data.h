@@ -160,6 +160,14 @@ public:
     // keeps, then the whole list, pills included, goes to the host, which applies every
     // triple (callers never add the amounts again).
     static void applyAwards(const AwardList& awards);
+    // A reply's equipment records (equipment id text to record): each kept with its id, in the
+    // reply's order; an entry whose key is not a positive id or whose value is not a record is
+    // left out with a log line "<what> '<key>' is not an equipment record; left out".
+    struct EquipRecords {
+        Json records = Json::object();
+        std::vector<std::int64_t> ids;
+    };
+    static EquipRecords readEquipRecords(const Json& equip, std::string_view what);
     // The text form of readAwards then applyAwards: a text that is not JSON, or not an award
     // list, is logged and nothing is applied.
     static void parseAwardJson(const std::string& jsonText);

@@ -178,15 +178,9 @@ std::optional<GiftClaimed> GiftReceive::read(const Json& data) const {
     out.awards = f.read<AwardList>("awards", UserData::readAwards, {});
     const Json& equip = field(data, "equip");
     if (equip.is_object()) {
-        for (auto it = equip.begin(); it != equip.end(); ++it) {
-            const std::optional<std::int64_t> id = wholeNumberOfText(it.key());
-            if (!id || *id <= 0 || !it.value().is_object()) {
-                cclog("gift packs: equipment '" + it.key() + "' is not an equipment record; left out");
-                continue;
-            }
-            out.equip[it.key()] = it.value();
-            out.equipIds.push_back(*id);
-        }
+        UserData::EquipRecords records = UserData::readEquipRecords(equip, "gift packs: equipment");
+        out.equip = std::move(records.records);
+        out.equipIds = std::move(records.ids);
     } else if (!equip.is_null() && !isEmptyValue(equip)) {
         f.fail("equip", "not a record");
     }

@@ -23,7 +23,9 @@ class GiftsPanelScreen : public testing::PurchaseTest {
 protected:
     void SetUp() override {
         PurchaseTest::SetUp();
-        host_.player().makeSelf({.createTime = kCreated});
+        host::headless::Self::State self;
+        self.createTime = kCreated;
+        host_.player().makeSelf(self);
         requireModule(GiftsPanel::kModulePath);
     }
     void openAt(std::int64_t now, const Json& reply) {

@@ -286,19 +286,8 @@ std::optional<Refusal> TowerClaim::check() const {
 }
 
 std::optional<ClaimOutcome> TowerClaim::read(const Json& data) const {
-    ClaimOutcome out;
-    const Json& equip = field(data, "equip");
-    if (!equip.is_object()) return out;
-    for (auto it = equip.begin(); it != equip.end(); ++it) {
-        const std::optional<std::int64_t> id = wholeNumberOfText(it.key());
-        if (!id || *id <= 0 || !it.value().is_object()) {
-            cclog("tower: claimed equipment '" + it.key() + "' is not an equipment record; left out");
-            continue;
-        }
-        out.equip[it.key()] = it.value();
-        out.ids.push_back(*id);
-    }
-    return out;
+    UserData::EquipRecords equip = UserData::readEquipRecords(field(data, "equip"), "tower: claimed equipment");
+    return ClaimOutcome{std::move(equip.records), std::move(equip.ids)};
 }
 
 void TowerClaim::apply(const ClaimOutcome& outcome) const {
