@@ -7,7 +7,7 @@
 #include "vestrano/object/object_fixture.h"
 
 namespace vestrano {
-namespace {
+namespace role_hub_rules_test {
 
 using namespace role_hub;
 
