@@ -5,13 +5,14 @@
 #include "vestrano/data/battle_data.h"
 #include "vestrano/data/duplicate_data.h"
 #include "vestrano/data/game_data.h"
+#include "vestrano/data/guide_table.h"
 #include "vestrano/data/player_core_data.h"
 #include "vestrano/helper/game_controller.h"
 #include "vestrano/panel/duplicate/challenge_fixture.h"
 #include "vestrano/panel/embattle/embattle_panel.h"
 
 namespace vestrano {
-namespace {
+namespace challenge_panel_test {
 
 using testing::kBagFull;
 using testing::kChallenge;
@@ -70,6 +71,15 @@ TEST_F(ChallengePanelScreen, AMinionStageShowsItsIdleFiguresOverTheIdleScene) {
     ASSERT_EQ(tap(kChallenge, "close_btn"), "");
     host_.advance(0.5);
     EXPECT_FALSE(present(kChallenge));
+}
+
+TEST_F(ChallengePanelScreen, WithTheIdleHeldBackTheMinionAreaIsHiddenAndItsSceneRunsOn) {
+    testing::useGuide("1\t\tHideHook,1\t\tPoint,3\t2\t\t\t0\n", 1);
+    open(13);
+    EXPECT_FALSE(visible(kChallenge, "minion_img_bg"));
+    EXPECT_TRUE(widget(kChallenge, "minion_img_bg/idle_scene_pl").alive());
+    host_.advance(1.0);
+    EXPECT_EQ(text(kChallenge, "hook_name_label"), "");
 }
 
 TEST_F(ChallengePanelScreen, AGapInTheKillRewardsKeepsEachEntrysSlotAndTheBallFollowsTheLast) {
@@ -273,5 +283,5 @@ TEST_F(ChallengePanelScreen, ARefusedSweepOpensNothingAndCountsNothing) {
     EXPECT_EQ(DuplicateData::getBossUseTimes(), 0);
 }
 
-}  // namespace
+}  // namespace challenge_panel_test
 }  // namespace vestrano

@@ -6,7 +6,7 @@
 #include "vestrano/panel/duplicate/challenge_fixture.h"
 
 namespace vestrano {
-namespace {
+namespace mopup_panel_test {
 
 using duplicate::SweepRecord;
 using testing::kMopup;
@@ -95,5 +95,5 @@ TEST_F(MopupPanelScreen, SweepAgainRefusedForFoodOrByTheServerKeepsTheResult) {
     EXPECT_EQ(DuplicateData::getBossUseTimes(), 1);
 }
 
-}  // namespace
+}  // namespace mopup_panel_test
 }  // namespace vestrano
