@@ -19,7 +19,7 @@
 #include "vestrano/seams.h"
 
 namespace vestrano {
-namespace {
+namespace startup_test {
 
 // The host's user data with the registered processors kept for the test; registering
 // `refuse` raises.

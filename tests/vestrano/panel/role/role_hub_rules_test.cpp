@@ -8,7 +8,7 @@
 #include "vestrano/panel/god_stat_text.h"
 
 namespace vestrano {
-namespace {
+namespace role_hub_rules_test {
 
 using namespace role_hub;
 

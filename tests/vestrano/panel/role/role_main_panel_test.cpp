@@ -17,7 +17,7 @@
 #include "vestrano/seams.h"
 
 namespace vestrano {
-namespace {
+namespace role_main_panel_test {
 
 constexpr const char* kHub = "RoleBuildingPanel";
 using M = UiMan::MSG;
