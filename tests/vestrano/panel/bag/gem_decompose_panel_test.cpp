@@ -9,7 +9,7 @@
 #include "vestrano/panel/screen_fixture.h"
 
 namespace vestrano {
-namespace {
+namespace gem_decompose_panel_test {
 
 constexpr const char* kDecompose = gemDecomposePanel::kScreenName;
 

@@ -11,7 +11,7 @@
 #include "vestrano/panel/screen_fixture.h"
 
 namespace vestrano {
-namespace {
+namespace gem_upgrade_panel_test {
 
 using M = UiMan::MSG;
 constexpr const char* kUpgrade = gemUpgradePanel::kScreenName;

@@ -6,7 +6,7 @@
 #include "vestrano/object/role.h"
 
 namespace vestrano {
-namespace {
+namespace equip_details_panel_test {
 
 class EquipDetailsTab : public testing::EquipTabTest {
 protected:

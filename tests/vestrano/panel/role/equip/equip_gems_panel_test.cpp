@@ -7,7 +7,7 @@
 #include "vestrano/panel/role/equip/gem_select_panel.h"
 
 namespace vestrano {
-namespace {
+namespace equip_gems_panel_test {
 
 using M = UiMan::MSG;
 
