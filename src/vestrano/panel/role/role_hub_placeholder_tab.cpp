@@ -18,10 +18,9 @@ struct TabRow {
     bool equipment;  // made with the item first, then the hero
 };
 using F = ROLE_SUB_FUNC_NAME;
-constexpr std::array<TabRow, 9> kRows{{
+constexpr std::array<TabRow, 8> kRows{{
     {F::TRAIN, "vestrano/panel/role/role_train_panel", "RoleTrainPanel", false},
     {F::ADVANCE, "vestrano/panel/role/role_advance_panel", "RoleAdvancePanel", false},
-    {F::ROLESTRENGTH, "vestrano/panel/role/role_strength_panel", "RoleStrengthenPanel", false},
     {F::EQUIPDETAIL, "vestrano/panel/role/equip/equip_details_panel", "EquipDetailsPanel", true},
     {F::EQUIPSTRENG, "vestrano/panel/role/equip/equip_strength_panel", "EquipStrengthPanel", true},
     {F::EQUIPWASH, "vestrano/panel/role/equip/equip_wash_panel", "EquipWashPanel", true},
