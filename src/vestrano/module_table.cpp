@@ -124,7 +124,14 @@
 #include "vestrano/panel/player_guide/player_guide_panel.h"
 #include "vestrano/panel/public_gain_role_panel.h"
 #include "vestrano/panel/bag/bag_item_pool.h"
+#include "vestrano/panel/bag/gem_decompose_panel.h"
+#include "vestrano/panel/bag/gem_upgrade_panel.h"
+#include "vestrano/panel/role/equip/equip_details_panel.h"
+#include "vestrano/panel/role/equip/equip_gems_panel.h"
 #include "vestrano/panel/role/equip/equip_select_panel.h"
+#include "vestrano/panel/role/equip/equip_strength_panel.h"
+#include "vestrano/panel/role/equip/equip_wash_panel.h"
+#include "vestrano/panel/role/equip/gem_select_panel.h"
 #include "vestrano/panel/role/equip/inherit_msg_panel.h"
 #include "vestrano/panel/role/equip/select_item_pool.h"
 #include "vestrano/panel/role/exchange_role_list_panel.h"
@@ -224,6 +231,14 @@ ModuleTable systemModules() {
         // Loaded on demand: the equipment picker, by the hub, and the inherit prompt it opens.
         {EquipSelectPanel::kModulePath, EquipSelectPanel::load, ModuleState<EquipSelectPanel>::destroy},
         {InheritMsgPanel::kModulePath, InheritMsgPanel::load, ModuleState<InheritMsgPanel>::destroy},
+        // Loaded on demand: the hub's equipment tabs, the gem picker and the gem screens.
+        {EquipDetailsPanel::kModulePath, EquipDetailsPanel::load, ModuleState<EquipDetailsPanel>::destroy},
+        {EquipGemsPanel::kModulePath, EquipGemsPanel::load, ModuleState<EquipGemsPanel>::destroy},
+        {EquipWashPanel::kModulePath, EquipWashPanel::load, ModuleState<EquipWashPanel>::destroy},
+        {EquipStrengthPanel::kModulePath, EquipStrengthPanel::load, ModuleState<EquipStrengthPanel>::destroy},
+        {GemSelectPanel::kModulePath, GemSelectPanel::load, ModuleState<GemSelectPanel>::destroy},
+        {gemUpgradePanel::kModulePath, gemUpgradePanel::load, ModuleState<gemUpgradePanel>::destroy},
+        {gemDecomposePanel::kModulePath, gemDecomposePanel::load, ModuleState<gemDecomposePanel>::destroy},
         // Loaded on demand: the hero list and the card list, the where-to-get popup, the bonds
         // screens and the hero tip, by their openers.
         {RoleListPanel::kModulePath, RoleListPanel::load, ModuleState<RoleListPanel>::destroy},

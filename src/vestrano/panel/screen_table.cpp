@@ -12,6 +12,8 @@
 #include "vestrano/mcplugin/playertips.h"
 #include "vestrano/mcplugin/select_head.h"
 #include "vestrano/panel/award_panel.h"
+#include "vestrano/panel/bag/gem_decompose_panel.h"
+#include "vestrano/panel/bag/gem_upgrade_panel.h"
 #include "vestrano/panel/battle_result/battle_end_panel.h"
 #include "vestrano/panel/battle_result/battle_failed_panel.h"
 #include "vestrano/panel/battle_result/battle_victory_panel.h"
@@ -57,6 +59,7 @@
 #include "vestrano/panel/role/awake/role_awake_study_skill_panel.h"
 #include "vestrano/panel/role/role_fire_and_inherit_panel.h"
 #include "vestrano/panel/role/role_inherit_panel.h"
+#include "vestrano/panel/role/equip/gem_select_panel.h"
 #include "vestrano/panel/role/role_main_panel.h"
 #include "vestrano/panel/role/exchange_role_list_panel.h"
 #include "vestrano/panel/role/piece_road_panel.h"
@@ -180,6 +183,25 @@ std::vector<ScreenEntry> build() {
                                    wholeNumber(field(args, "dst")).value_or(0), wholeNumber(field(args, "price")).value_or(0));
          },
          Json{{"rid", 2}, {"src", 503}, {"dst", 502}, {"price", 10000}}, "InheritMsgPanelScreen"},
+        {GemSelectPanel::kScreenName, GemSelectPanel::kModulePath,
+         [](const Json& args) {
+             loaded<GemSelectPanel>();
+             GemSelectPanel::show(wholeNumber(field(args, "eid")).value_or(0), static_cast<int>(intField(args, "pos", 1)));
+         },
+         Json{{"eid", 504}, {"pos", 1}}, "GemSelectPanelScreen"},
+        {gemUpgradePanel::kScreenName, gemUpgradePanel::kModulePath,
+         [](const Json& args) {
+             loaded<gemUpgradePanel>();
+             gemUpgradePanel::open(wholeNumber(field(args, "gid")).value_or(0), wholeNumber(field(args, "eid")).value_or(0),
+                                   static_cast<int>(intField(args, "pos", 0)), wholeNumber(field(args, "rid")).value_or(0));
+         },
+         Json{{"gid", 1}}, "GemUpgradePanelScreen"},
+        {gemDecomposePanel::kScreenName, gemDecomposePanel::kModulePath,
+         [](const Json& args) {
+             loaded<gemDecomposePanel>();
+             gemDecomposePanel::open(wholeNumber(field(args, "gid")).value_or(0));
+         },
+         Json{{"gid", 601}}, "GemDecomposePanelScreen"},
         {RoleUpdatePanel::kScreenName, RoleUpdatePanel::kModulePath,
          [](const Json& args) {
              requireModule(RoleUpdatePanel::kModulePath);

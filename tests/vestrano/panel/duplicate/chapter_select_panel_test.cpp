@@ -12,7 +12,7 @@
 #include "vestrano/seams.h"
 
 namespace vestrano {
-namespace {
+namespace chapter_select_panel_test {
 
 constexpr const char* kMap = DuplicateScene::kScreenName;
 const std::string kRow = "chapter_select_root/";

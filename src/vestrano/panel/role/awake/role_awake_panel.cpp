@@ -119,18 +119,20 @@ std::optional<AwakeCost> awakeCost(std::int64_t rid) {
     AwakeCost cost;
     cost.materialId = whole(row, "MaterialId");
     const std::optional<Material> material = Material::findById(cost.materialId);
-    if (!material) {
+    const RowPtr looks = Material::getDataById(cost.materialId);
+    // The host drops a material whose count reached 0 (an awakening spends them all): with its
+    // table row it is shown as none held.
+    if (!material && !looks) {
         cclog("mObj must be here !");
         return std::nullopt;
     }
     cost.need = whole(row, "MaterialNum");
     cost.skillNeed = whole(row, "CostSkillId1");
-    cost.held = material->getCount();
+    cost.held = material ? material->getCount() : 0;
     const Award award = UserData::getAward("material." + std::to_string(cost.materialId) + ":" + std::to_string(cost.held));
     cost.name = award.name;
     cost.icon = award.icon;
     if (cost.name.empty()) {  // a material the host has no record of: its table row
-        const RowPtr looks = Material::getDataById(cost.materialId);
         cost.name = looks ? looks->get("Name") : material->getName();
         if (looks) cost.icon = "uires/ui_3rd/icon/" + looks->get("Url");
     }

@@ -21,8 +21,9 @@ public:
 };
 
 // What awakening hero `rid` takes: its roleawake.dat row (by the origin) and the material's
-// count held. None, with the log line naming what is missing, when the hero, the row or the
-// material record is not there.
+// count held (0 for a material the store holds none of). None, with the log line naming what
+// is missing, without the hero, without the row, or for a material neither the store nor
+// material.dat knows.
 struct AwakeCost {
     std::int64_t materialId = 0;
     std::int64_t need = 0;       // MaterialNum: what awakening spends
