@@ -67,7 +67,7 @@ TEST_F(GemUpgradePanelScreen, ALooseGemEatingItsOwnKindCountsTheCopyOnTheScreenO
         host_.advance(0.5);
         EXPECT_EQ(attempts() - before, c.sends ? 1u : 0u) << c.held;
         if (!c.sends) {
-            EXPECT_EQ(lastPrompt().text, "Not enough gems to eat");
+            EXPECT_EQ(lastPrompt().text, "Not enough material.");
         }
         EXPECT_EQ(text(kUpgrade, "cost_gem_label"), c.line) << "the same count after a reply";
         ASSERT_EQ(tap(kUpgrade, "close_btn"), "");
