@@ -9,7 +9,7 @@
 #include "vestrano/panel/screen_fixture.h"
 
 namespace vestrano {
-namespace {
+namespace gem_decompose_panel_test {
 
 constexpr const char* kDecompose = gemDecomposePanel::kScreenName;
 
@@ -64,5 +64,5 @@ TEST_F(GemDecomposePanelScreen, WhileCopiesRemainItStaysOpenForAnother) {
     EXPECT_FALSE(present(kDecompose));
 }
 
-}  // namespace
+}  // namespace gem_decompose_panel_test
 }  // namespace vestrano

@@ -7,7 +7,7 @@
 #include "vestrano/panel/role/equip/gem_select_panel.h"
 
 namespace vestrano {
-namespace {
+namespace equip_gems_panel_test {
 
 using M = UiMan::MSG;
 
@@ -117,5 +117,5 @@ TEST_F(EquipGemsTab, TheReturnButtonAndTheTutorialsCloseGoBackOnce) {
     EXPECT_EQ(linesHolding("[EquipGemsPanel release]"), 3);
 }
 
-}  // namespace
+}  // namespace equip_gems_panel_test
 }  // namespace vestrano

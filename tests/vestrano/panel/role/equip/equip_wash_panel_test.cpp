@@ -6,7 +6,7 @@
 #include "vestrano/panel/role/equip/equip_strength_panel.h"
 
 namespace vestrano {
-namespace {
+namespace equip_wash_panel_test {
 
 using M = UiMan::MSG;
 constexpr const char* kGoldPrompt = "vip-prompt-tips-vst";
@@ -120,5 +120,5 @@ TEST_F(EquipWashTab, TheStrengtheningTabShowsItsItemAndGoesBack) {
     EXPECT_TRUE(logged("[EquipStrengthPanel release]"));
 }
 
-}  // namespace
+}  // namespace equip_wash_panel_test
 }  // namespace vestrano

@@ -11,7 +11,7 @@
 #include "vestrano/panel/screen_fixture.h"
 
 namespace vestrano {
-namespace {
+namespace gem_select_panel_test {
 
 using M = UiMan::MSG;
 constexpr const char* kPicker = GemSelectPanel::kScreenName;
@@ -107,5 +107,5 @@ TEST_F(GemSelectPanelScreen, OpenedAndClosedAgainTheTutorialSetsOneGem) {
     EXPECT_EQ(linesHolding("[ GemSelectPanel release ]"), 4);
 }
 
-}  // namespace
+}  // namespace gem_select_panel_test
 }  // namespace vestrano
