@@ -25,10 +25,12 @@
 #include "vestrano/panel/input_player_name_panel.h"
 #include "vestrano/panel/mainscene/city_panel.h"
 #include "vestrano/panel/duplicate/challenge_box_panel.h"
+#include "vestrano/panel/duplicate/challenge_panel.h"
 #include "vestrano/panel/duplicate/duplicate_scene.h"
 #include "vestrano/panel/duplicate/hook_main_panel.h"
 #include "vestrano/panel/duplicate/hook_reward_panel.h"
 #include "vestrano/panel/duplicate/first_kill_drop_panel.h"
+#include "vestrano/panel/duplicate/mopup_panel.h"
 #include "vestrano/panel/mine/mine_main_panel.h"
 #include "vestrano/panel/mine/mine_select_panel.h"
 #include "vestrano/panel/duplicate/unlock_equip_panel.h"
@@ -275,6 +277,22 @@ std::vector<ScreenEntry> build() {
          Json{{"lines", {"Idle time: 2 h 0 min 0 s", "Idle fights: 120", "Experience: 2400", "Gold: 6000"}},
               {"isUp", false}},
          "HookRewardPanelScreen"},
+        {ChallengePanel::kScreenName, ChallengePanel::kModulePath,
+         [](const Json& args) {
+             requireModule(ChallengePanel::kModulePath);
+             ChallengePanel::open(args.is_number_integer() ? args.get<std::int64_t>() : 13);
+         },
+         13, "ChallengePanelScreen"},
+        {MopupPanel::kScreenName, MopupPanel::kModulePath,
+         [](const Json& args) {
+             requireModule(MopupPanel::kModulePath);
+             duplicate::SweepRecord record{intField(args, "lv", 12), intField(args, "exp", 40), intField(args, "gold", 200), {}};
+             for (const Json& item : field(args, "awards"))
+                 record.awards.push_back({strField(item, "type", "material"), intField(item, "id", 0), intField(item, "num", 1)});
+             MopupPanel::open(intField(args, "bid", 10), record);
+         },
+         Json{{"bid", 10}, {"lv", 12}, {"exp", 40}, {"gold", 200}, {"awards", {{{"type", "material"}, {"id", 6}, {"num", 1}}}}},
+         "MopupPanelScreen"},
         {DuplicateFirstKillDropPanel::kScreenName, DuplicateFirstKillDropPanel::kModulePath,
          [](const Json& args) {
              requireModule(DuplicateFirstKillDropPanel::kModulePath);

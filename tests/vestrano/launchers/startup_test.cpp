@@ -99,6 +99,8 @@ const std::vector<std::string> kOnDemandModules = {"vestrano/panel/prompt/help_p
                                                    "vestrano/panel/duplicate/duplicate_mgr",
                                                    "vestrano/panel/duplicate/hook_main_panel",
                                                    "vestrano/panel/duplicate/hook_reward_panel",
+                                                   "vestrano/panel/duplicate/challenge_panel",
+                                                   "vestrano/panel/duplicate/mopup_panel",
                                                    "vestrano/panel/input_player_name_panel",
                                                    "vestrano/panel/mine/mine_mgr",
                                                    "vestrano/panel/mine/mine_main_panel",
