@@ -202,5 +202,5 @@ TEST_F(GemUpgradePanelScreen, ASuccessWithoutANewGemKeepsTheGemAndWrongFieldsAre
     EXPECT_EQ(host_.prompts().batches().size(), prompts);
 }
 
-}  // namespace
+}  // namespace gem_upgrade_panel_test
 }  // namespace vestrano

@@ -19,7 +19,7 @@
 #include "vestrano/panel/screen_fixture.h"
 
 namespace vestrano {
-namespace {
+namespace role_fire_and_inherit_panel_test {
 
 constexpr const char* kFire = "RoleFireAndInheritPanel";
 constexpr const char* kInherit = "RoleInheritPanel";

@@ -18,7 +18,7 @@
 #include "vestrano/seams.h"
 
 namespace vestrano {
-namespace {
+namespace role_strength_panel_test {
 
 constexpr const char* kHub = "RoleBuildingPanel";
 constexpr const char* kTab = "role_strength_panel/strengthen_bg_img/";

@@ -18,7 +18,7 @@
 #include "vestrano/seams.h"
 
 namespace vestrano {
-namespace {
+namespace role_awake_panel_test {
 
 constexpr const char* kAwake = "role-awake-panel";
 constexpr const char* kSkill = "role-awake-study-skill-panel";
