@@ -11,7 +11,7 @@
 #include "vestrano/object/role_commands.h"
 
 namespace vestrano {
-namespace {
+namespace role_attr_test {
 
 using host::headless::Attributes;
 
