@@ -126,8 +126,11 @@ std::optional<Awakened> AwakenHero::read(const Json& data) const {
 void AwakenHero::apply(const Awakened& done) const {
     if (done.awards) UserData::applyAwards(*done.awards);
     for (const auto& [id, amount] : done.material)
-        if (const std::optional<Material> held = Material::findById(id)) held->dec(std::llabs(amount));
-        else cclog("red_role: material " + std::to_string(id) + " is not in the store; nothing taken");
+        if (const std::optional<Material> held = Material::findById(id)) {
+            // A delta: what the awakening spent comes negative, anything given back positive.
+            if (amount < 0) held->dec(-amount);
+            else held->add(amount);
+        } else cclog("red_role: material " + std::to_string(id) + " is not in the store; nothing taken");
     if (!done.rekeyed()) {
         cclog("red_role: the reply names no old_rid and new_rid; hero " + std::to_string(rid_) + " keeps its id");
         return;

@@ -92,20 +92,25 @@ TEST_F(RoleAwakePanelScreen, AnAwakeningReKeysTheHeroAndOpensTheSkillPopupAfterT
 }
 
 TEST_F(RoleAwakePanelScreen, AReplyWithoutTheNewIdAppliesWhatItHasAndKeepsThePopup) {
-    holdPieces(30);
+    holdPieces(40);
     open(1);
-    // The amount spent counts whichever sign it comes with.
+    // Material changes are deltas applied with their sign: five spent.
     host_.server().reply("role", "red_role", host::parseJsonText(
-        R"({"code": 0, "data": {"awards": [["user", "gold", 10]], "material": {"1001": 5}}})"));
+        R"({"code": 0, "data": {"awards": [["user", "gold", 10]], "material": {"1001": -5}}})"));
     const std::int64_t gold = PlayerCoreData::getGoldValue();
     ASSERT_EQ(tap(kAwake, "awake_btn"), "");
     host_.advance(0.5);
     EXPECT_EQ(PlayerCoreData::getGoldValue(), gold + 10);
-    EXPECT_EQ(PlayerCoreData::getMaterialCount(1001), 25);
+    EXPECT_EQ(PlayerCoreData::getMaterialCount(1001), 35);
     EXPECT_TRUE(Role::findById(1));
     EXPECT_TRUE(present(kAwake));
     EXPECT_TRUE(seams::calls().empty());
     EXPECT_EQ(linesHolding("red_role: the reply names no old_rid and new_rid"), 1);
+    // A positive amount is given back, not taken.
+    host_.server().reply("role", "red_role", host::parseJsonText(R"({"code": 0, "data": {"material": {"1001": 3}}})"));
+    ASSERT_EQ(tap(kAwake, "awake_btn"), "");
+    host_.advance(0.5);
+    EXPECT_EQ(PlayerCoreData::getMaterialCount(1001), 38);
 }
 
 TEST_F(RoleAwakePanelScreen, ARefusalShowsItsCode) {
