@@ -118,18 +118,6 @@ void SecretRoomMgr_sendGetJoinListRequest() { note("vestrano/panel/activity/secr
 void bag_open(int pageType) { note("vestrano/panel/bag/bag", "bag.open", std::to_string(pageType)); }
 void RoleGiveGodRolePanel_show(int enterType) { note("vestrano/panel/role/role_give_god_role_panel", "RoleGiveGodRolePanel:show", std::to_string(enterType)); }
 
-void gemUpgradePanel_open(std::int64_t gemId, std::int64_t equipId, int hole) {
-    note("vestrano/panel/bag/gem_upgrade_panel", "gemUpgradePanel.open",
-         std::to_string(gemId) + " " + std::to_string(equipId) + " " + std::to_string(hole));
-}
-void gemDecomposePanel_open(std::int64_t gemId) {
-    note("vestrano/panel/bag/gem_decompose_panel", "gemDecomposePanel.open", std::to_string(gemId));
-}
-
-void DuplicateChallengePanel_open(std::int64_t bid) {
-    note("vestrano/panel/duplicate/duplicate_challenge_panel", "DuplicateChallengePanel.open", std::to_string(bid));
-}
-
 void SecretRoomMgr_sendMainRequest(std::int64_t uid, std::function<void(const Json& data)> /*onReply*/) {
     note("vestrano/panel/activity/secret_room/secret_room_mgr", "SecretRoomMgr:sendMainRequest", std::to_string(uid));
 }

@@ -49,8 +49,6 @@ void SecretRoomMgr_sendGetJoinListRequest();
 // Left-bottom tray.
 void bag_open(int pageType);
 void RoleGiveGodRolePanel_show(int enterType);
-// The campaign's stage row: the stage challenge screen for a stage.
-void DuplicateChallengePanel_open(std::int64_t bid);
 
 // The chat drawer's calls into what is not built yet.
 // The secret room's main request for a player (`SecretRoomMgr:sendMainRequest`); `onReply`
@@ -114,12 +112,6 @@ void EmOpenShiLianPanel();
 void OneRide_enter();
 void ShowRedBagPanel(int enterType);
 void RoleStoryMainPanel_showScene(std::int64_t battleId);
-
-// The gem screens the item information opens for a loose gem: the upgrade
-// (`gemUpgradePanel.open(gid, 0, 0)`) and the decomposition (`gemDecomposePanel.open(gid)`).
-// Each notes its call and opens nothing.
-void gemUpgradePanel_open(std::int64_t gemId, std::int64_t equipId, int hole);
-void gemDecomposePanel_open(std::int64_t gemId);
 
 // The seams called since the last reset, in order: the name, then a blank and the argument
 // (texts as given, values as JSON) when there is one.

@@ -12,6 +12,7 @@
 #include "vestrano/object/material.h"
 #include "vestrano/panel/bag/gain_report.h"
 #include "vestrano/panel/bag/item_look.h"
+#include "vestrano/panel/bag/number_stepper.h"
 #include "vestrano/panel/screen.h"
 
 namespace vestrano {
@@ -41,11 +42,7 @@ private:
         own_ = bind<host::ui::Label>(p + "own_tx");
         minus_ = bind<host::ui::Button>(p + "left_page_btn");
         plus_ = bind<host::ui::Button>(p + "right_page_btn");
-        box_ = host::uiSvr().replaceUIImageViewByCCEditBox(bind<host::ui::ImageView>(p + "number_bg_ico/edit_bg_ico").widget());
-        if (!box_) throw host::WidgetError("layout 'panel/batch_use_panel.json': the quantity box cannot be made");
-        box_.setHorizontalAlignment(host::HAlign::Center);
-        box_.setInputMode(host::EditInputMode::Decimal);
-        box_.setFontSize(24);
+        box_ = quantityBox(bind<host::ui::ImageView>(p + "number_bg_ico/edit_bg_ico").widget(), "panel/batch_use_panel.json");
         box_.registerScriptEditBoxHandler(
             guard<host::EditBoxEvent, host::EditBox>([this](host::EditBoxEvent, host::EditBox) { onTyped(); }));
         onTap(minus_, [this] { step(-1); }, BUTTON_SOUND_TYPE::CLICK_EFFECT);

@@ -13,12 +13,13 @@
 #include "vestrano/object/material.h"
 #include "vestrano/panel/bag/batch_use_panel.h"
 #include "vestrano/panel/bag/gain_report.h"
+#include "vestrano/panel/bag/gem_decompose_panel.h"
+#include "vestrano/panel/bag/gem_upgrade_panel.h"
 #include "vestrano/panel/bag/item_look.h"
 #include "vestrano/panel/bag/sale_panel.h"
 #include "vestrano/panel/bag/use_exp_panel.h"
 #include "vestrano/panel/screen.h"
 #include "vestrano/requiring.h"
-#include "vestrano/seams.h"
 
 namespace vestrano {
 
@@ -67,8 +68,14 @@ private:
             openSalePanel(itemId_, itemType_);
         });
         closeText_ = action("close_textbutton", [this] { close(); });
-        upgrade_ = action("upgrade_textbutton", [this] { seams::gemUpgradePanel_open(itemId_, 0, 0); });
-        decompose_ = action("decompose_textbutton", [this] { seams::gemDecomposePanel_open(itemId_); });
+        upgrade_ = action("upgrade_textbutton", [this] {
+            requireModule(gemUpgradePanel::kModulePath);
+            gemUpgradePanel::open(itemId_, 0, 0);
+        });
+        decompose_ = action("decompose_textbutton", [this] {
+            requireModule(gemDecomposePanel::kModulePath);
+            gemDecomposePanel::open(itemId_);
+        });
         upgradeAt_ = upgrade_.getPosition();
         decomposeAt_ = decompose_.getPosition();
         closeButton(bind<host::ui::Button>(std::string(kPanel) + "close_button"));

@@ -1,8 +1,19 @@
 #include "vestrano/panel/bag/number_stepper.h"
 
+#include <string>
+
 #include "host/host.h"
 
 namespace vestrano {
+
+host::EditBox quantityBox(const host::Widget& image, const char* layout) {
+    host::EditBox box = host::uiSvr().replaceUIImageViewByCCEditBox(image);
+    if (!box) throw host::WidgetError(std::string("layout '") + layout + "': the quantity box cannot be made");
+    box.setHorizontalAlignment(host::HAlign::Center);
+    box.setInputMode(host::EditInputMode::Decimal);
+    box.setFontSize(24);
+    return box;
+}
 
 void NumberStepper::once(int direction) const {
     auto& editor = host::uiSvr().numEditor();

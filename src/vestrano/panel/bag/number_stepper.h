@@ -11,6 +11,10 @@
 
 namespace vestrano {
 
+// The quantity box the host puts in the place of `image`: centred, a decimal pad, font size 24.
+// A layout the box cannot be made in is an error naming `layout`.
+host::EditBox quantityBox(const host::Widget& image, const char* layout);
+
 class NumberStepper {
 public:
     NumberStepper() = default;

@@ -38,11 +38,7 @@ private:
         minus_ = bind<host::ui::Button>(p + "sub_button");
         plus_ = bind<host::ui::Button>(p + "add_button");
         (void)bind<host::ui::Button>(p + "max_textbutton");  // in the layout, given no action
-        box_ = host::uiSvr().replaceUIImageViewByCCEditBox(bind<host::ui::ImageView>(p + "eb_bg_image").widget());
-        if (!box_) throw host::WidgetError("layout 'panel/sale_panel.json': the quantity box cannot be made");
-        box_.setHorizontalAlignment(host::HAlign::Center);
-        box_.setInputMode(host::EditInputMode::Decimal);
-        box_.setFontSize(24);
+        box_ = quantityBox(bind<host::ui::ImageView>(p + "eb_bg_image").widget(), "panel/sale_panel.json");
         box_.setText("1");
         box_.registerScriptEditBoxHandler(
             guard<host::EditBoxEvent, host::EditBox>([this](host::EditBoxEvent, host::EditBox) { onTyped(); }));

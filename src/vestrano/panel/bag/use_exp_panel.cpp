@@ -70,11 +70,7 @@ private:
         minus_ = bind<host::ui::Button>(p + "left_btn");
         plus_ = bind<host::ui::Button>(p + "right_btn");
         use_ = bind<host::ui::Button>(p + "use_btn");
-        box_ = host::uiSvr().replaceUIImageViewByCCEditBox(bind<host::ui::ImageView>(p + "number_bg_ico").widget());
-        if (!box_) throw host::WidgetError("layout 'panel/use_exp_panel.json': the quantity box cannot be made");
-        box_.setHorizontalAlignment(host::HAlign::Center);
-        box_.setInputMode(host::EditInputMode::Decimal);
-        box_.setFontSize(24);
+        box_ = quantityBox(bind<host::ui::ImageView>(p + "number_bg_ico").widget(), "panel/use_exp_panel.json");
         box_.setText("1");
         box_.registerScriptEditBoxHandler(
             guard<host::EditBoxEvent, host::EditBox>([this](host::EditBoxEvent, host::EditBox) { updateNum(); }));

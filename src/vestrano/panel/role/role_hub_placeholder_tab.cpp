@@ -18,14 +18,10 @@ struct TabRow {
     bool equipment;  // made with the item first, then the hero
 };
 using F = ROLE_SUB_FUNC_NAME;
-constexpr std::array<TabRow, 9> kRows{{
+constexpr std::array<TabRow, 5> kRows{{
     {F::TRAIN, "vestrano/panel/role/role_train_panel", "RoleTrainPanel", false},
     {F::ADVANCE, "vestrano/panel/role/role_advance_panel", "RoleAdvancePanel", false},
     {F::ROLESTRENGTH, "vestrano/panel/role/role_strength_panel", "RoleStrengthenPanel", false},
-    {F::EQUIPDETAIL, "vestrano/panel/role/equip/equip_details_panel", "EquipDetailsPanel", true},
-    {F::EQUIPSTRENG, "vestrano/panel/role/equip/equip_strength_panel", "EquipStrengthPanel", true},
-    {F::EQUIPWASH, "vestrano/panel/role/equip/equip_wash_panel", "EquipWashPanel", true},
-    {F::EQUIPGEMS, "vestrano/panel/role/equip/equip_gems_panel", "EquipGemsPanel", true},
     {F::EQUIPSWALLOW, "vestrano/panel/role/equip/equip_god_swallow_panel", "EquipGodSwallowPanel", true},
     {F::EQUIPINHERIT, "vestrano/panel/role/equip/equip_god_inherit_panel", "EquipGodInheritPanel", true},
 }};

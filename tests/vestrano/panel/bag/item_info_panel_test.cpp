@@ -8,7 +8,8 @@
 #include "vestrano/data/player_core_data.h"
 #include "vestrano/object/equip.h"
 #include "vestrano/object/gem.h"
-#include "vestrano/seams.h"
+#include "vestrano/panel/bag/gem_decompose_panel.h"
+#include "vestrano/panel/bag/gem_upgrade_panel.h"
 
 namespace vestrano {
 namespace {
@@ -80,6 +81,9 @@ TEST_F(ItemInfoPanelScreen, AGemOffersUpgradeAndDecomposeByItsRowThroughTheGemSc
     const double centre = widget(kInfo, "item_info_img/decompose_textbutton").getPosition().x;
     EXPECT_DOUBLE_EQ(centre, 260) << "alone, centred";
     ASSERT_EQ(tapOk(kInfo, "item_info_img/decompose_textbutton"), "");
+    EXPECT_TRUE(present(gemDecomposePanel::kScreenName));
+    gemDecomposePanel::close();
+    host_.advance(0.5);
     setCell(row, "UpdateGem", "3");
     setCell(row, "ResolveGem", "");
     UiMan::sendMessage(UiMan::MSG::UPDATE_ONE_ITEM, Json{{"id", 1}, {"type", "gem"}});
@@ -87,9 +91,7 @@ TEST_F(ItemInfoPanelScreen, AGemOffersUpgradeAndDecomposeByItsRowThroughTheGemSc
     EXPECT_LT(widget(kInfo, "item_info_img/upgrade_textbutton").getPosition().x,
               widget(kInfo, "item_info_img/decompose_textbutton").getPosition().x);
     ASSERT_EQ(tapOk(kInfo, "item_info_img/upgrade_textbutton"), "");
-    const auto& calls = seams::calls();
-    EXPECT_NE(std::find(calls.begin(), calls.end(), "gemDecomposePanel.open 1"), calls.end());
-    EXPECT_NE(std::find(calls.begin(), calls.end(), "gemUpgradePanel.open 1 0 0"), calls.end());
+    EXPECT_TRUE(present(gemUpgradePanel::kScreenName));
 }
 
 TEST_F(ItemInfoPanelScreen, ComposingChecksTheCountAndSendsTheTablesNumber) {
@@ -106,7 +108,7 @@ TEST_F(ItemInfoPanelScreen, ComposingChecksTheCountAndSendsTheTablesNumber) {
     setHeld(88, 4);
     ASSERT_EQ(tapOk(kInfo, "item_info_img/compose_textbutton"), "");
     EXPECT_EQ(sent("inventory", "use").size(), 1u);
-    EXPECT_EQ(lastPrompt(), "Not enough material to compose");
+    EXPECT_EQ(lastPrompt(), "Not enough materials");
     ASSERT_EQ(tapOk(kInfo, "item_info_img/close_button"), "");
 
     open(1001);  // hero pieces: merge, MergeNum 10, 12 held

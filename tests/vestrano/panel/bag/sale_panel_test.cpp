@@ -87,6 +87,20 @@ TEST_F(SalePanelScreen, ASaleTakesWhatTheServerSoldAppliesTheProceedsAndCloses) 
     EXPECT_FALSE(present(ItemInfoPanel::kScreenName)) << "sold out: the information closes";
 }
 
+TEST_F(SalePanelScreen, ASaleLandingAfterTheCloseAppliesAndDrawsNothing) {
+    openSalePanel(38, "material");
+    host_.advance(0.1);
+    answer("inventory", "sell", R"({"code": 0, "data": {"awards": [["user", "gold", 20]]}})");
+    const std::int64_t gold = PlayerCoreData::getGoldValue();
+    heard_.clear();
+    ASSERT_EQ(tap(kSale, "sale_img/sale_textbutton"), "");
+    ASSERT_EQ(tap(kSale, "sale_img/close_button"), "");
+    host_.advance(0.5);
+    EXPECT_EQ(held(38), 2);
+    EXPECT_EQ(PlayerCoreData::getGoldValue(), gold + 20);
+    EXPECT_TRUE(heard_.empty()) << "nothing drawn or announced";
+}
+
 TEST_F(SalePanelScreen, AFailedSaleChangesNothing) {
     openSalePanel(38, "material");
     host_.advance(0.1);

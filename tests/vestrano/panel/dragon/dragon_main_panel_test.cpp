@@ -7,7 +7,7 @@
 #include "vestrano/panel/dragon/dragon_fixture.h"
 
 namespace vestrano {
-namespace {
+namespace dragon_main_panel_test {
 
 using testing::kBallScreen;
 using testing::kWishScreen;

@@ -5,7 +5,7 @@
 #include "vestrano/panel/dragon/dragon_fixture.h"
 
 namespace vestrano {
-namespace {
+namespace dragon_wish_panel_test {
 
 using testing::kWishScreen;
 
