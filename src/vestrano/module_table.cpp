@@ -154,6 +154,11 @@
 #include "vestrano/panel/role/yuanfen/role_yuanfen_panel.h"
 #include "vestrano/panel/role/role_more_attr_panel.h"
 #include "vestrano/panel/role/role_skill_panel.h"
+#include "vestrano/panel/role/role_strength_panel.h"
+#include "vestrano/panel/role/awake/role_awake_panel.h"
+#include "vestrano/panel/role/awake/role_awake_study_skill_panel.h"
+#include "vestrano/panel/role/role_fire_and_inherit_panel.h"
+#include "vestrano/panel/role/role_inherit_panel.h"
 #include "vestrano/panel/role/role_update_panel.h"
 #include "vestrano/panel/training/training_panel.h"
 #include "vestrano/panel/training/training_select_role_panel.h"
@@ -221,6 +226,14 @@ ModuleTable systemModules() {
         {RoleBuilding::kModulePath, RoleBuilding::load, ModuleState<RoleBuilding>::destroy},
         {RoleMoreAttrPanel::kModulePath, RoleMoreAttrPanel::load, ModuleState<RoleMoreAttrPanel>::destroy},
         {RoleSkillPanel::kModulePath, RoleSkillPanel::load, ModuleState<RoleSkillPanel>::destroy},
+        {RoleStrengthenPanel::kModulePath, RoleStrengthenPanel::load, ModuleState<RoleStrengthenPanel>::destroy},
+        // Loaded on demand: the awakening popups, by the hub's awaken button; the dismissal
+        // popup and the transfer screen it opens.
+        {RoleAwakePanel::kModulePath, RoleAwakePanel::load, ModuleState<RoleAwakePanel>::destroy},
+        {RoleAwakeStudySkillPanel::kModulePath, RoleAwakeStudySkillPanel::load,
+         ModuleState<RoleAwakeStudySkillPanel>::destroy},
+        {RoleFireAndInheritPanel::kModulePath, RoleFireAndInheritPanel::load, ModuleState<RoleFireAndInheritPanel>::destroy},
+        {RoleInheritPanel::kModulePath, RoleInheritPanel::load, ModuleState<RoleInheritPanel>::destroy},
         // The item pools keep their cells over a reload; start-up loads them before any login.
         {BagItemPool::kModulePath, BagItemPool::load, BagItemPool::destroy},
         {SelectItemPool::kModulePath, SelectItemPool::load, SelectItemPool::destroy},

@@ -89,18 +89,22 @@ host::Widget ProtectPrincePanel_protectBtn() {
 void SuitPanel_show(std::int64_t rid, int stepId) {
     note("vestrano/panel/role/equip/suit_panel", "SuitPanel:show", std::to_string(rid) + " " + std::to_string(stepId));
 }
-void RoleAwakePanel_show(std::int64_t rid) {
-    note("vestrano/panel/role/awake/role_awake_panel", "RoleAwakePanel:show", std::to_string(rid));
-}
-void RoleAwakeStudySkillPanel_show(std::int64_t rid) {
-    note("vestrano/panel/role/awake/role_awake_study_skill_panel", "RoleAwakeStudySkillPanel:show", std::to_string(rid));
-}
 void RoleHubTab_call(const char* module, const std::string& table, const std::string& call) {
     note(module, table + ":" + call);
 }
 void RoleQualityResultPanel_show(const Json& /*battr*/, const Json& /*aattr*/, std::int64_t roleId, std::int64_t oldRoleId) {
     note("vestrano/panel/role/role_quality_result_panel", "RoleQualityResultPanel:show",
          std::to_string(roleId) + " " + std::to_string(oldRoleId));
+}
+void RoleQualityResultPanel_show(const Json& battr, const Json& aattr, std::int64_t roleId, std::int64_t oldRoleId,
+                                 std::function<void()> onClose) {
+    RoleQualityResultPanel_show(battr, aattr, roleId, oldRoleId);
+    if (onClose) onClose();
+}
+void RoleStrengthResultPanel_show(const Json& battr, const Json& aattr, std::int64_t roleId) {
+    const auto godLv = [](const Json& record) { return json::encode(field(record, "godLv")); };
+    note("vestrano/panel/role/role_strength_result_panel", "RoleStrengthResultPanel:show",
+         std::to_string(roleId) + " " + godLv(battr) + " " + godLv(aattr));
 }
 
 void TavernMainPanel_update(const std::string& part) { note("vestrano/panel/tavern/tavern_main_panel", "TavernMainPanel:" + part); }

@@ -76,6 +76,13 @@ host::Widget ProtectPrincePanel_protectBtn();
 // compared before and after (attack, defence, mdefence, health, godLv, quality). Notes
 // `RoleQualityResultPanel:show <roleId> <oldRoleId>`.
 void RoleQualityResultPanel_show(const Json& battr, const Json& aattr, std::int64_t roleId, std::int64_t oldRoleId);
+// The same with the step to run once when the player closes it (the awakening's). Stand-in
+// gives: notes the call as above, then runs `onClose` at once, as if the show were closed.
+void RoleQualityResultPanel_show(const Json& battr, const Json& aattr, std::int64_t roleId, std::int64_t oldRoleId,
+                                 std::function<void()> onClose);
+// The strengthening result (`RoleStrengthResultPanel:show`): a hero one strengthening step up,
+// compared before and after. Notes `RoleStrengthResultPanel:show <roleId> <godLv before> <godLv after>`.
+void RoleStrengthResultPanel_show(const Json& battr, const Json& aattr, std::int64_t roleId);
 
 // The tavern screen redraws one of its parts after a recruit again (`TavernMainPanel:
 // updateResPanel`, `updateLeftItem`, `updateCenterItem`, `updateRightItem`); it does so only
@@ -97,11 +104,9 @@ void RankMgr_sendMainRequest();
 void SevenDaysADPanel_show();
 void ronglian_open();
 void TavernMainPanel_show();
-// The hero hub's neighbours: the set bonus screen, the awakening popups, and the tabs the hub
-// hosts that are not built yet (each notes "<table>:<call>").
+// The hero hub's neighbours: the set bonus screen and the tabs the hub hosts that are not
+// built yet (each notes "<table>:<call>").
 void SuitPanel_show(std::int64_t rid, int stepId);
-void RoleAwakePanel_show(std::int64_t rid);
-void RoleAwakeStudySkillPanel_show(std::int64_t rid);
 void RoleHubTab_call(const char* module, const std::string& table, const std::string& call);
 // The formation screen: the guild trial's hire picker (`EmOpenShiLianPanel`).
 void EmOpenShiLianPanel();

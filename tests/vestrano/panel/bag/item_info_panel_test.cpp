@@ -108,7 +108,7 @@ TEST_F(ItemInfoPanelScreen, ComposingChecksTheCountAndSendsTheTablesNumber) {
     setHeld(88, 4);
     ASSERT_EQ(tapOk(kInfo, "item_info_img/compose_textbutton"), "");
     EXPECT_EQ(sent("inventory", "use").size(), 1u);
-    EXPECT_EQ(lastPrompt(), "Not enough materials");
+    EXPECT_EQ(lastPrompt(), "Not enough material.");
     ASSERT_EQ(tapOk(kInfo, "item_info_img/close_button"), "");
 
     open(1001);  // hero pieces: merge, MergeNum 10, 12 held
