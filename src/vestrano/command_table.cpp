@@ -24,6 +24,7 @@
 #include "vestrano/panel/exchange_cdkey.h"
 #include "vestrano/object/role_fire_commands.h"
 #include "vestrano/object/role_strengthen_commands.h"
+#include "vestrano/panel/bag/bag_item_commands.h"
 #include "vestrano/panel/exchange_gifts_panel.h"
 #include "vestrano/panel/gifts_panel.h"
 #include "vestrano/panel/shop/shop.h"
@@ -147,6 +148,16 @@ std::vector<CommandEntry> build() {
                             "new_role": {"id": 4, "level": 10, "exp": 4100}}})"),
         row<UseRoleCard>([] { return UseRoleCard(4, Formation{{1, 2, 4}}); },
                          R"({"code": 0, "data": {"new_role": {"id": 4, "level": 1, "exp": 0}}})"),
+        // ---- the bag's item screens ----
+        row<UseItem>([] { return UseItem(38, 1); },
+                     R"({"code": 0, "data": {"awards": [["material", 38, -1], ["user", "gold", 100]]}})"),
+        row<SellItem>([] { return SellItem("material", 28, 2); },
+                      R"({"code": 0, "args": {"type": "material", "id": 28, "num": 2}, "data": {"awards": [["user", "gold", 10]]}})"),
+        row<FeedExpItems>([] { return FeedExpItems(28, 2, 2); }, R"({"code": 0, "data": {"level": 10, "xp": 4300}})"),
+        row<KillRoleCard>([] { return KillRoleCard(18); }, R"({"code": 0, "args": {"rid": 18, "num": 1}, "data": {"soul": 30}})"),
+        row<SellBatchEquip>([] { return SellBatchEquip(2); },
+                            R"({"code": 0, "args": {"type": 2}, "data": {"awards": [["user", "gold", 500]]}})"),
+        row<KillBatchCard>([] { return KillBatchCard("green"); }, R"({"code": 0, "data": {"soul": 40}})"),
         row<AddHelper>([] { return AddHelper(4, 2); }, R"({"code": 0, "data": {"awards": [["user", "gold", 10]]}})"),
         row<MoveHelper>([] { return MoveHelper(1); }, R"({"code": 0, "data": {}})"),
         // ---- training seats ----

@@ -126,6 +126,13 @@
 #include "vestrano/panel/player_guide/player_guide_panel.h"
 #include "vestrano/panel/public_gain_role_panel.h"
 #include "vestrano/panel/bag/bag_item_pool.h"
+#include "vestrano/panel/bag/batch_card_decompose.h"
+#include "vestrano/panel/bag/batch_equip_sale.h"
+#include "vestrano/panel/bag/batch_use_panel.h"
+#include "vestrano/panel/bag/card_info_panel.h"
+#include "vestrano/panel/bag/item_info_panel.h"
+#include "vestrano/panel/bag/sale_panel.h"
+#include "vestrano/panel/bag/use_exp_panel.h"
 #include "vestrano/panel/bag/gem_decompose_panel.h"
 #include "vestrano/panel/bag/gem_upgrade_panel.h"
 #include "vestrano/panel/role/equip/equip_details_panel.h"
@@ -233,6 +240,14 @@ ModuleTable systemModules() {
         // Loaded on demand: the equipment picker, by the hub, and the inherit prompt it opens.
         {EquipSelectPanel::kModulePath, EquipSelectPanel::load, ModuleState<EquipSelectPanel>::destroy},
         {InheritMsgPanel::kModulePath, InheritMsgPanel::load, ModuleState<InheritMsgPanel>::destroy},
+        // Loaded on demand: the bag's item screens, by the bag and by the screens they open.
+        {ItemInfoPanel::kModulePath, ItemInfoPanel::load, ModuleState<ItemInfoPanel>::destroy},
+        {SalePanel::kModulePath, SalePanel::load, ModuleState<SalePanel>::destroy},
+        {BatchUsePanel::kModulePath, BatchUsePanel::load, ModuleState<BatchUsePanel>::destroy},
+        {UseExpPanel::kModulePath, UseExpPanel::load, ModuleState<UseExpPanel>::destroy},
+        {CardInfoPanel::kModulePath, CardInfoPanel::load, ModuleState<CardInfoPanel>::destroy},
+        {BatchEquipSale::kModulePath, BatchEquipSale::load, ModuleState<BatchEquipSale>::destroy},
+        {BatchCardDecompose::kModulePath, BatchCardDecompose::load, ModuleState<BatchCardDecompose>::destroy},
         // Loaded on demand: the hub's equipment tabs, the gem picker and the gem screens.
         {EquipDetailsPanel::kModulePath, EquipDetailsPanel::load, ModuleState<EquipDetailsPanel>::destroy},
         {EquipGemsPanel::kModulePath, EquipGemsPanel::load, ModuleState<EquipGemsPanel>::destroy},

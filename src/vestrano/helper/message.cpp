@@ -63,6 +63,7 @@ Reply Message::readReply(std::string_view replyText) {
         return r;
     }
     if (data.is_object()) r.data = data;
+    if (const Json& args = field(reply, "args"); args.is_object()) r.args = args;
     r.ok = true;
     return r;
 }

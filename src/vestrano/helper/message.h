@@ -22,6 +22,7 @@ struct Reply {
     std::string desc;
     Json data = Json::object();  // an empty record when the reply has none
     std::int64_t serverTime = 0;  // the server's clock the reply was stamped with, 0 without one
+    Json args = Json::object();   // the request's arguments as the server echoes them; empty without
 
     // A reply the reader accepted, holding `data`.
     static Reply accepted(Json data) {

@@ -35,6 +35,13 @@
 #include "vestrano/panel/mine/mine_select_panel.h"
 #include "vestrano/panel/duplicate/unlock_equip_panel.h"
 #include "vestrano/panel/news.h"
+#include "vestrano/panel/bag/batch_card_decompose.h"
+#include "vestrano/panel/bag/batch_equip_sale.h"
+#include "vestrano/panel/bag/batch_use_panel.h"
+#include "vestrano/panel/bag/card_info_panel.h"
+#include "vestrano/panel/bag/item_info_panel.h"
+#include "vestrano/panel/bag/sale_panel.h"
+#include "vestrano/panel/bag/use_exp_panel.h"
 #include "vestrano/panel/login/input_name_panel.h"
 #include "vestrano/panel/login/login_mgr.h"
 #include "vestrano/panel/login/login_panel.h"
@@ -662,6 +669,49 @@ std::vector<ScreenEntry> build() {
              BattleEndPanel::open();
          },
          nullptr, "BattleEndPanelScreen"},
+        // ---- the bag's item screens: {"id", "type"} or {"id", "enter"} pick the item ----
+        {ItemInfoPanel::kScreenName, ItemInfoPanel::kModulePath,
+         [](const Json& args) {
+             loaded<ItemInfoPanel>();
+             openItemInfo(intField(args, "id", 38), strField(args, "type", "material"));
+         },
+         Json{{"id", 38}, {"type", "material"}}, "ItemInfoPanelScreen"},
+        {SalePanel::kScreenName, SalePanel::kModulePath,
+         [](const Json& args) {
+             loaded<SalePanel>();
+             openSalePanel(intField(args, "id", 38), strField(args, "type", "material"));
+         },
+         Json{{"id", 38}, {"type", "material"}}, "SalePanelScreen"},
+        {BatchUsePanel::kScreenName, BatchUsePanel::kModulePath,
+         [](const Json& args) {
+             loaded<BatchUsePanel>();
+             openBatchUsePanel(intField(args, "id", 84));
+         },
+         Json{{"id", 84}}, "BatchUsePanelScreen"},
+        {UseExpPanel::kScreenName, UseExpPanel::kModulePath,
+         [](const Json& args) {
+             loaded<UseExpPanel>();
+             openUseExpPanel(intField(args, "id", 28));
+         },
+         Json{{"id", 28}}, "UseExpPanelScreen"},
+        {CardInfoPanel::kScreenName, CardInfoPanel::kModulePath,
+         [](const Json& args) {
+             loaded<CardInfoPanel>();
+             openCardInfo(intField(args, "id", 18), static_cast<CARD_TIPS_ENTER_TYPE>(intField(args, "enter", 0)));
+         },
+         Json{{"id", 18}, {"enter", 0}}, "CardInfoPanelScreen"},
+        {BatchEquipSale::kScreenName, BatchEquipSale::kModulePath,
+         [](const Json&) {
+             loaded<BatchEquipSale>();
+             openBatchEquipSale();
+         },
+         nullptr, "BatchEquipSaleScreen"},
+        {BatchCardDecompose::kScreenName, BatchCardDecompose::kModulePath,
+         [](const Json&) {
+             loaded<BatchCardDecompose>();
+             openBatchCardDecompose();
+         },
+         nullptr, "BatchCardDecomposeScreen"},
     };
 }
 

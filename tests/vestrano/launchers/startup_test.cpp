@@ -79,6 +79,13 @@ const std::vector<std::string> kHostRunModules = {"vestrano/launchers/runnotific
                                                   "vestrano/panel/battle_result/battle_end_panel"};
 // In the table but in no load list: screens load them just before they open them.
 const std::vector<std::string> kOnDemandModules = {"vestrano/panel/prompt/help_panel",
+                                                   "vestrano/panel/bag/item_info_panel",
+                                                   "vestrano/panel/bag/sale_panel",
+                                                   "vestrano/panel/bag/batch_use_panel",
+                                                   "vestrano/panel/bag/use_exp_panel",
+                                                   "vestrano/panel/bag/card_info_panel",
+                                                   "vestrano/panel/bag/batch_equip_sale",
+                                                   "vestrano/panel/bag/batch_card_decompose",
                                                    "vestrano/panel/role/equip/equip_select_panel",
                                                    "vestrano/panel/role/equip/inherit_msg_panel",
                                                    "vestrano/panel/role/equip/equip_details_panel",
