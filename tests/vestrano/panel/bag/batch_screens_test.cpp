@@ -11,7 +11,7 @@
 #include "vestrano/panel/bag/batch_equip_sale.h"
 
 namespace vestrano {
-namespace {
+namespace batch_screens_test {
 
 constexpr const char* kSale = BatchEquipSale::kScreenName;
 constexpr const char* kDecompose = BatchCardDecompose::kScreenName;

@@ -7,7 +7,7 @@
 #include "vestrano/object/role_card.h"
 
 namespace vestrano {
-namespace {
+namespace card_info_panel_test {
 
 constexpr const char* kCard = CardInfoPanel::kScreenName;
 

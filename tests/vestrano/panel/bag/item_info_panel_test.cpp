@@ -12,7 +12,7 @@
 #include "vestrano/panel/bag/gem_upgrade_panel.h"
 
 namespace vestrano {
-namespace {
+namespace item_info_panel_test {
 
 using A = MaterialAction;
 constexpr const char* kInfo = ItemInfoPanel::kScreenName;

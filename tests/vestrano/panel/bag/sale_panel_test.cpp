@@ -10,7 +10,7 @@
 #include "vestrano/panel/bag/item_info_panel.h"
 
 namespace vestrano {
-namespace {
+namespace sale_panel_test {
 
 constexpr const char* kSale = SalePanel::kScreenName;
 constexpr const char* kBatch = BatchUsePanel::kScreenName;

@@ -7,7 +7,7 @@
 #include "vestrano/panel/bag/item_info_panel.h"
 
 namespace vestrano {
-namespace {
+namespace use_exp_panel_test {
 
 constexpr const char* kExp = UseExpPanel::kScreenName;
 
