@@ -13,6 +13,7 @@
 #include "vestrano/helper/news_mgr.h"
 #include "vestrano/object/equip_commands.h"
 #include "vestrano/object/role_commands.h"
+#include "vestrano/object/growth_commands.h"
 #include "vestrano/object/roster_commands.h"
 #include "vestrano/panel/bulletin_board.h"
 #include "vestrano/panel/dragon/dragon_wish_data_commands.h"
@@ -118,6 +119,10 @@ std::vector<CommandEntry> build() {
                        R"({"code": 0, "data": {"gold": -10000, "awards": [["material", 28, 1]], "new_gems": {"1": 601}}})"),
         row<UseExpItems>([] { return UseExpItems(28, 2, 2); },
                          R"({"code": 0, "data": {"level": 11, "xp": 4300, "awards": [["material", 28, -2]]}})"),
+        row<UpgradeGrowth>([] { return UpgradeGrowth(1, 3); },
+                           R"({"code": 0, "data": {"grouth": 9, "awards": [["material", 38, -3]]}})"),
+        row<UpgradeArmy>([] { return UpgradeArmy(1); },
+                         R"({"code": 0, "data": {"soldier_level": 2, "grouth": 20, "awards": [["material", 26, -5]]}})"),
         // ---- the hero roster ----
         row<CombinePieces>([] { return CombinePieces(1002, 20); },
                            R"({"code": 0, "data": {"awards": [["material", 1002, -20], ["card", 2, 1]]}})"),

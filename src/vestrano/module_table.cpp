@@ -138,7 +138,14 @@
 #include "vestrano/panel/role/yuanfen/role_yuanfen_panel.h"
 #include "vestrano/panel/role/role_more_attr_panel.h"
 #include "vestrano/panel/role/role_skill_panel.h"
+#include "vestrano/panel/role/role_advance_panel.h"
+#include "vestrano/panel/role/role_train_make_panel.h"
+#include "vestrano/panel/role/role_train_panel.h"
 #include "vestrano/panel/role/role_update_panel.h"
+#include "vestrano/panel/role/role_advance_result_display_panel.h"
+#include "vestrano/panel/role/role_advance_result_panel.h"
+#include "vestrano/panel/role/role_quality_result_panel.h"
+#include "vestrano/panel/role/role_strength_result_panel.h"
 #include "vestrano/panel/training/training_panel.h"
 #include "vestrano/panel/training/training_select_role_panel.h"
 #include "vestrano/panel/tips/item_tips.h"
@@ -205,6 +212,9 @@ ModuleTable systemModules() {
         {RoleBuilding::kModulePath, RoleBuilding::load, ModuleState<RoleBuilding>::destroy},
         {RoleMoreAttrPanel::kModulePath, RoleMoreAttrPanel::load, ModuleState<RoleMoreAttrPanel>::destroy},
         {RoleSkillPanel::kModulePath, RoleSkillPanel::load, ModuleState<RoleSkillPanel>::destroy},
+        {RoleTrainPanel::kModulePath, RoleTrainPanel::load, ModuleState<RoleTrainPanel>::destroy},
+        {RoleAdvancePanel::kModulePath, RoleAdvancePanel::load, ModuleState<RoleAdvancePanel>::destroy},
+        {RoleTrainMakePanel::kModulePath, RoleTrainMakePanel::load, ModuleState<RoleTrainMakePanel>::destroy},
         // The item pools keep their cells over a reload; start-up loads them before any login.
         {BagItemPool::kModulePath, BagItemPool::load, BagItemPool::destroy},
         {SelectItemPool::kModulePath, SelectItemPool::load, SelectItemPool::destroy},
@@ -222,6 +232,12 @@ ModuleTable systemModules() {
         {RoleTipsPanel::kModulePath, RoleTipsPanel::load, ModuleState<RoleTipsPanel>::destroy},
         // Loaded on demand: the level-up popup, by the hub and the training seats.
         {RoleUpdatePanel::kModulePath, RoleUpdatePanel::load, ModuleState<RoleUpdatePanel>::destroy},
+        // Loaded on demand: the growth result shows, by whoever grew the hero.
+        {RoleQualityResultPanel::kModulePath, RoleQualityResultPanel::load, ModuleState<RoleQualityResultPanel>::destroy},
+        {RoleStrengthResultPanel::kModulePath, RoleStrengthResultPanel::load, ModuleState<RoleStrengthResultPanel>::destroy},
+        {RoleAdvanceResultPanel::kModulePath, RoleAdvanceResultPanel::load, ModuleState<RoleAdvanceResultPanel>::destroy},
+        {RoleAdvanceResultDisplayPanel::kModulePath, RoleAdvanceResultDisplayPanel::load,
+         ModuleState<RoleAdvanceResultDisplayPanel>::destroy},
         // Loaded on demand: the training seats, by the city's training building, and their picker.
         {training::kModulePath, training::load, ModuleState<training>::destroy},
         {TrainSelectRolePanel::kModulePath, TrainSelectRolePanel::load, ModuleState<TrainSelectRolePanel>::destroy},

@@ -98,10 +98,6 @@ void RoleAwakeStudySkillPanel_show(std::int64_t rid) {
 void RoleHubTab_call(const char* module, const std::string& table, const std::string& call) {
     note(module, table + ":" + call);
 }
-void RoleQualityResultPanel_show(const Json& /*battr*/, const Json& /*aattr*/, std::int64_t roleId, std::int64_t oldRoleId) {
-    note("vestrano/panel/role/role_quality_result_panel", "RoleQualityResultPanel:show",
-         std::to_string(roleId) + " " + std::to_string(oldRoleId));
-}
 
 void TavernMainPanel_update(const std::string& part) { note("vestrano/panel/tavern/tavern_main_panel", "TavernMainPanel:" + part); }
 

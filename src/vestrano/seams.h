@@ -74,10 +74,6 @@ void SecretRoomMgr_enter();
 host::Widget getActivityBtn(const std::string& key);
 host::Widget OneRide_challengeBtn();
 host::Widget ProtectPrincePanel_protectBtn();
-// The hero result screen (`RoleQualityResultPanel:show`): a hero changed into a stronger one,
-// compared before and after (attack, defence, mdefence, health, godLv, quality). Notes
-// `RoleQualityResultPanel:show <roleId> <oldRoleId>`.
-void RoleQualityResultPanel_show(const Json& battr, const Json& aattr, std::int64_t roleId, std::int64_t oldRoleId);
 
 // The tavern screen redraws one of its parts after a recruit again (`TavernMainPanel:
 // updateResPanel`, `updateLeftItem`, `updateCenterItem`, `updateRightItem`); it does so only

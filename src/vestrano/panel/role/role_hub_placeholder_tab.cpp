@@ -1,6 +1,5 @@
 #include "vestrano/panel/role/role_hub_placeholder_tab.h"
 
-#include <array>
 #include <string>
 #include <utility>
 
@@ -18,9 +17,7 @@ struct TabRow {
     bool equipment;  // made with the item first, then the hero
 };
 using F = ROLE_SUB_FUNC_NAME;
-constexpr std::array<TabRow, 9> kRows{{
-    {F::TRAIN, "vestrano/panel/role/role_train_panel", "RoleTrainPanel", false},
-    {F::ADVANCE, "vestrano/panel/role/role_advance_panel", "RoleAdvancePanel", false},
+constexpr TabRow kRows[] = {
     {F::ROLESTRENGTH, "vestrano/panel/role/role_strength_panel", "RoleStrengthenPanel", false},
     {F::EQUIPDETAIL, "vestrano/panel/role/equip/equip_details_panel", "EquipDetailsPanel", true},
     {F::EQUIPSTRENG, "vestrano/panel/role/equip/equip_strength_panel", "EquipStrengthPanel", true},
@@ -28,7 +25,7 @@ constexpr std::array<TabRow, 9> kRows{{
     {F::EQUIPGEMS, "vestrano/panel/role/equip/equip_gems_panel", "EquipGemsPanel", true},
     {F::EQUIPSWALLOW, "vestrano/panel/role/equip/equip_god_swallow_panel", "EquipGodSwallowPanel", true},
     {F::EQUIPINHERIT, "vestrano/panel/role/equip/equip_god_inherit_panel", "EquipGodInheritPanel", true},
-}};
+};
 
 class PlaceholderTab final : public HubTab {
 public:

@@ -136,13 +136,14 @@ TEST_F(RoleBuildingPanelScreen, TabsAreMadeOnceShownOneAtATimeAndReleasedAtClose
     ASSERT_EQ(tap(kHub, "left_img/strength_btn"), "");
     EXPECT_EQ(calls("RoleStrengthenPanel:"), (std::vector<std::string>{"RoleStrengthenPanel:create 1"}));
     UiMan::sendMessage(M::ROLEMAIN_SWITCHFUNC, {{"func", "advance"}});
-    EXPECT_EQ(calls("RoleAdvancePanel:"), (std::vector<std::string>{"RoleAdvancePanel:create 1"}));
+    EXPECT_TRUE(tab("role_advance_panel").isVisible()) << "the advance tab has no open level";
     UiMan::sendMessage(M::ROLEMAIN_SWITCHFUNC, {{"func", "nonsense"}});  // no such tab: nothing changes
     EXPECT_EQ(linesHolding("no tab 'nonsense'"), 1);
 
     closeHub();
     EXPECT_EQ(linesHolding("[RoleMoreAttrPanel release]"), 1);
     EXPECT_EQ(linesHolding("[RoleSkillPanel release]"), 1);
+    EXPECT_EQ(linesHolding("[RoleAdvancePanel release]"), 1);
     EXPECT_EQ(calls("RoleStrengthenPanel:release").size(), 1u);
     EXPECT_EQ(UiMan::liveSubscriptions(), 0u);
 }
