@@ -12,6 +12,9 @@
 //                            five pieces and no piece in the bag fits any slot, so the hero check
 //                            asks for the best bag piece for every hero's bare slot and finds
 //                            none: its worst case
+//   OneHeroRecompute         after the first total, one hero's wear layers recomputed and the
+//                            total moved, as a wear's reply settles it (a different hero each
+//                            time)
 //
 // at 30, 300 and 3 000 heroes (six pieces a hero) and at the large account's 500 heroes. Every
 // hero has its rows (bench::HeroPack) and every piece its row in the shipped equips.dat.
@@ -19,6 +22,7 @@
 
 #include <chrono>
 #include <string>
+#include <vector>
 
 #include "host/headless/headless_host.h"
 #include "host/headless/objects.h"
@@ -73,6 +77,26 @@ void BM_FirstFightForceTotal(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_FirstFightForceTotal)->Arg(30)->Arg(300)->Arg(500)->Arg(3000)->Unit(benchmark::kMillisecond)->Complexity();
+
+void BM_OneHeroRecompute(benchmark::State& state) {
+    const int heroes = int(state.range(0));
+    bench::AccountFile file(scaleFor(heroes), bench::Wearing{6, 0, 10});
+    bench::HeroPack pack(heroes);
+    bench::QuietSimulator s({pack.dir.string()});
+    s.simulator.boot();
+    s.simulator.run(bench::command("login " + file.path.string()));
+    benchmark::DoNotOptimize(vestrano::PlayerCoreData::getPlayerFightForce());
+    const std::vector<std::int64_t> ids = vestrano::PlayerCoreData::getVXObjectsID(host::OBJECT_TYPE_ROLE);
+    const std::vector<std::string> wearLayers = {"base_origin", "base_equipsuit", "base_gemsuit", "base_levelsuit",
+                                                 "god_equip"};
+    std::size_t next = 0;
+    for (auto _ : state) {
+        vestrano::PlayerCoreData::updatePlayerFightForce(wearLayers, ids[next++ % ids.size()]);
+        benchmark::DoNotOptimize(vestrano::PlayerCoreData::getPlayerFightForce());
+    }
+    state.SetComplexityN(heroes);
+}
+BENCHMARK(BM_OneHeroRecompute)->Arg(30)->Arg(300)->Arg(500)->Arg(3000)->Unit(benchmark::kMicrosecond)->Complexity();
 
 void BM_CityFirstShowAfterLogin(benchmark::State& state) {
     timeAfterFreshLogin(state, [](bench::QuietSimulator& s) { s.simulator.run(bench::command("city")); });

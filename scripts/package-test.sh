@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 jobs="${JOBS:-$(nproc)}"
 prefix="$(mktemp -d)"
 trap 'rm -rf "$prefix"' EXIT
-cmake --preset release >/dev/null
+cmake --preset release -DVESTRANO_BENCH=OFF >/dev/null
 cmake --build --preset release -j "$jobs"
 cmake --install build/release --prefix "$prefix/install" >/dev/null
 fail() { echo "package test FAILED: $*"; exit 1; }

@@ -9,12 +9,12 @@ bash scripts/setup.sh
 mkdir -p build
 cmake --preset ci
 cmake --build --preset ci -j "$(nproc)"
-ctest --preset ci | tee build/ci-tests.log
+ctest --preset ci -j "$(nproc)" | tee build/ci-tests.log
 cmake --preset clang
 cmake --build --preset clang -j "$(nproc)"
-ctest --preset clang | tee build/clang-tests.log
+ctest --preset clang -j "$(nproc)" | tee build/clang-tests.log
 fuzz="passed"
-bash scripts/fuzz.sh "${FUZZ_SECONDS:-3}" >build/fuzz-stage.log 2>&1 || fuzz="FAILED, see build/fuzz-stage.log"
+FUZZ_JOBS="${FUZZ_JOBS:-$(nproc)}" bash scripts/fuzz.sh "${FUZZ_SECONDS:-3}" >build/fuzz-stage.log 2>&1 || fuzz="FAILED, see build/fuzz-stage.log"
 echo
 echo "summary"
 echo "  gcc with sanitizers: $(grep -E 'tests passed|tests failed' build/ci-tests.log | tail -1)"

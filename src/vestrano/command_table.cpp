@@ -12,6 +12,8 @@
 #include "vestrano/helper/chat_controller.h"
 #include "vestrano/helper/news_mgr.h"
 #include "vestrano/object/equip_commands.h"
+#include "vestrano/object/equip_tab_commands.h"
+#include "vestrano/object/gem_commands.h"
 #include "vestrano/object/role_commands.h"
 #include "vestrano/object/growth_commands.h"
 #include "vestrano/object/roster_commands.h"
@@ -123,6 +125,15 @@ std::vector<CommandEntry> build() {
                            R"({"code": 0, "data": {"grouth": 9, "awards": [["material", 38, -3]]}})"),
         row<UpgradeArmy>([] { return UpgradeArmy(1); },
                          R"({"code": 0, "data": {"soldier_level": 2, "grouth": 20, "awards": [["material", 26, -5]]}})"),
+        // ---- the hub's equipment tabs and the gem screens ----
+        row<TakeOffEquip>([] { return TakeOffEquip(504, 2); }, R"({"code": 0, "data": {}})"),
+        row<GemIn>([] { return GemIn(504, 1, 601); }, R"({"code": 0, "data": {}})"),
+        row<GemOutAll>([] { return GemOutAll(503, 2); }, R"({"code": 0, "data": {}})"),
+        row<WashEquip>([] { return WashEquip(504, 2); }, R"({"code": 0, "data": {"gold": -2000, "attr_id": 3}})"),
+        row<GemCostUpgrade>([] { return GemCostUpgrade(1, 0, 0, 0); },
+                            R"({"code": 0, "data": {"result": 0, "new_gem": 2, "lucky_value": 0,
+                                "awards": [["gem", 1, -2], ["user", "gold", -1000], ["gem", 2, 1]]}})"),
+        row<GemResolve>([] { return GemResolve(601); }, R"({"code": 0, "data": {"awards": [["gem", 601, -1], ["gem", 1, 2]]}})"),
         // ---- the hero roster ----
         row<CombinePieces>([] { return CombinePieces(1002, 20); },
                            R"({"code": 0, "data": {"awards": [["material", 1002, -20], ["card", 2, 1]]}})"),

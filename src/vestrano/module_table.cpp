@@ -52,11 +52,13 @@
 #include "vestrano/helper/news_mgr.h"
 #include "vestrano/panel/input_player_name_panel.h"
 #include "vestrano/panel/duplicate/challenge_box_panel.h"
+#include "vestrano/panel/duplicate/challenge_panel.h"
 #include "vestrano/panel/duplicate/duplicate_mgr.h"
 #include "vestrano/panel/duplicate/duplicate_scene.h"
 #include "vestrano/panel/duplicate/hook_main_panel.h"
 #include "vestrano/panel/duplicate/hook_reward_panel.h"
 #include "vestrano/panel/duplicate/first_kill_drop_panel.h"
+#include "vestrano/panel/duplicate/mopup_panel.h"
 #include "vestrano/panel/mine/mine_main_panel.h"
 #include "vestrano/panel/mine/mine_mgr.h"
 #include "vestrano/panel/mine/mine_select_panel.h"
@@ -124,7 +126,14 @@
 #include "vestrano/panel/player_guide/player_guide_panel.h"
 #include "vestrano/panel/public_gain_role_panel.h"
 #include "vestrano/panel/bag/bag_item_pool.h"
+#include "vestrano/panel/bag/gem_decompose_panel.h"
+#include "vestrano/panel/bag/gem_upgrade_panel.h"
+#include "vestrano/panel/role/equip/equip_details_panel.h"
+#include "vestrano/panel/role/equip/equip_gems_panel.h"
 #include "vestrano/panel/role/equip/equip_select_panel.h"
+#include "vestrano/panel/role/equip/equip_strength_panel.h"
+#include "vestrano/panel/role/equip/equip_wash_panel.h"
+#include "vestrano/panel/role/equip/gem_select_panel.h"
 #include "vestrano/panel/role/equip/inherit_msg_panel.h"
 #include "vestrano/panel/role/equip/select_item_pool.h"
 #include "vestrano/panel/role/exchange_role_list_panel.h"
@@ -221,6 +230,14 @@ ModuleTable systemModules() {
         // Loaded on demand: the equipment picker, by the hub, and the inherit prompt it opens.
         {EquipSelectPanel::kModulePath, EquipSelectPanel::load, ModuleState<EquipSelectPanel>::destroy},
         {InheritMsgPanel::kModulePath, InheritMsgPanel::load, ModuleState<InheritMsgPanel>::destroy},
+        // Loaded on demand: the hub's equipment tabs, the gem picker and the gem screens.
+        {EquipDetailsPanel::kModulePath, EquipDetailsPanel::load, ModuleState<EquipDetailsPanel>::destroy},
+        {EquipGemsPanel::kModulePath, EquipGemsPanel::load, ModuleState<EquipGemsPanel>::destroy},
+        {EquipWashPanel::kModulePath, EquipWashPanel::load, ModuleState<EquipWashPanel>::destroy},
+        {EquipStrengthPanel::kModulePath, EquipStrengthPanel::load, ModuleState<EquipStrengthPanel>::destroy},
+        {GemSelectPanel::kModulePath, GemSelectPanel::load, ModuleState<GemSelectPanel>::destroy},
+        {gemUpgradePanel::kModulePath, gemUpgradePanel::load, ModuleState<gemUpgradePanel>::destroy},
+        {gemDecomposePanel::kModulePath, gemDecomposePanel::load, ModuleState<gemDecomposePanel>::destroy},
         // Loaded on demand: the hero list and the card list, the where-to-get popup, the bonds
         // screens and the hero tip, by their openers.
         {RoleListPanel::kModulePath, RoleListPanel::load, ModuleState<RoleListPanel>::destroy},
@@ -329,6 +346,9 @@ ModuleTable systemModules() {
         {DuplicateMgr::kModulePath, DuplicateMgr::load, ModuleState<DuplicateMgr>::destroy},
         {HookMainPanel::kModulePath, HookMainPanel::load, ModuleState<HookMainPanel>::destroy},
         {HookRewardPanel::kModulePath, HookRewardPanel::load, ModuleState<HookRewardPanel>::destroy},
+        // Loaded on demand: the stage challenge by the stage row, the sweep result by the challenge.
+        {ChallengePanel::kModulePath, ChallengePanel::load, ModuleState<ChallengePanel>::destroy},
+        {MopupPanel::kModulePath, MopupPanel::load, ModuleState<MopupPanel>::destroy},
         // Loaded on demand: the head selection by the profile; the flowing fight-force text by no one.
         {SelectHeadPanel::kModulePath, SelectHeadPanel::load, ModuleState<SelectHeadPanel>::destroy},
         // Loaded on demand: the name dialog, by the buildings that need a name and the rename.

@@ -114,10 +114,6 @@ void SecretRoomMgr_sendGetJoinListRequest() { note("vestrano/panel/activity/secr
 void bag_open(int pageType) { note("vestrano/panel/bag/bag", "bag.open", std::to_string(pageType)); }
 void RoleGiveGodRolePanel_show(int enterType) { note("vestrano/panel/role/role_give_god_role_panel", "RoleGiveGodRolePanel:show", std::to_string(enterType)); }
 
-void DuplicateChallengePanel_open(std::int64_t bid) {
-    note("vestrano/panel/duplicate/duplicate_challenge_panel", "DuplicateChallengePanel.open", std::to_string(bid));
-}
-
 void SecretRoomMgr_sendMainRequest(std::int64_t uid, std::function<void(const Json& data)> /*onReply*/) {
     note("vestrano/panel/activity/secret_room/secret_room_mgr", "SecretRoomMgr:sendMainRequest", std::to_string(uid));
 }

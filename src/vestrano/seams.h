@@ -49,8 +49,6 @@ void SecretRoomMgr_sendGetJoinListRequest();
 // Left-bottom tray.
 void bag_open(int pageType);
 void RoleGiveGodRolePanel_show(int enterType);
-// The campaign's stage row: the stage challenge screen for a stage.
-void DuplicateChallengePanel_open(std::int64_t bid);
 
 // The chat drawer's calls into what is not built yet.
 // The secret room's main request for a player (`SecretRoomMgr:sendMainRequest`); `onReply`

@@ -123,6 +123,28 @@ std::optional<std::int64_t> wholeNumber(const Json& value) {
 
 std::optional<std::int64_t> wholeNumberOfText(std::string_view text) { return wholeNumber(Json(std::string(text))); }
 
+std::optional<std::vector<std::int64_t>> plainIdList(std::string_view text) {
+    if (text.size() < 2 || text.front() != '[' || text.back() != ']') return std::nullopt;
+    std::vector<std::int64_t> out;
+    if (text.size() == 2) return out;
+    out.reserve(text.size() / 2);
+    std::size_t at = 1;
+    for (;;) {
+        const bool negative = text[at] == '-';
+        if (negative) ++at;
+        const std::size_t first = at;
+        std::uint64_t n = 0;  // wraps harmlessly past 18 digits, which are refused below
+        while (at < text.size() && text[at] >= '0' && text[at] <= '9') n = n * 10 + std::uint64_t(text[at++] - '0');
+        const std::size_t digits = at - first;
+        if (digits == 0 || digits > 18 || (digits > 1 && text[first] == '0') || (negative && n == 0)) return std::nullopt;
+        // A number past the whole-number range is no id, as the general road reads it.
+        if (n <= std::uint64_t(kWholeNumberLimit)) out.push_back(negative ? -std::int64_t(n) : std::int64_t(n));
+        if (text[at] == ']') return at + 1 == text.size() ? std::optional(std::move(out)) : std::nullopt;
+        if (text[at] != ',') return std::nullopt;
+        ++at;
+    }
+}
+
 const Json& field(const Json& object, std::string_view key) {
     static const Json kNull;
     if (!object.is_object()) return kNull;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "host/json.h"
 
@@ -29,6 +30,11 @@ inline constexpr std::int64_t kWholeNumberLimit = std::int64_t{1} << 53;
 std::optional<std::int64_t> wholeNumber(const Json& value);
 // The same reading of a table's or a list's text field.
 std::optional<std::int64_t> wholeNumberOfText(std::string_view text);
+// The host's id lists are plain arrays of whole numbers ("[3,17,250]"): read without the general
+// parser, keeping the whole numbers as wholeNumber does. None for any other text (spaces, signs
+// on zero, leading zeros, a number of 19 or more digits, anything but digits and commas): the
+// general decoding takes it.
+std::optional<std::vector<std::int64_t>> plainIdList(std::string_view text);
 
 // Within the range wholeNumber reads, which is also what a table's number cell holds exactly:
 // a level or an experience outside it matches no table row. A sum or difference of two such

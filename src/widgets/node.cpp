@@ -30,7 +30,7 @@ WidgetNode::~WidgetNode() {
     // actions as a removal with cleanup would.
     auto orphan = [](const WidgetPtr& c) {
         if (c.use_count() > 1) {
-            c->parent.reset();
+            c->clearParent();
             c->detached = true;
             stopSubtree(*c);
         }
@@ -176,7 +176,7 @@ WidgetPtr Widget::create(WidgetKind kind, std::string name) {
     if (hasInner(kind)) {
         n->inner = std::make_shared<WidgetNode>(WidgetKind::Layout);
         n->inner->isInner = true;
-        n->inner->parent = n;
+        n->inner->setParent(n);
     }
     if (kind == WidgetKind::PageView) n->direction = ScrollDirection::Horizontal;
     return n;

@@ -187,6 +187,17 @@ public:
     void setChildZ(const WidgetPtr& c, int z);
 
     std::weak_ptr<WidgetNode> parent;
+    // The same parent, read without locking: a parent that dies takes it back from every child it
+    // leaves alive, so it is never left pointing at a dead node. Set and cleared with `parent`.
+    const WidgetNode* up = nullptr;
+    void setParent(const WidgetPtr& p) {
+        parent = p;
+        up = p.get();
+    }
+    void clearParent() {
+        parent.reset();
+        up = nullptr;
+    }
     std::int64_t arrival = 0;
     std::int64_t nextArrival = 1;
     std::int64_t firstArrival = 0;

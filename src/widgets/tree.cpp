@@ -50,7 +50,7 @@ bool attach(WidgetNode& view, const WidgetPtr& c, int z, int tag) {
         log("widget: addChild: " + label(*c) + " would contain itself");
         return false;
     }
-    c->parent = target.shared_from_this();
+    c->setParent(target.shared_from_this());
     c->detached = false;
     c->z = z;
     c->tag = tag;
@@ -83,7 +83,7 @@ std::string layoutOf(const WidgetNode& n) {
 void detach(WidgetNode& parent, const WidgetPtr& child, bool cleanup) {
     if (!content(parent).eraseChild(child)) return;  // the caller holds `child`
     if (cleanup) stopSubtree(*child);
-    child->parent.reset();
+    child->clearParent();
     child->detached = true;
 }
 
@@ -199,7 +199,7 @@ void Widget::removeAllChildren(bool cleanup) {
     content(*n).children().clear();
     for (auto& c : list) {
         if (cleanup) stopSubtree(*c);
-        c->parent.reset();
+        c->clearParent();
         c->detached = true;
     }
 }
@@ -270,7 +270,7 @@ WidgetPtr cloneNode(const WidgetNode& src) {
     WidgetNode& to = content(d);
     for (const auto& c : from.children()) {
         auto copy = cloneNode(*c);
-        copy->parent = to.shared_from_this();
+        copy->setParent(to.shared_from_this());
         copy->arrival = c->arrival;
         to.appendChildAsIs(copy);
     }

@@ -9,7 +9,7 @@
 
 #include "fuzz_entries.h"
 
-namespace {
+namespace regressions_test {
 
 namespace fs = std::filesystem;
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace {
+namespace json_test {
 
 // Where a text stops being JSON, said as a person finds it in an editor, without the text.
 TEST(JsonFault, SaysTheLineAndColumnWhereATextGoesWrong) {

@@ -7,7 +7,7 @@
 #include "host/headless/headless_host.h"
 #include "host/session_record.h"
 
-namespace {
+namespace recorder_test {
 
 using host::Json;
 using host::Widget;

@@ -4,7 +4,7 @@
 
 #include <sstream>
 
-namespace {
+namespace session_record_test {
 
 using host::Json;
 namespace record = host::record;

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 namespace host::ui {
-namespace {
+namespace typed_widget_test {
 
 // An operation of the wrong kind does not compile: these are the checks the compiler makes.
 template <class T>
@@ -52,7 +52,7 @@ TEST(TypedWidget, HandlesAreWeakAndForwardToTheirNode) {
 }  // namespace host::ui
 
 namespace host::ui {
-namespace {
+namespace typed_widget_test {
 
 TEST(TypedWidget, TheCheckedConversionRefusesAnotherKind) {
     WidgetPtr list = Widget::create(WidgetKind::ListView, "goods_list");

@@ -4,7 +4,7 @@
 
 #include "host/headless/headless_host.h"
 
-namespace {
+namespace widget_address_test {
 
 using host::Json;
 using host::Widget;

@@ -13,7 +13,7 @@
 #include "host/ui_services.h"
 #include "widgets/widget.h"
 
-namespace {
+namespace renderer_test {
 
 using host::Point;
 using host::Size;

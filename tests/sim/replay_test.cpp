@@ -8,7 +8,7 @@
 #include "host/session_record.h"
 #include "sim/recording.h"
 
-namespace {
+namespace replay_test {
 
 using host::Json;
 namespace record = host::record;

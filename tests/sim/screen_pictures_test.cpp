@@ -11,7 +11,7 @@
 #include "vestrano/panel/screen_fixture.h"
 #include "vestrano/panel/screen_table.h"
 
-namespace {
+namespace screen_pictures_test {
 
 using host::Rect;
 using host::Widget;

@@ -20,7 +20,7 @@
 #include "vestrano/object/role.h"
 #include "vestrano/seams.h"
 
-namespace {
+namespace simulator_test {
 
 using host::Json;
 

@@ -17,7 +17,7 @@
 #include "vestrano/object/object_fixture.h"
 
 namespace vestrano {
-namespace {
+namespace checkStatus_test {
 
 // The host's best-piece answer per hero and slot, as a real host may give (it ranks pieces
 // by hero); every other question goes to the headless store.

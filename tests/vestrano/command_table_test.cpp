@@ -22,7 +22,7 @@
 #include "vestrano/requiring.h"
 
 namespace vestrano {
-namespace {
+namespace command_table_test {
 
 struct ReplyCase {
     std::string name;

@@ -9,7 +9,7 @@
 #include "vestrano/system_fixture.h"
 
 namespace vestrano {
-namespace {
+namespace command_test {
 
 // A test's own command: it sells `count` apples and the reply gives the money and a label.
 struct Sale {

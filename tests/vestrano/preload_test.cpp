@@ -6,7 +6,7 @@
 #include "vestrano/system_fixture.h"
 
 namespace vestrano {
-namespace {
+namespace preload_test {
 
 class PreloadTest : public testing::SystemTest {
 protected:

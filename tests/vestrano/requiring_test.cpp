@@ -8,7 +8,7 @@
 #include "vestrano/error.h"
 
 namespace vestrano {
-namespace {
+namespace requiring_test {
 
 class Loader : public testing::SystemTest {
 protected:

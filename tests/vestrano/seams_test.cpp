@@ -6,7 +6,7 @@
 #include "vestrano/system_fixture.h"
 
 namespace vestrano {
-namespace {
+namespace seams_test {
 
 class Seams : public testing::SystemTest {};
 

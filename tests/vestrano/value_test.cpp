@@ -9,7 +9,7 @@
 #include <string>
 
 namespace vestrano {
-namespace {
+namespace value_test {
 
 TEST(Values, FiguresBeyondAnyRangeAreNoNumber) {
     // A hex text too long for a double would read as infinity.

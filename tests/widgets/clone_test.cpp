@@ -10,7 +10,7 @@
 #include "host/headless/headless_host.h"
 #include "host/widget.h"
 
-namespace {
+namespace clone_test {
 
 using host::Widget;
 using host::WidgetKind;

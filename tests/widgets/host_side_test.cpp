@@ -9,7 +9,7 @@
 #include "host/widget.h"
 #include "widgets/host_access.h"
 
-namespace {
+namespace host_side_test {
 
 using host::Widget;
 using host::WidgetKind;

@@ -14,7 +14,7 @@
 #include "widgets/host_access.h"
 #include "widgets/node.h"
 
-namespace {
+namespace order_test {
 
 using host::Point;
 using host::Widget;

@@ -8,7 +8,7 @@
 
 #include "host/headless/headless_host.h"
 
-namespace {
+namespace widget_test {
 
 using host::Point;
 using host::Size;

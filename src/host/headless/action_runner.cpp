@@ -260,11 +260,10 @@ void instant(Context& ctx, State& s) {
 double advance(Context& ctx, State& s, double dt);
 
 // Whether the node and every node above it are on their parents (a taken-off subtree pauses).
-bool running(host::WidgetPtr n) {
-    while (n) {
+// Read through the plain parent pointers: a frame asks this of every live run.
+bool running(const host::WidgetNode* n) {
+    for (; n != nullptr; n = n->up)
         if (n->detached) return false;
-        n = n->parent.lock();
-    }
     return true;
 }
 
@@ -479,7 +478,7 @@ void ActionRunner::step() {
         }
         const double dt = now - run.clock;
         run.clock = now;
-        if (dt <= 0 || !running(run.node.lock())) continue;
+        if (dt <= 0 || !running(run.key)) continue;
         Context ctx{run.node, &run.stopped};
         advance(ctx, *run.state, dt);
         if (run.state->done || run.stopped) retire(run);

@@ -38,6 +38,11 @@ struct PlayerCoreState {
     std::optional<std::string> head, roundHead;
     std::optional<Formation> shiLianTeam;
     std::int64_t totalFightForce = 0;
+    // What the total was summed over: the host's hero id list, and Role::fightForceEdits once the
+    // sum was taken (none while some hero's figure was not above 0, which every read computes
+    // again). While both still hold, one hero's change moves the total by its difference alone.
+    std::string totalOverIds;
+    std::optional<std::uint64_t> totalAtEdits;
     bool showLvUp = false;
     // The host's last id list text of each object type and its decoding: every check of the
     // city's show lists the bag, whose text changes only when pieces come or go.
@@ -60,31 +65,6 @@ constexpr const char* kLeadHeroRoundHead = "uires/ui_3rd/icon/hero/leader_head.p
 Json decodeOr(const std::string& text, Json fallback) {
     if (text.empty()) return fallback;
     return json::decode(text);
-}
-
-// The host's id lists are plain arrays of whole numbers ("[3,17,250]"): read without the general
-// parser, keeping the whole numbers as wholeNumber does. None for any other text (spaces, signs on zero, leading zeros, a number of 19 or more
-// digits, anything but digits and commas): the general decoding takes it.
-std::optional<std::vector<std::int64_t>> plainIdList(std::string_view text) {
-    if (text.size() < 2 || text.front() != '[' || text.back() != ']') return std::nullopt;
-    std::vector<std::int64_t> out;
-    if (text.size() == 2) return out;
-    out.reserve(text.size() / 2);
-    std::size_t at = 1;
-    for (;;) {
-        const bool negative = text[at] == '-';
-        if (negative) ++at;
-        const std::size_t first = at;
-        std::uint64_t n = 0;  // wraps harmlessly past 18 digits, which are refused below
-        while (at < text.size() && text[at] >= '0' && text[at] <= '9') n = n * 10 + std::uint64_t(text[at++] - '0');
-        const std::size_t digits = at - first;
-        if (digits == 0 || digits > 18 || (digits > 1 && text[first] == '0') || (negative && n == 0)) return std::nullopt;
-        // A number past the whole-number range is no id, as the general road reads it.
-        if (n <= std::uint64_t(kWholeNumberLimit)) out.push_back(negative ? -std::int64_t(n) : std::int64_t(n));
-        if (text[at] == ']') return at + 1 == text.size() ? std::optional(std::move(out)) : std::nullopt;
-        if (text[at] != ',') return std::nullopt;
-        ++at;
-    }
 }
 
 // A whole number as wholeNumber reads it; anything else is 0.
@@ -339,9 +319,51 @@ void PlayerCoreData::setTrainingData(int seat, const std::string& key, const Jso
 }
 
 // ---- fight force ----
+namespace {
+// The total over every owned hero, whichever were recomputed (a hero never computed is computed
+// by its read), and what it was summed over.
+void sumFightForce(const std::vector<Role>& heroes, std::string ids) {
+    PlayerCoreState& s = state();
+    s.totalFightForce = 0;
+    bool allAbove0 = true;
+    for (const Role& hero : heroes) {
+        const std::int64_t force = hero.getFightForce();
+        allAbove0 = allAbove0 && force > 0;
+        s.totalFightForce = addSaturated(s.totalFightForce, force);
+    }
+    s.totalOverIds = std::move(ids);
+    s.totalAtEdits = allAbove0 ? std::optional(Role::fightForceEdits()) : std::nullopt;
+}
+
+// The heroes and every figure the total was summed from are as they were then.
+bool totalStillHolds(const std::string& ids) {
+    const PlayerCoreState& s = state();
+    return s.totalAtEdits && *s.totalAtEdits == Role::fightForceEdits() && s.totalFightForce != INT64_MAX &&
+           s.totalOverIds == ids;
+}
+}  // namespace
+
 void PlayerCoreData::updatePlayerFightForce(const std::vector<std::string>& layers, std::int64_t heroId) {
     // One pass: the bond layers read the heroes' origins once, not once per hero.
     Role::UpdatePass pass;
+    std::string ids = getAllRolesId();
+    if (heroId > 0 && totalStillHolds(ids)) {
+        // Only this hero's figure moves: the total moves by its difference, and the heroes are
+        // neither listed nor ordered.
+        const std::optional<Role> hero = Role::findById(heroId);
+        if (!hero) return;
+        const std::int64_t before = hero->getFightForce();
+        hero->updateAttrByType(layers);
+        Role::heroesChanged();
+        if (const std::int64_t after = hero->getFightForce(); after > 0) {
+            PlayerCoreState& s = state();
+            s.totalFightForce = addSaturated(s.totalFightForce - before, after);
+            s.totalAtEdits = Role::fightForceEdits();
+            return;
+        }
+        sumFightForce(Role::getRolesWithSort(), std::move(ids));
+        return;
+    }
     const std::vector<Role> heroes = Role::getRolesWithSort();
     if (heroId > 0) {
         if (auto hero = Role::findById(heroId)) hero->updateAttrByType(layers);
@@ -350,10 +372,7 @@ void PlayerCoreData::updatePlayerFightForce(const std::vector<std::string>& laye
     }
     // Recomputed attributes can move heroes in the ordered list.
     Role::heroesChanged();
-    // The total is over every owned hero, whichever were recomputed.
-    PlayerCoreState& s = state();
-    s.totalFightForce = 0;
-    for (const Role& hero : heroes) s.totalFightForce = addSaturated(s.totalFightForce, hero.getFightForce());
+    sumFightForce(heroes, std::move(ids));
 }
 
 std::int64_t PlayerCoreData::getPlayerFightForce() {

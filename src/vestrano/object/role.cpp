@@ -72,6 +72,13 @@ OriginPass& originPass() {
     static OriginPass pass;
     return pass;
 }
+
+// Every write or loss of a cached fight force, counted for the life of the program (across loads
+// of the module, so a count seen before a reload never matches one after it).
+std::uint64_t& fightForceEditCount() {
+    static std::uint64_t edits = 0;
+    return edits;
+}
 FateCache& fateCache() { return ModuleState<FateCache>::instance(); }
 
 const std::string kCommonImage = "uires/ui_3rd/common/image/";
@@ -119,6 +126,7 @@ std::vector<FateStat> parseStats(const Row& fateRow) {
 std::int64_t wholeOr0(std::string_view text) { return wholeNumberOfText(text).value_or(0); }
 
 std::vector<std::int64_t> idList(const std::string& text) {
+    if (std::optional<std::vector<std::int64_t>> plain = plainIdList(text)) return std::move(*plain);
     std::vector<std::int64_t> ids;
     if (text.empty()) return ids;
     Json list;
@@ -161,6 +169,7 @@ const char* frameColour(std::int64_t quality) {
 }  // namespace
 
 void Role::load() {
+    ++fightForceEditCount();
     ModuleState<RoleModuleState>::create();
     ModuleState<FateCache>::createIfAbsent();
     ModuleState<AttrCache>::createIfAbsent();
@@ -171,6 +180,7 @@ void Role::load() {
 }
 
 void Role::destroy() {
+    ++fightForceEditCount();
     ModuleState<RoleModuleState>::destroy();
     ModuleState<FateCache>::destroy();
     ModuleState<AttrCache>::destroy();
@@ -874,6 +884,7 @@ void Role::calcFightForce() const {
         50 * (g[kGodBlockPower] + g[kGodMissPower]);
     tab.attr = std::move(attr);
     tab.fightForce = clampedAmount(std::floor(force));
+    ++fightForceEditCount();
 }
 
 void Role::calcEquipSuitId() const { attrCache().equipSuit[id] = computeSuitId(*this, kEquipSuit); }
@@ -939,8 +950,12 @@ AttrTab Role::getAttrTab() const {
     return it == cache.tabs.end() ? AttrTab{} : it->second;
 }
 
-void Role::clearAttrCachePool(std::int64_t rid) { attrCache().tabs.erase(rid); }
+void Role::clearAttrCachePool(std::int64_t rid) {
+    attrCache().tabs.erase(rid);
+    ++fightForceEditCount();
+}
 std::uint64_t Role::attrComputations() { return attrCache().computations; }
+std::uint64_t Role::fightForceEdits() { return fightForceEditCount(); }
 
 std::int64_t Role::getRoleFightForceById(std::int64_t rid) {
     auto hero = findById(rid);

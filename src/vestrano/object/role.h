@@ -193,6 +193,9 @@ public:
     // How many times a hero's attribute layers were computed since the hero module was loaded (one per hero
     // per update that computes): what a change costs is told by how many heroes it computed.
     [[nodiscard]] static std::uint64_t attrComputations();
+    // Changes with every write or loss of any hero's cached fight force: while it stands still, a
+    // sum of the heroes' figures taken before still holds.
+    [[nodiscard]] static std::uint64_t fightForceEdits();
     // The fight force of an owned hero, 0 for one the player does not own.
     static std::int64_t getRoleFightForceById(std::int64_t rid);
 

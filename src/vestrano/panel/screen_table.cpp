@@ -12,6 +12,8 @@
 #include "vestrano/mcplugin/playertips.h"
 #include "vestrano/mcplugin/select_head.h"
 #include "vestrano/panel/award_panel.h"
+#include "vestrano/panel/bag/gem_decompose_panel.h"
+#include "vestrano/panel/bag/gem_upgrade_panel.h"
 #include "vestrano/panel/battle_result/battle_end_panel.h"
 #include "vestrano/panel/battle_result/battle_failed_panel.h"
 #include "vestrano/panel/battle_result/battle_victory_panel.h"
@@ -23,10 +25,12 @@
 #include "vestrano/panel/input_player_name_panel.h"
 #include "vestrano/panel/mainscene/city_panel.h"
 #include "vestrano/panel/duplicate/challenge_box_panel.h"
+#include "vestrano/panel/duplicate/challenge_panel.h"
 #include "vestrano/panel/duplicate/duplicate_scene.h"
 #include "vestrano/panel/duplicate/hook_main_panel.h"
 #include "vestrano/panel/duplicate/hook_reward_panel.h"
 #include "vestrano/panel/duplicate/first_kill_drop_panel.h"
+#include "vestrano/panel/duplicate/mopup_panel.h"
 #include "vestrano/panel/mine/mine_main_panel.h"
 #include "vestrano/panel/mine/mine_select_panel.h"
 #include "vestrano/panel/duplicate/unlock_equip_panel.h"
@@ -53,6 +57,7 @@
 #include "vestrano/panel/recharge_panel.h"
 #include "vestrano/panel/role/equip/equip_select_panel.h"
 #include "vestrano/panel/role/equip/inherit_msg_panel.h"
+#include "vestrano/panel/role/equip/gem_select_panel.h"
 #include "vestrano/panel/role/role_main_panel.h"
 #include "vestrano/panel/role/exchange_role_list_panel.h"
 #include "vestrano/panel/role/piece_road_panel.h"
@@ -181,6 +186,25 @@ std::vector<ScreenEntry> build() {
                                    wholeNumber(field(args, "dst")).value_or(0), wholeNumber(field(args, "price")).value_or(0));
          },
          Json{{"rid", 2}, {"src", 503}, {"dst", 502}, {"price", 10000}}, "InheritMsgPanelScreen"},
+        {GemSelectPanel::kScreenName, GemSelectPanel::kModulePath,
+         [](const Json& args) {
+             loaded<GemSelectPanel>();
+             GemSelectPanel::show(wholeNumber(field(args, "eid")).value_or(0), static_cast<int>(intField(args, "pos", 1)));
+         },
+         Json{{"eid", 504}, {"pos", 1}}, "GemSelectPanelScreen"},
+        {gemUpgradePanel::kScreenName, gemUpgradePanel::kModulePath,
+         [](const Json& args) {
+             loaded<gemUpgradePanel>();
+             gemUpgradePanel::open(wholeNumber(field(args, "gid")).value_or(0), wholeNumber(field(args, "eid")).value_or(0),
+                                   static_cast<int>(intField(args, "pos", 0)), wholeNumber(field(args, "rid")).value_or(0));
+         },
+         Json{{"gid", 1}}, "GemUpgradePanelScreen"},
+        {gemDecomposePanel::kScreenName, gemDecomposePanel::kModulePath,
+         [](const Json& args) {
+             loaded<gemDecomposePanel>();
+             gemDecomposePanel::open(wholeNumber(field(args, "gid")).value_or(0));
+         },
+         Json{{"gid", 601}}, "GemDecomposePanelScreen"},
         {RoleUpdatePanel::kScreenName, RoleUpdatePanel::kModulePath,
          [](const Json& args) {
              requireModule(RoleUpdatePanel::kModulePath);
@@ -299,6 +323,22 @@ std::vector<ScreenEntry> build() {
          Json{{"lines", {"Idle time: 2 h 0 min 0 s", "Idle fights: 120", "Experience: 2400", "Gold: 6000"}},
               {"isUp", false}},
          "HookRewardPanelScreen"},
+        {ChallengePanel::kScreenName, ChallengePanel::kModulePath,
+         [](const Json& args) {
+             requireModule(ChallengePanel::kModulePath);
+             ChallengePanel::open(args.is_number_integer() ? args.get<std::int64_t>() : 13);
+         },
+         13, "ChallengePanelScreen"},
+        {MopupPanel::kScreenName, MopupPanel::kModulePath,
+         [](const Json& args) {
+             requireModule(MopupPanel::kModulePath);
+             duplicate::SweepRecord record{intField(args, "lv", 12), intField(args, "exp", 40), intField(args, "gold", 200), {}};
+             for (const Json& item : field(args, "awards"))
+                 record.awards.push_back({strField(item, "type", "material"), intField(item, "id", 0), intField(item, "num", 1)});
+             MopupPanel::open(intField(args, "bid", 10), record);
+         },
+         Json{{"bid", 10}, {"lv", 12}, {"exp", 40}, {"gold", 200}, {"awards", {{{"type", "material"}, {"id", 6}, {"num", 1}}}}},
+         "MopupPanelScreen"},
         {DuplicateFirstKillDropPanel::kScreenName, DuplicateFirstKillDropPanel::kModulePath,
          [](const Json& args) {
              requireModule(DuplicateFirstKillDropPanel::kModulePath);

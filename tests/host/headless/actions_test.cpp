@@ -8,7 +8,7 @@
 #include "host/headless/headless_host.h"
 #include "host/headless/tree_dump.h"
 
-namespace {
+namespace actions_test {
 
 namespace act = host::actions;
 using host::Point;

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace audio_test {
 
 using host::Bgm;
 using host::GameSound;

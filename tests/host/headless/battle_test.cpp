@@ -8,7 +8,7 @@
 #include "host/battle.h"
 #include "host/headless/headless_host.h"
 
-namespace {
+namespace battle_test {
 
 using host::Json;
 using host::headless::HeadlessHost;
@@ -119,7 +119,7 @@ TEST(Battle, ReplayPlaysItsScriptedReport) {
 
 }  // namespace
 
-namespace {
+namespace battle_test {
 
 TEST(Battle, TheFieldCoversTheFrontScreenUntilItCloses) {
     HeadlessHost h;

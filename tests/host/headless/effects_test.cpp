@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace effects_test {
 
 using host::EffectNode;
 using host::Widget;
@@ -140,7 +140,7 @@ TEST(Effects, SpriteFramesComeFromTheSheetAddedLast) {
 
 }  // namespace
 
-namespace {
+namespace effects_test {
 
 TEST(Effects, DamageNumbersFlyUpFadeAndLeaveAndAPlainMissShowsNothing) {
     EffectsFixture f;
@@ -165,7 +165,7 @@ TEST(Effects, DamageNumbersFlyUpFadeAndLeaveAndAPlainMissShowsNothing) {
 
 }  // namespace
 
-namespace {
+namespace effects_test {
 
 TEST(Effects, FiguresAndSkillEffectsPlayTheirRunsAtTheBattlesUnitTime) {
     EffectsFixture f;

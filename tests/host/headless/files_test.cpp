@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-namespace {
+namespace files_test {
 
 namespace fs = std::filesystem;
 using host::headless::HeadlessHost;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace json_fields_test {
 
 using host::Json;
 using host::headless::forEachEntry;

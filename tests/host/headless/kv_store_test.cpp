@@ -14,7 +14,7 @@
 
 #include "host/headless/kv_store.h"
 
-namespace {
+namespace kv_store_test {
 
 namespace fs = std::filesystem;
 using host::headless::HeadlessHost;

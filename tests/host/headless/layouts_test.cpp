@@ -9,7 +9,7 @@
 #include "host/headless/headless_host.h"
 #include "host/headless/tree_dump.h"
 
-namespace {
+namespace layouts_test {
 
 namespace fs = std::filesystem;
 using host::Widget;
@@ -199,7 +199,7 @@ TEST(Layouts, ShippedLayoutsBuildWithoutAComplaint) {
 
 }  // namespace
 
-namespace {
+namespace layouts_test {
 
 TEST(TreeDump, ListsWidgetsInDrawingOrderWithWhatDiffersFromAFreshWidget) {
     HeadlessHost h;

@@ -8,7 +8,7 @@
 #include "host/newest.h"
 #include "vestrano/seams.h"
 
-namespace {
+namespace log_window_test {
 
 using host::headless::HeadlessHost;
 

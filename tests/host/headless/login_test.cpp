@@ -7,7 +7,7 @@
 #include "host/player.h"
 #include "host/purchases.h"
 
-namespace {
+namespace login_test {
 
 using host::Json;
 using host::headless::HeadlessHost;

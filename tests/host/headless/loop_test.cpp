@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-namespace {
+namespace loop_test {
 
 using host::headless::HeadlessHost;
 

@@ -9,7 +9,7 @@
 #include "host/objects.h"
 #include "host/player.h"
 
-namespace {
+namespace objects_test {
 
 using host::Json;
 using host::headless::Fixture;
@@ -452,7 +452,7 @@ TEST(VxTools, NewHeroAndMonthCard) {
 
 }  // namespace
 
-namespace {
+namespace objects_test {
 
 TEST(ObjectStore, CatalogueFileEntriesOverlayAndUnreadableOnesAreSkipped) {
     HeadlessHost h;

@@ -6,7 +6,9 @@
 #include "host/objects.h"
 #include "host/player.h"
 
-namespace {
+namespace player_test {}
+using namespace player_test;
+namespace player_test {
 
 using host::Json;
 using host::headless::Fixture;

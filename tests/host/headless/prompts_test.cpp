@@ -4,7 +4,7 @@
 
 #include "vestrano/error.h"
 
-namespace {
+namespace prompts_test {
 
 using host::Color;
 using host::headless::BoxButton;

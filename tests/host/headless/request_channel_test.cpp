@@ -6,7 +6,9 @@
 
 #include "host/request.h"
 
-namespace {
+namespace request_channel_test {}
+using namespace request_channel_test;
+namespace request_channel_test {
 
 using host::Json;
 using host::headless::Answer;

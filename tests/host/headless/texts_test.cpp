@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace texts_test {}
+using namespace texts_test;
+namespace texts_test {
 
 namespace fs = std::filesystem;
 using host::headless::HeadlessHost;

@@ -6,7 +6,7 @@
 
 #include "host/headless/headless_host.h"
 
-namespace {
+namespace touch_test {
 
 using host::Point;
 using host::TouchEvent;

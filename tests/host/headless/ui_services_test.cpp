@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace ui_services_test {
 
 using host::EditBoxEvent;
 using host::UICDLabel;

@@ -6,7 +6,7 @@
 
 #include "host/user_data.h"
 
-namespace {
+namespace headless_user_data_test {
 
 using host::Json;
 using host::headless::HeadlessHost;

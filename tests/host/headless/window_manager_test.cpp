@@ -4,7 +4,7 @@
 
 #include "vestrano/error.h"
 
-namespace {
+namespace window_manager_test {
 
 using host::Json;
 using host::SceneObject;

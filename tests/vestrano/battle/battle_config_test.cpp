@@ -5,7 +5,7 @@
 #include "vestrano/battle/battle_fixture.h"
 
 namespace vestrano {
-namespace {
+namespace battle_config_test {
 
 class BattleConfigTest : public testing::BattleTest {
 protected:

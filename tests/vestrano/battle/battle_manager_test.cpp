@@ -9,7 +9,7 @@
 #include "vestrano/panel/battle_result/battle_victory_panel.h"
 
 namespace vestrano {
-namespace {
+namespace battle_manager_test {
 
 constexpr int kRank = static_cast<int>(BATTLE_TYPE::RANK);
 constexpr int kTower = static_cast<int>(BATTLE_TYPE::TOWER);

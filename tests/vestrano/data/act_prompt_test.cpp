@@ -6,7 +6,7 @@
 #include "vestrano/seams.h"
 
 namespace vestrano {
-namespace {
+namespace act_prompt_test {
 
 class ActPromptTest : public testing::StoreTest {
 protected:

@@ -5,7 +5,7 @@
 #include "vestrano/system_fixture.h"
 
 namespace vestrano {
-namespace {
+namespace battle_data_test {
 
 class BattleDataTest : public testing::SystemTest {
 protected:

@@ -6,7 +6,7 @@
 #include "vestrano/helper/json.h"
 
 namespace vestrano {
-namespace {
+namespace battle_talk_test {
 
 class BattleTalkTest : public testing::StoreTest {
 protected:

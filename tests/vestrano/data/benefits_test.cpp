@@ -8,7 +8,7 @@
 #include "vestrano/system_fixture.h"
 
 namespace vestrano {
-namespace {
+namespace benefits_test {
 
 class BenefitsTest : public testing::SystemTest {
 protected:

@@ -7,7 +7,7 @@
 #include "vestrano/seams.h"
 
 namespace vestrano {
-namespace {
+namespace duplicate_data_test {
 
 using D = DuplicateData;
 

@@ -14,7 +14,7 @@
 #include "vestrano/system_fixture.h"
 
 namespace vestrano {
-namespace {
+namespace feature_stores_test {
 
 class FeatureStoresTest : public testing::SystemTest {
 protected:

@@ -10,7 +10,9 @@
 #include "vestrano/error.h"
 #include "vestrano/module.h"
 
-namespace {
+namespace game_data_test {}
+using namespace game_data_test;
+namespace game_data_test {
 
 using vestrano::GameData;
 using vestrano::RowPtr;

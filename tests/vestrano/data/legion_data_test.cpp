@@ -6,7 +6,7 @@
 #include "vestrano/system_fixture.h"
 
 namespace vestrano {
-namespace {
+namespace legion_data_test {
 
 class LegionDataTest : public testing::SystemTest {
 protected:

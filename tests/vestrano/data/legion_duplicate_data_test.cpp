@@ -8,7 +8,7 @@
 #include "vestrano/system_fixture.h"
 
 namespace vestrano {
-namespace {
+namespace legion_duplicate_data_test {
 
 using D = LegionDuplicateData;
 

@@ -8,7 +8,7 @@
 #include "vestrano/helper/json.h"
 
 namespace vestrano {
-namespace {
+namespace loading_text_test {
 
 class LoadingTextTest : public testing::StoreTest {
 protected:

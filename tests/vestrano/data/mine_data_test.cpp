@@ -6,7 +6,7 @@
 #include "vestrano/helper/json.h"
 
 namespace vestrano {
-namespace {
+namespace mine_data_test {
 
 using M = MineData;
 

@@ -5,7 +5,7 @@
 #include "vestrano/data/store_fixture.h"
 
 namespace vestrano {
-namespace {
+namespace monster_test {
 
 class MonsterTest : public testing::StoreTest {
 protected:

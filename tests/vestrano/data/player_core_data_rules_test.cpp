@@ -14,7 +14,7 @@
 #include "vestrano/system_fixture.h"
 
 namespace vestrano {
-namespace {
+namespace player_core_data_rules_test {
 
 using P = PlayerCoreData;
 

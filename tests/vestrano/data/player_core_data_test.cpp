@@ -14,7 +14,7 @@
 #include "vestrano/value.h"
 
 namespace vestrano {
-namespace {
+namespace player_core_data_test {
 
 using P = PlayerCoreData;
 

@@ -27,7 +27,7 @@
 #include "vestrano/seams.h"
 
 namespace vestrano {
-namespace {
+namespace player_guide_data_test {
 
 using P = PlayerGuideData;
 using testing::guideTable;

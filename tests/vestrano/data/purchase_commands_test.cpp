@@ -7,7 +7,7 @@
 #include "vestrano/panel/purchase_fixture.h"
 
 namespace vestrano {
-namespace {
+namespace purchase_commands_test {
 
 // The sample pack: VIP 1 allows 2 gold and 3 food purchases a day; buy.dat's CashGold is
 // 10 20 20 40 40 60 80 100 for purchases 1 to 8, CashFood 50 50 100 100 200 200 400.

@@ -8,7 +8,7 @@
 #include "vestrano/seams.h"
 
 namespace vestrano {
-namespace {
+namespace rank_data_test {
 
 using R = RankData;
 

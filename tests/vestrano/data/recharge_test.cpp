@@ -7,7 +7,7 @@
 #include "vestrano/system_fixture.h"
 
 namespace vestrano {
-namespace {
+namespace recharge_test {
 
 class RechargeTest : public testing::SystemTest {
 protected:

@@ -8,7 +8,7 @@
 #include "vestrano/system_fixture.h"
 
 namespace vestrano {
-namespace {
+namespace role_story_data_test {
 
 class RoleStoryDataTest : public testing::SystemTest {
 protected:

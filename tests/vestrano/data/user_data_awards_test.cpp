@@ -12,7 +12,7 @@
 #include "vestrano/system_fixture.h"
 
 namespace vestrano {
-namespace {
+namespace user_data_awards_test {
 
 using P = PlayerCoreData;
 constexpr const char* kOrangeFrame = "uires/ui_3rd/common/bg/frame_orange.png";

@@ -12,7 +12,7 @@
 #include "vestrano/system_fixture.h"
 
 namespace vestrano {
-namespace {
+namespace data_user_data_test {
 
 using P = PlayerCoreData;
 

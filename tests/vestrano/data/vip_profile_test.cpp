@@ -10,7 +10,7 @@
 #include "vestrano/system_fixture.h"
 
 namespace vestrano {
-namespace {
+namespace vip_profile_test {
 
 class VipProfileTest : public testing::SystemTest {
 protected:

@@ -14,7 +14,7 @@
 #include "vestrano/system_fixture.h"
 
 namespace vestrano {
-namespace {
+namespace basic_test {
 
 using Basic = testing::SystemTest;
 
@@ -138,7 +138,7 @@ TEST_F(Basic, TablenumCountsEntries) {
 }  // namespace vestrano
 
 namespace vestrano {
-namespace {
+namespace basic_test {
 
 TEST_F(Basic, ArrayRandomIsAPermutationDrawnFromTheDeviceSource) {
     Array a;

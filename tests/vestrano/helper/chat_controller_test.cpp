@@ -5,7 +5,7 @@
 #include "vestrano/data/store_fixture.h"
 
 namespace vestrano::testing {
-namespace {
+namespace chat_controller_test {
 
 class ChatControllerTest : public StoreTest {
 protected:

@@ -8,7 +8,7 @@
 #include "vestrano/mcplugin/frame_fixture.h"
 
 namespace vestrano {
-namespace {
+namespace fly_ani_test {
 
 class FlyAniTest : public testing::FrameTest {
 protected:

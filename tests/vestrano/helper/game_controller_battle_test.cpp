@@ -12,7 +12,7 @@
 #include "vestrano/seams.h"
 
 namespace vestrano {
-namespace {
+namespace game_controller_battle_test {
 
 using host::headless::PromptLine;
 

@@ -7,7 +7,7 @@
 #include "vestrano/system_fixture.h"
 
 namespace vestrano {
-namespace {
+namespace game_controller_test {
 
 using host::headless::BoxButton;
 using host::headless::PromptLine;

@@ -8,7 +8,7 @@
 #include "vestrano/system_fixture.h"
 
 namespace vestrano {
-namespace {
+namespace message_test {
 
 // The channel itself, with requests of the test's own making.
 class MessageChannel : public testing::SystemTest {

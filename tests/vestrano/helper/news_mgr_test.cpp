@@ -12,7 +12,7 @@
 #include "vestrano/lifetime.h"
 
 namespace vestrano::testing {
-namespace {
+namespace news_mgr_test {
 
 class NewsManagerTest : public StoreTest {
 protected:

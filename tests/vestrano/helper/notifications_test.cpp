@@ -9,7 +9,7 @@
 #include "vestrano/module_table.h"
 
 namespace vestrano {
-namespace {
+namespace notifications_test {
 
 constexpr std::int64_t kMidnight = 1767225600;  // 2026-01-01 00:00 UTC
 constexpr std::int64_t kHour = 3600;

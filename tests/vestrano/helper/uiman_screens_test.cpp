@@ -5,7 +5,7 @@
 #include "vestrano/system_fixture.h"
 
 namespace vestrano {
-namespace {
+namespace uiman_screens_test {
 
 // Records what the screen manager hands to the window manager.
 class RecordingWindows : public host::WindowManager {

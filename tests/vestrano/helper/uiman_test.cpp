@@ -9,7 +9,7 @@
 #include "vestrano/system_fixture.h"
 
 namespace vestrano {
-namespace {
+namespace uiman_test {
 
 class Bus : public testing::SystemTest {
 protected:

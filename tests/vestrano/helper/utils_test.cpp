@@ -7,7 +7,7 @@
 #include "vestrano/system_fixture.h"
 
 namespace vestrano {
-namespace {
+namespace utils_test {
 
 class Calendar : public testing::SystemTest {
 protected:

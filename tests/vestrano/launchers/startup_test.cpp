@@ -19,7 +19,7 @@
 #include "vestrano/seams.h"
 
 namespace vestrano {
-namespace {
+namespace startup_test {
 
 // The host's user data with the registered processors kept for the test; registering
 // `refuse` raises.
@@ -81,6 +81,13 @@ const std::vector<std::string> kHostRunModules = {"vestrano/launchers/runnotific
 const std::vector<std::string> kOnDemandModules = {"vestrano/panel/prompt/help_panel",
                                                    "vestrano/panel/role/equip/equip_select_panel",
                                                    "vestrano/panel/role/equip/inherit_msg_panel",
+                                                   "vestrano/panel/role/equip/equip_details_panel",
+                                                   "vestrano/panel/role/equip/equip_gems_panel",
+                                                   "vestrano/panel/role/equip/equip_wash_panel",
+                                                   "vestrano/panel/role/equip/equip_strength_panel",
+                                                   "vestrano/panel/role/equip/gem_select_panel",
+                                                   "vestrano/panel/bag/gem_upgrade_panel",
+                                                   "vestrano/panel/bag/gem_decompose_panel",
                                                    "vestrano/battle/tips/hero_tip",
                                                    "vestrano/panel/duplicate/duplicate_scene",
                                                    "vestrano/panel/duplicate/first_kill_drop_panel",
@@ -92,6 +99,8 @@ const std::vector<std::string> kOnDemandModules = {"vestrano/panel/prompt/help_p
                                                    "vestrano/panel/duplicate/duplicate_mgr",
                                                    "vestrano/panel/duplicate/hook_main_panel",
                                                    "vestrano/panel/duplicate/hook_reward_panel",
+                                                   "vestrano/panel/duplicate/challenge_panel",
+                                                   "vestrano/panel/duplicate/mopup_panel",
                                                    "vestrano/panel/input_player_name_panel",
                                                    "vestrano/panel/mine/mine_mgr",
                                                    "vestrano/panel/mine/mine_main_panel",

@@ -11,7 +11,7 @@
 #include "vestrano/requiring.h"
 
 namespace vestrano {
-namespace {
+namespace currencyframe_test {
 
 constexpr std::int64_t kDay = 86400;
 // 2025-12-01 05:00 UTC; the device runs on UTC.

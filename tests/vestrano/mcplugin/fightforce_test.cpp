@@ -10,7 +10,7 @@
 #include "vestrano/panel/screen_fixture.h"
 
 namespace vestrano {
-namespace {
+namespace fightforce_test {
 
 using testing::withForce;
 

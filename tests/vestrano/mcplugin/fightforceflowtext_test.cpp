@@ -7,7 +7,7 @@
 #include "vestrano/panel/screen_fixture.h"
 
 namespace vestrano {
-namespace {
+namespace fightforceflowtext_test {
 
 class FightForceFlowTextTest : public testing::ScreenTest {
 protected:

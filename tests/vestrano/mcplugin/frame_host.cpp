@@ -8,7 +8,9 @@
 
 namespace vestrano {
 
-namespace {
+namespace frame_host {}
+using namespace frame_host;
+namespace frame_host {
 
 enum Which : int { kAll, kLeft, kRight, kCurrency };
 constexpr const char* kNames[] = {"mainscene-frames", "leftbottomframe", "rightbottomframe", "currencyframe"};

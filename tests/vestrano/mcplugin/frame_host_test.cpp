@@ -8,7 +8,7 @@
 #include "vestrano/mcplugin/rightbottomframe.h"
 
 namespace vestrano {
-namespace {
+namespace frame_host_test {
 
 class FrameHostTest : public testing::FrameTest {};
 

@@ -8,7 +8,7 @@
 #include "vestrano/mcplugin/frame_fixture.h"
 
 namespace vestrano {
-namespace {
+namespace leftbottomframe_test {
 
 constexpr const char* kTray[] = {"hero_btn", "bag_btn", "dragon_btn", "hook_btn", "gift_btn", "yuanfen_btn"};
 

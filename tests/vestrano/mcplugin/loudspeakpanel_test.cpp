@@ -11,7 +11,7 @@
 #include "vestrano/panel/screen_fixture.h"
 
 namespace vestrano {
-namespace {
+namespace loudspeakpanel_test {
 
 Json speaker(std::int64_t uid, const std::string& name, const std::string& content, std::int64_t time) {
     return Json{{"uid", uid}, {"name", name}, {"content", content}, {"time", time}, {"level", 9}};

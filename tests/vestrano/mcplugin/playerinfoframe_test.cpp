@@ -11,7 +11,7 @@
 #include "vestrano/seams.h"
 
 namespace vestrano {
-namespace {
+namespace playerinfoframe_test {
 
 using testing::withForce;
 

@@ -15,7 +15,7 @@
 #include "vestrano/seams.h"
 
 namespace vestrano {
-namespace {
+namespace playertips_test {
 
 using testing::withForce;
 

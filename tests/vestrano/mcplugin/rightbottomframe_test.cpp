@@ -7,7 +7,7 @@
 #include "vestrano/panel/duplicate/duplicate_scene.h"
 
 namespace vestrano {
-namespace {
+namespace rightbottomframe_test {
 
 class RightBottomFrameTest : public testing::FrameTest {};
 

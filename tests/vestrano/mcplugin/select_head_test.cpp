@@ -9,7 +9,7 @@
 #include "vestrano/panel/screen_fixture.h"
 
 namespace vestrano {
-namespace {
+namespace select_head_test {
 
 using testing::withForce;
 

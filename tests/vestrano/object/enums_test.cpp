@@ -5,7 +5,7 @@
 #include "vestrano/system_fixture.h"
 
 namespace vestrano {
-namespace {
+namespace enums_test {
 
 using BattleMode = testing::SystemTest;
 

@@ -11,7 +11,7 @@
 #include "vestrano/panel/bag/bag_item_pool.h"
 
 namespace vestrano {
-namespace {
+namespace equip_test {
 
 class EquipTest : public testing::ObjectTest {
 protected:

@@ -8,7 +8,7 @@
 #include "vestrano/panel/bag/bag_item_pool.h"
 
 namespace vestrano {
-namespace {
+namespace items_test {
 
 class ItemsTest : public testing::ObjectTest {
 protected:

@@ -11,7 +11,7 @@
 #include "vestrano/object/role_commands.h"
 
 namespace vestrano {
-namespace {
+namespace role_attr_test {
 
 using host::headless::Attributes;
 
@@ -307,6 +307,40 @@ TEST_F(RoleAttrTest, AReplyThatLevelsOneHeroComputesThatHeroNotTheAccount) {
     EXPECT_EQ(Role::findById(2)->getFightForce(), otherBefore);
     EXPECT_EQ(P::getPlayerFightForce(), first - leveledBefore + leveledAfter);
     EXPECT_EQ(Role::attrComputations() - beforeReply, 1u);  // reading the total computes nobody
+}
+
+// One hero recomputed moves the total by its difference; the total is checked after every step
+// against a sum taken afresh over the heroes owned then, through a hero whose figure falls to 0
+// (read again every time), one who joins and one who leaves.
+TEST_F(RoleAttrTest, OneHeroRecomputedKeepsTheTotalOfAFullSum) {
+    Attributes base;
+    base.attack = 100;
+    for (std::int64_t rid : {2, 3}) objects.hero(rid, "hero", base);
+    using P = PlayerCoreData;
+    auto freshSum = [] {
+        std::int64_t sum = 0;
+        for (std::int64_t rid : P::getVXObjectsID(host::OBJECT_TYPE_ROLE)) sum += Role::getRoleFightForceById(rid);
+        return sum;
+    };
+    EXPECT_EQ(P::getPlayerFightForce(), 800);
+    auto& roles = host_.objectStore().catalog().roles;
+    struct Step {
+        std::int64_t hero;
+        int attack;  // -1: the hero joins (attack 100); -2: the hero leaves
+    };
+    const Step steps[] = {{2, 150}, {3, 40}, {2, 90}, {3, 0}, {2, 60}, {3, 70}, {1, -1}, {2, 120}, {1, 200},
+                          {3, -2},  {2, 30}, {1, 10}};
+    for (const Step& step : steps) {
+        if (step.attack == -1) objects.hero(step.hero, "joined", base);
+        else if (step.attack == -2) host_.objectStore().DeleteVXObject(step.hero, host::OBJECT_TYPE_ROLE);
+        else roles[step.hero].base.attack = step.attack;
+        const std::int64_t other = step.hero == 2 ? 1 : 2;
+        P::updatePlayerFightForce({"base_origin"}, step.attack == -2 ? other : step.hero);
+        EXPECT_EQ(P::getPlayerFightForce(), freshSum()) << "hero " << step.hero << " to " << step.attack;
+    }
+    const std::int64_t running = P::getPlayerFightForce();
+    P::updatePlayerFightForce();  // every hero whole: nothing was left out above
+    EXPECT_EQ(P::getPlayerFightForce(), running);
 }
 
 TEST_F(RoleAttrTest, PlayerTotalRecomputesTheNamedLayersOfEveryHeroInOnePass) {

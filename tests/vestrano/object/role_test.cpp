@@ -6,7 +6,7 @@
 #include "vestrano/data/player_core_data.h"
 
 namespace vestrano {
-namespace {
+namespace role_test {
 
 class RoleTest : public testing::ObjectTest {
 protected:

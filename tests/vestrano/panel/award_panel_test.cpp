@@ -7,7 +7,7 @@
 #include "vestrano/panel/screen_fixture.h"
 
 namespace vestrano {
-namespace {
+namespace award_panel_test {
 
 constexpr const char* kOne = "gain-one-res-panel";
 constexpr const char* kPreview = "show-award-panel";

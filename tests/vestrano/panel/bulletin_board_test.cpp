@@ -11,7 +11,7 @@
 #include "vestrano/seams.h"
 
 namespace vestrano {
-namespace {
+namespace bulletin_board_test {
 
 constexpr const char* kName = "bulletin-board-vst";
 constexpr std::int64_t kNow = 1767243600;

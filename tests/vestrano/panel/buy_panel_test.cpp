@@ -8,7 +8,7 @@
 #include "vestrano/panel/purchase_fixture.h"
 
 namespace vestrano {
-namespace {
+namespace buy_panel_test {
 
 using K = BUY_PANEL_TYPE;
 constexpr const char* kName = "confirm-buy-vst";

@@ -5,7 +5,7 @@
 #include "vestrano/panel/purchase_fixture.h"
 
 namespace vestrano {
-namespace {
+namespace buyfood_panel_test {
 
 constexpr const char* kName = "buyfood-in-vst";
 

@@ -6,7 +6,7 @@
 #include "vestrano/panel/purchase_fixture.h"
 
 namespace vestrano {
-namespace {
+namespace buygold_panel_test {
 
 constexpr const char* kSingle = "buygold-in-vst";
 constexpr const char* kBulk = "buy-more-gold-vst";

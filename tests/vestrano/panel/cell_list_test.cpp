@@ -11,7 +11,7 @@
 #include "vestrano/panel/screen_fixture.h"
 
 namespace vestrano {
-namespace {
+namespace cell_list_test {
 
 struct ListModule {
     static constexpr const char* kModulePath = "test/list";

@@ -16,7 +16,7 @@
 #include "vestrano/seams.h"
 
 namespace vestrano {
-namespace {
+namespace chat_main_panel_test {
 
 constexpr const char* kName = ChatMainPanel::kScreenName;
 constexpr std::int64_t kMe = 10086;

@@ -6,7 +6,7 @@
 #include "vestrano/panel/purchase_fixture.h"
 
 namespace vestrano {
-namespace {
+namespace exchange_cdkey_test {
 
 constexpr const char* kScreen = "cdkey-vst";
 constexpr const char* kBox = "cdkey_bg_img/print_bg_ico";

@@ -7,7 +7,7 @@
 #include "vestrano/requiring.h"
 
 namespace vestrano {
-namespace {
+namespace exchange_gifts_panel_test {
 
 constexpr const char* kScreen = "gift-main-panel";
 

@@ -6,7 +6,7 @@
 #include "vestrano/requiring.h"
 
 namespace vestrano {
-namespace {
+namespace gifts_panel_test {
 
 constexpr const char* kScreen = "gifts-panel-vst";
 constexpr std::int64_t kDayOne = 1767225600;           // 2026-01-01 00:00 in the device's zone (UTC)

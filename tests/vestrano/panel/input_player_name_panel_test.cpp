@@ -11,7 +11,7 @@
 #include "vestrano/seams.h"
 
 namespace vestrano {
-namespace {
+namespace input_player_name_panel_test {
 
 using host::Json;
 constexpr const char* kName = InputPlayerNamePanel::kScreenName;

@@ -10,7 +10,7 @@
 #include "vestrano/panel/screen_fixture.h"
 
 namespace vestrano {
-namespace {
+namespace news_test {
 
 using host::Json;
 constexpr const char* kName = NewsPanel::kScreenName;

@@ -13,7 +13,7 @@
 #include "vestrano/seams.h"
 
 namespace vestrano {
-namespace {
+namespace public_gain_role_panel_test {
 
 using From = PublicGainRolePanel::FROM_TYPE;
 constexpr const char* kName = "public-gain-role-panel";

@@ -6,7 +6,7 @@
 #include "vestrano/panel/purchase_fixture.h"
 
 namespace vestrano {
-namespace {
+namespace recharge_panel_test {
 
 constexpr const char* kName = "recharge-panel";
 constexpr const char* kCard = "months_card_bg_img/";

@@ -10,7 +10,7 @@
 #include "vestrano/panel/screen_fixture.h"
 
 namespace vestrano {
-namespace {
+namespace screen_embedded_test {
 
 struct TestHost {
     static constexpr const char* kModulePath = "test/host";

@@ -17,7 +17,7 @@
 #include "widgets/host_access.h"
 
 namespace vestrano {
-namespace {
+namespace screen_lifetime_test {
 
 struct LifeModule {
     static constexpr const char* kModulePath = "test/life";

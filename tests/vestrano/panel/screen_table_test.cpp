@@ -9,7 +9,7 @@
 #include "vestrano/panel/screen_fixture.h"
 
 namespace vestrano {
-namespace {
+namespace screen_table_test {
 
 class ScreenTable : public testing::ScreenTest {
 protected:

@@ -11,7 +11,7 @@
 #include "vestrano/panel/screen_fixture.h"
 
 namespace vestrano {
-namespace {
+namespace screen_test {
 
 // A shop-like module and its screen, written the way every screen is.
 struct TestShop {

@@ -5,7 +5,7 @@
 #include "vestrano/panel/screen_fixture.h"
 
 namespace vestrano {
-namespace {
+namespace setting_test {
 
 constexpr const char* kName = "system-seting-vst";
 

@@ -5,7 +5,7 @@
 #include "vestrano/panel/screen_fixture.h"
 
 namespace vestrano {
-namespace {
+namespace update_notice_panel_test {
 
 constexpr const char* kName = UpdateNoticePanel::kScreenName;
 

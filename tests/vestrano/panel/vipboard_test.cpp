@@ -8,7 +8,7 @@
 #include "vestrano/panel/viptips.h"
 
 namespace vestrano {
-namespace {
+namespace vipboard_test {
 
 constexpr const char* kName = "vipboard-in-vst";
 

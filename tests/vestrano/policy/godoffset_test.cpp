@@ -5,7 +5,7 @@
 #include "vestrano/data/store_fixture.h"
 
 namespace vestrano::testing {
-namespace {
+namespace godoffset_test {
 
 class GodOffsetTest : public StoreTest {};
 

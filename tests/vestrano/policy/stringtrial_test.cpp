@@ -7,7 +7,7 @@
 #include "vestrano/data/store_fixture.h"
 
 namespace vestrano::testing {
-namespace {
+namespace stringtrial_test {
 
 class StringTrialTest : public StoreTest {
 protected:

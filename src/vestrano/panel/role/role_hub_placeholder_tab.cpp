@@ -1,5 +1,6 @@
 #include "vestrano/panel/role/role_hub_placeholder_tab.h"
 
+#include <array>
 #include <string>
 #include <utility>
 
@@ -17,15 +18,11 @@ struct TabRow {
     bool equipment;  // made with the item first, then the hero
 };
 using F = ROLE_SUB_FUNC_NAME;
-constexpr TabRow kRows[] = {
+constexpr std::array<TabRow, 3> kRows{{
     {F::ROLESTRENGTH, "vestrano/panel/role/role_strength_panel", "RoleStrengthenPanel", false},
-    {F::EQUIPDETAIL, "vestrano/panel/role/equip/equip_details_panel", "EquipDetailsPanel", true},
-    {F::EQUIPSTRENG, "vestrano/panel/role/equip/equip_strength_panel", "EquipStrengthPanel", true},
-    {F::EQUIPWASH, "vestrano/panel/role/equip/equip_wash_panel", "EquipWashPanel", true},
-    {F::EQUIPGEMS, "vestrano/panel/role/equip/equip_gems_panel", "EquipGemsPanel", true},
     {F::EQUIPSWALLOW, "vestrano/panel/role/equip/equip_god_swallow_panel", "EquipGodSwallowPanel", true},
     {F::EQUIPINHERIT, "vestrano/panel/role/equip/equip_god_inherit_panel", "EquipGodInheritPanel", true},
-};
+}};
 
 class PlaceholderTab final : public HubTab {
 public:

@@ -10,6 +10,7 @@
 #include "vestrano/helper/game_controller.h"
 #include "vestrano/helper/json.h"
 #include "vestrano/object/material.h"
+#include "vestrano/panel/god_stat_text.h"
 
 namespace vestrano {
 
@@ -147,22 +148,6 @@ std::string chanceLabel(const std::string& textKey, const std::vector<double>& a
     return " (" + formatText(getLocalString(textKey), values) + ")";
 }
 
-// A table's colour code as a mark takes it: six hex digits, white for anything else, so a
-// faulty cell cannot close the mark early.
-std::string colourCode(const std::string& code) {
-    const bool hex = code.size() == 6 && std::all_of(code.begin(), code.end(), [](unsigned char c) {
-                         return std::isxdigit(c) != 0;
-                     });
-    return hex ? code : "ffffff";
-}
-
-std::string godBonusLine(const GodStat& stat, double factor) {
-    const double amount = stat.value * factor;
-    const std::string shown = stat.value > 1 ? numberText(amount) : numberText(amount * 100) + "%";
-    return "<font color=\"#" + colourCode(stat.color) + "\">" + escapeRichText(stat.desc) + " +" + shown +
-           "</font><br/>";
-}
-
 std::string godText(const Role& hero) {
     std::string text;
     const std::string red = GameController::getQualityColorCode("red");
@@ -171,9 +156,7 @@ std::string godText(const Role& hero) {
         if (!piece || piece->getGodID() <= 0) continue;
         const std::int64_t star = piece->getGodStar();
         const double factor = double(star + std::min(hero.getStrengthLevel(), star));
-        std::string lines;
-        for (const GodStat& stat : Equip::getGodStatById(piece->getGodID()).value_or(std::vector<GodStat>{}))
-            lines += godBonusLine(stat, factor);
+        const std::string lines = godStatText(piece->getGodID(), factor);
         if (!lines.empty()) text += "<font color=" + red + ">" + lines + "</font>";
     }
     return text;

@@ -89,8 +89,6 @@ GlowInputs glowInputs(const Role& hero, bool strengthTab);
 // ---- the attribute tab ----
 // The chance label of a secondary attribute: " (" + the chance text filled + ")".
 std::string chanceLabel(const std::string& textKey, const std::vector<double>& args);
-// One god bonus: its colour mark, desc, " +" and the amount (a percent below 1).
-std::string godBonusLine(const GodStat& stat, double factor);
 // The god bonus text of every worn god piece, slot by slot; empty without any.
 std::string godText(const Role& hero);
 

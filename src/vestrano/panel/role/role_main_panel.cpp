@@ -22,7 +22,11 @@
 #include "vestrano/helper/basic.h"
 #include "vestrano/helper/game_controller.h"
 #include "vestrano/module.h"
+#include "vestrano/panel/role/equip/equip_details_panel.h"
+#include "vestrano/panel/role/equip/equip_gems_panel.h"
 #include "vestrano/panel/role/equip/equip_select_panel.h"
+#include "vestrano/panel/role/equip/equip_strength_panel.h"
+#include "vestrano/panel/role/equip/equip_wash_panel.h"
 #include "vestrano/panel/role/role_hub_placeholder_tab.h"
 #include "vestrano/panel/role/role_advance_panel.h"
 #include "vestrano/panel/role/role_more_attr_panel.h"
@@ -708,6 +712,18 @@ std::unique_ptr<HubTab> RoleBuildingScreen::createTab(std::string_view funcName,
         requireModule(RoleAdvancePanel::kModulePath);
         return RoleAdvancePanel::create(*this, rid);
     }
+    using EquipTab = std::unique_ptr<HubTab> (*)(ScreenBase&, std::int64_t, std::int64_t);
+    static constexpr std::pair<std::string_view, std::pair<const char*, EquipTab>> kEquipTabs[] = {
+        {F::EQUIPDETAIL, {EquipDetailsPanel::kModulePath, EquipDetailsPanel::create}},
+        {F::EQUIPGEMS, {EquipGemsPanel::kModulePath, EquipGemsPanel::create}},
+        {F::EQUIPWASH, {EquipWashPanel::kModulePath, EquipWashPanel::create}},
+        {F::EQUIPSTRENG, {EquipStrengthPanel::kModulePath, EquipStrengthPanel::create}},
+    };
+    for (const auto& [name, tab] : kEquipTabs)
+        if (funcName == name) {
+            requireModule(tab.first);
+            return tab.second(*this, equipId, rid);
+        }
     return RoleHubPlaceholderTab::create(*this, funcName, rid, equipId);
 }
 

@@ -5,7 +5,7 @@
 #include "vestrano/battle/battle_fixture.h"
 
 namespace vestrano {
-namespace {
+namespace skill_animation_test {
 
 class SkillAnimationTest : public testing::BattleTest {};
 

@@ -6,7 +6,7 @@
 #include "vestrano/battle/enums.h"
 
 namespace vestrano {
-namespace {
+namespace battle_database_test {
 
 using DB = BattleDatabase;
 

@@ -6,7 +6,7 @@
 #include "vestrano/battle/battledb/debuff_database.h"
 
 namespace vestrano {
-namespace {
+namespace effect_database_test {
 
 using Fx = BattleEffectDatabase;
 

@@ -24,7 +24,7 @@ int fuzzBattleReport(const std::uint8_t* data, std::size_t size) {
     return 0;
 }
 
-namespace {
+namespace battle_report_fuzz_test {
 
 class BattleReportFuzzTest : public testing::BattleTest {
 protected:

@@ -7,7 +7,7 @@
 #include "vestrano/helper/json.h"
 
 namespace vestrano {
-namespace {
+namespace battle_report_test {
 
 constexpr int kOther = static_cast<int>(BATTLE_TYPE::OTHER);
 constexpr int kCampaign = static_cast<int>(BATTLE_TYPE::DUPLICATE);

@@ -5,7 +5,7 @@
 #include "vestrano/battle/battle_fixture.h"
 
 namespace vestrano {
-namespace {
+namespace corebattle_test {
 
 using Core = CoreBattle;
 class CoreBattleTest : public testing::BattleTest {};

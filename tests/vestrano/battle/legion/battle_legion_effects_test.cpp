@@ -7,7 +7,7 @@
 #include "vestrano/battle/legion/legion_fixture.h"
 
 namespace vestrano {
-namespace {
+namespace battle_legion_effects_test {
 
 using Cmd = LegionCmdType;
 using testing::effectRow;

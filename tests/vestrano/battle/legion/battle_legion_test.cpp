@@ -7,7 +7,7 @@
 #include "vestrano/battle/legion/legion_fixture.h"
 
 namespace vestrano {
-namespace {
+namespace battle_legion_test {
 
 using Cmd = LegionCmdType;
 
@@ -317,7 +317,7 @@ TEST_F(BattleLegionTest, TheGodFormActionPlaysTheGodModelAndMayReportToTheMirror
 }  // namespace vestrano
 
 namespace vestrano {
-namespace {
+namespace battle_legion_test {
 
 class LegionTableInputTest : public testing::LegionTest {};
 

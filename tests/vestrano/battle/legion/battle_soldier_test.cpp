@@ -7,7 +7,7 @@
 #include "vestrano/battle/legion/legion_fixture.h"
 
 namespace vestrano {
-namespace {
+namespace battle_soldier_test {
 
 using P = host::Point;
 

@@ -7,7 +7,7 @@
 #include "vestrano/helper/game_controller.h"
 
 namespace vestrano {
-namespace {
+namespace decorate_name_test {
 
 using D = DecorateLegion;
 

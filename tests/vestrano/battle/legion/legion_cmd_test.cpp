@@ -8,7 +8,7 @@
 #include "vestrano/battle/legion/legion_fixture.h"
 
 namespace vestrano {
-namespace {
+namespace legion_cmd_test {
 
 using Cmd = LegionCmdType;
 

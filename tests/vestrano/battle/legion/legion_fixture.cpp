@@ -89,7 +89,9 @@ void LegionTest::finishFigures(const BattleLegion& unit) {
     for (const host::Widget& f : figures(unit)) host_.effects().finish(f);
 }
 
-namespace {
+namespace legion_fixture {}
+using namespace legion_fixture;
+namespace legion_fixture {
 int countBelow(const host::Widget& w) {
     int n = 0;
     for (const host::Widget& c : w.getChildren()) n += 1 + countBelow(c);

@@ -5,7 +5,7 @@
 #include "vestrano/battle/legion/legion_fixture.h"
 
 namespace vestrano {
-namespace {
+namespace legion_picture_test {
 
 class LegionPictureTest : public testing::LegionTest {};
 

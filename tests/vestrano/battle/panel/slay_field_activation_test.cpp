@@ -7,7 +7,7 @@
 #include "vestrano/battle/panel/slay_field_fixture.h"
 
 namespace vestrano {
-namespace {
+namespace slay_field_activation_test {
 
 class SlayFieldActivationTest : public testing::SlayFieldTest {
 protected:

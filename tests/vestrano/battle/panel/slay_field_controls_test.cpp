@@ -6,7 +6,7 @@
 #include "vestrano/panel/battle_result/battle_victory_panel.h"
 
 namespace vestrano {
-namespace {
+namespace slay_field_controls_test {
 
 class SlayFieldControlsTest : public testing::SlayFieldTest {
 protected:

@@ -9,7 +9,7 @@
 #include "vestrano/panel/battle_result/battle_victory_panel.h"
 
 namespace vestrano {
-namespace {
+namespace slay_field_driver_test {
 
 class SlayFieldDriverTest : public testing::SlayFieldTest {
 protected:

@@ -4,7 +4,7 @@
 #include "vestrano/battle/panel/slay_field_panel.h"
 
 namespace vestrano {
-namespace {
+namespace slay_field_readouts_test {
 
 TEST(SlayFieldReadouts, ASideBarReadsItsShareAndZeroWithoutATotal) {
     EXPECT_DOUBLE_EQ(SlayFieldPanel::barPercent(300, 1200), 25);

@@ -9,7 +9,7 @@
 #include "vestrano/object/enums.h"
 
 namespace vestrano {
-namespace {
+namespace slay_field_screen_test {
 
 class SlayFieldPanelScreen : public testing::SlayFieldTest {
 protected:

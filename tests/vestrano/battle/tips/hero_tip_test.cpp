@@ -7,7 +7,7 @@
 #include "vestrano/battle/panel/slay_field_fixture.h"
 
 namespace vestrano {
-namespace {
+namespace hero_tip_test {
 
 class HeroTipTest : public testing::SlayFieldTest {
 protected:

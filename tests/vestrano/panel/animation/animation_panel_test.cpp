@@ -13,7 +13,7 @@
 #include "vestrano/requiring.h"
 
 namespace vestrano {
-namespace {
+namespace animation_panel_test {
 
 constexpr const char* kOverlay = AnimationPanel::kScreenName;
 

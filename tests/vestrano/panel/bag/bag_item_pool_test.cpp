@@ -12,7 +12,7 @@
 #include "vestrano/requiring.h"
 
 namespace vestrano {
-namespace {
+namespace bag_item_pool_test {
 
 // The sample pack after its login: six pieces (503 a three-star god weapon), card 18 x12,
 // gem 1 x4, material 28 x5, 29 x2 and the pill (6) x40 among the rest.

@@ -13,7 +13,7 @@
 #include "vestrano/panel/screen_fixture.h"
 
 namespace vestrano {
-namespace {
+namespace battle_end_panel_test {
 
 constexpr const char* kName = BattleEndPanel::kScreenName;
 

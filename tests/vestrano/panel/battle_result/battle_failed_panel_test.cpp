@@ -22,7 +22,7 @@
 #include "vestrano/seams.h"
 
 namespace vestrano {
-namespace {
+namespace battle_failed_panel_test {
 
 constexpr const char* kName = BattleFailedPanel::kScreenName;
 constexpr const char* kLost = R"({"success": 0})";

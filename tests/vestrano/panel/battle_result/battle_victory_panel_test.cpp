@@ -19,7 +19,7 @@
 #include "vestrano/seams.h"
 
 namespace vestrano {
-namespace {
+namespace battle_victory_panel_test {
 
 constexpr const char* kName = BattleVictoryPanel::kScreenName;
 constexpr const char* kWon = R"({"success": 1})";

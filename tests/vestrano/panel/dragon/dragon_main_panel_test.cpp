@@ -8,7 +8,7 @@
 #include "vestrano/panel/role/role_quality_result_panel.h"
 
 namespace vestrano {
-namespace {
+namespace dragon_main_panel_test {
 
 using testing::kBallScreen;
 using testing::kWishScreen;

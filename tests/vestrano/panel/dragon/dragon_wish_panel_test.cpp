@@ -6,7 +6,7 @@
 #include "vestrano/panel/role/role_quality_result_panel.h"
 
 namespace vestrano {
-namespace {
+namespace dragon_wish_panel_test {
 
 using testing::kWishScreen;
 

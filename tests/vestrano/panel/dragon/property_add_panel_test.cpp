@@ -5,7 +5,7 @@
 #include "vestrano/panel/dragon/dragon_fixture.h"
 
 namespace vestrano {
-namespace {
+namespace property_add_panel_test {
 
 constexpr const char* kName = PropertyAddPanel::kScreenName;
 

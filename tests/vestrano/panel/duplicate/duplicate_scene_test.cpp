@@ -13,7 +13,7 @@
 #include "vestrano/seams.h"
 
 namespace vestrano {
-namespace {
+namespace duplicate_scene_test {
 
 constexpr const char* kMap = DuplicateScene::kScreenName;
 constexpr const char* kDrop = DuplicateFirstKillDropPanel::kScreenName;

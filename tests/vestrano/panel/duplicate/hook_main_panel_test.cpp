@@ -10,7 +10,7 @@
 #include "vestrano/panel/screen.h"
 
 namespace vestrano {
-namespace {
+namespace hook_main_panel_test {
 
 using testing::kIdleScreen;
 using testing::kSummary;

@@ -6,7 +6,7 @@
 #include "vestrano/panel/duplicate/idle_fixture.h"
 
 namespace vestrano {
-namespace {
+namespace hook_reward_panel_test {
 
 using testing::kIdleNow;
 using testing::kSummary;

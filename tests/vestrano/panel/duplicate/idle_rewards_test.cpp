@@ -13,7 +13,7 @@
 #include "vestrano/panel/purchase_fixture.h"
 
 namespace vestrano {
-namespace {
+namespace idle_rewards_test {
 
 using duplicate::IdleClaim;
 

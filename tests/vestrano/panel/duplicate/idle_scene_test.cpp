@@ -11,7 +11,7 @@
 #include "vestrano/panel/screen_fixture.h"
 
 namespace vestrano {
-namespace {
+namespace idle_scene_test {
 
 constexpr const char* kMap = DuplicateScene::kScreenName;
 const std::string kScene = "chapter_select_root/paper_img/idle_scene_pl";

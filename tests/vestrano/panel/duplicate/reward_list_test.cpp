@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 namespace vestrano::duplicate {
-namespace {
+namespace reward_list_test {
 
 TEST(RewardListTest, SplitKeepsThePositionsOfEmptyPieces) {
     const auto entries = splitList("a,b;;c,d;", ';');

@@ -8,7 +8,7 @@
 #include "vestrano/panel/purchase_fixture.h"
 
 namespace vestrano {
-namespace {
+namespace stage_commands_test {
 
 using duplicate::StageFight;
 using duplicate::StageSweep;

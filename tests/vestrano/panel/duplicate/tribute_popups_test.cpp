@@ -6,7 +6,7 @@
 #include "vestrano/panel/screen_fixture.h"
 
 namespace vestrano {
-namespace {
+namespace tribute_popups_test {
 
 constexpr const char* kBox = ChallengeBoxPanel::kScreenName;
 constexpr const char* kFlyIn = UnlockEquipPanel::kScreenName;

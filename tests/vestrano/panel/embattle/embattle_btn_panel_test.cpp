@@ -8,7 +8,7 @@
 #include "vestrano/panel/screen_fixture.h"
 
 namespace vestrano {
-namespace {
+namespace embattle_btn_panel_test {
 
 constexpr const char* kName = "embattle-btn-panel";
 

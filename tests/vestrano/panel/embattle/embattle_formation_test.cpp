@@ -6,7 +6,7 @@
 #include "vestrano/panel/screen_fixture.h"
 
 namespace vestrano::embattle {
-namespace {
+namespace embattle_formation_test {
 
 // The sample pack's player: level 12 (five heroes allowed), heroes 1 and 2 in slots 0 and 1.
 class EmbattleFormationTest : public testing::ScreenTest {

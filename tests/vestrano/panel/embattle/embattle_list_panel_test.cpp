@@ -13,7 +13,7 @@
 #include "vestrano/panel/screen_fixture.h"
 
 namespace vestrano {
-namespace {
+namespace embattle_list_panel_test {
 
 using embattle::Pick;
 using embattle::Slots;

@@ -22,7 +22,7 @@
 #include "vestrano/seams.h"
 
 namespace vestrano {
-namespace {
+namespace embattle_panel_test {
 
 using embattle::Slots;
 constexpr const char* kName = "EmBattlePanel";

@@ -7,7 +7,7 @@
 #include "vestrano/panel/screen_fixture.h"
 
 namespace vestrano {
-namespace {
+namespace input_name_panel_test {
 
 using host::Json;
 constexpr const char* kName = InputNamePanel::kScreenName;

@@ -15,7 +15,7 @@
 #include "vestrano/seams.h"
 
 namespace vestrano {
-namespace {
+namespace login_mgr_test {
 
 using host::Json;
 constexpr const char* kLogin = LoginPanel::kScreenName;

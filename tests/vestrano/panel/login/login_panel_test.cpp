@@ -8,7 +8,7 @@
 #include "vestrano/panel/screen_fixture.h"
 
 namespace vestrano {
-namespace {
+namespace login_panel_test {
 
 using host::Json;
 constexpr const char* kLogin = LoginPanel::kScreenName;

@@ -6,7 +6,7 @@
 #include "vestrano/panel/screen_fixture.h"
 
 namespace vestrano {
-namespace {
+namespace select_server_panel_test {
 
 using host::Json;
 constexpr const char* kList = SelectServerPanel::kScreenName;

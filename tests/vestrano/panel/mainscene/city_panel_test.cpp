@@ -21,7 +21,7 @@
 #include "vestrano/seams.h"
 
 namespace vestrano {
-namespace {
+namespace city_panel_test {
 
 using host::Json;
 constexpr const char* kCity = CityScene::kScreenName;

@@ -11,7 +11,7 @@
 #include "vestrano/requiring.h"
 
 namespace vestrano {
-namespace {
+namespace mine_main_panel_test {
 
 class MineMainPanelScreen : public testing::MineTest {
 protected:

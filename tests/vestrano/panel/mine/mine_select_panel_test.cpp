@@ -12,7 +12,7 @@
 #include "vestrano/requiring.h"
 
 namespace vestrano {
-namespace {
+namespace mine_select_panel_test {
 
 // District 4 (grade 4: Cost 40, ProtectTime 900): pit 3 held by another player for an hour,
 // pit 5 by another for five minutes (protected), the rest free; the player holds nothing and

@@ -8,7 +8,7 @@
 #include "vestrano/panel/screen_fixture.h"
 
 namespace vestrano {
-namespace {
+namespace cartoon_panel_test {
 
 constexpr const char* kName = CartoonPanel::kScreenName;
 

@@ -7,7 +7,7 @@
 #include "vestrano/panel/screen_fixture.h"
 
 namespace vestrano {
-namespace {
+namespace dialogue_guide_panel_test {
 
 using P = PlayerGuideData;
 constexpr const char* kName = DialogueGuidePanel::kScreenName;

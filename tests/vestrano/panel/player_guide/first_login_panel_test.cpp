@@ -7,7 +7,7 @@
 #include "vestrano/panel/screen_fixture.h"
 
 namespace vestrano {
-namespace {
+namespace first_login_panel_test {
 
 constexpr const char* kName = FirstLoginPanel::kScreenName;
 

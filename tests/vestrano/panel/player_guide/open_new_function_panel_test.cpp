@@ -9,7 +9,7 @@
 #include "vestrano/panel/screen_fixture.h"
 
 namespace vestrano {
-namespace {
+namespace open_new_function_panel_test {
 
 using P = PlayerGuideData;
 constexpr const char* kName = OpenNewFunctionPanel::kScreenName;

@@ -8,7 +8,7 @@
 #include "vestrano/panel/screen_fixture.h"
 
 namespace vestrano {
-namespace {
+namespace player_guide_panel_test {
 
 constexpr const char* kName = PlayerGuidePanel::kScreenName;
 

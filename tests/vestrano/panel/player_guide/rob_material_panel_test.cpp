@@ -7,7 +7,7 @@
 #include "vestrano/panel/screen_fixture.h"
 
 namespace vestrano {
-namespace {
+namespace rob_material_panel_test {
 
 constexpr const char* kName = RobMaterialPanel::kScreenName;
 

@@ -6,7 +6,7 @@
 #include "vestrano/panel/screen_fixture.h"
 
 namespace vestrano {
-namespace {
+namespace help_panel_test {
 
 constexpr const char* kName = "help-panel-in-vst";
 

@@ -6,7 +6,7 @@
 #include "vestrano/panel/screen_fixture.h"
 
 namespace vestrano {
-namespace {
+namespace levelup_panel_test {
 
 constexpr const char* kName = "level-up-panel";
 

@@ -6,7 +6,7 @@
 #include "vestrano/panel/screen_fixture.h"
 
 namespace vestrano {
-namespace {
+namespace textprompt_test {
 
 class TextPromptPanelScreen : public testing::ScreenTest {
 protected:

@@ -9,7 +9,7 @@
 #include "vestrano/requiring.h"
 
 namespace vestrano {
-namespace {
+namespace vip_prompt_panel_test {
 
 using K = VIP_PROMPT_TYPE;
 constexpr const char* kName = "vip-prompt-tips-vst";

@@ -10,7 +10,7 @@
 #include "vestrano/panel/screen_fixture.h"
 
 namespace vestrano {
-namespace {
+namespace exchange_role_list_panel_test {
 
 constexpr const char* kList = ExchangeRoleListPanel::kScreenName;
 constexpr const char* kNotice = RoleExchangeNoticePanel::kScreenName;

@@ -10,7 +10,7 @@
 #include "vestrano/seams.h"
 
 namespace vestrano {
-namespace {
+namespace piece_road_panel_test {
 
 constexpr const char* kRoad = pieceRoadPanel::kScreenName;
 

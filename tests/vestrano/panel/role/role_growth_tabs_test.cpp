@@ -14,7 +14,7 @@
 #include "vestrano/panel/screen_fixture.h"
 
 namespace vestrano {
-namespace {
+namespace role_growth_tabs_test {
 
 constexpr const char* kHub = "RoleBuildingPanel";
 const std::string kTrain = "train_info_bg/";
@@ -199,6 +199,22 @@ TEST_F(RoleGrowthTabsScreen, ShortOfTalliesOrLevelTheAdvanceSendsNothing) {
     EXPECT_EQ(advance("lv_limit_tx"), "Needs hero level 12");
 }
 
+// The Archer's troop type 2 has no level 6 in soldier.dat: nothing to advance to.
+TEST_F(RoleGrowthTabsScreen, WithoutANextClassRowTheAdvanceIsHiddenAndAReplyWithoutALevelKeepsIt) {
+    Role::findById(2)->setSoldierLevel(5);
+    open(2, ROLE_SUB_FUNC_NAME::ADVANCE);
+    EXPECT_FALSE(visible(kHub, kAdvance + "transfer_btn"));
+    EXPECT_FALSE(visible(kHub, kAdvance + "item_img"));
+    EXPECT_GE(linesHolding("soldier.dat has no level 6 of troop type 2"), 1);
+    closeHub();
+    open(1, ROLE_SUB_FUNC_NAME::ADVANCE);
+    host_.server().reply("role", "upgrade_army", host::Json{{"code", 0}, {"data", {{"grouth", 41}}}});
+    ASSERT_EQ(tap(kHub, kAdvance + "transfer_btn"), "");
+    host_.advance(0.1);
+    EXPECT_EQ(warden().getSoldier().level, 2) << "no soldier_level: none written";
+    EXPECT_EQ(warden().getGrowth(), 41);
+}
+
 TEST_F(RoleGrowthTabsScreen, AtLevelFifteenTheTabShowsTheTopOfTheClass) {
     warden().setSoldierLevel(15);
     open(1, ROLE_SUB_FUNC_NAME::ADVANCE);
@@ -209,5 +225,5 @@ TEST_F(RoleGrowthTabsScreen, AtLevelFifteenTheTabShowsTheTopOfTheClass) {
     EXPECT_EQ(advance("attr_img/attack_tx"), std::to_string(warden().getAttack())) << "every layer, no difference";
 }
 
-}  // namespace
+}  // namespace role_growth_tabs_test
 }  // namespace vestrano

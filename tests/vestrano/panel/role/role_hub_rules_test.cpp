@@ -5,9 +5,10 @@
 #include <algorithm>
 
 #include "vestrano/object/object_fixture.h"
+#include "vestrano/panel/god_stat_text.h"
 
 namespace vestrano {
-namespace {
+namespace role_hub_rules_test {
 
 using namespace role_hub;
 
@@ -152,11 +153,16 @@ TEST_F(RoleHubRulesTest, GlowInputsReadTheNextStrengthRowAndTheExperienceItems) 
 
 TEST_F(RoleHubRulesTest, GodBonusLinesScaleWithStarsAndStrength) {
     // 0.05 on a 3-star piece of a hero at strengthening 5: 0.05 x (3 + 3) x 100.
-    EXPECT_EQ(godBonusLine({"Crit", "ff9900", "godcritvalue", 0.05}, 6),
+    EXPECT_EQ(godStatLine({"Crit", "ff9900", "godcritvalue", 0.05}, 6),
               "<font color=\"#ff9900\">Crit +30%</font><br/>");
-    EXPECT_EQ(godBonusLine({"Force", "ffffff", "attack", 20}, 6), "<font color=\"#ffffff\">Force +120</font><br/>");
+    EXPECT_EQ(godStatLine({"Force", "ffffff", "attack", 20}, 6), "<font color=\"#ffffff\">Force +120</font><br/>");
     // A table text cannot open marks of its own, nor a faulty colour close the mark early.
-    EXPECT_EQ(godBonusLine({"<b>", "x\"><img", "attack", 2}, 1), "<font color=\"#ffffff\">&lt;b> +2</font><br/>");
+    EXPECT_EQ(godStatLine({"<b>", "x\"><img", "attack", 2}, 1), "<font color=\"#ffffff\">&lt;b> +2</font><br/>");
+    // Shortest number forms: 0.05 x 3 x 100 is 15, 12 x 3 is 36, a share of exactly 1 is a percentage.
+    EXPECT_EQ(godStatLine({"C", "ff9900", "x", 0.05}, 3), "<font color=\"#ff9900\">C +15%</font><br/>");
+    EXPECT_EQ(godStatLine({"C", "ff9900", "x", 12}, 3), "<font color=\"#ff9900\">C +36</font><br/>");
+    EXPECT_EQ(godStatLine({"C", "ff9900", "x", 1}, 2), "<font color=\"#ff9900\">C +200%</font><br/>");
+    EXPECT_EQ(godStatLine({"C", "ff9900", "x", 0.07}, 1), "<font color=\"#ff9900\">C +7%</font><br/>");
 
     auto h = hero(1, 100);
     EXPECT_EQ(godText(role(1)), "");

@@ -15,7 +15,7 @@
 #include "vestrano/panel/screen_fixture.h"
 
 namespace vestrano {
-namespace {
+namespace role_list_panel_test {
 
 constexpr const char* kList = "role-list-panel";
 

@@ -17,7 +17,7 @@
 #include "vestrano/seams.h"
 
 namespace vestrano {
-namespace {
+namespace role_main_panel_test {
 
 constexpr const char* kHub = "RoleBuildingPanel";
 using M = UiMan::MSG;
@@ -151,19 +151,26 @@ TEST_F(RoleBuildingPanelScreen, TabsAreMadeOnceShownOneAtATimeAndReleasedAtClose
 TEST_F(RoleBuildingPanelScreen, ASlotTapEntersEquipmentModeAndAHeroTabLeavesIt) {
     open(2);
     ASSERT_EQ(tap(kHub, "left_img/equip_pl/frame_3_img"), "");  // the belt with its red point
-    EXPECT_EQ(calls("EquipDetailsPanel:create"), (std::vector<std::string>{"EquipDetailsPanel:create 504 2"}));
+    EXPECT_TRUE(tab("equip_details_img").isVisible());
+    EXPECT_NE(widget(kHub, "equip_details_img/euqip_info_tx").getText().find("Leather Belt"), std::string::npos);
     EXPECT_TRUE(RoleBuilding::getRedPointVisible());
+    EXPECT_TRUE(widget(kHub, "equip_details_img/exchange_btn/new_ico").isVisible()) << "the tab shows the hub's point";
+    EXPECT_EQ(widget(kHub, "equip_details_img/exchange_btn/light_ico").getNumberOfRunningActions(), 1);
     host_.advance(0.3);
     EXPECT_EQ(slot(3, "mask_ico").getOpacity(), 0);
     EXPECT_EQ(slot(1, "mask_ico").getOpacity(), 255) << "the other slots dim";
 
-    // The same slot again: nothing; another: the selection moves and every tab hears of it.
-    const std::size_t before = seams::calls().size();
-    ASSERT_EQ(tap(kHub, "left_img/equip_pl/frame_3_img"), "");
-    EXPECT_EQ(seams::calls().size(), before);
+    // Another slot: the selection moves and every tab hears of it.
     ASSERT_EQ(tap(kHub, "left_img/equip_pl/frame_2_img"), "");
     EXPECT_FALSE(RoleBuilding::getRedPointVisible());
-    EXPECT_EQ(calls("EquipDetailsPanel:updateByRoleId").back(), "EquipDetailsPanel:updateByRoleId 2 503");
+    EXPECT_NE(widget(kHub, "equip_details_img/euqip_info_tx").getText().find("Moon Blade"), std::string::npos);
+    EXPECT_FALSE(widget(kHub, "equip_details_img/exchange_btn/new_ico").isVisible());
+    // From level 40 the reminder stays hidden whatever the hub shows.
+    PlayerCoreData::setPlayerLevel(40);
+    ASSERT_EQ(tap(kHub, "left_img/equip_pl/frame_3_img"), "");
+    EXPECT_TRUE(RoleBuilding::getRedPointVisible());
+    EXPECT_FALSE(widget(kHub, "equip_details_img/exchange_btn/new_ico").isVisible());
+    PlayerCoreData::setPlayerLevel(12);
     // An empty slot opens the picker and is selected behind it.
     ASSERT_EQ(tap(kHub, "left_img/equip_pl/frame_4_img"), "");
     EXPECT_TRUE(present("EquipSelectPanel"));

@@ -14,7 +14,7 @@
 #include "vestrano/panel/screen_fixture.h"
 
 namespace vestrano {
-namespace {
+namespace role_result_show_test {
 
 constexpr const char* kQuality = RoleQualityResultPanel::kScreenName;
 constexpr const char* kStrength = RoleStrengthResultPanel::kScreenName;
@@ -185,5 +185,5 @@ TEST_F(RoleResultShowScreen, AShowClosedEarlyStopsItsTimeline) {
     EXPECT_EQ(text(kQuality, "next_attr_pl/attack_tx"), "260<img src=\"uires/ui_3rd/common/image/arrow_up.png\"/>");
 }
 
-}  // namespace
+}  // namespace role_result_show_test
 }  // namespace vestrano

@@ -5,7 +5,7 @@
 #include "vestrano/panel/screen_fixture.h"
 
 namespace vestrano {
-namespace {
+namespace role_tips_panel_test {
 
 constexpr const char* kTip = RoleTipsPanel::kScreenName;
 

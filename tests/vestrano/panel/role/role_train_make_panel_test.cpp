@@ -4,12 +4,13 @@
 
 #include "host/json.h"
 #include "vestrano/data/player_core_data.h"
+#include "vestrano/helper/basic.h"
 #include "vestrano/object/material.h"
 #include "vestrano/panel/buy_panel.h"
 #include "vestrano/panel/screen_fixture.h"
 
 namespace vestrano {
-namespace {
+namespace role_train_make_panel_test {
 
 constexpr const char* kPopup = RoleTrainMakePanel::kScreenName;
 const std::string kAt = "combine_bg_img/";
@@ -95,7 +96,7 @@ TEST_F(RoleTrainMakePanelScreen, ThePopupListsThePillsAndCombinesTheChosenCount)
     // Too few now: refused before anything is sent.
     ASSERT_EQ(tap(kPopup, kAt + "combine_btn"), "");
     EXPECT_EQ(sentOf("use"), 1u);
-    EXPECT_EQ(host_.prompts().shownTexts().back(), "Not enough pills to combine.");
+    EXPECT_EQ(host_.prompts().shownTexts().back(), getLocalString("E_STR_MATERIAL_NOT_ENOUGH"));
 }
 
 TEST_F(RoleTrainMakePanelScreen, APillThatCombinesIntoNothingIsNotSelected) {
@@ -139,5 +140,5 @@ TEST_F(RoleTrainMakePanelScreen, AReopeningStartsOnTheFirstPillAtOne) {
     EXPECT_EQ(box(), "1");
 }
 
-}  // namespace
+}  // namespace role_train_make_panel_test
 }  // namespace vestrano

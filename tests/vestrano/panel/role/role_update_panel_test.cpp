@@ -12,7 +12,7 @@
 #include "vestrano/panel/screen_fixture.h"
 
 namespace vestrano {
-namespace {
+namespace role_update_panel_test {
 
 constexpr const char* kPopup = "role-update-vst";
 

@@ -12,7 +12,7 @@
 #include "vestrano/requiring.h"
 
 namespace vestrano {
-namespace {
+namespace shop_test {
 
 constexpr const char* kShop = "shop-panel-in-vst";
 constexpr std::int64_t kMidday = 1767268800;  // 2026-01-01 12:00 UTC; the device's zone is UTC

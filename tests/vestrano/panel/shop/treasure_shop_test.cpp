@@ -6,7 +6,7 @@
 #include "vestrano/requiring.h"
 
 namespace vestrano {
-namespace {
+namespace treasure_shop_test {
 
 constexpr const char* kShop = "treasure-shop-panel-in-vst";
 constexpr const char* kQuantity = "confirm-buy-vst";

@@ -7,7 +7,7 @@
 #include "vestrano/panel/screen_fixture.h"
 
 namespace vestrano {
-namespace {
+namespace item_tips_test {
 
 constexpr const char* kMaterial = "material-tips-vst";
 constexpr const char* kEquip = "equip-tips-vst";

@@ -5,7 +5,7 @@
 #include "vestrano/panel/screen_fixture.h"
 
 namespace vestrano {
-namespace {
+namespace piece_road_tips_test {
 
 constexpr const char* kName = "piece-road-tips-vst";
 

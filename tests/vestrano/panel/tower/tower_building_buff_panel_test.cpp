@@ -6,7 +6,7 @@
 #include "vestrano/panel/tower/tower_fixture.h"
 
 namespace vestrano {
-namespace {
+namespace tower_building_buff_panel_test {
 
 using testing::kBuffScreen;
 using testing::kTowerScreen;

@@ -11,7 +11,7 @@
 #include "vestrano/panel/tower/tower_fixture.h"
 
 namespace vestrano {
-namespace {
+namespace tower_building_main_panel_test {
 
 using testing::kBuffScreen;
 using testing::kShopScreen;

@@ -6,7 +6,7 @@
 #include "vestrano/panel/tower/tower_fixture.h"
 
 namespace vestrano {
-namespace {
+namespace tower_building_reward_panel_test {
 
 using testing::kTowerScreen;
 constexpr const char* kReward = "tower-reward-panel";

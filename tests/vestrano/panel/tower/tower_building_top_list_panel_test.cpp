@@ -5,7 +5,7 @@
 #include "vestrano/panel/tower/tower_fixture.h"
 
 namespace vestrano {
-namespace {
+namespace tower_building_top_list_panel_test {
 
 using testing::kTowerScreen;
 constexpr const char* kTop = "tower-top-list-panel";

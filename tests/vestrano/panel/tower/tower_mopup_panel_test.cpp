@@ -5,7 +5,7 @@
 #include "vestrano/panel/tower/tower_fixture.h"
 
 namespace vestrano {
-namespace {
+namespace tower_mopup_panel_test {
 
 using testing::kTowerScreen;
 constexpr const char* kMopup = "tower-mopup-panel";

@@ -14,7 +14,7 @@
 #include "vestrano/panel/training/training_select_role_panel.h"
 
 namespace vestrano {
-namespace {
+namespace training_panel_test {
 
 constexpr const char* kSeats = "training-bg-panel-in-vst";
 constexpr const char* kPicker = "train-select-role-panel";

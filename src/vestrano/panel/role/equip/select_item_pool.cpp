@@ -13,6 +13,7 @@
 #include "vestrano/object/equip.h"
 #include "vestrano/object/role.h"
 #include "vestrano/panel/god_flare.h"
+#include "vestrano/panel/god_stat_text.h"
 #include "vestrano/panel/role/role_hub_rules.h"
 #include "vestrano/value.h"
 
@@ -107,7 +108,7 @@ std::string SelectItemPool::godText(const Equip& piece, int& lines) {
     const double factor = double(stars + bonus);
     std::string text = std::to_string(stars) + escapeRichText(getLocalString("E_STR_STAR_OF_GOD_EQUIP")) + "：<br/>";
     const std::vector<GodStat> stats = Equip::getGodStatById(piece.getGodID()).value_or(std::vector<GodStat>{});
-    for (const GodStat& stat : stats) text += role_hub::godBonusLine(stat, factor);
+    for (const GodStat& stat : stats) text += godStatLine(stat, factor);
     lines = 1 + static_cast<int>(stats.size());
     return "<font color=" + GameController::getQualityColorCode("red") + ">" + text + "</font>";
 }

@@ -11,7 +11,7 @@
 #include "vestrano/panel/role/role_main_panel.h"
 
 namespace vestrano {
-namespace {
+namespace equip_select_panel_test {
 
 using M = UiMan::MSG;
 

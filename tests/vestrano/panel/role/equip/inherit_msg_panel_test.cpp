@@ -9,7 +9,7 @@
 #include "vestrano/panel/god_flare.h"
 
 namespace vestrano {
-namespace {
+namespace inherit_msg_panel_test {
 
 // The Archer's god Moon Blade (503, three stars) gives way to a Bronze Sword (502).
 class InheritMsgPanelScreen : public testing::EquipPickerTest {

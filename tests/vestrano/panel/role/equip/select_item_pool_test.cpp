@@ -6,7 +6,7 @@
 #include "vestrano/panel/god_flare.h"
 
 namespace vestrano {
-namespace {
+namespace select_item_pool_test {
 
 class SelectItemPoolTest : public testing::EquipPickerTest {
 protected:

@@ -13,7 +13,7 @@
 #include "vestrano/panel/screen_fixture.h"
 
 namespace vestrano {
-namespace {
+namespace role_yuanfen_panel_test {
 
 constexpr const char* kBonds = RoleYuanFenPanel::kScreenName;
 constexpr const char* kHelpers = RoleHelperListPanel::kScreenName;

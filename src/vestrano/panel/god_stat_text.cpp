@@ -1,0 +1,35 @@
+#include "vestrano/panel/god_stat_text.h"
+
+#include <algorithm>
+#include <cctype>
+#include <vector>
+
+#include "vestrano/helper/basic.h"
+
+namespace vestrano {
+
+namespace {
+
+std::string colourCode(const std::string& code) {
+    const bool hex = code.size() == 6 && std::all_of(code.begin(), code.end(), [](unsigned char c) {
+                         return std::isxdigit(c) != 0;
+                     });
+    return hex ? code : "ffffff";
+}
+
+}  // namespace
+
+std::string godStatLine(const GodStat& stat, double n) {
+    const double amount = stat.value * n;
+    const std::string shown = stat.value > 1 ? numberText(amount) : numberText(amount * 100) + "%";
+    return "<font color=\"#" + colourCode(stat.color) + "\">" + escapeRichText(stat.desc) + " +" + shown +
+           "</font><br/>";
+}
+
+std::string godStatText(std::int64_t godId, double n) {
+    std::string text;
+    for (const GodStat& stat : Equip::getGodStatById(godId).value_or(std::vector<GodStat>{})) text += godStatLine(stat, n);
+    return text;
+}
+
+}  // namespace vestrano
