@@ -23,6 +23,8 @@
 #include "vestrano/panel/duplicate/stage_commands.h"
 #include "vestrano/panel/embattle/embattle_formation.h"
 #include "vestrano/panel/exchange_cdkey.h"
+#include "vestrano/object/role_fire_commands.h"
+#include "vestrano/object/role_strengthen_commands.h"
 #include "vestrano/panel/exchange_gifts_panel.h"
 #include "vestrano/panel/gifts_panel.h"
 #include "vestrano/panel/shop/shop.h"
@@ -125,6 +127,14 @@ std::vector<CommandEntry> build() {
                            R"({"code": 0, "data": {"grouth": 9, "awards": [["material", 38, -3]]}})"),
         row<UpgradeArmy>([] { return UpgradeArmy(1); },
                          R"({"code": 0, "data": {"soldier_level": 2, "grouth": 20, "awards": [["material", 26, -5]]}})"),
+        // ---- strengthening, awakening, dismissal and transfer ----
+        row<StrengthenHero>([] { return StrengthenHero(1); },
+                            R"({"code": 0, "data": {"awards": [["user", "gold", -1000], ["material", 6, -5]], "strong": 1}})"),
+        row<AwakenHero>([] { return AwakenHero(1); },
+                        R"({"code": 0, "data": {"material": {"1001": -10}, "old_rid": 1, "new_rid": 101}})"),
+        row<DismissHero>([] { return DismissHero(3); }, R"({"code": 0, "data": {"awards": [["user", "gold", 100]]}})"),
+        row<TransferExp>([] { return TransferExp(3, 2, false, 4000); },
+                         R"({"code": 0, "data": {"level": 1, "xp": 0, "tlevel": 12, "txp": 6100, "gold": -4000}})"),
         // ---- the hub's equipment tabs and the gem screens ----
         row<TakeOffEquip>([] { return TakeOffEquip(504, 2); }, R"({"code": 0, "data": {}})"),
         row<GemIn>([] { return GemIn(504, 1, 601); }, R"({"code": 0, "data": {}})"),

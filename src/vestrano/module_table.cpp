@@ -150,6 +150,11 @@
 #include "vestrano/panel/role/role_advance_panel.h"
 #include "vestrano/panel/role/role_train_make_panel.h"
 #include "vestrano/panel/role/role_train_panel.h"
+#include "vestrano/panel/role/role_strength_panel.h"
+#include "vestrano/panel/role/awake/role_awake_panel.h"
+#include "vestrano/panel/role/awake/role_awake_study_skill_panel.h"
+#include "vestrano/panel/role/role_fire_and_inherit_panel.h"
+#include "vestrano/panel/role/role_inherit_panel.h"
 #include "vestrano/panel/role/role_update_panel.h"
 #include "vestrano/panel/role/role_advance_result_display_panel.h"
 #include "vestrano/panel/role/role_advance_result_panel.h"
@@ -224,6 +229,14 @@ ModuleTable systemModules() {
         {RoleTrainPanel::kModulePath, RoleTrainPanel::load, ModuleState<RoleTrainPanel>::destroy},
         {RoleAdvancePanel::kModulePath, RoleAdvancePanel::load, ModuleState<RoleAdvancePanel>::destroy},
         {RoleTrainMakePanel::kModulePath, RoleTrainMakePanel::load, ModuleState<RoleTrainMakePanel>::destroy},
+        {RoleStrengthenPanel::kModulePath, RoleStrengthenPanel::load, ModuleState<RoleStrengthenPanel>::destroy},
+        // Loaded on demand: the awakening popups, by the hub's awaken button; the dismissal
+        // popup and the transfer screen it opens.
+        {RoleAwakePanel::kModulePath, RoleAwakePanel::load, ModuleState<RoleAwakePanel>::destroy},
+        {RoleAwakeStudySkillPanel::kModulePath, RoleAwakeStudySkillPanel::load,
+         ModuleState<RoleAwakeStudySkillPanel>::destroy},
+        {RoleFireAndInheritPanel::kModulePath, RoleFireAndInheritPanel::load, ModuleState<RoleFireAndInheritPanel>::destroy},
+        {RoleInheritPanel::kModulePath, RoleInheritPanel::load, ModuleState<RoleInheritPanel>::destroy},
         // The item pools keep their cells over a reload; start-up loads them before any login.
         {BagItemPool::kModulePath, BagItemPool::load, BagItemPool::destroy},
         {SelectItemPool::kModulePath, SelectItemPool::load, SelectItemPool::destroy},

@@ -89,12 +89,6 @@ host::Widget ProtectPrincePanel_protectBtn() {
 void SuitPanel_show(std::int64_t rid, int stepId) {
     note("vestrano/panel/role/equip/suit_panel", "SuitPanel:show", std::to_string(rid) + " " + std::to_string(stepId));
 }
-void RoleAwakePanel_show(std::int64_t rid) {
-    note("vestrano/panel/role/awake/role_awake_panel", "RoleAwakePanel:show", std::to_string(rid));
-}
-void RoleAwakeStudySkillPanel_show(std::int64_t rid) {
-    note("vestrano/panel/role/awake/role_awake_study_skill_panel", "RoleAwakeStudySkillPanel:show", std::to_string(rid));
-}
 void RoleHubTab_call(const char* module, const std::string& table, const std::string& call) {
     note(module, table + ":" + call);
 }

@@ -57,6 +57,10 @@
 #include "vestrano/panel/recharge_panel.h"
 #include "vestrano/panel/role/equip/equip_select_panel.h"
 #include "vestrano/panel/role/equip/inherit_msg_panel.h"
+#include "vestrano/panel/role/awake/role_awake_panel.h"
+#include "vestrano/panel/role/awake/role_awake_study_skill_panel.h"
+#include "vestrano/panel/role/role_fire_and_inherit_panel.h"
+#include "vestrano/panel/role/role_inherit_panel.h"
 #include "vestrano/panel/role/equip/gem_select_panel.h"
 #include "vestrano/panel/role/role_main_panel.h"
 #include "vestrano/panel/role/exchange_role_list_panel.h"
@@ -286,6 +290,31 @@ std::vector<ScreenEntry> build() {
              RoleTipsPanel::show(args);
          },
          Json{{"rid", 2}}, "RoleTipsPanelScreen"},
+        {RoleAwakePanel::kScreenName, RoleAwakePanel::kModulePath,
+         [](const Json& args) {
+             loaded<RoleAwakePanel>();
+             RoleAwakePanel::show(wholeNumber(field(args, "rid")).value_or(0));
+         },
+         Json{{"rid", 1}}, "RoleAwakePanelScreen"},
+        {RoleAwakeStudySkillPanel::kScreenName, RoleAwakeStudySkillPanel::kModulePath,
+         [](const Json& args) {
+             loaded<RoleAwakeStudySkillPanel>();
+             RoleAwakeStudySkillPanel::show(wholeNumber(field(args, "rid")).value_or(0));
+         },
+         Json{{"rid", 1}}, "RoleAwakePanelScreen"},
+        // No screen offers the dismissal yet: the table is its opener.
+        {RoleFireAndInheritPanel::kScreenName, RoleFireAndInheritPanel::kModulePath,
+         [](const Json& args) {
+             loaded<RoleFireAndInheritPanel>();
+             RoleFireAndInheritPanel::show(wholeNumber(field(args, "rid")).value_or(0));
+         },
+         Json{{"rid", 3}}, "RoleFireAndInheritPanelScreen"},
+        {RoleInheritPanel::kScreenName, RoleInheritPanel::kModulePath,
+         [](const Json& args) {
+             loaded<RoleInheritPanel>();
+             RoleInheritPanel::show(wholeNumber(field(args, "rid")).value_or(0));
+         },
+         Json{{"rid", 3}}, "RoleFireAndInheritPanelScreen"},
         {training::kScreenName, training::kModulePath, [](const Json&) { training::open(); },
          nullptr, "TrainingPanelScreen"},
         {TrainSelectRolePanel::kScreenName, TrainSelectRolePanel::kModulePath,

@@ -18,8 +18,7 @@ struct TabRow {
     bool equipment;  // made with the item first, then the hero
 };
 using F = ROLE_SUB_FUNC_NAME;
-constexpr std::array<TabRow, 3> kRows{{
-    {F::ROLESTRENGTH, "vestrano/panel/role/role_strength_panel", "RoleStrengthenPanel", false},
+constexpr std::array<TabRow, 2> kRows{{
     {F::EQUIPSWALLOW, "vestrano/panel/role/equip/equip_god_swallow_panel", "EquipGodSwallowPanel", true},
     {F::EQUIPINHERIT, "vestrano/panel/role/equip/equip_god_inherit_panel", "EquipGodInheritPanel", true},
 }};

@@ -132,7 +132,7 @@ TEST_F(BattleFailedPanelScreen, EachLinkTypeOpensItsTarget) {
         {"Shop", "", Shop::kScreenName},
         {"GodEquipExchange", "RankMgr:sendGetHonorShopRequest"},
         {"RoleTrain", "", training::kScreenName},
-        {"RoleStrengthen", "RoleStrengthenPanel:create"},
+        {"RoleStrengthen", "", "RoleBuildingPanel"},
         {"GodSwallow", "EquipGodSwallowPanel:create"},
         {"Elsewhere", ""},
     };

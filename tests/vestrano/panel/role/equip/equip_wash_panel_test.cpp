@@ -98,13 +98,17 @@ TEST_F(EquipWashTab, TheTutorialsWashGoesWithoutTheGoldCheck) {
     EXPECT_EQ(screen_->goBacks, 1);
 }
 
-TEST_F(EquipWashTab, NoItemShowsTheDefaultText) {
+TEST_F(EquipWashTab, NoItemOrAnItemGoneShowsTheDefaultText) {
     open(0);
     EXPECT_TRUE(part("default_ta").isVisible());
     EXPECT_FALSE(part("bottom_pl").isVisible());
     screen_->tab->updateByRoleId(2, 504);
     EXPECT_FALSE(part("default_ta").isVisible());
     EXPECT_TRUE(logged("updateByRoleId self.equipID = 504"));
+    // An item sold meanwhile: the default text again.
+    screen_->tab->updateByRoleId(2, 999);
+    EXPECT_TRUE(part("default_ta").isVisible());
+    EXPECT_TRUE(logged("EquipWashPanel: no find equipObj 999"));
 }
 
 // The strengthening tab in its least form: its item and the way back.
@@ -120,5 +124,5 @@ TEST_F(EquipWashTab, TheStrengtheningTabShowsItsItemAndGoesBack) {
     EXPECT_TRUE(logged("[EquipStrengthPanel release]"));
 }
 
-}  // namespace
+}  // namespace equip_wash_panel_test
 }  // namespace vestrano
