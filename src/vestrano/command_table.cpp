@@ -15,6 +15,7 @@
 #include "vestrano/object/equip_tab_commands.h"
 #include "vestrano/object/gem_commands.h"
 #include "vestrano/object/role_commands.h"
+#include "vestrano/object/growth_commands.h"
 #include "vestrano/object/roster_commands.h"
 #include "vestrano/panel/bulletin_board.h"
 #include "vestrano/panel/dragon/dragon_wish_data_commands.h"
@@ -123,6 +124,10 @@ std::vector<CommandEntry> build() {
                        R"({"code": 0, "data": {"gold": -10000, "awards": [["material", 28, 1]], "new_gems": {"1": 601}}})"),
         row<UseExpItems>([] { return UseExpItems(28, 2, 2); },
                          R"({"code": 0, "data": {"level": 11, "xp": 4300, "awards": [["material", 28, -2]]}})"),
+        row<UpgradeGrowth>([] { return UpgradeGrowth(1, 3); },
+                           R"({"code": 0, "data": {"grouth": 9, "awards": [["material", 38, -3]]}})"),
+        row<UpgradeArmy>([] { return UpgradeArmy(1); },
+                         R"({"code": 0, "data": {"soldier_level": 2, "grouth": 20, "awards": [["material", 26, -5]]}})"),
         // ---- strengthening, awakening, dismissal and transfer ----
         row<StrengthenHero>([] { return StrengthenHero(1); },
                             R"({"code": 0, "data": {"awards": [["user", "gold", -1000], ["material", 6, -5]], "strong": 1}})"),

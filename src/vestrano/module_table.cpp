@@ -154,12 +154,19 @@
 #include "vestrano/panel/role/yuanfen/role_yuanfen_panel.h"
 #include "vestrano/panel/role/role_more_attr_panel.h"
 #include "vestrano/panel/role/role_skill_panel.h"
+#include "vestrano/panel/role/role_advance_panel.h"
+#include "vestrano/panel/role/role_train_make_panel.h"
+#include "vestrano/panel/role/role_train_panel.h"
 #include "vestrano/panel/role/role_strength_panel.h"
 #include "vestrano/panel/role/awake/role_awake_panel.h"
 #include "vestrano/panel/role/awake/role_awake_study_skill_panel.h"
 #include "vestrano/panel/role/role_fire_and_inherit_panel.h"
 #include "vestrano/panel/role/role_inherit_panel.h"
 #include "vestrano/panel/role/role_update_panel.h"
+#include "vestrano/panel/role/role_advance_result_display_panel.h"
+#include "vestrano/panel/role/role_advance_result_panel.h"
+#include "vestrano/panel/role/role_quality_result_panel.h"
+#include "vestrano/panel/role/role_strength_result_panel.h"
 #include "vestrano/panel/training/training_panel.h"
 #include "vestrano/panel/training/training_select_role_panel.h"
 #include "vestrano/panel/tips/item_tips.h"
@@ -226,6 +233,9 @@ ModuleTable systemModules() {
         {RoleBuilding::kModulePath, RoleBuilding::load, ModuleState<RoleBuilding>::destroy},
         {RoleMoreAttrPanel::kModulePath, RoleMoreAttrPanel::load, ModuleState<RoleMoreAttrPanel>::destroy},
         {RoleSkillPanel::kModulePath, RoleSkillPanel::load, ModuleState<RoleSkillPanel>::destroy},
+        {RoleTrainPanel::kModulePath, RoleTrainPanel::load, ModuleState<RoleTrainPanel>::destroy},
+        {RoleAdvancePanel::kModulePath, RoleAdvancePanel::load, ModuleState<RoleAdvancePanel>::destroy},
+        {RoleTrainMakePanel::kModulePath, RoleTrainMakePanel::load, ModuleState<RoleTrainMakePanel>::destroy},
         {RoleStrengthenPanel::kModulePath, RoleStrengthenPanel::load, ModuleState<RoleStrengthenPanel>::destroy},
         // Loaded on demand: the awakening popups, by the hub's awaken button; the dismissal
         // popup and the transfer screen it opens.
@@ -267,6 +277,12 @@ ModuleTable systemModules() {
         {RoleTipsPanel::kModulePath, RoleTipsPanel::load, ModuleState<RoleTipsPanel>::destroy},
         // Loaded on demand: the level-up popup, by the hub and the training seats.
         {RoleUpdatePanel::kModulePath, RoleUpdatePanel::load, ModuleState<RoleUpdatePanel>::destroy},
+        // Loaded on demand: the growth result shows, by whoever grew the hero.
+        {RoleQualityResultPanel::kModulePath, RoleQualityResultPanel::load, ModuleState<RoleQualityResultPanel>::destroy},
+        {RoleStrengthResultPanel::kModulePath, RoleStrengthResultPanel::load, ModuleState<RoleStrengthResultPanel>::destroy},
+        {RoleAdvanceResultPanel::kModulePath, RoleAdvanceResultPanel::load, ModuleState<RoleAdvanceResultPanel>::destroy},
+        {RoleAdvanceResultDisplayPanel::kModulePath, RoleAdvanceResultDisplayPanel::load,
+         ModuleState<RoleAdvanceResultDisplayPanel>::destroy},
         // Loaded on demand: the training seats, by the city's training building, and their picker.
         {training::kModulePath, training::load, ModuleState<training>::destroy},
         {TrainSelectRolePanel::kModulePath, TrainSelectRolePanel::load, ModuleState<TrainSelectRolePanel>::destroy},

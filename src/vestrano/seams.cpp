@@ -92,20 +92,6 @@ void SuitPanel_show(std::int64_t rid, int stepId) {
 void RoleHubTab_call(const char* module, const std::string& table, const std::string& call) {
     note(module, table + ":" + call);
 }
-void RoleQualityResultPanel_show(const Json& /*battr*/, const Json& /*aattr*/, std::int64_t roleId, std::int64_t oldRoleId) {
-    note("vestrano/panel/role/role_quality_result_panel", "RoleQualityResultPanel:show",
-         std::to_string(roleId) + " " + std::to_string(oldRoleId));
-}
-void RoleQualityResultPanel_show(const Json& battr, const Json& aattr, std::int64_t roleId, std::int64_t oldRoleId,
-                                 std::function<void()> onClose) {
-    RoleQualityResultPanel_show(battr, aattr, roleId, oldRoleId);
-    if (onClose) onClose();
-}
-void RoleStrengthResultPanel_show(const Json& battr, const Json& aattr, std::int64_t roleId) {
-    const auto godLv = [](const Json& record) { return json::encode(field(record, "godLv")); };
-    note("vestrano/panel/role/role_strength_result_panel", "RoleStrengthResultPanel:show",
-         std::to_string(roleId) + " " + godLv(battr) + " " + godLv(aattr));
-}
 
 void TavernMainPanel_update(const std::string& part) { note("vestrano/panel/tavern/tavern_main_panel", "TavernMainPanel:" + part); }
 

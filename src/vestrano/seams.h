@@ -72,17 +72,6 @@ void SecretRoomMgr_enter();
 host::Widget getActivityBtn(const std::string& key);
 host::Widget OneRide_challengeBtn();
 host::Widget ProtectPrincePanel_protectBtn();
-// The hero result screen (`RoleQualityResultPanel:show`): a hero changed into a stronger one,
-// compared before and after (attack, defence, mdefence, health, godLv, quality). Notes
-// `RoleQualityResultPanel:show <roleId> <oldRoleId>`.
-void RoleQualityResultPanel_show(const Json& battr, const Json& aattr, std::int64_t roleId, std::int64_t oldRoleId);
-// The same with the step to run once when the player closes it (the awakening's). Stand-in
-// gives: notes the call as above, then runs `onClose` at once, as if the show were closed.
-void RoleQualityResultPanel_show(const Json& battr, const Json& aattr, std::int64_t roleId, std::int64_t oldRoleId,
-                                 std::function<void()> onClose);
-// The strengthening result (`RoleStrengthResultPanel:show`): a hero one strengthening step up,
-// compared before and after. Notes `RoleStrengthResultPanel:show <roleId> <godLv before> <godLv after>`.
-void RoleStrengthResultPanel_show(const Json& battr, const Json& aattr, std::int64_t roleId);
 
 // The tavern screen redraws one of its parts after a recruit again (`TavernMainPanel:
 // updateResPanel`, `updateLeftItem`, `updateCenterItem`, `updateRightItem`); it does so only

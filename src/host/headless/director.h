@@ -16,6 +16,9 @@ public:
     void setWinSize(Size size) override { size_ = size; }
     void setProjection(int projection) override { projection_ = projection; }
     [[nodiscard]] int getProjection() const override { return projection_; }
+    // Kept as the node's "camera" attribute ([x, y, z]), so it goes with the node.
+    void setNodeCameraEye(const Widget& node, Vec3 eye) override;
+    [[nodiscard]] std::optional<Vec3> getNodeCameraEye(const Widget& node) const override;
 
 private:
     Loop& loop_;

@@ -76,6 +76,11 @@
 #include "vestrano/panel/role/role_list_panel.h"
 #include "vestrano/panel/role/role_tips_panel.h"
 #include "vestrano/panel/role/role_update_panel.h"
+#include "vestrano/panel/role/role_advance_result_display_panel.h"
+#include "vestrano/panel/role/role_advance_result_panel.h"
+#include "vestrano/panel/role/role_quality_result_panel.h"
+#include "vestrano/panel/role/role_strength_result_panel.h"
+#include "vestrano/panel/role/role_train_make_panel.h"
 #include "vestrano/panel/role/yuanfen/role_helper_list_panel.h"
 #include "vestrano/panel/role/yuanfen/role_yuanfen_panel.h"
 #include "vestrano/panel/training/training_panel.h"
@@ -217,6 +222,47 @@ std::vector<ScreenEntry> build() {
              ShowRoleUpdatePanel(wholeNumber(field(args, "rid")).value_or(0), wholeNumber(field(args, "gain")).value_or(0));
          },
          Json{{"rid", 2}, {"gain", 0}}, "RoleUpdatePanelScreen"},
+        {RoleTrainMakePanel::kScreenName, RoleTrainMakePanel::kModulePath,
+         [](const Json&) {
+             loaded<RoleTrainMakePanel>();
+             RoleTrainMakePanel::show();
+         },
+         nullptr, "RoleTrainMakePanelScreen"},
+        // ---- the growth result shows, on the records their callers hand them ----
+        {RoleQualityResultPanel::kScreenName, RoleQualityResultPanel::kModulePath,
+         [](const Json& args) {
+             loaded<RoleQualityResultPanel>();
+             RoleQualityResultPanel::show(field(args, "battr"), field(args, "aattr"), intField(args, "rid"),
+                                          intField(args, "old"));
+         },
+         Json{{"battr", {{"attack", 180}, {"defence", 110}, {"mdefence", 80}, {"health", 1300}, {"quality", "green"}}},
+              {"aattr", {{"attack", 260}, {"defence", 150}, {"mdefence", 120}, {"health", 1900}, {"quality", "blue"}, {"godLv", 1}}},
+              {"rid", 2}, {"old", 1}},
+         "RoleResultShowScreen"},
+        {RoleStrengthResultPanel::kScreenName, RoleStrengthResultPanel::kModulePath,
+         [](const Json& args) {
+             loaded<RoleStrengthResultPanel>();
+             RoleStrengthResultPanel::show(field(args, "battr"), field(args, "aattr"), intField(args, "rid"));
+         },
+         Json{{"battr", {{"attack", 180}, {"defence", 110}, {"mdefence", 80}, {"health", 1300}, {"quality", "blue"}, {"godLv", 0}}},
+              {"aattr", {{"attack", 192}, {"defence", 110}, {"mdefence", 80}, {"health", 1390}, {"quality", "blue"}, {"godLv", 1}}},
+              {"rid", 2}},
+         "RoleResultShowScreen"},
+        {RoleAdvanceResultPanel::kScreenName, RoleAdvanceResultPanel::kModulePath,
+         [](const Json& args) {
+             loaded<RoleAdvanceResultPanel>();
+             RoleAdvanceResultPanel::show(field(args, "battr"), field(args, "aattr"), intField(args, "rid"));
+         },
+         Json{{"battr", {{"attack", 180}, {"defence", 110}, {"mdefence", 80}, {"health", 1300}, {"soldierLv", 1}}},
+              {"aattr", {{"attack", 192}, {"defence", 118}, {"mdefence", 80}, {"health", 1390}, {"soldierLv", 2}}},
+              {"rid", 1}},
+         "RoleResultShowScreen"},
+        {RoleAdvanceResultDisplayPanel::kScreenName, RoleAdvanceResultDisplayPanel::kModulePath,
+         [](const Json& args) {
+             loaded<RoleAdvanceResultDisplayPanel>();
+             RoleAdvanceResultDisplayPanel::show(intField(args, "rid"));
+         },
+         Json{{"rid", 1}}, "RoleResultShowScreen"},
         {RoleListPanel::kScreenName, RoleListPanel::kModulePath, [](const Json&) { openRoleListPanel(); }, nullptr,
          "RoleListPanelScreen"},
         {ExchangeRoleListPanel::kScreenName, ExchangeRoleListPanel::kModulePath,

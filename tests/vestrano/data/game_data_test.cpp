@@ -390,7 +390,7 @@ TEST(GameDataSamplePack, ReadsGlobalsTablesAndConfigTexts) {
     ASSERT_TRUE(hero);
     EXPECT_EQ(hero->get("Quantity"), "orange");
     EXPECT_EQ(hero->number("Soldier"), 3);
-    EXPECT_EQ(gd.getArrayData("shop.dat").size(), 4u);
+    EXPECT_EQ(gd.getArrayData("shop.dat").size(), 6u);
     try {
         (void)gd.getArrayData("absent.dat");
         ADD_FAILURE() << "no error";

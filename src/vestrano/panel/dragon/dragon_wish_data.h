@@ -3,6 +3,7 @@
 // one replaces it, and shown by the wish sequence.
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "vestrano/object/role.h"
 
@@ -13,7 +14,7 @@ namespace vestrano {
 struct AttrSnapshot {
     std::int64_t attack = 0, defence = 0, mdefence = 0, health = 0;
     std::int64_t godLv = 0;
-    std::int64_t quality = 0;  // the quality of its role.dat row
+    std::string quality;  // the Quantity (colour word) of its role.dat row
     bool operator==(const AttrSnapshot&) const = default;
 };
 

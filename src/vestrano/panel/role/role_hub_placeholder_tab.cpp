@@ -18,9 +18,7 @@ struct TabRow {
     bool equipment;  // made with the item first, then the hero
 };
 using F = ROLE_SUB_FUNC_NAME;
-constexpr std::array<TabRow, 4> kRows{{
-    {F::TRAIN, "vestrano/panel/role/role_train_panel", "RoleTrainPanel", false},
-    {F::ADVANCE, "vestrano/panel/role/role_advance_panel", "RoleAdvancePanel", false},
+constexpr std::array<TabRow, 2> kRows{{
     {F::EQUIPSWALLOW, "vestrano/panel/role/equip/equip_god_swallow_panel", "EquipGodSwallowPanel", true},
     {F::EQUIPINHERIT, "vestrano/panel/role/equip/equip_god_inherit_panel", "EquipGodInheritPanel", true},
 }};

@@ -30,8 +30,10 @@
 #include "vestrano/panel/role/equip/equip_strength_panel.h"
 #include "vestrano/panel/role/equip/equip_wash_panel.h"
 #include "vestrano/panel/role/role_hub_placeholder_tab.h"
+#include "vestrano/panel/role/role_advance_panel.h"
 #include "vestrano/panel/role/role_more_attr_panel.h"
 #include "vestrano/panel/role/role_skill_panel.h"
+#include "vestrano/panel/role/role_train_panel.h"
 #include "vestrano/panel/role/role_strength_panel.h"
 #include "vestrano/panel/role/role_update_panel.h"
 #include "vestrano/panel/player_guide/player_guide_panel.h"
@@ -711,6 +713,14 @@ std::unique_ptr<HubTab> RoleBuildingScreen::createTab(std::string_view funcName,
     if (funcName == F::EXCHANGESKILL) {
         requireModule(RoleSkillPanel::kModulePath);
         return RoleSkillPanel::create(*this, rid);
+    }
+    if (funcName == F::TRAIN) {
+        requireModule(RoleTrainPanel::kModulePath);
+        return RoleTrainPanel::create(*this, rid);
+    }
+    if (funcName == F::ADVANCE) {
+        requireModule(RoleAdvancePanel::kModulePath);
+        return RoleAdvancePanel::create(*this, rid);
     }
     if (funcName == F::ROLESTRENGTH) {
         requireModule(RoleStrengthenPanel::kModulePath);

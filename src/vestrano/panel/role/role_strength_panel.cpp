@@ -18,6 +18,7 @@
 #include "vestrano/panel/tips/item_tips.h"
 #include "vestrano/requiring.h"
 #include "vestrano/seams.h"
+#include "vestrano/panel/role/role_strength_result_panel.h"
 
 namespace vestrano {
 
@@ -197,7 +198,8 @@ private:
     static void showResult(std::int64_t rid, const Strengthened& done) {
         const std::optional<Role> hero = Role::findById(rid);
         if (!hero) return;
-        seams::RoleStrengthResultPanel_show(done.before, strengthRecord(*hero), rid);
+        requireModule(RoleStrengthResultPanel::kModulePath);
+        RoleStrengthResultPanel::show(done.before, strengthRecord(*hero), rid);
         UiMan::sendMessage(UiMan::MSG::ROLEBUILDING_UPDATEALL, Json{{"isDirty", true}});
         UiMan::sendMessage(UiMan::MSG::UPDTAE_ROLELISTITEM, Json{{"rid", rid}});
     }

@@ -170,17 +170,18 @@ TEST_F(BattleFailedPanelScreen, GrowthAdviceOpensTheAdvancePageOnceTheGrowthIsFu
         SCOPED_TRACE(link);
         hero->setGrowth(max);
         seams::reset();
+        const int released = linesHolding("[RoleAdvancePanel release]");
         BattleFailedPanel::goToTargetPanel(link, 1);
-        EXPECT_TRUE(seamCalled("RoleAdvancePanel:create"));
+        EXPECT_TRUE(visible(RoleBuilding::kScreenName, "role_advance_panel"));
         closeHub();
         // Below the cap the hub asks for the train page, which opens at level 14.
         hero->setGrowth(max - 1);
         seams::reset();
         BattleFailedPanel::goToTargetPanel(link, 1);
         EXPECT_TRUE(present(RoleBuilding::kScreenName));
-        EXPECT_FALSE(seamCalled("RoleAdvancePanel:create"));
         EXPECT_EQ(host_.prompts().shownTexts().back(), "This building opens at level 14.");
         closeHub();
+        EXPECT_EQ(linesHolding("[RoleAdvancePanel release]"), released + 1) << "no second advance tab was made";
         // A hero the player does not own: the hero list, no hub.
         seams::reset();
         BattleFailedPanel::goToTargetPanel(link, 99);

@@ -5,6 +5,7 @@
 #include "vestrano/data/player_core_data.h"
 #include "vestrano/object/role.h"
 #include "vestrano/panel/dragon/dragon_fixture.h"
+#include "vestrano/panel/role/role_quality_result_panel.h"
 
 namespace vestrano {
 namespace dragon_main_panel_test {
@@ -163,7 +164,7 @@ TEST_F(DragonMainPanelScreen, BadRepliesAreLoggedAndApplyNothingOrSkipTheHeroCha
     light(lightReply(4, {{"old_rid", 77}, {"new_rid", 78}}));
     EXPECT_EQ(DragonData::getData().light_num, 4);
     EXPECT_EQ(linesHolding("no hero 77 to change"), 1);
-    EXPECT_EQ(seamCalls("RoleQualityResultPanel:show 78 77"), 0);
+    EXPECT_FALSE(present(RoleQualityResultPanel::kScreenName));
     EXPECT_EQ(linesHolding("the hero result screen is skipped"), 1);
     // Equipment records the store cannot take are logged by it; the rest of the reply applies.
     frames(40);
@@ -179,11 +180,12 @@ TEST_F(DragonMainPanelScreen, AHeroChangeWithoutASummonShowsTheResultAtOnce) {
     light(lightReply(4, {{"old_rid", 2}, {"new_rid", "18"}}));
     EXPECT_FALSE(Role::findById(2));
     ASSERT_TRUE(Role::findById(18));
-    EXPECT_EQ(seamCalls("RoleQualityResultPanel:show 18 2"), 1);
+    EXPECT_TRUE(present(RoleQualityResultPanel::kScreenName));
     const auto& record = DragonWishData::getData();
     ASSERT_TRUE(record && record->battr && record->aattr);
     EXPECT_EQ(record->battr->godLv, 2);
-    EXPECT_GT(record->aattr->quality, record->battr->quality);
+    EXPECT_EQ(record->battr->quality, "blue");
+    EXPECT_EQ(record->aattr->quality, "orange");
     EXPECT_TRUE(present(kBallScreen));
 }
 
@@ -200,7 +202,7 @@ TEST_F(DragonMainPanelScreen, TheSeventhBallSummonsTheDragonAndTheWishesFollowTh
                          {"new_rid", 18}}));
     EXPECT_EQ(values().gold, gold);
     EXPECT_EQ(DragonWishData::getData()->gold, 5000);
-    EXPECT_EQ(seamCalls("RoleQualityResultPanel:show 18 2"), 0) << "the second wish shows it";
+    EXPECT_FALSE(present(RoleQualityResultPanel::kScreenName)) << "the second wish shows it";
     EXPECT_TRUE(visible(kBallScreen, "effect_bg_img"));
     EXPECT_FALSE(visible(kBallScreen, "balls_pv"));
     EXPECT_TRUE(AnimationPanel::playing());
@@ -225,7 +227,7 @@ TEST_F(DragonMainPanelScreen, ALateReplyAppliesAndDrawsNothing) {
     EXPECT_EQ(DragonData::getData().light_num, 4);
     EXPECT_EQ(balls(), 2);
     EXPECT_TRUE(Role::findById(18));
-    EXPECT_EQ(seamCalls("RoleQualityResultPanel:show 18 2"), 0);
+    EXPECT_FALSE(present(RoleQualityResultPanel::kScreenName));
 }
 
 TEST_F(DragonMainPanelScreen, FromTheCityTheGetBallsButtonOpensTheCampaignFromTheMapItUncoversIt) {

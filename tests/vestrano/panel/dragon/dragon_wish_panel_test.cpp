@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "vestrano/panel/dragon/dragon_fixture.h"
+#include "vestrano/panel/role/role_quality_result_panel.h"
 
 namespace vestrano {
 namespace dragon_wish_panel_test {
@@ -17,8 +18,8 @@ protected:
         WishRecord r;
         r.gold = gold;
         if (hero) {
-            r.battr = AttrSnapshot{100, 80, 60, 900, 2, 2};
-            r.aattr = AttrSnapshot{200, 160, 120, 1800, 2, 4};
+            r.battr = AttrSnapshot{100, 80, 60, 900, 2, "blue"};
+            r.aattr = AttrSnapshot{200, 160, 120, 1800, 2, "orange"};
             r.roleId = 1;  // a hero the sample player owns
             r.oldroldId = 77;
         }
@@ -54,7 +55,11 @@ TEST_F(DragonWishPanelScreen, ThreeWishesTheBoxAndTheRewardsThenTheFifthTapClose
     EXPECT_EQ(button(), std::string(kFont) + "dragon_wish_2.png");
     EXPECT_FALSE(visible(kWishScreen, "gold_num_labelatlas"));
     wish();
-    EXPECT_EQ(seamCalls("RoleQualityResultPanel:show 1 77"), 1);
+    EXPECT_TRUE(present(RoleQualityResultPanel::kScreenName));
+    // The player taps the hero's result away once it has played, and the wishes go on.
+    frames(160);
+    ASSERT_EQ(tap(RoleQualityResultPanel::kScreenName, "backround_bg"), "");
+    host_.advance(0.5);
     EXPECT_EQ(button(), std::string(kFont) + "dragon_wish_3.png");
     wish(0.1);
     EXPECT_FALSE(visible(kWishScreen, "wish_btn")) << "hidden until the weapon's spark has moved";
@@ -102,7 +107,7 @@ TEST_F(DragonWishPanelScreen, WithoutGoldOrAHeroChangeTheWishesGoOn) {
     EXPECT_EQ(values().gold, gold);
     EXPECT_EQ(widget(kWishScreen, "gold_num_labelatlas").getStringValue(), "0");
     wish();
-    EXPECT_EQ(seamCalls("RoleQualityResultPanel:show 0 0"), 0);
+    EXPECT_FALSE(present(RoleQualityResultPanel::kScreenName));
     EXPECT_EQ(linesHolding("the hero result screen is skipped"), 1);
     EXPECT_EQ(button(), std::string(kFont) + "dragon_wish_3.png");
 }

@@ -136,13 +136,14 @@ TEST_F(RoleBuildingPanelScreen, TabsAreMadeOnceShownOneAtATimeAndReleasedAtClose
     EXPECT_TRUE(tab("role_strength_panel").isVisible());
     // Tabs not built yet follow the contract and note their calls.
     UiMan::sendMessage(M::ROLEMAIN_SWITCHFUNC, {{"func", "advance"}});
-    EXPECT_EQ(calls("RoleAdvancePanel:"), (std::vector<std::string>{"RoleAdvancePanel:create 1"}));
+    EXPECT_TRUE(tab("role_advance_panel").isVisible()) << "the advance tab has no open level";
     UiMan::sendMessage(M::ROLEMAIN_SWITCHFUNC, {{"func", "nonsense"}});  // no such tab: nothing changes
     EXPECT_EQ(linesHolding("no tab 'nonsense'"), 1);
 
     closeHub();
     EXPECT_EQ(linesHolding("[RoleMoreAttrPanel release]"), 1);
     EXPECT_EQ(linesHolding("[RoleSkillPanel release]"), 1);
+    EXPECT_EQ(linesHolding("[RoleAdvancePanel release]"), 1);
     EXPECT_EQ(linesHolding("[RoleStrengthenPanel release]"), 1);
     EXPECT_EQ(UiMan::liveSubscriptions(), 0u);
 }

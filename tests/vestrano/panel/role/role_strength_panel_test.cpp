@@ -1,4 +1,6 @@
 #include "vestrano/panel/role/role_strength_panel.h"
+#include "vestrano/panel/role/role_strength_result_panel.h"
+#include "vestrano/helper/basic.h"
 
 #include <gtest/gtest.h>
 
@@ -123,7 +125,9 @@ TEST_F(RoleStrengthenPanelScreen, AStrengtheningOpensTheResultThenTellsTheHubAnd
     EXPECT_EQ(Role::findById(1)->getStrengthLevel(), 1);
     EXPECT_EQ(PlayerCoreData::getGoldValue(), 14800);
     EXPECT_EQ(PlayerCoreData::getStrongDanCount(), 35);
-    ASSERT_EQ(seams::calls(), (std::vector<std::string>{"RoleStrengthResultPanel:show 1 0 1"}));
+    EXPECT_TRUE(present(RoleStrengthResultPanel::kScreenName));
+    EXPECT_EQ(text(RoleStrengthResultPanel::kScreenName, "next_attr_pl/god_attr_tx"),
+              getLocalString("E_STR_ACTIVE_GOD_EQUIP_STAR_DESC") + "1");
     EXPECT_EQ(sent_, (std::vector<std::string>{"roleBuildingEvent_updateAll {\"isDirty\":true}",
                                                "update_RoleListItem {\"rid\":1}"}));
 }

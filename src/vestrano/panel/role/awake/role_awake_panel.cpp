@@ -17,6 +17,7 @@
 #include "vestrano/panel/screen.h"
 #include "vestrano/requiring.h"
 #include "vestrano/seams.h"
+#include "vestrano/panel/role/role_quality_result_panel.h"
 
 namespace vestrano {
 
@@ -93,7 +94,8 @@ private:
         const std::optional<Role> hero = Role::findById(newRid);
         const Json after = hero ? attrRecord(*hero) : Json::object();
         close();
-        seams::RoleQualityResultPanel_show(done.before, after, newRid, oldRid, [oldRid, newRid] { afterResult(oldRid, newRid); });
+        requireModule(RoleQualityResultPanel::kModulePath);
+        RoleQualityResultPanel::show(done.before, after, newRid, oldRid, [oldRid, newRid] { afterResult(oldRid, newRid); });
     }
 
     std::int64_t roleID_;

@@ -1,4 +1,5 @@
 #include "vestrano/panel/role/awake/role_awake_panel.h"
+#include "vestrano/panel/role/role_quality_result_panel.h"
 
 #include <gtest/gtest.h>
 
@@ -86,7 +87,11 @@ TEST_F(RoleAwakePanelScreen, AnAwakeningReKeysTheHeroAndOpensTheSkillPopupAfterT
     EXPECT_EQ(PlayerCoreData::getMaterialCount(1001), 0);
     EXPECT_FALSE(present(kAwake));
     // The result first; its closing opens the skill popup, then the hub moves.
-    EXPECT_EQ(seams::calls(), (std::vector<std::string>{"RoleQualityResultPanel:show 101 1"}));
+    ASSERT_TRUE(present(RoleQualityResultPanel::kScreenName));
+    EXPECT_FALSE(present(kSkill));
+    host_.advance(3);
+    ASSERT_EQ(tap(RoleQualityResultPanel::kScreenName, "backround_bg"), "");
+    host_.advance(0.5);
     EXPECT_TRUE(present(kSkill));
     EXPECT_EQ(exchanges_, (std::vector<std::string>{R"({"origin_id":1,"target_id":101})"}));
 }
