@@ -18,12 +18,10 @@ struct TabRow {
     bool equipment;  // made with the item first, then the hero
 };
 using F = ROLE_SUB_FUNC_NAME;
-constexpr std::array<TabRow, 5> kRows{{
+constexpr std::array<TabRow, 3> kRows{{
     {F::TRAIN, "vestrano/panel/role/role_train_panel", "RoleTrainPanel", false},
     {F::ADVANCE, "vestrano/panel/role/role_advance_panel", "RoleAdvancePanel", false},
     {F::ROLESTRENGTH, "vestrano/panel/role/role_strength_panel", "RoleStrengthenPanel", false},
-    {F::EQUIPSWALLOW, "vestrano/panel/role/equip/equip_god_swallow_panel", "EquipGodSwallowPanel", true},
-    {F::EQUIPINHERIT, "vestrano/panel/role/equip/equip_god_inherit_panel", "EquipGodInheritPanel", true},
 }};
 
 class PlaceholderTab final : public HubTab {

@@ -24,6 +24,8 @@
 #include "vestrano/module.h"
 #include "vestrano/panel/role/equip/equip_details_panel.h"
 #include "vestrano/panel/role/equip/equip_gems_panel.h"
+#include "vestrano/panel/role/equip/equip_god_inherit_panel.h"
+#include "vestrano/panel/role/equip/equip_god_swallow_panel.h"
 #include "vestrano/panel/role/equip/equip_select_panel.h"
 #include "vestrano/panel/role/equip/equip_strength_panel.h"
 #include "vestrano/panel/role/equip/equip_wash_panel.h"
@@ -708,6 +710,8 @@ std::unique_ptr<HubTab> RoleBuildingScreen::createTab(std::string_view funcName,
         {F::EQUIPGEMS, {EquipGemsPanel::kModulePath, EquipGemsPanel::create}},
         {F::EQUIPWASH, {EquipWashPanel::kModulePath, EquipWashPanel::create}},
         {F::EQUIPSTRENG, {EquipStrengthPanel::kModulePath, EquipStrengthPanel::create}},
+        {F::EQUIPSWALLOW, {EquipGodSwallowPanel::kModulePath, EquipGodSwallowPanel::create}},
+        {F::EQUIPINHERIT, {EquipGodInheritPanel::kModulePath, EquipGodInheritPanel::createInHub}},
     };
     for (const auto& [name, tab] : kEquipTabs)
         if (funcName == name) {

@@ -29,7 +29,7 @@ TEST_F(EquipWashTab, TheConditionAgainstTheGoldDecidesBetweenWashAndBuyingGold) 
         open();
         EXPECT_EQ(part("condition_tx").getColor(), c.colour) << c.gold;
         EXPECT_EQ(part("condition_tx").getText(),
-                  "Washing costs 2000 gold (you have " + std::to_string(c.gold) + ")");
+                  "Costs 2000 gold (you have " + std::to_string(c.gold) + ")");
         EXPECT_TRUE(part("wash_btn").isEnabled()) << "the button stays enabled";
         const std::size_t before = sent("equip", "wash");
         answer("equip", "wash", R"({"code": 0, "data": {}})");
