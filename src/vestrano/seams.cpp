@@ -86,9 +86,6 @@ host::Widget ProtectPrincePanel_protectBtn() {
     return {};
 }
 
-void SuitPanel_show(std::int64_t rid, int stepId) {
-    note("vestrano/panel/role/equip/suit_panel", "SuitPanel:show", std::to_string(rid) + " " + std::to_string(stepId));
-}
 void RoleAwakePanel_show(std::int64_t rid) {
     note("vestrano/panel/role/awake/role_awake_panel", "RoleAwakePanel:show", std::to_string(rid));
 }

@@ -99,9 +99,8 @@ void RankMgr_sendMainRequest();
 void SevenDaysADPanel_show();
 void ronglian_open();
 void TavernMainPanel_show();
-// The hero hub's neighbours: the set bonus screen, the awakening popups, and the tabs the hub
-// hosts that are not built yet (each notes "<table>:<call>").
-void SuitPanel_show(std::int64_t rid, int stepId);
+// The hero hub's neighbours: the awakening popups, and the tabs the hub hosts that are not
+// built yet (each notes "<table>:<call>").
 void RoleAwakePanel_show(std::int64_t rid);
 void RoleAwakeStudySkillPanel_show(std::int64_t rid);
 void RoleHubTab_call(const char* module, const std::string& table, const std::string& call);

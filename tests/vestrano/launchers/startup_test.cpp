@@ -88,6 +88,7 @@ const std::vector<std::string> kOnDemandModules = {"vestrano/panel/prompt/help_p
                                                    "vestrano/panel/role/equip/equip_god_swallow_panel",
                                                    "vestrano/panel/role/equip/equip_god_inherit_panel",
                                                    "vestrano/panel/bag/equip_info_panel",
+                                                   "vestrano/panel/role/suit_panel",
                                                    "vestrano/panel/role/equip/gem_select_panel",
                                                    "vestrano/panel/bag/gem_upgrade_panel",
                                                    "vestrano/panel/bag/gem_decompose_panel",

@@ -26,6 +26,7 @@
 #include "vestrano/panel/role/equip/equip_gems_panel.h"
 #include "vestrano/panel/role/equip/equip_god_inherit_panel.h"
 #include "vestrano/panel/role/equip/equip_god_swallow_panel.h"
+#include "vestrano/panel/role/suit_panel.h"
 #include "vestrano/panel/role/equip/equip_select_panel.h"
 #include "vestrano/panel/role/equip/equip_strength_panel.h"
 #include "vestrano/panel/role/equip/equip_wash_panel.h"
@@ -666,7 +667,8 @@ void RoleBuildingScreen::onSuit() {
         GameController::showPrompts(formatText(getLocalString("E_STR_GO_OPEN"), {open}), COLOR_TYPE::RED);
         return;
     }
-    seams::SuitPanel_show(getCurRoleObj().id, 3);
+    requireModule(SuitPanel::kModulePath);
+    SuitPanel::show(getCurRoleObj().id, 3);
 }
 
 void RoleBuildingScreen::onExchangeRole() {
