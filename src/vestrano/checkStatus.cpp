@@ -75,8 +75,7 @@ public:
     BagPieces() {
         for (const std::int64_t id : PlayerCoreData::getVXObjectsID(host::OBJECT_TYPE_EQUIP))
             if (auto piece = PlayerCoreData::getEquipById(id)) pieces_.push_back({id, piece->GetTableID()});
-        if (!std::is_sorted(pieces_.begin(), pieces_.end(), byId))
-            std::sort(pieces_.begin(), pieces_.end(), byId);
+        index();
     }
     // The weight of the piece `id`, none when the player has no such piece.
     std::optional<double> weight(std::int64_t id) {
@@ -98,16 +97,34 @@ private:
         std::int64_t id;
         std::int64_t tableId;
     };
-    static bool byId(const Piece& a, const Piece& b) { return a.id < b.id; }
-    // A search without branches on the comparisons: the ids asked for come in no order, and a
-    // mispredicted branch at every step costs more than the step.
+    // An open table of places in `pieces_` (each one more than its index, 0 for none), at least
+    // twice as long as the pieces, probed in line from the id's hash: a worn piece is found in
+    // one or two probes, where a search of the sorted ids takes one step per halving, each a
+    // likely miss of the caches at thousands of pieces.
+    void index() {
+        std::size_t size = 2;
+        while (size < 2 * pieces_.size()) size *= 2;
+        mask_ = size - 1;
+        places_.assign(size, 0);
+        for (std::size_t i = 0; i < pieces_.size(); ++i) {
+            std::size_t at = home(pieces_[i].id);
+            while (places_[at] != 0) at = (at + 1) & mask_;
+            places_[at] = std::uint32_t(i + 1);
+        }
+    }
+    [[nodiscard]] std::size_t home(std::int64_t id) const {
+        return std::size_t((std::uint64_t(id) * 0x9E3779B97F4A7C15ull) >> 32) & mask_;
+    }
     [[nodiscard]] const Piece* find(std::int64_t id) const {
-        if (pieces_.empty()) return nullptr;
-        const Piece* base = pieces_.data();
-        for (std::size_t n = pieces_.size(); n > 1; n -= n / 2) base = base[n / 2].id <= id ? base + n / 2 : base;
-        return base->id == id ? base : nullptr;
+        for (std::size_t at = home(id);; at = (at + 1) & mask_) {
+            const std::uint32_t place = places_[at];
+            if (place == 0) return nullptr;
+            if (pieces_[place - 1].id == id) return &pieces_[place - 1];
+        }
     }
     std::vector<Piece> pieces_;
+    std::vector<std::uint32_t> places_;
+    std::size_t mask_ = 0;
     std::unordered_map<std::int64_t, double> byTable_;  // weights of the table ids met so far
 };
 

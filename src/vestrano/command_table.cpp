@@ -24,6 +24,8 @@
 #include "vestrano/panel/duplicate/stage_commands.h"
 #include "vestrano/panel/embattle/embattle_formation.h"
 #include "vestrano/panel/exchange_cdkey.h"
+#include "vestrano/object/role_fire_commands.h"
+#include "vestrano/object/role_strengthen_commands.h"
 #include "vestrano/panel/exchange_gifts_panel.h"
 #include "vestrano/panel/gifts_panel.h"
 #include "vestrano/panel/shop/shop.h"
@@ -122,6 +124,14 @@ std::vector<CommandEntry> build() {
                        R"({"code": 0, "data": {"gold": -10000, "awards": [["material", 28, 1]], "new_gems": {"1": 601}}})"),
         row<UseExpItems>([] { return UseExpItems(28, 2, 2); },
                          R"({"code": 0, "data": {"level": 11, "xp": 4300, "awards": [["material", 28, -2]]}})"),
+        // ---- strengthening, awakening, dismissal and transfer ----
+        row<StrengthenHero>([] { return StrengthenHero(1); },
+                            R"({"code": 0, "data": {"awards": [["user", "gold", -1000], ["material", 6, -5]], "strong": 1}})"),
+        row<AwakenHero>([] { return AwakenHero(1); },
+                        R"({"code": 0, "data": {"material": {"1001": -10}, "old_rid": 1, "new_rid": 101}})"),
+        row<DismissHero>([] { return DismissHero(3); }, R"({"code": 0, "data": {"awards": [["user", "gold", 100]]}})"),
+        row<TransferExp>([] { return TransferExp(3, 2, false, 4000); },
+                         R"({"code": 0, "data": {"level": 1, "xp": 0, "tlevel": 12, "txp": 6100, "gold": -4000}})"),
         // ---- the hub's equipment tabs and the gem screens ----
         row<TakeOffEquip>([] { return TakeOffEquip(504, 2); }, R"({"code": 0, "data": {}})"),
         row<GemIn>([] { return GemIn(504, 1, 601); }, R"({"code": 0, "data": {}})"),

@@ -52,11 +52,13 @@
 #include "vestrano/helper/news_mgr.h"
 #include "vestrano/panel/input_player_name_panel.h"
 #include "vestrano/panel/duplicate/challenge_box_panel.h"
+#include "vestrano/panel/duplicate/challenge_panel.h"
 #include "vestrano/panel/duplicate/duplicate_mgr.h"
 #include "vestrano/panel/duplicate/duplicate_scene.h"
 #include "vestrano/panel/duplicate/hook_main_panel.h"
 #include "vestrano/panel/duplicate/hook_reward_panel.h"
 #include "vestrano/panel/duplicate/first_kill_drop_panel.h"
+#include "vestrano/panel/duplicate/mopup_panel.h"
 #include "vestrano/panel/mine/mine_main_panel.h"
 #include "vestrano/panel/mine/mine_mgr.h"
 #include "vestrano/panel/mine/mine_select_panel.h"
@@ -149,6 +151,11 @@
 #include "vestrano/panel/role/yuanfen/role_yuanfen_panel.h"
 #include "vestrano/panel/role/role_more_attr_panel.h"
 #include "vestrano/panel/role/role_skill_panel.h"
+#include "vestrano/panel/role/role_strength_panel.h"
+#include "vestrano/panel/role/awake/role_awake_panel.h"
+#include "vestrano/panel/role/awake/role_awake_study_skill_panel.h"
+#include "vestrano/panel/role/role_fire_and_inherit_panel.h"
+#include "vestrano/panel/role/role_inherit_panel.h"
 #include "vestrano/panel/role/role_update_panel.h"
 #include "vestrano/panel/training/training_panel.h"
 #include "vestrano/panel/training/training_select_role_panel.h"
@@ -216,6 +223,14 @@ ModuleTable systemModules() {
         {RoleBuilding::kModulePath, RoleBuilding::load, ModuleState<RoleBuilding>::destroy},
         {RoleMoreAttrPanel::kModulePath, RoleMoreAttrPanel::load, ModuleState<RoleMoreAttrPanel>::destroy},
         {RoleSkillPanel::kModulePath, RoleSkillPanel::load, ModuleState<RoleSkillPanel>::destroy},
+        {RoleStrengthenPanel::kModulePath, RoleStrengthenPanel::load, ModuleState<RoleStrengthenPanel>::destroy},
+        // Loaded on demand: the awakening popups, by the hub's awaken button; the dismissal
+        // popup and the transfer screen it opens.
+        {RoleAwakePanel::kModulePath, RoleAwakePanel::load, ModuleState<RoleAwakePanel>::destroy},
+        {RoleAwakeStudySkillPanel::kModulePath, RoleAwakeStudySkillPanel::load,
+         ModuleState<RoleAwakeStudySkillPanel>::destroy},
+        {RoleFireAndInheritPanel::kModulePath, RoleFireAndInheritPanel::load, ModuleState<RoleFireAndInheritPanel>::destroy},
+        {RoleInheritPanel::kModulePath, RoleInheritPanel::load, ModuleState<RoleInheritPanel>::destroy},
         // The item pools keep their cells over a reload; start-up loads them before any login.
         {BagItemPool::kModulePath, BagItemPool::load, BagItemPool::destroy},
         {SelectItemPool::kModulePath, SelectItemPool::load, SelectItemPool::destroy},
@@ -336,6 +351,9 @@ ModuleTable systemModules() {
         {DuplicateMgr::kModulePath, DuplicateMgr::load, ModuleState<DuplicateMgr>::destroy},
         {HookMainPanel::kModulePath, HookMainPanel::load, ModuleState<HookMainPanel>::destroy},
         {HookRewardPanel::kModulePath, HookRewardPanel::load, ModuleState<HookRewardPanel>::destroy},
+        // Loaded on demand: the stage challenge by the stage row, the sweep result by the challenge.
+        {ChallengePanel::kModulePath, ChallengePanel::load, ModuleState<ChallengePanel>::destroy},
+        {MopupPanel::kModulePath, MopupPanel::load, ModuleState<MopupPanel>::destroy},
         // Loaded on demand: the head selection by the profile; the flowing fight-force text by no one.
         {SelectHeadPanel::kModulePath, SelectHeadPanel::load, ModuleState<SelectHeadPanel>::destroy},
         // Loaded on demand: the name dialog, by the buildings that need a name and the rename.

@@ -86,18 +86,22 @@ host::Widget ProtectPrincePanel_protectBtn() {
     return {};
 }
 
-void RoleAwakePanel_show(std::int64_t rid) {
-    note("vestrano/panel/role/awake/role_awake_panel", "RoleAwakePanel:show", std::to_string(rid));
-}
-void RoleAwakeStudySkillPanel_show(std::int64_t rid) {
-    note("vestrano/panel/role/awake/role_awake_study_skill_panel", "RoleAwakeStudySkillPanel:show", std::to_string(rid));
-}
 void RoleHubTab_call(const char* module, const std::string& table, const std::string& call) {
     note(module, table + ":" + call);
 }
 void RoleQualityResultPanel_show(const Json& /*battr*/, const Json& /*aattr*/, std::int64_t roleId, std::int64_t oldRoleId) {
     note("vestrano/panel/role/role_quality_result_panel", "RoleQualityResultPanel:show",
          std::to_string(roleId) + " " + std::to_string(oldRoleId));
+}
+void RoleQualityResultPanel_show(const Json& battr, const Json& aattr, std::int64_t roleId, std::int64_t oldRoleId,
+                                 std::function<void()> onClose) {
+    RoleQualityResultPanel_show(battr, aattr, roleId, oldRoleId);
+    if (onClose) onClose();
+}
+void RoleStrengthResultPanel_show(const Json& battr, const Json& aattr, std::int64_t roleId) {
+    const auto godLv = [](const Json& record) { return json::encode(field(record, "godLv")); };
+    note("vestrano/panel/role/role_strength_result_panel", "RoleStrengthResultPanel:show",
+         std::to_string(roleId) + " " + godLv(battr) + " " + godLv(aattr));
 }
 
 void TavernMainPanel_update(const std::string& part) { note("vestrano/panel/tavern/tavern_main_panel", "TavernMainPanel:" + part); }
@@ -114,10 +118,6 @@ void pieceShop_open() { note("vestrano/panel/shop/piece_shop", "pieceShop.open")
 void SecretRoomMgr_sendGetJoinListRequest() { note("vestrano/panel/activity/secret_room/secret_room_mgr", "SecretRoomMgr:sendGetJoinListRequest"); }
 void bag_open(int pageType) { note("vestrano/panel/bag/bag", "bag.open", std::to_string(pageType)); }
 void RoleGiveGodRolePanel_show(int enterType) { note("vestrano/panel/role/role_give_god_role_panel", "RoleGiveGodRolePanel:show", std::to_string(enterType)); }
-
-void DuplicateChallengePanel_open(std::int64_t bid) {
-    note("vestrano/panel/duplicate/duplicate_challenge_panel", "DuplicateChallengePanel.open", std::to_string(bid));
-}
 
 void SecretRoomMgr_sendMainRequest(std::int64_t uid, std::function<void(const Json& data)> /*onReply*/) {
     note("vestrano/panel/activity/secret_room/secret_room_mgr", "SecretRoomMgr:sendMainRequest", std::to_string(uid));

@@ -49,8 +49,6 @@ void SecretRoomMgr_sendGetJoinListRequest();
 // Left-bottom tray.
 void bag_open(int pageType);
 void RoleGiveGodRolePanel_show(int enterType);
-// The campaign's stage row: the stage challenge screen for a stage.
-void DuplicateChallengePanel_open(std::int64_t bid);
 
 // The chat drawer's calls into what is not built yet.
 // The secret room's main request for a player (`SecretRoomMgr:sendMainRequest`); `onReply`
@@ -78,6 +76,13 @@ host::Widget ProtectPrincePanel_protectBtn();
 // compared before and after (attack, defence, mdefence, health, godLv, quality). Notes
 // `RoleQualityResultPanel:show <roleId> <oldRoleId>`.
 void RoleQualityResultPanel_show(const Json& battr, const Json& aattr, std::int64_t roleId, std::int64_t oldRoleId);
+// The same with the step to run once when the player closes it (the awakening's). Stand-in
+// gives: notes the call as above, then runs `onClose` at once, as if the show were closed.
+void RoleQualityResultPanel_show(const Json& battr, const Json& aattr, std::int64_t roleId, std::int64_t oldRoleId,
+                                 std::function<void()> onClose);
+// The strengthening result (`RoleStrengthResultPanel:show`): a hero one strengthening step up,
+// compared before and after. Notes `RoleStrengthResultPanel:show <roleId> <godLv before> <godLv after>`.
+void RoleStrengthResultPanel_show(const Json& battr, const Json& aattr, std::int64_t roleId);
 
 // The tavern screen redraws one of its parts after a recruit again (`TavernMainPanel:
 // updateResPanel`, `updateLeftItem`, `updateCenterItem`, `updateRightItem`); it does so only
@@ -99,10 +104,8 @@ void RankMgr_sendMainRequest();
 void SevenDaysADPanel_show();
 void ronglian_open();
 void TavernMainPanel_show();
-// The hero hub's neighbours: the awakening popups, and the tabs the hub hosts that are not
-// built yet (each notes "<table>:<call>").
-void RoleAwakePanel_show(std::int64_t rid);
-void RoleAwakeStudySkillPanel_show(std::int64_t rid);
+// The hero hub's neighbours: the tabs the hub hosts that are not built yet (each notes
+// "<table>:<call>").
 void RoleHubTab_call(const char* module, const std::string& table, const std::string& call);
 // The formation screen: the guild trial's hire picker (`EmOpenShiLianPanel`).
 void EmOpenShiLianPanel();

@@ -198,13 +198,13 @@ public:
         parent.reset();
         up = nullptr;
     }
+    bool detached = false;        // taken off a parent (or orphaned by its death) and not re-added
     std::int64_t arrival = 0;
     std::int64_t nextArrival = 1;
     std::int64_t firstArrival = 0;
     // A list item moved to an index may break the z order of the children; the next insertion
     // sorts them whole, and until then they stay in the order the moves left.
     bool childrenUnsorted = false;
-    bool detached = false;        // taken off a parent (or orphaned by its death) and not re-added
     WidgetPtr inner;              // scroll, list and page views: the inner container
     bool isInner = false;
     bool layoutPending = false;   // list views: pushed items not laid out yet

@@ -471,6 +471,7 @@ void ActionRunner::step() {
     const double now = loop_.now();
     // Indexes, not iterators: callbacks may start runs (they wait for the next tick).
     for (std::size_t i = 0; i < runs_.size(); ++i) {
+        prefetchAhead(i);
         Run& run = *runs_[i];
         if (run.stopped || run.node.expired()) {
             retire(run);
@@ -482,6 +483,34 @@ void ActionRunner::step() {
         Context ctx{run.node, &run.stopped};
         advance(ctx, *run.state, dt);
         if (run.state->done || run.stopped) retire(run);
+    }
+}
+
+void ActionRunner::prefetchAhead(std::size_t i) const {
+    // Each run is its own block, and so are its node and its state: with many runs they come
+    // from main memory, one after another. Asking for them some runs ahead lets those reads
+    // overlap; a prefetch never faults, so a run ended since is harmless.
+    // The walk to the root then reads each node's parent, and the step the run's action and its
+    // first inner step: each is asked for once the block that points to it has come (a live node
+    // only: its parent pointer is read).
+    constexpr std::size_t kRunsAhead = 16, kNodesAhead = 8, kParentsAhead = 4;
+    const std::size_t n = runs_.size();
+    if (i + kRunsAhead < n) __builtin_prefetch(runs_[i + kRunsAhead].get());
+    if (i + kNodesAhead < n) {
+        const Run& ahead = *runs_[i + kNodesAhead];
+        if (!ahead.stopped) {
+            __builtin_prefetch(ahead.key);
+            __builtin_prefetch(&ahead.key->detached);
+            __builtin_prefetch(ahead.state.get());
+        }
+    }
+    if (i + kParentsAhead < n) {
+        const Run& near = *runs_[i + kParentsAhead];
+        if (!near.stopped) {
+            if (!near.node.expired() && near.key->up != nullptr) __builtin_prefetch(&near.key->up->detached);
+            __builtin_prefetch(near.state->action);
+            if (!near.state->children.empty()) __builtin_prefetch(near.state->children.front().get());
+        }
     }
 }
 

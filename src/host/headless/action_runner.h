@@ -51,6 +51,8 @@ public:
 private:
     struct Run;
     void step();
+    // Asks the processor early for what the run some places after `i` will read.
+    void prefetchAhead(std::size_t i) const;
     // Marks a run ended (stopped, done, or its node gone); the sweep drops it later.
     void end(Run& run);
     // Ends a run and frees its action and state; only where the run is not advancing.

@@ -39,19 +39,7 @@ std::optional<Pool> bagPool(host::ObjectType type) {
 
 // The ids as a JSON array ("[3,17,250]"), written straight out: a bag of thousands is listed on
 // every show of the main city.
-std::string idList(const std::vector<std::int64_t>& ids) {
-    std::string out;
-    out.reserve(2 + ids.size() * 8);
-    out.push_back('[');
-    char digits[24];
-    for (std::size_t i = 0; i < ids.size(); ++i) {
-        if (i > 0) out.push_back(',');
-        const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, ids[i]);
-        out.append(digits, end);
-    }
-    out.push_back(']');
-    return out;
-}
+std::string idList(const std::vector<std::int64_t>& ids) { return SortedIds::textOf(ids); }
 
 // The name of a pool's hook (create, Equip -> createEquipItemAPI). The names are made once and
 // live as long as the program: a login announces thousands of objects, and each hook record
@@ -639,7 +627,10 @@ std::vector<std::int64_t> ObjectStore::ids(host::ObjectType type) const {
     return out;
 }
 
-std::string ObjectStore::GetVXObjectsIDJson(host::ObjectType type) const { return idList(ids(type)); }
+std::string ObjectStore::GetVXObjectsIDJson(host::ObjectType type) const {
+    if (type == host::OBJECT_TYPE_EQUIP) return equipIds_.text(equips_);
+    return idList(ids(type));
+}
 
 std::string ObjectStore::GetEquipVXObjectsIDJsonBySlot(const std::string& slot) const {
     std::vector<std::int64_t> out;

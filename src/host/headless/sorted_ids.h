@@ -7,6 +7,7 @@
 // array move per arrival.
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace host::headless {
@@ -25,6 +26,19 @@ public:
         edits_ = 0;
         return ids_;
     }
+    // The same ids as the host's id list text ("[3,17,250]"), made once per change of the ids:
+    // the bag's list is asked for by several checks on every show of the city.
+    template <class Map>
+    [[nodiscard]] const std::string& text(const Map& source) {
+        const std::vector<std::int64_t>& ids = read(source);
+        if (!textKept_) {
+            text_ = textOf(ids);
+            textKept_ = true;
+        }
+        return text_;
+    }
+    // An id list text of any ids, in their order.
+    [[nodiscard]] static std::string textOf(const std::vector<std::int64_t>& ids);
     void added(std::int64_t id);
     void removed(std::int64_t id);
     void clear();
@@ -34,7 +48,9 @@ private:
     static constexpr std::size_t kEditsKept = 64;
     [[nodiscard]] bool keepEditing();
     std::vector<std::int64_t> ids_;
+    std::string text_;
     bool kept_ = false;
+    bool textKept_ = false;
     std::size_t edits_ = 0;
 };
 

@@ -147,9 +147,11 @@ std::int64_t DuplicateData::getCurHookBattleId() {
 }
 
 std::int64_t DuplicateData::getOpenMopupVipLv() {
+    // vip.dat holds one row a level from 0 up, without gaps, so a row's place is its level
+    // whatever its first column is called (the sample pack names it "Vip", not "Level").
     const Rows& rows = GameData::instance().getArrayData("vip.dat");
-    for (const RowPtr& row : rows) {
-        if (row->number("OpenSweep").value_or(0) > 0) return static_cast<std::int64_t>(row->number("Level").value_or(0));
+    for (std::size_t level = 0; level < rows.size(); ++level) {
+        if (rows[level]->number("OpenSweep").value_or(0) > 0) return static_cast<std::int64_t>(level);
     }
     return static_cast<std::int64_t>(rows.size());
 }

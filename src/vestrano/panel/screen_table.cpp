@@ -25,10 +25,12 @@
 #include "vestrano/panel/input_player_name_panel.h"
 #include "vestrano/panel/mainscene/city_panel.h"
 #include "vestrano/panel/duplicate/challenge_box_panel.h"
+#include "vestrano/panel/duplicate/challenge_panel.h"
 #include "vestrano/panel/duplicate/duplicate_scene.h"
 #include "vestrano/panel/duplicate/hook_main_panel.h"
 #include "vestrano/panel/duplicate/hook_reward_panel.h"
 #include "vestrano/panel/duplicate/first_kill_drop_panel.h"
+#include "vestrano/panel/duplicate/mopup_panel.h"
 #include "vestrano/panel/mine/mine_main_panel.h"
 #include "vestrano/panel/mine/mine_select_panel.h"
 #include "vestrano/panel/duplicate/unlock_equip_panel.h"
@@ -57,6 +59,10 @@
 #include "vestrano/panel/role/suit_panel.h"
 #include "vestrano/panel/role/equip/equip_select_panel.h"
 #include "vestrano/panel/role/equip/inherit_msg_panel.h"
+#include "vestrano/panel/role/awake/role_awake_panel.h"
+#include "vestrano/panel/role/awake/role_awake_study_skill_panel.h"
+#include "vestrano/panel/role/role_fire_and_inherit_panel.h"
+#include "vestrano/panel/role/role_inherit_panel.h"
 #include "vestrano/panel/role/equip/gem_select_panel.h"
 #include "vestrano/panel/role/role_main_panel.h"
 #include "vestrano/panel/role/exchange_role_list_panel.h"
@@ -252,6 +258,31 @@ std::vector<ScreenEntry> build() {
              RoleTipsPanel::show(args);
          },
          Json{{"rid", 2}}, "RoleTipsPanelScreen"},
+        {RoleAwakePanel::kScreenName, RoleAwakePanel::kModulePath,
+         [](const Json& args) {
+             loaded<RoleAwakePanel>();
+             RoleAwakePanel::show(wholeNumber(field(args, "rid")).value_or(0));
+         },
+         Json{{"rid", 1}}, "RoleAwakePanelScreen"},
+        {RoleAwakeStudySkillPanel::kScreenName, RoleAwakeStudySkillPanel::kModulePath,
+         [](const Json& args) {
+             loaded<RoleAwakeStudySkillPanel>();
+             RoleAwakeStudySkillPanel::show(wholeNumber(field(args, "rid")).value_or(0));
+         },
+         Json{{"rid", 1}}, "RoleAwakePanelScreen"},
+        // No screen offers the dismissal yet: the table is its opener.
+        {RoleFireAndInheritPanel::kScreenName, RoleFireAndInheritPanel::kModulePath,
+         [](const Json& args) {
+             loaded<RoleFireAndInheritPanel>();
+             RoleFireAndInheritPanel::show(wholeNumber(field(args, "rid")).value_or(0));
+         },
+         Json{{"rid", 3}}, "RoleFireAndInheritPanelScreen"},
+        {RoleInheritPanel::kScreenName, RoleInheritPanel::kModulePath,
+         [](const Json& args) {
+             loaded<RoleInheritPanel>();
+             RoleInheritPanel::show(wholeNumber(field(args, "rid")).value_or(0));
+         },
+         Json{{"rid", 3}}, "RoleFireAndInheritPanelScreen"},
         {training::kScreenName, training::kModulePath, [](const Json&) { training::open(); },
          nullptr, "TrainingPanelScreen"},
         {TrainSelectRolePanel::kScreenName, TrainSelectRolePanel::kModulePath,
@@ -289,6 +320,22 @@ std::vector<ScreenEntry> build() {
          Json{{"lines", {"Idle time: 2 h 0 min 0 s", "Idle fights: 120", "Experience: 2400", "Gold: 6000"}},
               {"isUp", false}},
          "HookRewardPanelScreen"},
+        {ChallengePanel::kScreenName, ChallengePanel::kModulePath,
+         [](const Json& args) {
+             requireModule(ChallengePanel::kModulePath);
+             ChallengePanel::open(args.is_number_integer() ? args.get<std::int64_t>() : 13);
+         },
+         13, "ChallengePanelScreen"},
+        {MopupPanel::kScreenName, MopupPanel::kModulePath,
+         [](const Json& args) {
+             requireModule(MopupPanel::kModulePath);
+             duplicate::SweepRecord record{intField(args, "lv", 12), intField(args, "exp", 40), intField(args, "gold", 200), {}};
+             for (const Json& item : field(args, "awards"))
+                 record.awards.push_back({strField(item, "type", "material"), intField(item, "id", 0), intField(item, "num", 1)});
+             MopupPanel::open(intField(args, "bid", 10), record);
+         },
+         Json{{"bid", 10}, {"lv", 12}, {"exp", 40}, {"gold", 200}, {"awards", {{{"type", "material"}, {"id", 6}, {"num", 1}}}}},
+         "MopupPanelScreen"},
         {DuplicateFirstKillDropPanel::kScreenName, DuplicateFirstKillDropPanel::kModulePath,
          [](const Json& args) {
              requireModule(DuplicateFirstKillDropPanel::kModulePath);

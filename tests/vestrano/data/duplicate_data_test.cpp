@@ -141,6 +141,10 @@ TEST_F(DuplicateDataTest, SweepingOpensAtTheFirstVipLevelWithOpenSweep) {
     GameData::instance().purge();
     table("vip.dat", "Level\tOpenSweep\tMaxDuplicateBoss", "0\t0\t1\n1\t0\t1\n2\t0\t2\n");
     EXPECT_EQ(D::getOpenMopupVipLv(), 3);
+    // The sample pack names the level column "Vip": the row's place is its level all the same.
+    GameData::instance().purge();
+    table("vip.dat", "Vip\tOpenSweep", "0\t0\n1\t1\n2\t1\n");
+    EXPECT_EQ(D::getOpenMopupVipLv(), 1);
 }
 
 TEST_F(DuplicateDataTest, BossChallengesADayAndCounts) {

@@ -11,9 +11,10 @@
 #include "vestrano/helper/basic.h"
 #include "vestrano/helper/game_controller.h"
 #include "vestrano/helper/uiman.h"
+#include "vestrano/panel/duplicate/challenge_panel.h"
 #include "vestrano/panel/duplicate/duplicate_mgr.h"
 #include "vestrano/panel/player_guide/player_guide_panel.h"
-#include "vestrano/seams.h"
+#include "vestrano/requiring.h"
 #include "vestrano/value.h"
 
 namespace vestrano {
@@ -287,7 +288,8 @@ void ChapterSelectPanel::openChallengePanel(std::int64_t bid) {
         return;
     }
     curBid_ = bid;
-    seams::DuplicateChallengePanel_open(bid);
+    requireModule(ChallengePanel::kModulePath);
+    ChallengePanel::open(bid);
 }
 
 // ---- title and paging ----

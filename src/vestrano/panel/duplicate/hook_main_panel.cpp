@@ -39,11 +39,6 @@ const std::vector<GuideWidget> kGuideTargets = {GuideWidget::HOOKMAIN_GET, Guide
 
 void offerRecharge(VIP_PROMPT_TYPE kind) { GameController::VipPromptTips(kind, [] { RechargePanel::show(); }); }
 
-// The banner's text after `dots` seconds of a cycle of three.
-std::string bannerText(const std::string& stage, int dots) {
-    return "<" + stage + ">" + getLocalString("E_STR_DUPLICATE_HOOKING") + std::string(static_cast<std::size_t>(dots), '.');
-}
-
 class HookMainScreen : public Screen<HookMainScreen, HookMainPanel> {
 public:
     static constexpr ScreenDecl kScreen{HookMainPanel::kScreenName, "panel/hook_main_panel.json", "hook_bg_img",
@@ -126,7 +121,7 @@ private:
     void cycleBanner(std::string stage) {
         every(1, [this, stage = std::move(stage)](double) {
             dots_ = dots_ % 3 + 1;
-            bannerLabel_.setText(bannerText(stage, dots_));
+            bannerLabel_.setText(idle_scene::idleText(stage, dots_));
         }, "idle banner");
     }
 

@@ -20,6 +20,10 @@ double nextStripX(double firstX, double secondX, double tileWidth) {
     return (firstX <= -tileWidth ? secondX : firstX) - 1;
 }
 
+std::string idleText(const std::string& stage, int dots) {
+    return "<" + stage + ">" + getLocalString("E_STR_DUPLICATE_HOOKING") + std::string(static_cast<std::size_t>(dots), '.');
+}
+
 std::optional<int> walkFrameCount(const std::optional<std::string>& text) {
     if (!text) return std::nullopt;
     std::string trimmed = *text;

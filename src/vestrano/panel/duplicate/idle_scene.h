@@ -37,6 +37,9 @@ inline constexpr double kEnemyInterval = 4;
 // The first tile's next x: one px to the left, or one tile back once the first tile has gone
 // its whole width off the left edge (the copies being identical, the loop shows no seam).
 double nextStripX(double firstX, double secondX, double tileWidth);
+// The idle text of a screen that names the stage idled on, `dots` seconds into its cycle of
+// three: "<stage>Idling." and so on.
+std::string idleText(const std::string& stage, int dots);
 // The frame count a figure's walk.txt holds; none when the text is no whole number above 0.
 std::optional<int> walkFrameCount(const std::optional<std::string>& text);
 }  // namespace idle_scene

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "vestrano/data/duplicate_data.h"
 #include "vestrano/data/game_data.h"
 #include "vestrano/data/player_core_data.h"
 #include "vestrano/helper/basic.h"
@@ -16,7 +15,7 @@
 #include "vestrano/object/role.h"
 #include "vestrano/object/role_card.h"
 #include "vestrano/data/player_guide_data.h"
-#include "vestrano/panel/buyfood_panel.h"
+#include "vestrano/panel/duplicate/stage_checks.h"
 #include "vestrano/panel/embattle/embattle_formation.h"
 #include "vestrano/panel/player_guide/player_guide_panel.h"
 #include "vestrano/panel/screen.h"
@@ -217,28 +216,10 @@ private:
     // ---- fight and save ----
     void doFight() {
         if (from_ == FromType::Duplicate) {
-            if (bossFoodShort()) return foodShort();
-            if (PlayerCoreData::isEquipFull()) {
-                GameController::showMessageBox(getLocalString("E_STR_BAG_FULL_TO_BATTLE"), MESSAGE_BOX_TYPE::OK_CANCEL,
-                                               guard([this] { save(false); }));
-                return;
-            }
+            if (duplicate::bossFoodShort(battleId_)) return duplicate::showFoodShort();
+            return duplicate::withBagChecked(guard([this] { save(false); }));
         }
         save(false);
-    }
-
-    bool bossFoodShort() const {
-        if (DuplicateData::getBattleDataById(battleId_, "Type").value_or("") != "boss") return false;
-        if (DuplicateData::getBattlePointStatus(battleId_) != POINT_PROGRESS::PASS) return false;
-        const auto price = PlayerCoreData::getBuyCostByKeyAndTimes("FoodDuplicateBoss", DuplicateData::getBossUseTimes());
-        return price && *price > PlayerCoreData::getFoodValue();
-    }
-
-    void foodShort() const {
-        if (getGlobalIntegerValue("BuyFoodLevel") > PlayerCoreData::getPlayerLevel())
-            return GameController::showPrompts(getLocalString("E_STR_FOOD_NOT_ENOUGH"));
-        GameController::showMessageBox(getLocalString("E_STR_FOOD_NOT_ENOUGH_TO_BUY"), MESSAGE_BOX_TYPE::OK_CANCEL,
-                                       [] { BuyFoodPanel::show(); });
     }
 
     // `quit`: the close button (a success prompt, no fight); else Fight (the callback).

@@ -18,10 +18,9 @@ struct TabRow {
     bool equipment;  // made with the item first, then the hero
 };
 using F = ROLE_SUB_FUNC_NAME;
-constexpr std::array<TabRow, 3> kRows{{
+constexpr std::array<TabRow, 2> kRows{{
     {F::TRAIN, "vestrano/panel/role/role_train_panel", "RoleTrainPanel", false},
     {F::ADVANCE, "vestrano/panel/role/role_advance_panel", "RoleAdvancePanel", false},
-    {F::ROLESTRENGTH, "vestrano/panel/role/role_strength_panel", "RoleStrengthenPanel", false},
 }};
 
 class PlaceholderTab final : public HubTab {

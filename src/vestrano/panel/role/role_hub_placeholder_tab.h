@@ -1,5 +1,6 @@
 #pragma once
-// The hub's tabs that are not built yet (growth training, advance, hero strengthening): each follows the tab contract with an empty panel and notes its calls as
+// The hub's tabs that are not built yet (growth training, advance): each follows the tab
+// contract with an empty panel and notes its calls as
 // "<table>:create ...", "<table>:updateByRoleId <rid> <equipId>" and "<table>:release"
 // (docs/seams.md), so the hub's use of its tabs can be seen before they exist.
 #include <cstdint>

@@ -22,6 +22,8 @@
 #include "vestrano/helper/basic.h"
 #include "vestrano/helper/game_controller.h"
 #include "vestrano/module.h"
+#include "vestrano/panel/role/awake/role_awake_panel.h"
+#include "vestrano/panel/role/awake/role_awake_study_skill_panel.h"
 #include "vestrano/panel/role/equip/equip_details_panel.h"
 #include "vestrano/panel/role/equip/equip_gems_panel.h"
 #include "vestrano/panel/role/equip/equip_god_inherit_panel.h"
@@ -33,6 +35,7 @@
 #include "vestrano/panel/role/role_hub_placeholder_tab.h"
 #include "vestrano/panel/role/role_more_attr_panel.h"
 #include "vestrano/panel/role/role_skill_panel.h"
+#include "vestrano/panel/role/role_strength_panel.h"
 #include "vestrano/panel/role/role_update_panel.h"
 #include "vestrano/panel/player_guide/player_guide_panel.h"
 #include "vestrano/panel/screen.h"
@@ -199,6 +202,8 @@ void RoleBuildingScreen::onInit() {
     }
     equipGSTab_ = role_hub::makeEquipsGSTab(Role::getRolesWithSort());
     updateLeftRoleInfo(false);
+    // The awaken and swap buttons stand as the first hero shown asks, before any refresh.
+    updateRoleFuncBtnVis();
     if (selectFuncName_ == F::EQUIPSWALLOW) {
         isEquipFuncNow_ = true;
         selectEquipType_ = std::string(EQUIP_TYPE::HAT);
@@ -684,8 +689,13 @@ void RoleBuildingScreen::onExchangeRole() {
 void RoleBuildingScreen::onAwake() {
     if (rolesTab_.empty()) return;
     const Role& hero = getCurRoleObj();
-    if (hero.getGodLevel() > 0) seams::RoleAwakeStudySkillPanel_show(hero.id);
-    else seams::RoleAwakePanel_show(hero.id);
+    if (hero.getGodLevel() > 0) {
+        requireModule(RoleAwakeStudySkillPanel::kModulePath);
+        RoleAwakeStudySkillPanel::show(hero.id);
+    } else {
+        requireModule(RoleAwakePanel::kModulePath);
+        RoleAwakePanel::show(hero.id);
+    }
 }
 
 void RoleBuildingScreen::heroTab(std::string_view funcName) {
@@ -705,6 +715,10 @@ std::unique_ptr<HubTab> RoleBuildingScreen::createTab(std::string_view funcName,
     if (funcName == F::EXCHANGESKILL) {
         requireModule(RoleSkillPanel::kModulePath);
         return RoleSkillPanel::create(*this, rid);
+    }
+    if (funcName == F::ROLESTRENGTH) {
+        requireModule(RoleStrengthenPanel::kModulePath);
+        return RoleStrengthenPanel::create(*this, rid);
     }
     using EquipTab = std::unique_ptr<HubTab> (*)(ScreenBase&, std::int64_t, std::int64_t);
     static constexpr std::pair<std::string_view, std::pair<const char*, EquipTab>> kEquipTabs[] = {

@@ -64,5 +64,5 @@ TEST_F(GemDecomposePanelScreen, WhileCopiesRemainItStaysOpenForAnother) {
     EXPECT_FALSE(present(kDecompose));
 }
 
-}  // namespace
+}  // namespace gem_decompose_panel_test
 }  // namespace vestrano

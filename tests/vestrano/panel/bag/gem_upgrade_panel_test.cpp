@@ -66,7 +66,9 @@ TEST_F(GemUpgradePanelScreen, ALooseGemEatingItsOwnKindCountsTheCopyOnTheScreenO
         ASSERT_EQ(tap(kUpgrade, "upgrade_btn"), "");
         host_.advance(0.5);
         EXPECT_EQ(attempts() - before, c.sends ? 1u : 0u) << c.held;
-        if (!c.sends) EXPECT_EQ(lastPrompt().text, "Not enough gems to eat");
+        if (!c.sends) {
+            EXPECT_EQ(lastPrompt().text, "Not enough material.");
+        }
         EXPECT_EQ(text(kUpgrade, "cost_gem_label"), c.line) << "the same count after a reply";
         ASSERT_EQ(tap(kUpgrade, "close_btn"), "");
         host_.advance(0.5);
@@ -200,5 +202,5 @@ TEST_F(GemUpgradePanelScreen, ASuccessWithoutANewGemKeepsTheGemAndWrongFieldsAre
     EXPECT_EQ(host_.prompts().batches().size(), prompts);
 }
 
-}  // namespace
+}  // namespace gem_upgrade_panel_test
 }  // namespace vestrano

@@ -133,7 +133,7 @@ TEST_F(BattleFailedPanelScreen, EachLinkTypeOpensItsTarget) {
         {"Shop", "", Shop::kScreenName},
         {"GodEquipExchange", "RankMgr:sendGetHonorShopRequest"},
         {"RoleTrain", "", training::kScreenName},
-        {"RoleStrengthen", "RoleStrengthenPanel:create"},
+        {"RoleStrengthen", "", "RoleBuildingPanel"},
         {"GodSwallow", "", nullptr, "equip_god_swallow_img"},
         {"Elsewhere", ""},
     };

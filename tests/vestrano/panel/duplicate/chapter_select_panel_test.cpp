@@ -4,12 +4,12 @@
 
 #include "vestrano/data/duplicate_data.h"
 #include "vestrano/data/guide_table.h"
+#include "vestrano/panel/duplicate/challenge_panel.h"
 #include "vestrano/helper/uiman.h"
 #include "vestrano/panel/duplicate/duplicate_scene.h"
 #include "vestrano/panel/duplicate/hook_main_panel.h"
 #include "vestrano/panel/player_guide/player_guide_panel.h"
 #include "vestrano/panel/screen_fixture.h"
-#include "vestrano/seams.h"
 
 namespace vestrano {
 namespace chapter_select_panel_test {
@@ -60,7 +60,10 @@ protected:
         UiMan::sendMessage(msg, param);
         host_.advance(0.1);
     }
+    // The fight closed the stage challenge the tap opened; the battle's return tells the map.
     void firstKill(std::int64_t newProgress, bool first = true) {
+        ChallengePanel::close();
+        host_.advance(0.5);
         DuplicateData::setProgress(newProgress);
         send(UiMan::MSG::UPDATE_DUPLICATESCENE, {{"first_kill", first}, {"first_kill_bid", 0}});
     }
@@ -103,10 +106,13 @@ TEST_F(StageRowScreen, PagingShowsPassedStagesWithTheirStarsAndTapsReachTheChall
     EXPECT_NE(widget(kMap, kRow + "frame_bg_img/title_img").getTexture().find("chapter_title_1"), std::string::npos);
     EXPECT_TRUE(widget(kMap, kRow + "right_arrow_btn").isEnabled());
 
-    seams::reset();
-    EXPECT_EQ(host_.touch().tap(row[4]), "");  // a passed boss can be fought again
     EXPECT_NE(host_.touch().tap(row[0]), "");  // a passed plain stage takes no tap
-    EXPECT_EQ(seams::calls(), (std::vector<std::string>{"DuplicateChallengePanel.open 5"}));
+    EXPECT_EQ(host_.touch().tap(row[4]), "");  // a passed boss can be fought again
+    host_.advance(0.5);
+    ASSERT_TRUE(present(ChallengePanel::kScreenName));
+    EXPECT_EQ(text(ChallengePanel::kScreenName, "title_name_label"), "Bandit Fort");
+    ChallengePanel::close();
+    host_.advance(0.5);
 
     tap(kMap, kRow + "right_arrow_btn");
     EXPECT_EQ(part(stages()[0], "name_label").getText(), "Marsh Path");

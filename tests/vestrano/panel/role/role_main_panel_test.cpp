@@ -132,9 +132,9 @@ TEST_F(RoleBuildingPanelScreen, TabsAreMadeOnceShownOneAtATimeAndReleasedAtClose
     EXPECT_EQ(host_.prompts().shownTexts().back(), "This building opens at level 14.");
     EXPECT_TRUE(tab("more_attr_panel").isVisible());
 
-    // Tabs not built yet follow the contract and note their calls.
     ASSERT_EQ(tap(kHub, "left_img/strength_btn"), "");
-    EXPECT_EQ(calls("RoleStrengthenPanel:"), (std::vector<std::string>{"RoleStrengthenPanel:create 1"}));
+    EXPECT_TRUE(tab("role_strength_panel").isVisible());
+    // Tabs not built yet follow the contract and note their calls.
     UiMan::sendMessage(M::ROLEMAIN_SWITCHFUNC, {{"func", "advance"}});
     EXPECT_EQ(calls("RoleAdvancePanel:"), (std::vector<std::string>{"RoleAdvancePanel:create 1"}));
     UiMan::sendMessage(M::ROLEMAIN_SWITCHFUNC, {{"func", "nonsense"}});  // no such tab: nothing changes
@@ -143,7 +143,7 @@ TEST_F(RoleBuildingPanelScreen, TabsAreMadeOnceShownOneAtATimeAndReleasedAtClose
     closeHub();
     EXPECT_EQ(linesHolding("[RoleMoreAttrPanel release]"), 1);
     EXPECT_EQ(linesHolding("[RoleSkillPanel release]"), 1);
-    EXPECT_EQ(calls("RoleStrengthenPanel:release").size(), 1u);
+    EXPECT_EQ(linesHolding("[RoleStrengthenPanel release]"), 1);
     EXPECT_EQ(UiMan::liveSubscriptions(), 0u);
 }
 

@@ -18,9 +18,9 @@
 #include "vestrano/object/equip_commands.h"
 #include "vestrano/object/equip_tab_commands.h"
 #include "vestrano/object/role.h"
-#include "vestrano/panel/god_flare.h"
 #include "vestrano/panel/god_stat_text.h"
 #include "vestrano/panel/player_guide/player_guide_panel.h"
+#include "vestrano/panel/role/equip/equip_item_view.h"
 #include "vestrano/panel/role/equip/equip_select_panel.h"
 #include "vestrano/panel/role/equip/gem_holes.h"
 #include "vestrano/panel/role/role_main_panel.h"
@@ -50,11 +50,7 @@ std::string localised(const char* key, std::int64_t n) {
 
 // The extra stats above 0 of attack, magic and health, in the item's quality colour.
 std::string extraBlock(const Equip& piece) {
-    std::string lines;
-    for (const char* kind : {"attack", "magic", "health"}) {
-        const EquipStat stat = piece.getExtraStat(kind);
-        if (stat.value > 0) lines += escapeRichText(stat.name + " +" + std::to_string(stat.value)) + "<br/>";
-    }
+    const std::string lines = extraStatLines(piece);
     return lines.empty() ? lines : "<font color=" + GameController::getQualityColorCode(piece.getQuality()) + ">" + lines + "</font>";
 }
 
@@ -157,14 +153,10 @@ private:
             notice_.setVisible(true);
             return;
         }
-        frame_.loadTexture(piece->getFrameUrl());
-        photo_.loadTexture(piece->getResource());
-        showGodFlare(photo_.widget(), piece->getGodID() > 0);
-        info_.setText(GameController::formatString("Lv" + std::to_string(piece->getLevel()) + " " + piece->getName(),
-                                                   piece->getQuality()));
-        force_.setText(getLocalString("E_STR_EQUIP_FIGHT_FORCE") + ": " + std::to_string(piece->getEquipFightForce()));
-        const EquipStat base = piece->getBaseStat();
-        base_.setText(base.name + " +" + std::to_string(base.value));
+        drawItemFrame(frame_, photo_, *piece);
+        info_.setText(itemTitle(*piece));
+        force_.setText(itemFightForce(*piece));
+        base_.setText(itemBaseStat(*piece));
         wash_.setVisible(piece->getQuality() > 1);
         swallow_.setVisible(piece->getGodID() > 0);
         inherit_.setVisible(piece->getGodID() > 0);

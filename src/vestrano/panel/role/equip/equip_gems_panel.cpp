@@ -14,8 +14,8 @@
 #include "vestrano/object/equip_tab_commands.h"
 #include "vestrano/object/gem.h"
 #include "vestrano/panel/bag/gem_upgrade_panel.h"
-#include "vestrano/panel/god_flare.h"
 #include "vestrano/panel/player_guide/player_guide_panel.h"
+#include "vestrano/panel/role/equip/equip_item_view.h"
 #include "vestrano/panel/role/equip/gem_holes.h"
 #include "vestrano/panel/role/equip/gem_select_panel.h"
 #include "vestrano/requiring.h"
@@ -92,11 +92,8 @@ private:
         }
         default_.setVisible(false);
         info_.setVisible(true);
-        frame_.loadTexture(piece->getFrameUrl());
-        photo_.loadTexture(piece->getResource());
-        showGodFlare(photo_.widget(), piece->getGodID() > 0);
-        name_.setText(GameController::formatString("Lv" + std::to_string(piece->getLevel()) + " " + piece->getName(),
-                                                   piece->getQuality()));
+        drawItemFrame(frame_, photo_, *piece);
+        name_.setText(itemTitle(*piece));
         const GemHoleView view = gemHoleView(*piece);
         for (std::size_t i = 0; i < holes_.size(); ++i) {
             const HoleState& state = view.holes[i];

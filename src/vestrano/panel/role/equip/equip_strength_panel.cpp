@@ -9,7 +9,7 @@
 #include "vestrano/module.h"
 #include "vestrano/object/enums.h"
 #include "vestrano/object/equip.h"
-#include "vestrano/panel/god_flare.h"
+#include "vestrano/panel/role/equip/equip_item_view.h"
 
 namespace vestrano {
 
@@ -50,12 +50,9 @@ private:
         bottom_.setVisible(piece.has_value());
         default_.setVisible(!piece);
         if (!piece) return;
-        frame_.loadTexture(piece->getFrameUrl());
-        photo_.loadTexture(piece->getResource());
-        showGodFlare(photo_.widget(), piece->getGodID() > 0);
-        info_.setText(GameController::formatString("Lv" + std::to_string(piece->getLevel()) + " " + piece->getName(),
-                                                   piece->getQuality()));
-        force_.setText(getLocalString("E_STR_EQUIP_FIGHT_FORCE") + ": " + std::to_string(piece->getEquipFightForce()));
+        drawItemFrame(frame_, photo_, *piece);
+        info_.setText(itemTitle(*piece));
+        force_.setText(itemFightForce(*piece));
     }
 
     std::int64_t equipID_;

@@ -12,8 +12,8 @@
 #include "vestrano/object/equip.h"
 #include "vestrano/object/equip_tab_commands.h"
 #include "vestrano/panel/buygold_panel.h"
-#include "vestrano/panel/god_flare.h"
 #include "vestrano/panel/player_guide/player_guide_panel.h"
+#include "vestrano/panel/role/equip/equip_item_view.h"
 
 namespace vestrano {
 
@@ -80,20 +80,11 @@ private:
         }
         bottom_.setVisible(true);
         default_.setVisible(false);
-        frame_.loadTexture(piece->getFrameUrl());
-        photo_.loadTexture(piece->getResource());
-        showGodFlare(photo_.widget(), piece->getGodID() > 0);
-        info_.setText(GameController::formatString("Lv" + std::to_string(piece->getLevel()) + " " + piece->getName(),
-                                                   piece->getQuality()));
-        force_.setText(getLocalString("E_STR_EQUIP_FIGHT_FORCE") + ": " + std::to_string(piece->getEquipFightForce()));
-        const EquipStat base = piece->getBaseStat();
-        base_.setText(base.name + " +" + std::to_string(base.value));
-        std::string lines;
-        for (const char* kind : {"attack", "magic", "health"}) {
-            const EquipStat stat = piece->getExtraStat(kind);
-            if (stat.value > 0) lines += escapeRichText(stat.name + " +" + std::to_string(stat.value)) + "<br/>";
-        }
-        extra_.setText("<font color=" + GameController::getQualityColorCode(piece->getQuality()) + ">" + lines +
+        drawItemFrame(frame_, photo_, *piece);
+        info_.setText(itemTitle(*piece));
+        force_.setText(itemFightForce(*piece));
+        base_.setText(itemBaseStat(*piece));
+        extra_.setText("<font color=" + GameController::getQualityColorCode(piece->getQuality()) + ">" + extraStatLines(*piece) +
                        "</font><br/>");
         drawCondition(*piece);
     }

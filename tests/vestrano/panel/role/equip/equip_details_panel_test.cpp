@@ -159,5 +159,5 @@ TEST_F(EquipDetailsTab, AReleasedTabLeavesNoSubscriptionBehind) {
     EXPECT_EQ(linesHolding("[EquipDetailsPanel release]"), 2);
 }
 
-}  // namespace
+}  // namespace equip_details_panel_test
 }  // namespace vestrano

@@ -24,10 +24,14 @@ protected:
     }
 };
 
-TEST_F(EquipGemsTab, NoItemShowsTheDefaultTextOnly) {
-    open(0);
-    EXPECT_TRUE(part("default_ta").isVisible());
-    EXPECT_FALSE(part("gems_bg_img").isVisible());
+TEST_F(EquipGemsTab, NoItemOrAnItemGoneShowsTheDefaultTextOnly) {
+    for (std::int64_t eid : {0, 999}) {
+        open(eid);
+        EXPECT_TRUE(part("default_ta").isVisible()) << eid;
+        EXPECT_FALSE(part("gems_bg_img").isVisible()) << eid;
+        screen_->drop();
+    }
+    EXPECT_TRUE(logged("EquipGemsPanel: no find equipObj 999"));
 }
 
 TEST_F(EquipGemsTab, AHoleTapOpensThePickerOrTheUpgradeOfItsGem) {
@@ -117,5 +121,5 @@ TEST_F(EquipGemsTab, TheReturnButtonAndTheTutorialsCloseGoBackOnce) {
     EXPECT_EQ(linesHolding("[EquipGemsPanel release]"), 3);
 }
 
-}  // namespace
+}  // namespace equip_gems_panel_test
 }  // namespace vestrano

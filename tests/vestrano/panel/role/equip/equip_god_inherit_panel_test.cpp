@@ -73,7 +73,7 @@ TEST_F(EquipGodInheritTab, ThePriceIsTheFloorUpToTheSourcesLevelAndItsOwnPriceAb
     open();
     for (const Case& c : cases) {
         pick(c.target);
-        EXPECT_EQ(part("gold_tx").getText(), std::string("Costs ") + c.price + " gold (you have 20000)") << c.target;
+        EXPECT_EQ(part("gold_tx").getText(), std::string("Cost: ") + c.price + " gold (you have 20000)") << c.target;
         EXPECT_TRUE(part("inherit_btn").isEnabled());
         EXPECT_EQ(part("target_equip_frame/level_tx").getText(), c.target == 502 ? "Lv5" : "Lv25");
         EXPECT_FALSE(part("target_equip_frame/photo_ico").getChildByTag(2015));

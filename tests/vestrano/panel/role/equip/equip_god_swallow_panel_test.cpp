@@ -123,7 +123,7 @@ TEST_F(EquipGodSwallowTab, TheGoldLineFollowsTheChosenCountAndThePlayersGold) {
         setGold(gold);
         screen_->tab->updateByRoleId(2, 503);
         autoSelect();
-        EXPECT_EQ(part("condition_tx").getText(), "Costs 6000 gold (you have " + std::to_string(gold) + ")");
+        EXPECT_EQ(part("condition_tx").getText(), "Cost: 6000 gold (you have " + std::to_string(gold) + ")");
         EXPECT_EQ(part("condition_tx").getColor(), colour);
         EXPECT_TRUE(part("swallow_btn").isEnabled());
         EXPECT_EQ(slotPhoto(3), "uires/ui_3rd/icon/equip/helm_1.png");
@@ -233,7 +233,7 @@ TEST_F(EquipGodSwallowTab, ThePickerChoosesByHandAndHandsTheTicksBack) {
     EXPECT_EQ(slotPhoto(1), "uires/ui_3rd/icon/equip/sword_2.png");
     EXPECT_EQ(slotPhoto(2), "uires/ui_3rd/icon/equip/belt_5.png");
     EXPECT_EQ(slotPhoto(3), "uires/ui_3rd/common/image/click_select.png");
-    EXPECT_EQ(part("condition_tx").getText().rfind("Costs 4000 gold", 0), 0u) << part("condition_tx").getText();
+    EXPECT_EQ(part("condition_tx").getText().rfind("Cost: 4000 gold", 0), 0u) << part("condition_tx").getText();
 }
 
 }  // namespace equip_god_swallow_panel_test

@@ -29,7 +29,7 @@ TEST_F(EquipWashTab, TheConditionAgainstTheGoldDecidesBetweenWashAndBuyingGold) 
         open();
         EXPECT_EQ(part("condition_tx").getColor(), c.colour) << c.gold;
         EXPECT_EQ(part("condition_tx").getText(),
-                  "Costs 2000 gold (you have " + std::to_string(c.gold) + ")");
+                  "Cost: 2000 gold (you have " + std::to_string(c.gold) + ")");
         EXPECT_TRUE(part("wash_btn").isEnabled()) << "the button stays enabled";
         const std::size_t before = sent("equip", "wash");
         answer("equip", "wash", R"({"code": 0, "data": {}})");
@@ -98,13 +98,17 @@ TEST_F(EquipWashTab, TheTutorialsWashGoesWithoutTheGoldCheck) {
     EXPECT_EQ(screen_->goBacks, 1);
 }
 
-TEST_F(EquipWashTab, NoItemShowsTheDefaultText) {
+TEST_F(EquipWashTab, NoItemOrAnItemGoneShowsTheDefaultText) {
     open(0);
     EXPECT_TRUE(part("default_ta").isVisible());
     EXPECT_FALSE(part("bottom_pl").isVisible());
     screen_->tab->updateByRoleId(2, 504);
     EXPECT_FALSE(part("default_ta").isVisible());
     EXPECT_TRUE(logged("updateByRoleId self.equipID = 504"));
+    // An item sold meanwhile: the default text again.
+    screen_->tab->updateByRoleId(2, 999);
+    EXPECT_TRUE(part("default_ta").isVisible());
+    EXPECT_TRUE(logged("EquipWashPanel: no find equipObj 999"));
 }
 
 // The strengthening tab in its least form: its item and the way back.
@@ -120,5 +124,5 @@ TEST_F(EquipWashTab, TheStrengtheningTabShowsItsItemAndGoesBack) {
     EXPECT_TRUE(logged("[EquipStrengthPanel release]"));
 }
 
-}  // namespace
+}  // namespace equip_wash_panel_test
 }  // namespace vestrano

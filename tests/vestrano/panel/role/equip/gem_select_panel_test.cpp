@@ -107,5 +107,5 @@ TEST_F(GemSelectPanelScreen, OpenedAndClosedAgainTheTutorialSetsOneGem) {
     EXPECT_EQ(linesHolding("[ GemSelectPanel release ]"), 4);
 }
 
-}  // namespace
+}  // namespace gem_select_panel_test
 }  // namespace vestrano
