@@ -14,6 +14,8 @@
 #include "vestrano/object/equip_commands.h"
 #include "vestrano/object/equip_tab_commands.h"
 #include "vestrano/object/gem_commands.h"
+#include "vestrano/object/god_equip_commands.h"
+#include "vestrano/object/equip_sale_commands.h"
 #include "vestrano/object/role_commands.h"
 #include "vestrano/object/growth_commands.h"
 #include "vestrano/object/roster_commands.h"
@@ -144,6 +146,10 @@ std::vector<CommandEntry> build() {
         row<GemCostUpgrade>([] { return GemCostUpgrade(1, 0, 0, 0); },
                             R"({"code": 0, "data": {"result": 0, "new_gem": 2, "lucky_value": 0,
                                 "awards": [["gem", 1, -2], ["user", "gold", -1000], ["gem", 2, 1]]}})"),
+        row<GodEat>([] { return GodEat(503, {502}, 2); },
+                    R"({"code": 0, "data": {"star": 4, "now_exp": 20, "up_exp": 900, "awards": [["gem", 1, 1]]}})"),
+        row<GodInherit>([] { return GodInherit(503, 502, 2); }, R"({"code": 0, "data": {"gold": -10000}})"),
+        row<SellEquip>([] { return SellEquip(505); }, R"({"code": 0, "data": {"awards": [["user", "gold", 3000]]}})"),
         row<GemResolve>([] { return GemResolve(601); }, R"({"code": 0, "data": {"awards": [["gem", 601, -1], ["gem", 1, 2]]}})"),
         // ---- the hero roster ----
         row<CombinePieces>([] { return CombinePieces(1002, 20); },

@@ -137,6 +137,10 @@
 #include "vestrano/panel/bag/gem_upgrade_panel.h"
 #include "vestrano/panel/role/equip/equip_details_panel.h"
 #include "vestrano/panel/role/equip/equip_gems_panel.h"
+#include "vestrano/panel/role/equip/equip_god_inherit_panel.h"
+#include "vestrano/panel/role/equip/equip_god_swallow_panel.h"
+#include "vestrano/panel/bag/equip_info_panel.h"
+#include "vestrano/panel/role/suit_panel.h"
 #include "vestrano/panel/role/equip/equip_select_panel.h"
 #include "vestrano/panel/role/equip/equip_strength_panel.h"
 #include "vestrano/panel/role/equip/equip_wash_panel.h"
@@ -263,6 +267,10 @@ ModuleTable systemModules() {
         {EquipGemsPanel::kModulePath, EquipGemsPanel::load, ModuleState<EquipGemsPanel>::destroy},
         {EquipWashPanel::kModulePath, EquipWashPanel::load, ModuleState<EquipWashPanel>::destroy},
         {EquipStrengthPanel::kModulePath, EquipStrengthPanel::load, ModuleState<EquipStrengthPanel>::destroy},
+        {EquipGodSwallowPanel::kModulePath, EquipGodSwallowPanel::load, ModuleState<EquipGodSwallowPanel>::destroy},
+        {EquipGodInheritPanel::kModulePath, EquipGodInheritPanel::load, ModuleState<EquipGodInheritPanel>::destroy},
+        {equipInfo::kModulePath, equipInfo::load, ModuleState<equipInfo>::destroy},
+        {SuitPanel::kModulePath, SuitPanel::load, ModuleState<SuitPanel>::destroy},
         {GemSelectPanel::kModulePath, GemSelectPanel::load, ModuleState<GemSelectPanel>::destroy},
         {gemUpgradePanel::kModulePath, gemUpgradePanel::load, ModuleState<gemUpgradePanel>::destroy},
         {gemDecomposePanel::kModulePath, gemDecomposePanel::load, ModuleState<gemDecomposePanel>::destroy},

@@ -86,13 +86,6 @@ host::Widget ProtectPrincePanel_protectBtn() {
     return {};
 }
 
-void SuitPanel_show(std::int64_t rid, int stepId) {
-    note("vestrano/panel/role/equip/suit_panel", "SuitPanel:show", std::to_string(rid) + " " + std::to_string(stepId));
-}
-void RoleHubTab_call(const char* module, const std::string& table, const std::string& call) {
-    note(module, table + ":" + call);
-}
-
 void TavernMainPanel_update(const std::string& part) { note("vestrano/panel/tavern/tavern_main_panel", "TavernMainPanel:" + part); }
 
 

@@ -93,10 +93,6 @@ void RankMgr_sendMainRequest();
 void SevenDaysADPanel_show();
 void ronglian_open();
 void TavernMainPanel_show();
-// The hero hub's neighbours: the set bonus screen and the tabs the hub hosts that are not
-// built yet (each notes "<table>:<call>").
-void SuitPanel_show(std::int64_t rid, int stepId);
-void RoleHubTab_call(const char* module, const std::string& table, const std::string& call);
 // The formation screen: the guild trial's hire picker (`EmOpenShiLianPanel`).
 void EmOpenShiLianPanel();
 

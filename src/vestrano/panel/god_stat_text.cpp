@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 #include <vector>
 
 #include "vestrano/helper/basic.h"
+#include "vestrano/helper/game_controller.h"
+#include "vestrano/object/role.h"
 
 namespace vestrano {
 
@@ -30,6 +33,16 @@ std::string godStatText(std::int64_t godId, double n) {
     std::string text;
     for (const GodStat& stat : Equip::getGodStatById(godId).value_or(std::vector<GodStat>{})) text += godStatLine(stat, n);
     return text;
+}
+
+double godHeroMultiplier(const Equip& piece, std::int64_t roleId) {
+    const std::int64_t star = piece.getGodStar();
+    const std::optional<Role> hero = roleId > 0 ? Role::findById(roleId) : std::nullopt;
+    return double(star + (hero ? std::min(hero->getStrengthLevel(), star) : 0));
+}
+
+std::string inRed(const std::string& markup) {
+    return "<font color=" + GameController::getQualityColorCode("red") + ">" + markup + "</font>";
 }
 
 }  // namespace vestrano

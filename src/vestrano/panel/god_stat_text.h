@@ -18,4 +18,11 @@ std::string godStatLine(const GodStat& stat, double n);
 // The lines of every stat of the god row `godId`; empty without the row.
 std::string godStatText(std::int64_t godId, double n);
 
+// What the stats of a piece are taken times on a hero's tabs: its star plus the hero bonus,
+// the hero's strengthening level held to the star (no bonus without a hero).
+double godHeroMultiplier(const Equip& piece, std::int64_t roleId);
+
+// `markup` inside one red font mark (the god blocks' colour).
+std::string inRed(const std::string& markup);
+
 }  // namespace vestrano

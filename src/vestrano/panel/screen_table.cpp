@@ -62,6 +62,8 @@
 #include "vestrano/panel/public_gain_role_panel.h"
 #include "vestrano/panel/screen.h"
 #include "vestrano/panel/recharge_panel.h"
+#include "vestrano/panel/bag/equip_info_panel.h"
+#include "vestrano/panel/role/suit_panel.h"
 #include "vestrano/panel/role/equip/equip_select_panel.h"
 #include "vestrano/panel/role/equip/inherit_msg_panel.h"
 #include "vestrano/panel/role/awake/role_awake_panel.h"
@@ -216,6 +218,18 @@ std::vector<ScreenEntry> build() {
              gemDecomposePanel::open(wholeNumber(field(args, "gid")).value_or(0));
          },
          Json{{"gid", 601}}, "GemDecomposePanelScreen"},
+        {equipInfo::kScreenName, equipInfo::kModulePath,
+         [](const Json& args) {
+             loaded<equipInfo>();
+             equipInfo::open(wholeNumber(field(args, "id")).value_or(0));
+         },
+         Json{{"id", 505}}, "EquipInfoPanelScreen"},
+        {SuitPanel::kScreenName, SuitPanel::kModulePath,
+         [](const Json& args) {
+             loaded<SuitPanel>();
+             SuitPanel::show(wholeNumber(field(args, "rid")).value_or(0), 3);
+         },
+         Json{{"rid", 2}}, "SuitPanelScreen"},
         {RoleUpdatePanel::kScreenName, RoleUpdatePanel::kModulePath,
          [](const Json& args) {
              requireModule(RoleUpdatePanel::kModulePath);

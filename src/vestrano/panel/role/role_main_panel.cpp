@@ -26,10 +26,12 @@
 #include "vestrano/panel/role/awake/role_awake_study_skill_panel.h"
 #include "vestrano/panel/role/equip/equip_details_panel.h"
 #include "vestrano/panel/role/equip/equip_gems_panel.h"
+#include "vestrano/panel/role/equip/equip_god_inherit_panel.h"
+#include "vestrano/panel/role/equip/equip_god_swallow_panel.h"
+#include "vestrano/panel/role/suit_panel.h"
 #include "vestrano/panel/role/equip/equip_select_panel.h"
 #include "vestrano/panel/role/equip/equip_strength_panel.h"
 #include "vestrano/panel/role/equip/equip_wash_panel.h"
-#include "vestrano/panel/role/role_hub_placeholder_tab.h"
 #include "vestrano/panel/role/role_advance_panel.h"
 #include "vestrano/panel/role/role_more_attr_panel.h"
 #include "vestrano/panel/role/role_skill_panel.h"
@@ -671,7 +673,8 @@ void RoleBuildingScreen::onSuit() {
         GameController::showPrompts(formatText(getLocalString("E_STR_GO_OPEN"), {open}), COLOR_TYPE::RED);
         return;
     }
-    seams::SuitPanel_show(getCurRoleObj().id, 3);
+    requireModule(SuitPanel::kModulePath);
+    SuitPanel::show(getCurRoleObj().id, 3);
 }
 
 void RoleBuildingScreen::onExchangeRole() {
@@ -732,13 +735,16 @@ std::unique_ptr<HubTab> RoleBuildingScreen::createTab(std::string_view funcName,
         {F::EQUIPGEMS, {EquipGemsPanel::kModulePath, EquipGemsPanel::create}},
         {F::EQUIPWASH, {EquipWashPanel::kModulePath, EquipWashPanel::create}},
         {F::EQUIPSTRENG, {EquipStrengthPanel::kModulePath, EquipStrengthPanel::create}},
+        {F::EQUIPSWALLOW, {EquipGodSwallowPanel::kModulePath, EquipGodSwallowPanel::create}},
+        {F::EQUIPINHERIT, {EquipGodInheritPanel::kModulePath, EquipGodInheritPanel::createInHub}},
     };
     for (const auto& [name, tab] : kEquipTabs)
         if (funcName == name) {
             requireModule(tab.first);
             return tab.second(*this, equipId, rid);
         }
-    return RoleHubPlaceholderTab::create(*this, funcName, rid, equipId);
+    cclog("RoleBuilding: no tab is made for '" + std::string(funcName) + "'");
+    return nullptr;
 }
 
 void RoleBuildingScreen::switchFunc(std::string_view funcName) {

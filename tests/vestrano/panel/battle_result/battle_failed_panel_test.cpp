@@ -126,6 +126,7 @@ TEST_F(BattleFailedPanelScreen, EachLinkTypeOpensItsTarget) {
         const char* link;
         const char* opens;  // the first call of the target, "" for none
         const char* screen = nullptr;  // the screen it opens instead
+        const char* hubTab = nullptr;  // the built hub tab it shows
     };
     const Case cases[] = {
         {"Tavern", "TavernMainPanel:show"},
@@ -133,7 +134,7 @@ TEST_F(BattleFailedPanelScreen, EachLinkTypeOpensItsTarget) {
         {"GodEquipExchange", "RankMgr:sendGetHonorShopRequest"},
         {"RoleTrain", "", training::kScreenName},
         {"RoleStrengthen", "", "RoleBuildingPanel"},
-        {"GodSwallow", "EquipGodSwallowPanel:create"},
+        {"GodSwallow", "", nullptr, "equip_god_swallow_img"},
         {"Elsewhere", ""},
     };
     requireModule(BattleFailedPanel::kModulePath);
@@ -145,6 +146,10 @@ TEST_F(BattleFailedPanelScreen, EachLinkTypeOpensItsTarget) {
             EXPECT_TRUE(seamCalled(c.opens));
         } else {
             EXPECT_TRUE(seams::calls().empty());
+        }
+        if (c.hubTab) {
+            EXPECT_TRUE(present(RoleBuilding::kScreenName));
+            EXPECT_TRUE(widget(RoleBuilding::kScreenName, c.hubTab).isVisible());
         }
         if (c.screen) {
             EXPECT_TRUE(present(c.screen));
