@@ -1,5 +1,6 @@
 #include "vestrano/panel/bag/bag_item_pool.h"
 
+#include <utility>
 #include <functional>
 #include <optional>
 
@@ -96,7 +97,7 @@ void BagItemPool::destroy() {
     if (!ModuleState<BagItemPool>::exists()) return;
     BagItemPool& pool = instance();
     for (Cells* cells : {&pool.equips_, &pool.cards_, &pool.gems_, &pool.materials_})
-        while (!cells->empty()) drop(*cells, cells->begin()->first);
+        while (!cells->empty()) pool.drop(*cells, cells->begin()->first);
     ModuleState<BagItemPool>::destroy();
 }
 
@@ -121,6 +122,7 @@ void BagItemPool::drop(Cells& cells, std::int64_t id) {
     auto it = cells.find(id);
     if (it == cells.end()) return;
     host::Widget(it->second).removeFromParentAndCleanup(true);
+    retired_.retire(std::move(it->second));
     cells.erase(it);
 }
 

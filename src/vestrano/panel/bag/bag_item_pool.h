@@ -11,6 +11,7 @@
 #include <string>
 
 #include "host/widget.h"
+#include "vestrano/panel/retired_cells.h"
 
 namespace vestrano {
 
@@ -42,7 +43,8 @@ public:
     void updateCardItem(std::int64_t id, const std::string& key);
     void updateGemItem(std::int64_t id, const std::string& key);
     void updateMaterialItem(std::int64_t id, const std::string& key);
-    // Destroys the id's cell, wherever it is attached, and forgets it.
+    // Takes the id's cell off the tree, wherever it is attached, and forgets it; its memory is
+    // freed over the next frames.
     void deleteEquipItem(std::int64_t id) { drop(equips_, id); }
     void deleteCardItem(std::int64_t id) { drop(cards_, id); }
     void deleteGemItem(std::int64_t id) { drop(gems_, id); }
@@ -57,12 +59,13 @@ private:
     // The id's cell, built from `layout` when there is none yet.
     static host::Widget cellOf(Cells& cells, std::int64_t id, const char* layout);
     static host::Widget existing(const Cells& cells, std::int64_t id);
-    static void drop(Cells& cells, std::int64_t id);
+    void drop(Cells& cells, std::int64_t id);
     // A counted kind's "count": the corner label of an existing cell says the object's count.
     template <class Item, class Count>
     static void recount(const Cells& cells, std::int64_t id, const std::string& key, const char* kind, Count count);
 
     Cells equips_, cards_, gems_, materials_;
+    RetiredCells retired_;
 };
 
 }  // namespace vestrano

@@ -114,14 +114,15 @@ TEST_F(BagItemPoolTest, CountsFollowTheStoreAndThePillFollowsTheSystemsCount) {
     EXPECT_EQ(pool().getAllMaterials().count(6), 0u);
 }
 
-TEST_F(BagItemPoolTest, DeletesDestroyTheCellWhereverItIsAndALaterCreateBuildsAnew) {
+TEST_F(BagItemPoolTest, DeletesTakeTheCellOffWhereverItIsFreeItLaterAndALaterCreateBuildsAnew) {
     const host::WidgetPtr page = host::Widget::create(host::WidgetKind::Layout, "page");
     host::Widget held = cell(pool().getAllMaterials(), 29);
     host::Widget(page).addChild(held);
     host_.objectStore().changeCount(host::OBJECT_TYPE_MATERIAL, 29, -2);  // used up: the store drops it
-    EXPECT_FALSE(held.alive());
     EXPECT_EQ(host::Widget(page).getChildrenCount(), 0);
     EXPECT_EQ(pool().getAllMaterials().count(29), 0u);
+    host_.advance(0.1);  // its memory goes back over the next frames
+    EXPECT_FALSE(held.alive());
     pool().deleteMaterialItem(29);  // none: nothing
     host_.objectStore().changeCount(host::OBJECT_TYPE_MATERIAL, 29, 1);
     ASSERT_EQ(pool().getAllMaterials().count(29), 1u);

@@ -1,5 +1,6 @@
 #include "vestrano/panel/role/equip/select_item_pool.h"
 
+#include <utility>
 #include <algorithm>
 #include <optional>
 
@@ -152,6 +153,7 @@ void SelectItemPool::deleteEquipItem(std::int64_t id) {
     auto it = rows_.find(id);
     if (it == rows_.end()) return;
     host::Widget(it->second).removeFromParentAndCleanup(true);
+    retired_.retire(std::move(it->second));
     rows_.erase(it);
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "host/widget.h"
+#include "vestrano/panel/retired_cells.h"
 
 namespace vestrano {
 
@@ -52,6 +53,7 @@ private:
     static void fillStats(const host::Widget& row, const Equip& piece);
 
     Rows rows_;
+    RetiredCells retired_;
 };
 
 }  // namespace vestrano

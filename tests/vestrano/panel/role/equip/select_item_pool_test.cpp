@@ -70,8 +70,10 @@ TEST_F(SelectItemPoolTest, UpdatesRefreshOnlyWhatTheirKeyNames) {
     EXPECT_EQ(linesHolding("equipment 4242 is not held; no row"), 1);
 
     host_.objectStore().DeleteVXObject(601, host::OBJECT_TYPE_EQUIP);
-    EXPECT_FALSE(saber.alive());
     EXPECT_EQ(pool().getAllEquips().count(601), 0u);
+    EXPECT_FALSE(saber.getParent()) << "off the tree at once";
+    host_.advance(0.1);
+    EXPECT_FALSE(saber.alive()) << "and freed over the next frames";
 }
 
 }  // namespace
