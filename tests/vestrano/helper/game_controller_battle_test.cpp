@@ -1,6 +1,8 @@
 // Battle start, award flowing texts, idle reward lines and attribute flowing texts.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "vestrano/battle/battle_manager.h"
 
 #include <algorithm>
@@ -27,6 +29,17 @@ protected:
         std::vector<std::string> out;
         for (const host::Widget& line : host_.windows().getTopView().getChildren())
             out.push_back(line.requireChild("prompt_txt_tx").getText());
+        return out;
+    }
+    // Each flying line's colour as "#rrggbb".
+    std::vector<std::string> flyingColours() {
+        std::vector<std::string> out;
+        for (const host::Widget& line : host_.windows().getTopView().getChildren()) {
+            const host::Color3 c = line.requireChild("prompt_txt_tx").getColor();
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "#%02x%02x%02x", c.r, c.g, c.b);
+            out.emplace_back(hex);
+        }
         return out;
     }
 };
@@ -112,17 +125,14 @@ TEST_F(GameControllerBattle, AttributeFlowTextShowsRisesInGreenFallsInRedGodFrac
     const Json after{{"attr", {{"attack", 100}, {"defence", 38}, {"nameless", 2}}},
                      {"god_total", {{"godblock", 0.15}, {"goddefence", 5}}}};
     GameController::showAttrFlowText(before, after, false, {"Level up!"});
-    EXPECT_EQ(flying(), (std::vector<std::string>{
-                            "Level up!",
-                            R"(<font color="#E62D28">Defence -12</font>)",
-                            R"(<font color="#24ff00">Divine block +5%</font>)",
-                            R"(<font color="#24ff00">Divine defence +2</font>)",
-                        }));
+    EXPECT_EQ(flying(), (std::vector<std::string>{"Level up!", "Defence -12", "Divine block +5%", "Divine defence +2"}));
+    EXPECT_EQ(flyingColours(), (std::vector<std::string>{"#ffffff", "#e62d28", "#24ff00", "#24ff00"}));
 }
 
 TEST_F(GameControllerBattle, AttributeFlowTextNamesMagicAttackAndTreatsMissingPartsAsEmpty) {
     GameController::showAttrFlowText(Json{{"attr", {{"attack", 1}}}}, Json{{"attr", {{"attack", 4}}}}, true);
-    EXPECT_EQ(flying(), (std::vector<std::string>{R"(<font color="#24ff00">Strategy +3</font>)"}));
+    EXPECT_EQ(flying(), (std::vector<std::string>{"Strategy +3"}));
+    EXPECT_EQ(flyingColours(), (std::vector<std::string>{"#24ff00"}));
     host_.advance(5);
     GameController::showAttrFlowText(Json::object(), Json{{"god_total", {{"godblock", 1}}}});
     EXPECT_TRUE(flying().empty());

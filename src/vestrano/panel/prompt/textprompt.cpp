@@ -1,13 +1,37 @@
 #include "vestrano/panel/prompt/textprompt.h"
 
+#include <optional>
+#include <string>
+
 #include "host/actions.h"
 #include "host/host.h"
 #include "host/typed_widget.h"
 #include "host/window_manager.h"
+#include "widgets/rich_text.h"
 
 namespace vestrano {
 
 namespace {
+
+// A flying line is one label of one colour. Lines made by the texts' formatting carry colour
+// marks (an attribute's gain in green, its loss in red): the label shows their text in the first
+// colour they name, never the marks themselves.
+struct PlainLine {
+    std::string text;
+    std::optional<host::Color3> color;
+};
+
+PlainLine plainLine(const std::string& line) {
+    if (line.find("<font ") == std::string::npos) return {line, std::nullopt};
+    PlainLine out;
+    for (const host::RichRun& run : host::parseRichText(line)) {
+        if (run.type == host::RichRun::Type::Break) out.text += ' ';
+        if (run.type != host::RichRun::Type::Text) continue;
+        out.text += run.text;
+        if (!out.color) out.color = run.color;
+    }
+    return out;
+}
 
 void flyLine(const std::string& text, int i, int n) {
     using namespace host;
@@ -22,7 +46,9 @@ void flyLine(const std::string& text, int i, int n) {
     label.setPosition(0, -(n / 2.0) * TextPrompt::kLineSpacing);
     label.setOpacity(0);
     label.setScale(3, 1);
-    label.setText(text);
+    const PlainLine plain = plainLine(text);
+    label.setText(plain.text);
+    if (plain.color) label.setColor(*plain.color);
     windows().AddToTopView(line.widget());
     // The widget holds nothing of the system; its last step takes the whole line away.
     Widget whole = line.widget();

@@ -4,6 +4,7 @@
 
 #include "vestrano/helper/game_controller.h"
 #include "vestrano/panel/screen_fixture.h"
+#include "widgets/rich_text.h"
 
 namespace vestrano {
 namespace textprompt_test {
@@ -42,6 +43,17 @@ TEST_F(TextPromptPanelScreen, LinesRestThirtyFiveApartCentredAsABlockFirstLowest
         EXPECT_TRUE(labels().empty()) << "nothing remains once the lines are gone";
         EXPECT_EQ(host_.actions().size(), 0u);
     }
+}
+
+TEST_F(TextPromptPanelScreen, AColouredLineShowsItsTextInItsColourNotItsMarks) {
+    const std::string gain = GameController::formatString("Attack +12 <b> & co", "green");
+    ASSERT_NE(gain.find("<font "), std::string::npos);
+    OpenTextPromptPanel({gain, "plain <line>"});
+    auto shown = labels();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].getText(), "Attack +12 <b> & co");
+    EXPECT_EQ(shown[0].getColor(), host::parseRichText(gain).front().color.value());
+    EXPECT_EQ(shown[1].getText(), "plain <line>") << "a line without colour marks is shown as it is";
 }
 
 TEST_F(TextPromptPanelScreen, AnEmptyListShowsNothing) {
