@@ -5,6 +5,7 @@
 #include "vestrano/data/player_core_data.h"
 #include "vestrano/object/role.h"
 #include "vestrano/panel/give_god_role_panel/select_god_role_panel.h"
+#include "vestrano/panel/player_guide/player_guide_panel.h"
 #include "vestrano/panel/purchase_fixture.h"
 #include "vestrano/requiring.h"
 
@@ -175,6 +176,23 @@ TEST_F(RoleGiveGodRolePanelScreen, WithEveryGiftTakenTheListIsEmptyAndGoBattleFo
     host_.advance(0.5);
     EXPECT_FALSE(present(kGifts));
     EXPECT_TRUE(present(kMap));
+}
+
+TEST_F(RoleGiveGodRolePanelScreen, TheTutorialPointsAtTheFirstGiftWhileThereIsOne) {
+    requireModule(PlayerGuidePanel::kModulePath);
+    const auto pointed = [this] {
+        UiMan::sendMessage(UiMan::MSG::PLAYERGUIDE_GODROLE_FIRSTPOSBTN, Json::object());
+        host_.advance(0.1);
+        const bool shown = present(PlayerGuidePanel::kScreenName);
+        UiMan::sendMessage(UiMan::MSG::PLAYERGUIDE_CLOSE_PANEL);
+        host_.advance(0.1);
+        return shown;
+    };
+    openGifts(god(30));
+    EXPECT_TRUE(pointed());
+    closeScreen(kGifts);
+    openGifts(god(200, Json::array({1, 1, 1, 1, 1})));
+    EXPECT_FALSE(pointed()) << "no gift, no pointer";
 }
 
 // The choice of a two-hero gift, opened by the gift screen's get button.
