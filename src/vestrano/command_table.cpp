@@ -32,6 +32,8 @@
 #include "vestrano/panel/gifts_panel.h"
 #include "vestrano/panel/shop/shop.h"
 #include "vestrano/panel/shop/treasure_shop.h"
+#include "vestrano/panel/shop/piece_shop.h"
+#include "vestrano/panel/give_god_role_panel/give_god_role_panel.h"
 #include "vestrano/panel/tower/tower_record.h"
 
 namespace vestrano {
@@ -243,6 +245,21 @@ std::vector<CommandEntry> build() {
         row<ShopRefresh>([] { return ShopRefresh(); },
                          R"({"code": 0, "data": {"cash": -10, "refresh": 1, "goods": [{"id": 6, "type": "material", "num": 2,
                              "price": 100, "ptype": "gold", "sale": 0.8}]}})"),
+        // ---- the hero-piece shop ----
+        row<PieceShopGet>([] { return PieceShopGet(); },
+                          R"({"code": 0, "data": {"shop_role": {"fresh_time": 1767250800, "cash_refresh": 0, "goods": {
+                              "1": {"type": "material", "id": 1002, "num": 5, "price": 100, "ptype": "soul", "is_sell": 0, "well": 1},
+                              "2": {"type": "role", "id": 3, "num": 1, "price": 300, "ptype": "cash", "is_sell": 0, "well": 0}}}}})"),
+        row<PieceShopBuy>([] { return PieceShopBuy(1); },
+                          R"({"code": 0, "data": {"awards": [["material", 1002, 5], ["user", "soul", -100]], "shop_role": {"goods": {
+                              "1": {"type": "material", "id": 1002, "num": 5, "price": 100, "ptype": "soul", "is_sell": 1, "well": 1}}}}})"),
+        row<PieceShopRefresh>([] { return PieceShopRefresh(); },
+                              R"({"code": 0, "data": {"cash": -20, "shop_role": {"fresh_time": 1767272400, "cash_refresh": 1, "goods": {
+                                  "1": {"type": "material", "id": 6, "num": 2, "price": 5000, "ptype": "gold", "is_sell": 0, "well": 0}}}}})"),
+        // ---- the hero gifts ----
+        row<GodGet>([] { return GodGet(); }, R"({"code": 0, "data": {"god": {"star": 30, "got_god": [0, 1]}}})"),
+        row<GetGodRole>([] { return GetGodRole(1); },
+                        R"({"code": 0, "data": {"god": {"star": 30, "got_god": [1, 1]}, "awards": [["material", 1001, 10]]}})"),
     };
 }
 

@@ -181,6 +181,9 @@
 #include "vestrano/panel/gifts_panel.h"
 #include "vestrano/panel/shop/shop.h"
 #include "vestrano/panel/shop/treasure_shop.h"
+#include "vestrano/panel/shop/piece_shop.h"
+#include "vestrano/panel/give_god_role_panel/give_god_role_panel.h"
+#include "vestrano/panel/give_god_role_panel/select_god_role_panel.h"
 #include "vestrano/panel/tower/tower_building_buff_panel.h"
 #include "vestrano/panel/tower/tower_building_main_panel.h"
 #include "vestrano/panel/tower/tower_building_reward_panel.h"
@@ -414,6 +417,11 @@ ModuleTable systemModules() {
         {ExchangeGiftsPanel::kModulePath, ExchangeGiftsPanel::load, ModuleState<ExchangeGiftsPanel>::destroy},
         // Loaded on demand: the new-server targets, which nothing opens yet.
         {GiftsPanel::kModulePath, GiftsPanel::load, ModuleState<GiftsPanel>::destroy},
+        // Loaded on demand: the hero-piece shop, by the currency frame and the where-to-get places.
+        {PieceShop::kModulePath, PieceShop::load, ModuleState<PieceShop>::destroy},
+        // Loaded on demand: the hero gifts, by the city's tray and the campaign bar; their choice by the gifts.
+        {RoleGiveGodRolePanel::kModulePath, RoleGiveGodRolePanel::load, ModuleState<RoleGiveGodRolePanel>::destroy},
+        {SelectGodRolePanel::kModulePath, SelectGodRolePanel::load, ModuleState<SelectGodRolePanel>::destroy},
 
         {CheckStatus::kModulePath, CheckStatus::load},
         // Loaded on demand: the fly animations.

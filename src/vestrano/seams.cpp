@@ -96,10 +96,8 @@ void SevenDaysGrowPanel_show() { note("vestrano/panel/activity/seven_days/seven_
 void SixDaysGrowPanel_show() { note("vestrano/panel/activity/six_days/six_days_grow_panel", "SixDaysGrowPanel:show"); }
 void RechargeGiftPanel_show() { note("vestrano/panel/activity/recharge_gift/recharge_gift_panel", "RechargeGiftPanel:show"); }
 void FirstPayPanel_show() { note("vestrano/panel/activity/first_pay/first_pay_panel", "FirstPayPanel:show"); }
-void pieceShop_open() { note("vestrano/panel/shop/piece_shop", "pieceShop.open"); }
 void SecretRoomMgr_sendGetJoinListRequest() { note("vestrano/panel/activity/secret_room/secret_room_mgr", "SecretRoomMgr:sendGetJoinListRequest"); }
 void bag_open(int pageType) { note("vestrano/panel/bag/bag", "bag.open", std::to_string(pageType)); }
-void RoleGiveGodRolePanel_show(int enterType) { note("vestrano/panel/role/role_give_god_role_panel", "RoleGiveGodRolePanel:show", std::to_string(enterType)); }
 
 void SecretRoomMgr_sendMainRequest(std::int64_t uid, std::function<void(const Json& data)> /*onReply*/) {
     note("vestrano/panel/activity/secret_room/secret_room_mgr", "SecretRoomMgr:sendMainRequest", std::to_string(uid));
@@ -128,6 +126,7 @@ void RoleStoryMainPanel_showScene(std::int64_t battleId) {
     note("vestrano/panel/activity/role_story/role_story_main_panel", "RoleStoryMainPanel.showScene", std::to_string(battleId));
 }
 void EmOpenShiLianPanel() { note("vestrano/panel/legion/shilian_panel", "EmOpenShiLianPanel"); }
+void RoleIdentifyPanel_open() { note("vestrano/panel/tavern/role_identify_panel", "RoleIdentifyPanel:open"); }
 void TavernMainPanel_show() { note("vestrano/panel/tavern/tavern_main_panel", "TavernMainPanel:show"); }
 
 const std::vector<std::string>& calls() {

@@ -44,11 +44,9 @@ void SevenDaysGrowPanel_show();
 void SixDaysGrowPanel_show();
 void RechargeGiftPanel_show();
 void FirstPayPanel_show();
-void pieceShop_open();
 void SecretRoomMgr_sendGetJoinListRequest();
 // Left-bottom tray.
 void bag_open(int pageType);
-void RoleGiveGodRolePanel_show(int enterType);
 
 // The chat drawer's calls into what is not built yet.
 // The secret room's main request for a player (`SecretRoomMgr:sendMainRequest`); `onReply`
@@ -102,6 +100,9 @@ void EmOpenShiLianPanel();
 void OneRide_enter();
 void ShowRedBagPanel(int enterType);
 void RoleStoryMainPanel_showScene(std::int64_t battleId);
+
+// The hero-piece shop's gallery of recruitable heroes (`RoleIdentifyPanel:open`).
+void RoleIdentifyPanel_open();
 
 // The seams called since the last reset, in order: the name, then a blank and the argument
 // (texts as given, values as JSON) when there is one.

@@ -435,7 +435,7 @@ TEST(SimulatorTranscript, FollowsRecordsPastTheirWindow) {
             vestrano::GameController::showPrompts("flood");
             host::sound().PlayGameSound(host::GameSound::E_EQUIP_EFFECT);
             vestrano::Message::sendPost("flood", "shop", "{}", [](const std::string&) {});
-            vestrano::seams::pieceShop_open();
+            vestrano::seams::SecretRoomMgr_sendGetJoinListRequest();
         }
         return Json();
     });
@@ -443,7 +443,7 @@ TEST(SimulatorTranscript, FollowsRecordsPastTheirWindow) {
         vestrano::GameController::showPrompts("Last one");
         host::sound().PlayGameSound(host::GameSound::E_SUCCESS_EFFECT);
         vestrano::Message::sendPost("last", "shop", "{}", [](const std::string&) {});
-        vestrano::seams::pieceShop_open();
+        vestrano::seams::SecretRoomMgr_sendGetJoinListRequest();
         return Json();
     });
     std::istringstream scenario(R"(entry flood
@@ -459,7 +459,7 @@ advance 0.1)");
     const std::string text = out.str();
     EXPECT_NE(text.find("request  shop/last {}\n"), std::string::npos) << "the newest request is shown";
     EXPECT_NE(text.find("reply    shop/last unscripted"), std::string::npos) << "and its reply";
-    EXPECT_NE(text.find("seam     pieceShop.open\n"), std::string::npos) << "and the newest call into work not built";
+    EXPECT_NE(text.find("seam     SecretRoomMgr:sendGetJoinListRequest\n"), std::string::npos) << "and the newest call into work not built";
 }
 
 TEST(SimulatorTranscript, EveryLineSaysWhatItIs) {

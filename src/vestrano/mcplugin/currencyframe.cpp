@@ -16,6 +16,7 @@
 #include "vestrano/module.h"
 #include "vestrano/panel/buygold_panel.h"
 #include "vestrano/panel/recharge_panel.h"
+#include "vestrano/panel/shop/piece_shop.h"
 #include "vestrano/seams.h"
 
 namespace vestrano {
@@ -67,7 +68,7 @@ std::function<void()> eventTarget(const std::string& name) {
     if (name == "six_day_btn") return seams::SixDaysGrowPanel_show;
     if (name == "recharge_gift_btn") return seams::RechargeGiftPanel_show;
     if (name == "first_pay_btn") return seams::FirstPayPanel_show;
-    if (name == "piece_shop_btn") return seams::pieceShop_open;
+    if (name == "piece_shop_btn") return openPieceShop;
     return seams::SecretRoomMgr_sendGetJoinListRequest;
 }
 

@@ -1,4 +1,5 @@
 #include "vestrano/panel/role/yuanfen/role_yuanfen_panel.h"
+#include "vestrano/panel/give_god_role_panel/give_god_role_panel.h"
 #include "vestrano/panel/role/role_list_panel.h"
 #include "vestrano/mcplugin/leftbottomframe.h"
 
@@ -64,7 +65,7 @@ std::function<void()> tapTarget(std::string_view name) {
     if (name == "yuanfen_btn") return openRoleYuanFenPanel;
     if (name == "charge_btn") return [] { RechargePanel::show(); };
     if (name == "godrole_btn")
-        return [] { seams::RoleGiveGodRolePanel_show(static_cast<int>(GIVE_GOD_ROLE_ENTER_TYPE::CITY)); };
+        return [] { showGiveGodRole(GIVE_GOD_ROLE_ENTER_TYPE::CITY); };
     return [] {
         requireModule(BulletinBoard::kModulePath);
         requestSystemReward(0);

@@ -95,6 +95,9 @@
 #include "vestrano/panel/gifts_panel.h"
 #include "vestrano/panel/shop/shop.h"
 #include "vestrano/panel/shop/treasure_shop.h"
+#include "vestrano/panel/shop/piece_shop.h"
+#include "vestrano/panel/give_god_role_panel/give_god_role_panel.h"
+#include "vestrano/panel/give_god_role_panel/select_god_role_panel.h"
 #include "vestrano/panel/animation/animation_panel.h"
 #include "vestrano/panel/dragon/dragon_main_panel.h"
 #include "vestrano/panel/dragon/dragon_wish_panel.h"
@@ -772,6 +775,27 @@ std::vector<ScreenEntry> build() {
              openBatchCardDecompose();
          },
          nullptr, "BatchCardDecomposeScreen"},
+        {PieceShop::kScreenName, PieceShop::kModulePath,
+         [](const Json&) {
+             loaded<PieceShop>();
+             PieceShop::open();
+         },
+         nullptr, "PieceShopScreen"},
+        {RoleGiveGodRolePanel::kScreenName, RoleGiveGodRolePanel::kModulePath,
+         [](const Json& args) {
+             loaded<RoleGiveGodRolePanel>();
+             RoleGiveGodRolePanel::open(static_cast<GIVE_GOD_ROLE_ENTER_TYPE>(intField(args, "enter", 0)),
+                                        RoleGiveGodRolePanel::readState(field(args, "god")).value_or(GodState{}));
+         },
+         Json{{"enter", 0}, {"god", {{"star", 30}, {"got_god", Json::array({0})}}}}, "RoleGiveGodRolePanelScreen"},
+        {SelectGodRolePanel::kScreenName, SelectGodRolePanel::kModulePath,
+         [](const Json& args) {
+             loaded<SelectGodRolePanel>();
+             const std::string key = strField(args, "group", "2");
+             for (const GiftGroup& group : RoleGiveGodRolePanel::loadData())
+                 if (group.key == key) return SelectGodRolePanel::show(group);
+         },
+         Json{{"group", "2"}}, "SelectGodRolePanelScreen"},
     };
 }
 

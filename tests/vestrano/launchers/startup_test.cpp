@@ -176,7 +176,10 @@ const std::vector<std::string> kOnDemandModules = {"vestrano/panel/prompt/help_p
 
                                                    "vestrano/panel/shop/shop",
                                                    "vestrano/panel/exchange_gifts_panel",
-                                                   "vestrano/panel/gifts_panel"};
+                                                   "vestrano/panel/gifts_panel",
+                                                   "vestrano/panel/shop/piece_shop",
+                                                   "vestrano/panel/give_god_role_panel/give_god_role_panel",
+                                                   "vestrano/panel/give_god_role_panel/select_god_role_panel"};
 
 class StartupTest : public testing::SystemTest {
 protected:

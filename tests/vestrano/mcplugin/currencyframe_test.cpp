@@ -212,7 +212,6 @@ TEST_F(CurrencyFrameTest, ShortcutsAndEventButtonsOpenTheirScreens) {
         {"six_day_btn", "SixDaysGrowPanel:show"},
         {"recharge_gift_btn", "RechargeGiftPanel:show"},
         {"first_pay_btn", "FirstPayPanel:show"},
-        {"piece_shop_btn", "pieceShop.open"},
         {"secret_room_btn", "SecretRoomMgr:sendGetJoinListRequest"},
     };
     for (const auto& [button, opens] : taps) {
@@ -233,6 +232,8 @@ TEST_F(CurrencyFrameTest, ShortcutsAndEventButtonsOpenTheirScreens) {
     opensScreen("gold_btn", "buygold-in-vst");
     opensScreen("gold_frame_img", "buygold-in-vst");
     opensScreen("cash_btn", "recharge-panel");
+    opensScreen("piece_shop_btn", "piece-shop-panel-in-vst");
+    EXPECT_EQ(host_.messages().find("shoprole", "get").size(), 1u) << "the hero-piece shop asks for its goods";
     opensScreen("cash_frame_img", "recharge-panel");
     // A VIP level whose row allows bulk purchases opens the bulk gold screen.
     GameData::instance().getMapData("vip.dat").find("0")->set("OpenMultiBuyGold", "1");

@@ -172,7 +172,7 @@ TEST_F(LeftBottomFrameTest, ButtonsOpenTheirScreens) {
         {"bag_btn", {"bag.open 3"}},
         {"gift_btn", {}},  // the gift packs exist: they fetch their claim state
         {"yuanfen_btn", {}, "role-yuanfen-panel"},
-        {"godrole_btn", {"RoleGiveGodRolePanel:show 0"}},
+        {"godrole_btn", {}},  // the hero gifts exist: they fetch the gift state first
         {"notice_btn", {}},  // the notice board exists: it fetches its notices itself
     };
     for (const auto& [button, opens, screen] : taps) {
@@ -195,6 +195,7 @@ TEST_F(LeftBottomFrameTest, ButtonsOpenTheirScreens) {
     EXPECT_EQ(host_.messages().find("user", "new_systemreward").size() + (levelPrompt ? 1u : 0u), 1u)
         << "the notice button asks the board, which fetches or says from which level it opens";
     EXPECT_EQ(host_.messages().find("gift", "get").size(), 1u);
+    EXPECT_EQ(host_.messages().find("god", "get").size(), 1u);
     EXPECT_EQ(tap(screen_, "dragon_btn"), "");
     EXPECT_TRUE(present("dragon-main-panel-in-vst"));
     UiMan::hide(host_.windows().findShown("dragon-main-panel-in-vst"));

@@ -1,4 +1,5 @@
 #include "vestrano/panel/role/yuanfen/role_yuanfen_panel.h"
+#include "vestrano/panel/give_god_role_panel/give_god_role_panel.h"
 #include "vestrano/panel/role/role_list_panel.h"
 #include "vestrano/panel/duplicate/duplicate_scene.h"
 
@@ -60,8 +61,6 @@ namespace {
 
 namespace act = host::actions;
 
-// Enter type of the screens that, opened from the map, only close to uncover it.
-constexpr int kEnterFromDuplicate = 1;
 constexpr int kBagEquipPage = 3;  // E_BAG_MENU_EQUIP
 constexpr double kRise = 135;     // an open bar button stands this far above its slot
 
@@ -170,7 +169,7 @@ private:
         godRole_ = bind<host::ui::Button>(std::string(kBar) + "god_role_btn");
         godRole_.setVisible(static_cast<double>(PlayerCoreData::getPlayerLevel()) >=
                             getGlobalIntegerValue("GiveHeroOpenLv", 20));
-        onTap(godRole_, [] { seams::RoleGiveGodRolePanel_show(kEnterFromDuplicate); });
+        onTap(godRole_, [] { showGiveGodRole(GIVE_GOD_ROLE_ENTER_TYPE::DUPLICATE); });
     }
 
     void bindChapters() {

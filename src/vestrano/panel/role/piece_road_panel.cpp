@@ -14,6 +14,7 @@
 #include "vestrano/object/material.h"
 #include "vestrano/panel/cell_list.h"
 #include "vestrano/panel/screen.h"
+#include "vestrano/panel/shop/piece_shop.h"
 #include "vestrano/requiring.h"
 #include "vestrano/seams.h"
 
@@ -55,7 +56,7 @@ bool placeOpen(const char* activity) {
 void goTo(const RoadEntry& entry) {
     const PlaceLook* place = placeOf(entry.kind);
     if (!place || !placeOpen(place->activity)) return;
-    if (entry.kind == "HeroShop") return seams::pieceShop_open();
+    if (entry.kind == "HeroShop") return openPieceShop();
     if (entry.kind == "OneRide") return seams::OneRide_enter();
     if (entry.kind == "CashRedBag") return seams::ShowRedBagPanel(1);
     const std::int64_t battle = wholeNumberOfText(entry.arg).value_or(0);

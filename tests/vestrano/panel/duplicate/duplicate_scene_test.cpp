@@ -220,6 +220,8 @@ TEST_F(DuplicateSceneScreen, StarsWonFlyIntoTheHeroGiftButtonOnlyWhileItIsShown)
     open();
     EXPECT_TRUE(visible(kMap, bar("god_role_btn")));
     EXPECT_EQ(BattleData::getLastBattleGainStar(), 0);
+    ASSERT_EQ(tap(kMap, bar("god_role_btn")), "");
+    EXPECT_EQ(host_.messages().find("god", "get").size(), 1u) << "the hero gifts ask for their state first";
 }
 
 TEST_F(DuplicateSceneScreen, TheTutorialPointsAtTheRowsCloseWhileItShowsAndItsMessagesFindTheirWidgets) {

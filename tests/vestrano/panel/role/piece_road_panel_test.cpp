@@ -55,7 +55,10 @@ TEST_F(PieceRoadPanelScreen, ShowsTheMaterialAndItsPlacesEachBehindItsOpenLevel)
     EXPECT_EQ(text(kRoad, place(3, "name_label")), "Red envelopes");
     seams::reset();
     ASSERT_EQ(tap(kRoad, place(1, "goto_btn")), "");
-    EXPECT_EQ(seams::calls(), (std::vector<std::string>{"pieceShop.open"}));
+    EXPECT_TRUE(seams::calls().empty());
+    EXPECT_TRUE(present("piece-shop-panel-in-vst"));
+    host_.windows().HideObject(host_.windows().findShown("piece-shop-panel-in-vst"), 0);
+    host_.advance(0.5);
     // Level 12 is the story's open level; one below, the prompt names it.
     seams::reset();
     ASSERT_EQ(tap(kRoad, place(3, "goto_btn")), "");

@@ -1,0 +1,59 @@
+// The hero-gift screen opened and closed over a givehero.dat of 50, 500 and 5 000 rows (two
+// heroes a gift, every other gift taken): the rows grouped by key, the untaken gifts listed and
+// the cells in view filled. The grouping keeps one map of keys, so it grows as n log n.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "host/headless/headless_host.h"
+#include "vestrano/helper/uiman.h"
+#include "vestrano/module_table.h"
+#include "vestrano/panel/give_god_role_panel/give_god_role_panel.h"
+#include "vestrano/requiring.h"
+
+namespace {
+
+// givehero.dat of `rows` rows over the sample pack, in a temporary folder that goes with it.
+struct GiftPack {
+    explicit GiftPack(int rows) {
+        dir = std::filesystem::temp_directory_path() / ("hero_gifts_bench_" + std::to_string(::getpid()) + "_" + std::to_string(rows));
+        std::filesystem::create_directories(dir / "data");
+        std::ofstream table(dir / "data" / "givehero.dat");
+        table << "gifts\nId\tRewardType\tGodRequiredStar\tAward\tWords\n";
+        for (int i = 1; i <= rows; ++i) table << i << "\tkey" << (i + 1) / 2 << "\t" << i << "\tmaterial.1002:5\tHello.\n";
+    }
+    ~GiftPack() {
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+    [[nodiscard]] host::headless::Options options() const {
+        host::headless::Options o;
+        o.assetDirs = {std::string(VESTRANO_SOURCE_DIR) + "/assets", dir.string()};
+        return o;
+    }
+    std::filesystem::path dir;
+};
+
+void BM_HeroGiftsOpen(benchmark::State& state) {
+    const int rows = static_cast<int>(state.range(0));
+    GiftPack pack(rows);
+    host::headless::HeadlessHost host(pack.options());
+    vestrano::bootSystem();
+    vestrano::requireModule(vestrano::RoleGiveGodRolePanel::kModulePath);
+    vestrano::GodState gifts{static_cast<double>(rows), {}};
+    for (int i = 1; i <= rows; i += 4) gifts.taken.insert(i);
+    for (auto _ : state) {
+        vestrano::RoleGiveGodRolePanel::open(vestrano::GIVE_GOD_ROLE_ENTER_TYPE::CITY, gifts);
+        host.advance(0.05);
+        vestrano::UiMan::hide(host.windows().findShown(vestrano::RoleGiveGodRolePanel::kScreenName));
+        host.advance(0.05);
+    }
+    vestrano::tearDownSystem();
+    state.SetComplexityN(rows);
+}
+BENCHMARK(BM_HeroGiftsOpen)->Arg(50)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond)->Complexity();
+
+}  // namespace
