@@ -16,8 +16,8 @@ namespace role_identify_panel_test {
 
 constexpr const char* kName = RoleIdentifyPanel::kScreenName;
 
-// Sample role.dat: 18 orange (class 1), 4 red, 3 purple, 2 blue (class 2), 1 green (class 1),
-// 101 not shown.
+// Sample role.dat: 101 orange (class 2), 18 orange (class 1), 4 red, 3 purple, 2 blue (class 2),
+// 1 green (class 1).
 class RoleIdentifyPanelScreen : public testing::ScreenTest {
 protected:
     RoleIdentifyPanelScreen() : ScreenTest(RoleIdentifyPanel::kModulePath) {}
@@ -55,11 +55,12 @@ TEST_F(RoleIdentifyPanelScreen, ShownHeroesComeHighestIdFirstAndOnlyClassTwoUnow
         bool marked;
     };
     const Case cases[] = {
-        {1, "Scarlet General", "orange", false},  // class 1, not owned: never marked
-        {2, "Ember Monk", "red", true},           // class 2, neither hero nor cards
-        {3, "River Strategist", "purple", false},
-        {4, "Crimson Archer", "blue", false},
-        {5, "Warden of the North Gate", "green", false},
+        {1, "Warden of the North Gate, Awakened", "orange", true},
+        {2, "Scarlet General", "orange", false},  // class 1, not owned: never marked
+        {3, "Ember Monk", "red", true},           // class 2, neither hero nor cards
+        {4, "River Strategist", "purple", false},
+        {5, "Crimson Archer", "blue", false},
+        {6, "Warden of the North Gate", "green", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -70,19 +71,19 @@ TEST_F(RoleIdentifyPanelScreen, ShownHeroesComeHighestIdFirstAndOnlyClassTwoUnow
         EXPECT_NE(rich.find("<font"), std::string::npos) << "the name in its quality's colour";
         EXPECT_EQ(marked(c.cell), c.marked);
     }
-    EXPECT_FALSE(widget(kName, "main_bg_img/role_sv/#6").alive()) << "a hero of class 0 is not shown";
+    EXPECT_FALSE(widget(kName, "main_bg_img/role_sv/#7").alive()) << "six heroes are shown";
     EXPECT_TRUE(host_.messages().requests().empty()) << "the gallery only shows";
 }
 
 TEST_F(RoleIdentifyPanelScreen, CardsUsedUpLeaveTheMarkAgain) {
     host::headless::Fixture(host_.objectStore()).card(3, 1);
     open();
-    EXPECT_FALSE(marked(3));
+    EXPECT_FALSE(marked(4));
     UiMan::hide(host_.windows().findShown(kName));
     host_.advance(0.1);
     host_.vxTools().ParseAwardJson(R"([["card", 3, -1]])");
     open();
-    EXPECT_TRUE(marked(3));
+    EXPECT_TRUE(marked(4));
 }
 
 TEST_F(RoleIdentifyPanelScreen, IdsSortAsNumbersAndSevenHeroesFillARowOfFiveThenTwo) {
