@@ -1,6 +1,7 @@
 #include "vestrano/panel/tavern/tavern_main_panel.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -83,11 +84,7 @@ public:
             if (free) {
                 gold_.freeTips.setText(getLocalString("E_STR_CUR_ROUND_FREE") + "(" + std::to_string(leftTimes) + "/3)");
             } else {
-                if (!leftCountdown_) {
-                    leftCountdown_ = makeCountdown(gold_.cd);
-                    leftCountdown_.registerTimeoutHandler(guard([this] { updateLeftItem(); }));
-                }
-                leftCountdown_.setTime(static_cast<double>(left));
+                countDown(leftCountdown_, gold_.cd, left, [this] { updateLeftItem(); });
             }
         }
         isGoldFree_ = free;
@@ -115,11 +112,7 @@ public:
         cash_.cd.setVisible(!free);
         cash_.price.setVisible(!free);
         if (!free) {
-            if (!centerCountdown_) {
-                centerCountdown_ = makeCountdown(cash_.cd);
-                centerCountdown_.registerTimeoutHandler(guard([this] { updateCenterItem(); }));
-            }
-            centerCountdown_.setTime(static_cast<double>(left));
+            countDown(centerCountdown_, cash_.cd, left, [this] { updateCenterItem(); });
             cash_.price.setText(numberText(getGlobalIntegerValue("TempleCashBuyRoleOnce")));
         }
         cash_.remain.setText(guaranteeText(self->GetTavernCashRound(), self->GetTavernCashCount()));
@@ -216,6 +209,16 @@ private:
         for (host::UICDLabel* countdown : {&leftCountdown_, &centerCountdown_})
             if (*countdown) countdown->removeFromParent();
         isGoldFree_ = isCashFree_ = false;
+    }
+
+    // A card's countdown, made the first time the card needs one; its end redraws the card.
+    void countDown(host::UICDLabel& countdown, host::ui::Label& holder, std::int64_t seconds,
+                   std::function<void()> redraw) {
+        if (!countdown) {
+            countdown = makeCountdown(holder);
+            countdown.registerTimeoutHandler(guard(std::move(redraw)));
+        }
+        countdown.setTime(static_cast<double>(seconds));
     }
 
     static void closeCard(host::ui::ImageView& card, host::ui::ImageView& title, host::ui::Button& button) {
