@@ -63,7 +63,6 @@ public:
         host::SelfObject* self = host::player().getSelfObject();
         if (self == nullptr) return void(cclog("selfObj must be here "));
         const std::int64_t used = self->GetTavernCommonCount();
-        bool free = false;
         if (used >= TavernRecruit::kFreeGoldRecruits) {
             gold_.freeTips.setVisible(false);
             gold_.cd.setVisible(false);
@@ -72,10 +71,10 @@ public:
             gold_.price.setVisible(true);
             gold_.times.setText(getLocalString("E_STR_TAVERN_NO_FREE_TIMES"));
         } else {
-            const std::int64_t leftTimes = TavernRecruit::kFreeGoldRecruits - used;
+            const std::int64_t leftTimes = subSaturated(TavernRecruit::kFreeGoldRecruits, used);
             gold_.times.setText(formatText(getLocalString("E_STR_TAVERN_LEFT_FREE_TIMES"), {leftTimes}));
             const std::int64_t left = secondsLeft(self->GetTavernCommonFree());
-            free = left <= 0;
+            const bool free = left <= 0;
             gold_.freeTips.setVisible(free);
             gold_.cd.setVisible(!free);
             gold_.mark.setVisible(free);
@@ -87,7 +86,6 @@ public:
                 countDown(leftCountdown_, gold_.cd, left, [this] { updateLeftItem(); });
             }
         }
-        isGoldFree_ = free;
     }
 
     void updateCenterItem() {
@@ -116,7 +114,6 @@ public:
             cash_.price.setText(numberText(getGlobalIntegerValue("TempleCashBuyRoleOnce")));
         }
         cash_.remain.setText(guaranteeText(self->GetTavernCashRound(), self->GetTavernCashCount()));
-        isCashFree_ = free;
     }
 
     void updateRightItem() {
@@ -208,7 +205,6 @@ private:
     void onDestroy() override {
         for (host::UICDLabel* countdown : {&leftCountdown_, &centerCountdown_})
             if (*countdown) countdown->removeFromParent();
-        isGoldFree_ = isCashFree_ = false;
     }
 
     // A card's countdown, made the first time the card needs one; its end redraws the card.
@@ -234,7 +230,7 @@ private:
         button.setBright(true);
     }
 
-    // The card's own free state decides, as drawn; the command checks the payment again.
+    // The command checks the payment by the same free rules the cards are drawn by.
     void doGoldSolicit() { draw(RecruitKind::Common); }
     void doCashSolicit() { draw(RecruitKind::Cash); }
     void doTenSolicit() { draw(RecruitKind::CashTen); }
@@ -259,7 +255,6 @@ private:
     TenCard ten_;
     host::ui::Label soul_, tokens_, cash_tx_;
     host::UICDLabel leftCountdown_, centerCountdown_;
-    bool isGoldFree_ = false, isCashFree_ = false;
 };
 
 template <class Fn>
