@@ -6,6 +6,7 @@
 
 #include "vestrano/data/mine_commands.h"
 #include "vestrano/data/player_core_data_commands.h"
+#include "vestrano/panel/tavern/tavern_commands.h"
 #include "vestrano/data/player_guide_data_commands.h"
 #include "vestrano/data/purchase_commands.h"
 #include "vestrano/data/training_commands.h"
@@ -62,10 +63,6 @@ std::vector<CommandEntry> build() {
         row<SetHeadPic>([] { return SetHeadPic(2); }, R"({"code": 0, "data": {}})"),
         row<SetPlayerName>([] { return SetPlayerName("Moss"); }, R"({"code": 0, "data": {"succ": 0, "cash": -100}})"),
         row<HarvestFood>([] { return HarvestFood(); }, R"({"code": 0, "data": {"food": 22, "timer": 1767243602}})"),
-        row<TavernRecruit>([] { return TavernRecruit(RecruitKind::Cash); },
-                           R"({"code": 0, "data": {"rid": 3, "awards": [["card", 3, 1]],
-                               "tavern": {"cash_count": 1, "cash_free": 1767250000, "cash_round": 2,
-                                          "comm_count": 1, "comm_free": 1767250000}}})"),
         row<BuyItem>([] { return BuyItem(7, 2); },
                      R"({"code": 0, "data": {"cost_type": "cash", "cost_num": -30, "awards": [["material", 38, 2]]}})"),
         // ---- purchases ----
@@ -171,6 +168,12 @@ std::vector<CommandEntry> build() {
         row<SellBatchEquip>([] { return SellBatchEquip(2); },
                             R"({"code": 0, "args": {"type": 2}, "data": {"awards": [["user", "gold", 500]]}})"),
         row<KillBatchCard>([] { return KillBatchCard("green"); }, R"({"code": 0, "data": {"soul": 40}})"),
+        // ---- the tavern ----
+        row<TavernRecruit>([] { return TavernRecruit(RecruitKind::Cash); },
+                           R"({"code": 0, "data": {"rid": 3, "awards": [["card", 3, 1], ["user", "cash", -288]],
+                               "tavern": {"cash_count": 1, "cash_free": 1767250000, "cash_round": 2}}})"),
+        row<DismissTenCards>([] { return DismissTenCards({1, 2, 3, 4, 18, 1, 2, 3, 4, 101}); },
+                             R"({"code": 0, "data": {"soul": 300}})"),
         row<AddHelper>([] { return AddHelper(4, 2); }, R"({"code": 0, "data": {"awards": [["user", "gold", 10]]}})"),
         row<MoveHelper>([] { return MoveHelper(1); }, R"({"code": 0, "data": {}})"),
         // ---- training seats ----

@@ -173,6 +173,9 @@
 #include "vestrano/panel/role/role_strength_result_panel.h"
 #include "vestrano/panel/training/training_panel.h"
 #include "vestrano/panel/training/training_select_role_panel.h"
+#include "vestrano/panel/tavern/role_identify_panel.h"
+#include "vestrano/panel/tavern/tavern_main_panel.h"
+#include "vestrano/panel/tavern/tavern_ten_solicit_panel.h"
 #include "vestrano/panel/tips/item_tips.h"
 #include "vestrano/panel/tips/piece_road_tips.h"
 #include "vestrano/panel/setting.h"
@@ -411,6 +414,11 @@ ModuleTable systemModules() {
         {PropertyAddPanel::kModulePath, PropertyAddPanel::load, ModuleState<PropertyAddPanel>::destroy},
         {DragonWishPanel::kModulePath, DragonWishPanel::load, ModuleState<DragonWishPanel>::destroy},
         {AnimationPanel::kModulePath, AnimationPanel::load, ModuleState<AnimationPanel>::destroy},
+        // Loaded on demand: the tavern by the city's building and the formation's and defeat screen's
+        // links, its reveal by its ten-draw, the gallery by the hero-piece shop.
+        {TavernMainPanel::kModulePath, TavernMainPanel::load, ModuleState<TavernMainPanel>::destroy},
+        {TavernTenSolicitPanel::kModulePath, TavernTenSolicitPanel::load, ModuleState<TavernTenSolicitPanel>::destroy},
+        {RoleIdentifyPanel::kModulePath, RoleIdentifyPanel::load, ModuleState<RoleIdentifyPanel>::destroy},
         // Loaded on demand: the general shop, by the city's shop building and the defeat screen.
         {Shop::kModulePath, Shop::load, ModuleState<Shop>::destroy},
         // Loaded on demand: the gift packs, by the city's tray and the campaign map's bar.

@@ -86,7 +86,6 @@ host::Widget ProtectPrincePanel_protectBtn() {
     return {};
 }
 
-void TavernMainPanel_update(const std::string& part) { note("vestrano/panel/tavern/tavern_main_panel", "TavernMainPanel:" + part); }
 
 
 void FarmPanel_open() { note("vestrano/panel/farm/farm_panel", "FarmPanel:open"); }
@@ -126,8 +125,6 @@ void RoleStoryMainPanel_showScene(std::int64_t battleId) {
     note("vestrano/panel/activity/role_story/role_story_main_panel", "RoleStoryMainPanel.showScene", std::to_string(battleId));
 }
 void EmOpenShiLianPanel() { note("vestrano/panel/legion/shilian_panel", "EmOpenShiLianPanel"); }
-void RoleIdentifyPanel_open() { note("vestrano/panel/tavern/role_identify_panel", "RoleIdentifyPanel:open"); }
-void TavernMainPanel_show() { note("vestrano/panel/tavern/tavern_main_panel", "TavernMainPanel:show"); }
 
 const std::vector<std::string>& calls() {
     static const std::vector<std::string> kNone;

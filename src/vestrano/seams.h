@@ -71,11 +71,6 @@ host::Widget getActivityBtn(const std::string& key);
 host::Widget OneRide_challengeBtn();
 host::Widget ProtectPrincePanel_protectBtn();
 
-// The tavern screen redraws one of its parts after a recruit again (`TavernMainPanel:
-// updateResPanel`, `updateLeftItem`, `updateCenterItem`, `updateRightItem`); it does so only
-// while it is open. Notes `TavernMainPanel:<part>`.
-void TavernMainPanel_update(const std::string& part);
-
 // What an accepted name opens: the arena (`RankMainPanel:show`) and the guild
 // (`LegionMgr:sendGetMessage`).
 void RankMainPanel_show();
@@ -85,12 +80,11 @@ void LegionMgr_sendGetMessage();
 std::string LegionConfig_getLegionLocalText(const std::string& key);
 
 // The main city: the arena's first fetch (`RankMgr:sendMainRequest`, no callback), the
-// seven-day sale advert (`SevenDaysADPanel:show`), and the building openers of features not built
-// yet: smelting (`open` of `vestrano/panel/ronglian/ronglian`) and the tavern (`TavernMainPanel:show`).
+// seven-day sale advert (`SevenDaysADPanel:show`), and the building opener of a feature not built
+// yet: smelting (`open` of `vestrano/panel/ronglian/ronglian`).
 void RankMgr_sendMainRequest();
 void SevenDaysADPanel_show();
 void ronglian_open();
-void TavernMainPanel_show();
 // The formation screen: the guild trial's hire picker (`EmOpenShiLianPanel`).
 void EmOpenShiLianPanel();
 
@@ -101,8 +95,6 @@ void OneRide_enter();
 void ShowRedBagPanel(int enterType);
 void RoleStoryMainPanel_showScene(std::int64_t battleId);
 
-// The hero-piece shop's gallery of recruitable heroes (`RoleIdentifyPanel:open`).
-void RoleIdentifyPanel_open();
 
 // The seams called since the last reset, in order: the name, then a blank and the argument
 // (texts as given, values as JSON) when there is one.

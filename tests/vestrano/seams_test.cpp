@@ -28,7 +28,7 @@ TEST_F(Seams, ACallOfASeamWhoseModuleIsBuiltIsReported) {
 TEST_F(Seams, EverySeamNamesAModulePathOfTheSystem) {
     seams::FarmPanel_open();
     seams::bag_open(3);
-    seams::TavernMainPanel_update("updateResPanel");
+    seams::ronglian_open();
     (void)seams::OneRide_challengeBtn();
     for (const auto& [seam, module] : seams::calledSeams()) EXPECT_EQ(module.rfind("vestrano/", 0), 0u) << seam;
     EXPECT_EQ(seams::calledSeams().size(), 4u);

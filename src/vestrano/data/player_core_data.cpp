@@ -213,6 +213,8 @@ std::vector<std::int64_t> idList(const std::string& text) {
 }
 }  // namespace
 
+std::vector<std::int64_t> PlayerCoreData::getAllRoleIdList() { return idList(getAllRolesId()); }
+
 std::vector<std::int64_t> PlayerCoreData::getVXObjectsID(host::ObjectType type) {
     std::string text = host::objects().GetVXObjectsIDJson(type);
     auto& lists = state().idLists;

@@ -127,6 +127,8 @@ public:
                                                                               std::int64_t forgeLevel);
     // JSON texts of id lists, as the host gives them (callers decode them).
     static std::string getAllRolesId();
+    // The owned heroes' ids, read from that text.
+    static std::vector<std::int64_t> getAllRoleIdList();
     static std::string getAllAssignedRolesId();
     static std::string getAllCanHelpRolesId();
     static std::int64_t getRoleCardCount();

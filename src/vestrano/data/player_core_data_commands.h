@@ -1,6 +1,7 @@
 #pragma once
 // The commands whose replies change the player's own values (vestrano/command.h): the head
-// picture, the name, the farm's harvest, a tavern recruit and a purchase of items.
+// picture, the name, the farm's harvest and a purchase of items. The tavern's draw is the
+// tavern's (panel/tavern/tavern_commands.h).
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -56,34 +57,6 @@ public:
     HarvestFood();
     [[nodiscard]] std::optional<Harvest> read(const Json& data) const;
     void apply(const Harvest& harvest) const;
-};
-
-// temple of tavern: one recruit, by gold ("common", free a few times a day, else a tavern
-// token) or by cash (free once in a while, else TempleCashBuyRoleOnce cash). The reply sets
-// the tavern's counters, grants its awards and the recruited hero's card.
-enum class RecruitKind { Common, Cash };
-struct TavernCounters {
-    std::optional<std::int64_t> commCount, commFree, cashCount, cashFree, cashRound;
-};
-struct Recruit {
-    TavernCounters counters;
-    AwardList awards;
-    std::int64_t rid = 0;
-};
-class TavernRecruit : public Command<TavernRecruit, Recruit> {
-public:
-    static constexpr CommandInfo kInfo{"temple", "tavern", PlayerCoreData::kModulePath, "tavern.temple"};
-    static constexpr std::int64_t kFreeGoldRecruits = 3;
-    static constexpr std::int64_t kTavernToken = 43;  // the material a paid gold recruit costs
-    explicit TavernRecruit(RecruitKind kind);
-    // Not free and nothing to pay with; no player object yet (logged, nothing shown).
-    [[nodiscard]] std::optional<Refusal> check() const;
-    [[nodiscard]] std::optional<Recruit> read(const Json& data) const;
-    void apply(const Recruit& recruit) const;
-    [[nodiscard]] RecruitKind kind() const { return kind_; }
-
-private:
-    RecruitKind kind_;
 };
 
 // buy of inventory: `num` of the shop row `id`; the reply names its cost and the items.

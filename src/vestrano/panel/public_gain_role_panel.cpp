@@ -10,7 +10,6 @@
 #include "host/player.h"
 #include "vestrano/data/game_data.h"
 #include "vestrano/data/player_core_data.h"
-#include "vestrano/data/player_core_data_commands.h"
 #include "vestrano/data/player_guide_data.h"
 #include "vestrano/data/user_data.h"
 #include "vestrano/helper/basic.h"
@@ -21,7 +20,8 @@
 #include "vestrano/object/role.h"
 #include "vestrano/object/role_card.h"
 #include "vestrano/panel/screen.h"
-#include "vestrano/seams.h"
+#include "vestrano/panel/tavern/tavern_commands.h"
+#include "vestrano/panel/tavern/tavern_main_panel.h"
 
 namespace vestrano {
 
@@ -45,8 +45,11 @@ const char* qualityWord(const std::string& word) {
 
 class GainRoleScreen : public Screen<GainRoleScreen, PublicGainRolePanel> {
 public:
+    // Its recruit again is the tavern's draw: one `temple` at a time across the tavern and its
+    // result screens.
     static constexpr ScreenDecl kScreen{PublicGainRolePanel::kScreenName, "panel/get_role_paenl.json", "get_role_bg_img",
-                                      "get_role_img", ZUQ_SHOW::NORMAL};
+                                      "get_role_img", ZUQ_SHOW::NORMAL, 0, ZUQ_HIDE::SMART_HIDE, true, false,
+                                      TavernMainPanel::kModulePath};
 
     // What this opening shows: the hero, where it came from, and what the opener handed over.
     GainRoleScreen(std::int64_t rid, FROM_TYPE from, std::function<void()> callback1, std::function<void()> callback2,
@@ -201,8 +204,8 @@ private:
     void doGoldSolicit() { sendRecruit(RecruitKind::Common); }
     void doCashSolicit() { sendRecruit(RecruitKind::Cash); }
 
-    // The draw is charged by the server: the command applies it even when the panel has closed
-    // meanwhile; the buttons stay locked from the request until its reply.
+    // The draw is charged by the server: the command applies it (and redraws the tavern) even
+    // when the panel has closed meanwhile; the buttons stay locked from the request until its reply.
     void sendRecruit(RecruitKind kind) {
         const bool sent = request(TavernRecruit(kind), {.redraw =
                                                             [this](const Recruit& recruit) {

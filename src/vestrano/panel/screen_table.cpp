@@ -87,6 +87,9 @@
 #include "vestrano/panel/role/yuanfen/role_yuanfen_panel.h"
 #include "vestrano/panel/training/training_panel.h"
 #include "vestrano/panel/training/training_select_role_panel.h"
+#include "vestrano/panel/tavern/role_identify_panel.h"
+#include "vestrano/panel/tavern/tavern_main_panel.h"
+#include "vestrano/panel/tavern/tavern_ten_solicit_panel.h"
 #include "vestrano/panel/tips/item_tips.h"
 #include "vestrano/panel/tips/piece_road_tips.h"
 #include "vestrano/panel/setting.h"
@@ -796,6 +799,28 @@ std::vector<ScreenEntry> build() {
                  if (group.key == key) return SelectGodRolePanel::show(group);
          },
          Json{{"group", "2"}}, "SelectGodRolePanelScreen"},
+        // ---- the tavern ----
+        {TavernMainPanel::kScreenName, TavernMainPanel::kModulePath,
+         [](const Json&) {
+             loaded<TavernMainPanel>();
+             TavernMainPanel::open();
+         },
+         nullptr, "TavernMainPanelScreen"},
+        {TavernTenSolicitPanel::kScreenName, TavernTenSolicitPanel::kModulePath,
+         [](const Json& args) {
+             loaded<TavernTenSolicitPanel>();
+             std::vector<std::int64_t> heroes;
+             if (args.is_array())
+                 for (const Json& id : args) heroes.push_back(wholeNumber(id).value_or(0));
+             TavernTenSolicitPanel::show(std::move(heroes));
+         },
+         Json::array({1, 2, 3, 4, 18, 1, 2, 3, 101, 2}), "TavernTenSolicitPanelScreen"},
+        {RoleIdentifyPanel::kScreenName, RoleIdentifyPanel::kModulePath,
+         [](const Json&) {
+             loaded<RoleIdentifyPanel>();
+             RoleIdentifyPanel::open();
+         },
+         nullptr, "RoleIdentifyPanelScreen"},
     };
 }
 

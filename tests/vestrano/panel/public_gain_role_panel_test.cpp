@@ -6,11 +6,11 @@
 
 #include "host/headless/objects.h"
 #include "vestrano/data/guide_table.h"
-#include "vestrano/data/player_core_data_commands.h"
 #include "vestrano/helper/uiman.h"
 #include "vestrano/panel/player_guide/player_guide_panel.h"
 #include "vestrano/panel/screen_fixture.h"
-#include "vestrano/seams.h"
+#include "vestrano/panel/tavern/tavern_commands.h"
+#include "vestrano/panel/tavern/tavern_main_panel.h"
 
 namespace vestrano {
 namespace public_gain_role_panel_test {
@@ -41,10 +41,15 @@ protected:
                              {{"code", 0}, {"data", {{"rid", rid}, {"tavern", std::move(tavern)},
                                                      {"awards", host::Json::array({host::Json::array({"card", rid, 1})})}}}});
     }
-    std::size_t seamIndex(const std::string& entry) {
-        const auto& c = seams::calls();
-        return static_cast<std::size_t>(std::find(c.begin(), c.end(), entry) - c.begin());
+    // The tavern under the panel, as after a draw there.
+    void openTavern() {
+        host_.player().mutableValues().level = 30;
+        requireModule(TavernMainPanel::kModulePath);
+        TavernMainPanel::open();
+        host_.advance(0.1);
+        ASSERT_TRUE(present(TavernMainPanel::kScreenName));
     }
+    std::string tavernText(const std::string& path) { return text(TavernMainPanel::kScreenName, path); }
     host::headless::Self* self_ = nullptr;
 };
 
@@ -171,15 +176,17 @@ TEST_F(PublicGainRolePanelScreen, CashRecruitAgainChecksTheFreeTimeAndThePrice) 
 
 TEST_F(PublicGainRolePanelScreen, ASuccessfulRecruitAgainWritesStateInOrderAndRevealsTheNewHero) {
     host::headless::Fixture(host_.objectStore()).card(3, 1);
+    openTavern();
     open(2, From::GOLD_SOLICIT);
     host_.advance(kRevealed);
     recruitReply(3, {{"comm_count", 1}, {"comm_free", 12345}});
     // A tutorial step counting one token draw, then one pointing at the tavern's token button.
     testing::useGuide("1\t\t\t\tGoldRecruit,1\t2\t\t\t0\n2\t\t\t15\t\t\t\t\t0\n", 1);
     Lifetime spy;
-    std::size_t pointerAt = SIZE_MAX;  // how many seam calls came before the tavern's pointer was asked for
-    UiMan::registerMessage(UiMan::MSG::PLAYERGUIDE_TAVERN_GOLDBTN, spy,
-                           [&pointerAt](const std::string&, const Json&) { pointerAt = seams::calls().size(); });
+    std::string cardAtPointer;  // the tavern's token card as the tutorial's pointer was asked for
+    UiMan::registerMessage(UiMan::MSG::PLAYERGUIDE_TAVERN_GOLDBTN, spy, [this, &cardAtPointer](const std::string&, const Json&) {
+        cardAtPointer = tavernText("tavern_solicit_gold_img/free_times_tips");
+    });
     tap(kName, kRecruit);
     // Locked from the request to the reply: a second tap cannot pay twice.
     EXPECT_NE(tap(kName, kRecruit), "");
@@ -188,8 +195,10 @@ TEST_F(PublicGainRolePanelScreen, ASuccessfulRecruitAgainWritesStateInOrderAndRe
     EXPECT_EQ(self_->state().tavernCommonCount, 1);
     EXPECT_EQ(self_->state().tavernCommonFree, 12345);
     EXPECT_EQ(PlayerGuideData::getCurStepDataId(), std::optional<std::int64_t>(2));
-    EXPECT_LE(pointerAt, seamIndex("TavernMainPanel:updateResPanel"));
-    EXPECT_LT(seamIndex("TavernMainPanel:updateResPanel"), seamIndex("TavernMainPanel:updateLeftItem"));
+    // The tutorial hears of the draw before the counters are written; the tavern beneath then
+    // redraws its token card from them.
+    EXPECT_EQ(cardAtPointer, "Free draws left today: 3");
+    EXPECT_EQ(tavernText("tavern_solicit_gold_img/free_times_tips"), "Free draws left today: 2");
     EXPECT_EQ(host_.objectStore().card(3)->GetCount(), 3);  // the award's card, then one more
     EXPECT_EQ(at("role_name_tx"), "River Strategist");
     host_.advance(kRevealed);
@@ -199,6 +208,8 @@ TEST_F(PublicGainRolePanelScreen, ASuccessfulRecruitAgainWritesStateInOrderAndRe
 }
 
 TEST_F(PublicGainRolePanelScreen, AFailedRecruitAgainKeepsTheHeroAndFreesTheButtons) {
+    host_.player().mutableValues().soul = 40;
+    openTavern();
     open(2, From::CASH_SOLICIT);
     host_.advance(kRevealed);
     host_.server().fail("tavern", "temple", 5, "sold out");
@@ -206,11 +217,14 @@ TEST_F(PublicGainRolePanelScreen, AFailedRecruitAgainKeepsTheHeroAndFreesTheButt
     host_.advance(0.1);
     EXPECT_EQ(at("role_name_tx"), "Crimson Archer");
     EXPECT_EQ(self_->state().tavernCashCount, 0);
-    EXPECT_EQ(seamIndex("TavernMainPanel:updateResPanel"), seams::calls().size());
+    host_.player().mutableValues().soul = 41;  // a redraw of the tavern's bar would show this
+    host_.advance(0.1);
+    EXPECT_EQ(tavernText("res_pl/soul_tx"), "40");
     EXPECT_EQ(tap(kName, kBack), "");
 }
 
 TEST_F(PublicGainRolePanelScreen, AReplyAfterTheCloseStillAppliesTheServersState) {
+    openTavern();
     open(2, From::CASH_SOLICIT);
     host_.advance(kRevealed);
     recruitReply(3, {{"cash_count", 4}, {"cash_free", 777}, {"cash_round", 2}});
@@ -222,7 +236,8 @@ TEST_F(PublicGainRolePanelScreen, AReplyAfterTheCloseStillAppliesTheServersState
     EXPECT_EQ(self_->state().tavernCashFree, 777);
     EXPECT_EQ(self_->state().tavernCashRound, 2);
     EXPECT_EQ(host_.objectStore().card(3)->GetCount(), 2);
-    EXPECT_LT(seamIndex("TavernMainPanel:updateCenterItem"), seams::calls().size());
+    EXPECT_EQ(tavernText("tavern_solicit_cash_img/global_bg_img/remain_tx"), "This draw brings a purple hero")
+        << "the tavern beneath redraws its cash card from the new round and count";
 }
 
 TEST_F(PublicGainRolePanelScreen, AReplyAfterTheModuleWasLoadedAgainStillAddsTheCard) {

@@ -27,6 +27,7 @@
 #include "vestrano/panel/tower/tower_building_main_panel.h"
 #include "vestrano/panel/training/training_panel.h"
 #include "vestrano/requiring.h"
+#include "vestrano/panel/tavern/tavern_main_panel.h"
 #include "vestrano/seams.h"
 
 namespace vestrano {
@@ -220,7 +221,7 @@ void BattleFailedPanel::show() {
 }
 
 void BattleFailedPanel::goToTargetPanel(const std::string& linkType, std::int64_t rid) {
-    if (linkType == "Tavern") seams::TavernMainPanel_show();
+    if (linkType == "Tavern") openTavern();
     else if (linkType == "Shop") openShop();
     else if (linkType == "Tower") {
         requireModule(TowerBuildingMainPanel::kModulePath);
@@ -231,7 +232,7 @@ void BattleFailedPanel::goToTargetPanel(const std::string& linkType, std::int64_
     else if (linkType == "RoleStrengthen") openHubPage(rid, ROLE_SUB_FUNC_NAME::ROLESTRENGTH);
     else if (linkType == "RoleGrouth" || linkType == "RoleAdvance") openGrowthPage(rid);
     else if (linkType == "GodSwallow") openHubPage(rid, ROLE_SUB_FUNC_NAME::EQUIPSWALLOW);
-    else if (linkType == "RoleAssignedNum") someoneCanHelp() ? openRoleListPanel() : seams::TavernMainPanel_show();
+    else if (linkType == "RoleAssignedNum") someoneCanHelp() ? openRoleListPanel() : openTavern();
     else cclog("BattleFailedPanel: no screen for the link type '" + linkType + "'");
 }
 

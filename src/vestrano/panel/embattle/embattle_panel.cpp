@@ -19,6 +19,7 @@
 #include "vestrano/panel/embattle/embattle_formation.h"
 #include "vestrano/panel/player_guide/player_guide_panel.h"
 #include "vestrano/panel/screen.h"
+#include "vestrano/panel/tavern/tavern_main_panel.h"
 #include "vestrano/seams.h"
 #include "host/actions.h"
 #include "host/city.h"
@@ -564,7 +565,7 @@ private:
 
     void openSecond() {
         setLayerStatus(false);
-        if (from_ != FromType::ShiLian) return seams::TavernMainPanel_show();
+        if (from_ != FromType::ShiLian) return openTavern();
         PlayerCoreData::saveShiLianTeamData(vestrano::Formation{team_});
         seams::EmOpenShiLianPanel();
     }

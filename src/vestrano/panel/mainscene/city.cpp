@@ -17,6 +17,7 @@
 #include "vestrano/panel/input_player_name_panel.h"
 #include "vestrano/panel/mainscene/city_panel.h"
 #include "vestrano/panel/shop/shop.h"
+#include "vestrano/panel/tavern/tavern_main_panel.h"
 #include "vestrano/panel/training/training_panel.h"
 #include "vestrano/panel/mine/mine_mgr.h"
 #include "vestrano/panel/tower/tower_building_main_panel.h"
@@ -77,7 +78,7 @@ const std::vector<CityBuilding>& cityBuildings() {
          mineClick},
         {"rank_btn", "RankOpenLevel", "RankOpenLevel", static_cast<int>(NAME_ENTRY_TYPE::ARENA), "rank", openRank, rankClick},
         {"activity_btn", "ActivitiesOpenLevel", "ActivitiesOpenLevel", 0, nullptr, openActivityHall, activityClick},
-        {"tavern_btn", nullptr, "GetGodRoleOpenLevel", 0, nullptr, seams::TavernMainPanel_show, tavernClick},
+        {"tavern_btn", nullptr, "GetGodRoleOpenLevel", 0, nullptr, openTavern, tavernClick},
         {"farm_btn", nullptr, nullptr, 0, nullptr, seams::FarmPanel_open, farmClick},
         {"tower_btn", nullptr, "TowerOpenLevel", 0, nullptr, openTower, towerClick},
         {"train_btn", "TrainingOpenLevel", "TrainingOpenLevel", 0, "train", training::open, trainClick},

@@ -22,10 +22,10 @@
 #include "vestrano/panel/bag/card_info_panel.h"
 #include "vestrano/panel/recharge_panel.h"
 #include "vestrano/panel/screen.h"
+#include "vestrano/panel/tavern/role_identify_panel.h"
 #include "vestrano/panel/tips/item_tips.h"
 #include "vestrano/panel/tips/piece_road_tips.h"
 #include "vestrano/requiring.h"
-#include "vestrano/seams.h"
 
 namespace vestrano {
 
@@ -148,7 +148,7 @@ private:
         time_ = bind<host::ui::Label>("time_label");
         tokens_ = bind<host::ui::Label>("count_label");
         soul_ = bind<host::ui::Label>("soul_label");
-        onTap(bind<host::ui::Button>("role_identify_btn"), [] { seams::RoleIdentifyPanel_open(); }, BUTTON_SOUND_TYPE::CLICK_EFFECT);
+        onTap(bind<host::ui::Button>("role_identify_btn"), [] { openRoleIdentify(); }, BUTTON_SOUND_TYPE::CLICK_EFFECT);
         onTap(bind<host::ui::Button>("refresh_textbutton"), [this] { refresh(); }, BUTTON_SOUND_TYPE::CLICK_EFFECT);
         closeButton(bind<host::ui::Button>("close_btn"));
         for (std::size_t i = 0; i < PieceShop::kCells; ++i) bindCell(i);

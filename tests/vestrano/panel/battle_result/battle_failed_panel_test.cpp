@@ -1,3 +1,4 @@
+#include "vestrano/panel/tavern/tavern_main_panel.h"
 #include "vestrano/panel/battle_result/battle_failed_panel.h"
 
 #include <gtest/gtest.h>
@@ -129,7 +130,7 @@ TEST_F(BattleFailedPanelScreen, EachLinkTypeOpensItsTarget) {
         const char* hubTab = nullptr;  // the built hub tab it shows
     };
     const Case cases[] = {
-        {"Tavern", "TavernMainPanel:show"},
+        {"Tavern", "", TavernMainPanel::kScreenName},
         {"Shop", "", Shop::kScreenName},
         {"GodEquipExchange", "RankMgr:sendGetHonorShopRequest"},
         {"RoleTrain", "", training::kScreenName},
@@ -138,6 +139,7 @@ TEST_F(BattleFailedPanelScreen, EachLinkTypeOpensItsTarget) {
         {"Elsewhere", ""},
     };
     requireModule(BattleFailedPanel::kModulePath);
+    host_.player().setPlayerLevel(static_cast<std::int64_t>(getGlobalIntegerValue("GetGodRoleOpenLevel", 0)));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.link);
         seams::reset();
@@ -210,8 +212,9 @@ TEST_F(BattleFailedPanelScreen, HelpersOpenTheHeroListAndNoneTheTavern) {
     host_.vxTools().ParseAwardJson(R"([["card", 4, -1], ["card", 18, -12]])");
     ASSERT_EQ(PlayerCoreData::getAllCanHelpRolesId(), "[]");
     seams::reset();
+    host_.player().setPlayerLevel(static_cast<std::int64_t>(getGlobalIntegerValue("GetGodRoleOpenLevel", 0)));
     BattleFailedPanel::goToTargetPanel("RoleAssignedNum", 0);
-    EXPECT_EQ(seams::calls(), (std::vector<std::string>{"TavernMainPanel:show"}));
+    EXPECT_TRUE(present(TavernMainPanel::kScreenName));
 }
 
 TEST_F(BattleFailedPanelScreen, TheReturnGoesBackWhereTheFightBegan) {

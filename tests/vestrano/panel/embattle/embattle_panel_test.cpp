@@ -1,3 +1,4 @@
+#include "vestrano/panel/tavern/tavern_main_panel.h"
 #include "vestrano/panel/embattle/embattle_panel.h"
 
 #include <gtest/gtest.h>
@@ -403,9 +404,12 @@ TEST_F(EmBattlePanelScreen, TheTrialSendsItsHiredHeroesAlwaysAndKeepsOnlyTheOwnO
 
 TEST_F(EmBattlePanelScreen, ElsewhereTheSecondButtonOpensTheTavernAndAHeroOf1000IsSavedAsEmpty) {
     PlayerCoreData::saveTeamData(Formation{{1, 2, 1000, 0, 0, 0, 0, 0, 0}});
+    setLevel(static_cast<std::int64_t>(getGlobalIntegerValue("GetGodRoleOpenLevel", 0)));
     open();
     ASSERT_EQ(tap(kName, "go_tavern_btn"), "");
-    EXPECT_EQ(seamsNamed("TavernMainPanel:show").size(), 1u);
+    ASSERT_TRUE(present(TavernMainPanel::kScreenName));
+    UiMan::hide(host_.windows().findShown(TavernMainPanel::kScreenName));
+    host_.advance(0.1);
     replySave();
     fight();
     host_.advance(0.5);

@@ -1,3 +1,4 @@
+#include "vestrano/panel/tavern/tavern_main_panel.h"
 #include "vestrano/panel/mainscene/city_panel.h"
 
 #include <gtest/gtest.h>
@@ -183,8 +184,9 @@ TEST_F(CitySceneScreen, TapsFollowLevelThenNameThenTutorialThenOpener) {
         {"rank_btn", "onClickRank", 15, "", {}, nullptr, 1},
         {"activity_btn", "onClickActivity", 12, "", {"genActivityHall 1"}, nullptr, 0},
         {"activity_btn", "onClickActivity", 11, "", {}, "This building opens at level 12.", 0},
-        // The tavern and the tower test their own levels: the tavern still opens, the tower says why not.
-        {"tavern_btn", "onClickTavern", 1, "", {"TavernMainPanel:show"}, nullptr, 0},
+        // The tavern and the tower test their own levels.
+        {"tavern_btn", "onClickTavern", 6, "", {}, nullptr, 0, 5, TavernMainPanel::kScreenName},
+        {"tavern_btn", "onClickTavern", 5, "", {}, "This building opens at level 6.", 0},
         {"tower_btn", "onClickTower", 1, "", {}, "This building opens at level 28.", 0},
         {"farm_btn", nullptr, 1, "", {"FarmPanel:open"}, nullptr, 0},
         {"train_btn", "onClickTrain", 20, "", {}, nullptr, 0, 6, training::kScreenName},

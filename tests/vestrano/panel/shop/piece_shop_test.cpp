@@ -9,6 +9,7 @@
 #include "vestrano/lifetime.h"
 #include "vestrano/object/role.h"
 #include "vestrano/panel/purchase_fixture.h"
+#include "vestrano/panel/tavern/role_identify_panel.h"
 #include "vestrano/requiring.h"
 
 namespace vestrano {
@@ -99,6 +100,13 @@ TEST_F(PieceShopScreen, TheGoodsFillTheCellsInPositionOrderEachByItsKind) {
     ASSERT_EQ(tap(kShop, cell(2, "item_grid_image")), "");
     host_.advance(0.3);
     EXPECT_TRUE(present("card-info-panel-in-vst"));
+}
+
+TEST_F(PieceShopScreen, TheGalleryButtonOpensTheRecruitableHeroGallery) {
+    openShop({{"1", good("material", 1002, "soul", 100)}});
+    ASSERT_EQ(tap(kShop, "role_identify_btn"), "");
+    host_.advance(0.5);
+    EXPECT_TRUE(present(RoleIdentifyPanel::kScreenName));
 }
 
 TEST_F(PieceShopScreen, AListFillsInItsOrderAndAGoodWithoutItsRowIsLeftOut) {
