@@ -88,10 +88,9 @@ std::string LegionConfig_getLegionLocalText(const std::string& key);
 
 // The main city: the arena's first fetch (`RankMgr:sendMainRequest`, no callback), the
 // seven-day sale advert (`SevenDaysADPanel:show`), and the building openers of features not built
-// yet: smelting (`open` of `vestrano/panel/ronglian/ronglian`) and the tavern (`TavernMainPanel:show`).
+// yet: the tavern (`TavernMainPanel:show`).
 void RankMgr_sendMainRequest();
 void SevenDaysADPanel_show();
-void ronglian_open();
 void TavernMainPanel_show();
 // The formation screen: the guild trial's hire picker (`EmOpenShiLianPanel`).
 void EmOpenShiLianPanel();
