@@ -49,7 +49,7 @@ std::string extraAttributes(const Row& extra) {
         if (value > 0) lines += escapeRichText(getLocalString(key) + " +" + numberText(value)) + "<br/>";
     }
     if (lines.empty()) return "";
-    return "<font color=" + GameController::getQualityColorCode(extra.get("Quality")) + ">" + lines + "</font>";
+    return "<font color=" + GameController::getQualityColorCode(extra.number("Quality").value_or(0)) + ">" + lines + "</font>";
 }
 
 class ExchangeScreen : public Screen<ExchangeScreen, exchange> {
@@ -71,6 +71,7 @@ private:
         power_ = bind<host::ui::Label>("gs_label");
         main_ = bind<host::ui::Label>("main_property_label");
         addon_ = bind<host::ui::RichText>("addon_property_label");
+        addonShown_ = addon_.isVisible();
         gems_ = bind<host::ui::ImageView>("gems_bg_img");
         gemModel_ = bind<host::ui::ImageView>("gems_bg_img/gem_model_img");
         need_ = bind<host::ui::Label>("need_num_label");
@@ -114,6 +115,8 @@ private:
         power_.setText(numberText(forgePower(*row, *extra)));
         main_.setText(mainAttribute(row));
         addon_.setText(extraAttributes(*extra));
+        // Hidden while there was no offer; with one it is as the layout has it.
+        addon_.setVisible(addonShown_);
         const auto holes = static_cast<int>(row->number("GemHoleNum").value_or(0));
         for (int i = 0; i < holes; ++i) holes_.push_back(gemHole(i));
         const std::int64_t price = forgePrice(*row);
@@ -179,6 +182,7 @@ private:
     host::ui::RichText name_, addon_;
     host::ui::Label powerName_, power_, main_, need_, own_, rerolls_;
     std::vector<host::ui::ImageView> holes_;
+    bool addonShown_ = true;
 };
 
 }  // namespace

@@ -50,7 +50,8 @@ TEST_F(ExchangeScreen, AsksForTodaysOfferOnceAndShowsTheCachedOneAtOnce) {
     EXPECT_EQ(label("refresh_num_label"), "1") << "two free a day, one used";
     EXPECT_EQ(label("main_property_label"), "Strategy +60") << "a staff for troop types above 3";
     EXPECT_EQ(label("equip_name_label"), "<font color=\"#E319DD\">Lv.10 Ash Staff</font>");
-    EXPECT_NE(label("addon_property_label").find("Force +35<br/>Strategy +28<br/>Troops +210<br/>"), std::string::npos);
+    EXPECT_EQ(label("addon_property_label"), "<font color=\"#E319DD\">Force +35<br/>Strategy +28<br/>Troops +210<br/></font>");
+    EXPECT_TRUE(visible(kForge, std::string(kPanel) + "addon_property_label")) << "shown again once the offer came";
     EXPECT_EQ(widget(kForge, std::string(kPanel) + "gems_bg_img").getChildren().size(), 2u + 2u)
         << "the model, its caption and two holes";
     closeForge();
