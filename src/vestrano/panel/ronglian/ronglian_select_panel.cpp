@@ -8,6 +8,7 @@
 #include "vestrano/helper/uiman.h"
 #include "vestrano/object/enums.h"
 #include "vestrano/panel/cell_list.h"
+#include "vestrano/panel/role/equip/select_item_pool.h"
 #include "vestrano/panel/screen.h"
 #include "vestrano/requiring.h"
 
@@ -19,20 +20,6 @@ namespace {
 constexpr const char* kTopFixed[] = {"frame_img", "level_label", "fight_label", "base_label", "extra_tx", "tick_btn"};
 
 bool among(const std::vector<std::int64_t>& ids, std::int64_t id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
-
-// The extra stats above 0, a line each, in the piece's quality colour.
-std::string extraText(const Equip& piece, int& lines) {
-    std::string text;
-    lines = 0;
-    for (const char* kind : {"attack", "magic", "health"}) {
-        const EquipStat stat = piece.getExtraStat(kind);
-        if (stat.value <= 0) continue;
-        text += escapeRichText(stat.name + " +" + std::to_string(stat.value)) + "<br/>";
-        ++lines;
-    }
-    if (text.empty()) return text;
-    return "<font color=" + GameController::getQualityColorCode(piece.getQuality()) + ">" + text + "</font>";
-}
 
 void resize(const host::ui::Node& row, double height) {
     host::Widget r = row.widget();
@@ -79,7 +66,7 @@ private:
         const EquipStat base = piece->getBaseStat();
         cell.bind<host::ui::Label>("base_label").setText(base.name + " +" + std::to_string(base.value));
         int lines = 0;
-        cell.bind<host::ui::RichText>("extra_tx").setText(extraText(*piece, lines));
+        cell.bind<host::ui::RichText>("extra_tx").setText(SelectItemPool::extraText(*piece, lines));
         resize(cell.node(), RongLianSelectPanel::rowHeight(lines));
         auto tick = cell.bind<host::ui::ImageView>("tick_btn/tick_img");
         tick.setVisible(among(selected_, id));
