@@ -39,13 +39,14 @@ TEST_F(BatchSmeltPanelScreen, CountsEachQualitysSmeltablePiecesAndSmeltsOneQuali
 
     const std::int64_t points = PlayerCoreData::getRongLianValue();
     answer("equip", "smelt_all", R"({"code": 0, "args": {"qid": 1}, "data": {"awards": [["user", "smelt_value", 30],
-        ["user", "gold", 5]], "equip": {"9101": {"id": 1, "rid": 0}}}})");
+        ["user", "gold", 5]], "equip": {"9101": {"id": 1, "rid": 0}, "-4": {"id": 1}}}})");
     heard_.clear();
     smelt("green");
     EXPECT_EQ(sent("equip", "smelt_all"), (std::vector<Json>{Json{{"qid", 1}}}));
     EXPECT_FALSE(held(801));
     EXPECT_TRUE(held(802) && held(803)) << "worn and god pieces survive";
     EXPECT_TRUE(held(9101)) << "a gained green piece stays";
+    EXPECT_EQ(linesHolding("smelt_all: equip '-4' is not an equipment record"), 1) << "the bad record is logged, the rest applies";
     EXPECT_EQ(row("green"), "Green equipment x1 +");
     EXPECT_EQ(PlayerCoreData::getRongLianValue(), points + 30);
     EXPECT_EQ(heard_, std::vector<std::string>{"batch_smelt {}"});
