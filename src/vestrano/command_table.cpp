@@ -31,6 +31,8 @@
 #include "vestrano/panel/bag/bag_item_commands.h"
 #include "vestrano/panel/exchange_gifts_panel.h"
 #include "vestrano/panel/gifts_panel.h"
+#include "vestrano/panel/ronglian/forge_commands.h"
+#include "vestrano/panel/ronglian/smelt_commands.h"
 #include "vestrano/panel/shop/shop.h"
 #include "vestrano/panel/shop/treasure_shop.h"
 #include "vestrano/panel/shop/piece_shop.h"
@@ -174,6 +176,15 @@ std::vector<CommandEntry> build() {
                                "tavern": {"cash_count": 1, "cash_free": 1767250000, "cash_round": 2}}})"),
         row<DismissTenCards>([] { return DismissTenCards({1, 2, 3, 4, 18, 1, 2, 3, 4, 101}); },
                              R"({"code": 0, "data": {"soul": 300}})"),
+        // ---- smelting and the forge ----
+        row<Smelt>([] { return Smelt({502}); },
+                   R"({"code": 0, "data": {"awards": [["user", "smelt_value", 120], ["gem", 1, 1]], "equip": {"9201": {"id": 1, "rid": 0}}}})"),
+        row<SmeltAll>([] { return SmeltAll(2); },
+                      R"({"code": 0, "args": {"qid": 2}, "data": {"awards": [["user", "smelt_value", 60]], "equip": {}}})"),
+        row<GetBuild>([] { return GetBuild(); }, R"({"code": 0, "data": {"smelt_build": {"eid": 6, "attr_id": 3, "count": 0}}})"),
+        row<RefreshBuild>([] { return RefreshBuild(); },
+                          R"({"code": 0, "data": {"smelt_build": {"eid": 3, "attr_id": 3, "count": 3}, "cash": -20}})"),
+        row<Build>([] { return Build(2); }, R"({"code": 0, "data": {"smelt_value": 0, "equip": {"9202": {"id": 2, "rid": 0}}}})"),
         row<AddHelper>([] { return AddHelper(4, 2); }, R"({"code": 0, "data": {"awards": [["user", "gold", 10]]}})"),
         row<MoveHelper>([] { return MoveHelper(1); }, R"({"code": 0, "data": {}})"),
         // ---- training seats ----

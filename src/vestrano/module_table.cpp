@@ -128,6 +128,10 @@
 #include "vestrano/panel/bag/bag_item_pool.h"
 #include "vestrano/panel/bag/batch_card_decompose.h"
 #include "vestrano/panel/bag/batch_equip_sale.h"
+#include "vestrano/panel/ronglian/batch_smelt_panel.h"
+#include "vestrano/panel/ronglian/exchange.h"
+#include "vestrano/panel/ronglian/ronglian.h"
+#include "vestrano/panel/ronglian/ronglian_select_panel.h"
 #include "vestrano/panel/bag/batch_use_panel.h"
 #include "vestrano/panel/bag/card_info_panel.h"
 #include "vestrano/panel/bag/item_info_panel.h"
@@ -268,6 +272,12 @@ ModuleTable systemModules() {
         {CardInfoPanel::kModulePath, CardInfoPanel::load, ModuleState<CardInfoPanel>::destroy},
         {BatchEquipSale::kModulePath, BatchEquipSale::load, ModuleState<BatchEquipSale>::destroy},
         {BatchCardDecompose::kModulePath, BatchCardDecompose::load, ModuleState<BatchCardDecompose>::destroy},
+        // Loaded on demand: smelting, by the city's smelting building and the bag; the forge, batch
+        // smelting and the selection list, by the smelting screen.
+        {ronglian::kModulePath, ronglian::load, ModuleState<ronglian>::destroy},
+        {batchSmeltPanel::kModulePath, batchSmeltPanel::load, ModuleState<batchSmeltPanel>::destroy},
+        {exchange::kModulePath, exchange::load, ModuleState<exchange>::destroy},
+        {RongLianSelectPanel::kModulePath, RongLianSelectPanel::load, ModuleState<RongLianSelectPanel>::destroy},
         // Loaded on demand: the hub's equipment tabs, the gem picker and the gem screens.
         {EquipDetailsPanel::kModulePath, EquipDetailsPanel::load, ModuleState<EquipDetailsPanel>::destroy},
         {EquipGemsPanel::kModulePath, EquipGemsPanel::load, ModuleState<EquipGemsPanel>::destroy},

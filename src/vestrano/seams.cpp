@@ -118,7 +118,6 @@ std::string LegionConfig_getLegionLocalText(const std::string& key) {
 
 void RankMgr_sendMainRequest() { note("vestrano/panel/rank/rank_mgr", "RankMgr:sendMainRequest"); }
 void SevenDaysADPanel_show() { note("vestrano/panel/activity/seven_days/seven_days_ad_panel", "SevenDaysADPanel:show"); }
-void ronglian_open() { note("vestrano/panel/ronglian/ronglian", "ronglian.open"); }
 void OneRide_enter() { note("vestrano/panel/activity/one_ride/one_ride_panel", "OneRide.enter"); }
 void ShowRedBagPanel(int enterType) { note("vestrano/panel/legion/red_bag_panel", "ShowRedBagPanel", std::to_string(enterType)); }
 void RoleStoryMainPanel_showScene(std::int64_t battleId) {

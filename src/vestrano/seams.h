@@ -80,11 +80,9 @@ void LegionMgr_sendGetMessage();
 std::string LegionConfig_getLegionLocalText(const std::string& key);
 
 // The main city: the arena's first fetch (`RankMgr:sendMainRequest`, no callback), the
-// seven-day sale advert (`SevenDaysADPanel:show`), and the building opener of a feature not built
-// yet: smelting (`open` of `vestrano/panel/ronglian/ronglian`).
+// seven-day sale advert (`SevenDaysADPanel:show`).
 void RankMgr_sendMainRequest();
 void SevenDaysADPanel_show();
-void ronglian_open();
 // The formation screen: the guild trial's hire picker (`EmOpenShiLianPanel`).
 void EmOpenShiLianPanel();
 

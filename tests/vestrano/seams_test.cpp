@@ -27,8 +27,8 @@ TEST_F(Seams, ACallOfASeamWhoseModuleIsBuiltIsReported) {
 
 TEST_F(Seams, EverySeamNamesAModulePathOfTheSystem) {
     seams::FarmPanel_open();
-    seams::bag_open(3);
-    seams::ronglian_open();
+    seams::DailyTaskPanel_show();
+    seams::RankMainPanel_show();
     (void)seams::OneRide_challengeBtn();
     for (const auto& [seam, module] : seams::calledSeams()) EXPECT_EQ(module.rfind("vestrano/", 0), 0u) << seam;
     EXPECT_EQ(seams::calledSeams().size(), 4u);

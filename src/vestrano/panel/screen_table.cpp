@@ -37,6 +37,10 @@
 #include "vestrano/panel/news.h"
 #include "vestrano/panel/bag/batch_card_decompose.h"
 #include "vestrano/panel/bag/batch_equip_sale.h"
+#include "vestrano/panel/ronglian/batch_smelt_panel.h"
+#include "vestrano/panel/ronglian/exchange.h"
+#include "vestrano/panel/ronglian/ronglian.h"
+#include "vestrano/panel/ronglian/ronglian_select_panel.h"
 #include "vestrano/panel/bag/batch_use_panel.h"
 #include "vestrano/panel/bag/card_info_panel.h"
 #include "vestrano/panel/bag/item_info_panel.h"
@@ -821,6 +825,35 @@ std::vector<ScreenEntry> build() {
              RoleIdentifyPanel::open();
          },
          nullptr, "RoleIdentifyPanelScreen"},
+        {ronglian::kScreenName, ronglian::kModulePath,
+         [](const Json&) {
+             loaded<ronglian>();
+             ronglian::open();
+         },
+         nullptr, "RonglianScreen"},
+        {batchSmeltPanel::kScreenName, batchSmeltPanel::kModulePath,
+         [](const Json&) {
+             loaded<batchSmeltPanel>();
+             batchSmeltPanel::open();
+         },
+         nullptr, "BatchSmeltPanelScreen"},
+        {exchange::kScreenName, exchange::kModulePath,
+         [](const Json&) {
+             loaded<exchange>();
+             exchange::open();
+         },
+         nullptr, "ExchangeScreen"},
+        {RongLianSelectPanel::kScreenName, RongLianSelectPanel::kModulePath,
+         [](const Json& args) {
+             loaded<RongLianSelectPanel>();
+             std::vector<std::int64_t> ids;
+             const Json& list = field(args, "ids");
+             if (list.is_array())
+                 for (const Json& v : list)
+                     if (const std::optional<std::int64_t> id = wholeNumber(v)) ids.push_back(*id);
+             RongLianSelectPanel::show(std::move(ids));
+         },
+         Json{{"ids", Json::array({502})}}, "RongLianSelectPanelScreen"},
     };
 }
 

@@ -20,6 +20,7 @@
 #include "vestrano/panel/tavern/tavern_main_panel.h"
 #include "vestrano/panel/training/training_panel.h"
 #include "vestrano/panel/mine/mine_mgr.h"
+#include "vestrano/panel/ronglian/ronglian.h"
 #include "vestrano/panel/tower/tower_building_main_panel.h"
 #include "vestrano/requiring.h"
 #include "vestrano/seams.h"
@@ -35,6 +36,11 @@ constexpr const char* kNewBadge = "uires/ui_3rd/common/image/new_point.png";
 
 void openRank() { seams::RankMainPanel_show(); }
 void openActivityHall() { seams::genActivityHall(1); }
+
+void openRonglian() {
+    requireModule(ronglian::kModulePath);
+    ronglian::open();
+}
 
 // The tower checks its own open level.
 void openTower() {
@@ -73,7 +79,7 @@ host::Widget child(const host::Widget& button, const char* name) { return button
 const std::vector<CityBuilding>& cityBuildings() {
     static const std::vector<CityBuilding> kBuildings = {
         {"shop_btn", "StoreOpenLevel", "StoreOpenLevel", 0, "shop", openShop, shopClick},
-        {"smelt_btn", "ForgeOpenLevel", "ForgeOpenLevel", 0, "smelt", seams::ronglian_open, smeltClick},
+        {"smelt_btn", "ForgeOpenLevel", "ForgeOpenLevel", 0, "smelt", openRonglian, smeltClick},
         {"mine_btn", "MineOpenLevel", "MineOpenLevel", static_cast<int>(NAME_ENTRY_TYPE::MINE), nullptr, enterGoldMine,
          mineClick},
         {"rank_btn", "RankOpenLevel", "RankOpenLevel", static_cast<int>(NAME_ENTRY_TYPE::ARENA), "rank", openRank, rankClick},

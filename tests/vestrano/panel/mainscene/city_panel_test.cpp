@@ -14,6 +14,7 @@
 #include "vestrano/panel/duplicate/duplicate_scene.h"
 #include "vestrano/panel/input_player_name_panel.h"
 #include "vestrano/panel/mainscene/city.h"
+#include "vestrano/panel/ronglian/ronglian.h"
 #include "vestrano/panel/player_guide/dialogue_guide_panel.h"
 #include "vestrano/panel/player_guide/player_guide_panel.h"
 #include "vestrano/panel/screen_fixture.h"
@@ -175,7 +176,7 @@ TEST_F(CitySceneScreen, TapsFollowLevelThenNameThenTutorialThenOpener) {
     const Case cases[] = {
         {"shop_btn", "onClickShop", 3, "Wanderer", {}, nullptr, 0, 2, Shop::kScreenName},
         {"shop_btn", "onClickShop", 2, "Wanderer", {}, "This building opens at level 3.", 0},
-        {"smelt_btn", "onClickRongLian", 18, "", {"ronglian.open"}, nullptr, 0, 4},
+        {"smelt_btn", "onClickRongLian", 18, "", {}, nullptr, 0, 4, ronglian::kScreenName},
         {"smelt_btn", "onClickRongLian", 17, "", {}, "This building opens at level 18.", 0},
         {"mine_btn", "onClickGoldMine", 10, "Wanderer", {}, nullptr, 0},  // asks the server (mine tests)
         {"mine_btn", "onClickGoldMine", 10, "", {}, nullptr, 4},

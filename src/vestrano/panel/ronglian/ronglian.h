@@ -1,0 +1,24 @@
+#pragma once
+// The smelting screen ("ronglian-panel-in-vst"): six slots filled with the weakest smeltable
+// pieces in one tap or by hand through the selection list, smelted with one request into smelt
+// points; it opens the forge and batch smelting and reports to the tutorial.
+#include <cstdint>
+
+#include "vestrano/panel/ronglian/smelt_commands.h"
+
+namespace vestrano {
+
+class ronglian {
+public:
+    static constexpr const char* kModulePath = kRonglianModule;
+    static constexpr const char* kScreenName = "ronglian-panel-in-vst";
+    static constexpr std::size_t kSlots = 6;
+    static void load();
+    static ronglian& instance();
+    // Opens the smelting screen: the city's smelting building and the bag's smelting button
+    // call it after loading this module. A second open while it is shown does nothing.
+    static void open();
+    static void close();
+};
+
+}  // namespace vestrano
