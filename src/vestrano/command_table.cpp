@@ -27,6 +27,7 @@
 #include "vestrano/panel/exchange_cdkey.h"
 #include "vestrano/object/role_fire_commands.h"
 #include "vestrano/object/role_strengthen_commands.h"
+#include "vestrano/panel/bag/bag_commands.h"
 #include "vestrano/panel/bag/bag_item_commands.h"
 #include "vestrano/panel/exchange_gifts_panel.h"
 #include "vestrano/panel/gifts_panel.h"
@@ -169,6 +170,7 @@ std::vector<CommandEntry> build() {
         row<SellBatchEquip>([] { return SellBatchEquip(2); },
                             R"({"code": 0, "args": {"type": 2}, "data": {"awards": [["user", "gold", 500]]}})"),
         row<KillBatchCard>([] { return KillBatchCard("green"); }, R"({"code": 0, "data": {"soul": 40}})"),
+        row<ExpandBag>([] { return ExpandBag(); }, R"({"code": 0, "data": {"cash": -20, "expand": 1, "size": 50}})"),
         row<AddHelper>([] { return AddHelper(4, 2); }, R"({"code": 0, "data": {"awards": [["user", "gold", 10]]}})"),
         row<MoveHelper>([] { return MoveHelper(1); }, R"({"code": 0, "data": {}})"),
         // ---- training seats ----

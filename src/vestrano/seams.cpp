@@ -98,7 +98,6 @@ void RechargeGiftPanel_show() { note("vestrano/panel/activity/recharge_gift/rech
 void FirstPayPanel_show() { note("vestrano/panel/activity/first_pay/first_pay_panel", "FirstPayPanel:show"); }
 void pieceShop_open() { note("vestrano/panel/shop/piece_shop", "pieceShop.open"); }
 void SecretRoomMgr_sendGetJoinListRequest() { note("vestrano/panel/activity/secret_room/secret_room_mgr", "SecretRoomMgr:sendGetJoinListRequest"); }
-void bag_open(int pageType) { note("vestrano/panel/bag/bag", "bag.open", std::to_string(pageType)); }
 void RoleGiveGodRolePanel_show(int enterType) { note("vestrano/panel/role/role_give_god_role_panel", "RoleGiveGodRolePanel:show", std::to_string(enterType)); }
 
 void SecretRoomMgr_sendMainRequest(std::int64_t uid, std::function<void(const Json& data)> /*onReply*/) {

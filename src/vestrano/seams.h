@@ -47,7 +47,6 @@ void FirstPayPanel_show();
 void pieceShop_open();
 void SecretRoomMgr_sendGetJoinListRequest();
 // Left-bottom tray.
-void bag_open(int pageType);
 void RoleGiveGodRolePanel_show(int enterType);
 
 // The chat drawer's calls into what is not built yet.

@@ -27,7 +27,7 @@ TEST_F(Seams, ACallOfASeamWhoseModuleIsBuiltIsReported) {
 
 TEST_F(Seams, EverySeamNamesAModulePathOfTheSystem) {
     seams::FarmPanel_open();
-    seams::bag_open(3);
+    seams::pieceShop_open();
     seams::TavernMainPanel_update("updateResPanel");
     (void)seams::OneRide_challengeBtn();
     for (const auto& [seam, module] : seams::calledSeams()) EXPECT_EQ(module.rfind("vestrano/", 0), 0u) << seam;

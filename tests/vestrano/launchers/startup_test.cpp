@@ -86,6 +86,7 @@ const std::vector<std::string> kOnDemandModules = {"vestrano/panel/prompt/help_p
                                                    "vestrano/panel/bag/card_info_panel",
                                                    "vestrano/panel/bag/batch_equip_sale",
                                                    "vestrano/panel/bag/batch_card_decompose",
+                                                   "vestrano/panel/bag/bag",
                                                    "vestrano/panel/role/equip/equip_select_panel",
                                                    "vestrano/panel/role/equip/inherit_msg_panel",
                                                    "vestrano/panel/role/equip/equip_details_panel",

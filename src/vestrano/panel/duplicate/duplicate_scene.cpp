@@ -1,6 +1,7 @@
 #include "vestrano/panel/role/yuanfen/role_yuanfen_panel.h"
 #include "vestrano/panel/role/role_list_panel.h"
 #include "vestrano/panel/duplicate/duplicate_scene.h"
+#include "vestrano/panel/bag/bag.h"
 
 #include <algorithm>
 #include <memory>
@@ -62,7 +63,6 @@ namespace act = host::actions;
 
 // Enter type of the screens that, opened from the map, only close to uncover it.
 constexpr int kEnterFromDuplicate = 1;
-constexpr int kBagEquipPage = 3;  // E_BAG_MENU_EQUIP
 constexpr double kRise = 135;     // an open bar button stands this far above its slot
 
 constexpr const char* kArrowFolded = "uires/ui_3rd/common/button/add_4_normal.png";
@@ -254,7 +254,7 @@ private:
         onTap(grey_, [this] { setFuncBarStatus(0, false); });
         const std::function<void()> opens[DuplicateScene::kBarSlots] = {
             [] { openRoleListPanel(); },
-            [] { seams::bag_open(kBagEquipPage); },
+            [] { openBag(bs::E_BAG_MENU_EQUIP); },
             [] {
                 requireModule(DragonMainPanel::kModulePath);
                 DragonMainPanel::open(DRAGON_ENTER_TYPE::DUPLICATE);
