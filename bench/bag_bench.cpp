@@ -77,6 +77,14 @@ void BM_BagSwipeToTheLastPage(benchmark::State& state) {
         a.host().advance(0.35);
         to = to == last ? 0 : last;
     }
+    // The page view settled on the last page it was sent to, and its dot is the lit one.
+    host::Widget frame = view.getParent();
+    double litX = 0;
+    for (const host::Widget& dot : frame.getChildren())
+        if (dot.getName() == "page_num_image" && dot.getTexture() == "uires/ui_3rd/common/button/page_1_selected.png")
+            litX = dot.getPosition().x;
+    state.counters["shown_page"] = double(view.getCurPageIndex() + 1);
+    state.counters["lit_dot_x"] = litX;
     counters(state);
 }
 BENCHMARK(BM_BagSwipeToTheLastPage)->Arg(1)->Arg(10)->Arg(100)->Complexity()->Unit(benchmark::kMillisecond);

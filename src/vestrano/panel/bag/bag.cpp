@@ -328,7 +328,8 @@ private:
     }
 
     void updateLight() {
-        const bool on = bag_lists::smeltingDue(bag_lists::unwornTally(), PlayerCoreData::getEquipMaxSize());
+        const bool on =
+            bag_lists::smeltingDue(bag_lists::unwornTally(pages_[Equip].entries), PlayerCoreData::getEquipMaxSize());
         newIco_.setVisible(on);
         lightIco_.setVisible(on);
         if (!on) {

@@ -57,8 +57,7 @@ BagList materialsOf(std::string_view category) {
 }  // namespace
 
 std::int64_t equipSortKey(const Equip& piece) {
-    std::int64_t gems = 0;
-    for (const auto& [hole, gid] : piece.getGemsID()) gems += gid > 0 ? 1 : 0;
+    const std::int64_t gems = piece.getGemNum();
     const RowPtr row = piece.getData();
     const std::int64_t god = piece.getGodID() > 0 ? 1 : 0;
     return god * 10'000'000 + gems * 1'000'000 + piece.getStrengthLevel() * 10'000 + rowWhole(row, "Quality") * 1'000 +
@@ -75,7 +74,7 @@ BagList equipList() {
     BagList list;
     for (const std::int64_t id : PlayerCoreData::getVXObjectsID(host::OBJECT_TYPE_EQUIP)) {
         const std::optional<Equip> piece = Equip::findById(id);
-        if (piece && unworn(*piece)) list.push_back({id, BagCellKind::Equip, equipSortKey(*piece)});
+        if (piece && unworn(*piece)) list.push_back({id, BagCellKind::Equip, equipSortKey(*piece), piece->getGodID() > 0});
     }
     byKeyDescending(list);
     return list;
@@ -114,6 +113,11 @@ UnwornTally unwornTally() {
         if (piece->getGodID() <= 0) tally.anyPlain = true;
     }
     return tally;
+}
+
+UnwornTally unwornTally(const BagList& equipment) {
+    return {std::int64_t(equipment.size()),
+            std::any_of(equipment.begin(), equipment.end(), [](const BagEntry& e) { return !e.god; })};
 }
 
 bool smeltingDue(const UnwornTally& unworn, std::int64_t capacity) {

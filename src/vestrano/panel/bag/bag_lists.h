@@ -20,6 +20,7 @@ struct BagEntry {
     std::int64_t id = 0;
     BagCellKind kind = BagCellKind::Equip;
     std::int64_t sortKey = 0;  // equipment and cards only
+    bool god = false;          // a god piece (equipment only)
     bool operator==(const BagEntry&) const = default;
 };
 using BagList = std::vector<BagEntry>;
@@ -52,6 +53,8 @@ struct UnwornTally {
     bool anyPlain = false;
 };
 UnwornTally unwornTally();
+// The same, of an equipment list already read.
+UnwornTally unwornTally(const BagList& equipment);
 // Half the capacity (as a fraction) is reached by pieces of which one could be smelted.
 bool smeltingDue(const UnwornTally& unworn, std::int64_t capacity);
 

@@ -195,6 +195,8 @@ private:
         subscribe(UiMan::MSG::DUPLICATE_HIDE_BTN, [this](const Json& p) { setButtonShown(strField(p, "name"), false); });
         subscribe(UiMan::MSG::PLAYERGUIDE_PUSH_DUPLICATE_FUNC, [this](const Json&) { setFuncBarStatus(1, true); });
         subscribe(UiMan::MSG::PLAYERGUIDE_PULLBACK_DUPLICATE_FUNC, [this](const Json&) { setFuncBarStatus(0, true); });
+        // The tutorial's own tap on the bar's bag button.
+        subscribe(UiMan::MSG::PLAYERGUIDE_DUPLICATE_BAG, [](const Json&) { openBag(bs::E_BAG_MENU_EQUIP); });
         subscribe(UiMan::MSG::PLAYERGUIDE_DUPLICATE_CLOSEBTN, [this](const Json& p) {
             row_->hide();
             pointAt(close_, p);
