@@ -128,7 +128,7 @@ private:
         host::ui::PageView view;
         BagList entries;
         std::vector<host::Widget> containers;
-        bool laidOut = false;  // since this opening
+        bool selectedOnce = false;  // laid out by a selection since this opening
     };
     struct TextButton {
         host::ui::Button button;
@@ -225,7 +225,6 @@ private:
             page.containers.pop_back();
         }
         if (n > 0) page.view.setTouchEnabled(true);
-        page.laidOut = true;
     }
 
     static host::Widget newContainer(Page& page) {
@@ -252,8 +251,10 @@ private:
     }
 
     void selectPage(Kind kind) {
-        if (!pages_[kind].laidOut) {
+        // A page a message laid out before its first selection is laid out once more here.
+        if (!pages_[kind].selectedOnce) {
             layOut(kind);
+            pages_[kind].selectedOnce = true;
             if (kind == Equip) updateEquipSize();
         }
         current_ = kind;
