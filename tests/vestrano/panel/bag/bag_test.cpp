@@ -274,7 +274,7 @@ TEST_F(BagScreen, TheBagBorrowsThePoolsCellsAndGivesThemAllBackHoweverItCloses) 
     EXPECT_EQ(BagItemPool::instance().getAllEquips().size(), 36u) << "nor destroyed: the sample's six and the thirty";
 }
 
-TEST_F(BagScreen, ABagOpenedBeforeTheLastOneWentKeepsItsCellsAndAnswersEachMessageOnce) {
+TEST_F(BagScreen, ABagOpenedBeforeTheLastOneWentKeepsItsCellsAndNoSubscriptionIsDoubled) {
     if (destroyInsideHide()) GTEST_SKIP() << "the first bag is destroyed inside its hide";
     const std::size_t subscriptions = UiMan::liveSubscriptions();
     openOn(bs::E_BAG_MENU_EQUIP);
