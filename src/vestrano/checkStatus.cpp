@@ -24,6 +24,7 @@
 #include "vestrano/object/equip.h"
 #include "vestrano/object/material.h"
 #include "vestrano/object/role.h"
+#include "vestrano/panel/bag/bag_lists.h"
 #include "vestrano/requiring.h"
 #include "vestrano/seams.h"
 #include "vestrano/value.h"
@@ -200,15 +201,7 @@ void checkRank() {
 
 void checkRongLian() {
     if (below("ForgeOpenLevel")) return;
-    std::int64_t unworn = 0;
-    bool notGod = false;
-    for (const std::int64_t id : PlayerCoreData::getVXObjectsID(host::OBJECT_TYPE_EQUIP)) {
-        auto piece = PlayerCoreData::getEquipById(id);
-        if (!piece || piece->GetOwnerID() > 0) continue;
-        ++unworn;
-        if (piece->GetGodID() <= 0) notGod = true;
-    }
-    if (static_cast<double>(unworn) >= static_cast<double>(PlayerCoreData::getEquipMaxSize()) / 2 && notGod)
+    if (bag_lists::smeltingDue(bag_lists::unwornTally(), PlayerCoreData::getEquipMaxSize()))
         showSemltFlag();
     else
         hideSemltFlag();

@@ -28,6 +28,7 @@
 #include "vestrano/panel/exchange_cdkey.h"
 #include "vestrano/object/role_fire_commands.h"
 #include "vestrano/object/role_strengthen_commands.h"
+#include "vestrano/panel/bag/bag_commands.h"
 #include "vestrano/panel/bag/bag_item_commands.h"
 #include "vestrano/panel/exchange_gifts_panel.h"
 #include "vestrano/panel/gifts_panel.h"
@@ -185,6 +186,7 @@ std::vector<CommandEntry> build() {
         row<RefreshBuild>([] { return RefreshBuild(); },
                           R"({"code": 0, "data": {"smelt_build": {"eid": 3, "attr_id": 3, "count": 3}, "cash": -20}})"),
         row<Build>([] { return Build(2); }, R"({"code": 0, "data": {"smelt_value": 0, "equip": {"9202": {"id": 2, "rid": 0}}}})"),
+        row<ExpandBag>([] { return ExpandBag(); }, R"({"code": 0, "data": {"cash": -20, "expand": 1, "size": 50}})"),
         row<AddHelper>([] { return AddHelper(4, 2); }, R"({"code": 0, "data": {"awards": [["user", "gold", 10]]}})"),
         row<MoveHelper>([] { return MoveHelper(1); }, R"({"code": 0, "data": {}})"),
         // ---- training seats ----

@@ -125,6 +125,7 @@
 #include "vestrano/panel/player_guide/rob_material_panel.h"
 #include "vestrano/panel/player_guide/player_guide_panel.h"
 #include "vestrano/panel/public_gain_role_panel.h"
+#include "vestrano/panel/bag/bag.h"
 #include "vestrano/panel/bag/bag_item_pool.h"
 #include "vestrano/panel/bag/batch_card_decompose.h"
 #include "vestrano/panel/bag/batch_equip_sale.h"
@@ -278,6 +279,7 @@ ModuleTable systemModules() {
         {batchSmeltPanel::kModulePath, batchSmeltPanel::load, ModuleState<batchSmeltPanel>::destroy},
         {exchange::kModulePath, exchange::load, ModuleState<exchange>::destroy},
         {RongLianSelectPanel::kModulePath, RongLianSelectPanel::load, ModuleState<RongLianSelectPanel>::destroy},
+        {bag::kModulePath, bag::load, ModuleState<bag>::destroy},
         // Loaded on demand: the hub's equipment tabs, the gem picker and the gem screens.
         {EquipDetailsPanel::kModulePath, EquipDetailsPanel::load, ModuleState<EquipDetailsPanel>::destroy},
         {EquipGemsPanel::kModulePath, EquipGemsPanel::load, ModuleState<EquipGemsPanel>::destroy},

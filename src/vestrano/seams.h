@@ -46,7 +46,6 @@ void RechargeGiftPanel_show();
 void FirstPayPanel_show();
 void SecretRoomMgr_sendGetJoinListRequest();
 // Left-bottom tray.
-void bag_open(int pageType);
 
 // The chat drawer's calls into what is not built yet.
 // The secret room's main request for a player (`SecretRoomMgr:sendMainRequest`); `onReply`

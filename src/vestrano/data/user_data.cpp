@@ -313,8 +313,10 @@ void UserData::setInventoryData(const Json& inventory) {
     if (!isRecord(inventory, "inventory")) return;
     const Json& pills = field(field(inventory, "material"), std::to_string(PlayerCoreData::kPillMaterialId));
     if (pills.is_null()) return;
-    if (jsonNumber(pills)) PlayerCoreData::setStrongDanCount(pills);
-    else cclog("UserData error: inventory pill count is not a number");
+    if (!jsonNumber(pills)) return cclog("UserData error: inventory pill count is not a number");
+    // Through the material, so the bag's pill cell is made (or kept in step) like any owned item's.
+    if (const std::optional<Material> pill = Material::findById(PlayerCoreData::kPillMaterialId)) pill->setCount(clampedAmount(pills.get<double>()));
+    else PlayerCoreData::setStrongDanCount(pills);
 }
 
 void UserData::setSevenDayOpenDays(const Json& sevenDay) {

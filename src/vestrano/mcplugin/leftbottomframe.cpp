@@ -20,6 +20,7 @@
 #include "vestrano/object/enums.h"
 #include "vestrano/panel/bulletin_board.h"
 #include "vestrano/panel/dragon/dragon_main_panel.h"
+#include "vestrano/panel/bag/bag.h"
 #include "vestrano/panel/duplicate/duplicate_mgr.h"
 #include "vestrano/panel/exchange_gifts_panel.h"
 #include "vestrano/requiring.h"
@@ -31,9 +32,6 @@ namespace vestrano {
 namespace {
 
 namespace act = host::actions;
-
-// The bag screen's equipment page (`bs.E_BAG_MENU_EQUIP`).
-constexpr int kBagEquipPage = 3;
 
 LeftBottomFrame& state() { return ModuleState<LeftBottomFrame>::instance(); }
 bool loaded() { return ModuleState<LeftBottomFrame>::exists(); }
@@ -54,7 +52,7 @@ std::function<void()> tapTarget(std::string_view name) {
             PlayerGuideData::mainsceneOnClickAPI("hero");
             openRoleListPanel();
         };
-    if (name == "bag_btn") return [] { seams::bag_open(kBagEquipPage); };
+    if (name == "bag_btn") return [] { openBag(bs::E_BAG_MENU_EQUIP); };
     if (name == "dragon_btn")
         return [] {
             requireModule(DragonMainPanel::kModulePath);

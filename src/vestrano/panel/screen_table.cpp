@@ -35,6 +35,7 @@
 #include "vestrano/panel/mine/mine_select_panel.h"
 #include "vestrano/panel/duplicate/unlock_equip_panel.h"
 #include "vestrano/panel/news.h"
+#include "vestrano/panel/bag/bag.h"
 #include "vestrano/panel/bag/batch_card_decompose.h"
 #include "vestrano/panel/bag/batch_equip_sale.h"
 #include "vestrano/panel/ronglian/batch_smelt_panel.h"
@@ -854,6 +855,9 @@ std::vector<ScreenEntry> build() {
              RongLianSelectPanel::show(std::move(ids));
          },
          Json{{"ids", Json::array({502})}}, "RongLianSelectPanelScreen"},
+        {bag::kScreenName, bag::kModulePath,
+         [](const Json& args) { openBag(static_cast<bs>(args.is_number_integer() ? args.get<int>() : 3)); }, 3,
+         "BagScreen"},
     };
 }
 

@@ -90,6 +90,7 @@ const std::vector<std::string> kOnDemandModules = {"vestrano/panel/prompt/help_p
                                                    "vestrano/panel/ronglian/batch_smelt_panel",
                                                    "vestrano/panel/ronglian/exchange",
                                                    "vestrano/panel/ronglian/ronglian_select_panel",
+                                                   "vestrano/panel/bag/bag",
                                                    "vestrano/panel/role/equip/equip_select_panel",
                                                    "vestrano/panel/role/equip/inherit_msg_panel",
                                                    "vestrano/panel/role/equip/equip_details_panel",

@@ -169,7 +169,7 @@ TEST_F(LeftBottomFrameTest, ButtonsOpenTheirScreens) {
     };
     const Tap taps[] = {
         {"hero_btn", {}, "role-list-panel"},
-        {"bag_btn", {"bag.open 3"}},
+        {"bag_btn", {}, "bag-in-vst"},
         {"gift_btn", {}},  // the gift packs exist: they fetch their claim state
         {"yuanfen_btn", {}, "role-yuanfen-panel"},
         {"godrole_btn", {}},  // the hero gifts exist: they fetch the gift state first

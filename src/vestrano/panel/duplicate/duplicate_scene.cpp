@@ -2,6 +2,7 @@
 #include "vestrano/panel/give_god_role_panel/give_god_role_panel.h"
 #include "vestrano/panel/role/role_list_panel.h"
 #include "vestrano/panel/duplicate/duplicate_scene.h"
+#include "vestrano/panel/bag/bag.h"
 
 #include <algorithm>
 #include <memory>
@@ -61,7 +62,6 @@ namespace {
 
 namespace act = host::actions;
 
-constexpr int kBagEquipPage = 3;  // E_BAG_MENU_EQUIP
 constexpr double kRise = 135;     // an open bar button stands this far above its slot
 
 constexpr const char* kArrowFolded = "uires/ui_3rd/common/button/add_4_normal.png";
@@ -194,6 +194,8 @@ private:
         subscribe(UiMan::MSG::DUPLICATE_HIDE_BTN, [this](const Json& p) { setButtonShown(strField(p, "name"), false); });
         subscribe(UiMan::MSG::PLAYERGUIDE_PUSH_DUPLICATE_FUNC, [this](const Json&) { setFuncBarStatus(1, true); });
         subscribe(UiMan::MSG::PLAYERGUIDE_PULLBACK_DUPLICATE_FUNC, [this](const Json&) { setFuncBarStatus(0, true); });
+        // The tutorial's own tap on the bar's bag button.
+        subscribe(UiMan::MSG::PLAYERGUIDE_DUPLICATE_BAG, [](const Json&) { openBag(bs::E_BAG_MENU_EQUIP); });
         subscribe(UiMan::MSG::PLAYERGUIDE_DUPLICATE_CLOSEBTN, [this](const Json& p) {
             row_->hide();
             pointAt(close_, p);
@@ -253,7 +255,7 @@ private:
         onTap(grey_, [this] { setFuncBarStatus(0, false); });
         const std::function<void()> opens[DuplicateScene::kBarSlots] = {
             [] { openRoleListPanel(); },
-            [] { seams::bag_open(kBagEquipPage); },
+            [] { openBag(bs::E_BAG_MENU_EQUIP); },
             [] {
                 requireModule(DragonMainPanel::kModulePath);
                 DragonMainPanel::open(DRAGON_ENTER_TYPE::DUPLICATE);

@@ -37,11 +37,6 @@ constexpr const char* kNewBadge = "uires/ui_3rd/common/image/new_point.png";
 void openRank() { seams::RankMainPanel_show(); }
 void openActivityHall() { seams::genActivityHall(1); }
 
-void openRonglian() {
-    requireModule(ronglian::kModulePath);
-    ronglian::open();
-}
-
 // The tower checks its own open level.
 void openTower() {
     requireModule(TowerBuildingMainPanel::kModulePath);

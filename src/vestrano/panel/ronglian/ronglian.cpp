@@ -255,6 +255,11 @@ void ronglian::open() {
     RonglianScreen::open();
 }
 
+void openRonglian() {
+    requireModule(ronglian::kModulePath);
+    ronglian::open();
+}
+
 void ronglian::close() {
     if (auto s = RonglianScreen::current()) s->close();
 }

@@ -21,4 +21,8 @@ public:
     static void close();
 };
 
+// Loads the smelting module when it is not loaded, then opens the screen (the city's smelting
+// building and the bag's smelting button).
+void openRonglian();
+
 }  // namespace vestrano

@@ -42,8 +42,8 @@ TEST_F(BagItemPoolTest, TheLoginGivesEveryOwnedObjectItsCellReadingEachLayoutOnc
     EXPECT_EQ(pool().getAllEquips().size(), login["equips"].size());
     EXPECT_EQ(pool().getAllCards().size(), login["cards"].size());
     EXPECT_EQ(pool().getAllGems().size(), login["gems"].size());
-    EXPECT_EQ(pool().getAllMaterials().size(), login["materials"].size() - 1)
-        << "the pill's cell comes from the pill count, not the host";
+    EXPECT_EQ(pool().getAllMaterials().size(), login["materials"].size())
+        << "the pill's cell comes from the login's pill count, the others' from the host";
     for (const char* layout : {BagItemPool::kEquipLayout, BagItemPool::kCardLayout, BagItemPool::kGemLayout,
                                BagItemPool::kMaterialLayout})
         EXPECT_EQ(host_.layouts().loads(layout), 1) << layout;
@@ -137,7 +137,7 @@ TEST_F(BagItemPoolTest, HookCallsForObjectsNotHeldBuildNothing) {
     EXPECT_EQ(pool().getAllEquips().size(), login["equips"].size());
     EXPECT_EQ(pool().getAllCards().size(), login["cards"].size());
     EXPECT_EQ(pool().getAllGems().size(), login["gems"].size());
-    EXPECT_EQ(pool().getAllMaterials().size(), login["materials"].size() - 1);
+    EXPECT_EQ(pool().getAllMaterials().size(), login["materials"].size());
     EXPECT_EQ(linesHolding("is not held; no cell"), 4) << "one line each";
     EXPECT_EQ(linesHolding("no object id"), 1);
 }

@@ -152,8 +152,17 @@ TEST_F(DuplicateSceneScreen, TheArrowCarriesAMarkOnlyForTheMarkedButtonsThatLigh
 TEST_F(DuplicateSceneScreen, TheBarButtonsReachTheirScreensWithTheMapsArguments) {
     open();
     seams::reset();
-    for (const char* b : {"bag_btn", "gift_btn", "dragon_btn"}) tap(kMap, bar(b));
-    EXPECT_EQ(seams::calls(), (std::vector<std::string>{"bag.open 3"}));
+    tap(kMap, bar("bag_btn"));
+    ASSERT_TRUE(present("bag-in-vst"));
+    EXPECT_TRUE(visible("bag-in-vst", "count_label")) << "the bag opens on its equipment page";
+    UiMan::hide(host_.windows().findShown("bag-in-vst"));
+    host_.advance(0.5);
+    UiMan::sendMessage(UiMan::MSG::PLAYERGUIDE_DUPLICATE_BAG, Json());
+    ASSERT_TRUE(present("bag-in-vst")) << "the tutorial opens it as the button does";
+    UiMan::hide(host_.windows().findShown("bag-in-vst"));
+    host_.advance(0.5);
+    for (const char* b : {"gift_btn", "dragon_btn"}) tap(kMap, bar(b));
+    EXPECT_TRUE(seams::calls().empty());
     EXPECT_EQ(host_.messages().find("gift", "get").size(), 1u) << "the gift packs fetch their claim state";
     EXPECT_TRUE(present("dragon-main-panel-in-vst"));
     UiMan::hide(host_.windows().findShown("dragon-main-panel-in-vst"));

@@ -1,0 +1,431 @@
+#include "vestrano/panel/bag/bag.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "host/actions.h"
+#include "host/host.h"
+#include "host/typed_widget.h"
+#include "vestrano/data/game_data.h"
+#include "vestrano/data/player_core_data.h"
+#include "vestrano/helper/basic.h"
+#include "vestrano/helper/game_controller.h"
+#include "vestrano/module.h"
+#include "vestrano/object/enums.h"
+#include "vestrano/panel/bag/bag_item_pool.h"
+#include "vestrano/panel/bag/bag_lists.h"
+#include "vestrano/panel/bag/batch_card_decompose.h"
+#include "vestrano/panel/bag/batch_equip_sale.h"
+#include "vestrano/panel/bag/card_info_panel.h"
+#include "vestrano/panel/bag/equip_info_panel.h"
+#include "vestrano/panel/bag/item_info_panel.h"
+#include "vestrano/panel/ronglian/ronglian.h"
+#include "vestrano/panel/screen.h"
+#include "vestrano/requiring.h"
+
+namespace vestrano {
+
+namespace {
+
+using M = UiMan::MSG;
+namespace act = host::actions;
+
+constexpr const char* kFont = "uires/ui_3rd/common/font/";
+constexpr const char* kDotOn = "uires/ui_3rd/common/button/page_1_selected.png";
+constexpr const char* kDotOff = "uires/ui_3rd/common/button/page_1_unselected.png";
+constexpr double kDotStep = 40;
+constexpr double kDotY = 18;
+
+// The four pages in the order of their tabs.
+enum Kind : std::size_t { Equip = 0, Card = 1, Item = 2, Consume = 3 };
+constexpr std::size_t kKinds = 4;
+
+struct TabDecl {
+    const char* view;  // the name of its page view
+    const char* button;
+    const char* icon;
+    const char* selected;    // title image while its page shows
+    const char* unselected;  // ... and otherwise (the equipment tab's has another stem)
+};
+constexpr TabDecl kTabs[kKinds] = {
+    {"equip_page_view", "page_equip_btn", "equip_ico", "zhuangbei_1.png", "zhuang_2.png"},
+    {"card_page_view", "page_card_btn", "card_ico", "kapai_1.png", "kapai_2.png"},
+    {"item_page_view", "page_item_btn", "item_ico", "daoju_1.png", "daoju_2.png"},
+    {"other_page_view", "page_other_btn", "other_ico", "qita_1.png", "qita_2.png"},
+};
+
+std::optional<Kind> pageOf(bs pageType) {
+    switch (pageType) {
+        case bs::E_BAG_MENU_EQUIP: return Equip;
+        case bs::E_BAG_MENU_CARD: return Card;
+        case bs::E_BAG_MENU_ITEM: return Item;
+        case bs::E_BAG_MENU_CONSUME: return Consume;
+        default: return std::nullopt;
+    }
+}
+
+BagList listOf(Kind kind) {
+    switch (kind) {
+        case Equip: return bag_lists::equipList();
+        case Card: return bag_lists::cardList();
+        case Item: return bag_lists::itemList();
+        case Consume: return bag_lists::consumeList();
+    }
+    return {};
+}
+
+const BagItemPool::Cells& cellsOf(BagCellKind kind) {
+    const BagItemPool& pool = BagItemPool::instance();
+    switch (kind) {
+        case BagCellKind::Equip: return pool.getAllEquips();
+        case BagCellKind::Card: return pool.getAllCards();
+        case BagCellKind::Material: return pool.getAllMaterials();
+        case BagCellKind::Gem: return pool.getAllGems();
+    }
+    return pool.getAllEquips();
+}
+
+// Takes a borrowed cell off whatever holds it, keeping it (and its sparkle) as it is.
+void detach(host::Widget cell) {
+    if (cell.getParent()) cell.removeFromParentAndCleanup(false);
+}
+
+void openCell(const BagEntry& entry) {
+    switch (entry.kind) {
+        case BagCellKind::Equip:
+            requireModule(equipInfo::kModulePath);
+            equipInfo::open(entry.id);
+            return;
+        case BagCellKind::Card:
+            requireModule(CardInfoPanel::kModulePath);
+            openCardInfo(entry.id, CARD_TIPS_ENTER_TYPE::BAG);
+            return;
+        case BagCellKind::Material:
+        case BagCellKind::Gem:
+            requireModule(ItemInfoPanel::kModulePath);
+            openItemInfo(entry.id, entry.kind == BagCellKind::Gem ? "gem" : "material");
+            return;
+    }
+}
+
+class BagScreen : public Screen<BagScreen, bag> {
+public:
+    static constexpr ScreenDecl kScreen{bag::kScreenName, bag::kLayout, "bag_bg_img", "bag_bg_img"};
+    explicit BagScreen(bs pageType) : pageType_(pageType) {}
+
+    // Gives the cells back to the pool, then hides the screen.
+    void closeBag() {
+        releaseCells();
+        close();
+    }
+
+private:
+    // One kind's page view, what it lists and the containers it holds (its pages, in order).
+    struct Page {
+        host::ui::PageView view;
+        BagList entries;
+        std::vector<host::Widget> containers;
+        bool selectedOnce = false;  // laid out by a selection since this opening
+    };
+    struct TextButton {
+        host::ui::Button button;
+        host::ui::ImageView title;
+    };
+
+    void onInit() override {
+        const auto click = BUTTON_SOUND_TYPE::CLICK_EFFECT;
+        frame_ = bind<host::ui::ImageView>("bg_frame_img");
+        dotModel_ = bind<host::ui::ImageView>("bg_frame_img/page_num_image");
+        dotModel_.setVisible(false);
+        for (std::size_t k = 0; k < kKinds; ++k) {
+            tabs_[k] = {bind<host::ui::Button>(kTabs[k].button),
+                        bind<host::ui::ImageView>(std::string(kTabs[k].button) + "/" + kTabs[k].icon)};
+            onTap(tabs_[k].button, [this, k] { selectPage(Kind(k)); }, click);
+        }
+        count_ = bind<host::ui::Label>("count_label");
+        sale_ = {bind<host::ui::Button>("open_sale_textbutton"), bind<host::ui::ImageView>("open_sale_textbutton/name_label")};
+        decompose_ = {bind<host::ui::Button>("open_decompose_textbutton"),
+                      bind<host::ui::ImageView>("open_decompose_textbutton/name_label")};
+        expand_ = bind<host::ui::Button>("auto_expand_textbutton");
+        smelt_ = bind<host::ui::Button>("go_ronglin_textbutton");
+        newIco_ = bind<host::ui::ImageView>("go_ronglin_textbutton/new_ico");
+        lightIco_ = bind<host::ui::ImageView>("go_ronglin_textbutton/light_ico");
+        // The close sound, and the cells go back to the pool before the screen hides.
+        onTap(bind<host::ui::Button>("close_button"), [this] { closeBag(); }, BUTTON_SOUND_TYPE::CLOSE_EFFECT);
+        onTap(sale_.button, [] {
+            requireModule(BatchEquipSale::kModulePath);
+            openBatchEquipSale();
+        }, click);
+        onTap(decompose_.button, [] {
+            requireModule(BatchCardDecompose::kModulePath);
+            openBatchCardDecompose();
+        }, click);
+        onTap(expand_, [this] { expandSize(); }, click);
+        onTap(smelt_, [this] {
+            openRonglian();
+            closeBag();
+        }, click);
+        for (std::size_t k = 0; k < kKinds; ++k) makePageView(Kind(k));
+        for (std::size_t k = 0; k < kKinds; ++k) pages_[k].entries = listOf(Kind(k));
+        if (const std::optional<Kind> kind = pageOf(pageType_)) selectPage(*kind);
+        else updatePageButtons();  // no page: every tab offered, no page view shown
+        subscribe(M::UPDATE_ONE_EQUIP, [this](const Json&) { equipmentChanged(); });
+        subscribe(M::UPDATE_EQUIP_BAG, [this](const Json&) { equipmentChanged(); });
+        subscribe(M::UPDATE_ONE_CARD, [this](const Json&) { rebuild(Card); });
+        subscribe(M::UPDATE_ALL_CARD, [this](const Json&) { rebuild(Card); });
+        subscribe(M::UPDATE_ONE_ITEM, [this](const Json& p) { itemChanged(p); });
+    }
+
+    void onDestroy() override { releaseCells(); }
+
+    // ---- pages ----
+    void makePageView(Kind kind) {
+        const host::WidgetPtr made = host::Widget::create(host::WidgetKind::PageView, kTabs[kind].view);
+        host::Widget view(made);
+        view.setSize(bag_lists::kPageSize);
+        view.setAnchorPoint({0, 0});
+        view.setPosition(0, 5);
+        view.setTouchEnabled(false);
+        view.setVisible(false);
+        host::Widget frame = frame_.widget();
+        frame.addChild(view, 2);
+        pages_[kind].view = host::ui::as<host::ui::PageView>(view);
+        view.addEventListener(guard<host::Widget, host::WidgetEvent>([this, kind](host::Widget, host::WidgetEvent e) {
+            if (e == host::WidgetEvent::PageTurning && current_ == kind) updatePageDots();
+        }));
+    }
+
+    // Every cell this screen holds goes back to the pool, attached nowhere. Only this screen's
+    // containers are emptied: a bag opened meanwhile keeps the cells it placed.
+    void releaseCells() {
+        for (Page& page : pages_) emptyContainers(page);
+    }
+
+    static void emptyContainers(Page& page) {
+        for (host::Widget& container : page.containers)
+            for (host::Widget& cell : container.getChildren()) detach(cell);
+    }
+
+    // The kind's pages anew from its list: containers kept or added as needed, the cells of the
+    // listed objects placed 21 a page, the containers left over removed.
+    void layOut(Kind kind) {
+        Page& page = pages_[kind];
+        page.view.setTouchEnabled(false);
+        emptyContainers(page);
+        const int need = bag_lists::pageCount(page.entries.size());
+        while (int(page.containers.size()) < need) page.containers.push_back(newContainer(page));
+        const std::size_t n = page.entries.size();
+        for (std::size_t i = 0; i < n; ++i) place(page.containers[i / bag_lists::kCellsPerPage], page.entries[i], int(i % bag_lists::kCellsPerPage));
+        while (int(page.containers.size()) > need) {
+            host::Widget view = page.view.widget();
+            view.removePage(page.containers.back());
+            page.containers.pop_back();
+        }
+        if (n > 0) page.view.setTouchEnabled(true);
+    }
+
+    static host::Widget newContainer(Page& page) {
+        const host::WidgetPtr made = host::Widget::create(host::WidgetKind::Layout,
+                                                          "container" + std::to_string(page.containers.size() + 1));
+        host::Widget container(made);
+        container.setSize(bag_lists::kPageSize);
+        page.view.addPage(host::ui::Node(container));
+        return container;
+    }
+
+    // The entry's pooled cell at place `at` of `container`; an object without a cell leaves its
+    // place empty.
+    void place(host::Widget& container, const BagEntry& entry, int at) {
+        const BagItemPool::Cells& cells = cellsOf(entry.kind);
+        const auto it = cells.find(entry.id);
+        if (it == cells.end()) return;
+        host::Widget cell(it->second);
+        detach(cell);
+        container.addChild(cell);
+        const host::Point p = bag_lists::cellPosition(at);
+        cell.setPosition(p.x, p.y);
+        onTap(host::ui::Node(cell.getChildByName("grid_img")), [entry] { openCell(entry); });
+    }
+
+    void selectPage(Kind kind) {
+        // A page a message laid out before its first selection is laid out once more here.
+        if (!pages_[kind].selectedOnce) {
+            layOut(kind);
+            pages_[kind].selectedOnce = true;
+            if (kind == Equip) updateEquipSize();
+        }
+        current_ = kind;
+        updatePageButtons();
+        updatePageDots();
+        if (kind == Equip) updateLight();
+    }
+
+    void updatePageButtons() {
+        for (std::size_t k = 0; k < kKinds; ++k) {
+            const bool on = current_ == Kind(k);
+            tabs_[k].button.setTouchEnabled(!on);
+            tabs_[k].button.setBrightStyle(on ? host::BrightStyle::Highlight : host::BrightStyle::Normal);
+            tabs_[k].icon.loadTexture(std::string(kFont) + (on ? kTabs[k].selected : kTabs[k].unselected));
+            pages_[k].view.setVisible(on);
+        }
+        const bool equip = current_ == Equip;
+        count_.setVisible(equip);
+        expand_.setVisible(equip);
+        expand_.setTouchEnabled(true);
+        showListButton(sale_, equip, !pages_[Equip].entries.empty());
+        showListButton(decompose_, current_ == Card, !pages_[Card].entries.empty());
+        smelt_.setVisible(equip);
+        const bool smeltOpen = double(PlayerCoreData::getPlayerLevel()) >= getGlobalIntegerValue("ForgeOpenLevel", 0);
+        smelt_.setEnabled(smeltOpen);
+        smelt_.setBright(smeltOpen);
+    }
+
+    // A button that acts on a whole list: in colour and touchable only while the list holds
+    // something.
+    static void showListButton(TextButton& b, bool shown, bool live) {
+        b.button.setVisible(shown);
+        b.button.setTouchEnabled(live);
+        b.button.setGrey(!live);
+        b.title.setGrey(!live);
+    }
+
+    // ---- dots ----
+    // One dot a page of the current kind, the current page's lit. While the number of pages
+    // stays, only the lit dot moves: a swipe costs the same at any size.
+    void updatePageDots() {
+        const int n = current_ ? bag_lists::pageCount(pages_[*current_].entries.size()) : 0;
+        if (int(dots_.size()) != n) rebuildDots(n);
+        if (n == 0) return;
+        const int c = std::clamp(pages_[*current_].view.getCurPageIndex(), 0, n - 1);
+        if (lit_ >= 0 && lit_ < n) host::ui::as<host::ui::ImageView>(dots_[std::size_t(lit_)]).loadTexture(kDotOff);
+        host::ui::as<host::ui::ImageView>(dots_[std::size_t(c)]).loadTexture(kDotOn);
+        lit_ = c;
+    }
+
+    void rebuildDots(int n) {
+        for (host::Widget& dot : dots_) dot.removeFromParentAndCleanup(true);
+        dots_.clear();
+        lit_ = -1;
+        const double x0 = bag_lists::firstDotX(n);
+        for (int i = 0; i < n; ++i) {
+            const host::WidgetPtr made = dotModel_.widget().clone();
+            host::Widget dot(made);
+            dot.setVisible(true);
+            dot.setPosition(x0 + kDotStep * i, kDotY);
+            host::ui::as<host::ui::ImageView>(dot).loadTexture(kDotOff);
+            host::Widget frame = frame_.widget();
+            frame.addChild(dot);
+            dots_.push_back(dot);
+        }
+    }
+
+    // ---- the equipment page's count and smelting light ----
+    void updateEquipSize() { writeCount(PlayerCoreData::getEquipMaxSize()); }
+    void writeCount(std::int64_t capacity) {
+        count_.setText(std::to_string(pages_[Equip].entries.size()) + "/" + std::to_string(capacity));
+    }
+
+    void updateLight() {
+        const bool on =
+            bag_lists::smeltingDue(bag_lists::unwornTally(pages_[Equip].entries), PlayerCoreData::getEquipMaxSize());
+        newIco_.setVisible(on);
+        lightIco_.setVisible(on);
+        if (!on) {
+            lightIco_.stopAllActions();
+            return;
+        }
+        // One steady turn, however often the light is shown again.
+        if (lightIco_.getNumberOfRunningActions() == 0) lightIco_.runAction(act::RepeatForever(act::RotateBy(0.5, 90)));
+    }
+
+    // ---- messages ----
+    void rebuild(Kind kind) {
+        pages_[kind].entries = listOf(kind);
+        layOut(kind);
+        updatePageDots();
+    }
+
+    void equipmentChanged() {
+        pages_[Equip].entries = listOf(Equip);
+        layOut(Equip);
+        updateEquipSize();
+        updatePageDots();
+        updateLight();
+    }
+
+    void itemChanged(const Json& p) {
+        const std::string type = textOf(field(p, "type"));
+        if (type == "gem") {
+            rebuild(Consume);
+            return;
+        }
+        if (type == "material") {
+            const std::optional<std::int64_t> id = wholeNumber(field(p, "id"));
+            const RowPtr row = id ? GameData::instance().findRow("material.dat", std::to_string(*id)) : nullptr;
+            const std::string category = row ? row->get("Category") : "";
+            if (category == "consume") rebuild(Consume);
+            else if (category == "other") rebuild(Item);
+        }
+        updatePageDots();
+    }
+
+    // ---- expansion ----
+    void expandSize() {
+        const ExpandOffer offer = expandOffer();
+        if (!offer.price) return redPrompt("E_STR_NO_EXPAND");
+        if (PlayerCoreData::getCashValue() < *offer.price) return redPrompt("E_STR_CASH_NOT_ENOUGH");
+        const std::string question = formatText(getLocalString("E_STR_EXPAND_TIPS_NAME"), {offer.step, *offer.price});
+        GameController::showMessageBox(question, MESSAGE_BOX_TYPE::OK_CANCEL, guard([this] { sendExpand(); }));
+    }
+
+    void sendExpand() {
+        request(ExpandBag(), {.redraw = [this](const BagExpanded& done) {
+                                  writeCount(done.size);
+                                  updateLight();
+                              },
+                              .failed = [](const Reply& reply) {
+                                  if (reply.desc == "no expand") redPrompt("E_STR_NO_EXPAND");
+                                  else if (reply.desc == "no cash") redPrompt("E_STR_CASH_NOT_ENOUGH");
+                              }});
+    }
+
+    static void redPrompt(const char* key) { GameController::showPrompts(getLocalString(key), COLOR_TYPE::RED); }
+
+    bs pageType_;
+    std::optional<Kind> current_;
+    std::array<Page, kKinds> pages_;
+    struct Tab {
+        host::ui::Button button;
+        host::ui::ImageView icon;
+    };
+    std::array<Tab, kKinds> tabs_;
+    host::ui::ImageView frame_, dotModel_, newIco_, lightIco_;
+    host::ui::Label count_;
+    TextButton sale_, decompose_;
+    host::ui::Button expand_, smelt_;
+    std::vector<host::Widget> dots_;
+    int lit_ = -1;  // the dot drawn lit
+};
+
+}  // namespace
+
+void bag::load() { ModuleState<bag>::create(); }
+
+void bag::open(bs pageType) {
+    ModuleState<bag>::instance();
+    BagScreen::open(pageType);
+}
+
+void bag::close() {
+    if (auto s = BagScreen::current()) s->closeBag();
+}
+
+void openBag(bs pageType) {
+    requireModule(bag::kModulePath);
+    bag::open(pageType);
+}
+
+}  // namespace vestrano

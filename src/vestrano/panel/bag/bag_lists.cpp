@@ -1,0 +1,137 @@
+#include "vestrano/panel/bag/bag_lists.h"
+
+#include <algorithm>
+#include <optional>
+#include <string_view>
+
+#include "host/objects.h"
+#include "vestrano/data/amounts.h"
+#include "vestrano/data/game_data.h"
+#include "vestrano/data/player_core_data.h"
+#include "vestrano/object/equip.h"
+#include "vestrano/object/gem.h"
+#include "vestrano/object/material.h"
+#include "vestrano/object/role_card.h"
+
+namespace vestrano::bag_lists {
+
+namespace {
+
+std::int64_t rowWhole(const RowPtr& row, std::string_view column) {
+    return row ? clampedAmount(row->number(column).value_or(0)) : 0;
+}
+
+std::int64_t quantityRank(std::string_view word) {
+    constexpr std::pair<std::string_view, std::int64_t> kRanks[] = {
+        {"red", 5}, {"orange", 4}, {"purple", 3}, {"blue", 2}, {"green", 1}};
+    for (const auto& [name, rank] : kRanks)
+        if (word == name) return rank;
+    return 0;
+}
+
+// Highest key first; equal keys put the higher id first.
+void byKeyDescending(BagList& list) {
+    std::sort(list.begin(), list.end(), [](const BagEntry& a, const BagEntry& b) {
+        return a.sortKey != b.sortKey ? a.sortKey > b.sortKey : a.id > b.id;
+    });
+}
+
+void byId(BagList& list) {
+    std::sort(list.begin(), list.end(), [](const BagEntry& a, const BagEntry& b) { return a.id < b.id; });
+}
+
+bool unworn(const Equip& piece) { return piece.getCount() > 0 && piece.getOwnerId() <= 0; }
+
+// Materials held and shown in the bag whose category is `category`, by id.
+BagList materialsOf(std::string_view category) {
+    BagList list;
+    for (const std::int64_t id : PlayerCoreData::getVXObjectsID(host::OBJECT_TYPE_MATERIAL)) {
+        const std::optional<Material> m = Material::findById(id);
+        if (m && m->getCount() > 0 && m->showInBag() && m->category() == category)
+            list.push_back({id, BagCellKind::Material});
+    }
+    byId(list);
+    return list;
+}
+
+}  // namespace
+
+std::int64_t equipSortKey(const Equip& piece) {
+    const std::int64_t gems = piece.getGemNum();
+    const RowPtr row = piece.getData();
+    const std::int64_t god = piece.getGodID() > 0 ? 1 : 0;
+    return god * 10'000'000 + gems * 1'000'000 + piece.getStrengthLevel() * 10'000 + rowWhole(row, "Quality") * 1'000 +
+           rowWhole(row, "ShowLv") * 10 + piece.getTypeID();
+}
+
+std::int64_t cardSortKey(const RoleCard& card) {
+    const RowPtr row = card.getData();
+    const std::int64_t rank = row ? quantityRank(row->get("Quantity")) : 0;
+    return rank * 10 + (6 - rowWhole(row, "Soldier"));
+}
+
+BagList equipList() {
+    BagList list;
+    for (const std::int64_t id : PlayerCoreData::getVXObjectsID(host::OBJECT_TYPE_EQUIP)) {
+        const std::optional<Equip> piece = Equip::findById(id);
+        if (piece && unworn(*piece)) list.push_back({id, BagCellKind::Equip, equipSortKey(*piece), piece->getGodID() > 0});
+    }
+    byKeyDescending(list);
+    return list;
+}
+
+BagList cardList() {
+    BagList list;
+    for (const std::int64_t id : PlayerCoreData::getVXObjectsID(host::OBJECT_TYPE_ROLE_CARD)) {
+        const std::optional<RoleCard> card = RoleCard::findById(id);
+        if (card && card->getCount() > 0) list.push_back({id, BagCellKind::Card, cardSortKey(*card)});
+    }
+    byKeyDescending(list);
+    return list;
+}
+
+BagList itemList() { return materialsOf("other"); }
+
+BagList consumeList() {
+    BagList list = materialsOf("consume");
+    BagList gems;
+    for (const std::int64_t id : PlayerCoreData::getVXObjectsID(host::OBJECT_TYPE_GEM)) {
+        const std::optional<Gem> gem = Gem::findById(id);
+        if (gem && gem->getCount() > 0) gems.push_back({id, BagCellKind::Gem});
+    }
+    byId(gems);
+    list.insert(list.end(), gems.begin(), gems.end());
+    return list;
+}
+
+UnwornTally unwornTally() {
+    UnwornTally tally;
+    for (const std::int64_t id : PlayerCoreData::getVXObjectsID(host::OBJECT_TYPE_EQUIP)) {
+        const std::optional<Equip> piece = Equip::findById(id);
+        if (!piece || !unworn(*piece)) continue;
+        ++tally.count;
+        if (piece->getGodID() <= 0) tally.anyPlain = true;
+    }
+    return tally;
+}
+
+UnwornTally unwornTally(const BagList& equipment) {
+    return {std::int64_t(equipment.size()),
+            std::any_of(equipment.begin(), equipment.end(), [](const BagEntry& e) { return !e.god; })};
+}
+
+bool smeltingDue(const UnwornTally& unworn, std::int64_t capacity) {
+    return unworn.anyPlain && double(unworn.count) >= double(capacity) / 2;
+}
+
+int pageCount(std::size_t entries) { return int((entries + kCellsPerPage - 1) / kCellsPerPage); }
+
+host::Point cellPosition(int i) {
+    const int row = i / kColumns;
+    const int column = i % kColumns;
+    return {24.0 + 110.0 * column, 270.0 - 116.0 * row};
+}
+
+double firstDotX(int pages) { return 405.0 - double(pages / 2) * 40 + (pages % 2 == 0 ? 20 : 0); }
+
+}  // namespace vestrano::bag_lists
