@@ -2,12 +2,9 @@
 // heroes a gift, every other gift taken): the rows grouped by key, the untaken gifts listed and
 // the cells in view filled. The grouping keeps one map of keys, so it grows as n log n.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
-
-#include <filesystem>
 #include <fstream>
-#include <string>
 
+#include "hero_pack.h"
 #include "host/headless/headless_host.h"
 #include "vestrano/helper/uiman.h"
 #include "vestrano/module_table.h"
@@ -17,24 +14,12 @@
 namespace {
 
 // givehero.dat of `rows` rows over the sample pack, in a temporary folder that goes with it.
-struct GiftPack {
-    explicit GiftPack(int rows) {
-        dir = std::filesystem::temp_directory_path() / ("hero_gifts_bench_" + std::to_string(::getpid()) + "_" + std::to_string(rows));
-        std::filesystem::create_directories(dir / "data");
+struct GiftPack : bench::TablePack {
+    explicit GiftPack(int rows) : TablePack("hero_gifts_bench", rows) {
         std::ofstream table(dir / "data" / "givehero.dat");
         table << "gifts\nId\tRewardType\tGodRequiredStar\tAward\tWords\n";
         for (int i = 1; i <= rows; ++i) table << i << "\tkey" << (i + 1) / 2 << "\t" << i << "\tmaterial.1002:5\tHello.\n";
     }
-    ~GiftPack() {
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
-    }
-    [[nodiscard]] host::headless::Options options() const {
-        host::headless::Options o;
-        o.assetDirs = {std::string(VESTRANO_SOURCE_DIR) + "/assets", dir.string()};
-        return o;
-    }
-    std::filesystem::path dir;
 };
 
 void BM_HeroGiftsOpen(benchmark::State& state) {

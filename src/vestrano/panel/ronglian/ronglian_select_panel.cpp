@@ -22,16 +22,7 @@ constexpr const char* kTopFixed[] = {"frame_img", "level_label", "fight_label", 
 bool among(const std::vector<std::int64_t>& ids, std::int64_t id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
 
 void resize(const host::ui::Node& row, double height) {
-    host::Widget r = row.widget();
-    const double before = r.getSize().height;
-    r.setSize({RongLianSelectPanel::kRowWidth, height});
-    for (const char* name : kTopFixed) {
-        host::Widget w = r.getChildByName(name);
-        w.setPositionY(w.getPosition().y + height - before);
-    }
-    host::Widget back = r.getChildByName("item_bg_img");
-    back.setPosition(0, height);
-    back.setSize({RongLianSelectPanel::kRowWidth, height});
+    growRowFromTop(row.widget(), RongLianSelectPanel::kRowWidth, height, kTopFixed, "item_bg_img");
 }
 
 class RongLianSelectScreen : public Screen<RongLianSelectScreen, RongLianSelectPanel> {

@@ -33,15 +33,7 @@ constexpr const char* kTopFixed[] = {"grid_img", "lv_tx", "fight_tx", "base_tx",
 // Sizes the row and its background, and moves what hangs from the top, the button and the
 // level text with it. The layout's places are kept as distances from the top.
 void resize(host::Widget row, double height) {
-    const double before = row.getSize().height;
-    row.setSize({SelectItemPool::kRowWidth, height});
-    for (const char* name : kTopFixed) {
-        host::Widget w = row.getChildByName(name);
-        w.setPositionY(w.getPosition().y + height - before);
-    }
-    host::Widget back = row.getChildByName("item_img");
-    back.setPosition(0, height);
-    back.setSize({SelectItemPool::kRowWidth, height});
+    growRowFromTop(row, SelectItemPool::kRowWidth, height, kTopFixed, "item_img");
     // From the background's top: the button 40 below the middle, the level text at the middle.
     row.getChildByName("select_btn").setPosition(336, height / 2 - 40);
     row.getChildByName("wear_tx").setPosition(390, height / 2);
@@ -178,6 +170,19 @@ void SelectItemPool::fillStats(const host::Widget& row, const Equip& piece) {
     resize(row, height);
     // Under the extra lines, measured from the row's top.
     row.getChildByName("god_tx").setPosition(120, height - 110 - (extraLines - 1) * 20.0);
+}
+
+void growRowFromTop(host::Widget row, double width, double height, std::span<const char* const> topFixed,
+                    const char* background) {
+    const double before = row.getSize().height;
+    row.setSize({width, height});
+    for (const char* name : topFixed) {
+        host::Widget w = row.getChildByName(name);
+        w.setPositionY(w.getPosition().y + height - before);
+    }
+    host::Widget back = row.getChildByName(background);
+    back.setPosition(0, height);
+    back.setSize({width, height});
 }
 
 }  // namespace vestrano

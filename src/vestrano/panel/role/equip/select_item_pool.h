@@ -8,6 +8,7 @@
 // the login announces what the player owns.
 #include <cstdint>
 #include <map>
+#include <span>
 #include <string>
 
 #include "host/widget.h"
@@ -55,5 +56,11 @@ private:
     Rows rows_;
     RetiredCells retired_;
 };
+
+// Sizes a row of `width` to `height` with its background, keeping what hangs from the top at its
+// distance from the top: a row's layout places are distances from its top (the picker's rows and
+// the smelting selection list's).
+void growRowFromTop(host::Widget row, double width, double height, std::span<const char* const> topFixed,
+                    const char* background);
 
 }  // namespace vestrano
