@@ -12,6 +12,7 @@
 #include "host/host.h"
 #include "host/objects.h"
 #include "host/player.h"
+#include "vestrano/data/bag_reading.h"
 #include "vestrano/data/dragon_data.h"
 #include "vestrano/data/game_data.h"
 #include "vestrano/data/player_core_data.h"
@@ -73,8 +74,9 @@ bool isMagic(const Role& hero) {
 class BagPieces {
 public:
     BagPieces() {
-        for (const std::int64_t id : PlayerCoreData::getVXObjectsID(host::OBJECT_TYPE_EQUIP))
-            if (auto piece = PlayerCoreData::getEquipById(id)) pieces_.push_back({id, piece->GetTableID()});
+        const std::shared_ptr<const BagReading> bag = BagReading::current();
+        pieces_.reserve(bag->pieces().size());
+        for (const BagPiece& piece : bag->pieces()) pieces_.push_back({piece.id, piece.tableId});
         index();
     }
     // The weight of the piece `id`, none when the player has no such piece.
@@ -200,15 +202,9 @@ void checkRank() {
 
 void checkRongLian() {
     if (below("ForgeOpenLevel")) return;
-    std::int64_t unworn = 0;
-    bool notGod = false;
-    for (const std::int64_t id : PlayerCoreData::getVXObjectsID(host::OBJECT_TYPE_EQUIP)) {
-        auto piece = PlayerCoreData::getEquipById(id);
-        if (!piece || piece->GetOwnerID() > 0) continue;
-        ++unworn;
-        if (piece->GetGodID() <= 0) notGod = true;
-    }
-    if (static_cast<double>(unworn) >= static_cast<double>(PlayerCoreData::getEquipMaxSize()) / 2 && notGod)
+    const std::shared_ptr<const BagReading> bag = BagReading::current();
+    if (static_cast<double>(bag->unworn()) >= static_cast<double>(PlayerCoreData::getEquipMaxSize()) / 2 &&
+        bag->unwornPlain())
         showSemltFlag();
     else
         hideSemltFlag();
