@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -12,6 +13,7 @@
 #include "host/host.h"
 #include "host/objects.h"
 #include "host/player.h"
+#include "vestrano/data/bag_reading.h"
 #include "vestrano/data/dragon_data.h"
 #include "vestrano/data/game_data.h"
 #include "vestrano/data/player_core_data.h"
@@ -73,11 +75,7 @@ bool isMagic(const Role& hero) {
 // store no longer fits the processor's caches).
 class BagPieces {
 public:
-    BagPieces() {
-        for (const std::int64_t id : PlayerCoreData::getVXObjectsID(host::OBJECT_TYPE_EQUIP))
-            if (auto piece = PlayerCoreData::getEquipById(id)) pieces_.push_back({id, piece->GetTableID()});
-        index();
-    }
+    BagPieces() { index(BagReading::current()->pieces()); }
     // The weight of the piece `id`, none when the player has no such piece.
     std::optional<double> weight(std::int64_t id) {
         const Piece* at = find(id);
@@ -98,33 +96,35 @@ private:
         std::int64_t id;
         std::int64_t tableId;
     };
-    // An open table of places in `pieces_` (each one more than its index, 0 for none), at least
-    // twice as long as the pieces, probed in line from the id's hash: a worn piece is found in
-    // one or two probes, where a search of the sorted ids takes one step per halving, each a
-    // likely miss of the caches at thousands of pieces.
-    void index() {
+    // An open table of the pieces themselves (id and table id together), at least half as long
+    // again as the pieces, probed in line from the id's hash, with a bit per place telling the
+    // taken ones: a worn piece is found in one or two probes, each one read of the table, where a
+    // search of the sorted ids takes one step per halving, each a likely miss of the caches at
+    // thousands of pieces.
+    void index(const std::vector<BagPiece>& pieces) {
         std::size_t size = 2;
-        while (size < 2 * pieces_.size()) size *= 2;
+        while (size < pieces.size() + pieces.size() / 2 + 1) size *= 2;
         mask_ = size - 1;
-        places_.assign(size, 0);
-        for (std::size_t i = 0; i < pieces_.size(); ++i) {
-            std::size_t at = home(pieces_[i].id);
-            while (places_[at] != 0) at = (at + 1) & mask_;
-            places_[at] = std::uint32_t(i + 1);
+        table_ = std::make_unique_for_overwrite<Piece[]>(size);  // read only where taken_ says so
+        taken_.assign((size + 63) / 64, 0);
+        for (const BagPiece& piece : pieces) {
+            std::size_t at = home(piece.id);
+            while (taken(at)) at = (at + 1) & mask_;
+            table_[at] = Piece{piece.id, piece.tableId};
+            taken_[at / 64] |= std::uint64_t(1) << (at % 64);
         }
     }
+    [[nodiscard]] bool taken(std::size_t at) const { return (taken_[at / 64] >> (at % 64)) & 1; }
     [[nodiscard]] std::size_t home(std::int64_t id) const {
         return std::size_t((std::uint64_t(id) * 0x9E3779B97F4A7C15ull) >> 32) & mask_;
     }
     [[nodiscard]] const Piece* find(std::int64_t id) const {
-        for (std::size_t at = home(id);; at = (at + 1) & mask_) {
-            const std::uint32_t place = places_[at];
-            if (place == 0) return nullptr;
-            if (pieces_[place - 1].id == id) return &pieces_[place - 1];
-        }
+        for (std::size_t at = home(id); taken(at); at = (at + 1) & mask_)
+            if (table_[at].id == id) return &table_[at];
+        return nullptr;
     }
-    std::vector<Piece> pieces_;
-    std::vector<std::uint32_t> places_;
+    std::unique_ptr<Piece[]> table_;
+    std::vector<std::uint64_t> taken_;
     std::size_t mask_ = 0;
     std::unordered_map<std::int64_t, double> byTable_;  // weights of the table ids met so far
 };
@@ -201,7 +201,8 @@ void checkRank() {
 
 void checkRongLian() {
     if (below("ForgeOpenLevel")) return;
-    if (bag_lists::smeltingDue(bag_lists::unwornTally(), PlayerCoreData::getEquipMaxSize()))
+    const std::shared_ptr<const BagReading> bag = BagReading::current();
+    if (bag_lists::smeltingDue({bag->unworn(), bag->unwornPlain()}, PlayerCoreData::getEquipMaxSize()))
         showSemltFlag();
     else
         hideSemltFlag();

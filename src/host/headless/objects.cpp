@@ -39,7 +39,7 @@ std::optional<Pool> bagPool(host::ObjectType type) {
 
 // The ids as a JSON array ("[3,17,250]"), written straight out: a bag of thousands is listed on
 // every show of the main city.
-std::string idList(const std::vector<std::int64_t>& ids) { return SortedIds::textOf(ids); }
+std::string idList(const std::vector<std::int64_t>& ids) { return idListText(ids); }
 
 // The name of a pool's hook (create, Equip -> createEquipItemAPI). The names are made once and
 // live as long as the program: a login announces thousands of objects, and each hook record
@@ -374,6 +374,7 @@ void ObjectStore::clear() {
     for (auto& [id, g] : goods_) g->detach();
     roles_.clear();
     roleAt_.clear();
+    roleById_.clear();
     roleGaps_ = 0;
     equips_.clear();
     equipAt_.clear();
@@ -471,6 +472,8 @@ std::shared_ptr<Role> ObjectStore::addRole(RoleState state) {
         auto& slot = roles_[at->second];
         slot->detach();
         slot = std::make_shared<Role>(this, std::move(state));
+        roleById_.erase(id);
+        roleById_.insert(id, slot);
         hook(hookName(Verb::Create, Pool::Role), nullptr, id);
         return slot;
     }
@@ -478,6 +481,7 @@ std::shared_ptr<Role> ObjectStore::addRole(RoleState state) {
     auto r = std::make_shared<Role>(this, std::move(state));
     roles_.push_back(r);
     roleAt_.emplace_hint(at, id, roles_.size() - 1);  // login data comes in ascending ids: the end
+    roleById_.insert(id, r);
     hook(hookName(Verb::Create, Pool::Role), nullptr, id);
     return r;
 }
@@ -487,9 +491,9 @@ std::shared_ptr<Equip> ObjectStore::putEquip(const EquipState& state) {
     if (at == equips_.end() || at->first != state.id) {
         // Login data arrives in ascending ids, so the place found is usually the end.
         auto e = std::make_shared<Equip>(this, state);
-        equips_.emplace_hint(at, state.id, e);
+        const auto placed = equips_.emplace_hint(at, state.id, e);
         equipAt_.insert(state.id, e);
-        equipIds_.added(state.id);
+        equipIds_.added(state.id, &placed->second);
         bagChanged(*e);
         equipHook(Verb::Create, state.id, nullptr);
         return e;
@@ -583,8 +587,8 @@ void ObjectStore::countChanged(host::ObjectType type, std::int64_t id, std::int6
 }
 
 std::shared_ptr<Role> ObjectStore::role(std::int64_t id) const {
-    auto it = roleAt_.find(id);
-    return it == roleAt_.end() ? nullptr : roles_[it->second];
+    const std::shared_ptr<Role>* found = roleById_.find(id);
+    return found ? *found : nullptr;
 }
 
 const std::vector<std::shared_ptr<Role>>& ObjectStore::orderedRoles() const {
@@ -602,6 +606,8 @@ static std::shared_ptr<T> findIn(const std::map<std::int64_t, std::shared_ptr<T>
 }
 
 std::shared_ptr<Equip> ObjectStore::equip(std::int64_t id) const {
+    // A walk of the id list in order is answered from the list's next place.
+    if (const std::shared_ptr<Equip>* next = equipIds_.inWalk(id)) return *next;
     const std::shared_ptr<Equip>* found = equipAt_.find(id);
     return found ? *found : nullptr;
 }
@@ -654,6 +660,7 @@ void ObjectStore::DeleteVXObject(std::int64_t id, host::ObjectType type) {
             roles_[at->second] = nullptr;
             ++roleGaps_;
             roleAt_.erase(at);
+            roleById_.erase(id);
             hook(hookName(Verb::Delete, Pool::Role), nullptr, id);
             return;
         }
@@ -661,9 +668,9 @@ void ObjectStore::DeleteVXObject(std::int64_t id, host::ObjectType type) {
             auto it = equips_.find(id);
             if (it == equips_.end()) break;
             it->second->detach();
-            equips_.erase(it);
+            equipIds_.removed(id);  // before the map lets go of the place it points at
             equipAt_.erase(id);
-            equipIds_.removed(id);
+            equips_.erase(it);
             bag_.lift(id);
             equipHook(Verb::Delete, id, nullptr);
             return;
@@ -695,6 +702,8 @@ void ObjectStore::ChangeRoleObjectRid(std::int64_t oldRid, std::int64_t newRid) 
     const std::size_t at = roleAt_.at(oldRid);
     roleAt_.erase(oldRid);
     roleAt_[newRid] = at;
+    roleById_.erase(oldRid);
+    roleById_.insert(newRid, r);
     // The pieces the hero wears follow it to its new id. Each owner update runs the system's
     // hooks, which may change the store, so the walk goes over a snapshot of the ids.
     for (auto eid : ids(host::OBJECT_TYPE_EQUIP))

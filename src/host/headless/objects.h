@@ -405,13 +405,15 @@ private:
     // closes (`orderedRoles`), so deleting does not move every later hero nor search for it.
     mutable std::vector<std::shared_ptr<Role>> roles_;
     mutable std::map<std::int64_t, std::size_t> roleAt_;  // hero id -> its slot in roles_
+    // The same heroes by id for lookups: the ordered hero list asks for every hero on every show.
+    IdTable<Role> roleById_;
     mutable std::size_t roleGaps_ = 0;
     const std::vector<std::shared_ptr<Role>>& orderedRoles() const;
     Map<Equip> equips_;
     // The same pieces by id for lookups, which every check of a bag of thousands makes per piece.
     IdTable<Equip> equipAt_;
     // The same ids in order, for the id lists the bag's checks read on every city show.
-    mutable SortedIds equipIds_;
+    mutable SortedIds<Equip> equipIds_;
     Map<Gem> gems_;
     Map<Material> materials_;
     Map<RoleCard> cards_;

@@ -1,18 +1,10 @@
 #include "host/headless/sorted_ids.h"
 
-#include <algorithm>
 #include <charconv>
 
 namespace host::headless {
 
-bool SortedIds::keepEditing() {
-    if (!kept_) return false;
-    if (++edits_ <= kEditsKept) return true;
-    clear();
-    return false;
-}
-
-std::string SortedIds::textOf(const std::vector<std::int64_t>& ids) {
+std::string idListText(const std::vector<std::int64_t>& ids) {
     std::string out;
     out.reserve(2 + ids.size() * 8);
     out.push_back('[');
@@ -24,27 +16,6 @@ std::string SortedIds::textOf(const std::vector<std::int64_t>& ids) {
     }
     out.push_back(']');
     return out;
-}
-
-void SortedIds::added(std::int64_t id) {
-    textKept_ = false;
-    if (!keepEditing()) return;
-    auto at = std::lower_bound(ids_.begin(), ids_.end(), id);
-    if (at == ids_.end() || *at != id) ids_.insert(at, id);
-}
-
-void SortedIds::removed(std::int64_t id) {
-    textKept_ = false;
-    if (!keepEditing()) return;
-    auto at = std::lower_bound(ids_.begin(), ids_.end(), id);
-    if (at != ids_.end() && *at == id) ids_.erase(at);
-}
-
-void SortedIds::clear() {
-    ids_.clear();
-    kept_ = false;
-    textKept_ = false;
-    edits_ = 0;
 }
 
 }  // namespace host::headless

@@ -224,15 +224,10 @@ public:
         store->text = std::move(text);
         store->name = name_;
         store_ = store.get();
-        store->starts.reserve(store->text.size() / 4 + 16);
-        store->rows.reserve(store->text.size() / 128 + 16);
         all_ = store->text;
-        // One pass over the bytes: tabs are field starts once the header is read, LFs end lines.
-        forEachSeparator(
-            all_, [this](std::size_t i) { tab(i); }, [this](std::size_t i) { lineEnd(i); });
-        if (lineStart_ < all_.size()) lineEnd(all_.size());  // the last line needs no LF
+        const std::size_t body = readHeader();
         if (counted_ < 2) return {};
-        store->starts.resize(first_);  // the entry opened for a line after the last
+        readRows(body);
         Rows rows;
         rows.reserve(store->rows.size());
         // The rows share their store: a row a caller keeps keeps the whole table's buffer.
@@ -241,33 +236,62 @@ public:
     }
 
 private:
-    // Fields past the header's columns are dropped: the starts stop at the one that closes the
-    // last column's field.
-    void tab(std::size_t i) {
-        if (counted_ < 2 || closed_ >= store_->columns) return;
-        store_->starts.push_back(static_cast<std::uint32_t>(i + 1 - lineStart_));
-        ++closed_;
+    // The lines up to the header: a line counts when it holds more than one byte; the first is
+    // skipped, the second is the header. Where the rows begin.
+    std::size_t readHeader() {
+        std::size_t pos = 0;
+        while (pos <= all_.size()) {
+            const void* nl = std::memchr(all_.data() + pos, '\n', all_.size() - pos);
+            const std::size_t end = nl ? std::size_t(static_cast<const char*>(nl) - all_.data()) : all_.size();
+            const std::string_view line = all_.substr(pos, end - pos);
+            pos = end + 1;
+            if (line.size() > 1) {
+                if (++counted_ == 1) {
+                    host::console().show("--- Ingore first line ---");
+                } else {
+                    header(line);
+                    return pos;
+                }
+            }
+            if (!nl) break;
+        }
+        return all_.size();
     }
 
-    // A line counts when it holds more than one byte: the first is skipped, the second is the
-    // header, every further one a row.
-    void lineEnd(std::size_t end) {
+    // Every row after the header in one pass over the bytes, in 64-byte blocks: a tab closes a
+    // field (fields past the header's columns are dropped), an LF ends the line. The loop keeps
+    // its state in locals, since it runs once per separator of the whole table.
+    void readRows(std::size_t from) {
         TableStore& t = *store_;
-        const std::string_view line = all_.substr(lineStart_, end - lineStart_);
-        if (line.size() <= 1) {
-            t.starts.resize(first_);
-        } else if (++counted_ == 1) {
-            host::console().show("--- Ingore first line ---");
-        } else if (counted_ == 2) {
-            header(line);
-        } else {
-            row(line);
-        }
-        lineStart_ = end + 1;
-        if (counted_ < 2) return;
-        first_ = t.starts.size();
-        t.starts.push_back(0);
-        closed_ = 0;
+        std::vector<std::uint32_t> starts;
+        std::vector<Row> rows;
+        const std::size_t rest = from < all_.size() ? all_.size() - from : 0;
+        starts.reserve(rest / 4 + 16);
+        rows.reserve(rest / 128 + 16);
+        const std::uint32_t columns = t.columns;
+        std::size_t lineStart = from;
+        std::size_t first = 0;
+        starts.push_back(0);
+        std::uint32_t closed = 0;
+        auto tab = [&](std::size_t i) {
+            if (closed >= columns) return;
+            starts.push_back(static_cast<std::uint32_t>(i + 1 - lineStart));
+            ++closed;
+        };
+        auto lineEnd = [&](std::size_t end) {
+            const std::size_t size = end - lineStart;
+            if (size <= 1) starts.resize(first);
+            else row(all_.substr(lineStart, size), lineStart, first, closed, starts, rows);
+            lineStart = end + 1;
+            first = starts.size();
+            starts.push_back(0);
+            closed = 0;
+        };
+        if (rest > 0) forEachSeparator(all_.substr(from), [&](std::size_t i) { tab(from + i); }, [&](std::size_t i) { lineEnd(from + i); });
+        if (lineStart < all_.size()) lineEnd(all_.size());  // the last line needs no LF
+        starts.resize(first);  // the entry opened for a line after the last
+        t.starts = std::move(starts);
+        t.rows = std::move(rows);
     }
 
     void header(std::string_view line) {
@@ -287,15 +311,17 @@ private:
         t.keySlot = t.slotOf.find(columnKey(fields_.front()));
     }
 
-    void row(std::string_view line) {
+    void row(std::string_view line, std::size_t lineStart, std::size_t first, std::uint32_t closed,
+             std::vector<std::uint32_t>& starts, std::vector<Row>& rows) {
+        ++counted_;
         if (line.size() > maxLine_)
             throw Error("*** Data file line too long: data/" + name_ + " line " + std::to_string(counted_) + " has " +
                         std::to_string(line.size()) + " bytes, more than " + std::to_string(maxLine_));
-        TableStore& t = *store_;
-        if (closed_ < t.columns) t.starts.push_back(static_cast<std::uint32_t>(line.size() + 1));
-        const auto fields = static_cast<std::uint32_t>(t.starts.size() - first_ - 1);
-        if (fields < t.columns && !shortNoted_) noteShortRow(line, lineStart_, fields);
-        t.rows.emplace_back(store_, lineStart_, first_, fields);
+        const std::uint32_t columns = store_->columns;
+        if (closed < columns) starts.push_back(static_cast<std::uint32_t>(line.size() + 1));
+        const auto fields = static_cast<std::uint32_t>(starts.size() - first - 1);
+        if (fields < columns && !shortNoted_) noteShortRow(line, lineStart, fields);
+        rows.emplace_back(store_, lineStart, first, fields);
     }
 
     // Once per read of the table: a designer who left cells out hears of it, the first such row
@@ -316,10 +342,7 @@ private:
     std::vector<std::string> columnNames_;
     bool shortNoted_ = false;
     std::string_view all_;
-    std::size_t lineStart_ = 0;  // where the current line begins
-    std::size_t first_ = 0;      // the current row's first entry in the starts
-    std::uint32_t closed_ = 0;   // the current row's fields closed by a tab
-    int counted_ = 0;            // lines that counted so far
+    int counted_ = 0;  // lines that counted so far
 };
 
 // global.dat: the CR stays on its line for the length rule, the first two counted lines are

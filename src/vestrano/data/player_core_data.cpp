@@ -14,6 +14,7 @@
 #include "host/player.h"
 #include "host/user_data.h"
 #include "vestrano/data/amounts.h"
+#include "vestrano/data/bag_reading.h"
 #include "vestrano/data/game_data.h"
 #include "vestrano/data/user_data.h"
 #include "vestrano/helper/basic.h"
@@ -512,12 +513,7 @@ std::string PlayerCoreData::getSoldierModelUrlByID(double soldierType, double so
 
 bool PlayerCoreData::isEquipFull() {
     // Every owned piece counts once; a piece a hero wears is not in the bag.
-    std::int64_t inBag = 0;
-    for (const std::int64_t id : getVXObjectsID(host::OBJECT_TYPE_EQUIP)) {
-        auto piece = getEquipById(id);
-        if (piece && piece->GetOwnerID() <= 0) ++inBag;
-    }
-    return inBag >= getEquipMaxSize();
+    return BagReading::current()->unworn() >= getEquipMaxSize();
 }
 
 bool PlayerCoreData::isHire(double heroId) {

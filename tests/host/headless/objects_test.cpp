@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <random>
 #include <set>
 
@@ -331,6 +332,41 @@ TEST(ObjectStore, PieceIdListAndLookupsFollowArrivalsAndRemovalsBetweenReads) {
             ASSERT_EQ(piece != nullptr, held.count(id) == 1) << "round " << round << ", id " << id;
             if (piece) { EXPECT_EQ(piece->GetID(), id); }
         }
+    }
+}
+
+TEST(ObjectStore, LookupsDuringAWalkOfTheIdListFollowEditsMadeMidWalk) {
+    // A walk asking for the listed ids in order is answered from the list's next place; pieces
+    // come and go in the middle of walks, walks restart, skip, repeat and ask for ids never held.
+    // Every answer must be the object the store holds under that id, or none.
+    HeadlessHost h;
+    auto& store = h.objectStore();
+    std::map<std::int64_t, const host::headless::Equip*> held;
+    std::mt19937 rng(5);
+    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    auto put = [&](std::int64_t id) {
+        host::headless::EquipState record;
+        record.id = id;
+        held[id] = store.putEquip(record).get();
+    };
+    for (std::int64_t id = 2; id <= 120; id += 2) put(id);
+    for (int walk = 0; walk < 80; ++walk) {
+        const Json listed = Json::parse(store.GetVXObjectsIDJson(host::OBJECT_TYPE_EQUIP));
+        for (std::size_t i = 0; i < listed.size(); ++i) {
+            std::int64_t id = listed[i].get<std::int64_t>();
+            switch (pick(0, 11)) {
+                case 0: store.DeleteVXObject(id, host::OBJECT_TYPE_EQUIP); held.erase(id); break;  // the next one goes
+                case 1: put(pick(1, 130)); break;                                                 // one comes
+                case 2: id = pick(1, 130); break;                                                 // a lookup off the walk
+                case 3: (void)store.equip(id); break;                                             // asked twice
+                default: break;
+            }
+            const auto piece = store.equip(id);
+            const auto known = held.find(id);
+            ASSERT_EQ(piece.get(), known == held.end() ? nullptr : known->second) << "walk " << walk << ", id " << id;
+        }
+        if (walk % 10 == 9)  // more edits than the kept list takes before it is built again
+            for (int e = 0; e < 70; ++e) put(pick(1, 130));
     }
 }
 

@@ -7,6 +7,7 @@
 #include "host/director.h"
 #include "host/effects.h"
 #include "host/host.h"
+#include "vestrano/data/bag_reading.h"
 #include "vestrano/data/game_data.h"
 #include "vestrano/data/player_core_data.h"
 #include "vestrano/data/player_core_data_commands.h"
@@ -177,8 +178,12 @@ private:
     void onShow() override {
         updateState_CurrencyFrame(kCurrencyFrame, false, false, false, true);
         updateState_PlayerInfoFrame(kPlayerInfoFrame);
-        for (const char* check : {"bag", "hero", "dragon_ball", "shop_role", "farm", "tower", "rank", "smelt", "tavern", "train"})
-            cityCheckStatus(check);
+        {
+            // The bag, hero and smelting checks each look at every piece: one reading serves them.
+            const BagReading::Shared oneReading;
+            for (const char* check : {"bag", "hero", "dragon_ball", "shop_role", "farm", "tower", "rank", "smelt", "tavern", "train"})
+                cityCheckStatus(check);
+        }
         if (!firstLogin) {
             requireModule(DuplicateMgr::kModulePath);
             DuplicateMgr::loginGetReward();
