@@ -9,6 +9,7 @@
 #include "vestrano/helper/basic.h"
 #include "vestrano/helper/game_controller.h"
 #include "vestrano/module.h"
+#include "vestrano/requiring.h"
 #include "vestrano/object/gem.h"
 #include "vestrano/object/material.h"
 #include "vestrano/panel/screen.h"
@@ -227,10 +228,12 @@ void ItemTips::load() {
 ItemTips& ItemTips::instance() { return ModuleState<ItemTips>::instance(); }
 
 void showMaterialTips(const std::string& awardStr) {
+    requireModule(ItemTips::kModulePath);  // the shops and hero tabs ask before any tip is loaded
     if (auto look = materialLook(UserData::getAward(awardStr))) MaterialTipScreen::open(std::move(*look));
 }
 
 void showEquipTips(const std::string& awardStr) {
+    requireModule(ItemTips::kModulePath);
     if (auto look = equipLook(UserData::getAward(awardStr))) EquipTipScreen::open(std::move(*look));
 }
 

@@ -27,6 +27,16 @@ protected:
     }
 };
 
+// The shops, the gift packs and the hero tabs show tips without loading the tips first.
+class ItemTipsFirstUse : public testing::ScreenTest {};
+
+TEST_F(ItemTipsFirstUse, ATipAskedBeforeTheTipsAreLoadedLoadsThemAndOpens) {
+    ASSERT_FALSE(ModuleState<ItemTips>::exists());
+    showTipsForAward("material.1001:2");
+    EXPECT_TRUE(present(kMaterial));
+    EXPECT_EQ(host_.trap().errorCount(), 0);
+}
+
 TEST_F(ItemTipsScreen, TheAwardKindChoosesTheTip) {
     struct Case {
         const char* award;
