@@ -44,7 +44,7 @@ Json statRecord(const Role& hero) {
 class AdvanceTab final : public HubTab {
 public:
     AdvanceTab(ScreenBase& hub, std::int64_t roleId)
-        : HubTab(hub, RoleAdvancePanel::kLayout, "failed to create RoleAdvancePanel"), roleID_(roleId) {
+        : HubTab(hub, RoleAdvancePanel::kLayout, "failed to create RoleAdvancePanel", roleId) {
         soldier1_ = bind<host::ui::ImageView>(kAt + "soldier_1_ico");
         stage1_ = bind<host::ui::ImageView>(kAt + "stage_1_ico");
         soldier2_ = bind<host::ui::ImageView>(kAt + "soldier_2_ico");
@@ -70,10 +70,7 @@ public:
         fill();
     }
 
-    void updateByRoleId(std::int64_t roleId, std::int64_t) override {
-        roleID_ = roleId;
-        fill();
-    }
+    void redraw() override { fill(); }
 
 private:
     void onRelease() override {
@@ -190,7 +187,6 @@ private:
                 }});
     }
 
-    std::int64_t roleID_;
     std::int64_t materialId_ = 0;
     double leftX_ = 0, centreX_ = 0;
     host::ui::ImageView soldier1_, stage1_, soldier2_, stage2_, arrow_, title_, attackIco_, item_;

@@ -7,6 +7,7 @@
 // detail tab, through `RoleBuilding::switchFunc` and `RoleBuilding::getRedPointVisible`.
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "vestrano/panel/screen_embedded.h"
 
@@ -14,12 +15,26 @@ namespace vestrano {
 
 class HubTab : public EmbeddedPanel {
 public:
-    // Stores the hero (and, for the equipment tabs, the item; hero tabs ignore it) and fills
-    // the tab again.
-    virtual void updateByRoleId(std::int64_t roleId, std::int64_t equipId) = 0;
+    // Stores the hero (and, for the equipment tabs, the item; hero tabs ignore it), lets the
+    // tab forget what it chose for the last ones, and fills the tab again.
+    void updateByRoleId(std::int64_t roleId, std::int64_t equipId) {
+        roleID_ = roleId;
+        equipID_ = equipId;
+        retarget();
+        redraw();
+    }
 
 protected:
-    using EmbeddedPanel::EmbeddedPanel;
+    HubTab(ScreenBase& owner, std::string layout, const std::string& failText, std::int64_t roleId,
+           std::int64_t equipId = 0)
+        : EmbeddedPanel(owner, std::move(layout), failText), roleID_(roleId), equipID_(equipId) {}
+
+    // What a tab chose for the last hero or item and must forget (a selection, a pick).
+    virtual void retarget() {}
+    virtual void redraw() = 0;
+
+    std::int64_t roleID_;
+    std::int64_t equipID_;
 };
 
 }  // namespace vestrano

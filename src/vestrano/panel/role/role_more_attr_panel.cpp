@@ -38,7 +38,7 @@ constexpr double kGodTextWidth = 320;
 class MoreAttrTab final : public HubTab {
 public:
     MoreAttrTab(ScreenBase& hub, std::int64_t roleId)
-        : HubTab(hub, RoleMoreAttrPanel::kLayout, "failed to create RoleMoreAttrPanel"), roleID_(roleId) {
+        : HubTab(hub, RoleMoreAttrPanel::kLayout, "failed to create RoleMoreAttrPanel", roleId) {
         frame_ = bind<host::ui::ImageView>("attr_img/frame_img");
         photo_ = bind<host::ui::ImageView>("attr_img/frame_img/photo_ico");
         name_ = bind<host::ui::Label>("attr_img/name_tx");
@@ -56,10 +56,7 @@ public:
         fill();
     }
 
-    void updateByRoleId(std::int64_t roleId, std::int64_t) override {
-        roleID_ = roleId;
-        fill();
-    }
+    void redraw() override { fill(); }
 
 private:
     void onRelease() override {
@@ -149,7 +146,6 @@ private:
         sv_.setDirection(host::ScrollDirection::Vertical);
     }
 
-    std::int64_t roleID_;
     host::ui::ImageView frame_, photo_, attackIco_;
     host::ui::Label name_, force_, effect_, attackName_;
     host::ui::ScrollView sv_;

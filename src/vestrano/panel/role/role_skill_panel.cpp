@@ -23,7 +23,7 @@ constexpr double kDescWidth = 236;
 class SkillTab final : public HubTab {
 public:
     SkillTab(ScreenBase& hub, std::int64_t roleId)
-        : HubTab(hub, RoleSkillPanel::kLayout, "failed to create RoleSkillPanel"), roleID_(roleId) {
+        : HubTab(hub, RoleSkillPanel::kLayout, "failed to create RoleSkillPanel", roleId) {
         for (std::size_t i = 0; i < slots_.size(); ++i) {
             const std::string bg = "skill_img/skill_" + std::to_string(i + 1) + "_bg";
             Slot& s = slots_[i];
@@ -47,10 +47,7 @@ public:
         fill();
     }
 
-    void updateByRoleId(std::int64_t roleId, std::int64_t) override {
-        roleID_ = roleId;
-        fill();
-    }
+    void redraw() override { fill(); }
 
 private:
     struct Slot {
@@ -102,7 +99,6 @@ private:
         request(WearSkill(rid, id), {.redraw = [this](const NoResult&) { fill(); }});
     }
 
-    std::int64_t roleID_;
     std::array<Slot, 3> slots_;
 };
 

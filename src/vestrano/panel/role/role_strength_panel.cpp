@@ -49,7 +49,7 @@ struct CostCell {
 class StrengthTab final : public HubTab {
 public:
     StrengthTab(ScreenBase& hub, std::int64_t roleId)
-        : HubTab(hub, RoleStrengthenPanel::kLayout, "failed to create RoleStrengthenPanel"), roleID_(roleId) {
+        : HubTab(hub, RoleStrengthenPanel::kLayout, "failed to create RoleStrengthenPanel", roleId) {
         const std::string bg = "strengthen_bg_img/";
         maxLv_ = bind<host::ui::Label>(bg + "max_lv_tx");
         info_ = bind<host::ui::Node>(bg + "info_pl");
@@ -74,10 +74,7 @@ public:
         update();
     }
 
-    void updateByRoleId(std::int64_t roleId, std::int64_t) override {
-        roleID_ = roleId;
-        update();
-    }
+    void redraw() override { update(); }
 
 private:
     void onRelease() override {
@@ -204,7 +201,6 @@ private:
         UiMan::sendMessage(UiMan::MSG::UPDTAE_ROLELISTITEM, Json{{"rid", rid}});
     }
 
-    std::int64_t roleID_;
     bool isStoneReach_ = false, isCardReach_ = false;
     std::string stoneAward_, cardName_;
     host::ui::Label maxLv_, godAttr_, gold_, needLv_;

@@ -33,7 +33,7 @@ void switchToAdvance() { UiMan::sendMessage(M::ROLEMAIN_SWITCHFUNC, {{"func", "a
 class TrainTab final : public HubTab {
 public:
     TrainTab(ScreenBase& hub, std::int64_t roleId)
-        : HubTab(hub, RoleTrainPanel::kLayout, "failed to create RoleTrainPanel"), roleID_(roleId) {
+        : HubTab(hub, RoleTrainPanel::kLayout, "failed to create RoleTrainPanel", roleId) {
         grouth_ = bind<host::ui::Label>(kAt + "grouth_tx");
         max_ = bind<host::ui::Label>(kAt + "max_grouth_tx");
         attackIco_ = bind<host::ui::ImageView>(kAt + "attack_bg/ico");
@@ -58,10 +58,7 @@ public:
         fill();
     }
 
-    void updateByRoleId(std::int64_t roleId, std::int64_t) override {
-        roleID_ = roleId;
-        fill();
-    }
+    void redraw() override { fill(); }
 
 private:
     void onRelease() override {
@@ -128,7 +125,6 @@ private:
                                            switchToAdvance);
     }
 
-    std::int64_t roleID_;
     std::int64_t materialId_ = 0;
     host::ui::Label grouth_, max_, attackName_, name_, num_;
     host::ui::ImageView attackIco_, frame_, photo_;

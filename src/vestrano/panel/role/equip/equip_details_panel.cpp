@@ -57,8 +57,7 @@ std::string extraBlock(const Equip& piece) {
 class DetailsTab final : public HubTab {
 public:
     DetailsTab(ScreenBase& owner, std::int64_t equipId, std::int64_t roleId)
-        : HubTab(owner, EquipDetailsPanel::kLayout, "failed to create EquipDetailsPanel"), equipID_(equipId),
-          roleID_(roleId) {
+        : HubTab(owner, EquipDetailsPanel::kLayout, "failed to create EquipDetailsPanel", roleId, equipId) {
         notice_ = bind<host::ui::Label>("equip_details_img/default_notice_ta");
         bottom_ = bind<host::ui::Node>("equip_details_img/bottom_pl");
         frame_ = bind<host::ui::ImageView>("bottom_pl/equip_frame_img");
@@ -92,11 +91,7 @@ public:
         update();
     }
 
-    void updateByRoleId(std::int64_t roleId, std::int64_t equipId) override {
-        roleID_ = roleId;
-        equipID_ = equipId;
-        update();
-    }
+    void redraw() override { update(); }
 
 private:
     void onRelease() override {
@@ -226,8 +221,6 @@ private:
         if (on) glow_.runAction(host::actions::RepeatForever(host::actions::RotateBy(0.5, 90)));
     }
 
-    std::int64_t equipID_;
-    std::int64_t roleID_;
     host::ui::Label notice_, force_, base_;
     host::ui::Node bottom_;
     host::ui::ImageView frame_, photo_, redPoint_, glow_;

@@ -29,7 +29,7 @@ using M = UiMan::MSG;
 class GemsTab final : public HubTab {
 public:
     GemsTab(ScreenBase& owner, std::int64_t equipId, std::int64_t roleId)
-        : HubTab(owner, EquipGemsPanel::kLayout, "failed to create EquipGemsPanel"), equipID_(equipId), roleID_(roleId) {
+        : HubTab(owner, EquipGemsPanel::kLayout, "failed to create EquipGemsPanel", roleId, equipId) {
         returnBtn_ = bind<host::ui::Button>("equip_gems_img/return_btn");
         info_ = bind<host::ui::Node>("equip_gems_img/gems_bg_img");
         default_ = bind<host::ui::Label>("equip_gems_img/default_ta");
@@ -58,11 +58,7 @@ public:
         subscribe(M::PLAYERGUIDE_GEM_CLOSE, [](const Json&) { doReturnBack(); });
     }
 
-    void updateByRoleId(std::int64_t roleId, std::int64_t equipId) override {
-        roleID_ = roleId;
-        equipID_ = equipId;
-        update();
-    }
+    void redraw() override { update(); }
 
 private:
     struct Hole {
@@ -136,8 +132,6 @@ private:
                 }});
     }
 
-    std::int64_t equipID_;
-    std::int64_t roleID_;
     host::ui::Button returnBtn_, takeOff_;
     host::ui::Node info_;
     host::ui::Label default_;

@@ -38,8 +38,8 @@ struct Kept {
 class InheritTab final : public HubTab {
 public:
     InheritTab(ScreenBase& owner, std::int64_t equipId, std::int64_t roleId, std::string from)
-        : HubTab(owner, EquipGodInheritPanel::kLayout, "failed to create EquipGodInheritPanel"), equipID_(equipId),
-          roleID_(roleId), fromType_(std::move(from)) {
+        : HubTab(owner, EquipGodInheritPanel::kLayout, "failed to create EquipGodInheritPanel", roleId, equipId),
+          fromType_(std::move(from)) {
         defaultOne_ = bind<host::ui::Label>("equip_god_inherit_img/default_one_ta");
         defaultTwo_ = bind<host::ui::Label>("equip_god_inherit_img/default_two_ta");
         info_ = bind<host::ui::Node>("equip_god_inherit_img/info_bg_img");
@@ -56,12 +56,10 @@ public:
         update();
     }
 
-    void updateByRoleId(std::int64_t roleId, std::int64_t equipId) override {
-        roleID_ = roleId;
-        equipID_ = equipId;
+    void retarget() override {
         selectEquipID_ = 0;
-        update();
     }
+    void redraw() override { update(); }
 
 private:
     struct Frame {
@@ -180,8 +178,6 @@ private:
         }
     }
 
-    std::int64_t equipID_;
-    std::int64_t roleID_;
     std::string fromType_;
     std::int64_t selectEquipID_ = 0;
     host::ui::Label defaultOne_, defaultTwo_, gold_;

@@ -38,8 +38,7 @@ std::int64_t godEatGold(const Equip& piece) {
 class SwallowTab final : public HubTab {
 public:
     SwallowTab(ScreenBase& owner, std::int64_t equipId, std::int64_t roleId)
-        : HubTab(owner, EquipGodSwallowPanel::kLayout, "failed to create EquipGodSwallowPanel"), equipID_(equipId),
-          roleID_(roleId) {
+        : HubTab(owner, EquipGodSwallowPanel::kLayout, "failed to create EquipGodSwallowPanel", roleId, equipId) {
         defaultOne_ = bind<host::ui::Label>("equip_god_swallow_img/default_one_ta");
         defaultTwo_ = bind<host::ui::Label>("equip_god_swallow_img/default_two_ta");
         info_ = bind<host::ui::Node>("equip_god_swallow_img/info_bg_img");
@@ -69,12 +68,10 @@ public:
         update();
     }
 
-    void updateByRoleId(std::int64_t roleId, std::int64_t equipId) override {
-        roleID_ = roleId;
-        equipID_ = equipId;
+    void retarget() override {
         selectTab_.clear();
-        update();
     }
+    void redraw() override { update(); }
 
 private:
     void onRelease() override {
@@ -212,8 +209,6 @@ private:
         UiMan::sendMessage(M::ROLEBUILDING_UPDATEALL, Json{{"isDirty", true}, {"forceUpdate", true}});
     }
 
-    std::int64_t equipID_;
-    std::int64_t roleID_;
     std::vector<std::int64_t> selectTab_;
     std::int64_t equipNum_ = 0;
     host::ui::Label defaultOne_, defaultTwo_, level_, strengthen_, condition_;

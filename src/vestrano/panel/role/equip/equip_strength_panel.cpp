@@ -18,8 +18,7 @@ namespace {
 class StrengthTab final : public HubTab {
 public:
     StrengthTab(ScreenBase& owner, std::int64_t equipId, std::int64_t roleId)
-        : HubTab(owner, EquipStrengthPanel::kLayout, "failed to create EquipStrengthPanel"), equipID_(equipId),
-          roleID_(roleId) {
+        : HubTab(owner, EquipStrengthPanel::kLayout, "failed to create EquipStrengthPanel", roleId, equipId) {
         default_ = bind<host::ui::Label>("equip_strength_img/default_ta");
         bottom_ = bind<host::ui::Node>("equip_strength_img/bottom_pl");
         frame_ = bind<host::ui::ImageView>("bottom_pl/equip_frame_img");
@@ -31,11 +30,7 @@ public:
         update();
     }
 
-    void updateByRoleId(std::int64_t roleId, std::int64_t equipId) override {
-        roleID_ = roleId;
-        equipID_ = equipId;
-        update();
-    }
+    void redraw() override { update(); }
 
 private:
     void onRelease() override {
@@ -55,8 +50,6 @@ private:
         force_.setText(itemFightForce(*piece));
     }
 
-    std::int64_t equipID_;
-    std::int64_t roleID_;
     host::ui::Label default_, force_;
     host::ui::Node bottom_;
     host::ui::ImageView frame_, photo_;

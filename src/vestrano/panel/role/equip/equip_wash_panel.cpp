@@ -24,7 +24,7 @@ using M = UiMan::MSG;
 class WashTab final : public HubTab {
 public:
     WashTab(ScreenBase& owner, std::int64_t equipId, std::int64_t roleId)
-        : HubTab(owner, EquipWashPanel::kLayout, "failed to create EquipWashPanel"), equipID_(equipId), roleID_(roleId) {
+        : HubTab(owner, EquipWashPanel::kLayout, "failed to create EquipWashPanel", roleId, equipId) {
         cclog("create self.equipID = " + std::to_string(equipID_));
         returnBtn_ = bind<host::ui::Button>("equip_wash_img/return_btn");
         bottom_ = bind<host::ui::Node>("equip_wash_img/bottom_pl");
@@ -47,12 +47,10 @@ public:
         subscribe(M::PLAYERGUIDE_XILIAN_CLOSE, [](const Json&) { doReturnBack(); });
     }
 
-    void updateByRoleId(std::int64_t roleId, std::int64_t equipId) override {
-        roleID_ = roleId;
-        equipID_ = equipId;
+    void retarget() override {
         cclog("updateByRoleId self.equipID = " + std::to_string(equipID_));
-        update();
     }
+    void redraw() override { update(); }
 
 private:
     void onRelease() override {
@@ -120,8 +118,6 @@ private:
                 }});
     }
 
-    std::int64_t equipID_;
-    std::int64_t roleID_;
     host::ui::Button returnBtn_, wash_;
     host::ui::Node bottom_;
     host::ui::Label default_, force_, base_, condition_;
