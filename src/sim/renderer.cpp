@@ -55,6 +55,38 @@ std::string baseName(const std::string& path) {
 
 }  // namespace
 
+// The drawing font has no glyphs for the full-width punctuation and letters some texts are joined
+// with ("EXP：0/0"): they are drawn as their narrow forms, and the ideographic space as a space.
+std::string drawableText(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto b0 = static_cast<unsigned char>(text[i]);
+        if (b0 == 0xEF && i + 2 < text.size()) {
+            const auto b1 = static_cast<unsigned char>(text[i + 1]);
+            const auto b2 = static_cast<unsigned char>(text[i + 2]);
+            const unsigned cp = 0xF000u | ((b1 & 0x3Fu) << 6) | (b2 & 0x3Fu);
+            if ((b1 & 0xC0u) == 0x80u && (b2 & 0xC0u) == 0x80u && cp >= 0xFF01u && cp <= 0xFF5Eu) {
+                out.push_back(static_cast<char>(cp - 0xFEE0u));
+                i += 2;
+                continue;
+            }
+        }
+        if (b0 == 0xE3 && i + 2 < text.size() && static_cast<unsigned char>(text[i + 1]) == 0x80 &&
+            static_cast<unsigned char>(text[i + 2]) == 0x80) {
+            out.push_back(' ');
+            i += 2;
+            continue;
+        }
+        out.push_back(text[i]);
+    }
+    return out;
+}
+
+namespace {
+std::string drawable(const std::string& text) { return drawableText(text); }
+}  // namespace
+
 // The pack's pictures, each read once per renderer; a file the pack lacks (or that is no PNG)
 // is noted once and then drawn as a labelled box in every picture.
 struct Renderer::Images {
@@ -125,20 +157,21 @@ public:
         cairo_translate(cr_, cx, cy);
         cairo_scale(cr_, 1, -1);
         setFont(fontSize);
+        const std::string shown = drawable(text);
         cairo_text_extents_t ext;
-        cairo_text_extents(cr_, text.c_str(), &ext);
+        cairo_text_extents(cr_, shown.c_str(), &ext);
         cairo_font_extents_t fe;
         cairo_font_extents(cr_, &fe);
         cairo_set_source_rgb(cr_, c.r / 255.0, c.g / 255.0, c.b / 255.0);
         cairo_move_to(cr_, -ext.x_advance / 2, (fe.ascent - fe.descent) / 2);
-        cairo_show_text(cr_, text.c_str());
+        cairo_show_text(cr_, shown.c_str());
         cairo_restore(cr_);
     }
 
     [[nodiscard]] double textWidth(const std::string& text, double fontSize) {
         setFont(fontSize);
         cairo_text_extents_t ext;
-        cairo_text_extents(cr_, text.c_str(), &ext);
+        cairo_text_extents(cr_, drawable(text).c_str(), &ext);
         return ext.x_advance;
     }
 
@@ -310,8 +343,9 @@ private:
         const cairo_font_extents_t fe = beginText(size.height, n.fontSize);
         cairo_set_source_rgba(cr_, t.r, t.g, t.b, t.alpha);
         for (std::size_t i = 0; i < lines.size(); ++i) {
+            const std::string line = drawable(lines[i]);
             cairo_text_extents_t ext;
-            cairo_text_extents(cr_, lines[i].c_str(), &ext);
+            cairo_text_extents(cr_, line.c_str(), &ext);
             // The layout placed the widget by the headless text metrics: a line the font draws
             // wider than its box is narrowed to it, so the picture keeps the layout's geometry.
             const double squeeze = size.width > 0 && ext.x_advance > size.width ? size.width / ext.x_advance : 1;
@@ -324,7 +358,7 @@ private:
             cairo_translate(cr_, x, baseline);
             cairo_scale(cr_, squeeze, 1);
             cairo_move_to(cr_, 0, 0);
-            cairo_show_text(cr_, lines[i].c_str());
+            cairo_show_text(cr_, line.c_str());
             cairo_restore(cr_);
         }
         cairo_restore(cr_);
@@ -376,7 +410,7 @@ private:
             while (from < run.text.size()) {
                 std::size_t to = run.text.find(' ', from);
                 to = to == std::string::npos ? run.text.size() : to + 1;
-                const std::string word = run.text.substr(from, to - from);
+                const std::string word = drawable(run.text.substr(from, to - from));
                 from = to;
                 cairo_text_extents_t ext;
                 cairo_text_extents(cr_, word.c_str(), &ext);

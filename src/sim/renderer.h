@@ -59,4 +59,8 @@ private:
 // One picture of the window of `host` at `scale` pixels per window point.
 [[nodiscard]] Picture renderWindow(host::headless::HeadlessHost& host, double scale = 1);
 
+// A text as the drawing font draws it: the full-width forms it has no glyphs for (U+FF01 to U+FF5E)
+// become their narrow forms and the ideographic space a space; everything else is kept.
+[[nodiscard]] std::string drawableText(const std::string& text);
+
 }  // namespace sim

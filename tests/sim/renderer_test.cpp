@@ -65,6 +65,19 @@ TEST_F(RenderFixture, RedLabelIsRedWhereItsTextIsAndNowhereElse) {
     EXPECT_EQ(count(pic, 0, 0, 200, 100, red), count(pic, 10, 10, box.width, box.height, red));
 }
 
+// The font has no full-width forms: they are drawn as their narrow forms, not as boxes.
+TEST(DrawableText, FullWidthFormsBecomeNarrowAndTheRestIsKept) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"EXP\uFF1A0/0", "EXP:0/0"},
+        {"\uFF01\uFF21\uFF5E", "!A~"},
+        {"a\u3000b", "a b"},
+        {"\uFF00\uFF5F\u2605 plain", "\uFF00\uFF5F\u2605 plain"},
+        {"cut \xEF\xBC", "cut \xEF\xBC"},
+        {"", ""},
+    };
+    for (const auto& [in, out] : cases) EXPECT_EQ(sim::drawableText(in), out) << in;
+}
+
 TEST_F(RenderFixture, HiddenWidgetLeavesItsPlaceEmptyAndAShownOneDoesNot) {
     for (bool visible : {true, false}) {
         SCOPED_TRACE(visible ? "shown" : "hidden");

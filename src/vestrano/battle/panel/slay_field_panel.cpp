@@ -198,7 +198,8 @@ void SlayFieldPanel::clearField() {
     home.clear();
     away.clear();
     orphans.clear();
-    container().removeAllChildren();
+    // The screen's destructor clears the field again after its tree is gone: nothing is left to remove.
+    if (nodeContainer.alive()) nodeContainer.removeAllChildren();
 }
 
 host::Point SlayFieldPanel::getPositionByIndex(int index, bool left, bool attackFix) const {
