@@ -129,6 +129,33 @@ TEST_F(GameDataTest, ReadsTablesAcrossScanBlocks) {
     EXPECT_EQ(dump("t.dat"), rows);
 }
 
+// A CR anywhere reads as if it were not there: in the lines before the header, on either side of
+// a block's edge, in the bytes after the last whole block, alone or with more after it.
+TEST_F(GameDataTest, ACrAnywhereReadsAsIfAbsent) {
+    std::string text = "comment\nId\tName\tLevel\n";
+    for (int i = 1; i <= 12; ++i) text += std::to_string(i) + "\t" + std::string(std::size_t(i * 3), 'n') + "\t" + std::to_string(i) + "\n";
+    text += "13\tlast";  // no LF at the end
+    put("t.dat", text);
+    const std::vector<std::string> plain = dump("t.dat");
+    ASSERT_EQ(plain.size(), 13u);
+    std::string crlf;
+    for (char c : text) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    const std::vector<std::pair<std::string, std::string>> inserts = {{"one CR", "\r"}, {"two CRs", "\r\r"}};
+    for (const auto& [what, crs] : inserts) {
+        for (std::size_t at = 0; at <= text.size(); ++at) {
+            std::string with = text;
+            with.insert(at, crs);
+            with += at % 5 == 0 ? "\r" : "";  // and sometimes one more at the very end
+            GameData::load();
+            put("t.dat", with);
+            ASSERT_EQ(dump("t.dat"), plain) << what << " at byte " << at;
+        }
+    }
+    GameData::load();
+    put("t.dat", crlf);
+    EXPECT_EQ(dump("t.dat"), plain) << "CR LF on every line";
+}
+
 TEST_F(GameDataTest, RowFieldsAbsentEmptyAndNumbers) {
     put("role.dat", "cm\nId\tName\tLevel\n7\t\t30\n18\n");
     const auto& rows = gd().getArrayData("role.dat");
