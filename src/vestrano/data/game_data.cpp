@@ -280,12 +280,16 @@ private:
             line = starts.data() + open;
         };
         // The open line's tabs at the set bits of `tabs`, bit 0 being the byte at `at`.
+        // All are written (the room is there), then those past the header's columns taken back.
         auto tabsAt = [&](std::size_t at, std::uint64_t tabs) {
-            auto n = static_cast<std::uint32_t>(std::popcount(tabs));
-            if (n > columns - closed) n = columns - closed;
-            closed += n;
+            std::uint32_t* const begin = out;
             const auto base = static_cast<std::uint32_t>(at + 1 - lineStart);
-            for (; n != 0; --n, tabs &= tabs - 1) *out++ = base + static_cast<std::uint32_t>(std::countr_zero(tabs));
+            for (; tabs != 0; tabs &= tabs - 1) *out++ = base + static_cast<std::uint32_t>(std::countr_zero(tabs));
+            closed += static_cast<std::uint32_t>(out - begin);
+            if (closed > columns) {
+                out -= closed - columns;
+                closed = columns;
+            }
         };
         auto lineEnd = [&](std::size_t end) {
             const std::size_t size = end - lineStart;
