@@ -233,7 +233,7 @@ private:
         std::size_t pos = 0;
         while (pos <= all_.size()) {
             const void* nl = std::memchr(all_.data() + pos, '\n', all_.size() - pos);
-            std::size_t end = nl ? std::size_t(static_cast<const char*>(nl) - all_.data()) : all_.size();
+            const std::size_t end = nl ? std::size_t(static_cast<const char*>(nl) - all_.data()) : all_.size();
             if (!crFree_) {
                 if (const void* cr = std::memchr(all_.data() + pos, '\r', end - pos)) {
                     dropCrsFrom(std::size_t(static_cast<const char*>(cr) - all_.data()));

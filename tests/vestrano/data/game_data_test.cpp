@@ -156,6 +156,25 @@ TEST_F(GameDataTest, ACrAnywhereReadsAsIfAbsent) {
     EXPECT_EQ(dump("t.dat"), plain) << "CR LF on every line";
 }
 
+// Megabytes of one-byte fields: more field starts than the reader first makes room for, so the
+// starts move to a larger block mid-read, and blocks large enough for the large-page road.
+TEST_F(GameDataTest, ATableOfTinyFieldsOutgrowsItsFirstBlockOfStarts) {
+    constexpr int kRows = 400'000;
+    std::string text = "cm\nId\tA\tB\tC\n";
+    for (int i = 0; i < kRows; ++i) text += std::to_string(i) + "\t" + char('0' + i % 10) + "\t\t" + char('a' + i % 26) + "\n";
+    ASSERT_GT(text.size(), std::size_t(4) << 20);
+    put("t.dat", text);
+    const auto& rows = gd().getArrayData("t.dat");
+    ASSERT_EQ(rows.size(), std::size_t(kRows));
+    for (int i = 0; i < kRows; ++i) {
+        const vestrano::Row& row = *rows[std::size_t(i)];
+        ASSERT_EQ(row.find("Id"), std::to_string(i)) << "row " << i;
+        ASSERT_EQ(row.find("A"), std::string(1, char('0' + i % 10))) << "row " << i;
+        ASSERT_EQ(row.find("B"), "") << "row " << i;
+        ASSERT_EQ(row.find("C"), std::string(1, char('a' + i % 26))) << "row " << i;
+    }
+}
+
 TEST_F(GameDataTest, RowFieldsAbsentEmptyAndNumbers) {
     put("role.dat", "cm\nId\tName\tLevel\n7\t\t30\n18\n");
     const auto& rows = gd().getArrayData("role.dat");
