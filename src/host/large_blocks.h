@@ -35,7 +35,7 @@ struct LargeBlocks {
     using value_type = T;
     LargeBlocks() = default;
     template <class U>
-    LargeBlocks(const LargeBlocks<U>&) {}  // NOLINT(google-explicit-constructor): allocators convert
+    LargeBlocks(const LargeBlocks<U>&) {}  // NOLINT: allocators of one family convert implicitly
 
     T* allocate(std::size_t n) {
         const std::size_t bytes = n * sizeof(T);
