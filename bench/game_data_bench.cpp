@@ -31,6 +31,7 @@
 #include <string>
 #include <vector>
 
+#include <sys/resource.h>
 #include <unistd.h>
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -358,6 +359,14 @@ void TunedReader(benchmark::State& state) {
 }
 BENCHMARK(TunedReader)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
+// The page faults of this process so far: a fresh page costs a fault on its first touch, and
+// which reader gets fresh pages decides much of its time.
+long minorFaults() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_minflt;
+}
+
 // The system's reader and the tuned one timed back to back in every iteration, so both see the
 // same machine; `ratio` is the tuned reader's median time over the system's (its speed as a
 // share of the tuned one's: the figure held to 0.8).
@@ -365,13 +374,16 @@ void GameDataOverTuned(benchmark::State& state) {
     Pack& p = pack();
     host::headless::HeadlessHost h(packOptions());
     std::vector<double> system, tuned;
+    long systemFaults = 0, tunedFaults = 0;
     for (auto _ : state) {
+        const long f0 = minorFaults();
         const auto t0 = std::chrono::steady_clock::now();
         vestrano::GameData::load();
         std::size_t rows = 0;
         for (const std::string& t : p.tables) rows += vestrano::GameData::instance().getArrayData(t).size();
         vestrano::ModuleState<vestrano::GameData>::destroy();
         const auto t1 = std::chrono::steady_clock::now();
+        const long f1 = minorFaults();
         {
             std::vector<TunedTable> cache;
             for (const std::string& t : p.tables) {
@@ -381,6 +393,9 @@ void GameDataOverTuned(benchmark::State& state) {
             benchmark::DoNotOptimize(cache.data());
         }
         const auto t2 = std::chrono::steady_clock::now();
+        const long f2 = minorFaults();
+        systemFaults += f1 - f0;
+        tunedFaults += f2 - f1;
         benchmark::DoNotOptimize(rows);
         system.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
         tuned.push_back(std::chrono::duration<double, std::milli>(t2 - t1).count());
@@ -394,6 +409,8 @@ void GameDataOverTuned(benchmark::State& state) {
     state.counters["system_ms"] = s;
     state.counters["tuned_ms"] = r;
     state.counters["ratio"] = r / s;
+    state.counters["system_faults"] = static_cast<double>(systemFaults) / static_cast<double>(state.iterations());
+    state.counters["tuned_faults"] = static_cast<double>(tunedFaults) / static_cast<double>(state.iterations());
 }
 BENCHMARK(GameDataOverTuned)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 

@@ -1,5 +1,7 @@
 #include "host/headless/files.h"
 
+#include "host/large_blocks.h"
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -117,11 +119,13 @@ std::optional<std::string> Files::read(const std::string& fullPath) const {
         return std::nullopt;
     }
     // One buffer of the file's size, filled by one read: a table of megabytes is neither grown
-    // step by step nor copied out of a stream buffer.
+    // step by step nor copied out of a stream buffer, and its pages are large ones.
     std::ifstream in(fullPath, std::ios::binary | std::ios::ate);
     const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
     std::string text;
     if (size >= 0) {
+        text.reserve(static_cast<std::size_t>(size));
+        host::adviseLargePages(text.data(), text.capacity());
         text.resize(static_cast<std::size_t>(size));
         in.seekg(0);
         in.read(text.data(), size);

@@ -13,6 +13,7 @@
 #include "host/console.h"
 #include "host/files.h"
 #include "host/host.h"
+#include "host/large_blocks.h"
 #include "host/objects.h"
 #include "vestrano/data/player_core_data.h"
 #include "vestrano/error.h"
@@ -80,8 +81,9 @@ struct TableStore {
     std::string text;
     // Per row: the start of each field relative to its line, then one past the field that
     // ends the row (a field ends one byte before the next entry).
-    std::vector<std::uint32_t> starts;
-    std::vector<Row> rows;
+    using Starts = std::vector<std::uint32_t, host::LargeBlocks<std::uint32_t>>;
+    Starts starts;
+    std::vector<Row, host::LargeBlocks<Row>> rows;
 
     std::vector<std::string> slotKeys;  // distinct keys in header order
     ColumnSlots slotOf;
@@ -113,11 +115,6 @@ std::string readDataFile(const std::string& relative) {
     std::optional<std::string> text = PlayerCoreData::getFileData(*full, "r");
     if (!text) throw Error("*** Failed to read data file: " + *full);
     return std::move(*text);
-}
-
-void removeCr(std::string& text) {
-    if (text.find('\r') == std::string::npos) return;
-    text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());
 }
 
 // Calls `fn` with every line that counts (longer than one byte) and its count from 1.
@@ -165,50 +162,35 @@ std::string columnKey(std::string_view field) {
     return std::string(field.substr(start));
 }
 
-// The tabs and LFs of the 64 bytes at `p`, one bit a byte. With SSE2 each byte class is one
-// compare and one movemask per sixteen bytes; a table's bytes are read once, in these blocks.
+// The tabs, LFs and CRs of the 64 bytes at `p`, one bit a byte. With SSE2 each byte class is
+// one compare and one movemask per sixteen bytes; a table's bytes are read once, in these blocks.
+// CRs are looked for only while the text may still hold one.
 struct BlockMasks {
     std::uint64_t tabs = 0;
     std::uint64_t lfs = 0;
+    std::uint64_t crs = 0;
 };
 
-BlockMasks separators(const char* p) {
+BlockMasks separators(const char* p, bool findCrs) {
     BlockMasks m;
 #if defined(__SSE2__)
     const __m128i tab = _mm_set1_epi8('\t');
     const __m128i lf = _mm_set1_epi8('\n');
+    const __m128i cr = _mm_set1_epi8('\r');
     for (int k = 0; k < 4; ++k) {
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
         m.tabs |= std::uint64_t(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, tab)))) << (16 * k);
         m.lfs |= std::uint64_t(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, lf)))) << (16 * k);
+        if (findCrs) m.crs |= std::uint64_t(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, cr)))) << (16 * k);
     }
 #else
     for (int k = 0; k < 64; ++k) {
         m.tabs |= std::uint64_t(p[k] == '\t') << k;
         m.lfs |= std::uint64_t(p[k] == '\n') << k;
+        if (findCrs) m.crs |= std::uint64_t(p[k] == '\r') << k;
     }
 #endif
     return m;
-}
-
-// Calls `tab(i)` and `lf(i)` for the offset of every tab and LF of `text`, in order.
-template <class Tab, class Lf>
-void forEachSeparator(std::string_view text, Tab&& tab, Lf&& lf) {
-    const char* p = text.data();
-    const std::size_t size = text.size();
-    std::size_t at = 0;
-    for (; at + 64 <= size; at += 64) {
-        const BlockMasks m = separators(p + at);
-        for (std::uint64_t hits = m.tabs | m.lfs; hits != 0; hits &= hits - 1) {
-            const int bit = std::countr_zero(hits);
-            if ((m.lfs >> bit) & 1) lf(at + std::size_t(bit));
-            else tab(at + std::size_t(bit));
-        }
-    }
-    for (; at < size; ++at) {
-        if (p[at] == '\n') lf(at);
-        else if (p[at] == '\t') tab(at);
-    }
 }
 
 // A row's starts run up to its length + 1, so every line within the limit fits them.
@@ -219,7 +201,6 @@ public:
     TableParser(const std::string& name, std::size_t maxLineBytes) : name_(name), maxLine_(maxLineBytes) {}
 
     std::pair<std::shared_ptr<TableStore>, Rows> parse(std::string text) {
-        removeCr(text);
         auto store = std::make_shared<TableStore>();
         store->text = std::move(text);
         store->name = name_;
@@ -236,6 +217,16 @@ public:
     }
 
 private:
+    // A table is read as if it held no CR at all. Most hold none, so CRs are not searched for
+    // up front: the first one met while reading is removed with every one after it, in one
+    // pass over the rest of the text. What was read before it stays where it is.
+    void dropCrsFrom(std::size_t at) {
+        std::string& text = store_->text;
+        text.erase(std::remove(text.begin() + static_cast<std::ptrdiff_t>(at), text.end(), '\r'), text.end());
+        all_ = text;
+        crFree_ = true;
+    }
+
     // The lines up to the header: a line counts when it holds more than one byte; the first is
     // skipped, the second is the header. Where the rows begin.
     std::size_t readHeader() {
@@ -243,6 +234,12 @@ private:
         while (pos <= all_.size()) {
             const void* nl = std::memchr(all_.data() + pos, '\n', all_.size() - pos);
             const std::size_t end = nl ? std::size_t(static_cast<const char*>(nl) - all_.data()) : all_.size();
+            if (!crFree_) {
+                if (const void* cr = std::memchr(all_.data() + pos, '\r', end - pos)) {
+                    dropCrsFrom(std::size_t(static_cast<const char*>(cr) - all_.data()));
+                    continue;  // the same line again, without its CRs
+                }
+            }
             const std::string_view line = all_.substr(pos, end - pos);
             pos = end + 1;
             if (line.size() > 1) {
@@ -259,37 +256,89 @@ private:
     }
 
     // Every row after the header in one pass over the bytes, in 64-byte blocks: a tab closes a
-    // field (fields past the header's columns are dropped), an LF ends the line. The loop keeps
-    // its state in locals, since it runs once per separator of the whole table.
+    // field (fields past the header's columns are dropped), an LF ends the line. The starts are
+    // written through a pointer into an array kept at least one block's worth ahead of it; the
+    // loop keeps its state in locals, since it runs once per separator of the whole table.
     void readRows(std::size_t from) {
         TableStore& t = *store_;
-        std::vector<std::uint32_t> starts;
-        std::vector<Row> rows;
+        TableStore::Starts starts;
+        std::vector<Row, host::LargeBlocks<Row>> rows;
         const std::size_t rest = from < all_.size() ? all_.size() - from : 0;
-        starts.reserve(rest / 4 + 16);
+        starts.resize(rest / 4 + kBlockEntries);  // left unset: written through `out`
         rows.reserve(rest / 128 + 16);
         const std::uint32_t columns = t.columns;
+        std::uint32_t* out = starts.data();
+        std::uint32_t* line = out;  // the open line's first entry
         std::size_t lineStart = from;
-        std::size_t first = 0;
-        starts.push_back(0);
         std::uint32_t closed = 0;
-        auto tab = [&](std::size_t i) {
-            if (closed >= columns) return;
-            starts.push_back(static_cast<std::uint32_t>(i + 1 - lineStart));
-            ++closed;
+        *out++ = 0;
+        auto room = [&] {
+            if (std::size_t(starts.data() + starts.size() - out) >= kBlockEntries) return;
+            const std::size_t used = std::size_t(out - starts.data()), open = std::size_t(line - starts.data());
+            starts.resize(starts.size() * 2 + kBlockEntries);
+            out = starts.data() + used;
+            line = starts.data() + open;
+        };
+        // The open line's tabs at the set bits of `tabs`, bit 0 being the byte at `at`.
+        // All are written (the room is there), then those past the header's columns taken back.
+        auto tabsAt = [&](std::size_t at, std::uint64_t tabs) {
+            std::uint32_t* const begin = out;
+            const auto base = static_cast<std::uint32_t>(at + 1 - lineStart);
+            for (; tabs != 0; tabs &= tabs - 1) *out++ = base + static_cast<std::uint32_t>(std::countr_zero(tabs));
+            closed += static_cast<std::uint32_t>(out - begin);
+            if (closed > columns) {
+                out -= closed - columns;
+                closed = columns;
+            }
         };
         auto lineEnd = [&](std::size_t end) {
             const std::size_t size = end - lineStart;
-            if (size <= 1) starts.resize(first);
-            else row(all_.substr(lineStart, size), lineStart, first, closed, starts, rows);
+            if (size <= 1) {
+                out = line;
+            } else {
+                ++counted_;
+                if (size > maxLine_) lineTooLong(size);
+                if (closed < columns) *out++ = static_cast<std::uint32_t>(size + 1);
+                const auto fields = static_cast<std::uint32_t>(out - line - 1);
+                if (fields < columns && !shortNoted_) noteShortRow(all_.substr(lineStart, size), lineStart, fields);
+                rows.emplace_back(store_, lineStart, std::size_t(line - starts.data()), fields);
+            }
             lineStart = end + 1;
-            first = starts.size();
-            starts.push_back(0);
+            line = out;
+            *out++ = 0;
             closed = 0;
         };
-        if (rest > 0) forEachSeparator(all_.substr(from), [&](std::size_t i) { tab(from + i); }, [&](std::size_t i) { lineEnd(from + i); });
+        std::size_t at = from;
+        while (at + 64 <= all_.size()) {
+            room();
+            const BlockMasks m = separators(all_.data() + at, !crFree_);
+            if (m.crs != 0) {
+                dropCrsFrom(at + std::size_t(std::countr_zero(m.crs)));
+                continue;  // the same block again, its CRs gone
+            }
+            std::uint64_t tabs = m.tabs;
+            for (std::uint64_t lfs = m.lfs; lfs != 0; lfs &= lfs - 1) {
+                const std::uint64_t below = (lfs & (0 - lfs)) - 1;  // the bytes before this LF
+                tabsAt(at, tabs & below);
+                tabs &= ~below;
+                lineEnd(at + std::size_t(std::countr_zero(lfs)));
+            }
+            tabsAt(at, tabs);
+            at += 64;
+        }
+        room();  // the last bytes are fewer than a block
+        while (at < all_.size()) {
+            const char c = all_[at];
+            if (c == '\r') {
+                dropCrsFrom(at);
+                continue;
+            }
+            if (c == '\n') lineEnd(at);
+            else if (c == '\t') tabsAt(at, 1);
+            ++at;
+        }
         if (lineStart < all_.size()) lineEnd(all_.size());  // the last line needs no LF
-        starts.resize(first);  // the entry opened for a line after the last
+        starts.resize(std::size_t(line - starts.data()));  // the entry opened for a line after the last
         t.starts = std::move(starts);
         t.rows = std::move(rows);
     }
@@ -311,17 +360,13 @@ private:
         t.keySlot = t.slotOf.find(columnKey(fields_.front()));
     }
 
-    void row(std::string_view line, std::size_t lineStart, std::size_t first, std::uint32_t closed,
-             std::vector<std::uint32_t>& starts, std::vector<Row>& rows) {
-        ++counted_;
-        if (line.size() > maxLine_)
-            throw Error("*** Data file line too long: data/" + name_ + " line " + std::to_string(counted_) + " has " +
-                        std::to_string(line.size()) + " bytes, more than " + std::to_string(maxLine_));
-        const std::uint32_t columns = store_->columns;
-        if (closed < columns) starts.push_back(static_cast<std::uint32_t>(line.size() + 1));
-        const auto fields = static_cast<std::uint32_t>(starts.size() - first - 1);
-        if (fields < columns && !shortNoted_) noteShortRow(line, lineStart, fields);
-        rows.emplace_back(store_, lineStart, first, fields);
+    // A block adds at most two entries a byte (an LF closes its line's last field and opens the
+    // next line), and the end of the text two more.
+    static constexpr std::size_t kBlockEntries = 2 * 64 + 2;
+
+    [[noreturn]] void lineTooLong(std::size_t size) const {
+        throw Error("*** Data file line too long: data/" + name_ + " line " + std::to_string(counted_) + " has " +
+                    std::to_string(size) + " bytes, more than " + std::to_string(maxLine_));
     }
 
     // Once per read of the table: a designer who left cells out hears of it, the first such row
@@ -342,6 +387,7 @@ private:
     std::vector<std::string> columnNames_;
     bool shortNoted_ = false;
     std::string_view all_;
+    bool crFree_ = false;  // every CR of the text is gone
     int counted_ = 0;  // lines that counted so far
 };
 

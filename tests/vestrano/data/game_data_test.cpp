@@ -129,6 +129,52 @@ TEST_F(GameDataTest, ReadsTablesAcrossScanBlocks) {
     EXPECT_EQ(dump("t.dat"), rows);
 }
 
+// A CR anywhere reads as if it were not there: in the lines before the header, on either side of
+// a block's edge, in the bytes after the last whole block, alone or with more after it.
+TEST_F(GameDataTest, ACrAnywhereReadsAsIfAbsent) {
+    std::string text = "comment\nId\tName\tLevel\n";
+    for (int i = 1; i <= 12; ++i) text += std::to_string(i) + "\t" + std::string(std::size_t(i * 3), 'n') + "\t" + std::to_string(i) + "\n";
+    text += "13\tlast";  // no LF at the end
+    put("t.dat", text);
+    const std::vector<std::string> plain = dump("t.dat");
+    ASSERT_EQ(plain.size(), 13u);
+    std::string crlf;
+    for (char c : text) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    const std::vector<std::pair<std::string, std::string>> inserts = {{"one CR", "\r"}, {"two CRs", "\r\r"}};
+    for (const auto& [what, crs] : inserts) {
+        for (std::size_t at = 0; at <= text.size(); ++at) {
+            std::string with = text;
+            with.insert(at, crs);
+            with += at % 5 == 0 ? "\r" : "";  // and sometimes one more at the very end
+            GameData::load();
+            put("t.dat", with);
+            ASSERT_EQ(dump("t.dat"), plain) << what << " at byte " << at;
+        }
+    }
+    GameData::load();
+    put("t.dat", crlf);
+    EXPECT_EQ(dump("t.dat"), plain) << "CR LF on every line";
+}
+
+// Megabytes of one-byte fields: more field starts than the reader first makes room for, so the
+// starts move to a larger block mid-read, and blocks large enough for the large-page road.
+TEST_F(GameDataTest, ATableOfTinyFieldsOutgrowsItsFirstBlockOfStarts) {
+    constexpr int kRows = 400'000;
+    std::string text = "cm\nId\tA\tB\tC\n";
+    for (int i = 0; i < kRows; ++i) text += std::to_string(i) + "\t" + char('0' + i % 10) + "\t\t" + char('a' + i % 26) + "\n";
+    ASSERT_GT(text.size(), std::size_t(4) << 20);
+    put("t.dat", text);
+    const auto& rows = gd().getArrayData("t.dat");
+    ASSERT_EQ(rows.size(), std::size_t(kRows));
+    for (int i = 0; i < kRows; ++i) {
+        const vestrano::Row& row = *rows[std::size_t(i)];
+        ASSERT_EQ(row.find("Id"), std::to_string(i)) << "row " << i;
+        ASSERT_EQ(row.find("A"), std::string(1, char('0' + i % 10))) << "row " << i;
+        ASSERT_EQ(row.find("B"), "") << "row " << i;
+        ASSERT_EQ(row.find("C"), std::string(1, char('a' + i % 26))) << "row " << i;
+    }
+}
+
 TEST_F(GameDataTest, RowFieldsAbsentEmptyAndNumbers) {
     put("role.dat", "cm\nId\tName\tLevel\n7\t\t30\n18\n");
     const auto& rows = gd().getArrayData("role.dat");
