@@ -1,6 +1,7 @@
 // A large account's login (bench/large_account.h): the object store filled from the login data,
 // its lookups by id, and start-up plus login through the simulator against the bare parse of the
-// same login data.
+// same login data, whole and split into start-up, login and teardown with and without the pools'
+// cells.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -115,9 +116,13 @@ BENCHMARK(BM_LoginOverBareParse)->Arg(100)->UseManualTime()->Unit(benchmark::kMi
 // The second argument names pools (`PoolBits`) whose create, update and delete entries are taken
 // out after the start-up: the login's create hooks are still recorded but build none of their
 // cells or rows, so the difference to the run with all pools is what those builds, and freeing
-// them, cost.
+// them, cost. A third argument of 1 deals the pieces only table ids the shipped equipment table
+// has (1 to 11): by default most of them have no row there, and every read of such a piece's
+// table logs a line, which the cells' fill reads a dozen times a piece.
 void BM_LoginSplit(benchmark::State& state) {
-    AccountFile file(int(state.range(0)));
+    bench::Wearing wearing;
+    if (state.range(2) == 1) wearing.tableIds = 11;
+    AccountFile file(int(state.range(0)), wearing);
     const int takenOut = int(state.range(1));
     sim::Command login;
     login.text = "login " + file.path.string();
@@ -151,11 +156,13 @@ void BM_LoginSplit(benchmark::State& state) {
     state.counters["teardown_ms"] = median(teardown);
 }
 BENCHMARK(BM_LoginSplit)
-    ->Args({100, 0})
-    ->Args({100, kBagPool | kPickerPool | kHeroListPool})
-    ->Args({100, kBagPool})
-    ->Args({100, kPickerPool})
-    ->Args({100, kHeroListPool})->UseManualTime()->Unit(benchmark::kMillisecond);
+    ->Args({100, 0, 0})
+    ->Args({100, kBagPool | kPickerPool | kHeroListPool, 0})
+    ->Args({100, kBagPool, 0})
+    ->Args({100, kPickerPool, 0})
+    ->Args({100, kHeroListPool, 0})
+    ->Args({100, 0, 1})
+    ->Args({100, kBagPool | kPickerPool | kHeroListPool, 1})->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Start-up alone, for scale.
 void BM_StartUpOnly(benchmark::State& state) {

@@ -54,7 +54,7 @@ public:
         TreeBlock::probed = bytes;
         return static_cast<T*>(::operator new(bytes));
     }
-    void deallocate(T* p, std::size_t n) {
+    void deallocate(T* p, std::size_t /*n*/) {
         if (block_ == nullptr) return ::operator delete(p);
         block_->give(p);
     }
