@@ -203,7 +203,17 @@ public:
     // and one move of the children between its old and new places, not a sort of them all.
     void setChildZ(const WidgetPtr& c, int z);
 
+    // What freeing a node reads sits together, after the fields that own memory in the props.
     std::weak_ptr<WidgetNode> parent;
+    WidgetPtr inner;              // scroll, list and page views: the inner container
+
+private:
+    std::unique_ptr<NodeInput> input_;
+    mutable std::vector<WidgetPtr> kids_;
+    mutable std::size_t ordered_ = 0;  // kids_[0, ordered_) are in drawing order, the rest wait
+    mutable std::size_t holes_ = 0;    // empty places of children taken out
+
+public:
     // The same parent, read without locking: a parent that dies takes it back from every child it
     // leaves alive, so it is never left pointing at a dead node. Set and cleared with `parent`.
     const WidgetNode* up = nullptr;
@@ -222,7 +232,6 @@ public:
     // A list item moved to an index may break the z order of the children; the next insertion
     // sorts them whole, and until then they stay in the order the moves left.
     bool childrenUnsorted = false;
-    WidgetPtr inner;              // scroll, list and page views: the inner container
     bool isInner = false;
     bool layoutPending = false;   // list views: pushed items not laid out yet
     std::size_t slot = 0;         // its index among its parent's children: the parent's hint
@@ -244,10 +253,6 @@ private:
     [[nodiscard]] std::size_t find(const WidgetPtr& c) const;
     // Gives the children of kids_[from, to) their index as their slot.
     void renumber(std::size_t from, std::size_t to) const;
-    std::unique_ptr<NodeInput> input_;
-    mutable std::vector<WidgetPtr> kids_;
-    mutable std::size_t ordered_ = 0;  // kids_[0, ordered_) are in drawing order, the rest wait
-    mutable std::size_t holes_ = 0;    // empty places of children taken out
 };
 
 }  // namespace host
