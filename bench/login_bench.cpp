@@ -1,14 +1,18 @@
 // A large account's login (bench/large_account.h): the object store filled from the login data,
 // its lookups by id, and start-up plus login through the simulator against the bare parse of the
-// same login data.
+// same login data, whole and split into start-up, login and teardown with and without the pools'
+// cells.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 #include <random>
+#include <string_view>
 #include <string>
 #include <vector>
 
+#include "host/entries.h"
 #include "host/headless/headless_host.h"
 #include "host/headless/login.h"
 #include "host/headless/objects.h"
@@ -22,6 +26,29 @@ using bench::accountData;
 using bench::AccountFile;
 using bench::QuietSimulator;
 using host::Json;
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0.0 : v[v.size() / 2];
+}
+
+// The pools whose entries a login split takes out: bits of its second argument.
+enum PoolBits { kBagPool = 1, kPickerPool = 2, kHeroListPool = 4 };
+
+// Takes the entries of the pools in `pools` out of `entries`, keeping the rest.
+void withoutPools(host::Entries& entries, int pools) {
+    auto poolOf = [](std::string_view name) {
+        if (!name.ends_with("ItemAPI")) return 0;
+        if (!name.starts_with("create") && !name.starts_with("update") && !name.starts_with("delete")) return 0;
+        if (name.ends_with("SelectEquipItemAPI")) return int(kPickerPool);
+        return name.ends_with("RoleItemAPI") ? int(kHeroListPool) : int(kBagPool);
+    };
+    std::vector<std::pair<std::string, host::EntryFn>> kept;
+    for (const std::string& name : entries.names())
+        if ((poolOf(name) & pools) == 0) kept.emplace_back(name, *entries.find(name));
+    entries.clear();
+    for (auto& [name, fn] : kept) entries.add(name, std::move(fn));
+}
 
 // The bare parse of the login data's text: what the login cannot go below.
 void BM_LoginBareParse(benchmark::State& state) {
@@ -78,15 +105,64 @@ void BM_LoginOverBareParse(benchmark::State& state) {
         full.push_back(std::chrono::duration<double, std::milli>(t2 - t1).count());
         state.SetIterationTime(std::chrono::duration<double>(t2 - t0).count());
     }
-    auto median = [](std::vector<double> v) {
-        std::sort(v.begin(), v.end());
-        return v.empty() ? 0.0 : v[v.size() / 2];
-    };
     state.counters["parse_ms"] = median(parse);
     state.counters["login_ms"] = median(full);
     state.counters["ratio"] = median(parse) > 0 ? median(full) / median(parse) : 0.0;
 }
 BENCHMARK(BM_LoginOverBareParse)->Arg(100)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Where the login's time goes beyond the parse, at one scale: each iteration times the bare
+// parse, the start-up, the login and the teardown apart (medians in the counters, milliseconds).
+// The second argument names pools (`PoolBits`) whose create, update and delete entries are taken
+// out after the start-up: the login's create hooks are still recorded but build none of their
+// cells or rows, so the difference to the run with all pools is what those builds, and freeing
+// them, cost. A third argument of 1 deals the pieces only table ids the shipped equipment table
+// has (1 to 11): by default most of them have no row there, and every read of such a piece's
+// table logs a line, which the cells' fill reads a dozen times a piece.
+void BM_LoginSplit(benchmark::State& state) {
+    bench::Wearing wearing;
+    if (state.range(2) == 1) wearing.tableIds = 11;
+    AccountFile file(int(state.range(0)), wearing);
+    const int takenOut = int(state.range(1));
+    sim::Command login;
+    login.text = "login " + file.path.string();
+    login.words = sim::splitWords(login.text);
+    using Clock = std::chrono::steady_clock;
+    auto ms = [](Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double, std::milli>(b - a).count(); };
+    std::vector<double> parse, boot, run, teardown;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        benchmark::DoNotOptimize(Json::parse(file.text));
+        const auto t1 = Clock::now();
+        std::optional<QuietSimulator> s;
+        s.emplace();
+        s->simulator.boot();
+        if (takenOut != 0) withoutPools(s->simulator.host().entries(), takenOut);
+        const auto t2 = Clock::now();
+        s->simulator.run(login);
+        benchmark::DoNotOptimize(s->simulator.host().objectStore().roles().size());
+        const auto t3 = Clock::now();
+        s.reset();
+        const auto t4 = Clock::now();
+        parse.push_back(ms(t0, t1));
+        boot.push_back(ms(t1, t2));
+        run.push_back(ms(t2, t3));
+        teardown.push_back(ms(t3, t4));
+        state.SetIterationTime(std::chrono::duration<double>(t4 - t0).count());
+    }
+    state.counters["parse_ms"] = median(parse);
+    state.counters["boot_ms"] = median(boot);
+    state.counters["login_ms"] = median(run);
+    state.counters["teardown_ms"] = median(teardown);
+}
+BENCHMARK(BM_LoginSplit)
+    ->Args({100, 0, 0})
+    ->Args({100, kBagPool | kPickerPool | kHeroListPool, 0})
+    ->Args({100, kBagPool, 0})
+    ->Args({100, kPickerPool, 0})
+    ->Args({100, kHeroListPool, 0})
+    ->Args({100, 0, 1})
+    ->Args({100, kBagPool | kPickerPool | kHeroListPool, 1})->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Start-up alone, for scale.
 void BM_StartUpOnly(benchmark::State& state) {

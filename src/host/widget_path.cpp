@@ -3,14 +3,14 @@
 #include <charconv>
 #include <vector>
 
+#include "widgets/host_access.h"
+
 namespace host {
 
-Widget findBelow(const Widget& from, std::string_view name) {
-    for (const Widget& child : from.getChildren()) {
-        if (child.getName() == name) return child;
-        if (Widget w = findBelow(child, name)) return w;
-    }
-    return {};
+Widget findBelow(const Widget& from, std::string_view name) { return WidgetAccess::findBelow(from, name); }
+
+std::vector<Widget> findEachBelow(const Widget& from, std::span<const std::string_view> names) {
+    return WidgetAccess::findEachBelow(from, names);
 }
 
 std::vector<Widget> pathRows(const Widget& at) {

@@ -9,6 +9,7 @@
 // only around the part in view (the screen base's cell lists) numbers its rows itself: "#N" is
 // its N-th row, found only while that row's cell is built.
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,10 @@ struct PathResult {
 // The first widget named `name` below `from` (depth first, `from` itself excluded), read
 // quietly: a path that leads nowhere is the caller's answer, not a log line.
 [[nodiscard]] Widget findBelow(const Widget& from, std::string_view name);
+// `findBelow` of every name in `names`, in one walk over the tree: a cell filled from its object
+// reads a dozen parts, and a search per name would walk the cell a dozen times. A name not found
+// gives a null handle in its place.
+[[nodiscard]] std::vector<Widget> findEachBelow(const Widget& from, std::span<const std::string_view> names);
 // What a "#N" step counts in: a list view's items, a page view's pages, anything else's children.
 [[nodiscard]] std::vector<Widget> pathRows(const Widget& at);
 

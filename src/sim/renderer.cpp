@@ -191,19 +191,23 @@ private:
             image(n, n.texture, size, t);
             break;
         case WidgetKind::Button:
-            image(n, !n.enabled && !n.button.get().disabled.empty() ? n.button.get().disabled : n.button.get().normal, size, t);
-            if (!n.text.empty()) textBox(n, {n.text}, size, t, host::HAlign::Center, host::VAlign::Center);
+            image(n, !n.enabled && !n.button.get().disabled.empty() ? n.button.get().disabled.str() : n.button.get().normal.str(),
+                  size, t);
+            if (!n.words.get().text.empty())
+                textBox(n, {n.words.get().text}, size, t, host::HAlign::Center, host::VAlign::Center);
             break;
         case WidgetKind::Label:
         case WidgetKind::TextArea:
-        case WidgetKind::CountdownLabel:  // the host's countdown shows its time as a label does
-            textBox(n, host::textMeasure().lines(n.text, n.fontSize, n.fontName, n.textArea.width), size, t,
-                    n.hAlign, n.vAlign);
+        case WidgetKind::CountdownLabel: {  // the host's countdown shows its time as a label does
+            const host::TextFields& w = n.words.get();
+            textBox(n, host::textMeasure().lines(w.text, w.fontSize, w.fontName, w.textArea.width), size, t, w.hAlign,
+                    w.vAlign);
             break;
+        }
         case WidgetKind::LabelAtlas: {
             WidgetNode atlas(WidgetKind::Label);
-            atlas.fontSize = n.atlas.get().height > 0 ? n.atlas.get().height : n.fontSize;
-            textBox(atlas, {n.text}, size, t, host::HAlign::Left, host::VAlign::Center);
+            atlas.words.edit().fontSize = n.atlas.get().height > 0 ? n.atlas.get().height : n.words.get().fontSize;
+            textBox(atlas, {n.words.get().text}, size, t, host::HAlign::Left, host::VAlign::Center);
             break;
         }
         case WidgetKind::RichText:
@@ -278,7 +282,7 @@ private:
         cairo_stroke(cr_);
         // The name goes in the top left corner, small, so a button's title in the middle stays readable.
         WidgetNode label(WidgetKind::Label);
-        label.fontSize = std::clamp(size.height / 4, 6.0, 11.0);
+        label.words.edit().fontSize = std::clamp(size.height / 4, 6.0, 11.0);
         cairo_save(cr_);
         cairo_translate(cr_, 3, -2);
         textBox(label, {name}, {size.width - 6, size.height}, Tint{t.alpha, 0.85, 0.85, 0.85}, host::HAlign::Left,
@@ -335,12 +339,12 @@ private:
     // Lines of text in the node's box, aligned as the node says, in its font size and colour.
     void textBox(const WidgetNode& n, const std::vector<std::string>& lines, host::Size size, const Tint& t,
                  host::HAlign h, host::VAlign v) {
-        const double lh = host::textMeasure().lineHeight(n.fontSize, n.fontName);
+        const double lh = host::textMeasure().lineHeight(n.words.get().fontSize, n.words.get().fontName);
         const double total = lh * double(lines.size());
         double top = 0;  // from the top of the box, downwards
         if (v == host::VAlign::Center) top = (size.height - total) / 2;
         if (v == host::VAlign::Bottom) top = size.height - total;
-        const cairo_font_extents_t fe = beginText(size.height, n.fontSize);
+        const cairo_font_extents_t fe = beginText(size.height, n.words.get().fontSize);
         cairo_set_source_rgba(cr_, t.r, t.g, t.b, t.alpha);
         for (std::size_t i = 0; i < lines.size(); ++i) {
             const std::string line = drawable(lines[i]);
@@ -370,28 +374,28 @@ private:
         std::string placeholder;
         if (const auto it = n.attributes.find("placeholder"); it != n.attributes.end() && it->is_string())
             placeholder = it->get<std::string>();
-        const bool empty = n.text.empty();
+        const bool empty = n.words.get().text.empty();
         if (empty && placeholder.empty()) return;
         cairo_save(cr_);
         cairo_rectangle(cr_, 0, 0, size.width, size.height);
         cairo_clip(cr_);
         const Tint ink = empty ? Tint{t.alpha, 0.6, 0.6, 0.6} : t;
-        textBox(n, {empty ? placeholder : n.text}, size, ink, n.hAlign, host::VAlign::Center);
+        textBox(n, {empty ? placeholder : n.words.get().text}, size, ink, n.words.get().hAlign, host::VAlign::Center);
         cairo_restore(cr_);
     }
 
     // Rich text: runs flow left to right in their colours and break at breaks and, when the
     // node has a width, before a word that would pass it.
     void richText(const WidgetNode& n, host::Size size, const Tint& t) {
-        const double lh = host::textMeasure().lineHeight(n.fontSize, n.fontName);
-        const double wrap = n.textArea.width > 0 ? n.textArea.width : 0;
-        const cairo_font_extents_t fe = beginText(size.height, n.fontSize);
+        const double lh = host::textMeasure().lineHeight(n.words.get().fontSize, n.words.get().fontName);
+        const double wrap = n.words.get().textArea.width > 0 ? n.words.get().textArea.width : 0;
+        const cairo_font_extents_t fe = beginText(size.height, n.words.get().fontSize);
         double x = 0, line = 0;
         auto newline = [&] {
             x = 0;
             line += 1;
         };
-        for (const auto& run : n.runs) {
+        for (const auto& run : n.words.get().runs) {
             if (run.type == host::RichRun::Type::Break) {
                 newline();
                 continue;

@@ -35,15 +35,15 @@ void Widget::loadTextureDisabled(std::string path) {
 }
 std::string Widget::getTextureNormal() const {
     auto n = typed(node_, "getTextureNormal", kButton, "a button");
-    return n ? n->button.get().normal : std::string();
+    return n ? n->button.get().normal.str() : std::string();
 }
 std::string Widget::getTexturePressed() const {
     auto n = typed(node_, "getTexturePressed", kButton, "a button");
-    return n ? n->button.get().pressed : std::string();
+    return n ? n->button.get().pressed.str() : std::string();
 }
 std::string Widget::getTextureDisabled() const {
     auto n = typed(node_, "getTextureDisabled", kButton, "a button");
-    return n ? n->button.get().disabled : std::string();
+    return n ? n->button.get().disabled.str() : std::string();
 }
 void Widget::setBright(bool on) {
     if (auto n = typed(node_, "setBright", kButton, "a button")) n->bright = on;
@@ -66,12 +66,12 @@ int Widget::getSelectEffect() const {
 }
 void Widget::setTitleText(std::string text) {
     if (auto n = typed(node_, "setTitleText", kButton, "a button")) {
-        n->text = std::move(text);
+        n->words.edit().text = std::move(text);
         ++n->textVersion;
     }
 }
 std::string Widget::getTitleText() const {
-    return fieldOf<std::string>(node_, "getTitleText", kButton, "a button", &WidgetNode::text, std::string());
+    return wordOf<std::string>(node_, "getTitleText", kButton, "a button", &TextFields::text, std::string());
 }
 
 // ---- images ----
@@ -83,7 +83,7 @@ std::string Widget::getTexture() const {
     auto n = typed(node_, "getTexture", {WidgetKind::ImageView, WidgetKind::Sprite, WidgetKind::LoadingBar,
                                          WidgetKind::LabelAtlas},
                    "an image");
-    return n ? n->texture : std::string();
+    return n ? n->texture.str() : std::string();
 }
 void Widget::setScale9Enabled(bool on) {
     if (auto n = typed(node_, "setScale9Enabled", kScale9Kinds, "an image or button")) n->scale9 = on;

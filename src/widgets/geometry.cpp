@@ -55,7 +55,7 @@ void Widget::setSize(Size size) {
     if (!n) return;
     for (auto k : kLabelKinds)
         if (n->kind == k) {
-            n->textArea = size;
+            n->words.edit().textArea = size;
             return;
         }
     n->size = size;
@@ -71,8 +71,10 @@ Size Widget::getSize() const {
     if (!n) return {};
     for (auto k : kLabelKinds)
         if (n->kind == k) return textSize(*n);
-    if (n->kind == WidgetKind::LabelAtlas)
-        return {double(n->text.size()) * n->atlas.get().width, n->text.empty() ? 0.0 : n->atlas.get().height};
+    if (n->kind == WidgetKind::LabelAtlas) {
+        const std::string& value = n->words.get().text;
+        return {double(value.size()) * n->atlas.get().width, value.empty() ? 0.0 : n->atlas.get().height};
+    }
     return n->size;
 }
 

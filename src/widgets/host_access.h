@@ -3,6 +3,9 @@
 // events, record where a touch is, scroll a view by hand, and hold the node itself. System code
 // never includes this; it works through the `Widget` handle alone.
 #include <memory>
+#include <span>
+#include <string_view>
+#include <vector>
 
 #include "widgets/widget.h"
 
@@ -12,6 +15,11 @@ class WidgetAccess {
 public:
     // The node itself (null for a dead handle): holding it keeps the node alive.
     [[nodiscard]] static WidgetPtr node(const Widget& w) { return w.node_.lock(); }
+    // The first node named `name` below `from`, depth first in drawing order, as
+    // `getChildByName` finds it but silent when there is none (a path's lookups).
+    [[nodiscard]] static Widget findBelow(const Widget& from, std::string_view name);
+    // `findBelow` of each of `names` in one walk; null handles for those not found.
+    [[nodiscard]] static std::vector<Widget> findEachBelow(const Widget& from, std::span<const std::string_view> names);
 
     // Records a touch position for the phase (Began also resets the others).
     static void recordTouch(const Widget& w, TouchEvent event, Point windowPoint);

@@ -53,6 +53,14 @@ R fieldOf(const std::weak_ptr<WidgetNode>& w, std::string_view op, KindSet kinds
     return n ? R((*n).*field) : fallback;
 }
 
+// The same for a field of a node's text.
+template <class R, class F>
+R wordOf(const std::weak_ptr<WidgetNode>& w, std::string_view op, KindSet kinds, std::string_view what,
+         F TextFields::*field, R fallback) {
+    auto n = typed(w, op, kinds, what);
+    return n ? R(n->words.get().*field) : fallback;
+}
+
 // Where children of `n` live: the inner container of scroll, list and page views.
 inline WidgetNode& content(WidgetNode& n) { return n.inner ? *n.inner : n; }
 inline const WidgetNode& content(const WidgetNode& n) { return n.inner ? *n.inner : n; }

@@ -76,16 +76,6 @@ void WidgetNode::order() const {
     renumber(0, kids_.size());
 }
 
-std::vector<WidgetPtr>& WidgetNode::children() {
-    order();
-    return kids_;
-}
-
-const std::vector<WidgetPtr>& WidgetNode::children() const {
-    order();
-    return kids_;
-}
-
 const std::vector<WidgetPtr>& WidgetNode::anyOrderChildren() const {
     compact();
     return kids_;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "host/json.h"
+#include "widgets/interned_text.h"
 #include "widgets/widget.h"
 
 namespace host {
@@ -48,9 +49,9 @@ private:
 
 // A button's three textures.
 struct ButtonTextures {
-    std::string normal;
-    std::string pressed;
-    std::string disabled;
+    InternedText normal;
+    InternedText pressed;
+    InternedText disabled;
 };
 
 // A label atlas's glyph box and the character its first glyph shows.
@@ -72,11 +73,34 @@ struct LegionFields {
     int slotIndex = 0;
 };
 
+// The text of a label, rich text, button title, text area or edit box (a label atlas keeps its
+// string value in `text` too).
+struct TextFields {
+    std::string text;
+    double fontSize = 20;
+    std::string fontName;
+    Size textArea;
+    HAlign hAlign = HAlign::Left;
+    VAlign vAlign = VAlign::Top;
+    std::vector<RichRun> runs;
+};
+
 struct WidgetProps {
+    // What owns memory comes first, so that freeing a node reads the fewest cache lines: a
+    // pool's cells are freed long after they were made, from memory gone cold.
     std::string name;
+    OnDemand<ButtonTextures> button;
+    OnDemand<TextFields> words;
+    OnDemand<AtlasGlyphs> atlas;
+    OnDemand<LegionFields> legion;
+    // Null until the first attribute is set: most nodes never have one, and an empty object
+    // would cost each of them a heap block.
+    Json attributes;
+    InternedText layoutPath;
+    InternedText texture;         // ImageView, Sprite, LoadingBar, LabelAtlas image
+
     int tag = 0;
     std::int64_t actionTag = 0;
-    std::string layoutPath;
     int z = 0;
 
     // Every kind.
@@ -104,23 +128,11 @@ struct WidgetProps {
     bool swallowTouches = true;
 
     // Images.
-    std::string texture;          // ImageView, Sprite, LoadingBar, LabelAtlas image
-    OnDemand<ButtonTextures> button;
     bool scale9 = false;
     Rect capInsets;
     bool bright = true;
     BrightStyle brightStyle = BrightStyle::Normal;
     int selectEffectMode = 0;
-
-    // Text.
-    std::string text;
-    double fontSize = 20;
-    std::string fontName;
-    Size textArea;
-    HAlign hAlign = HAlign::Left;
-    VAlign vAlign = VAlign::Top;
-    std::vector<RichRun> runs;
-    OnDemand<AtlasGlyphs> atlas;
 
     // LoadingBar.
     double percent = 100;
@@ -131,12 +143,6 @@ struct WidgetProps {
     bool clipping = true;
     double itemsMargin = 0;
     int curPage = 0;
-
-    OnDemand<LegionFields> legion;
-
-    // Null until the first attribute is set: most nodes never have one, and an empty object
-    // would cost each of them a heap block.
-    Json attributes;
 };
 
 // What a node holds only once something listens to it or touches it (buttons, cells, touch
@@ -155,6 +161,8 @@ struct NodeInput {
 class WidgetNode : public WidgetProps, public std::enable_shared_from_this<WidgetNode> {
 public:
     explicit WidgetNode(WidgetKind k);
+    // A copy of `props` (a clone's node: what the source's kind set at its making is in them).
+    WidgetNode(WidgetKind k, const WidgetProps& props) : WidgetProps(props), kind(k) {}
     ~WidgetNode();
     WidgetNode(const WidgetNode&) = delete;
     WidgetNode& operator=(const WidgetNode&) = delete;
@@ -167,15 +175,24 @@ public:
     // Children in drawing order: by z, ties by order of arrival. A child that draws last is
     // appended; one arriving out of that order waits at the end until the order is next read,
     // which merges the waiting ones in (so a run of such arrivals costs one sort, not a move of
-    // the later children each).
-    [[nodiscard]] std::vector<WidgetPtr>& children();
-    [[nodiscard]] const std::vector<WidgetPtr>& children() const;
+    // the later children each). Read in place when already in order with no empty places (the
+    // usual read: a lookup by name reads every node's children).
+    [[nodiscard]] std::vector<WidgetPtr>& children() {
+        if (holes_ != 0 || ordered_ != kids_.size()) order();
+        return kids_;
+    }
+    [[nodiscard]] const std::vector<WidgetPtr>& children() const {
+        if (holes_ != 0 || ordered_ != kids_.size()) order();
+        return kids_;
+    }
     // The children in no particular order, for walks where order does not matter.
     [[nodiscard]] const std::vector<WidgetPtr>& anyOrderChildren() const;
     // Adds `c` (its z and arrival set) at its place in drawing order.
     void placeChild(const WidgetPtr& c);
     // Appends `c` where it stands (a clone copying children already in their order).
     void appendChildAsIs(const WidgetPtr& c);
+    // Room for `n` children, so that a clone's appends do not grow the list step by step.
+    void reserveChildren(std::size_t n) const { kids_.reserve(n); }
     // Takes `c` out, keeping the order of the others; false when it is not a child. Its place
     // is left empty and the children close up when they are next read or added to, so that
     // taking many children out of a long list costs each one its own removal only.
@@ -186,7 +203,17 @@ public:
     // and one move of the children between its old and new places, not a sort of them all.
     void setChildZ(const WidgetPtr& c, int z);
 
+    // What freeing a node reads sits together, after the fields that own memory in the props.
     std::weak_ptr<WidgetNode> parent;
+    WidgetPtr inner;              // scroll, list and page views: the inner container
+
+private:
+    std::unique_ptr<NodeInput> input_;
+    mutable std::vector<WidgetPtr> kids_;
+    mutable std::size_t ordered_ = 0;  // kids_[0, ordered_) are in drawing order, the rest wait
+    mutable std::size_t holes_ = 0;    // empty places of children taken out
+
+public:
     // The same parent, read without locking: a parent that dies takes it back from every child it
     // leaves alive, so it is never left pointing at a dead node. Set and cleared with `parent`.
     const WidgetNode* up = nullptr;
@@ -205,7 +232,6 @@ public:
     // A list item moved to an index may break the z order of the children; the next insertion
     // sorts them whole, and until then they stay in the order the moves left.
     bool childrenUnsorted = false;
-    WidgetPtr inner;              // scroll, list and page views: the inner container
     bool isInner = false;
     bool layoutPending = false;   // list views: pushed items not laid out yet
     std::size_t slot = 0;         // its index among its parent's children: the parent's hint
@@ -227,10 +253,6 @@ private:
     [[nodiscard]] std::size_t find(const WidgetPtr& c) const;
     // Gives the children of kids_[from, to) their index as their slot.
     void renumber(std::size_t from, std::size_t to) const;
-    std::unique_ptr<NodeInput> input_;
-    mutable std::vector<WidgetPtr> kids_;
-    mutable std::size_t ordered_ = 0;  // kids_[0, ordered_) are in drawing order, the rest wait
-    mutable std::size_t holes_ = 0;    // empty places of children taken out
 };
 
 }  // namespace host

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "widgets/host_access.h"
 #include "widgets/internal.h"
+#include "widgets/tree_block.h"
 
 namespace host {
 
@@ -230,6 +232,43 @@ Widget Widget::getChildByName(std::string_view name, WidgetKind k) const {
     return Widget(found);
 }
 
+Widget WidgetAccess::findBelow(const Widget& from, std::string_view name) {
+    auto n = live(from.node_, "getChildren");
+    if (!n) return {};
+    auto found = findByName(*n, name);
+    return found ? Widget(found) : Widget();
+}
+
+namespace {
+// Depth first in drawing order, as `findByName`: each name takes the first node that has it.
+// Returns how many names are still open.
+std::size_t findEach(const WidgetNode& n, std::span<const std::string_view> names, std::vector<WidgetPtr>& found,
+                     std::size_t open) {
+    for (const auto& c : content(n).children()) {
+        for (std::size_t i = 0; i < names.size(); ++i)
+            if (!found[i] && c->name == names[i]) {
+                found[i] = c;
+                --open;
+            }
+        if (open == 0) return 0;
+        open = findEach(*c, names, found, open);
+        if (open == 0) return 0;
+    }
+    return open;
+}
+}  // namespace
+
+std::vector<Widget> WidgetAccess::findEachBelow(const Widget& from, std::span<const std::string_view> names) {
+    std::vector<Widget> out(names.size());
+    auto n = live(from.node_, "getChildren");
+    if (!n) return out;
+    std::vector<WidgetPtr> found(names.size());
+    findEach(*n, names, found, names.size());
+    for (std::size_t i = 0; i < names.size(); ++i)
+        if (found[i]) out[i] = Widget(found[i]);
+    return out;
+}
+
 Widget Widget::requireChild(std::string_view name) const { return requireChild(name, WidgetKind::Widget); }
 
 Widget Widget::requireChild(std::string_view name, WidgetKind k) const {
@@ -257,19 +296,38 @@ int Widget::getZOrder() const {
 }
 
 namespace {
-WidgetPtr cloneNode(const WidgetNode& src) {
-    auto n = Widget::create(src.kind, src.name);
-    WidgetNode& d = *n;
-    auto keepInner = d.inner;
-    d.props() = src.props();
+// The nodes a clone of `n` makes: each node, and the inner container of each view.
+std::size_t nodesIn(const WidgetNode& n) {
+    std::size_t count = n.inner ? 2 : 1;
+    for (const auto& c : content(n).children()) count += nodesIn(*c);
+    return count;
+}
+
+// What one node takes in a tree's block: the node and its shared count, as the allocator asks.
+std::size_t slotBytes() {
+    static const std::size_t bytes = [] {
+        (void)std::allocate_shared<WidgetNode>(TreeAllocator<WidgetNode>(nullptr), WidgetKind::Widget);
+        return TreeBlock::probed;
+    }();
+    return bytes;
+}
+
+WidgetPtr cloneNode(const WidgetNode& src, TreeBlock* block) {
+    const TreeAllocator<WidgetNode> alloc(block);
+    auto n = std::allocate_shared<WidgetNode>(alloc, src.kind, src.props());
     if (src.inner) {
-        keepInner->position = src.inner->position;
-        keepInner->size = src.inner->size;
+        n->inner = std::allocate_shared<WidgetNode>(alloc, WidgetKind::Layout);
+        n->inner->isInner = true;
+        n->inner->setParent(n);
+        n->inner->position = src.inner->position;
+        n->inner->size = src.inner->size;
     }
     const WidgetNode& from = content(src);
-    WidgetNode& to = content(d);
-    for (const auto& c : from.children()) {
-        auto copy = cloneNode(*c);
+    WidgetNode& to = content(*n);
+    const auto& kids = from.children();
+    to.reserveChildren(kids.size());
+    for (const auto& c : kids) {
+        auto copy = cloneNode(*c, block);
         copy->setParent(to.shared_from_this());
         copy->arrival = c->arrival;
         to.appendChildAsIs(copy);
@@ -289,7 +347,7 @@ WidgetPtr Widget::clone() const {
         log("widget: clone of an inner container");
         return nullptr;
     }
-    auto copy = cloneNode(*n);
+    auto copy = cloneNode(*n, TreeBlock::make(nodesIn(*n), slotBytes()));
     copy->layoutPath = layoutOf(*n);
     return copy;
 }

@@ -139,4 +139,66 @@ TEST(WidgetClone, ClonedPagesAndSoldiersKeepTheirState) {
     EXPECT_EQ(Widget(unitCopy).getBgRect(), Widget(unit).getBgRect());
 }
 
+// A clone's nodes share one block of memory: each must still live and die on its own terms.
+// Run under the address sanitizer, a node freed with its tree while still held, or a block
+// never given back, fails here.
+TEST(WidgetClone, NodesOfAClonedTreeOutliveItOrLeaveItOneByOne) {
+    host::headless::HeadlessHost h;
+    host::WidgetPtr original = Widget::create(WidgetKind::Layout, "row");
+    Widget row(original);
+    for (const char* name : {"icon", "name"}) row.addChild(Widget(Widget::create(WidgetKind::ImageView, name)));
+    host::WidgetPtr list = Widget::create(WidgetKind::ListView, "list");
+    Widget(list).pushBackCustomItem(Widget(Widget::create(WidgetKind::Layout, "item")));
+    row.addChild(Widget(list));
+
+    host::WidgetPtr copy = row.clone();
+    Widget icon = Widget(copy).getChildByName("icon");
+    icon.loadTexture("uires/ui_3rd/common/frame/a_long_texture_path.png");
+    host::WidgetPtr kept = icon.retain();
+    host::WidgetPtr item = Widget(copy).getChildByName("item").retain();
+    Widget(copy).addChild(Widget(Widget::create(WidgetKind::Label, "added later")));
+    Widget name = Widget(copy).getChildByName("name");
+
+    copy.reset();  // the tree goes; the two nodes still held stay, the rest go with it
+    EXPECT_FALSE(name.alive());
+    ASSERT_TRUE(Widget(kept).alive());
+    EXPECT_EQ(Widget(kept).getTexture(), "uires/ui_3rd/common/frame/a_long_texture_path.png");
+    EXPECT_FALSE(Widget(kept).getParent().alive());
+    // A survivor moves into another tree, and the other leaves later.
+    host::WidgetPtr other = Widget::create(WidgetKind::Layout, "other");
+    Widget(other).addChild(Widget(kept));
+    kept.reset();
+    EXPECT_EQ(Widget(other).getChildByName("icon").getTexture(), "uires/ui_3rd/common/frame/a_long_texture_path.png");
+    EXPECT_EQ(Widget(item).getName(), "item");
+    item.reset();
+    other.reset();
+    EXPECT_EQ(row.getChildByName("icon").getTexture(), "") << "the template is not the clone's";
+}
+
+// The copy's later writes are its own: textures and texts shared with the template by the clone
+// must not be changed through it.
+TEST(WidgetClone, WritesToTheCopyLeaveTheTemplateAsItWas) {
+    host::headless::HeadlessHost h;
+    host::WidgetPtr original = Widget::create(WidgetKind::Layout, "cell");
+    host::WidgetPtr frame = Widget::create(WidgetKind::ImageView, "frame");
+    Widget(frame).loadTexture("uires/ui_3rd/common/frame/frame_white.png");
+    host::WidgetPtr button = Widget::create(WidgetKind::Button, "go");
+    Widget(button).loadTextures("uires/ui_3rd/common/btn_yellow.png", "", "");
+    host::WidgetPtr label = Widget::create(WidgetKind::Label, "title");
+    Widget(label).setText("template");
+    for (const auto& c : {frame, button, label}) Widget(original).addChild(Widget(c));
+
+    host::WidgetPtr copy = Widget(original).clone();
+    Widget(copy).getChildByName("frame").loadTexture("uires/ui_3rd/common/frame/frame_gold.png");
+    Widget(copy).getChildByName("go").loadTextureNormal("uires/ui_3rd/common/btn_red.png");
+    Widget(copy).getChildByName("title").setText("copy");
+
+    EXPECT_EQ(Widget(frame).getTexture(), "uires/ui_3rd/common/frame/frame_white.png");
+    EXPECT_EQ(Widget(button).getTextureNormal(), "uires/ui_3rd/common/btn_yellow.png");
+    EXPECT_EQ(Widget(label).getText(), "template");
+    EXPECT_EQ(Widget(copy).getChildByName("frame").getTexture(), "uires/ui_3rd/common/frame/frame_gold.png");
+    EXPECT_EQ(Widget(copy).getChildByName("go").getTextureNormal(), "uires/ui_3rd/common/btn_red.png");
+    EXPECT_EQ(Widget(copy).getChildByName("title").getText(), "copy");
+}
+
 }  // namespace

@@ -247,4 +247,31 @@ TEST(WidgetOrder, RunsOfADeadNodeDoNotBelongToItsSuccessor) {
     EXPECT_EQ(h.actions().size(), 0u);
 }
 
+// A parent emptied whole and filled again, its children arriving out of z order (a stage row
+// redrawn: each stage's picture above, its button below): the new children are listed in drawing
+// order, however many there were before.
+TEST(WidgetOrder, AParentClearedAndFilledAgainListsItsNewChildrenInDrawingOrder) {
+    HeadlessHost h;
+    WidgetPtr row = make(WidgetKind::Layout, "row");
+    Widget parent(row);
+    auto fill = [&](int stages) {
+        for (int i = 0; i < stages; ++i) {
+            parent.addChild(Widget(make(WidgetKind::ImageView, "path")), 1);
+            parent.addChild(Widget(make(WidgetKind::Button, "point")), 0);
+        }
+    };
+    auto names = [&] {
+        std::string out;
+        for (const Widget& c : parent.getChildren()) out += c.getName().substr(0, 2);
+        return out;
+    };
+    for (int before : {10, 1}) {
+        fill(before);
+        parent.removeAllChildren();
+        fill(3);
+        EXPECT_EQ(names(), "popopopapapa") << "after " << before << " stages";
+        parent.removeAllChildren();
+    }
+}
+
 }  // namespace

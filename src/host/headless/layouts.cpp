@@ -286,17 +286,19 @@ host::WidgetPtr Layouts::build(const Json& document, const std::string& layoutPa
 }
 
 void Layouts::add(const std::string& layoutPath, const Json& document) {
-    templates_[layoutPath] = build(document, layoutPath);
+    Template& t = templates_[layoutPath];
+    t.root = build(document, layoutPath);
+    t.refused = !acceptable(layoutPath);
 }
 
 int Layouts::loads(const std::string& layoutPath) const {
-    auto it = loads_.find(layoutPath);
-    return it == loads_.end() ? 0 : it->second;
+    auto it = templates_.find(layoutPath);
+    return it == templates_.end() ? 0 : it->second.loads;
 }
 
 int Layouts::made(const std::string& layoutPath) const {
-    auto it = made_.find(layoutPath);
-    return it == made_.end() ? 0 : it->second;
+    auto it = templates_.find(layoutPath);
+    return it == templates_.end() ? 0 : it->second.made;
 }
 
 std::optional<std::string> Layouts::locate(const std::string& layoutPath) const {
@@ -309,15 +311,16 @@ std::optional<std::string> Layouts::locate(const std::string& layoutPath) const 
 }
 
 host::WidgetPtr Layouts::create(const std::string& layoutPath) {
-    if (!acceptable(layoutPath)) {
+    // A path seen before was checked then: one lookup, then the clone (a pool's every cell).
+    auto it = templates_.find(layoutPath);
+    if (it == templates_.end() ? !acceptable(layoutPath) : it->second.refused) {
         log("layouts: refused layout path " + layoutPath);
         return nullptr;
     }
-    auto it = templates_.find(layoutPath);
     if (it == templates_.end()) {
-        host::WidgetPtr root;
+        Template made;
         if (auto file = locate(layoutPath)) {
-            ++loads_[layoutPath];
+            made.loads = 1;
             std::ifstream in(*file, std::ios::binary);
             std::stringstream content;
             content << in.rdbuf();
@@ -325,16 +328,16 @@ host::WidgetPtr Layouts::create(const std::string& layoutPath) {
             if (doc.is_discarded())
                 log("layouts: " + layoutPath + " is not valid JSON");
             else
-                root = build(doc, layoutPath);
+                made.root = build(doc, layoutPath);
         }
-        it = templates_.emplace(layoutPath, root).first;
+        it = templates_.emplace(layoutPath, std::move(made)).first;
     }
-    if (!it->second) {
+    if (!it->second.root) {
         log("layouts: no layout " + layoutPath);
         return nullptr;
     }
-    ++made_[layoutPath];
-    return Widget(it->second).clone();
+    ++it->second.made;
+    return Widget(it->second.root).clone();
 }
 
 }  // namespace host::headless

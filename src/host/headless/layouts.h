@@ -33,10 +33,15 @@ public:
 private:
     [[nodiscard]] std::optional<std::string> locate(const std::string& layoutPath) const;
 
+    // A path's template (null: known missing or broken) and its counts, found by one lookup.
+    struct Template {
+        host::WidgetPtr root;
+        int loads = 0;
+        int made = 0;
+        bool refused = false;  // registered by `add` under a path no file may have
+    };
     std::vector<std::string> dirs_;
-    std::map<std::string, host::WidgetPtr> templates_;  // null: known missing or broken
-    std::map<std::string, int> loads_;
-    std::map<std::string, int> made_;
+    std::map<std::string, Template, std::less<>> templates_;
 };
 
 }  // namespace host::headless

@@ -103,7 +103,7 @@ std::string dumpLine(const host::Widget& w, const ActionRunner* runner) {
     if (n->ambient != host::Ambient{}) add("ambient=(" + num(n->ambient.r) + "," + num(n->ambient.g) + "," + num(n->ambient.b) + ")");
     if (n->cascadeColor) add("cascadeColor");
     if (n->cascadeOpacity) add("cascadeOpacity");
-    if (!n->text.empty()) add("text=" + quote(n->text));
+    if (!n->words.get().text.empty()) add("text=" + quote(n->words.get().text));
     if (!n->texture.empty()) add("texture=" + quote(n->texture));
     const host::ButtonTextures& button = n->button.get();
     if (!button.normal.empty()) add("normal=" + quote(button.normal));

@@ -59,6 +59,7 @@ TEST(Layouts, BuildsTheTreeWithItsPropertiesAndClonesPerCreation) {
     auto second = layouts.create("panel/shop.json");
     ASSERT_TRUE(first && second);
     EXPECT_EQ(layouts.loads("panel/shop.json"), 1);  // parsed once
+    EXPECT_EQ(layouts.made("panel/shop.json"), 2);   // cloned per creation
     Widget root(first);
     EXPECT_EQ(root.layoutPath(), "panel/shop.json");
     EXPECT_EQ(root.getSize().width, 960);
@@ -117,6 +118,14 @@ TEST(Layouts, MissingRefusedAndBrokenLayoutsGiveNullAndALogLine) {
         EXPECT_EQ(layouts.create(c.path), nullptr) << c.path;
         EXPECT_TRUE(h.console().contains(c.logged)) << c.path;
     }
+    // A layout registered in code under a path no file may have is refused all the same, every time.
+    layouts.add("../registered.json", host::Json{{"kind", "Layout"}});
+    for (int i = 0; i < 2; ++i) {
+        h.console().clear();
+        EXPECT_EQ(layouts.create("../registered.json"), nullptr);
+        EXPECT_TRUE(h.console().contains("layouts: refused layout path ../registered.json"));
+    }
+    EXPECT_EQ(layouts.made("../registered.json"), 0);
 }
 
 TEST(Layouts, BadPropertiesAreLoggedAndSkipped) {

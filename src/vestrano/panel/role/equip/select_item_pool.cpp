@@ -3,10 +3,14 @@
 #include <utility>
 #include <algorithm>
 #include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
 
 #include "host/entries.h"
 #include "host/host.h"
 #include "host/typed_widget.h"
+#include "host/widget_path.h"
 #include "host/window_manager.h"
 #include "vestrano/helper/basic.h"
 #include "vestrano/helper/game_controller.h"
@@ -22,28 +26,48 @@ namespace vestrano {
 
 namespace {
 
-template <class T>
-T part(const host::Widget& row, const char* name) {
-    return host::ui::as<T>(row.getChildByName(name));
-}
-
-// The widgets of the layout that keep their distance from the row's top when it grows.
-constexpr const char* kTopFixed[] = {"grid_img", "lv_tx", "fight_tx", "base_tx", "extra_tx", "cur_flag_img"};
-
-// Sizes the row and its background, and moves what hangs from the top, the button and the
-// level text with it. The layout's places are kept as distances from the top.
-void resize(host::Widget row, double height) {
-    growRowFromTop(row, SelectItemPool::kRowWidth, height, kTopFixed, "item_img");
-    // From the background's top: the button 40 below the middle, the level text at the middle.
-    row.getChildByName("select_btn").setPosition(336, height / 2 - 40);
-    row.getChildByName("wear_tx").setPosition(390, height / 2);
-}
+// The parts of a row that its fill writes, found in one walk (`RowParts`).
+enum class RowPart { Grid, Level, Fight, Base, Extra, CurFlag, Owner, God, Background, Button, Wear };
+constexpr std::size_t kRowParts = 11;
+constexpr std::string_view kRowPartNames[kRowParts] = {"grid_img", "lv_tx",  "fight_tx", "base_tx",    "extra_tx", "cur_flag_img",
+                                                 "own_tx",   "god_tx", "item_img", "select_btn", "wear_tx"};
+// The parts that keep their distance from the row's top when it grows: the first six.
+constexpr std::size_t kTopFixedRowParts = 6;
 
 std::optional<std::int64_t> idArg(const Json& args, std::size_t at) {
     return args.is_array() && args.size() > at ? wholeNumber(args[at]) : std::nullopt;
 }
 
 void notHeld(std::int64_t id) { cclog("SelectItemPool: equipment " + std::to_string(id) + " is not held; no row"); }
+
+}  // namespace
+
+struct SelectItemPool::RowParts {
+    explicit RowParts(const host::Widget& row) : parts(host::findEachBelow(row, kRowPartNames)) {
+        // A part the layout lacks is reported as a lookup by name reports it.
+        for (std::size_t i = 0; i < kRowParts; ++i)
+            if (!parts[i]) parts[i] = row.getChildByName(kRowPartNames[i]);
+    }
+    template <class T>
+    T as(RowPart p) const {
+        return host::ui::as<T>((*this)[p]);
+    }
+    host::Widget operator[](RowPart p) const { return parts[static_cast<std::size_t>(p)]; }
+    std::vector<host::Widget> parts;
+};
+
+namespace {
+
+// Sizes the row and its background, and moves what hangs from the top, the button and the
+// level text with it. The layout's places are kept as distances from the top.
+template <class Parts>
+void resize(host::Widget row, const Parts& parts, double height) {
+    growRowFromTop(row, SelectItemPool::kRowWidth, height, std::span(parts.parts).first(kTopFixedRowParts),
+                   parts[RowPart::Background]);
+    // From the background's top: the button 40 below the middle, the level text at the middle.
+    parts[RowPart::Button].setPosition(336, height / 2 - 40);
+    parts[RowPart::Wear].setPosition(390, height / 2);
+}
 
 }  // namespace
 
@@ -120,14 +144,15 @@ void SelectItemPool::createEquipItem(std::int64_t id) {
         it = rows_.emplace(id, std::move(made)).first;
     }
     host::Widget row(it->second);
-    host::Widget frame = row.getChildByName("grid_img");
-    part<host::ui::ImageView>(row, "grid_img").loadTexture(piece->getFrameUrl());
+    const RowParts parts(row);
+    const host::Widget frame = parts[RowPart::Grid];
+    parts.as<host::ui::ImageView>(RowPart::Grid).loadTexture(piece->getFrameUrl());
     host::ui::as<host::ui::ImageView>(frame.getChildByName("icon_img")).loadTexture(piece->getResource());
-    part<host::ui::Label>(row, "lv_tx").setText("Lv" + std::to_string(piece->getLevel()) + " " + piece->getName());
+    parts.as<host::ui::Label>(RowPart::Level).setText("Lv" + std::to_string(piece->getLevel()) + " " + piece->getName());
     const EquipStat base = piece->getBaseStat();
-    part<host::ui::Label>(row, "base_tx").setText(base.name + " +" + std::to_string(base.value));
-    fillWearer(row, *piece);
-    fillStats(row, *piece);
+    parts.as<host::ui::Label>(RowPart::Base).setText(base.name + " +" + std::to_string(base.value));
+    fillWearer(parts, *piece);
+    fillStats(row, parts, *piece);
 }
 
 void SelectItemPool::updateEquipItem(std::int64_t id, const std::string& key) {
@@ -137,8 +162,9 @@ void SelectItemPool::updateEquipItem(std::int64_t id, const std::string& key) {
     if (!row || (!wearer && !stats)) return;
     const std::optional<Equip> piece = Equip::findById(id);
     if (!piece) return notHeld(id);
-    if (wearer) fillWearer(row, *piece);
-    else fillStats(row, *piece);
+    const RowParts parts(row);
+    if (wearer) fillWearer(parts, *piece);
+    else fillStats(row, parts, *piece);
 }
 
 void SelectItemPool::deleteEquipItem(std::int64_t id) {
@@ -149,8 +175,8 @@ void SelectItemPool::deleteEquipItem(std::int64_t id) {
     rows_.erase(it);
 }
 
-void SelectItemPool::fillWearer(const host::Widget& row, const Equip& piece) {
-    auto own = part<host::ui::Label>(row, "own_tx");
+void SelectItemPool::fillWearer(const RowParts& parts, const Equip& piece) {
+    auto own = parts.as<host::ui::Label>(RowPart::Owner);
     const std::int64_t rid = piece.getOwnerId();
     own.setVisible(rid > 0);
     if (rid <= 0) return;
@@ -159,30 +185,33 @@ void SelectItemPool::fillWearer(const host::Widget& row, const Equip& piece) {
     own.setColor(GameController::getCCColor(hero ? hero->get("Quantity") : "white"));
 }
 
-void SelectItemPool::fillStats(const host::Widget& row, const Equip& piece) {
-    part<host::ui::Label>(row, "fight_tx")
+void SelectItemPool::fillStats(const host::Widget& row, const RowParts& parts, const Equip& piece) {
+    parts.as<host::ui::Label>(RowPart::Fight)
         .setText(getLocalString("E_STR_EQUIP_FIGHT_FORCE") + ": " + std::to_string(piece.getEquipFightForce()));
     int extraLines = 0, godLines = 0;
-    part<host::ui::RichText>(row, "extra_tx").setText(extraText(piece, extraLines));
-    part<host::ui::RichText>(row, "god_tx").setText(godText(piece, godLines));
-    showGodFlare(row.getChildByName("grid_img"), piece.getGodID() > 0);
+    parts.as<host::ui::RichText>(RowPart::Extra).setText(extraText(piece, extraLines));
+    parts.as<host::ui::RichText>(RowPart::God).setText(godText(piece, godLines));
+    showGodFlare(parts[RowPart::Grid], piece.getGodID() > 0);
     const double height = rowHeight(extraLines, godLines);
-    resize(row, height);
+    resize(row, parts, height);
     // Under the extra lines, measured from the row's top.
-    row.getChildByName("god_tx").setPosition(120, height - 110 - (extraLines - 1) * 20.0);
+    parts[RowPart::God].setPosition(120, height - 110 - (extraLines - 1) * 20.0);
 }
 
 void growRowFromTop(host::Widget row, double width, double height, std::span<const char* const> topFixed,
                     const char* background) {
+    std::vector<host::Widget> fixed;
+    for (const char* name : topFixed) fixed.push_back(row.getChildByName(name));
+    growRowFromTop(row, width, height, fixed, row.getChildByName(background));
+}
+
+void growRowFromTop(host::Widget row, double width, double height, std::span<const host::Widget> topFixed,
+                    host::Widget background) {
     const double before = row.getSize().height;
     row.setSize({width, height});
-    for (const char* name : topFixed) {
-        host::Widget w = row.getChildByName(name);
-        w.setPositionY(w.getPosition().y + height - before);
-    }
-    host::Widget back = row.getChildByName(background);
-    back.setPosition(0, height);
-    back.setSize({width, height});
+    for (host::Widget w : topFixed) w.setPositionY(w.getPosition().y + height - before);
+    background.setPosition(0, height);
+    background.setSize({width, height});
 }
 
 }  // namespace vestrano

@@ -10,6 +10,7 @@
 #include <map>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "host/widget.h"
 #include "vestrano/panel/retired_cells.h"
@@ -50,8 +51,9 @@ public:
     static double rowHeight(int extraLines, int godLines);
 
 private:
-    static void fillWearer(const host::Widget& row, const Equip& piece);
-    static void fillStats(const host::Widget& row, const Equip& piece);
+    struct RowParts;
+    static void fillWearer(const RowParts& parts, const Equip& piece);
+    static void fillStats(const host::Widget& row, const RowParts& parts, const Equip& piece);
 
     Rows rows_;
     RetiredCells retired_;
@@ -62,5 +64,8 @@ private:
 // the smelting selection list's).
 void growRowFromTop(host::Widget row, double width, double height, std::span<const char* const> topFixed,
                     const char* background);
+// The same with the parts already found.
+void growRowFromTop(host::Widget row, double width, double height, std::span<const host::Widget> topFixed,
+                    host::Widget background);
 
 }  // namespace vestrano
