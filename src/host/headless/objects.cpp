@@ -264,8 +264,10 @@ host::RoleObject::BaseValues Role::calcBaseValues() const {
     // The worn pieces in the order the one-attribute road asks about them, so that every value
     // adds the same shares in the same order and comes out the same to the last bit.
     host::Json ids = host::Json::array();
+    auto& asked = ids.get_ref<host::Json::array_t&>();
+    asked.reserve(kSlotsByName.size());
     for (std::size_t slot : kSlotsByName)
-        if (s_.equips[slot] > 0) ids.push_back(s_.equips[slot]);
+        if (s_.equips[slot] > 0) asked.emplace_back(s_.equips[slot]);
     BaseValues values{};
     const Attributes& base = def().base;
     for (std::size_t k = 0; k < values.size(); ++k) values[k] = base.*kRoleBaseFields[k];
@@ -276,14 +278,14 @@ host::RoleObject::BaseValues Role::calcBaseValues() const {
     // An answer that is not a list (a call that failed) adds no share, as a failed
     // one-attribute call does; a short one adds the shares it has.
     if (!shares->is_array()) return values;
-    const std::size_t given = shares->size();
-    for (std::size_t i = 0; i < ids.size(); ++i)
-        for (std::size_t k = 0; k < values.size() && i * values.size() + k < given; ++k)
-            if (const host::Json& share = (*shares)[i * values.size() + k]; share.is_number())
+    auto& given = shares->get_ref<host::Json::array_t&>();
+    for (std::size_t i = 0; i < asked.size(); ++i)
+        for (std::size_t k = 0; k < values.size() && i * values.size() + k < given.size(); ++k)
+            if (const host::Json& share = given[i * values.size() + k]; share.is_number())
                 values[k] += share.get<double>();
     // The numbers go first: the library frees a list by moving each element out of it once more,
     // a third of this call's time for a hero's 66 shares.
-    shares->get_ref<host::Json::array_t&>().clear();
+    given.clear();
     return values;
 }
 

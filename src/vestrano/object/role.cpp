@@ -47,6 +47,8 @@ struct FateCache {
     static constexpr const char* kModulePath = "vestrano/object/role (bond lists)";
     std::map<std::int64_t, std::vector<Fate>> fates;
     std::map<std::int64_t, std::vector<Fate>> helperFates;
+    // Each bond row's stats as first parsed: the heroes that share a bond parse it once.
+    std::map<std::int64_t, std::vector<FateStat>> stats;
 };
 
 RoleModuleState& state() { return ModuleState<RoleModuleState>::instance(); }
@@ -160,6 +162,12 @@ void addOrigin(std::set<std::string>& out, std::int64_t rid) {
 }
 
 // Active bonds first; equally active ones keep their order.
+const std::vector<FateStat>& bondStats(std::int64_t fateId, const Row& fate) {
+    auto [it, added] = fateCache().stats.try_emplace(fateId);
+    if (added) it->second = parseStats(fate);
+    return it->second;
+}
+
 const std::vector<Fate>& activeFirst(std::vector<Fate>& list) {
     std::stable_sort(list.begin(), list.end(), [](const Fate& a, const Fate& b) { return a.active && !b.active; });
     return list;
@@ -439,8 +447,7 @@ const std::vector<Fate>& Role::getFateData(std::int64_t rid) {
                 auto fateId = wholeNumberOfText(idText);
                 RowPtr fate = fateId ? getFadeDataById(*fateId) : nullptr;
                 if (!fate) continue;
-                list.push_back({*fateId, wholeOr0(fate->get("FateRid")), false,
-                                parseStats(*fate)});
+                list.push_back({*fateId, wholeOr0(fate->get("FateRid")), false, bondStats(*fateId, *fate)});
             }
         }
     }
@@ -469,7 +476,7 @@ const std::vector<Fate>& Role::getAsHelpFateData(std::int64_t rid) {
                 const std::int64_t fateId = parts.size() > 1 ? wholeOr0(parts[1]) : 0;
                 RowPtr fate = getFadeDataById(fateId);
                 if (!fate) continue;
-                list.push_back({fateId, heroId, false, parseStats(*fate)});
+                list.push_back({fateId, heroId, false, bondStats(fateId, *fate)});
             }
         }
     }
