@@ -161,13 +161,14 @@ void addOrigin(std::set<std::string>& out, std::int64_t rid) {
     if (RowPtr row = Role::getDataById(double(rid))) out.insert(row->get("OriginId"));
 }
 
-// Active bonds first; equally active ones keep their order.
+// The stats of a bond row, parsed on its first use.
 const std::vector<FateStat>& bondStats(std::int64_t fateId, const Row& fate) {
     auto [it, added] = fateCache().stats.try_emplace(fateId);
     if (added) it->second = parseStats(fate);
     return it->second;
 }
 
+// Active bonds first; equally active ones keep their order.
 const std::vector<Fate>& activeFirst(std::vector<Fate>& list) {
     std::stable_sort(list.begin(), list.end(), [](const Fate& a, const Fate& b) { return a.active && !b.active; });
     return list;
