@@ -19,8 +19,11 @@
 // at 30, 300 and 3 000 heroes (six pieces a hero) and at the large account's 500 heroes. Every
 // hero has its rows (bench::HeroPack) and every piece its row in the shipped equips.dat.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -49,6 +52,25 @@ void uncover(host::headless::HeadlessHost& h) {
     h.loop().tick();
 }
 
+// The shipped extra-attribute rows and a row for each extra-attribute id the large account's
+// pieces carry, so that every worn piece has its rows, as a server's pieces do (without them
+// every piece logs its missing row on every attribute pass, and the log is most of what is timed).
+struct ExtraAttrPack {
+    ExtraAttrPack() {
+        dir = std::filesystem::temp_directory_path() / ("extra_attr_pack_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir / "data");
+        std::ofstream rows(dir / "data" / "equipextrastat.dat", std::ios::binary);
+        rows << bench::readText(bench::kAssets + "/data/equipextrastat.dat");
+        for (int id = 3000; id < 3500; ++id)
+            rows << id << "\t" << 10 + id % 40 << "\t" << 8 + id % 30 << "\t" << 60 + id % 90 << "\t" << 1 + id % 4 << "\n";
+    }
+    ~ExtraAttrPack() {
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+    std::filesystem::path dir;
+};
+
 // Times `measured` alone in a fresh simulator logged in with the given number of heroes, each
 // wearing six pieces.
 template <class Measured>
@@ -56,10 +78,11 @@ void timeAfterFreshLogin(benchmark::State& state, Measured measured) {
     const int heroes = int(state.range(0));
     bench::AccountFile file(scaleFor(heroes), bench::Wearing{6, 0, 10});
     bench::HeroPack pack(heroes);
+    const ExtraAttrPack extra;
     for (auto _ : state) {
         state.PauseTiming();
         {
-            bench::QuietSimulator s({pack.dir.string()});
+            bench::QuietSimulator s({pack.dir.string(), extra.dir.string()});
             s.simulator.boot();
             s.simulator.run(bench::command("login " + file.path.string()));
             state.ResumeTiming();
@@ -82,7 +105,8 @@ void BM_OneHeroRecompute(benchmark::State& state) {
     const int heroes = int(state.range(0));
     bench::AccountFile file(scaleFor(heroes), bench::Wearing{6, 0, 10});
     bench::HeroPack pack(heroes);
-    bench::QuietSimulator s({pack.dir.string()});
+    const ExtraAttrPack extra;
+    bench::QuietSimulator s({pack.dir.string(), extra.dir.string()});
     s.simulator.boot();
     s.simulator.run(bench::command("login " + file.path.string()));
     benchmark::DoNotOptimize(vestrano::PlayerCoreData::getPlayerFightForce());

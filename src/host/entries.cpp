@@ -19,6 +19,10 @@ Json Entries::call(const std::string& name, const Json& args) const {
     return it->second(args);
 }
 
+void Entries::remove(std::string_view name) {
+    if (auto it = fns_.find(name); it != fns_.end()) fns_.erase(it);
+}
+
 std::vector<std::string> Entries::names() const {
     std::vector<std::string> out;
     out.reserve(fns_.size());

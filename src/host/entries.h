@@ -26,6 +26,8 @@ public:
     // Raises std::out_of_range when the name is not registered.
     Json call(const std::string& name, const Json& args = Json::array()) const;
     [[nodiscard]] std::vector<std::string> names() const;
+    // The name finds nothing afterwards (a host then takes the road it takes without it).
+    void remove(std::string_view name);
     void clear() { fns_.clear(); }
 
 private:

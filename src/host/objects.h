@@ -6,6 +6,7 @@
 // after it left the store (deleted, used up, renamed) holds a detached object whose changes
 // reach nobody. Changes to an owned object reach the system's pools through the store's
 // hooks (createEquipItemAPI, updateEquipItemAPI, ...), run after the change.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -69,6 +70,15 @@ public:
     [[nodiscard]] virtual double calcUnblock() const = 0;
     [[nodiscard]] virtual double calcFortitude() const = 0;
     [[nodiscard]] virtual double calcPower() const = 0;
+    // The eleven values above at once, in their order (attack, defence, mdefence, health, miss,
+    // critdamage, block, hit, unblock, fortitude, power), each the same figure its own call gives.
+    // A host that can ask for a worn item's shares of every attribute in one go overrides it: the
+    // system reads a hero's base values through this one call.
+    using BaseValues = std::array<double, 11>;
+    [[nodiscard]] virtual BaseValues calcBaseValues() const {
+        return {calcAttack(), calcDefence(), calcMDefence(), calcHealth(),    calcMiss(),  calcCritDamage(),
+                calcBlock(),  calcHit(),     calcUnblock(),  calcFortitude(), calcPower()};
+    }
     [[nodiscard]] virtual std::int64_t GetFightForce() const = 0;
 };
 

@@ -1,10 +1,12 @@
 #include "host/headless/objects.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <iterator>
 #include <limits>
 #include <string_view>
+#include <tuple>
 #include <utility>
 
 #include "host/headless/json_fields.h"
@@ -249,6 +251,42 @@ double Role::calc(double Attributes::*field, const char* key) const {
         if (share && share->is_number()) value += share->get<double>();
     }
     return value;
+}
+
+// The base values in the order of host::RoleObject::BaseValues.
+constexpr std::array<double Attributes::*, std::tuple_size_v<host::RoleObject::BaseValues>> kRoleBaseFields = {
+    &Attributes::attack, &Attributes::defence, &Attributes::mdefence, &Attributes::health,
+    &Attributes::miss,   &Attributes::critdamage, &Attributes::block, &Attributes::hit,
+    &Attributes::unblock, &Attributes::fortitude, &Attributes::power};
+
+host::RoleObject::BaseValues Role::calcBaseValues() const {
+    if (store_ == nullptr) return RoleObject::calcBaseValues();
+    // The worn pieces in the order the one-attribute road asks about them, so that every value
+    // adds the same shares in the same order and comes out the same to the last bit.
+    host::Json ids = host::Json::array();
+    auto& asked = ids.get_ref<host::Json::array_t&>();
+    asked.reserve(kSlotsByName.size());
+    for (std::size_t slot : kSlotsByName)
+        if (s_.equips[slot] > 0) asked.emplace_back(s_.equips[slot]);
+    BaseValues values{};
+    const Attributes& base = def().base;
+    for (std::size_t k = 0; k < values.size(); ++k) values[k] = base.*kRoleBaseFields[k];
+    if (ids.empty()) return values;
+    // The answer: eleven shares per piece asked, piece after piece.
+    auto shares = store_->callEntry("getEquipAttrsById", "entry getEquipAttrsById", ids);
+    if (!shares) return RoleObject::calcBaseValues();
+    // An answer that is not a list (a call that failed) adds no share, as a failed
+    // one-attribute call does; a short one adds the shares it has.
+    if (!shares->is_array()) return values;
+    auto& given = shares->get_ref<host::Json::array_t&>();
+    for (std::size_t i = 0; i < asked.size(); ++i)
+        for (std::size_t k = 0; k < values.size() && i * values.size() + k < given.size(); ++k)
+            if (const host::Json& share = given[i * values.size() + k]; share.is_number())
+                values[k] += share.get<double>();
+    // The numbers go first: the library frees a list by moving each element out of it once more,
+    // a third of this call's time for a hero's 66 shares.
+    given.clear();
+    return values;
 }
 
 std::int64_t Role::GetFightForce() const {

@@ -158,6 +158,9 @@ public:
     [[nodiscard]] double calcUnblock() const override { return calc(&Attributes::unblock, "unblock"); }
     [[nodiscard]] double calcFortitude() const override { return calc(&Attributes::fortitude, "fortitude"); }
     [[nodiscard]] double calcPower() const override { return calc(&Attributes::power, "power"); }
+    // One call of the system's `getEquipAttrsById` for every worn piece when that entry is
+    // registered, else the eleven calls above.
+    [[nodiscard]] BaseValues calcBaseValues() const override;
     [[nodiscard]] std::int64_t GetFightForce() const override;
 
 private:

@@ -26,11 +26,51 @@ namespace {
 
 constexpr const char* kNoFind = "no find";
 
-// The pieces read under the pass open now.
+// What the shares read of one equips.dat row.
+struct PieceRowSources {
+    RowPtr row;
+    std::optional<std::pair<std::string, std::int64_t>> baseStat;  // the first pair of BaseStat
+    std::optional<double> washMod;
+};
+// What they read of one equipextrastat.dat row.
+struct ExtraRowSources {
+    RowPtr extra;
+    std::optional<double> attack, magic, health;
+};
+// The gem.dat Key and Value of a gem the player holds and that has its row.
+struct GemSources {
+    std::string key;
+    double value = 0;
+};
+
+// The rows, gems and wearers read while a pass over many heroes is open (Role::UpdatePass):
+// nothing they hold changes under a pass, and the pieces of an account share a few table ids,
+// extra-attribute ids and gem ids, so each is read once per pass. Outside a pass every read is
+// fresh. Node maps: the sources of a piece point into them.
 struct AttrSourcesOfPass {
     static constexpr const char* kModulePath = Equip::kModulePath;
     std::uint64_t pass = 0;
-    std::unordered_map<std::int64_t, Equip::AttrSources> pieces;
+    std::unordered_map<std::int64_t, PieceRowSources> rows;
+    std::unordered_map<std::int64_t, ExtraRowSources> extras;
+    std::unordered_map<std::int64_t, std::optional<GemSources>> gems;
+    // The wearer's troop type by hero id; none for a hero the player does not own.
+    std::unordered_map<std::int64_t, std::optional<std::int64_t>> troopTypes;
+
+    // The one kept now: the open pass's, or emptied for a read outside a pass.
+    static AttrSourcesOfPass& now() {
+        static AttrSourcesOfPass unloaded;
+        AttrSourcesOfPass& kept =
+            ModuleState<AttrSourcesOfPass>::exists() ? ModuleState<AttrSourcesOfPass>::instance() : unloaded;
+        const std::uint64_t current = Role::UpdatePass::current();
+        if (current == 0 || kept.pass != current) {
+            kept.rows.clear();
+            kept.extras.clear();
+            kept.gems.clear();
+            kept.troopTypes.clear();
+            kept.pass = current;
+        }
+        return kept;
+    }
 };
 
 RowPtr tableRow(const char* table, std::int64_t key) { return tableRowOrNone(table, std::to_string(key)); }
@@ -82,6 +122,21 @@ void Equip::load() {
         const std::string attr = args.is_array() && args.size() > 1 ? textOf(args[1]) : std::string();
         auto piece = eid ? findById(*eid) : std::nullopt;
         return Json(piece ? piece->calculateAttrByType(attr) : 0);
+    });
+    // The host's faster road to a hero's base values: every worn piece's shares of the eleven
+    // base attributes in one call. The answer is one flat list, eleven numbers per id given in
+    // the ids' order (zeros for an id not owned): a list of lists costs a hero seven lists.
+    host::entries().add("getEquipAttrsById", [](const Json& args) {
+        Json answer = Json::array();
+        if (!args.is_array()) return answer;
+        auto& shares = answer.get_ref<Json::array_t&>();
+        shares.reserve(args.size() * std::tuple_size_v<BaseShares>);
+        for (const Json& arg : args) {
+            const auto eid = wholeNumber(arg);
+            auto piece = eid ? findById(*eid) : std::nullopt;
+            for (const std::int64_t share : piece ? piece->calculateBaseAttrs() : BaseShares{}) shares.emplace_back(share);
+        }
+        return answer;
     });
 }
 
@@ -233,49 +288,126 @@ bool Equip::isSuit(std::int64_t heroId) const {
     return r && soldier && allows(*r, *soldier);
 }
 
-Equip::AttrSources Equip::readAttrSources() const {
+// ---- what the shares read ----
+namespace {
+
+const PieceRowSources& pieceRowSources(AttrSourcesOfPass& kept, std::int64_t tableId) {
+    auto [it, added] = kept.rows.try_emplace(tableId);
+    if (added) {
+        PieceRowSources& r = it->second;
+        r.row = Equip::getDataById(tableId);
+        if (r.row) {
+            r.baseStat = firstPair(r.row->find("BaseStat").value_or(""));
+            r.washMod = r.row->number("WashMod");
+        }
+    }
+    return it->second;
+}
+
+const ExtraRowSources& extraRowSources(AttrSourcesOfPass& kept, std::int64_t attrId) {
+    auto [it, added] = kept.extras.try_emplace(attrId);
+    if (added) {
+        ExtraRowSources& e = it->second;
+        e.extra = tableRow("equipextrastat.dat", attrId);
+        if (e.extra) {
+            e.attack = e.extra->number("Attack");
+            e.magic = e.extra->number("Magic");
+            e.health = e.extra->number("Health");
+        }
+    }
+    return it->second;
+}
+
+const std::optional<GemSources>& gemSources(AttrSourcesOfPass& kept, std::int64_t gid) {
+    auto [it, added] = kept.gems.try_emplace(gid);
+    if (added && Gem::findById(gid))
+        if (RowPtr gem = Gem::getGemDataByGid(gid)) it->second = GemSources{gem->get("Key"), gem->number("Value").value_or(0)};
+    return it->second;
+}
+
+}  // namespace
+
+struct Equip::AttrSources {
+    AttrSourcesOfPass* kept = nullptr;
+    const PieceRowSources* row = nullptr;
+    const ExtraRowSources* extra = nullptr;
+    // Per hole, an owned gem with its row; none for an empty hole.
+    std::array<const GemSources*, 4> gems{};
+};
+
+Equip::AttrSources Equip::attrSources() const {
     AttrSources s;
-    s.row = getData();
-    s.extra = getExtraData();
-    if (s.row) s.baseStat = firstPair(s.row->find("BaseStat").value_or(""));
+    s.kept = &AttrSourcesOfPass::now();
+    s.row = &pieceRowSources(*s.kept, equip->GetTableID());
+    s.extra = &extraRowSources(*s.kept, getAttrID());
     // The holes one by one: the same ids as the host's gem list, without its text.
     for (int hole = 1; hole <= 4; ++hole) {
         const std::int64_t gid = getGemIdByPos(hole);
-        if (gid <= 0 || !Gem::findById(gid)) continue;
-        if (RowPtr gem = Gem::getGemDataByGid(gid))
-            s.gems[std::size_t(hole - 1)] = AttrSources::Gem{gem->get("Key"), gem->number("Value").value_or(0)};
+        if (gid <= 0) continue;
+        if (const auto& gem = gemSources(*s.kept, gid)) s.gems[std::size_t(hole - 1)] = &*gem;
     }
     return s;
 }
 
-const Equip::AttrSources& Equip::attrSources(AttrSources& fresh) const {
-    const std::uint64_t pass = Role::UpdatePass::current();
-    if (pass == 0 || !ModuleState<AttrSourcesOfPass>::exists()) return fresh = readAttrSources();
-    AttrSourcesOfPass& kept = ModuleState<AttrSourcesOfPass>::instance();
-    if (kept.pass != pass) {
-        kept.pieces.clear();
-        kept.pass = pass;
-    }
-    auto [it, added] = kept.pieces.try_emplace(id);
-    if (added) it->second = readAttrSources();
-    return it->second;
+std::int64_t Equip::washedExtra(const AttrSources& s, const char* column) const {
+    if (!s.row->row) logNoRow("getExtraStat");
+    if (!s.extra->extra && getAttrID() > 0)
+        cclog("Equip:getExtraStat: extra attribute " + std::to_string(getAttrID()) + " has no row");
+    if (!s.extra->extra || !s.row->row) return 0;
+    const std::optional<double>& value = std::string_view(column) == "Attack" ? s.extra->attack
+                                         : std::string_view(column) == "Magic" ? s.extra->magic
+                                                                               : s.extra->health;
+    // The same double product as extraValue.
+    const double product = value.value_or(0) * s.row->washMod.value_or(0);
+    return clampedAmount(std::ceil(product));
+}
+
+std::optional<std::int64_t> Equip::attackExtra(const AttrSources& s) const {
+    const std::int64_t owner = getOwnerId();
+    auto [it, added] = s.kept->troopTypes.try_emplace(owner);
+    if (added)
+        if (auto wearer = Role::findById(owner)) it->second = wearer->getSoldier().stype;
+    if (!it->second) return std::nullopt;
+    return washedExtra(s, *it->second > 3 ? "Magic" : "Attack");
 }
 
 std::int64_t Equip::calculateAttrByType(std::string_view attr) const {
-    AttrSources fresh;
-    const AttrSources& s = attrSources(fresh);
-    if (!s.row) logNoRow("calculateAttrByType");
+    const AttrSources s = attrSources();
+    const PieceRowSources& r = *s.row;
+    if (!r.row) logNoRow("calculateAttrByType");
     double total = 0;
-    if (s.baseStat && s.baseStat->first == attr) total += double(s.baseStat->second);
+    if (r.baseStat && r.baseStat->first == attr) total += double(r.baseStat->second);
     if (attr == "attack") {
-        if (auto wearer = Role::findById(getOwnerId()))
-            total += double(extraValue(s.extra, s.row, wearer->getSoldier().stype > 3 ? "Magic" : "Attack"));
+        if (auto extra = attackExtra(s)) total += double(*extra);
     } else if (const char* column = extraColumn(attr)) {
-        total += double(extraValue(s.extra, s.row, column));
+        total += double(washedExtra(s, column));
     }
-    for (const auto& gem : s.gems)
+    for (const GemSources* gem : s.gems)
         if (gem && gem->key == attr) total += gem->value;
     return clampedAmount(std::floor(total));
+}
+
+Equip::BaseShares Equip::calculateBaseAttrs() const {
+    const auto keyOf = [](std::string_view key) {
+        return std::size_t(std::find(kAttrKeys.begin(), kAttrKeys.begin() + kBaseAttrCount, key) - kAttrKeys.begin());
+    };
+    static const std::size_t kAttack = keyOf("attack"), kHealth = keyOf("health");
+    const AttrSources s = attrSources();
+    const PieceRowSources& r = *s.row;
+    if (!r.row) logNoRow("calculateAttrByType");
+    // Each total adds its main, extra and gem parts in calculateAttrByType's order, so that the
+    // doubles come out the same.
+    std::array<double, kBaseAttrCount> totals{};
+    if (r.baseStat)
+        if (const std::size_t k = keyOf(r.baseStat->first); k < kBaseAttrCount) totals[k] += double(r.baseStat->second);
+    if (auto extra = attackExtra(s)) totals[kAttack] += double(*extra);
+    totals[kHealth] += double(washedExtra(s, "Health"));
+    for (const GemSources* gem : s.gems)
+        if (gem)
+            if (const std::size_t k = keyOf(gem->key); k < kBaseAttrCount) totals[k] += gem->value;
+    BaseShares shares{};
+    for (std::size_t k = 0; k < kBaseAttrCount; ++k) shares[k] = clampedAmount(std::floor(totals[k]));
+    return shares;
 }
 
 // ======== class operations ========

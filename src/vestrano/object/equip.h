@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -115,6 +116,11 @@ public:
     [[nodiscard]] std::int64_t getUnblock() const { return calculateAttrByType("unblock"); }
     [[nodiscard]] std::int64_t getFortitude() const { return calculateAttrByType("fortitude"); }
     [[nodiscard]] std::int64_t getPower() const { return calculateAttrByType("power"); }
+    // What the piece adds to each of the eleven base attributes, in the order of the host's base
+    // values (attack, defence, mdefence, health, miss, critdamage, block, hit, unblock, fortitude,
+    // power): each the figure calculateAttrByType gives for it, from one reading of the piece.
+    using BaseShares = std::array<std::int64_t, std::tuple_size_v<host::RoleObject::BaseValues>>;
+    [[nodiscard]] BaseShares calculateBaseAttrs() const;
 
     // ======== class operations ========
     static host::Color getColorByQuality(double quality);
@@ -137,27 +143,17 @@ public:
     // Whether the hero may wear a piece of that table id (not an object id).
     static bool canWear(std::int64_t tableId, std::int64_t heroId);
 
-    // What calculateAttrByType reads of the piece and its tables, the same for every
-    // attribute: while a pass over many heroes is open (Role::UpdatePass) it is read once per
-    // piece, since the host asks about each of the eleven attributes in turn.
-    struct AttrSources {
-        RowPtr row;    // equips.dat
-        RowPtr extra;  // equipextrastat.dat
-        std::optional<std::pair<std::string, std::int64_t>> baseStat;  // the first pair of BaseStat
-        // Per hole, the gem.dat Key and Value of an owned gem with its row.
-        struct Gem {
-            std::string key;
-            double value = 0;
-        };
-        std::array<std::optional<Gem>, 4> gems;
-    };
-
 private:
-    [[nodiscard]] AttrSources readAttrSources() const;
-    [[nodiscard]] const AttrSources& attrSources(AttrSources& fresh) const;
+    // What the shares read of the piece's rows, its gems and its wearer (defined with them).
+    struct AttrSources;
+    [[nodiscard]] AttrSources attrSources() const;
     // The washed value of one extra-attribute column.
     [[nodiscard]] std::int64_t extraValue(const char* column) const;
     [[nodiscard]] std::int64_t extraValue(const RowPtr& extra, const RowPtr& row, const char* column) const;
+    // The washed attack extra by the wearer's troop type (Magic above 3); none without a wearer.
+    [[nodiscard]] std::optional<std::int64_t> attackExtra(const AttrSources& s) const;
+    // extraValue of "Attack", "Magic" or "Health" from the numbers read once per row.
+    [[nodiscard]] std::int64_t washedExtra(const AttrSources& s, const char* column) const;
     // The row, or nullptr with a log line naming the operation.
     [[nodiscard]] RowPtr row(const char* what) const;
     void logNoRow(const char* what) const;

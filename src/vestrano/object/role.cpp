@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <tuple>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -46,6 +47,8 @@ struct FateCache {
     static constexpr const char* kModulePath = "vestrano/object/role (bond lists)";
     std::map<std::int64_t, std::vector<Fate>> fates;
     std::map<std::int64_t, std::vector<Fate>> helperFates;
+    // Each bond row's stats as first parsed: the heroes that share a bond parse it once.
+    std::map<std::int64_t, std::vector<FateStat>> stats;
 };
 
 RoleModuleState& state() { return ModuleState<RoleModuleState>::instance(); }
@@ -67,6 +70,14 @@ struct OriginPass {
     std::optional<std::set<std::string>> owned, helpers;
     // Heroes whose every layer was computed under the pass open now.
     std::unordered_set<std::int64_t> computedAll;
+    // What the layers of many heroes read alike, read once under the pass: each hero's worn
+    // pieces (four layers walk them), whether each set is open, each set's id by the total its
+    // pieces reach and its layer by id, and the dragon balls' layer by the balls lit.
+    std::unordered_map<std::int64_t, std::vector<Equip>> worn;
+    std::map<const void*, bool> suitsOpen;
+    std::map<std::pair<const void*, std::int64_t>, std::int64_t> suitIds;
+    std::map<std::pair<const void*, std::int64_t>, AttrRecord> suitLayers;
+    std::optional<std::pair<std::int64_t, AttrRecord>> dragonBall;
 };
 OriginPass& originPass() {
     static OriginPass pass;
@@ -148,6 +159,13 @@ std::vector<std::int64_t> idList(const std::string& text) {
 
 void addOrigin(std::set<std::string>& out, std::int64_t rid) {
     if (RowPtr row = Role::getDataById(double(rid))) out.insert(row->get("OriginId"));
+}
+
+// The stats of a bond row, parsed on its first use.
+const std::vector<FateStat>& bondStats(std::int64_t fateId, const Row& fate) {
+    auto [it, added] = fateCache().stats.try_emplace(fateId);
+    if (added) it->second = parseStats(fate);
+    return it->second;
 }
 
 // Active bonds first; equally active ones keep their order.
@@ -430,8 +448,7 @@ const std::vector<Fate>& Role::getFateData(std::int64_t rid) {
                 auto fateId = wholeNumberOfText(idText);
                 RowPtr fate = fateId ? getFadeDataById(*fateId) : nullptr;
                 if (!fate) continue;
-                list.push_back({*fateId, wholeOr0(fate->get("FateRid")), false,
-                                parseStats(*fate)});
+                list.push_back({*fateId, wholeOr0(fate->get("FateRid")), false, bondStats(*fateId, *fate)});
             }
         }
     }
@@ -460,7 +477,7 @@ const std::vector<Fate>& Role::getAsHelpFateData(std::int64_t rid) {
                 const std::int64_t fateId = parts.size() > 1 ? wholeOr0(parts[1]) : 0;
                 RowPtr fate = getFadeDataById(fateId);
                 if (!fate) continue;
-                list.push_back({fateId, heroId, false, parseStats(*fate)});
+                list.push_back({fateId, heroId, false, bondStats(fateId, *fate)});
             }
         }
     }
@@ -594,11 +611,20 @@ std::optional<std::size_t> keyIndex(std::string_view key) {
 }
 
 // The item worn in each slot, in the slots' display order; empty slots are left out.
-std::vector<Equip> wornItems(const Role& hero) {
+std::vector<Equip> readWornItems(const Role& hero) {
     std::vector<Equip> out;
     for (const std::string& slot : GameController::makeOneEquipTypeTab())
         if (auto piece = Equip::findById(hero.getEquipIdByType(slot))) out.push_back(std::move(*piece));
     return out;
+}
+
+// The same, read once per hero under a pass; outside one into `fresh`.
+const std::vector<Equip>& wornItems(const Role& hero, std::vector<Equip>& fresh) {
+    OriginPass& pass = originPass();
+    if (pass.depth == 0) return fresh = readWornItems(hero);
+    auto [it, added] = pass.worn.try_emplace(hero.id);
+    if (added) it->second = readWornItems(hero);
+    return it->second;
 }
 
 // How much a god item's stats count: its star plus the hero's strengthening, up to the star.
@@ -641,21 +667,36 @@ const SuitKind kEquipSuit{"SuitLevel", "equipsuit.dat", godStarShare, &AttrCache
 const SuitKind kGemSuit{"GemSuitLevel", "gemsuit.dat", gemLevelShare, &AttrCache::gemSuit};
 const SuitKind kLevelSuit{"EquipLevelSuitLevel", "equiplvsuit.dat", levelShare, &AttrCache::levelSuit};
 
+// Kept under a pass in `kept` by `key`, else read afresh each time.
+template <class Map, class Key, class Read>
+auto readOncePerPass(Map OriginPass::*kept, const Key& key, Read read) {
+    OriginPass& pass = originPass();
+    if (pass.depth == 0) return read();
+    auto it = (pass.*kept).find(key);
+    if (it == (pass.*kept).end()) it = (pass.*kept).emplace(key, read()).first;
+    return it->second;
+}
+
 bool suitOpen(const SuitKind& kind) {
-    return double(PlayerCoreData::getPlayerLevel()) >= getGlobalIntegerValue(kind.openKey, 0);
+    return readOncePerPass(&OriginPass::suitsOpen, static_cast<const void*>(&kind), [&] {
+        return double(PlayerCoreData::getPlayerLevel()) >= getGlobalIntegerValue(kind.openKey, 0);
+    });
 }
 
 std::int64_t computeSuitId(const Role& hero, const SuitKind& kind) {
-    std::int64_t id = -1;
-    if (!suitOpen(kind)) return id;
+    if (!suitOpen(kind)) return -1;
     std::int64_t total = 0;
-    for (const Equip& piece : wornItems(hero)) total += kind.share(piece);
-    // The last row of the leading run whose requirement the total meets.
-    for (const RowPtr& row : tableRowsOrNone(kind.table)) {
-        if (row->number("NumberRequired").value_or(0) > double(total)) break;
-        id = clampedAmount(row->number("Id").value_or(-1));
-    }
-    return id;
+    std::vector<Equip> fresh;
+    for (const Equip& piece : wornItems(hero, fresh)) total += kind.share(piece);
+    return readOncePerPass(&OriginPass::suitIds, std::pair(static_cast<const void*>(&kind), total), [&] {
+        // The last row of the leading run whose requirement the total meets.
+        std::int64_t id = -1;
+        for (const RowPtr& row : tableRowsOrNone(kind.table)) {
+            if (row->number("NumberRequired").value_or(0) > double(total)) break;
+            id = clampedAmount(row->number("Id").value_or(-1));
+        }
+        return id;
+    });
 }
 
 // Adds the pairs of an attribute-pair text to the base keys; other names are ignored.
@@ -669,13 +710,15 @@ void addPairs(AttrRecord& record, std::string_view text) {
 AttrRecord suitLayer(const Role& hero, const SuitKind& kind) {
     const std::int64_t id = computeSuitId(hero, kind);
     (attrCache().*kind.ids)[hero.id] = id;
-    AttrRecord record;
-    if (suitOpen(kind))
-        if (RowPtr row = tableRowOrNone(kind.table, std::to_string(id)))
-            addPairs(record, row->get("IncreaseAttribute"));
-    // A set's strategy defence is always its force defence.
-    record.values[kMDefence] = record.values[kDefence];
-    return record;
+    return readOncePerPass(&OriginPass::suitLayers, std::pair(static_cast<const void*>(&kind), id), [&] {
+        AttrRecord record;
+        if (suitOpen(kind))
+            if (RowPtr row = tableRowOrNone(kind.table, std::to_string(id)))
+                addPairs(record, row->get("IncreaseAttribute"));
+        // A set's strategy defence is always its force defence.
+        record.values[kMDefence] = record.values[kDefence];
+        return record;
+    });
 }
 
 std::int64_t cachedSuitId(const Role& hero, const SuitKind& kind) {
@@ -734,6 +777,11 @@ Role::UpdatePass::~UpdatePass() {
     pass.owned.reset();
     pass.helpers.reset();
     pass.computedAll.clear();
+    pass.worn.clear();
+    pass.suitsOpen.clear();
+    pass.suitIds.clear();
+    pass.suitLayers.clear();
+    pass.dragonBall.reset();
 }
 
 // ---- updates ----
@@ -795,19 +843,11 @@ void Role::updateAttrByType(const std::vector<std::string>& kinds) const {
 }
 
 void Role::calcBaseOrigin() const {
+    // The host's eleven values in one call, in the order of the base keys.
+    static_assert(std::tuple_size_v<host::RoleObject::BaseValues> == kBaseAttrCount);
     AttrRecord record;
-    const host::RoleObject& host = *role;
-    record.values[kAttack] = host.calcAttack();
-    record.values[kDefence] = host.calcDefence();
-    record.values[kMDefence] = host.calcMDefence();
-    record.values[kHealth] = host.calcHealth();
-    record.values[kMiss] = host.calcMiss();
-    record.values[kCritDamage] = host.calcCritDamage();
-    record.values[kBlock] = host.calcBlock();
-    record.values[kHit] = host.calcHit();
-    record.values[kUnblock] = host.calcUnblock();
-    record.values[kFortitude] = host.calcFortitude();
-    record.values[kPower] = host.calcPower();
+    const host::RoleObject::BaseValues values = role->calcBaseValues();
+    std::copy(values.begin(), values.end(), record.values.begin());
     attrTab().base_origin = std::move(record);
 }
 
@@ -816,17 +856,27 @@ void Role::calcBaseGemSuit() const { attrTab().base_gemsuit = suitLayer(*this, k
 void Role::calcBaseLevelSuit() const { attrTab().base_levelsuit = suitLayer(*this, kLevelSuit); }
 
 void Role::calcBaseDragonBall() const {
-    AttrRecord record;
     const std::int64_t lit = ModuleState<DragonData>::exists() ? DragonData::getData().light_num : 0;
-    if (RowPtr row = tableRowOrNone("dragonball.dat", std::to_string(lit)))
-        addPairs(record, row->get("AllStat"));
-    attrTab().base_dragonball = std::move(record);
+    auto read = [lit] {
+        AttrRecord record;
+        if (RowPtr row = tableRowOrNone("dragonball.dat", std::to_string(lit))) addPairs(record, row->get("AllStat"));
+        return record;
+    };
+    // Every hero's is the same: read once under a pass.
+    OriginPass& pass = originPass();
+    if (pass.depth == 0) {
+        attrTab().base_dragonball = read();
+        return;
+    }
+    if (!pass.dragonBall || pass.dragonBall->first != lit) pass.dragonBall.emplace(lit, read());
+    attrTab().base_dragonball = pass.dragonBall->second;
 }
 
 void Role::calcGodEquip() const {
     AttrRecord record;
     const std::int64_t strength = getStrengthLevel();
-    for (const Equip& piece : wornItems(*this)) {
+    std::vector<Equip> fresh;
+    for (const Equip& piece : wornItems(*this, fresh)) {
         if (piece.getGodID() <= 0) continue;
         const double factor = godFactor(piece, strength);
         for (const GodStat& stat : Equip::getGodStatById(piece.getGodID()).value_or(std::vector<GodStat>{}))

@@ -5,6 +5,7 @@
 #include <map>
 #include <random>
 #include <set>
+#include <vector>
 
 #include "host/headless/headless_host.h"
 #include "host/objects.h"
@@ -390,6 +391,42 @@ TEST(ObjectStore, HeroValuesAddWornSharesAndFightForceComesFromTheSystem) {
     EXPECT_DOUBLE_EQ(hero->calcAttack(), 129.5);
     EXPECT_DOUBLE_EQ(hero->calcHealth(), 900);
     EXPECT_EQ(hero->GetFightForce(), 5000);
+}
+
+TEST(ObjectStore, HeroBaseValuesAskEveryWornPieceInOneCallWhenTheSystemOffersIt) {
+    HeadlessHost h;
+    Fixture fx(h.objectStore());
+    host::headless::Attributes base;
+    base.attack = 100;
+    base.power = 7;
+    auto hero = fx.hero(5, "Ari", base);
+    hero->setEquipIdByType("weapon", 40);
+    hero->setEquipIdByType("armor", 41);
+    h.entries().add("getEquipAttrById", [](const Json& a) { return Json(a[0].get<int>() == 40 && a[1] == "attack" ? 3 : 1); });
+    const host::RoleObject::BaseValues oneByOne = hero->calcBaseValues();  // no batched entry: eleven calls
+    EXPECT_EQ(oneByOne[0], 104);
+    EXPECT_EQ(oneByOne[10], 9);
+
+    std::vector<Json> asked;
+    Json answer;
+    h.entries().add("getEquipAttrsById", [&](const Json& a) {
+        asked.push_back(a);
+        return answer;
+    });
+    // Eleven shares per piece, the pieces in the order of their slots' names (armor, weapon).
+    answer = Json::array({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 20, 0, 0, 0, 0, 0, 0, 0, 0, 0, 30});
+    host::RoleObject::BaseValues values = hero->calcBaseValues();
+    EXPECT_EQ(asked, (std::vector<Json>{Json::array({41, 40})}));
+    EXPECT_EQ(values[0], 100 + 1 + 20);
+    EXPECT_EQ(values[1], 2);
+    EXPECT_EQ(values[10], 7 + 11 + 30);
+    // A short answer adds what it has; one that is no list adds nothing.
+    answer = Json::array({1, 2});
+    values = hero->calcBaseValues();
+    EXPECT_EQ(values[0], 101);
+    EXPECT_EQ(values[2], 0);
+    answer = Json("no");
+    EXPECT_EQ(hero->calcBaseValues()[0], 100);
 }
 
 TEST(VxTools, AwardsApplyEveryTripleOnce) {

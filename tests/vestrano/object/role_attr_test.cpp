@@ -1,8 +1,12 @@
 // The hero attribute layers, the fight force and the display odds.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <iterator>
 #include <limits>
+#include <vector>
 
+#include "host/entries.h"
 #include "object_fixture.h"
 #include "vestrano/data/dragon_data.h"
 #include "vestrano/data/player_core_data.h"
@@ -357,6 +361,96 @@ TEST_F(RoleAttrTest, PlayerTotalRecomputesTheNamedLayersOfEveryHeroInOnePass) {
     P::updatePlayerFightForce({"base_origin"});
     EXPECT_EQ(P::getPlayerFightForce(), 480 + 800);
     EXPECT_EQ(Role::getRolesWithSort().front().id, 2);  // the order follows the new figures
+}
+
+// The host asks for a hero's base values in one call per hero (every worn piece's eleven shares at
+// once); over a varied account every figure is the one the one-attribute road gives, to the bit.
+TEST_F(RoleAttrTest, SharesAskedOnceAHeroGiveTheFiguresOfTheOneAttributeRoad) {
+    table("role.dat",
+          "Id\tSoldier\tOriginId\tFateIdGroup\n"
+          "1\t1\t10\t1\n2\t4\t20\t\n3\t2\t30\t2\n4\t5\t40\t\n5\t3\t50\t1\n");
+    table("equips.dat",
+          "Id\tSlot\tShowLv\tBaseStat\tWashMod\tClassLimit\n"
+          "1\tweapon\t2\tattack:10\t1.1\t1,2,3\n"
+          "2\that\t3\tdefence:4\t1.3\t1,2,3\n"
+          "3\thufu\t1\tblock:7\t1\t1,2,3\n"
+          "4\tarmor\t5\tmdefence:9,health:50\t0.7\t4,5\n"
+          "5\tshoes\t4\tmiss:3\t1.2\t1,2,3,4,5\n");
+    table("equipextrastat.dat", "Id\tAttack\tMagic\tHealth\tQuality\n1\t30\t20\t100\t3\n2\t17\t33\t9\t1\n");
+    table("gem.dat", "Id\tKey\tValue\n101\tattack\t1\n203\thealth\t3\n305\thit\t5\n407\tmdefence\t2\n");
+    objects.gem(101, 3);
+    objects.gem(203, 1);
+    objects.gem(407, 2);  // 305 is socketed but not held
+    // Fractional base values, so that only the same additions in the same order give the same bits.
+    Attributes base;
+    base.attack = 100.1, base.defence = 20.3, base.mdefence = 10.7, base.health = 900.9, base.miss = 0.3;
+    base.critdamage = 5.5, base.block = 1.1, base.hit = 2.2, base.unblock = 3.3, base.fortitude = 4.4, base.power = 9.9;
+    for (std::int64_t rid = 1; rid <= 5; ++rid) objects.hero(rid, "hero", base, 0, 10 * rid);
+    struct Worn {
+        std::int64_t hero, eid, tableId;
+        const char* slot;
+        std::int64_t attrId, godId;
+        std::array<std::int64_t, 4> gems;
+    };
+    const Worn worn[] = {
+        {1, 500, 1, "weapon", 1, 9, {101, 203, 305, 0}}, {1, 501, 2, "hat", 2, 0, {407, 0, 0, 101}},
+        {1, 502, 3, "hufu", 0, 8, {0, 0, 0, 0}},         {1, 503, 4, "armor", 1, 0, {203, 203, 0, 0}},
+        {1, 504, 5, "shoes", 2, 0, {101, 101, 101, 101}},
+        {2, 510, 1, "weapon", 2, 0, {101, 0, 0, 0}},      // a strategist: the Magic extra
+        {2, 511, 4, "armor", 7, 9, {407, 0, 0, 0}},       // an extra id without its row
+        {3, 520, 9, "hat", 1, 0, {203, 0, 0, 0}},         // a table id without its row
+        {5, 530, 3, "hufu", 2, 8, {305, 407, 0, 0}},
+    };  // hero 4 wears nothing
+    for (const Worn& w : worn) {
+        auto piece = wear(w.hero, w.eid, w.tableId, w.slot);
+        piece->SetAttrID(w.attrId);
+        piece->SetGodID(w.godId);
+        piece->SetGodStar(2);
+        for (int hole = 1; hole <= 4; ++hole) piece->setGemIdByPos(hole, w.gems[std::size_t(hole - 1)]);
+    }
+    suits("21\t2\tdefence:30|mdefence:50,health:7\n22\t5\tattack:5\n",
+          "1\tSuitLevel\t1\n2\tGemSuitLevel\t1\n3\tEquipLevelSuitLevel\t1\n");
+    DragonData::getData().light_num = 1;
+
+    // The one-attribute entry counts its calls: the account's pass must not use it.
+    int oneAttributeCalls = 0;
+    const host::EntryFn oneAttribute = *host::entries().find("getEquipAttrById");
+    host::entries().add("getEquipAttrById", [&](const Json& args) {
+        ++oneAttributeCalls;
+        return oneAttribute(args);
+    });
+    struct Figures {
+        std::vector<std::array<double, kGodAttrCount>> origins, finals;
+        std::vector<std::int64_t> forces;
+        std::int64_t total = 0;
+    };
+    auto account = [] {
+        PlayerCoreData::updatePlayerFightForce();
+        Figures f;
+        for (std::int64_t rid = 1; rid <= 5; ++rid) {
+            const AttrTab tab = Role::findById(rid)->getAttrTab();
+            f.origins.push_back(tab.base_origin->values);
+            f.finals.push_back(tab.attr->values);
+            f.forces.push_back(*tab.fightForce);
+        }
+        f.total = PlayerCoreData::getPlayerFightForce();
+        return f;
+    };
+    const Figures batched = account();
+    EXPECT_EQ(oneAttributeCalls, 0);
+    // Every worn piece adds its washed Attack, taken up (17 x 1.3 is 23), a strategist's its washed
+    // Magic (33 x 1.1 up to 37); armor 21, hat 23 + 1, shoes 21 + 4, weapon 10 + 33 + 1.
+    EXPECT_DOUBLE_EQ(batched.origins[0][0], 100.1 + 21 + 24 + 25 + 44);
+    EXPECT_DOUBLE_EQ(batched.origins[1][0], 100.1 + 10 + 37 + 1);
+
+    host::entries().remove("getEquipAttrsById");
+    for (std::int64_t rid = 1; rid <= 5; ++rid) Role::clearAttrCachePool(rid);
+    const Figures oneByOne = account();
+    EXPECT_EQ(oneAttributeCalls, 11 * int(std::size(worn)));
+    EXPECT_EQ(batched.origins, oneByOne.origins);
+    EXPECT_EQ(batched.finals, oneByOne.finals);
+    EXPECT_EQ(batched.forces, oneByOne.forces);
+    EXPECT_EQ(batched.total, oneByOne.total);
 }
 
 }  // namespace
