@@ -23,6 +23,7 @@
 #include "vestrano/helper/game_controller.h"
 #include "vestrano/helper/uiman.h"
 #include "vestrano/mcplugin/currencyframe.h"
+#include "vestrano/module.h"
 #include "vestrano/object/equip.h"
 #include "vestrano/object/material.h"
 #include "vestrano/object/role.h"
@@ -68,6 +69,43 @@ bool isMagic(const Role& hero) {
     RowPtr row = hero.getData();
     return row && row->number("Soldier").value_or(0) > 3;
 }
+
+// Which heroes are magic, kept from one check to the next: reading it is a look-up of the
+// hero's row and of its troop type field, several misses of the processor's caches a hero at
+// thousands of heroes, on every show of the city. The flags hold for the heroes in the order
+// they were read for and for one read of the hero table (its first row is held, so a table read
+// again cannot come back at the same place); the tables are not written while the game runs.
+struct MagicHeroes {
+    static constexpr const char* kModulePath = "vestrano/checkStatus (magic heroes)";
+    std::vector<std::int64_t> heroes;
+    std::vector<bool> magic;
+    RowPtr tableFrom;
+    std::size_t tableSize = 0;
+
+    // Whether each of `list` is magic, in its order.
+    const std::vector<bool>& of(const std::vector<Role>& list) {
+        const Rows& rows = GameData::instance().getArrayData("role.dat");
+        const RowPtr first = rows.empty() ? nullptr : rows.front();
+        if (first == tableFrom && rows.size() == tableSize && sameHeroes(list)) return magic;
+        heroes.resize(list.size());
+        magic.resize(list.size());
+        for (std::size_t h = 0; h < list.size(); ++h) {
+            heroes[h] = list[h].id;
+            magic[h] = isMagic(list[h]);
+        }
+        tableFrom = first;
+        tableSize = rows.size();
+        return magic;
+    }
+
+private:
+    [[nodiscard]] bool sameHeroes(const std::vector<Role>& list) const {
+        if (list.size() != heroes.size()) return false;
+        for (std::size_t h = 0; h < list.size(); ++h)
+            if (list[h].id != heroes[h]) return false;
+        return true;
+    }
+};
 
 // The bag's pieces by id, read in one pass in the host's id order: the hero check then finds
 // each worn piece here instead of asking the host once per slot of every hero, which in
@@ -137,11 +175,10 @@ bool heroDotDue() {
     // What each hero wears, slot by slot (hero h, slot s at h * kinds + s): the weight of the
     // worn piece, none for an empty slot.
     std::vector<std::optional<double>> worn(heroes.size() * kinds);
-    std::vector<bool> magic(heroes.size());
+    const std::vector<bool>& magic = ModuleState<MagicHeroes>::createIfAbsent().of(heroes);
     const SlotKeys keys(slots);
     std::vector<std::optional<Holder>> weakest(keys.count());
     for (std::size_t h = 0; h < heroes.size(); ++h) {
-        magic[h] = isMagic(heroes[h]);
         for (std::size_t s = 0; s < kinds; ++s) {
             const std::optional<double> weight = bag.weight(heroes[h].getEquipIdByType(slots[s]));
             if (!weight) continue;
@@ -166,6 +203,7 @@ bool heroDotDue() {
 }  // namespace
 
 void CheckStatus::load() {
+    ModuleState<MagicHeroes>::create();
     using Fn = void (*)();
     static const std::pair<const char*, Fn> kEntries[] = {
         {"checkRank", checkRank}, {"checkRongLian", checkRongLian}, {"checkFreeSolicit", checkFreeSolicit},
