@@ -172,30 +172,36 @@ bool heroDotDue() {
     const std::vector<std::string> slots = GameController::makeOneEquipTypeTab();
     const std::size_t kinds = slots.size();
     BagPieces bag;
-    // What each hero wears, slot by slot (hero h, slot s at h * kinds + s): the weight of the
-    // worn piece, none for an empty slot.
-    std::vector<std::optional<double>> worn(heroes.size() * kinds);
+    // What each hero wears, slot by slot (slot s, hero h at s * heroes + h, so that the second
+    // pass reads each slot's row in order): the weight of the worn piece, and whether there is
+    // one, in two plain arrays. Kept as one optional, each was written as two parts and read
+    // back whole, a read the processor waits on (a profile at 3 000 heroes put a twentieth of
+    // the show there).
+    const std::size_t count = heroes.size();
+    std::vector<double> weight(count * kinds);
+    std::vector<char> wearing(count * kinds, 0);
     const std::vector<bool>& magic = ModuleState<MagicHeroes>::createIfAbsent().of(heroes);
     const SlotKeys keys(slots);
     std::vector<std::optional<Holder>> weakest(keys.count());
-    for (std::size_t h = 0; h < heroes.size(); ++h) {
+    for (std::size_t h = 0; h < count; ++h) {
         for (std::size_t s = 0; s < kinds; ++s) {
-            const std::optional<double> weight = bag.weight(heroes[h].getEquipIdByType(slots[s]));
-            if (!weight) continue;
-            worn[h * kinds + s] = weight;
+            const std::optional<double> w = bag.weight(heroes[h].getEquipIdByType(slots[s]));
+            if (!w) continue;
+            weight[s * count + h] = *w;
+            wearing[s * count + h] = 1;
             std::optional<Holder>& holder = weakest[keys.of(s, magic[h])];
-            if (!holder || *weight < holder->weight) holder = Holder{heroes[h].id, *weight};
+            if (!holder || *w < holder->weight) holder = Holder{heroes[h].id, *w};
         }
     }
     for (std::size_t s = 0; s < kinds; ++s)
-        for (std::size_t h = 0; h < heroes.size(); ++h) {
-            const std::optional<double>& weight = worn[h * kinds + s];
+        for (std::size_t h = 0; h < count; ++h) {
+            const bool worn = wearing[s * count + h] != 0;
             // A worn piece matters only for the slot's weakest holder: skip asking for the
             // best bag piece where its answer cannot make the dot due.
-            if (weight && weakest[keys.of(s, magic[h])]->hero != heroes[h].id) continue;
+            if (worn && weakest[keys.of(s, magic[h])]->hero != heroes[h].id) continue;
             const std::optional<double> best = bag.weight(Equip::GetBestEquipIDFromBag(slots[s], heroes[h].id));
             if (!best) continue;
-            if (!weight || *best > *weight) return true;
+            if (!worn || *best > weight[s * count + h]) return true;
         }
     return false;
 }
