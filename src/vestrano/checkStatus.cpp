@@ -174,9 +174,9 @@ bool heroDotDue() {
     BagPieces bag;
     // What each hero wears, slot by slot (slot s, hero h at s * heroes + h, so that the second
     // pass reads each slot's row in order): the weight of the worn piece, and whether there is
-    // one, in two plain arrays. Kept as one optional, each was written as two parts and read
-    // back whole, a read the processor waits on (a profile at 3 000 heroes put about a twelfth
-    // of the show there).
+    // one, in two plain arrays. An optional weight per slot would be written in two parts and
+    // read back whole, a read the processor waits on (about a twelfth of the show at 3 000
+    // heroes in a profile).
     const std::size_t count = heroes.size();
     std::vector<double> weight(count * kinds);
     std::vector<char> wearing(count * kinds, 0);
