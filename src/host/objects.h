@@ -9,7 +9,9 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "host/color.h"
 
@@ -165,6 +167,12 @@ public:
     virtual ~ObjectManager() = default;
     // A JSON list of the owned ids of one type, ascending.
     [[nodiscard]] virtual std::string GetVXObjectsIDJson(ObjectType type) const = 0;
+    // The same ids handed over as numbers, by a host that keeps them so: the caller is spared
+    // making the text and reading it back (thousands of pieces on every show of the city). None
+    // from a host that gives the text only; the caller then reads the text.
+    [[nodiscard]] virtual std::optional<std::vector<std::int64_t>> GetVXObjectsIDs(ObjectType /*type*/) const {
+        return std::nullopt;
+    }
     [[nodiscard]] virtual std::string GetEquipVXObjectsIDJsonBySlot(const std::string& slot) const = 0;
     // Heroes 1..10 in the host's order; none past the end.
     [[nodiscard]] virtual std::shared_ptr<RoleObject> GetNewRoleObject(int index) const = 0;

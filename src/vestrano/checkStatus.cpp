@@ -23,6 +23,7 @@
 #include "vestrano/helper/game_controller.h"
 #include "vestrano/helper/uiman.h"
 #include "vestrano/mcplugin/currencyframe.h"
+#include "vestrano/module.h"
 #include "vestrano/object/equip.h"
 #include "vestrano/object/material.h"
 #include "vestrano/object/role.h"
@@ -68,6 +69,43 @@ bool isMagic(const Role& hero) {
     RowPtr row = hero.getData();
     return row && row->number("Soldier").value_or(0) > 3;
 }
+
+// Which heroes are magic, kept from one check to the next: reading it is a look-up of the
+// hero's row and of its troop type field, several misses of the processor's caches a hero at
+// thousands of heroes, on every show of the city. The flags hold for the heroes in the order
+// they were read for and for one read of the hero table (its first row is held, so a table read
+// again cannot come back at the same place); the tables are not written while the game runs.
+struct MagicHeroes {
+    static constexpr const char* kModulePath = "vestrano/checkStatus (magic heroes)";
+    std::vector<std::int64_t> heroes;
+    std::vector<bool> magic;
+    RowPtr tableFrom;
+    std::size_t tableSize = 0;
+
+    // Whether each of `list` is magic, in its order.
+    const std::vector<bool>& of(const std::vector<Role>& list) {
+        const Rows& rows = GameData::instance().getArrayData("role.dat");
+        const RowPtr first = rows.empty() ? nullptr : rows.front();
+        if (first == tableFrom && rows.size() == tableSize && sameHeroes(list)) return magic;
+        heroes.resize(list.size());
+        magic.resize(list.size());
+        for (std::size_t h = 0; h < list.size(); ++h) {
+            heroes[h] = list[h].id;
+            magic[h] = isMagic(list[h]);
+        }
+        tableFrom = first;
+        tableSize = rows.size();
+        return magic;
+    }
+
+private:
+    [[nodiscard]] bool sameHeroes(const std::vector<Role>& list) const {
+        if (list.size() != heroes.size()) return false;
+        for (std::size_t h = 0; h < list.size(); ++h)
+            if (list[h].id != heroes[h]) return false;
+        return true;
+    }
+};
 
 // The bag's pieces by id, read in one pass in the host's id order: the hero check then finds
 // each worn piece here instead of asking the host once per slot of every hero, which in
@@ -134,31 +172,36 @@ bool heroDotDue() {
     const std::vector<std::string> slots = GameController::makeOneEquipTypeTab();
     const std::size_t kinds = slots.size();
     BagPieces bag;
-    // What each hero wears, slot by slot (hero h, slot s at h * kinds + s): the weight of the
-    // worn piece, none for an empty slot.
-    std::vector<std::optional<double>> worn(heroes.size() * kinds);
-    std::vector<bool> magic(heroes.size());
+    // What each hero wears, slot by slot (slot s, hero h at s * heroes + h, so that the second
+    // pass reads each slot's row in order): the weight of the worn piece, and whether there is
+    // one, in two plain arrays. An optional weight per slot would be written in two parts and
+    // read back whole, a read the processor waits on (about a twelfth of the show at 3 000
+    // heroes in a profile).
+    const std::size_t count = heroes.size();
+    std::vector<double> weight(count * kinds);
+    std::vector<char> wearing(count * kinds, 0);
+    const std::vector<bool>& magic = ModuleState<MagicHeroes>::createIfAbsent().of(heroes);
     const SlotKeys keys(slots);
     std::vector<std::optional<Holder>> weakest(keys.count());
-    for (std::size_t h = 0; h < heroes.size(); ++h) {
-        magic[h] = isMagic(heroes[h]);
+    for (std::size_t h = 0; h < count; ++h) {
         for (std::size_t s = 0; s < kinds; ++s) {
-            const std::optional<double> weight = bag.weight(heroes[h].getEquipIdByType(slots[s]));
-            if (!weight) continue;
-            worn[h * kinds + s] = weight;
+            const std::optional<double> w = bag.weight(heroes[h].getEquipIdByType(slots[s]));
+            if (!w) continue;
+            weight[s * count + h] = *w;
+            wearing[s * count + h] = 1;
             std::optional<Holder>& holder = weakest[keys.of(s, magic[h])];
-            if (!holder || *weight < holder->weight) holder = Holder{heroes[h].id, *weight};
+            if (!holder || *w < holder->weight) holder = Holder{heroes[h].id, *w};
         }
     }
     for (std::size_t s = 0; s < kinds; ++s)
-        for (std::size_t h = 0; h < heroes.size(); ++h) {
-            const std::optional<double>& weight = worn[h * kinds + s];
+        for (std::size_t h = 0; h < count; ++h) {
+            const bool worn = wearing[s * count + h] != 0;
             // A worn piece matters only for the slot's weakest holder: skip asking for the
             // best bag piece where its answer cannot make the dot due.
-            if (weight && weakest[keys.of(s, magic[h])]->hero != heroes[h].id) continue;
+            if (worn && weakest[keys.of(s, magic[h])]->hero != heroes[h].id) continue;
             const std::optional<double> best = bag.weight(Equip::GetBestEquipIDFromBag(slots[s], heroes[h].id));
             if (!best) continue;
-            if (!weight || *best > *weight) return true;
+            if (!worn || *best > weight[s * count + h]) return true;
         }
     return false;
 }
@@ -166,6 +209,7 @@ bool heroDotDue() {
 }  // namespace
 
 void CheckStatus::load() {
+    ModuleState<MagicHeroes>::create();
     using Fn = void (*)();
     static const std::pair<const char*, Fn> kEntries[] = {
         {"checkRank", checkRank}, {"checkRongLian", checkRongLian}, {"checkFreeSolicit", checkFreeSolicit},

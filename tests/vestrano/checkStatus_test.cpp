@@ -27,6 +27,9 @@ public:
     std::map<std::pair<std::int64_t, std::string>, std::int64_t> best;
 
     std::string GetVXObjectsIDJson(host::ObjectType t) const override { return inner_.GetVXObjectsIDJson(t); }
+    std::optional<std::vector<std::int64_t>> GetVXObjectsIDs(host::ObjectType t) const override {
+        return inner_.GetVXObjectsIDs(t);
+    }
     std::string GetEquipVXObjectsIDJsonBySlot(const std::string& s) const override {
         return inner_.GetEquipVXObjectsIDJsonBySlot(s);
     }
@@ -175,6 +178,41 @@ TEST_F(CheckStatusTest, HeroDotComparesTheWeakestHolderOfEachSlotWithItsBestBagP
     best_->best[{1, "hat"}] = 12;
     EXPECT_FALSE(checkHero());
     EXPECT_EQ(host::entries().call("checkHero"), Json(false));
+}
+
+TEST_F(CheckStatusTest, HeroDotFollowsHeroesThatComeAndGoAndTheHeroTableReadAgain) {
+    // Which heroes are magic is kept from one check to the next: after every change the check
+    // must answer as one that reads every hero afresh. Hero 3's weapon (30) has a heavier one
+    // (40) waiting in the bag, which makes the dot due only while 3 is the weakest holder of its
+    // key: as a magic hero it is alone in the magic weapons' key, as a plain one hero 1's weapon
+    // (10) is the weakest.
+    useBestAnswers();
+    const std::string heroRows = "Id\tName\tSoldier\n1\tA\t1\n2\tB\t2\n";
+    auto plain = objects.hero(1, "A", {}, 300);
+    auto magic = objects.hero(3, "M", {}, 200);
+    wear(plain, 11, 4, "weapon");
+    wear(magic, 13, 5, "weapon");
+    objects.equipment(22, 6, "weapon");
+    best_->best[{3, "weapon"}] = 22;
+    best_->best[{2, "weapon"}] = 22;
+    EXPECT_TRUE(checkHero());
+    EXPECT_TRUE(checkHero()) << "the same heroes and table, checked again";
+
+    table("role.dat", heroRows + "3\tM\t1\n");
+    GameData::instance().purge();
+    EXPECT_FALSE(checkHero()) << "the table read again makes hero 3 a plain hero";
+    table("role.dat", heroRows + "3\tM\t4\n");
+    GameData::instance().purge();
+    EXPECT_TRUE(checkHero()) << "and a magic one again";
+
+    // Hero 3 leaves and plain hero 2 takes its place in the order, wearing the same weapon.
+    host_.objectStore().DeleteVXObject(3, host::OBJECT_TYPE_ROLE);
+    wear(objects.hero(2, "B", {}, 200), 12, 5, "weapon");
+    EXPECT_FALSE(checkHero()) << "hero 2 is plain: hero 1 holds the plain weapons' record";
+
+    // Hero 3 comes back, now the strongest: the order is 3, 1, 2.
+    wear(objects.hero(3, "M", {}, 400), 14, 5, "weapon");
+    EXPECT_TRUE(checkHero());
 }
 
 TEST_F(CheckStatusTest, TavernDotForAFreeRecruitWhoseTimeHasPassed) {

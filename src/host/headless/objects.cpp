@@ -676,6 +676,10 @@ std::string ObjectStore::GetVXObjectsIDJson(host::ObjectType type) const {
     return idList(ids(type));
 }
 
+std::optional<std::vector<std::int64_t>> ObjectStore::GetVXObjectsIDs(host::ObjectType type) const {
+    return ids(type);
+}
+
 std::string ObjectStore::GetEquipVXObjectsIDJsonBySlot(const std::string& slot) const {
     std::vector<std::int64_t> out;
     for (const auto& [id, e] : equips_)

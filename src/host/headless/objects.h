@@ -359,6 +359,7 @@ public:
 
     // host::ObjectManager
     [[nodiscard]] std::string GetVXObjectsIDJson(host::ObjectType type) const override;
+    [[nodiscard]] std::optional<std::vector<std::int64_t>> GetVXObjectsIDs(host::ObjectType type) const override;
     [[nodiscard]] std::string GetEquipVXObjectsIDJsonBySlot(const std::string& slot) const override;
     [[nodiscard]] std::shared_ptr<host::RoleObject> GetNewRoleObject(int index) const override;
     void DeleteVXObject(std::int64_t id, host::ObjectType type) override;

@@ -217,6 +217,7 @@ std::vector<std::int64_t> idList(const std::string& text) {
 std::vector<std::int64_t> PlayerCoreData::getAllRoleIdList() { return idList(getAllRolesId()); }
 
 std::vector<std::int64_t> PlayerCoreData::getVXObjectsID(host::ObjectType type) {
+    if (std::optional<std::vector<std::int64_t>> ids = host::objects().GetVXObjectsIDs(type)) return std::move(*ids);
     std::string text = host::objects().GetVXObjectsIDJson(type);
     auto& lists = state().idLists;
     auto known = lists.find(int(type));

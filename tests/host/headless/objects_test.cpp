@@ -168,6 +168,7 @@ TEST(ObjectStore, DeletedHeroesLeaveTheRestInHostOrderAndFoundById) {
     EXPECT_EQ(store.role(9), nullptr);
     EXPECT_EQ(order(), (std::vector<std::int64_t>{4, 1, 7}));
     EXPECT_EQ(store.GetVXObjectsIDJson(host::OBJECT_TYPE_ROLE), "[1,4,7]");
+    EXPECT_EQ(store.GetVXObjectsIDs(host::OBJECT_TYPE_ROLE), (std::vector<std::int64_t>{1, 4, 7}));
     EXPECT_EQ(store.GetNewRoleObject(2)->GetID(), 1);
 
     fx.hero(3, "back again");  // a new hero goes last
@@ -327,7 +328,11 @@ TEST(ObjectStore, PieceIdListAndLookupsFollowArrivalsAndRemovalsBetweenReads) {
             store.clear();
             held.clear();
         }
+        // Both hand-overs, in either order: the ids as numbers before the text in odd rounds.
+        const std::vector<std::int64_t> asIds(held.begin(), held.end());
+        if (round % 2 == 1) { ASSERT_EQ(store.GetVXObjectsIDs(host::OBJECT_TYPE_EQUIP), asIds) << "round " << round; }
         ASSERT_EQ(store.GetVXObjectsIDJson(host::OBJECT_TYPE_EQUIP), expected()) << "round " << round;
+        ASSERT_EQ(store.GetVXObjectsIDs(host::OBJECT_TYPE_EQUIP), asIds) << "round " << round;
         for (std::int64_t id = 1; id <= 300; ++id) {
             auto piece = store.equip(id);
             ASSERT_EQ(piece != nullptr, held.count(id) == 1) << "round " << round << ", id " << id;
