@@ -83,10 +83,6 @@ std::string drawableText(const std::string& text) {
     return out;
 }
 
-namespace {
-std::string drawable(const std::string& text) { return drawableText(text); }
-}  // namespace
-
 // The pack's pictures, each read once per renderer; a file the pack lacks (or that is no PNG)
 // is noted once and then drawn as a labelled box in every picture.
 struct Renderer::Images {
@@ -157,7 +153,7 @@ public:
         cairo_translate(cr_, cx, cy);
         cairo_scale(cr_, 1, -1);
         setFont(fontSize);
-        const std::string shown = drawable(text);
+        const std::string shown = drawableText(text);
         cairo_text_extents_t ext;
         cairo_text_extents(cr_, shown.c_str(), &ext);
         cairo_font_extents_t fe;
@@ -171,7 +167,7 @@ public:
     [[nodiscard]] double textWidth(const std::string& text, double fontSize) {
         setFont(fontSize);
         cairo_text_extents_t ext;
-        cairo_text_extents(cr_, drawable(text).c_str(), &ext);
+        cairo_text_extents(cr_, drawableText(text).c_str(), &ext);
         return ext.x_advance;
     }
 
@@ -347,7 +343,7 @@ private:
         const cairo_font_extents_t fe = beginText(size.height, n.words.get().fontSize);
         cairo_set_source_rgba(cr_, t.r, t.g, t.b, t.alpha);
         for (std::size_t i = 0; i < lines.size(); ++i) {
-            const std::string line = drawable(lines[i]);
+            const std::string line = drawableText(lines[i]);
             cairo_text_extents_t ext;
             cairo_text_extents(cr_, line.c_str(), &ext);
             // The layout placed the widget by the headless text metrics: a line the font draws
@@ -414,7 +410,7 @@ private:
             while (from < run.text.size()) {
                 std::size_t to = run.text.find(' ', from);
                 to = to == std::string::npos ? run.text.size() : to + 1;
-                const std::string word = drawable(run.text.substr(from, to - from));
+                const std::string word = drawableText(run.text.substr(from, to - from));
                 from = to;
                 cairo_text_extents_t ext;
                 cairo_text_extents(cr_, word.c_str(), &ext);

@@ -73,28 +73,25 @@ bool isMagic(const Role& hero) {
 // Which heroes are magic, kept from one check to the next: reading it is a look-up of the
 // hero's row and of its troop type field, several misses of the processor's caches a hero at
 // thousands of heroes, on every show of the city. The flags hold for the heroes in the order
-// they were read for and for one read of the hero table (its first row is held, so a table read
-// again cannot come back at the same place); the tables are not written while the game runs.
+// they were read for and for one read of the hero table; the tables are not written while the
+// game runs.
 struct MagicHeroes {
     static constexpr const char* kModulePath = "vestrano/checkStatus (magic heroes)";
     std::vector<std::int64_t> heroes;
     std::vector<bool> magic;
-    RowPtr tableFrom;
-    std::size_t tableSize = 0;
+    TableRead tableFrom;
 
     // Whether each of `list` is magic, in its order.
     const std::vector<bool>& of(const std::vector<Role>& list) {
-        const Rows& rows = GameData::instance().getArrayData("role.dat");
-        const RowPtr first = rows.empty() ? nullptr : rows.front();
-        if (first == tableFrom && rows.size() == tableSize && sameHeroes(list)) return magic;
+        const TableRead read = TableRead::of(GameData::instance().getArrayData("role.dat"));
+        if (read == tableFrom && sameHeroes(list)) return magic;
         heroes.resize(list.size());
         magic.resize(list.size());
         for (std::size_t h = 0; h < list.size(); ++h) {
             heroes[h] = list[h].id;
             magic[h] = isMagic(list[h]);
         }
-        tableFrom = first;
-        tableSize = rows.size();
+        tableFrom = read;
         return magic;
     }
 

@@ -74,6 +74,17 @@ private:
 using RowPtr = std::shared_ptr<Row>;
 using Rows = std::vector<RowPtr>;
 
+// Which read of a table something was made from, for what is kept across reads (an index, a
+// flag per row): the table's first row, held so that its address cannot come back for a table
+// read again, and its row count. Equal stamps: the same read.
+struct TableRead {
+    RowPtr first;
+    std::size_t size = 0;
+
+    [[nodiscard]] static TableRead of(const Rows& rows) { return {rows.empty() ? nullptr : rows.front(), rows.size()}; }
+    bool operator==(const TableRead&) const = default;
+};
+
 // The rows of a table keyed by their first column's text. Every map handed out shares one
 // index per table; a caller that changes its map gets its own copy first, so no change to a
 // map reaches another caller (the rows themselves stay shared).

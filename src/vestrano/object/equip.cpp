@@ -26,6 +26,11 @@ namespace {
 
 constexpr const char* kNoFind = "no find";
 
+}  // namespace
+
+// The sources are named outside the file's anonymous namespace: Equip::AttrSources points into them.
+namespace equip_sources {
+
 // What the shares read of one equips.dat row.
 struct PieceRowSources {
     RowPtr row;
@@ -72,6 +77,15 @@ struct AttrSourcesOfPass {
         return kept;
     }
 };
+
+}  // namespace equip_sources
+
+namespace {
+
+using equip_sources::AttrSourcesOfPass;
+using equip_sources::ExtraRowSources;
+using equip_sources::GemSources;
+using equip_sources::PieceRowSources;
 
 RowPtr tableRow(const char* table, std::int64_t key) { return tableRowOrNone(table, std::to_string(key)); }
 
@@ -251,19 +265,23 @@ const char* extraColumn(std::string_view kind) {
 }  // namespace
 
 std::int64_t Equip::extraValue(const char* column) const {
-    RowPtr extra = getExtraData();
-    return extraValue(extra, getData(), column);
+    const RowPtr extra = getExtraData();
+    const RowPtr r = getData();
+    if (!extraRowsRead(r != nullptr, extra != nullptr)) return 0;
+    return washed(extra->number(column), r->number("WashMod"));
 }
 
-std::int64_t Equip::extraValue(const RowPtr& extra, const RowPtr& r, const char* column) const {
-    if (!r) logNoRow("getExtraStat");
+bool Equip::extraRowsRead(bool hasRow, bool hasExtra) const {
+    if (!hasRow) logNoRow("getExtraStat");
     // A piece never washed has no extra attribute (id 0); any other id should have its row.
-    if (!extra && getAttrID() > 0)
+    if (!hasExtra && getAttrID() > 0)
         cclog("Equip:getExtraStat: extra attribute " + std::to_string(getAttrID()) + " has no row");
-    if (!extra || !r) return 0;
+    return hasRow && hasExtra;
+}
+
+std::int64_t Equip::washed(std::optional<double> value, std::optional<double> washMod) {
     // The same double product as the tables' authors formed: 100 x 1.1 shows 111.
-    const double product = extra->number(column).value_or(0) * r->number("WashMod").value_or(0);
-    return clampedAmount(std::ceil(product));
+    return clampedAmount(std::ceil(value.value_or(0) * washMod.value_or(0)));
 }
 
 EquipStat Equip::getExtraStat(std::string_view kind) const {
@@ -350,16 +368,11 @@ Equip::AttrSources Equip::attrSources() const {
 }
 
 std::int64_t Equip::washedExtra(const AttrSources& s, const char* column) const {
-    if (!s.row->row) logNoRow("getExtraStat");
-    if (!s.extra->extra && getAttrID() > 0)
-        cclog("Equip:getExtraStat: extra attribute " + std::to_string(getAttrID()) + " has no row");
-    if (!s.extra->extra || !s.row->row) return 0;
+    if (!extraRowsRead(s.row->row != nullptr, s.extra->extra != nullptr)) return 0;
     const std::optional<double>& value = std::string_view(column) == "Attack" ? s.extra->attack
                                          : std::string_view(column) == "Magic" ? s.extra->magic
                                                                                : s.extra->health;
-    // The same double product as extraValue.
-    const double product = value.value_or(0) * s.row->washMod.value_or(0);
-    return clampedAmount(std::ceil(product));
+    return washed(value, s.row->washMod);
 }
 
 std::optional<std::int64_t> Equip::attackExtra(const AttrSources& s) const {

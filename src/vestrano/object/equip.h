@@ -149,7 +149,11 @@ private:
     [[nodiscard]] AttrSources attrSources() const;
     // The washed value of one extra-attribute column.
     [[nodiscard]] std::int64_t extraValue(const char* column) const;
-    [[nodiscard]] std::int64_t extraValue(const RowPtr& extra, const RowPtr& row, const char* column) const;
+    // Whether the piece's row and its extra-attribute row are both there, with a log line for
+    // each that should be and is not.
+    [[nodiscard]] bool extraRowsRead(bool hasRow, bool hasExtra) const;
+    // An extra-attribute value times the row's wash factor, rounded up.
+    [[nodiscard]] static std::int64_t washed(std::optional<double> value, std::optional<double> washMod);
     // The washed attack extra by the wearer's troop type (Magic above 3); none without a wearer.
     [[nodiscard]] std::optional<std::int64_t> attackExtra(const AttrSources& s) const;
     // extraValue of "Attack", "Magic" or "Health" from the numbers read once per row.

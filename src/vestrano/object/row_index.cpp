@@ -17,8 +17,8 @@ RowIndex::RowIndex(std::string table, std::vector<std::string> columns, bool num
 
 void RowIndex::refresh() {
     const Rows& rows = GameData::instance().getArrayData(table_);
-    const RowPtr first = rows.empty() ? nullptr : rows.front();
-    if (built_ && first == builtFrom_ && rows.size() == builtSize_) return;
+    const TableRead read = TableRead::of(rows);
+    if (built_ && read == builtFrom_) return;
     index_.clear();
     index_.reserve(rows.size());
     for (const RowPtr& row : rows) {
@@ -41,8 +41,7 @@ void RowIndex::refresh() {
         // emplace keeps the earlier row of a repeated key: the first match in file order.
         if (usable) index_.emplace(std::move(key), row);
     }
-    builtFrom_ = first;
-    builtSize_ = rows.size();
+    builtFrom_ = read;
     built_ = true;
 }
 

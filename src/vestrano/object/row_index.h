@@ -31,10 +31,7 @@ private:
     std::string table_;
     std::vector<std::string> columns_;
     bool numeric_;
-    // What the index was built from: the table's first row (held, so its address cannot come
-    // back for a reread table) and its row count.
-    RowPtr builtFrom_;
-    std::size_t builtSize_ = 0;
+    TableRead builtFrom_;  // the read of the table the index was built from
     bool built_ = false;
     std::unordered_map<std::string, RowPtr, TextHash, std::equal_to<>> index_;
 };

@@ -99,7 +99,9 @@ TEST_F(TavernMainPanelScreen, TheTokenCardFollowsTheFreeDrawsAndTheCooldown) {
         openTavern();
         EXPECT_EQ(at(std::string(kGold) + "free_times_tips"), c.times);
         EXPECT_EQ(visible(kName, std::string(kGold) + "free_tips"), c.free);
-        if (c.freeText) EXPECT_EQ(at(std::string(kGold) + "free_tips"), c.freeText);
+        if (c.freeText) {
+            EXPECT_EQ(at(std::string(kGold) + "free_tips"), c.freeText);
+        }
         EXPECT_EQ(visible(kName, std::string(kGold) + "new_point_ico"), c.free);
         EXPECT_EQ(visible(kName, std::string(kGold) + "gold_ico"), !c.free);
         EXPECT_EQ(visible(kName, std::string(kGold) + "cd_label"), !c.free && c.used < 3);
