@@ -13,11 +13,11 @@
 #include "host/headless/objects.h"
 #include "host/objects.h"
 #include "large_account.h"
-#include "vestrano/data/player_core_data.h"
-#include "vestrano/helper/uiman.h"
-#include "vestrano/panel/bag/bag.h"
-#include "vestrano/panel/bag/bag_lists.h"
-#include "vestrano/requiring.h"
+#include "vestrano/state/player_core_data.h"
+#include "vestrano/runtime/ui_manager.h"
+#include "vestrano/features/bag/bag_screen.h"
+#include "vestrano/features/bag/bag_lists.h"
+#include "vestrano/runtime/loader.h"
 
 namespace {
 

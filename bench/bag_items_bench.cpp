@@ -8,10 +8,10 @@
 
 #include "host/headless/objects.h"
 #include "large_account.h"
-#include "vestrano/panel/bag/bag_item_commands.h"
-#include "vestrano/panel/bag/batch_equip_sale.h"
-#include "vestrano/panel/bag/bag_item_pool.h"
-#include "vestrano/requiring.h"
+#include "vestrano/features/bag/bag_item_commands.h"
+#include "vestrano/features/bag/batch_equip_sale.h"
+#include "vestrano/features/bag/bag_cell_pool.h"
+#include "vestrano/runtime/loader.h"
 
 namespace {
 

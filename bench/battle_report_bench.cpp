@@ -16,11 +16,11 @@
 #include <unistd.h>
 
 #include "host/headless/headless_host.h"
-#include "vestrano/battle/battledb/battle_database.h"
-#include "vestrano/battle/battlereport/battle_report.h"
-#include "vestrano/battle/corebattle/corebattle.h"
-#include "vestrano/data/game_data.h"
-#include "vestrano/helper/json.h"
+#include "vestrano/features/battle/battle_database.h"
+#include "vestrano/features/battle/battle_report.h"
+#include "vestrano/features/battle/core_battle.h"
+#include "vestrano/state/game_data.h"
+#include "vestrano/runtime/json.h"
 
 namespace {
 

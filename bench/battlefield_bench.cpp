@@ -20,10 +20,10 @@
 
 #include "host/headless/headless_host.h"
 #include "nlohmann/json.hpp"
-#include "vestrano/battle/battle_manager.h"
-#include "vestrano/battle/panel/slay_field_panel.h"
-#include "vestrano/module_table.h"
-#include "vestrano/requiring.h"
+#include "vestrano/features/battle/battle_manager.h"
+#include "vestrano/features/battle/battlefield_screen.h"
+#include "vestrano/app/module_table.h"
+#include "vestrano/runtime/loader.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "host/headless/headless_host.h"
-#include "vestrano/helper/uiman.h"
-#include "vestrano/module_table.h"
+#include "vestrano/runtime/ui_manager.h"
+#include "vestrano/app/module_table.h"
 
 namespace {
 

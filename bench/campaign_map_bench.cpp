@@ -9,11 +9,11 @@
 #include <string>
 
 #include "host/headless/headless_host.h"
-#include "vestrano/data/duplicate_data.h"
-#include "vestrano/helper/uiman.h"
-#include "vestrano/module_table.h"
-#include "vestrano/panel/duplicate/duplicate_scene.h"
-#include "vestrano/requiring.h"
+#include "vestrano/state/campaign_data.h"
+#include "vestrano/runtime/ui_manager.h"
+#include "vestrano/app/module_table.h"
+#include "vestrano/features/campaign/campaign_map.h"
+#include "vestrano/runtime/loader.h"
 
 namespace {
 

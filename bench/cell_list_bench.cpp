@@ -9,10 +9,10 @@
 
 #include "heap_counter.h"
 #include "host/headless/headless_host.h"
-#include "vestrano/module.h"
-#include "vestrano/module_table.h"
-#include "vestrano/panel/cell_list.h"
-#include "vestrano/panel/screen.h"
+#include "vestrano/runtime/module.h"
+#include "vestrano/app/module_table.h"
+#include "vestrano/ui/cell_list.h"
+#include "vestrano/ui/screen.h"
 #include "widgets/node.h"
 
 using heap_counter::liveBlocks;

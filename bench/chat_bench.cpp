@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "host/headless/headless_host.h"
-#include "vestrano/helper/chat_controller.h"
-#include "vestrano/helper/uiman.h"
-#include "vestrano/module_table.h"
-#include "vestrano/panel/chat_main_panel.h"
-#include "vestrano/requiring.h"
-#include "vestrano/policy/stringtrial.h"
+#include "vestrano/features/chat/chat_channels.h"
+#include "vestrano/runtime/ui_manager.h"
+#include "vestrano/app/module_table.h"
+#include "vestrano/features/chat/chat_screen.h"
+#include "vestrano/runtime/loader.h"
+#include "vestrano/state/word_filter.h"
 
 namespace {
 

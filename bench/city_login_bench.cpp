@@ -32,7 +32,7 @@
 #include "host/window_manager.h"
 #include "large_account.h"
 #include "sim/simulator.h"
-#include "vestrano/data/player_core_data.h"
+#include "vestrano/state/player_core_data.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include "host/actions.h"
 #include "host/headless/headless_host.h"
 #include "host/widget.h"
-#include "vestrano/helper/json.h"
-#include "vestrano/helper/uiman.h"
-#include "vestrano/module_table.h"
+#include "vestrano/runtime/json.h"
+#include "vestrano/runtime/ui_manager.h"
+#include "vestrano/app/module_table.h"
 
 namespace {
 

@@ -11,14 +11,14 @@
 
 #include "host/headless/headless_host.h"
 #include "host/widget_path.h"
-#include "vestrano/data/dragon_data.h"
-#include "vestrano/helper/uiman.h"
-#include "vestrano/module_table.h"
-#include "vestrano/panel/dragon/dragon_main_panel.h"
-#include "vestrano/panel/dragon/dragon_wish_data.h"
-#include "vestrano/panel/dragon/dragon_wish_panel.h"
-#include "vestrano/panel/screen.h"
-#include "vestrano/requiring.h"
+#include "vestrano/state/dragon_data.h"
+#include "vestrano/runtime/ui_manager.h"
+#include "vestrano/app/module_table.h"
+#include "vestrano/features/dragon_balls/dragon_balls_screen.h"
+#include "vestrano/features/dragon_balls/wish_data.h"
+#include "vestrano/features/dragon_balls/wish_screen.h"
+#include "vestrano/ui/screen.h"
+#include "vestrano/runtime/loader.h"
 
 namespace {
 

@@ -9,11 +9,11 @@
 
 #include "host/headless/headless_host.h"
 #include "host/headless/objects.h"
-#include "vestrano/helper/uiman.h"
-#include "vestrano/module_table.h"
-#include "vestrano/object/role.h"
-#include "vestrano/panel/embattle/embattle_list_panel.h"
-#include "vestrano/requiring.h"
+#include "vestrano/runtime/ui_manager.h"
+#include "vestrano/app/module_table.h"
+#include "vestrano/state/role.h"
+#include "vestrano/features/formation/formation_hero_list.h"
+#include "vestrano/runtime/loader.h"
 
 namespace {
 

@@ -10,12 +10,12 @@
 #include "host/headless/objects.h"
 #include "host/typed_widget.h"
 #include "large_account.h"
-#include "vestrano/helper/uiman.h"
-#include "vestrano/object/equip_commands.h"
-#include "vestrano/panel/bag/bag_item_pool.h"
-#include "vestrano/panel/role/equip/equip_select_panel.h"
-#include "vestrano/panel/role/equip/select_item_pool.h"
-#include "vestrano/requiring.h"
+#include "vestrano/runtime/ui_manager.h"
+#include "vestrano/features/equipment/equip_commands.h"
+#include "vestrano/features/bag/bag_cell_pool.h"
+#include "vestrano/features/equipment/equipment_picker.h"
+#include "vestrano/features/equipment/picker_row_pool.h"
+#include "vestrano/runtime/loader.h"
 
 namespace {
 

@@ -39,8 +39,8 @@
 
 #include "host/files.h"
 #include "host/headless/headless_host.h"
-#include "vestrano/data/game_data.h"
-#include "vestrano/module.h"
+#include "vestrano/state/game_data.h"
+#include "vestrano/runtime/module.h"
 
 namespace {
 

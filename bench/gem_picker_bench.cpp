@@ -7,9 +7,9 @@
 
 #include "host/headless/objects.h"
 #include "large_account.h"
-#include "vestrano/helper/uiman.h"
-#include "vestrano/panel/role/equip/gem_select_panel.h"
-#include "vestrano/requiring.h"
+#include "vestrano/runtime/ui_manager.h"
+#include "vestrano/features/equipment/gem_picker.h"
+#include "vestrano/runtime/loader.h"
 
 namespace {
 

@@ -7,12 +7,12 @@
 #include <optional>
 
 #include "large_account.h"
-#include "vestrano/helper/uiman.h"
-#include "vestrano/panel/role/suit_panel.h"
-#include "vestrano/requiring.h"
-#include "vestrano/data/player_core_data.h"
-#include "vestrano/object/equip.h"
-#include "vestrano/panel/role/equip/equip_god_swallow_panel.h"
+#include "vestrano/runtime/ui_manager.h"
+#include "vestrano/features/heroes/set_tab.h"
+#include "vestrano/runtime/loader.h"
+#include "vestrano/state/player_core_data.h"
+#include "vestrano/state/equip.h"
+#include "vestrano/features/equipment/feeding_tab.h"
 
 namespace {
 

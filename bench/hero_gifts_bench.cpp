@@ -6,10 +6,10 @@
 
 #include "hero_pack.h"
 #include "host/headless/headless_host.h"
-#include "vestrano/helper/uiman.h"
-#include "vestrano/module_table.h"
-#include "vestrano/panel/give_god_role_panel/give_god_role_panel.h"
-#include "vestrano/requiring.h"
+#include "vestrano/runtime/ui_manager.h"
+#include "vestrano/app/module_table.h"
+#include "vestrano/features/heroes/hero_gifts_screen.h"
+#include "vestrano/runtime/loader.h"
 
 namespace {
 

@@ -7,14 +7,14 @@
 #include "hero_pack.h"
 #include "host/headless/headless_host.h"
 #include "host/headless/objects.h"
-#include "vestrano/helper/uiman.h"
-#include "vestrano/module_table.h"
-#include "vestrano/object/role.h"
-#include "vestrano/panel/role/exchange_role_list_panel.h"
-#include "vestrano/panel/role/role_list_item_pool.h"
-#include "vestrano/panel/role/role_list_panel.h"
-#include "vestrano/panel/role/yuanfen/role_helper_list_panel.h"
-#include "vestrano/requiring.h"
+#include "vestrano/runtime/ui_manager.h"
+#include "vestrano/app/module_table.h"
+#include "vestrano/state/role.h"
+#include "vestrano/features/heroes/transfer_hero_list.h"
+#include "vestrano/features/heroes/hero_row_pool.h"
+#include "vestrano/features/heroes/hero_list_screen.h"
+#include "vestrano/features/heroes/helper_list.h"
+#include "vestrano/runtime/loader.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include "hero_pack.h"
 #include "host/headless/headless_host.h"
 #include "host/headless/objects.h"
-#include "vestrano/helper/uiman.h"
-#include "vestrano/module_table.h"
-#include "vestrano/object/role.h"
-#include "vestrano/requiring.h"
+#include "vestrano/runtime/ui_manager.h"
+#include "vestrano/app/module_table.h"
+#include "vestrano/state/role.h"
+#include "vestrano/runtime/loader.h"
 
 namespace bench {
 

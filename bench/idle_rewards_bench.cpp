@@ -6,9 +6,9 @@
 #include <string>
 
 #include "host/headless/headless_host.h"
-#include "vestrano/helper/game_controller.h"
-#include "vestrano/module_table.h"
-#include "vestrano/panel/duplicate/idle_rewards.h"
+#include "vestrano/ui/game_controller.h"
+#include "vestrano/app/module_table.h"
+#include "vestrano/features/campaign/idle_rewards.h"
 
 namespace {
 

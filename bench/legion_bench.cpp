@@ -17,14 +17,14 @@
 #include <unistd.h>
 
 #include "object_system.h"
-#include "vestrano/battle/battledb/battle_database.h"
-#include "vestrano/battle/battledb/debuff_database.h"
-#include "vestrano/battle/battledb/effect_database.h"
-#include "vestrano/battle/corebattle/corebattle.h"
-#include "vestrano/battle/legion/battle_legion.h"
-#include "vestrano/battle/legion/battle_soldier.h"
-#include "vestrano/battle/legion/decorate_name.h"
-#include "vestrano/helper/game_controller.h"
+#include "vestrano/features/battle/battle_database.h"
+#include "vestrano/features/battle/debuff_database.h"
+#include "vestrano/features/battle/effect_database.h"
+#include "vestrano/features/battle/core_battle.h"
+#include "vestrano/features/battle/battle_unit.h"
+#include "vestrano/features/battle/battle_soldier.h"
+#include "vestrano/features/battle/decorate_name.h"
+#include "vestrano/ui/game_controller.h"
 
 namespace {
 

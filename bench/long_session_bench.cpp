@@ -19,7 +19,7 @@
 #include "host/objects.h"
 #include "host/window_manager.h"
 #include "sim/simulator.h"
-#include "vestrano/seams.h"
+#include "vestrano/runtime/seams.h"
 
 using heap_counter::liveBlocks;
 using heap_counter::liveBytes;

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "host/headless/headless_host.h"
-#include "vestrano/helper/json.h"
-#include "vestrano/module_table.h"
-#include "vestrano/panel/news.h"
-#include "vestrano/requiring.h"
+#include "vestrano/runtime/json.h"
+#include "vestrano/app/module_table.h"
+#include "vestrano/features/chat/battle_news_screen.h"
+#include "vestrano/runtime/loader.h"
 
 namespace {
 

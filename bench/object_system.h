@@ -4,14 +4,14 @@
 #include <filesystem>
 
 #include "host/headless/headless_host.h"
-#include "vestrano/data/dragon_data.h"
-#include "vestrano/data/game_data.h"
-#include "vestrano/data/player_core_data.h"
-#include "vestrano/data/user_data.h"
-#include "vestrano/module_table.h"
-#include "vestrano/object/equip.h"
-#include "vestrano/object/material.h"
-#include "vestrano/object/role.h"
+#include "vestrano/state/dragon_data.h"
+#include "vestrano/state/game_data.h"
+#include "vestrano/state/player_core_data.h"
+#include "vestrano/state/user_data.h"
+#include "vestrano/app/module_table.h"
+#include "vestrano/state/equip.h"
+#include "vestrano/state/material.h"
+#include "vestrano/state/role.h"
 
 namespace bench {
 

@@ -10,12 +10,12 @@
 #include "host/headless/headless_host.h"
 #include "object_system.h"
 #include "host/headless/objects.h"
-#include "vestrano/data/game_data.h"
-#include "vestrano/data/player_core_data.h"
-#include "vestrano/data/user_data.h"
-#include "vestrano/module_table.h"
-#include "vestrano/object/material.h"
-#include "vestrano/object/role.h"
+#include "vestrano/state/game_data.h"
+#include "vestrano/state/player_core_data.h"
+#include "vestrano/state/user_data.h"
+#include "vestrano/app/module_table.h"
+#include "vestrano/state/material.h"
+#include "vestrano/state/role.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include <string>
 
 #include "host/headless/headless_host.h"
-#include "vestrano/data/game_data.h"
-#include "vestrano/data/player_guide_data.h"
-#include "vestrano/module_table.h"
-#include "vestrano/object/role.h"
+#include "vestrano/state/game_data.h"
+#include "vestrano/features/tutorial/tutorial.h"
+#include "vestrano/app/module_table.h"
+#include "vestrano/state/role.h"
 
 namespace {
 

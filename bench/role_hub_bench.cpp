@@ -9,12 +9,12 @@
 #include "hero_pack.h"
 #include "host/headless/headless_host.h"
 #include "host/headless/objects.h"
-#include "vestrano/data/player_core_data.h"
-#include "vestrano/helper/uiman.h"
-#include "vestrano/module_table.h"
-#include "vestrano/object/role.h"
-#include "vestrano/panel/role/role_main_panel.h"
-#include "vestrano/requiring.h"
+#include "vestrano/state/player_core_data.h"
+#include "vestrano/runtime/ui_manager.h"
+#include "vestrano/app/module_table.h"
+#include "vestrano/state/role.h"
+#include "vestrano/features/heroes/hero_hub_screen.h"
+#include "vestrano/runtime/loader.h"
 
 namespace {
 

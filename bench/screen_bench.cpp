@@ -7,10 +7,10 @@
 
 #include "host/headless/headless_host.h"
 #include "host/widget.h"
-#include "vestrano/module.h"
-#include "vestrano/module_table.h"
-#include "vestrano/panel/cell_list.h"
-#include "vestrano/panel/screen.h"
+#include "vestrano/runtime/module.h"
+#include "vestrano/app/module_table.h"
+#include "vestrano/ui/cell_list.h"
+#include "vestrano/ui/screen.h"
 
 namespace {
 

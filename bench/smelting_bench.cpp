@@ -5,11 +5,11 @@
 #include <benchmark/benchmark.h>
 
 #include "large_account.h"
-#include "vestrano/helper/uiman.h"
-#include "vestrano/panel/ronglian/ronglian.h"
-#include "vestrano/panel/ronglian/ronglian_select_panel.h"
-#include "vestrano/panel/ronglian/smelt_commands.h"
-#include "vestrano/requiring.h"
+#include "vestrano/runtime/ui_manager.h"
+#include "vestrano/features/smelting/smelting_screen.h"
+#include "vestrano/features/smelting/smelting_selection.h"
+#include "vestrano/features/smelting/smelt_commands.h"
+#include "vestrano/runtime/loader.h"
 
 namespace {
 

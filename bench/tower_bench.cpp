@@ -7,11 +7,11 @@
 #include <string>
 
 #include "host/headless/headless_host.h"
-#include "vestrano/helper/uiman.h"
-#include "vestrano/module_table.h"
-#include "vestrano/panel/shop/treasure_shop.h"
-#include "vestrano/panel/tower/tower_building_top_list_panel.h"
-#include "vestrano/requiring.h"
+#include "vestrano/runtime/ui_manager.h"
+#include "vestrano/app/module_table.h"
+#include "vestrano/features/tower/treasure_shop_screen.h"
+#include "vestrano/features/tower/tower_ranking_screen.h"
+#include "vestrano/runtime/loader.h"
 
 namespace {
 

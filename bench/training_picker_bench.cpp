@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "hero_screen.h"
-#include "vestrano/panel/training/training_select_role_panel.h"
+#include "vestrano/features/heroes/training_hero_picker.h"
 
 namespace {
 

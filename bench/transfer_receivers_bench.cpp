@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "hero_screen.h"
-#include "vestrano/panel/role/role_inherit_panel.h"
+#include "vestrano/features/heroes/transfer_screen.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "host/console.h"
 #include "host/headless/headless_host.h"
 #include "host/host.h"
-#include "vestrano/module_table.h"
+#include "vestrano/app/module_table.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "sim/renderer.h"
 #include "sim/replayer.h"
 #include "sim/simulator.h"
-#include "vestrano/panel/screen_table.h"
+#include "vestrano/ui/screen_table.h"
 
 namespace {
 

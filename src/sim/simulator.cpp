@@ -21,18 +21,18 @@
 #include "host/widget_path.h"
 #include "host/window_manager.h"
 #include "sim/window_signature.h"
-#include "vestrano/command_table.h"
-#include "vestrano/data/battle_data.h"
-#include "vestrano/helper/game_controller.h"
-#include "vestrano/data/game_data.h"
-#include "vestrano/helper/news_mgr.h"
-#include "vestrano/helper/uiman.h"
-#include "vestrano/object/enums.h"
-#include "vestrano/seams.h"
-#include "vestrano/module_table.h"
-#include "vestrano/panel/screen_table.h"
-#include "vestrano/requiring.h"
-#include "vestrano/value.h"
+#include "vestrano/app/command_table.h"
+#include "vestrano/state/battle_data.h"
+#include "vestrano/ui/game_controller.h"
+#include "vestrano/state/game_data.h"
+#include "vestrano/features/chat/news_poll.h"
+#include "vestrano/runtime/ui_manager.h"
+#include "vestrano/state/object_enums.h"
+#include "vestrano/runtime/seams.h"
+#include "vestrano/app/module_table.h"
+#include "vestrano/ui/screen_table.h"
+#include "vestrano/runtime/loader.h"
+#include "vestrano/runtime/value.h"
 
 namespace sim {
 
@@ -556,7 +556,7 @@ void Simulator::expectSeen(const Command& c, const std::string& what, bool ever,
 void Simulator::requireKnownRequest(const std::string& module, const std::string& action) const {
     if (host_->server().knows(module, action)) return;
     throw ScenarioFailure("the system sends no request " + module + "/" + action +
-                          " (module first, then action; src/vestrano/command_table.cpp lists what is sent)");
+                          " (module first, then action; src/vestrano/app/command_table.cpp lists what is sent)");
 }
 
 namespace {

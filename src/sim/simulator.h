@@ -12,7 +12,7 @@
 
 #include "host/headless/headless_host.h"
 #include "sim/scenario.h"
-#include "vestrano/lifetime.h"
+#include "vestrano/runtime/lifetime.h"
 
 namespace sim {
 

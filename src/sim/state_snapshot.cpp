@@ -1,13 +1,13 @@
 #include "sim/state_snapshot.h"
 
-#include "vestrano/data/legion_data.h"
-#include "vestrano/data/player_core_data.h"
-#include "vestrano/data/user_data.h"
-#include "vestrano/helper/chat_controller.h"
-#include "vestrano/helper/news_mgr.h"
-#include "vestrano/module.h"
-#include "vestrano/panel/bulletin_board.h"
-#include "vestrano/seams.h"
+#include "vestrano/state/guild_data.h"
+#include "vestrano/state/player_core_data.h"
+#include "vestrano/state/user_data.h"
+#include "vestrano/features/chat/chat_channels.h"
+#include "vestrano/features/chat/news_poll.h"
+#include "vestrano/runtime/module.h"
+#include "vestrano/features/city/notice_board.h"
+#include "vestrano/runtime/seams.h"
 
 namespace sim {
 

@@ -7,9 +7,9 @@
 
 #include "host/window_manager.h"
 #include "sim/renderer.h"
-#include "vestrano/helper/uiman.h"
-#include "vestrano/panel/screen_fixture.h"
-#include "vestrano/panel/screen_table.h"
+#include "vestrano/runtime/ui_manager.h"
+#include "vestrano/ui/screen_fixture.h"
+#include "vestrano/ui/screen_table.h"
 
 namespace screen_pictures_test {
 

@@ -10,10 +10,10 @@
 
 #include "host/host.h"
 #include "host/headless/headless_host.h"
-#include "vestrano/command_table.h"
-#include "vestrano/module_table.h"
-#include "vestrano/panel/screen_table.h"
-#include "vestrano/seams.h"
+#include "vestrano/app/command_table.h"
+#include "vestrano/app/module_table.h"
+#include "vestrano/ui/screen_table.h"
+#include "vestrano/runtime/seams.h"
 
 namespace vestrano::testing {
 
@@ -82,7 +82,7 @@ protected:
 private:
     void expectListedScreens() {
         for (const std::string& name : unlistedScreens())
-            ADD_FAILURE() << "screen '" << name << "' was shown but has no line in the screen table (src/vestrano/panel/screen_table.cpp)";
+            ADD_FAILURE() << "screen '" << name << "' was shown but has no line in the screen table (src/vestrano/ui/screen_table.cpp)";
     }
 
     void prepare() {

@@ -1,6 +1,6 @@
-#include "vestrano/battle/all.h"
+#include "vestrano/app/battle_group.h"
 
-#include "vestrano/requiring.h"
+#include "vestrano/runtime/loader.h"
 
 namespace vestrano {
 

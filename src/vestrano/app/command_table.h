@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "vestrano/command.h"
+#include "vestrano/runtime/command.h"
 
 namespace vestrano {
 

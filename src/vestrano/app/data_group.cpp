@@ -1,6 +1,6 @@
-#include "vestrano/data/all.h"
+#include "vestrano/app/data_group.h"
 
-#include "vestrano/requiring.h"
+#include "vestrano/runtime/loader.h"
 
 namespace vestrano {
 

@@ -1,6 +1,6 @@
-#include "vestrano/helper/all.h"
+#include "vestrano/app/helper_group.h"
 
-#include "vestrano/requiring.h"
+#include "vestrano/runtime/loader.h"
 
 namespace vestrano {
 

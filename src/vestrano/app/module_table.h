@@ -1,6 +1,6 @@
 #pragma once
 // The system's modules: every module path with its load function, in the order of the groups.
-#include "vestrano/requiring.h"
+#include "vestrano/runtime/loader.h"
 
 namespace vestrano {
 

@@ -1,6 +1,6 @@
-#include "vestrano/object/all.h"
+#include "vestrano/app/object_group.h"
 
-#include "vestrano/requiring.h"
+#include "vestrano/runtime/loader.h"
 
 namespace vestrano {
 

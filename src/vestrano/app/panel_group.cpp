@@ -1,6 +1,6 @@
-#include "vestrano/panel/all.h"
+#include "vestrano/app/panel_group.h"
 
-#include "vestrano/requiring.h"
+#include "vestrano/runtime/loader.h"
 
 namespace vestrano {
 

@@ -1,6 +1,6 @@
-#include "vestrano/policy/all.h"
+#include "vestrano/app/policy_group.h"
 
-#include "vestrano/requiring.h"
+#include "vestrano/runtime/loader.h"
 
 namespace vestrano {
 

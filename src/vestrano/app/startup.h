@@ -4,7 +4,7 @@
 // host runs it once (`requireModule(Startup::kModulePath)`); `redo_startup` runs it again.
 #include <string>
 
-#include "vestrano/value.h"
+#include "vestrano/runtime/value.h"
 
 namespace vestrano {
 

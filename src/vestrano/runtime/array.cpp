@@ -1,4 +1,4 @@
-#include "vestrano/helper/array.h"
+#include "vestrano/runtime/array.h"
 
 #include "host/console.h"
 #include "host/device.h"

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "vestrano/value.h"
+#include "vestrano/runtime/value.h"
 
 namespace vestrano {
 

@@ -1,4 +1,4 @@
-#include "vestrano/helper/basic.h"
+#include "vestrano/runtime/basic.h"
 
 #include <fmt/printf.h>
 
@@ -8,7 +8,7 @@
 #include "host/console.h"
 #include "host/host.h"
 #include "host/texts.h"
-#include "vestrano/data/game_data.h"
+#include "vestrano/state/game_data.h"
 
 namespace vestrano {
 

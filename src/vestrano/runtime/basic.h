@@ -13,7 +13,7 @@
 #include <variant>
 #include <vector>
 
-#include "vestrano/value.h"
+#include "vestrano/runtime/value.h"
 
 namespace vestrano {
 

@@ -1,4 +1,4 @@
-#include "vestrano/helper/utils.h"
+#include "vestrano/runtime/calendar.h"
 
 #include "host/device.h"
 #include "host/host.h"

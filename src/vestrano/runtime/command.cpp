@@ -1,4 +1,4 @@
-#include "vestrano/command.h"
+#include "vestrano/runtime/command.h"
 
 namespace vestrano {
 

@@ -25,11 +25,11 @@
 
 #include "host/host.h"
 #include "host/request.h"
-#include "vestrano/helper/basic.h"
-#include "vestrano/helper/json.h"
-#include "vestrano/helper/message.h"
-#include "vestrano/lifetime.h"
-#include "vestrano/value.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/runtime/json.h"
+#include "vestrano/runtime/message.h"
+#include "vestrano/runtime/lifetime.h"
+#include "vestrano/runtime/value.h"
 
 namespace vestrano {
 

@@ -1,6 +1,6 @@
-#include "vestrano/dependencies.h"
+#include "vestrano/runtime/dependencies.h"
 
-#include "vestrano/requiring.h"
+#include "vestrano/runtime/loader.h"
 
 namespace vestrano {
 

@@ -1,6 +1,6 @@
-#include "vestrano/helper/json.h"
+#include "vestrano/runtime/json.h"
 
-#include "vestrano/error.h"
+#include "vestrano/runtime/error.h"
 
 namespace vestrano::json {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "vestrano/value.h"
+#include "vestrano/runtime/value.h"
 
 namespace vestrano {
 

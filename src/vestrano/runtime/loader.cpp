@@ -1,12 +1,12 @@
-#include "vestrano/requiring.h"
+#include "vestrano/runtime/loader.h"
 
 #include <memory>
 #include <set>
 
 #include "host/entries.h"
 #include "host/host.h"
-#include "vestrano/error.h"
-#include "vestrano/helper/basic.h"
+#include "vestrano/runtime/error.h"
+#include "vestrano/runtime/basic.h"
 
 namespace vestrano {
 

@@ -1,10 +1,10 @@
-#include "vestrano/helper/message.h"
+#include "vestrano/runtime/message.h"
 
 #include "host/global_data.h"
 #include "host/host.h"
-#include "vestrano/error.h"
-#include "vestrano/helper/basic.h"
-#include "vestrano/helper/json.h"
+#include "vestrano/runtime/error.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/runtime/json.h"
 
 namespace vestrano {
 

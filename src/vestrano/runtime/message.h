@@ -10,7 +10,7 @@
 #include <utility>
 
 #include "host/request.h"
-#include "vestrano/value.h"
+#include "vestrano/runtime/value.h"
 
 namespace vestrano {
 

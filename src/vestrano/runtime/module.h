@@ -9,8 +9,8 @@
 #include <memory>
 #include <string>
 
-#include "vestrano/error.h"
-#include "vestrano/lifetime.h"
+#include "vestrano/runtime/error.h"
+#include "vestrano/runtime/lifetime.h"
 
 namespace vestrano {
 

@@ -1,4 +1,4 @@
-#include "vestrano/seams.h"
+#include "vestrano/runtime/seams.h"
 
 #include <map>
 #include <set>
@@ -9,12 +9,12 @@
 #include "host/newest.h"
 #include "host/objects.h"
 #include "host/player.h"
-#include "vestrano/battle/battle_manager.h"
-#include "vestrano/data/game_data.h"
-#include "vestrano/helper/basic.h"
-#include "vestrano/helper/game_controller.h"
-#include "vestrano/helper/json.h"
-#include "vestrano/requiring.h"
+#include "vestrano/features/battle/battle_manager.h"
+#include "vestrano/state/game_data.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/ui/game_controller.h"
+#include "vestrano/runtime/json.h"
+#include "vestrano/runtime/loader.h"
 
 namespace vestrano::seams {
 

@@ -13,10 +13,10 @@
 
 #include "host/color.h"
 #include "host/widget.h"
-#include "vestrano/data/game_data.h"
-#include "vestrano/object/enums.h"
-#include "vestrano/requiring.h"
-#include "vestrano/value.h"
+#include "vestrano/state/game_data.h"
+#include "vestrano/state/object_enums.h"
+#include "vestrano/runtime/loader.h"
+#include "vestrano/runtime/value.h"
 
 namespace vestrano::seams {
 

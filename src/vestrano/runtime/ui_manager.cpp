@@ -1,10 +1,10 @@
-#include "vestrano/helper/uiman.h"
+#include "vestrano/runtime/ui_manager.h"
 
 #include <algorithm>
 #include <array>
 
 #include "host/host.h"
-#include "vestrano/module.h"
+#include "vestrano/runtime/module.h"
 
 namespace vestrano {
 

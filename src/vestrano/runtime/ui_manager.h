@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "host/window_manager.h"
-#include "vestrano/lifetime.h"
-#include "vestrano/panel/enums.h"
-#include "vestrano/value.h"
+#include "vestrano/runtime/lifetime.h"
+#include "vestrano/runtime/screen_enums.h"
+#include "vestrano/runtime/value.h"
 
 // Every message of the bus: constant, then its text. The texts are what the bus keys on, so
 // each is distinct (checked at compile time below).

@@ -1,4 +1,4 @@
-#include "vestrano/value.h"
+#include "vestrano/runtime/value.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,13 +1,13 @@
-#include "vestrano/data/rank_data.h"
+#include "vestrano/state/arena_data.h"
 
 #include <algorithm>
 
-#include "vestrano/data/monster.h"
-#include "vestrano/data/user_data.h"
-#include "vestrano/helper/utils.h"
-#include "vestrano/module.h"
-#include "vestrano/object/enums.h"
-#include "vestrano/object/role.h"
+#include "vestrano/state/monster.h"
+#include "vestrano/state/user_data.h"
+#include "vestrano/runtime/calendar.h"
+#include "vestrano/runtime/module.h"
+#include "vestrano/state/object_enums.h"
+#include "vestrano/state/role.h"
 
 namespace vestrano {
 

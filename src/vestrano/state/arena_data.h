@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "vestrano/data/game_data.h"
-#include "vestrano/value.h"
+#include "vestrano/state/game_data.h"
+#include "vestrano/runtime/value.h"
 
 namespace vestrano {
 

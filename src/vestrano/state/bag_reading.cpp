@@ -1,7 +1,7 @@
-#include "vestrano/data/bag_reading.h"
+#include "vestrano/state/bag_reading.h"
 
 #include "host/objects.h"
-#include "vestrano/data/player_core_data.h"
+#include "vestrano/state/player_core_data.h"
 
 namespace vestrano {
 

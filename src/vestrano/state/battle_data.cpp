@@ -1,8 +1,8 @@
-#include "vestrano/data/battle_data.h"
+#include "vestrano/state/battle_data.h"
 
 #include "host/entries.h"
 #include "host/host.h"
-#include "vestrano/module.h"
+#include "vestrano/runtime/module.h"
 
 namespace vestrano {
 

@@ -3,7 +3,7 @@
 // and the star count of the last campaign fight. Registers the host entry isDuplicateFirstKill.
 #include <cstdint>
 
-#include "vestrano/value.h"
+#include "vestrano/runtime/value.h"
 
 namespace vestrano {
 

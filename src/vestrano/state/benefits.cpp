@@ -1,13 +1,13 @@
-#include "vestrano/data/benefits.h"
+#include "vestrano/state/benefits.h"
 
 #include <optional>
 #include <unordered_map>
 
-#include "vestrano/data/amounts.h"
-#include "vestrano/data/game_data.h"
-#include "vestrano/helper/basic.h"
-#include "vestrano/module.h"
-#include "vestrano/value.h"
+#include "vestrano/runtime/amounts.h"
+#include "vestrano/state/game_data.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/runtime/module.h"
+#include "vestrano/runtime/value.h"
 
 namespace vestrano {
 

@@ -1,16 +1,16 @@
-#include "vestrano/data/duplicate_data.h"
+#include "vestrano/state/campaign_data.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "vestrano/data/amounts.h"
-#include "vestrano/data/player_core_data.h"
-#include "vestrano/data/player_guide_data.h"
-#include "vestrano/data/vip_profile.h"
-#include "vestrano/helper/basic.h"
-#include "vestrano/helper/json.h"
-#include "vestrano/module.h"
-#include "vestrano/seams.h"
+#include "vestrano/runtime/amounts.h"
+#include "vestrano/state/player_core_data.h"
+#include "vestrano/features/tutorial/tutorial.h"
+#include "vestrano/state/vip_profile.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/runtime/json.h"
+#include "vestrano/runtime/module.h"
+#include "vestrano/runtime/seams.h"
 
 namespace vestrano {
 

@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
-#include "vestrano/data/game_data.h"
-#include "vestrano/object/enums.h"
-#include "vestrano/value.h"
+#include "vestrano/state/game_data.h"
+#include "vestrano/state/object_enums.h"
+#include "vestrano/runtime/value.h"
 
 namespace vestrano {
 

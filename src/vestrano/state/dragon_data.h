@@ -2,7 +2,7 @@
 // The dragon balls lit, read by the dragon-ball attribute layer. Survives a second start-up.
 #include <cstdint>
 
-#include "vestrano/value.h"
+#include "vestrano/runtime/value.h"
 
 namespace vestrano {
 

@@ -1,4 +1,4 @@
-#include "vestrano/object/equip.h"
+#include "vestrano/state/equip.h"
 
 #include <algorithm>
 #include <climits>
@@ -7,18 +7,18 @@
 
 #include "host/entries.h"
 #include "host/host.h"
-#include "vestrano/data/amounts.h"
-#include "vestrano/data/player_core_data.h"
-#include "vestrano/helper/basic.h"
-#include "vestrano/helper/json.h"
-#include "vestrano/module.h"
-#include "vestrano/object/enums.h"
-#include "vestrano/object/gem.h"
-#include "vestrano/object/role.h"
-#include "vestrano/object/stat_text.h"
-#include "vestrano/object/table_rows.h"
-#include "vestrano/panel/bag/bag_item_pool.h"
-#include "vestrano/requiring.h"
+#include "vestrano/runtime/amounts.h"
+#include "vestrano/state/player_core_data.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/runtime/json.h"
+#include "vestrano/runtime/module.h"
+#include "vestrano/state/object_enums.h"
+#include "vestrano/state/gem.h"
+#include "vestrano/state/role.h"
+#include "vestrano/state/stat_text.h"
+#include "vestrano/state/table_rows.h"
+#include "vestrano/features/bag/bag_cell_pool.h"
+#include "vestrano/runtime/loader.h"
 
 namespace vestrano {
 

@@ -18,7 +18,7 @@
 
 #include "host/color.h"
 #include "host/objects.h"
-#include "vestrano/data/game_data.h"
+#include "vestrano/state/game_data.h"
 
 namespace vestrano {
 

@@ -1,6 +1,6 @@
-#include "vestrano/data/get_gold_data.h"
+#include "vestrano/state/fortune_god_data.h"
 
-#include "vestrano/module.h"
+#include "vestrano/runtime/module.h"
 
 namespace vestrano {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The fortune-god event's reply data between screens. Starts empty at every start-up.
-#include "vestrano/value.h"
+#include "vestrano/runtime/value.h"
 
 namespace vestrano {
 

@@ -1,4 +1,4 @@
-#include "vestrano/data/game_data.h"
+#include "vestrano/state/game_data.h"
 
 #include <algorithm>
 #include <bit>
@@ -15,10 +15,10 @@
 #include "host/host.h"
 #include "host/large_blocks.h"
 #include "host/objects.h"
-#include "vestrano/data/player_core_data.h"
-#include "vestrano/error.h"
-#include "vestrano/module.h"
-#include "vestrano/value.h"
+#include "vestrano/state/player_core_data.h"
+#include "vestrano/runtime/error.h"
+#include "vestrano/runtime/module.h"
+#include "vestrano/runtime/value.h"
 
 namespace vestrano {
 

@@ -1,7 +1,7 @@
-#include "vestrano/data/one_ride_data.h"
+#include "vestrano/state/gauntlet_data.h"
 
-#include "vestrano/data/store_fields.h"
-#include "vestrano/module.h"
+#include "vestrano/state/store_fields.h"
+#include "vestrano/runtime/module.h"
 
 namespace vestrano {
 

@@ -2,7 +2,7 @@
 // The solo gauntlet (one-ride mode) between screens. Survives a second start-up.
 #include <cstdint>
 
-#include "vestrano/value.h"
+#include "vestrano/runtime/value.h"
 
 namespace vestrano {
 

@@ -1,8 +1,8 @@
-#include "vestrano/object/gem.h"
+#include "vestrano/state/gem.h"
 
-#include "vestrano/data/player_core_data.h"
-#include "vestrano/helper/basic.h"
-#include "vestrano/helper/game_controller.h"
+#include "vestrano/state/player_core_data.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/ui/game_controller.h"
 
 namespace vestrano {
 

@@ -1,13 +1,13 @@
-#include "vestrano/data/legion_data.h"
+#include "vestrano/state/guild_data.h"
 
 #include <utility>
 
 #include "host/entries.h"
 #include "host/host.h"
-#include "vestrano/data/store_fields.h"
-#include "vestrano/helper/basic.h"
-#include "vestrano/helper/json.h"
-#include "vestrano/module.h"
+#include "vestrano/state/store_fields.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/runtime/json.h"
+#include "vestrano/runtime/module.h"
 
 namespace vestrano {
 

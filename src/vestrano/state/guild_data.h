@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "vestrano/value.h"
+#include "vestrano/runtime/value.h"
 
 namespace vestrano {
 

@@ -1,8 +1,8 @@
-#include "vestrano/data/legion_duplicate_data.h"
+#include "vestrano/state/guild_dungeon_data.h"
 
-#include "vestrano/data/legion_duplicate_shop_data.h"
-#include "vestrano/data/store_fields.h"
-#include "vestrano/module.h"
+#include "vestrano/state/guild_dungeon_shop_data.h"
+#include "vestrano/state/store_fields.h"
+#include "vestrano/runtime/module.h"
 
 namespace vestrano {
 

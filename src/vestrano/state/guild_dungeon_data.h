@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "vestrano/data/game_data.h"
-#include "vestrano/value.h"
+#include "vestrano/state/game_data.h"
+#include "vestrano/runtime/value.h"
 
 namespace vestrano {
 

@@ -1,10 +1,10 @@
-#include "vestrano/data/legion_duplicate_shop_data.h"
+#include "vestrano/state/guild_dungeon_shop_data.h"
 
 #include <algorithm>
 
-#include "vestrano/data/store_fields.h"
-#include "vestrano/helper/basic.h"
-#include "vestrano/module.h"
+#include "vestrano/state/store_fields.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/runtime/module.h"
 
 namespace vestrano {
 

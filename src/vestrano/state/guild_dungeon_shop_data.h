@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "vestrano/value.h"
+#include "vestrano/runtime/value.h"
 
 namespace vestrano {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The hero-piece shop object as the server sent it (its fresh_time is the server time of the
 // next refresh). Starts empty at every start-up.
-#include "vestrano/value.h"
+#include "vestrano/runtime/value.h"
 
 namespace vestrano {
 

@@ -8,8 +8,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "vestrano/data/game_data.h"
-#include "vestrano/value.h"
+#include "vestrano/state/game_data.h"
+#include "vestrano/runtime/value.h"
 
 namespace vestrano {
 

@@ -1,11 +1,11 @@
-#include "vestrano/object/material.h"
+#include "vestrano/state/material.h"
 
-#include "vestrano/data/player_core_data.h"
-#include "vestrano/helper/basic.h"
-#include "vestrano/module.h"
-#include "vestrano/object/row_index.h"
-#include "vestrano/panel/bag/bag_item_pool.h"
-#include "vestrano/requiring.h"
+#include "vestrano/state/player_core_data.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/runtime/module.h"
+#include "vestrano/state/row_index.h"
+#include "vestrano/features/bag/bag_cell_pool.h"
+#include "vestrano/runtime/loader.h"
 
 namespace vestrano {
 

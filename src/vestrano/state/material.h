@@ -10,8 +10,8 @@
 
 #include "host/color.h"
 #include "host/objects.h"
-#include "vestrano/data/game_data.h"
-#include "vestrano/value.h"
+#include "vestrano/state/game_data.h"
+#include "vestrano/runtime/value.h"
 
 namespace vestrano {
 

@@ -1,11 +1,11 @@
-#include "vestrano/data/monster.h"
+#include "vestrano/state/monster.h"
 
 #include <optional>
 
-#include "vestrano/data/game_data.h"
-#include "vestrano/helper/basic.h"
-#include "vestrano/module.h"
-#include "vestrano/value.h"
+#include "vestrano/state/game_data.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/runtime/module.h"
+#include "vestrano/runtime/value.h"
 
 namespace vestrano {
 

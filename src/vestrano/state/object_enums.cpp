@@ -1,6 +1,6 @@
-#include "vestrano/object/enums.h"
+#include "vestrano/state/object_enums.h"
 
-#include "vestrano/module.h"
+#include "vestrano/runtime/module.h"
 
 namespace vestrano {
 

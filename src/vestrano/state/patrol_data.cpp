@@ -1,6 +1,6 @@
-#include "vestrano/data/patrol_data.h"
+#include "vestrano/state/patrol_data.h"
 
-#include "vestrano/module.h"
+#include "vestrano/runtime/module.h"
 
 namespace vestrano {
 

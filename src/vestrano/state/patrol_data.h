@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "host/actions.h"
-#include "vestrano/value.h"
+#include "vestrano/runtime/value.h"
 
 namespace vestrano {
 

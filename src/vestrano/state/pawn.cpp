@@ -1,9 +1,9 @@
-#include "vestrano/object/pawn.h"
+#include "vestrano/state/pawn.h"
 
 #include <memory>
 
-#include "vestrano/data/player_core_data.h"
-#include "vestrano/helper/basic.h"
+#include "vestrano/state/player_core_data.h"
+#include "vestrano/runtime/basic.h"
 
 namespace vestrano {
 

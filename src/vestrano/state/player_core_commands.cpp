@@ -1,10 +1,10 @@
-#include "vestrano/data/player_core_data_commands.h"
+#include "vestrano/state/player_core_commands.h"
 
 #include <utility>
 
 #include "host/host.h"
 #include "host/texts.h"
-#include "vestrano/data/game_data.h"
+#include "vestrano/state/game_data.h"
 
 namespace vestrano {
 

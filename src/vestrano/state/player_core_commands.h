@@ -6,9 +6,9 @@
 #include <optional>
 #include <string>
 
-#include "vestrano/command.h"
-#include "vestrano/data/player_core_data.h"
-#include "vestrano/data/user_data.h"
+#include "vestrano/runtime/command.h"
+#include "vestrano/state/player_core_data.h"
+#include "vestrano/state/user_data.h"
 
 namespace vestrano {
 

@@ -1,4 +1,4 @@
-#include "vestrano/data/player_core_data.h"
+#include "vestrano/state/player_core_data.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,18 +13,18 @@
 #include "host/kv_store.h"
 #include "host/player.h"
 #include "host/user_data.h"
-#include "vestrano/data/amounts.h"
-#include "vestrano/data/bag_reading.h"
-#include "vestrano/data/game_data.h"
-#include "vestrano/data/user_data.h"
-#include "vestrano/helper/basic.h"
-#include "vestrano/helper/json.h"
-#include "vestrano/helper/utils.h"
-#include "vestrano/mcplugin/currencyframe.h"
-#include "vestrano/module.h"
-#include "vestrano/object/role.h"
-#include "vestrano/object/role_card.h"
-#include "vestrano/seams.h"
+#include "vestrano/runtime/amounts.h"
+#include "vestrano/state/bag_reading.h"
+#include "vestrano/state/game_data.h"
+#include "vestrano/state/user_data.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/runtime/json.h"
+#include "vestrano/runtime/calendar.h"
+#include "vestrano/features/city/currency_frame.h"
+#include "vestrano/runtime/module.h"
+#include "vestrano/state/role.h"
+#include "vestrano/state/role_card.h"
+#include "vestrano/runtime/seams.h"
 
 namespace vestrano {
 

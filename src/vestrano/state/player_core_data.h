@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "host/objects.h"
-#include "vestrano/value.h"
+#include "vestrano/runtime/value.h"
 
 namespace vestrano {
 

@@ -1,11 +1,11 @@
-#include "vestrano/data/profile_lookup.h"
+#include "vestrano/state/profile_lookup.h"
 
 #include <optional>
 #include <string_view>
 
-#include "vestrano/data/game_data.h"
-#include "vestrano/helper/basic.h"
-#include "vestrano/value.h"
+#include "vestrano/state/game_data.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/runtime/value.h"
 
 namespace vestrano {
 

@@ -1,8 +1,8 @@
-#include "vestrano/data/protect_data.h"
+#include "vestrano/state/protect_data.h"
 
-#include "vestrano/data/store_fields.h"
-#include "vestrano/helper/basic.h"
-#include "vestrano/module.h"
+#include "vestrano/state/store_fields.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/runtime/module.h"
 
 namespace vestrano {
 

@@ -2,7 +2,7 @@
 // The protect mode between screens: protect battles won. Survives a second start-up.
 #include <cstdint>
 
-#include "vestrano/value.h"
+#include "vestrano/runtime/value.h"
 
 namespace vestrano {
 

@@ -1,11 +1,11 @@
-#include "vestrano/data/recharge.h"
+#include "vestrano/state/recharge.h"
 
 #include <optional>
 
-#include "vestrano/data/game_data.h"
-#include "vestrano/data/profile_lookup.h"
-#include "vestrano/helper/basic.h"
-#include "vestrano/module.h"
+#include "vestrano/state/game_data.h"
+#include "vestrano/state/profile_lookup.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/runtime/module.h"
 
 namespace vestrano {
 

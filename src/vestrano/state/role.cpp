@@ -1,4 +1,4 @@
-#include "vestrano/object/role.h"
+#include "vestrano/state/role.h"
 
 #include <algorithm>
 #include <cctype>
@@ -11,19 +11,19 @@
 
 #include "host/entries.h"
 #include "host/host.h"
-#include "vestrano/data/amounts.h"
-#include "vestrano/data/dragon_data.h"
-#include "vestrano/data/player_core_data.h"
-#include "vestrano/helper/basic.h"
-#include "vestrano/helper/game_controller.h"
-#include "vestrano/helper/json.h"
-#include "vestrano/module.h"
-#include "vestrano/object/equip.h"
-#include "vestrano/object/gem.h"
-#include "vestrano/object/material.h"
-#include "vestrano/object/row_index.h"
-#include "vestrano/object/stat_text.h"
-#include "vestrano/object/table_rows.h"
+#include "vestrano/runtime/amounts.h"
+#include "vestrano/state/dragon_data.h"
+#include "vestrano/state/player_core_data.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/ui/game_controller.h"
+#include "vestrano/runtime/json.h"
+#include "vestrano/runtime/module.h"
+#include "vestrano/state/equip.h"
+#include "vestrano/state/gem.h"
+#include "vestrano/state/material.h"
+#include "vestrano/state/row_index.h"
+#include "vestrano/state/stat_text.h"
+#include "vestrano/state/table_rows.h"
 
 namespace vestrano {
 

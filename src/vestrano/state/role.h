@@ -19,10 +19,10 @@
 
 #include "host/color.h"
 #include "host/objects.h"
-#include "vestrano/data/game_data.h"
-#include "vestrano/object/enums.h"
-#include "vestrano/object/soldier.h"
-#include "vestrano/value.h"
+#include "vestrano/state/game_data.h"
+#include "vestrano/state/object_enums.h"
+#include "vestrano/state/soldier.h"
+#include "vestrano/runtime/value.h"
 
 namespace vestrano {
 

@@ -1,10 +1,10 @@
-#include "vestrano/object/role_card.h"
+#include "vestrano/state/role_card.h"
 
-#include "vestrano/data/player_core_data.h"
-#include "vestrano/helper/basic.h"
-#include "vestrano/helper/game_controller.h"
-#include "vestrano/object/gem.h"
-#include "vestrano/object/role.h"
+#include "vestrano/state/player_core_data.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/ui/game_controller.h"
+#include "vestrano/state/gem.h"
+#include "vestrano/state/role.h"
 
 namespace vestrano {
 

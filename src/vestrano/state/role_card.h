@@ -9,8 +9,8 @@
 
 #include "host/color.h"
 #include "host/objects.h"
-#include "vestrano/data/game_data.h"
-#include "vestrano/object/enums.h"
+#include "vestrano/state/game_data.h"
+#include "vestrano/state/object_enums.h"
 
 namespace vestrano {
 

@@ -1,6 +1,6 @@
-#include "vestrano/object/row_index.h"
+#include "vestrano/state/row_index.h"
 
-#include "vestrano/value.h"
+#include "vestrano/runtime/value.h"
 
 namespace vestrano {
 

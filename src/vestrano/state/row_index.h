@@ -9,7 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "vestrano/data/game_data.h"
+#include "vestrano/state/game_data.h"
 
 namespace vestrano {
 

@@ -1,6 +1,6 @@
-#include "vestrano/object/soldier.h"
+#include "vestrano/state/soldier.h"
 
-#include "vestrano/object/role.h"
+#include "vestrano/state/role.h"
 
 namespace vestrano {
 

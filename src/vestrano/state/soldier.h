@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "vestrano/data/game_data.h"
+#include "vestrano/state/game_data.h"
 
 namespace vestrano {
 

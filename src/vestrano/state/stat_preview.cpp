@@ -1,8 +1,8 @@
-#include "vestrano/object/stat_preview.h"
+#include "vestrano/state/stat_preview.h"
 
 #include <string>
 
-#include "vestrano/value.h"
+#include "vestrano/runtime/value.h"
 
 namespace vestrano {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "vestrano/object/role.h"
+#include "vestrano/state/role.h"
 
 namespace vestrano {
 

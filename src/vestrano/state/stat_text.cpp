@@ -1,4 +1,4 @@
-#include "vestrano/object/stat_text.h"
+#include "vestrano/state/stat_text.h"
 
 #include <cctype>
 #include <limits>

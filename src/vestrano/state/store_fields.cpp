@@ -1,6 +1,6 @@
-#include "vestrano/data/store_fields.h"
+#include "vestrano/state/store_fields.h"
 
-#include "vestrano/helper/basic.h"
+#include "vestrano/runtime/basic.h"
 
 namespace vestrano {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "vestrano/value.h"
+#include "vestrano/runtime/value.h"
 
 namespace vestrano {
 

@@ -1,7 +1,7 @@
-#include "vestrano/object/table_rows.h"
+#include "vestrano/state/table_rows.h"
 
-#include "vestrano/error.h"
-#include "vestrano/helper/basic.h"
+#include "vestrano/runtime/error.h"
+#include "vestrano/runtime/basic.h"
 
 namespace vestrano {
 

@@ -1,4 +1,4 @@
-#include "vestrano/data/user_data.h"
+#include "vestrano/state/user_data.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,18 +10,18 @@
 #include "host/news.h"
 #include "host/objects.h"
 #include "host/user_data.h"
-#include "vestrano/data/amounts.h"
-#include "vestrano/data/one_ride_data.h"
-#include "vestrano/data/player_core_data.h"
-#include "vestrano/command.h"
-#include "vestrano/helper/basic.h"
-#include "vestrano/helper/json.h"
-#include "vestrano/module.h"
-#include "vestrano/object/equip.h"
-#include "vestrano/object/gem.h"
-#include "vestrano/object/material.h"
-#include "vestrano/object/role_card.h"
-#include "vestrano/seams.h"
+#include "vestrano/runtime/amounts.h"
+#include "vestrano/state/gauntlet_data.h"
+#include "vestrano/state/player_core_data.h"
+#include "vestrano/runtime/command.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/runtime/json.h"
+#include "vestrano/runtime/module.h"
+#include "vestrano/state/equip.h"
+#include "vestrano/state/gem.h"
+#include "vestrano/state/material.h"
+#include "vestrano/state/role_card.h"
+#include "vestrano/runtime/seams.h"
 
 namespace vestrano {
 

@@ -1,14 +1,14 @@
-#include "vestrano/data/vip_profile.h"
+#include "vestrano/state/vip_profile.h"
 
 #include <algorithm>
 #include <optional>
 
-#include "vestrano/data/amounts.h"
-#include "vestrano/data/game_data.h"
-#include "vestrano/data/profile_lookup.h"
-#include "vestrano/helper/basic.h"
-#include "vestrano/module.h"
-#include "vestrano/value.h"
+#include "vestrano/runtime/amounts.h"
+#include "vestrano/state/game_data.h"
+#include "vestrano/state/profile_lookup.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/runtime/module.h"
+#include "vestrano/runtime/value.h"
 
 namespace vestrano {
 

@@ -1,4 +1,4 @@
-#include "vestrano/policy/stringtrial.h"
+#include "vestrano/state/word_filter.h"
 
 #include <algorithm>
 #include <deque>
@@ -6,9 +6,9 @@
 #include "host/console.h"
 #include "host/files.h"
 #include "host/host.h"
-#include "vestrano/data/player_core_data.h"
-#include "vestrano/helper/basic.h"
-#include "vestrano/module.h"
+#include "vestrano/state/player_core_data.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/runtime/module.h"
 
 namespace vestrano {
 

@@ -1,17 +1,17 @@
-#include "vestrano/panel/award_panel.h"
+#include "vestrano/ui/award_popup.h"
 
 #include <utility>
 
 #include "host/host.h"
 #include "host/ui_services.h"
 #include "host/window_manager.h"
-#include "vestrano/helper/basic.h"
-#include "vestrano/helper/game_controller.h"
-#include "vestrano/module.h"
-#include "vestrano/panel/cell_list.h"
-#include "vestrano/panel/screen.h"
-#include "vestrano/panel/tips/item_tips.h"
-#include "vestrano/requiring.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/ui/game_controller.h"
+#include "vestrano/runtime/module.h"
+#include "vestrano/ui/cell_list.h"
+#include "vestrano/ui/screen.h"
+#include "vestrano/ui/item_tip.h"
+#include "vestrano/runtime/loader.h"
 
 namespace vestrano {
 

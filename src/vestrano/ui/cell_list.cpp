@@ -1,4 +1,4 @@
-#include "vestrano/panel/cell_list.h"
+#include "vestrano/ui/cell_list.h"
 
 #include <algorithm>
 #include <cmath>

@@ -38,8 +38,8 @@
 #include <vector>
 
 #include "host/typed_widget.h"
-#include "vestrano/lifetime.h"
-#include "vestrano/panel/screen.h"
+#include "vestrano/runtime/lifetime.h"
+#include "vestrano/ui/screen.h"
 
 namespace vestrano {
 

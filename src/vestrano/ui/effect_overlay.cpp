@@ -1,4 +1,4 @@
-#include "vestrano/panel/animation/animation_panel.h"
+#include "vestrano/ui/effect_overlay.h"
 
 #include <array>
 #include <memory>
@@ -10,16 +10,16 @@
 #include "host/director.h"
 #include "host/effects.h"
 #include "host/host.h"
-#include "vestrano/data/player_guide_data.h"
-#include "vestrano/helper/basic.h"
-#include "vestrano/helper/json.h"
-#include "vestrano/helper/uiman.h"
-#include "vestrano/module.h"
-#include "vestrano/panel/dragon/dragon_wish_panel.h"
-#include "vestrano/panel/effect_sprite.h"
-#include "vestrano/panel/screen.h"
-#include "vestrano/panel/screen_embedded.h"
-#include "vestrano/requiring.h"
+#include "vestrano/features/tutorial/tutorial.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/runtime/json.h"
+#include "vestrano/runtime/ui_manager.h"
+#include "vestrano/runtime/module.h"
+#include "vestrano/features/dragon_balls/wish_screen.h"
+#include "vestrano/ui/effect_sprite.h"
+#include "vestrano/ui/screen.h"
+#include "vestrano/ui/screen_embedded.h"
+#include "vestrano/runtime/loader.h"
 
 namespace vestrano {
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "host/typed_widget.h"
-#include "vestrano/value.h"
+#include "vestrano/runtime/value.h"
 
 namespace vestrano {
 

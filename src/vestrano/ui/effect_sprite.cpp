@@ -1,4 +1,4 @@
-#include "vestrano/panel/effect_sprite.h"
+#include "vestrano/ui/effect_sprite.h"
 
 #include "host/effects.h"
 #include "host/host.h"

@@ -1,4 +1,4 @@
-#include "vestrano/helper/fly_ani.h"
+#include "vestrano/ui/fly_animation.h"
 
 #include <utility>
 #include <vector>
@@ -7,11 +7,11 @@
 #include "host/device.h"
 #include "host/host.h"
 #include "host/window_manager.h"
-#include "vestrano/data/player_guide_data.h"
-#include "vestrano/helper/basic.h"
-#include "vestrano/mcplugin/currencyframe.h"
-#include "vestrano/object/material.h"
-#include "vestrano/seams.h"
+#include "vestrano/features/tutorial/tutorial.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/features/city/currency_frame.h"
+#include "vestrano/state/material.h"
+#include "vestrano/runtime/seams.h"
 
 namespace vestrano {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "host/widget.h"
-#include "vestrano/value.h"
+#include "vestrano/runtime/value.h"
 
 namespace vestrano {
 

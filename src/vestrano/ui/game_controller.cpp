@@ -1,4 +1,4 @@
-#include "vestrano/helper/game_controller.h"
+#include "vestrano/ui/game_controller.h"
 
 #include <array>
 #include <cmath>
@@ -13,16 +13,16 @@
 #include "host/player.h"
 #include "host/prompts.h"
 #include "host/texts.h"
-#include "vestrano/battle/battle_manager.h"
-#include "vestrano/data/user_data.h"
-#include "vestrano/helper/json.h"
-#include "vestrano/object/role.h"
-#include "vestrano/object/equip.h"
-#include "vestrano/panel/prompt/textprompt.h"
-#include "vestrano/seams.h"
-#include "vestrano/panel/prompt/vip_prompt_panel.h"
-#include "vestrano/requiring.h"
-#include "vestrano/module.h"
+#include "vestrano/features/battle/battle_manager.h"
+#include "vestrano/state/user_data.h"
+#include "vestrano/runtime/json.h"
+#include "vestrano/state/role.h"
+#include "vestrano/state/equip.h"
+#include "vestrano/ui/text_prompt.h"
+#include "vestrano/runtime/seams.h"
+#include "vestrano/ui/vip_prompt.h"
+#include "vestrano/runtime/loader.h"
+#include "vestrano/runtime/module.h"
 
 namespace vestrano {
 

@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "host/color.h"
-#include "vestrano/helper/basic.h"
-#include "vestrano/object/enums.h"
-#include "vestrano/data/user_data.h"
-#include "vestrano/value.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/state/object_enums.h"
+#include "vestrano/state/user_data.h"
+#include "vestrano/runtime/value.h"
 
 namespace host {
 class Widget;

@@ -1,4 +1,4 @@
-#include "vestrano/panel/god_flare.h"
+#include "vestrano/ui/god_flare.h"
 
 #include "host/effects.h"
 #include "host/host.h"

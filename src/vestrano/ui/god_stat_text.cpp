@@ -1,13 +1,13 @@
-#include "vestrano/panel/god_stat_text.h"
+#include "vestrano/ui/god_stat_text.h"
 
 #include <algorithm>
 #include <cctype>
 #include <optional>
 #include <vector>
 
-#include "vestrano/helper/basic.h"
-#include "vestrano/helper/game_controller.h"
-#include "vestrano/object/role.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/ui/game_controller.h"
+#include "vestrano/state/role.h"
 
 namespace vestrano {
 

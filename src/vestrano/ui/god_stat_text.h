@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "vestrano/object/equip.h"
+#include "vestrano/state/equip.h"
 
 namespace vestrano {
 

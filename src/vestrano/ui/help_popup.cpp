@@ -1,9 +1,9 @@
-#include "vestrano/panel/prompt/help_panel.h"
+#include "vestrano/ui/help_popup.h"
 
-#include "vestrano/data/game_data.h"
-#include "vestrano/helper/basic.h"
-#include "vestrano/module.h"
-#include "vestrano/panel/screen.h"
+#include "vestrano/state/game_data.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/runtime/module.h"
+#include "vestrano/ui/screen.h"
 
 namespace vestrano {
 

@@ -1,4 +1,4 @@
-#include "vestrano/panel/public_gain_role_panel.h"
+#include "vestrano/ui/hero_gain_screen.h"
 
 #include <string>
 #include <utility>
@@ -8,20 +8,20 @@
 #include "host/effects.h"
 #include "host/host.h"
 #include "host/player.h"
-#include "vestrano/data/game_data.h"
-#include "vestrano/data/player_core_data.h"
-#include "vestrano/data/player_guide_data.h"
-#include "vestrano/data/user_data.h"
-#include "vestrano/helper/basic.h"
-#include "vestrano/helper/game_controller.h"
-#include "vestrano/helper/json.h"
-#include "vestrano/module.h"
-#include "vestrano/object/material.h"
-#include "vestrano/object/role.h"
-#include "vestrano/object/role_card.h"
-#include "vestrano/panel/screen.h"
-#include "vestrano/panel/tavern/tavern_commands.h"
-#include "vestrano/panel/tavern/tavern_main_panel.h"
+#include "vestrano/state/game_data.h"
+#include "vestrano/state/player_core_data.h"
+#include "vestrano/features/tutorial/tutorial.h"
+#include "vestrano/state/user_data.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/ui/game_controller.h"
+#include "vestrano/runtime/json.h"
+#include "vestrano/runtime/module.h"
+#include "vestrano/state/material.h"
+#include "vestrano/state/role.h"
+#include "vestrano/state/role_card.h"
+#include "vestrano/ui/screen.h"
+#include "vestrano/features/tavern/tavern_commands.h"
+#include "vestrano/features/tavern/tavern_screen.h"
 
 namespace vestrano {
 

@@ -8,7 +8,7 @@
 #include <functional>
 #include <optional>
 
-#include "vestrano/value.h"
+#include "vestrano/runtime/value.h"
 
 namespace vestrano {
 

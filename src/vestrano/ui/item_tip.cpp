@@ -1,20 +1,20 @@
-#include "vestrano/panel/tips/item_tips.h"
+#include "vestrano/ui/item_tip.h"
 
 #include <array>
 #include <cctype>
 #include <optional>
 #include <string_view>
 
-#include "vestrano/data/user_data.h"
-#include "vestrano/helper/basic.h"
-#include "vestrano/helper/game_controller.h"
-#include "vestrano/module.h"
-#include "vestrano/requiring.h"
-#include "vestrano/object/gem.h"
-#include "vestrano/object/material.h"
-#include "vestrano/panel/screen.h"
-#include "vestrano/object/equip.h"
-#include "vestrano/seams.h"
+#include "vestrano/state/user_data.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/ui/game_controller.h"
+#include "vestrano/runtime/module.h"
+#include "vestrano/runtime/loader.h"
+#include "vestrano/state/gem.h"
+#include "vestrano/state/material.h"
+#include "vestrano/ui/screen.h"
+#include "vestrano/state/equip.h"
+#include "vestrano/runtime/seams.h"
 
 namespace vestrano {
 

@@ -3,7 +3,7 @@
 // and the fixed currencies) and an equipment tip. Each is a new modal panel that any tap closes.
 #include <string>
 
-#include "vestrano/data/game_data.h"
+#include "vestrano/state/game_data.h"
 
 namespace vestrano {
 

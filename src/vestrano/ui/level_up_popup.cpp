@@ -1,8 +1,8 @@
-#include "vestrano/panel/prompt/levelup_panel.h"
+#include "vestrano/ui/level_up_popup.h"
 
 #include "host/actions.h"
-#include "vestrano/module.h"
-#include "vestrano/panel/screen.h"
+#include "vestrano/runtime/module.h"
+#include "vestrano/ui/screen.h"
 
 namespace vestrano {
 

@@ -1,4 +1,4 @@
-#include "vestrano/panel/buy_panel.h"
+#include "vestrano/ui/quantity_dialog.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,12 +7,12 @@
 
 #include "host/host.h"
 #include "host/ui_services.h"
-#include "vestrano/data/amounts.h"
-#include "vestrano/data/legion_data.h"
-#include "vestrano/data/player_core_data.h"
-#include "vestrano/helper/basic.h"
-#include "vestrano/helper/game_controller.h"
-#include "vestrano/panel/screen.h"
+#include "vestrano/runtime/amounts.h"
+#include "vestrano/state/guild_data.h"
+#include "vestrano/state/player_core_data.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/ui/game_controller.h"
+#include "vestrano/ui/screen.h"
 
 namespace vestrano {
 

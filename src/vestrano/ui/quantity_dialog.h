@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "host/color.h"
-#include "vestrano/value.h"
+#include "vestrano/runtime/value.h"
 
 namespace vestrano {
 

@@ -1,4 +1,4 @@
-#include "vestrano/panel/retired_cells.h"
+#include "vestrano/ui/retired_cells.h"
 
 #include <utility>
 

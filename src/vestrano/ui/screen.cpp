@@ -1,13 +1,13 @@
-#include "vestrano/panel/screen.h"
+#include "vestrano/ui/screen.h"
 
 #include <algorithm>
 
 #include "host/host.h"
 #include "host/widget_path.h"
-#include "vestrano/helper/basic.h"
-#include "vestrano/helper/game_controller.h"
-#include "vestrano/helper/json.h"
-#include "vestrano/panel/player_guide/player_guide_panel.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/ui/game_controller.h"
+#include "vestrano/runtime/json.h"
+#include "vestrano/features/tutorial/pointer_screen.h"
 
 namespace vestrano {
 

@@ -34,14 +34,14 @@
 #include "host/scheduler.h"
 #include "host/typed_widget.h"
 #include "host/window_manager.h"
-#include "vestrano/data/player_guide_data.h"
-#include "vestrano/command.h"
-#include "vestrano/helper/message.h"
-#include "vestrano/helper/uiman.h"
-#include "vestrano/lifetime.h"
-#include "vestrano/module.h"
-#include "vestrano/panel/enums.h"
-#include "vestrano/value.h"
+#include "vestrano/features/tutorial/tutorial.h"
+#include "vestrano/runtime/command.h"
+#include "vestrano/runtime/message.h"
+#include "vestrano/runtime/ui_manager.h"
+#include "vestrano/runtime/lifetime.h"
+#include "vestrano/runtime/module.h"
+#include "vestrano/runtime/screen_enums.h"
+#include "vestrano/runtime/value.h"
 
 namespace vestrano {
 

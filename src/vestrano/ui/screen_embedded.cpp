@@ -1,12 +1,12 @@
-#include "vestrano/panel/screen_embedded.h"
+#include "vestrano/ui/screen_embedded.h"
 
 #include <utility>
 
 #include "host/host.h"
 #include "host/window_manager.h"
-#include "vestrano/error.h"
-#include "vestrano/helper/game_controller.h"
-#include "vestrano/helper/json.h"
+#include "vestrano/runtime/error.h"
+#include "vestrano/ui/game_controller.h"
+#include "vestrano/runtime/json.h"
 
 namespace vestrano {
 

@@ -19,9 +19,9 @@
 
 #include "host/scheduler.h"
 #include "host/typed_widget.h"
-#include "vestrano/helper/uiman.h"
-#include "vestrano/lifetime.h"
-#include "vestrano/panel/screen.h"
+#include "vestrano/runtime/ui_manager.h"
+#include "vestrano/runtime/lifetime.h"
+#include "vestrano/ui/screen.h"
 
 namespace vestrano {
 

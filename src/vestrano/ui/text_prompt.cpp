@@ -1,4 +1,4 @@
-#include "vestrano/panel/prompt/textprompt.h"
+#include "vestrano/ui/text_prompt.h"
 
 #include <optional>
 #include <string>

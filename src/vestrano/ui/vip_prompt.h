@@ -6,8 +6,8 @@
 #include <functional>
 #include <optional>
 
-#include "vestrano/data/game_data.h"
-#include "vestrano/object/enums.h"
+#include "vestrano/state/game_data.h"
+#include "vestrano/state/object_enums.h"
 
 namespace vestrano {
 

@@ -1,13 +1,13 @@
-#include "vestrano/panel/tips/piece_road_tips.h"
+#include "vestrano/ui/where_to_get_tip.h"
 
 #include <utility>
 
-#include "vestrano/data/user_data.h"
-#include "vestrano/helper/basic.h"
-#include "vestrano/helper/game_controller.h"
-#include "vestrano/module.h"
-#include "vestrano/object/role.h"
-#include "vestrano/panel/screen.h"
+#include "vestrano/state/user_data.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/ui/game_controller.h"
+#include "vestrano/runtime/module.h"
+#include "vestrano/state/role.h"
+#include "vestrano/ui/screen.h"
 
 namespace vestrano {
 

@@ -4,7 +4,7 @@
 // a tap elsewhere leaves it open.
 #include <string>
 
-#include "vestrano/data/game_data.h"
+#include "vestrano/state/game_data.h"
 
 namespace vestrano {
 

@@ -6,7 +6,7 @@
 
 #include "host/headless/headless_host.h"
 #include "host/newest.h"
-#include "vestrano/seams.h"
+#include "vestrano/runtime/seams.h"
 
 namespace log_window_test {
 

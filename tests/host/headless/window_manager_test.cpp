@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "vestrano/error.h"
+#include "vestrano/runtime/error.h"
 
 namespace window_manager_test {
 

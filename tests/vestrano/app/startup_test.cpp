@@ -1,4 +1,4 @@
-#include "vestrano/launchers/startup.h"
+#include "vestrano/app/startup.h"
 
 #include <gtest/gtest.h>
 
@@ -7,16 +7,16 @@
 #include "host/headless/kv_store.h"
 #include "host/headless/user_data.h"
 #include "host/prompts.h"
-#include "vestrano/data/battle_talk.h"
-#include "vestrano/data/dragon_data.h"
-#include "vestrano/data/duplicate_data.h"
-#include "vestrano/data/loading_text.h"
-#include "vestrano/data/memory_files.h"
-#include "vestrano/data/player_guide_data.h"
+#include "vestrano/features/battle/battle_talk.h"
+#include "vestrano/state/dragon_data.h"
+#include "vestrano/state/campaign_data.h"
+#include "vestrano/features/login/loading_text.h"
+#include "vestrano/state/memory_files.h"
+#include "vestrano/features/tutorial/tutorial.h"
 #include "vestrano/system_fixture.h"
-#include "vestrano/error.h"
-#include "vestrano/module_table.h"
-#include "vestrano/seams.h"
+#include "vestrano/runtime/error.h"
+#include "vestrano/app/module_table.h"
+#include "vestrano/runtime/seams.h"
 
 namespace vestrano {
 namespace startup_test {

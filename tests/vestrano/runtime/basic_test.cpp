@@ -1,4 +1,4 @@
-#include "vestrano/helper/basic.h"
+#include "vestrano/runtime/basic.h"
 
 #include "host/widget.h"
 
@@ -6,11 +6,11 @@
 
 #include <algorithm>
 
-#include "vestrano/data/game_data.h"
-#include "vestrano/helper/array.h"
-#include "vestrano/error.h"
-#include "vestrano/module_table.h"
-#include "vestrano/helper/json.h"
+#include "vestrano/state/game_data.h"
+#include "vestrano/runtime/array.h"
+#include "vestrano/runtime/error.h"
+#include "vestrano/app/module_table.h"
+#include "vestrano/runtime/json.h"
 #include "vestrano/system_fixture.h"
 
 namespace vestrano {

@@ -1,9 +1,9 @@
-#include "vestrano/helper/utils.h"
+#include "vestrano/runtime/calendar.h"
 
 #include <gtest/gtest.h>
 
 #include "host/headless/user_data.h"
-#include "vestrano/data/player_core_data.h"
+#include "vestrano/state/player_core_data.h"
 #include "vestrano/system_fixture.h"
 
 namespace vestrano {

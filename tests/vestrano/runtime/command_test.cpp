@@ -1,11 +1,11 @@
 // The command type: arguments encoded once, the reply read before anything is applied, and
 // the sending (channel, waiting screen, a reply whose state is gone).
-#include "vestrano/command.h"
+#include "vestrano/runtime/command.h"
 
 #include <gtest/gtest.h>
 
 #include "host/headless/request_channel.h"
-#include "vestrano/module.h"
+#include "vestrano/runtime/module.h"
 #include "vestrano/system_fixture.h"
 
 namespace vestrano {

@@ -1,11 +1,11 @@
-#include "vestrano/requiring.h"
+#include "vestrano/runtime/loader.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "vestrano/system_fixture.h"
-#include "vestrano/error.h"
+#include "vestrano/runtime/error.h"
 
 namespace vestrano {
 namespace requiring_test {

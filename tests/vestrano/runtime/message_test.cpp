@@ -1,4 +1,4 @@
-#include "vestrano/helper/message.h"
+#include "vestrano/runtime/message.h"
 
 #include <gtest/gtest.h>
 

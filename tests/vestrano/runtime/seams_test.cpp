@@ -1,8 +1,8 @@
-#include "vestrano/seams.h"
+#include "vestrano/runtime/seams.h"
 
 #include <gtest/gtest.h>
 
-#include "vestrano/module_table.h"
+#include "vestrano/app/module_table.h"
 #include "vestrano/system_fixture.h"
 
 namespace vestrano {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "host/window_manager.h"
-#include "vestrano/helper/uiman.h"
+#include "vestrano/runtime/ui_manager.h"
 #include "vestrano/system_fixture.h"
 
 namespace vestrano {

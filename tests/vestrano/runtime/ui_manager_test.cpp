@@ -1,11 +1,11 @@
-#include "vestrano/helper/uiman.h"
+#include "vestrano/runtime/ui_manager.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
-#include "vestrano/error.h"
-#include "vestrano/module.h"
+#include "vestrano/runtime/error.h"
+#include "vestrano/runtime/module.h"
 #include "vestrano/system_fixture.h"
 
 namespace vestrano {

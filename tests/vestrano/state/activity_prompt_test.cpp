@@ -1,9 +1,9 @@
 // The activity prompt: one of four activities open to the player's level and running.
 #include <gtest/gtest.h>
 
-#include "vestrano/data/store_fixture.h"
-#include "vestrano/data/user_data.h"
-#include "vestrano/seams.h"
+#include "vestrano/state/store_fixture.h"
+#include "vestrano/state/user_data.h"
+#include "vestrano/runtime/seams.h"
 
 namespace vestrano {
 namespace act_prompt_test {

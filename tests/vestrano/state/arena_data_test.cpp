@@ -1,11 +1,11 @@
-#include "vestrano/data/rank_data.h"
+#include "vestrano/state/arena_data.h"
 
 #include <gtest/gtest.h>
 
-#include "vestrano/data/monster.h"
-#include "vestrano/data/store_fixture.h"
-#include "vestrano/helper/json.h"
-#include "vestrano/seams.h"
+#include "vestrano/state/monster.h"
+#include "vestrano/state/store_fixture.h"
+#include "vestrano/runtime/json.h"
+#include "vestrano/runtime/seams.h"
 
 namespace vestrano {
 namespace rank_data_test {

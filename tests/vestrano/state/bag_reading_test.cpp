@@ -1,10 +1,10 @@
-#include "vestrano/data/bag_reading.h"
+#include "vestrano/state/bag_reading.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "vestrano/data/store_fixture.h"
+#include "vestrano/state/store_fixture.h"
 
 namespace vestrano {
 namespace bag_reading_test {

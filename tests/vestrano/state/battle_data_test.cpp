@@ -1,4 +1,4 @@
-#include "vestrano/data/battle_data.h"
+#include "vestrano/state/battle_data.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "vestrano/data/benefits.h"
+#include "vestrano/state/benefits.h"
 
 #include <gtest/gtest.h>
 
-#include "vestrano/data/game_data.h"
-#include "vestrano/data/memory_files.h"
-#include "vestrano/error.h"
+#include "vestrano/state/game_data.h"
+#include "vestrano/state/memory_files.h"
+#include "vestrano/runtime/error.h"
 #include "vestrano/system_fixture.h"
 
 namespace vestrano {

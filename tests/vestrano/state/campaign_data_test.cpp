@@ -1,10 +1,10 @@
-#include "vestrano/data/duplicate_data.h"
+#include "vestrano/state/campaign_data.h"
 
 #include <gtest/gtest.h>
 
-#include "vestrano/data/store_fixture.h"
-#include "vestrano/error.h"
-#include "vestrano/seams.h"
+#include "vestrano/state/store_fixture.h"
+#include "vestrano/runtime/error.h"
+#include "vestrano/runtime/seams.h"
 
 namespace vestrano {
 namespace duplicate_data_test {

@@ -1,14 +1,14 @@
-#include "vestrano/object/equip.h"
+#include "vestrano/state/equip.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
 
 #include "object_fixture.h"
-#include "vestrano/data/player_core_data.h"
-#include "vestrano/object/enums.h"
-#include "vestrano/object/role.h"
-#include "vestrano/panel/bag/bag_item_pool.h"
+#include "vestrano/state/player_core_data.h"
+#include "vestrano/state/object_enums.h"
+#include "vestrano/state/role.h"
+#include "vestrano/features/bag/bag_cell_pool.h"
 
 namespace vestrano {
 namespace equip_test {

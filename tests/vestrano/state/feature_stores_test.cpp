@@ -1,16 +1,16 @@
 // The small feature stores: what they take, and which of them survive a second start-up.
 #include <gtest/gtest.h>
 
-#include "vestrano/data/dragon_data.h"
-#include "vestrano/data/get_gold_data.h"
-#include "vestrano/data/memory_files.h"
-#include "vestrano/data/one_ride_data.h"
-#include "vestrano/data/patrol_data.h"
-#include "vestrano/data/protect_data.h"
-#include "vestrano/data/role_story_data.h"
-#include "vestrano/data/shop_role.h"
-#include "vestrano/helper/json.h"
-#include "vestrano/module_table.h"
+#include "vestrano/state/dragon_data.h"
+#include "vestrano/state/fortune_god_data.h"
+#include "vestrano/state/memory_files.h"
+#include "vestrano/state/gauntlet_data.h"
+#include "vestrano/state/patrol_data.h"
+#include "vestrano/state/protect_data.h"
+#include "vestrano/state/hero_story_data.h"
+#include "vestrano/state/hero_shop_data.h"
+#include "vestrano/runtime/json.h"
+#include "vestrano/app/module_table.h"
 #include "vestrano/system_fixture.h"
 
 namespace vestrano {

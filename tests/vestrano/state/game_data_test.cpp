@@ -1,4 +1,4 @@
-#include "vestrano/data/game_data.h"
+#include "vestrano/state/game_data.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 
 #include "host/files.h"
 #include "host/headless/headless_host.h"
-#include "vestrano/error.h"
-#include "vestrano/module.h"
+#include "vestrano/runtime/error.h"
+#include "vestrano/runtime/module.h"
 
 namespace game_data_test {}
 using namespace game_data_test;

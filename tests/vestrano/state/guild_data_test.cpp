@@ -1,8 +1,8 @@
-#include "vestrano/data/legion_data.h"
+#include "vestrano/state/guild_data.h"
 
 #include <gtest/gtest.h>
 
-#include "vestrano/helper/json.h"
+#include "vestrano/runtime/json.h"
 #include "vestrano/system_fixture.h"
 
 namespace vestrano {

@@ -1,10 +1,10 @@
-#include "vestrano/data/legion_duplicate_data.h"
+#include "vestrano/state/guild_dungeon_data.h"
 
 #include <gtest/gtest.h>
 
-#include "vestrano/data/legion_duplicate_shop_data.h"
-#include "vestrano/data/memory_files.h"
-#include "vestrano/helper/json.h"
+#include "vestrano/state/guild_dungeon_shop_data.h"
+#include "vestrano/state/memory_files.h"
+#include "vestrano/runtime/json.h"
 #include "vestrano/system_fixture.h"
 
 namespace vestrano {

@@ -1,10 +1,10 @@
-#include "vestrano/data/role_story_data.h"
+#include "vestrano/state/hero_story_data.h"
 
 #include <gtest/gtest.h>
 
-#include "vestrano/data/game_data.h"
-#include "vestrano/data/memory_files.h"
-#include "vestrano/helper/json.h"
+#include "vestrano/state/game_data.h"
+#include "vestrano/state/memory_files.h"
+#include "vestrano/runtime/json.h"
 #include "vestrano/system_fixture.h"
 
 namespace vestrano {

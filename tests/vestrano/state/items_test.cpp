@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "object_fixture.h"
-#include "vestrano/object/gem.h"
-#include "vestrano/object/pawn.h"
-#include "vestrano/object/role_card.h"
-#include "vestrano/panel/bag/bag_item_pool.h"
+#include "vestrano/state/gem.h"
+#include "vestrano/state/pawn.h"
+#include "vestrano/state/role_card.h"
+#include "vestrano/features/bag/bag_cell_pool.h"
 
 namespace vestrano {
 namespace items_test {

@@ -1,8 +1,8 @@
-#include "vestrano/data/monster.h"
+#include "vestrano/state/monster.h"
 
 #include <gtest/gtest.h>
 
-#include "vestrano/data/store_fixture.h"
+#include "vestrano/state/store_fixture.h"
 
 namespace vestrano {
 namespace monster_test {

@@ -1,4 +1,4 @@
-#include "vestrano/object/enums.h"
+#include "vestrano/state/object_enums.h"
 
 #include <gtest/gtest.h>
 

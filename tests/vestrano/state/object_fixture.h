@@ -2,7 +2,7 @@
 // The store fixture, with tables given as one text of header and rows.
 #include <string>
 
-#include "vestrano/data/store_fixture.h"
+#include "vestrano/state/store_fixture.h"
 
 namespace vestrano::testing {
 

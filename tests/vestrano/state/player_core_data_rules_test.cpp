@@ -5,12 +5,12 @@
 #include <limits>
 
 #include "host/headless/user_data.h"
-#include "vestrano/data/game_data.h"
-#include "vestrano/data/store_fixture.h"
-#include "vestrano/data/player_core_data.h"
-#include "vestrano/data/user_data.h"
-#include "vestrano/error.h"
-#include "vestrano/helper/json.h"
+#include "vestrano/state/game_data.h"
+#include "vestrano/state/store_fixture.h"
+#include "vestrano/state/player_core_data.h"
+#include "vestrano/state/user_data.h"
+#include "vestrano/runtime/error.h"
+#include "vestrano/runtime/json.h"
 #include "vestrano/system_fixture.h"
 
 namespace vestrano {

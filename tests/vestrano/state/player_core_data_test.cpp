@@ -1,17 +1,17 @@
-#include "vestrano/data/player_core_data.h"
+#include "vestrano/state/player_core_data.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "vestrano/data/game_data.h"
-#include "vestrano/data/store_fixture.h"
-#include "vestrano/data/user_data.h"
-#include "vestrano/error.h"
-#include "vestrano/helper/json.h"
-#include "vestrano/seams.h"
+#include "vestrano/state/game_data.h"
+#include "vestrano/state/store_fixture.h"
+#include "vestrano/state/user_data.h"
+#include "vestrano/runtime/error.h"
+#include "vestrano/runtime/json.h"
+#include "vestrano/runtime/seams.h"
 #include "vestrano/system_fixture.h"
-#include "vestrano/value.h"
+#include "vestrano/runtime/value.h"
 
 namespace vestrano {
 namespace player_core_data_test {

@@ -1,9 +1,9 @@
-#include "vestrano/data/recharge.h"
+#include "vestrano/state/recharge.h"
 
 #include <gtest/gtest.h>
 
-#include "vestrano/data/game_data.h"
-#include "vestrano/data/memory_files.h"
+#include "vestrano/state/game_data.h"
+#include "vestrano/state/memory_files.h"
 #include "vestrano/system_fixture.h"
 
 namespace vestrano {

@@ -8,11 +8,11 @@
 
 #include "host/entries.h"
 #include "object_fixture.h"
-#include "vestrano/data/dragon_data.h"
-#include "vestrano/data/player_core_data.h"
-#include "vestrano/object/equip.h"
-#include "vestrano/object/role.h"
-#include "vestrano/object/role_commands.h"
+#include "vestrano/state/dragon_data.h"
+#include "vestrano/state/player_core_data.h"
+#include "vestrano/state/equip.h"
+#include "vestrano/state/role.h"
+#include "vestrano/features/heroes/hero_commands.h"
 
 namespace vestrano {
 namespace role_attr_test {

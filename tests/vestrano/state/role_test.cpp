@@ -1,9 +1,9 @@
-#include "vestrano/object/role.h"
+#include "vestrano/state/role.h"
 
 #include <gtest/gtest.h>
 
 #include "object_fixture.h"
-#include "vestrano/data/player_core_data.h"
+#include "vestrano/state/player_core_data.h"
 
 namespace vestrano {
 namespace role_test {

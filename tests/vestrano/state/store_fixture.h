@@ -6,15 +6,15 @@
 
 #include "host/headless/headless_host.h"
 
-#include "vestrano/data/game_data.h"
-#include "vestrano/data/memory_files.h"
-#include "vestrano/data/player_core_data.h"
-#include "vestrano/data/user_data.h"
-#include "vestrano/object/equip.h"
-#include "vestrano/object/material.h"
-#include "vestrano/object/role.h"
-#include "vestrano/panel/bag/bag_item_pool.h"
-#include "vestrano/seams.h"
+#include "vestrano/state/game_data.h"
+#include "vestrano/state/memory_files.h"
+#include "vestrano/state/player_core_data.h"
+#include "vestrano/state/user_data.h"
+#include "vestrano/state/equip.h"
+#include "vestrano/state/material.h"
+#include "vestrano/state/role.h"
+#include "vestrano/features/bag/bag_cell_pool.h"
+#include "vestrano/runtime/seams.h"
 #include "vestrano/system_fixture.h"
 
 namespace vestrano::testing {

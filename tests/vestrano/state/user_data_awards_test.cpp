@@ -1,14 +1,14 @@
 // Awards: applying award lists, award strings and display records.
 #include <gtest/gtest.h>
 
-#include "vestrano/command.h"
-#include "vestrano/data/game_data.h"
-#include "vestrano/data/memory_files.h"
-#include "vestrano/data/player_core_data.h"
-#include "vestrano/data/user_data.h"
-#include "vestrano/helper/json.h"
-#include "vestrano/object/material.h"
-#include "vestrano/object/role.h"
+#include "vestrano/runtime/command.h"
+#include "vestrano/state/game_data.h"
+#include "vestrano/state/memory_files.h"
+#include "vestrano/state/player_core_data.h"
+#include "vestrano/state/user_data.h"
+#include "vestrano/runtime/json.h"
+#include "vestrano/state/material.h"
+#include "vestrano/state/role.h"
 #include "vestrano/system_fixture.h"
 
 namespace vestrano {

@@ -1,14 +1,14 @@
-#include "vestrano/data/user_data.h"
+#include "vestrano/state/user_data.h"
 
 #include <gtest/gtest.h>
 
-#include "vestrano/data/memory_files.h"
-#include "vestrano/data/one_ride_data.h"
-#include "vestrano/data/player_core_data.h"
-#include "vestrano/error.h"
-#include "vestrano/helper/json.h"
-#include "vestrano/module_table.h"
-#include "vestrano/seams.h"
+#include "vestrano/state/memory_files.h"
+#include "vestrano/state/gauntlet_data.h"
+#include "vestrano/state/player_core_data.h"
+#include "vestrano/runtime/error.h"
+#include "vestrano/runtime/json.h"
+#include "vestrano/app/module_table.h"
+#include "vestrano/runtime/seams.h"
 #include "vestrano/system_fixture.h"
 
 namespace vestrano {

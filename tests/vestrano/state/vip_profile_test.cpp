@@ -1,12 +1,12 @@
-#include "vestrano/data/vip_profile.h"
+#include "vestrano/state/vip_profile.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <limits>
 
-#include "vestrano/data/game_data.h"
-#include "vestrano/data/memory_files.h"
+#include "vestrano/state/game_data.h"
+#include "vestrano/state/memory_files.h"
 #include "vestrano/system_fixture.h"
 
 namespace vestrano {

@@ -1,10 +1,10 @@
-#include "vestrano/policy/stringtrial.h"
+#include "vestrano/state/word_filter.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
 
-#include "vestrano/data/store_fixture.h"
+#include "vestrano/state/store_fixture.h"
 
 namespace vestrano::testing {
 namespace stringtrial_test {

@@ -1,10 +1,10 @@
-#include "vestrano/panel/award_panel.h"
+#include "vestrano/ui/award_popup.h"
 
 #include <gtest/gtest.h>
 
-#include "vestrano/helper/basic.h"
-#include "vestrano/helper/uiman.h"
-#include "vestrano/panel/screen_fixture.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/runtime/ui_manager.h"
+#include "vestrano/ui/screen_fixture.h"
 
 namespace vestrano {
 namespace award_panel_test {

@@ -1,4 +1,4 @@
-#include "vestrano/panel/cell_list.h"
+#include "vestrano/ui/cell_list.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 
 #include "host/widget_address.h"
 #include "host/widget_path.h"
-#include "vestrano/module.h"
-#include "vestrano/panel/screen_fixture.h"
+#include "vestrano/runtime/module.h"
+#include "vestrano/ui/screen_fixture.h"
 
 namespace vestrano {
 namespace cell_list_test {

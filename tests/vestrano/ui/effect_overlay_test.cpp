@@ -1,16 +1,16 @@
-#include "vestrano/panel/animation/animation_panel.h"
+#include "vestrano/ui/effect_overlay.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "vestrano/helper/uiman.h"
-#include "vestrano/lifetime.h"
-#include "vestrano/module.h"
-#include "vestrano/panel/screen.h"
-#include "vestrano/panel/screen_fixture.h"
-#include "vestrano/requiring.h"
+#include "vestrano/runtime/ui_manager.h"
+#include "vestrano/runtime/lifetime.h"
+#include "vestrano/runtime/module.h"
+#include "vestrano/ui/screen.h"
+#include "vestrano/ui/screen_fixture.h"
+#include "vestrano/runtime/loader.h"
 
 namespace vestrano {
 namespace animation_panel_test {

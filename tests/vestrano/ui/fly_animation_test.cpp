@@ -1,11 +1,11 @@
-#include "vestrano/helper/fly_ani.h"
+#include "vestrano/ui/fly_animation.h"
 
 #include <gtest/gtest.h>
 
 #include "host/window_manager.h"
-#include "vestrano/data/guide_table.h"
-#include "vestrano/mcplugin/currencyframe.h"
-#include "vestrano/mcplugin/frame_fixture.h"
+#include "vestrano/features/tutorial/guide_table.h"
+#include "vestrano/features/city/currency_frame.h"
+#include "vestrano/features/city/frame_fixture.h"
 
 namespace vestrano {
 namespace fly_ani_test {

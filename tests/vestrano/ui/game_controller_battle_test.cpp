@@ -3,15 +3,15 @@
 
 #include <cstdio>
 
-#include "vestrano/battle/battle_manager.h"
+#include "vestrano/features/battle/battle_manager.h"
 
 #include <algorithm>
 
 #include "host/headless/objects.h"
-#include "vestrano/helper/game_controller.h"
-#include "vestrano/object/enums.h"
-#include "vestrano/panel/screen_fixture.h"
-#include "vestrano/seams.h"
+#include "vestrano/ui/game_controller.h"
+#include "vestrano/state/object_enums.h"
+#include "vestrano/ui/screen_fixture.h"
+#include "vestrano/runtime/seams.h"
 
 namespace vestrano {
 namespace game_controller_battle_test {

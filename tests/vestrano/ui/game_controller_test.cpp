@@ -1,9 +1,9 @@
-#include "vestrano/helper/game_controller.h"
+#include "vestrano/ui/game_controller.h"
 
 #include <gtest/gtest.h>
 
 #include "host/widget.h"
-#include "vestrano/helper/basic.h"
+#include "vestrano/runtime/basic.h"
 #include "vestrano/system_fixture.h"
 
 namespace vestrano {

@@ -1,9 +1,9 @@
-#include "vestrano/panel/prompt/help_panel.h"
+#include "vestrano/ui/help_popup.h"
 
 #include <gtest/gtest.h>
 
-#include "vestrano/helper/game_controller.h"
-#include "vestrano/panel/screen_fixture.h"
+#include "vestrano/ui/game_controller.h"
+#include "vestrano/ui/screen_fixture.h"
 
 namespace vestrano {
 namespace help_panel_test {

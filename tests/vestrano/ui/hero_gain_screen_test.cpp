@@ -1,16 +1,16 @@
-#include "vestrano/panel/public_gain_role_panel.h"
+#include "vestrano/ui/hero_gain_screen.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "host/headless/objects.h"
-#include "vestrano/data/guide_table.h"
-#include "vestrano/helper/uiman.h"
-#include "vestrano/panel/player_guide/player_guide_panel.h"
-#include "vestrano/panel/screen_fixture.h"
-#include "vestrano/panel/tavern/tavern_commands.h"
-#include "vestrano/panel/tavern/tavern_main_panel.h"
+#include "vestrano/features/tutorial/guide_table.h"
+#include "vestrano/runtime/ui_manager.h"
+#include "vestrano/features/tutorial/pointer_screen.h"
+#include "vestrano/ui/screen_fixture.h"
+#include "vestrano/features/tavern/tavern_commands.h"
+#include "vestrano/features/tavern/tavern_screen.h"
 
 namespace vestrano {
 namespace public_gain_role_panel_test {

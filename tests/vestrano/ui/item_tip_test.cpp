@@ -1,10 +1,10 @@
-#include "vestrano/panel/tips/item_tips.h"
+#include "vestrano/ui/item_tip.h"
 
 #include <gtest/gtest.h>
 
 #include "host/headless/objects.h"
-#include "vestrano/helper/uiman.h"
-#include "vestrano/panel/screen_fixture.h"
+#include "vestrano/runtime/ui_manager.h"
+#include "vestrano/ui/screen_fixture.h"
 
 namespace vestrano {
 namespace item_tips_test {

@@ -1,9 +1,9 @@
-#include "vestrano/panel/prompt/levelup_panel.h"
+#include "vestrano/ui/level_up_popup.h"
 
 #include <gtest/gtest.h>
 
-#include "vestrano/helper/game_controller.h"
-#include "vestrano/panel/screen_fixture.h"
+#include "vestrano/ui/game_controller.h"
+#include "vestrano/ui/screen_fixture.h"
 
 namespace vestrano {
 namespace levelup_panel_test {

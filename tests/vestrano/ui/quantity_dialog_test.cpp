@@ -1,11 +1,11 @@
-#include "vestrano/panel/buy_panel.h"
+#include "vestrano/ui/quantity_dialog.h"
 
 #include <gtest/gtest.h>
 
 #include <utility>
 #include <vector>
 
-#include "vestrano/panel/purchase_fixture.h"
+#include "vestrano/features/purchases/purchase_fixture.h"
 
 namespace vestrano {
 namespace buy_panel_test {

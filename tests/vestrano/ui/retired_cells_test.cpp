@@ -1,11 +1,11 @@
-#include "vestrano/panel/retired_cells.h"
+#include "vestrano/ui/retired_cells.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
 
-#include "vestrano/panel/screen_fixture.h"
+#include "vestrano/ui/screen_fixture.h"
 
 namespace vestrano {
 namespace retired_cells_test {

@@ -1,13 +1,13 @@
-#include "vestrano/panel/screen_embedded.h"
+#include "vestrano/ui/screen_embedded.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
-#include "vestrano/command.h"
-#include "vestrano/helper/uiman.h"
-#include "vestrano/module.h"
-#include "vestrano/panel/screen_fixture.h"
+#include "vestrano/runtime/command.h"
+#include "vestrano/runtime/ui_manager.h"
+#include "vestrano/runtime/module.h"
+#include "vestrano/ui/screen_fixture.h"
 
 namespace vestrano {
 namespace screen_embedded_test {

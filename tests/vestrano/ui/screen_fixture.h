@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "host/headless/headless_host.h"
-#include "vestrano/module.h"
-#include "vestrano/module_table.h"
-#include "vestrano/requiring.h"
+#include "vestrano/runtime/module.h"
+#include "vestrano/app/module_table.h"
+#include "vestrano/runtime/loader.h"
 #include "vestrano/system_fixture.h"
 
 namespace vestrano::testing {

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "vestrano/command.h"
-#include "vestrano/helper/uiman.h"
-#include "vestrano/module.h"
-#include "vestrano/panel/cell_list.h"
-#include "vestrano/panel/screen.h"
-#include "vestrano/panel/screen_fixture.h"
+#include "vestrano/runtime/command.h"
+#include "vestrano/runtime/ui_manager.h"
+#include "vestrano/runtime/module.h"
+#include "vestrano/ui/cell_list.h"
+#include "vestrano/ui/screen.h"
+#include "vestrano/ui/screen_fixture.h"
 #include "widgets/host_access.h"
 
 namespace vestrano {

@@ -1,12 +1,12 @@
-#include "vestrano/panel/screen_table.h"
+#include "vestrano/ui/screen_table.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 
-#include "vestrano/helper/uiman.h"
-#include "vestrano/module_table.h"
-#include "vestrano/panel/screen_fixture.h"
+#include "vestrano/runtime/ui_manager.h"
+#include "vestrano/app/module_table.h"
+#include "vestrano/ui/screen_fixture.h"
 
 namespace vestrano {
 namespace screen_table_test {

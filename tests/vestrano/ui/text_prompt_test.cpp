@@ -1,9 +1,9 @@
-#include "vestrano/panel/prompt/textprompt.h"
+#include "vestrano/ui/text_prompt.h"
 
 #include <gtest/gtest.h>
 
-#include "vestrano/helper/game_controller.h"
-#include "vestrano/panel/screen_fixture.h"
+#include "vestrano/ui/game_controller.h"
+#include "vestrano/ui/screen_fixture.h"
 #include "widgets/rich_text.h"
 
 namespace vestrano {

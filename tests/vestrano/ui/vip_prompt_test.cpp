@@ -1,12 +1,12 @@
-#include "vestrano/panel/prompt/vip_prompt_panel.h"
+#include "vestrano/ui/vip_prompt.h"
 
 #include <gtest/gtest.h>
 
-#include "vestrano/data/user_data.h"
-#include "vestrano/helper/game_controller.h"
-#include "vestrano/helper/uiman.h"
-#include "vestrano/panel/screen_fixture.h"
-#include "vestrano/requiring.h"
+#include "vestrano/state/user_data.h"
+#include "vestrano/ui/game_controller.h"
+#include "vestrano/runtime/ui_manager.h"
+#include "vestrano/ui/screen_fixture.h"
+#include "vestrano/runtime/loader.h"
 
 namespace vestrano {
 namespace vip_prompt_panel_test {

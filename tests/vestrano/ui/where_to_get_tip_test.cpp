@@ -1,8 +1,8 @@
-#include "vestrano/panel/tips/piece_road_tips.h"
+#include "vestrano/ui/where_to_get_tip.h"
 
 #include <gtest/gtest.h>
 
-#include "vestrano/panel/screen_fixture.h"
+#include "vestrano/ui/screen_fixture.h"
 
 namespace vestrano {
 namespace piece_road_tips_test {

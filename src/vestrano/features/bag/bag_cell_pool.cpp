@@ -1,4 +1,4 @@
-#include "vestrano/panel/bag/bag_item_pool.h"
+#include "vestrano/features/bag/bag_cell_pool.h"
 
 #include <utility>
 #include <functional>
@@ -8,16 +8,16 @@
 #include "host/host.h"
 #include "host/typed_widget.h"
 #include "host/window_manager.h"
-#include "vestrano/data/player_core_data.h"
-#include "vestrano/helper/basic.h"
-#include "vestrano/module.h"
-#include "vestrano/object/enums.h"
-#include "vestrano/object/equip.h"
-#include "vestrano/object/gem.h"
-#include "vestrano/object/material.h"
-#include "vestrano/object/role_card.h"
-#include "vestrano/panel/god_flare.h"
-#include "vestrano/value.h"
+#include "vestrano/state/player_core_data.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/runtime/module.h"
+#include "vestrano/state/object_enums.h"
+#include "vestrano/state/equip.h"
+#include "vestrano/state/gem.h"
+#include "vestrano/state/material.h"
+#include "vestrano/state/role_card.h"
+#include "vestrano/ui/god_flare.h"
+#include "vestrano/runtime/value.h"
 
 namespace vestrano {
 

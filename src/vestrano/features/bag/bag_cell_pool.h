@@ -11,7 +11,7 @@
 #include <string>
 
 #include "host/widget.h"
-#include "vestrano/panel/retired_cells.h"
+#include "vestrano/ui/retired_cells.h"
 
 namespace vestrano {
 

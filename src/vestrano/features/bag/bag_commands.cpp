@@ -1,13 +1,13 @@
-#include "vestrano/panel/bag/bag_commands.h"
+#include "vestrano/features/bag/bag_commands.h"
 
 #include <string>
 
 #include "host/city.h"
 #include "host/host.h"
-#include "vestrano/data/amounts.h"
-#include "vestrano/data/game_data.h"
-#include "vestrano/data/player_core_data.h"
-#include "vestrano/helper/basic.h"
+#include "vestrano/runtime/amounts.h"
+#include "vestrano/state/game_data.h"
+#include "vestrano/state/player_core_data.h"
+#include "vestrano/runtime/basic.h"
 
 namespace vestrano {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "vestrano/command.h"
+#include "vestrano/runtime/command.h"
 
 namespace vestrano {
 

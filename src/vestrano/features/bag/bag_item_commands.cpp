@@ -1,4 +1,4 @@
-#include "vestrano/panel/bag/bag_item_commands.h"
+#include "vestrano/features/bag/bag_item_commands.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,14 +8,14 @@
 #include "host/city.h"
 #include "host/host.h"
 #include "host/objects.h"
-#include "vestrano/data/amounts.h"
-#include "vestrano/helper/basic.h"
-#include "vestrano/helper/json.h"
-#include "vestrano/object/equip.h"
-#include "vestrano/object/gem.h"
-#include "vestrano/object/material.h"
-#include "vestrano/object/role.h"
-#include "vestrano/object/role_card.h"
+#include "vestrano/runtime/amounts.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/runtime/json.h"
+#include "vestrano/state/equip.h"
+#include "vestrano/state/gem.h"
+#include "vestrano/state/material.h"
+#include "vestrano/state/role.h"
+#include "vestrano/state/role_card.h"
 
 namespace vestrano {
 

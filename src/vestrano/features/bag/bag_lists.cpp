@@ -1,17 +1,17 @@
-#include "vestrano/panel/bag/bag_lists.h"
+#include "vestrano/features/bag/bag_lists.h"
 
 #include <algorithm>
 #include <optional>
 #include <string_view>
 
 #include "host/objects.h"
-#include "vestrano/data/amounts.h"
-#include "vestrano/data/game_data.h"
-#include "vestrano/data/player_core_data.h"
-#include "vestrano/object/equip.h"
-#include "vestrano/object/gem.h"
-#include "vestrano/object/material.h"
-#include "vestrano/object/role_card.h"
+#include "vestrano/runtime/amounts.h"
+#include "vestrano/state/game_data.h"
+#include "vestrano/state/player_core_data.h"
+#include "vestrano/state/equip.h"
+#include "vestrano/state/gem.h"
+#include "vestrano/state/material.h"
+#include "vestrano/state/role_card.h"
 
 namespace vestrano::bag_lists {
 

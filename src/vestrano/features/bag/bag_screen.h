@@ -8,7 +8,7 @@
 // batch decomposition. Five bus messages of the item screens keep the pages current.
 #include <cstdint>
 
-#include "vestrano/panel/bag/bag_commands.h"
+#include "vestrano/features/bag/bag_commands.h"
 
 namespace vestrano {
 

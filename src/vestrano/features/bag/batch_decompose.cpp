@@ -1,15 +1,15 @@
-#include "vestrano/panel/bag/batch_card_decompose.h"
+#include "vestrano/features/bag/batch_decompose.h"
 
 #include <string>
 
 #include "host/objects.h"
-#include "vestrano/data/amounts.h"
-#include "vestrano/data/player_core_data.h"
-#include "vestrano/helper/basic.h"
-#include "vestrano/helper/game_controller.h"
-#include "vestrano/helper/uiman.h"
-#include "vestrano/object/role_card.h"
-#include "vestrano/panel/screen.h"
+#include "vestrano/runtime/amounts.h"
+#include "vestrano/state/player_core_data.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/ui/game_controller.h"
+#include "vestrano/runtime/ui_manager.h"
+#include "vestrano/state/role_card.h"
+#include "vestrano/ui/screen.h"
 
 namespace vestrano {
 

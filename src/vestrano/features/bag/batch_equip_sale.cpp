@@ -1,12 +1,12 @@
-#include "vestrano/panel/bag/batch_equip_sale.h"
+#include "vestrano/features/bag/batch_equip_sale.h"
 
 #include <string>
 
-#include "vestrano/helper/basic.h"
-#include "vestrano/helper/game_controller.h"
-#include "vestrano/helper/uiman.h"
-#include "vestrano/object/equip.h"
-#include "vestrano/panel/screen.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/ui/game_controller.h"
+#include "vestrano/runtime/ui_manager.h"
+#include "vestrano/state/equip.h"
+#include "vestrano/ui/screen.h"
 
 namespace vestrano {
 

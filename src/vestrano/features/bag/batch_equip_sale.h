@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "vestrano/panel/bag/bag_item_commands.h"
+#include "vestrano/features/bag/bag_item_commands.h"
 
 namespace vestrano {
 

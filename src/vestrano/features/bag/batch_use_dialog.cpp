@@ -1,4 +1,4 @@
-#include "vestrano/panel/bag/batch_use_panel.h"
+#include "vestrano/features/bag/batch_use_dialog.h"
 
 #include <algorithm>
 #include <optional>
@@ -6,14 +6,14 @@
 
 #include "host/host.h"
 #include "host/ui_services.h"
-#include "vestrano/helper/basic.h"
-#include "vestrano/helper/game_controller.h"
-#include "vestrano/helper/uiman.h"
-#include "vestrano/object/material.h"
-#include "vestrano/panel/bag/gain_report.h"
-#include "vestrano/panel/bag/item_look.h"
-#include "vestrano/panel/bag/number_stepper.h"
-#include "vestrano/panel/screen.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/ui/game_controller.h"
+#include "vestrano/runtime/ui_manager.h"
+#include "vestrano/state/material.h"
+#include "vestrano/features/bag/gain_report.h"
+#include "vestrano/features/bag/item_look.h"
+#include "vestrano/features/bag/number_stepper.h"
+#include "vestrano/ui/screen.h"
 
 namespace vestrano {
 

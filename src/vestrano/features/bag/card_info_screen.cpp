@@ -1,17 +1,17 @@
-#include "vestrano/panel/bag/card_info_panel.h"
+#include "vestrano/features/bag/card_info_screen.h"
 
 #include <string>
 
 #include "host/host.h"
-#include "vestrano/data/amounts.h"
-#include "vestrano/data/game_data.h"
-#include "vestrano/helper/basic.h"
-#include "vestrano/helper/game_controller.h"
-#include "vestrano/helper/uiman.h"
-#include "vestrano/object/role.h"
-#include "vestrano/object/role_card.h"
-#include "vestrano/object/roster_commands.h"
-#include "vestrano/panel/screen.h"
+#include "vestrano/runtime/amounts.h"
+#include "vestrano/state/game_data.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/ui/game_controller.h"
+#include "vestrano/runtime/ui_manager.h"
+#include "vestrano/state/role.h"
+#include "vestrano/state/role_card.h"
+#include "vestrano/features/heroes/roster_commands.h"
+#include "vestrano/ui/screen.h"
 
 namespace vestrano {
 

@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <optional>
 
-#include "vestrano/data/player_core_data.h"
-#include "vestrano/object/enums.h"
-#include "vestrano/panel/bag/bag_item_commands.h"
+#include "vestrano/state/player_core_data.h"
+#include "vestrano/state/object_enums.h"
+#include "vestrano/features/bag/bag_item_commands.h"
 
 namespace vestrano {
 

@@ -1,4 +1,4 @@
-#include "vestrano/panel/bag/use_exp_panel.h"
+#include "vestrano/features/bag/experience_items_screen.h"
 
 #include <algorithm>
 #include <array>
@@ -8,16 +8,16 @@
 #include "host/actions.h"
 #include "host/host.h"
 #include "host/ui_services.h"
-#include "vestrano/data/amounts.h"
-#include "vestrano/data/player_core_data.h"
-#include "vestrano/helper/basic.h"
-#include "vestrano/helper/game_controller.h"
-#include "vestrano/helper/uiman.h"
-#include "vestrano/object/material.h"
-#include "vestrano/object/role.h"
-#include "vestrano/panel/bag/number_stepper.h"
-#include "vestrano/panel/screen.h"
-#include "vestrano/seams.h"
+#include "vestrano/runtime/amounts.h"
+#include "vestrano/state/player_core_data.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/ui/game_controller.h"
+#include "vestrano/runtime/ui_manager.h"
+#include "vestrano/state/material.h"
+#include "vestrano/state/role.h"
+#include "vestrano/features/bag/number_stepper.h"
+#include "vestrano/ui/screen.h"
+#include "vestrano/runtime/seams.h"
 
 namespace vestrano {
 

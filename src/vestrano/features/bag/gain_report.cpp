@@ -1,18 +1,18 @@
-#include "vestrano/panel/bag/gain_report.h"
+#include "vestrano/features/bag/gain_report.h"
 
 #include <map>
 #include <utility>
 
 #include "host/city.h"
 #include "host/host.h"
-#include "vestrano/helper/basic.h"
-#include "vestrano/helper/game_controller.h"
-#include "vestrano/helper/uiman.h"
-#include "vestrano/object/equip.h"
-#include "vestrano/object/gem.h"
-#include "vestrano/object/material.h"
-#include "vestrano/object/role_card.h"
-#include "vestrano/value.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/ui/game_controller.h"
+#include "vestrano/runtime/ui_manager.h"
+#include "vestrano/state/equip.h"
+#include "vestrano/state/gem.h"
+#include "vestrano/state/material.h"
+#include "vestrano/state/role_card.h"
+#include "vestrano/runtime/value.h"
 
 namespace vestrano {
 

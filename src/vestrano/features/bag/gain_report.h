@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "vestrano/data/user_data.h"
+#include "vestrano/state/user_data.h"
 
 namespace vestrano {
 

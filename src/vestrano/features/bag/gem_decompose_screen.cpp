@@ -1,17 +1,17 @@
-#include "vestrano/panel/bag/gem_decompose_panel.h"
+#include "vestrano/features/bag/gem_decompose_screen.h"
 
 #include <string>
 #include <vector>
 
 #include "host/typed_widget.h"
-#include "vestrano/helper/basic.h"
-#include "vestrano/helper/game_controller.h"
-#include "vestrano/module.h"
-#include "vestrano/object/enums.h"
-#include "vestrano/object/gem.h"
-#include "vestrano/object/gem_commands.h"
-#include "vestrano/panel/screen.h"
-#include "vestrano/value.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/ui/game_controller.h"
+#include "vestrano/runtime/module.h"
+#include "vestrano/state/object_enums.h"
+#include "vestrano/state/gem.h"
+#include "vestrano/features/equipment/gem_commands.h"
+#include "vestrano/ui/screen.h"
+#include "vestrano/runtime/value.h"
 
 namespace vestrano {
 

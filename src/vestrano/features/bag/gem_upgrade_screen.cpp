@@ -1,4 +1,4 @@
-#include "vestrano/panel/bag/gem_upgrade_panel.h"
+#include "vestrano/features/bag/gem_upgrade_screen.h"
 
 #include <algorithm>
 #include <optional>
@@ -6,19 +6,19 @@
 #include <vector>
 
 #include "host/typed_widget.h"
-#include "vestrano/data/game_data.h"
-#include "vestrano/data/player_core_data.h"
-#include "vestrano/helper/basic.h"
-#include "vestrano/helper/game_controller.h"
-#include "vestrano/module.h"
-#include "vestrano/object/enums.h"
-#include "vestrano/object/equip_commands.h"
-#include "vestrano/object/gem.h"
-#include "vestrano/object/gem_commands.h"
-#include "vestrano/object/role.h"
-#include "vestrano/panel/buygold_panel.h"
-#include "vestrano/panel/role/equip/gem_holes.h"
-#include "vestrano/panel/screen.h"
+#include "vestrano/state/game_data.h"
+#include "vestrano/state/player_core_data.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/ui/game_controller.h"
+#include "vestrano/runtime/module.h"
+#include "vestrano/state/object_enums.h"
+#include "vestrano/features/equipment/equip_commands.h"
+#include "vestrano/state/gem.h"
+#include "vestrano/features/equipment/gem_commands.h"
+#include "vestrano/state/role.h"
+#include "vestrano/features/purchases/buy_gold_screen.h"
+#include "vestrano/features/equipment/gem_holes.h"
+#include "vestrano/ui/screen.h"
 
 namespace vestrano {
 

@@ -1,25 +1,25 @@
-#include "vestrano/panel/bag/item_info_panel.h"
+#include "vestrano/features/bag/item_info_screen.h"
 
 #include <optional>
 #include <string>
 
 #include "host/host.h"
-#include "vestrano/data/player_core_data.h"
-#include "vestrano/helper/basic.h"
-#include "vestrano/helper/game_controller.h"
-#include "vestrano/helper/uiman.h"
-#include "vestrano/object/equip.h"
-#include "vestrano/object/gem.h"
-#include "vestrano/object/material.h"
-#include "vestrano/panel/bag/batch_use_panel.h"
-#include "vestrano/panel/bag/gain_report.h"
-#include "vestrano/panel/bag/gem_decompose_panel.h"
-#include "vestrano/panel/bag/gem_upgrade_panel.h"
-#include "vestrano/panel/bag/item_look.h"
-#include "vestrano/panel/bag/sale_panel.h"
-#include "vestrano/panel/bag/use_exp_panel.h"
-#include "vestrano/panel/screen.h"
-#include "vestrano/requiring.h"
+#include "vestrano/state/player_core_data.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/ui/game_controller.h"
+#include "vestrano/runtime/ui_manager.h"
+#include "vestrano/state/equip.h"
+#include "vestrano/state/gem.h"
+#include "vestrano/state/material.h"
+#include "vestrano/features/bag/batch_use_dialog.h"
+#include "vestrano/features/bag/gain_report.h"
+#include "vestrano/features/bag/gem_decompose_screen.h"
+#include "vestrano/features/bag/gem_upgrade_screen.h"
+#include "vestrano/features/bag/item_look.h"
+#include "vestrano/features/bag/sale_dialog.h"
+#include "vestrano/features/bag/experience_items_screen.h"
+#include "vestrano/ui/screen.h"
+#include "vestrano/runtime/loader.h"
 
 namespace vestrano {
 

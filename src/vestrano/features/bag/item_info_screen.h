@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "vestrano/panel/bag/bag_item_commands.h"
+#include "vestrano/features/bag/bag_item_commands.h"
 
 namespace vestrano {
 

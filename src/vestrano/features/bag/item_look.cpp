@@ -1,8 +1,8 @@
-#include "vestrano/panel/bag/item_look.h"
+#include "vestrano/features/bag/item_look.h"
 
-#include "vestrano/helper/game_controller.h"
-#include "vestrano/object/gem.h"
-#include "vestrano/object/material.h"
+#include "vestrano/ui/game_controller.h"
+#include "vestrano/state/gem.h"
+#include "vestrano/state/material.h"
 
 namespace vestrano {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "host/color.h"
-#include "vestrano/data/game_data.h"
+#include "vestrano/state/game_data.h"
 
 namespace vestrano {
 

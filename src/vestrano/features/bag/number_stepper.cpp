@@ -1,4 +1,4 @@
-#include "vestrano/panel/bag/number_stepper.h"
+#include "vestrano/features/bag/number_stepper.h"
 
 #include <string>
 

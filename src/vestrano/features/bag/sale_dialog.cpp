@@ -1,4 +1,4 @@
-#include "vestrano/panel/bag/sale_panel.h"
+#include "vestrano/features/bag/sale_dialog.h"
 
 #include <algorithm>
 #include <optional>
@@ -7,11 +7,11 @@
 
 #include "host/host.h"
 #include "host/ui_services.h"
-#include "vestrano/helper/basic.h"
-#include "vestrano/helper/uiman.h"
-#include "vestrano/panel/bag/item_look.h"
-#include "vestrano/panel/bag/number_stepper.h"
-#include "vestrano/panel/screen.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/runtime/ui_manager.h"
+#include "vestrano/features/bag/item_look.h"
+#include "vestrano/features/bag/number_stepper.h"
+#include "vestrano/ui/screen.h"
 
 namespace vestrano {
 

@@ -1,9 +1,9 @@
-#include "vestrano/battle/battle_config.h"
+#include "vestrano/features/battle/battle_config.h"
 
 #include <optional>
 
-#include "vestrano/battle/battledb/battle_database.h"
-#include "vestrano/value.h"
+#include "vestrano/features/battle/battle_database.h"
+#include "vestrano/runtime/value.h"
 
 namespace vestrano {
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "vestrano/battle/enums.h"
-#include "vestrano/data/game_data.h"
+#include "vestrano/features/battle/battle_enums.h"
+#include "vestrano/state/game_data.h"
 
 namespace vestrano {
 

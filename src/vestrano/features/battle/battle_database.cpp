@@ -1,9 +1,9 @@
-#include "vestrano/battle/battledb/battle_database.h"
+#include "vestrano/features/battle/battle_database.h"
 
-#include "vestrano/battle/corebattle/corebattle.h"
-#include "vestrano/battle/enums.h"
-#include "vestrano/data/game_data.h"
-#include "vestrano/module.h"
+#include "vestrano/features/battle/core_battle.h"
+#include "vestrano/features/battle/battle_enums.h"
+#include "vestrano/state/game_data.h"
+#include "vestrano/runtime/module.h"
 
 namespace vestrano {
 

@@ -1,7 +1,7 @@
-#include "vestrano/battle/battledb/battle_element.h"
+#include "vestrano/features/battle/battle_element.h"
 
-#include "vestrano/data/game_data.h"
-#include "vestrano/value.h"
+#include "vestrano/state/game_data.h"
+#include "vestrano/runtime/value.h"
 
 namespace vestrano {
 

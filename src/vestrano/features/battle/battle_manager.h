@@ -10,8 +10,8 @@
 #include <string_view>
 
 #include "host/widget.h"
-#include "vestrano/battle/battlereport/battle_report.h"
-#include "vestrano/panel/enums.h"
+#include "vestrano/features/battle/battle_report.h"
+#include "vestrano/runtime/screen_enums.h"
 
 namespace vestrano {
 

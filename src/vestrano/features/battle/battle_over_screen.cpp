@@ -1,12 +1,12 @@
-#include "vestrano/panel/battle_result/battle_end_panel.h"
+#include "vestrano/features/battle/battle_over_screen.h"
 
 #include <optional>
 
-#include "vestrano/data/battle_data.h"
-#include "vestrano/helper/game_controller.h"
-#include "vestrano/module.h"
-#include "vestrano/panel/battle_result/battle_victory_panel.h"
-#include "vestrano/panel/screen.h"
+#include "vestrano/state/battle_data.h"
+#include "vestrano/ui/game_controller.h"
+#include "vestrano/runtime/module.h"
+#include "vestrano/features/battle/victory_screen.h"
+#include "vestrano/ui/screen.h"
 
 namespace vestrano {
 

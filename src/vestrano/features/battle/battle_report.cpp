@@ -1,4 +1,4 @@
-#include "vestrano/battle/battlereport/battle_report.h"
+#include "vestrano/features/battle/battle_report.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,14 +6,14 @@
 #include <optional>
 #include <utility>
 
-#include "vestrano/data/battle_data.h"
-#include "vestrano/data/battle_talk.h"
-#include "vestrano/data/game_data.h"
-#include "vestrano/data/user_data.h"
-#include "vestrano/error.h"
-#include "vestrano/helper/json.h"
-#include "vestrano/object/enums.h"
-#include "vestrano/value.h"
+#include "vestrano/state/battle_data.h"
+#include "vestrano/features/battle/battle_talk.h"
+#include "vestrano/state/game_data.h"
+#include "vestrano/state/user_data.h"
+#include "vestrano/runtime/error.h"
+#include "vestrano/runtime/json.h"
+#include "vestrano/state/object_enums.h"
+#include "vestrano/runtime/value.h"
 
 namespace vestrano {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "vestrano/battle/battledb/battle_element.h"
+#include "vestrano/features/battle/battle_element.h"
 
 namespace vestrano {
 

@@ -1,15 +1,15 @@
-#include "vestrano/battle/legion/battle_soldier.h"
+#include "vestrano/features/battle/battle_soldier.h"
 
 #include <algorithm>
 
 #include "host/actions.h"
 #include "host/host.h"
-#include "vestrano/battle/battle_config.h"
-#include "vestrano/battle/corebattle/corebattle.h"
-#include "vestrano/battle/legion/battle_legion.h"
-#include "vestrano/data/player_core_data.h"
-#include "vestrano/policy/godoffset.h"
-#include "vestrano/value.h"
+#include "vestrano/features/battle/battle_config.h"
+#include "vestrano/features/battle/core_battle.h"
+#include "vestrano/features/battle/battle_unit.h"
+#include "vestrano/state/player_core_data.h"
+#include "vestrano/features/battle/god_offset.h"
+#include "vestrano/runtime/value.h"
 
 namespace vestrano {
 

@@ -9,7 +9,7 @@
 
 #include "host/effects.h"
 #include "host/widget.h"
-#include "vestrano/battle/enums.h"
+#include "vestrano/features/battle/battle_enums.h"
 
 namespace vestrano {
 

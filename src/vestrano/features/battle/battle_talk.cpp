@@ -1,14 +1,14 @@
-#include "vestrano/data/battle_talk.h"
+#include "vestrano/features/battle/battle_talk.h"
 
 #include <map>
 #include <utility>
 
 #include "host/entries.h"
 #include "host/host.h"
-#include "vestrano/data/game_data.h"
-#include "vestrano/helper/basic.h"
-#include "vestrano/helper/json.h"
-#include "vestrano/module.h"
+#include "vestrano/state/game_data.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/runtime/json.h"
+#include "vestrano/runtime/module.h"
 
 namespace vestrano {
 

@@ -1,13 +1,13 @@
-#include "vestrano/battle/legion/battle_legion.h"
+#include "vestrano/features/battle/battle_unit.h"
 
 #include <algorithm>
 
 #include "host/actions.h"
 #include "host/effects.h"
 #include "host/host.h"
-#include "vestrano/battle/battle_config.h"
-#include "vestrano/battle/corebattle/corebattle.h"
-#include "vestrano/battle/legion/battle_soldier.h"
+#include "vestrano/features/battle/battle_config.h"
+#include "vestrano/features/battle/core_battle.h"
+#include "vestrano/features/battle/battle_soldier.h"
 
 namespace vestrano {
 

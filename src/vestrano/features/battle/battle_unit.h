@@ -22,10 +22,10 @@
 #include <vector>
 
 #include "host/widget.h"
-#include "vestrano/battle/battledb/battle_database.h"
-#include "vestrano/battle/battledb/battle_element.h"
-#include "vestrano/battle/legion/legion_cmd.h"
-#include "vestrano/battle/legion/legion_field.h"
+#include "vestrano/features/battle/battle_database.h"
+#include "vestrano/features/battle/battle_element.h"
+#include "vestrano/features/battle/unit_commands.h"
+#include "vestrano/features/battle/unit_field.h"
 
 namespace vestrano {
 

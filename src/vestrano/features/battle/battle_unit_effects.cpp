@@ -8,13 +8,13 @@
 #include "host/audio.h"
 #include "host/effects.h"
 #include "host/host.h"
-#include "vestrano/battle/battle_config.h"
-#include "vestrano/battle/battle_manager.h"
-#include "vestrano/battle/battledb/effect_database.h"
-#include "vestrano/battle/corebattle/corebattle.h"
-#include "vestrano/battle/legion/battle_legion.h"
-#include "vestrano/helper/basic.h"
-#include "vestrano/value.h"
+#include "vestrano/features/battle/battle_config.h"
+#include "vestrano/features/battle/battle_manager.h"
+#include "vestrano/features/battle/effect_database.h"
+#include "vestrano/features/battle/core_battle.h"
+#include "vestrano/features/battle/battle_unit.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/runtime/value.h"
 
 namespace vestrano {
 

@@ -2,16 +2,16 @@
 // and the hero tip of a held square.
 #include "host/effects.h"
 #include "host/kv_store.h"
-#include "vestrano/battle/corebattle/corebattle.h"
-#include "vestrano/battle/legion/battle_legion.h"
-#include "vestrano/battle/panel/slay_field_panel.h"
-#include "vestrano/object/enums.h"
-#include "vestrano/requiring.h"
-#include "vestrano/data/game_data.h"
-#include "vestrano/data/player_core_data.h"
-#include "vestrano/data/vip_profile.h"
-#include "vestrano/helper/basic.h"
-#include "vestrano/helper/game_controller.h"
+#include "vestrano/features/battle/core_battle.h"
+#include "vestrano/features/battle/battle_unit.h"
+#include "vestrano/features/battle/battlefield_screen.h"
+#include "vestrano/state/object_enums.h"
+#include "vestrano/runtime/loader.h"
+#include "vestrano/state/game_data.h"
+#include "vestrano/state/player_core_data.h"
+#include "vestrano/state/vip_profile.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/ui/game_controller.h"
 
 namespace vestrano {
 

@@ -8,14 +8,14 @@
 #include "host/host.h"
 #include "host/objects.h"
 #include "host/player.h"
-#include "vestrano/battle/battle_config.h"
-#include "vestrano/battle/legion/battle_legion.h"
-#include "vestrano/battle/panel/slay_field_panel.h"
-#include "vestrano/data/player_core_data.h"
-#include "vestrano/data/player_guide_data.h"
-#include "vestrano/helper/basic.h"
-#include "vestrano/object/enums.h"
-#include "vestrano/value.h"
+#include "vestrano/features/battle/battle_config.h"
+#include "vestrano/features/battle/battle_unit.h"
+#include "vestrano/features/battle/battlefield_screen.h"
+#include "vestrano/state/player_core_data.h"
+#include "vestrano/features/tutorial/tutorial.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/state/object_enums.h"
+#include "vestrano/runtime/value.h"
 
 namespace vestrano {
 

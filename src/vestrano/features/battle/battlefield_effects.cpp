@@ -5,11 +5,11 @@
 #include "host/actions.h"
 #include "host/director.h"
 #include "host/host.h"
-#include "vestrano/battle/corebattle/corebattle.h"
-#include "vestrano/battle/legion/battle_legion.h"
-#include "vestrano/battle/panel/slay_field_panel.h"
-#include "vestrano/data/game_data.h"
-#include "vestrano/value.h"
+#include "vestrano/features/battle/core_battle.h"
+#include "vestrano/features/battle/battle_unit.h"
+#include "vestrano/features/battle/battlefield_screen.h"
+#include "vestrano/state/game_data.h"
+#include "vestrano/runtime/value.h"
 
 namespace vestrano {
 

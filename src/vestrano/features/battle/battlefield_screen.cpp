@@ -1,6 +1,6 @@
 // The field half of the battlefield: the screen's life and widgets, the two unit maps, the
 // squares and what the units and the battle manager ask of them.
-#include "vestrano/battle/panel/slay_field_panel.h"
+#include "vestrano/features/battle/battlefield_screen.h"
 
 #include <cmath>
 
@@ -9,16 +9,16 @@
 #include "host/director.h"
 #include "host/effects.h"
 #include "host/kv_store.h"
-#include "vestrano/battle/battle_config.h"
-#include "vestrano/battle/corebattle/corebattle.h"
-#include "vestrano/battle/legion/battle_legion.h"
-#include "vestrano/battle/legion/decorate_name.h"
-#include "vestrano/data/game_data.h"
-#include "vestrano/helper/game_controller.h"
-#include "vestrano/data/player_core_data.h"
-#include "vestrano/object/enums.h"
-#include "vestrano/panel/enums.h"
-#include "vestrano/value.h"
+#include "vestrano/features/battle/battle_config.h"
+#include "vestrano/features/battle/core_battle.h"
+#include "vestrano/features/battle/battle_unit.h"
+#include "vestrano/features/battle/decorate_name.h"
+#include "vestrano/state/game_data.h"
+#include "vestrano/ui/game_controller.h"
+#include "vestrano/state/player_core_data.h"
+#include "vestrano/state/object_enums.h"
+#include "vestrano/runtime/screen_enums.h"
+#include "vestrano/runtime/value.h"
 
 namespace vestrano {
 

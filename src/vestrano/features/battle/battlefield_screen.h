@@ -19,11 +19,11 @@
 #include <vector>
 
 #include "host/widget.h"
-#include "vestrano/battle/battle_manager.h"
-#include "vestrano/battle/enums.h"
-#include "vestrano/battle/legion/legion_field.h"
-#include "vestrano/battle/tips/hero_tip.h"
-#include "vestrano/panel/screen.h"
+#include "vestrano/features/battle/battle_manager.h"
+#include "vestrano/features/battle/battle_enums.h"
+#include "vestrano/features/battle/unit_field.h"
+#include "vestrano/features/battle/unit_tip.h"
+#include "vestrano/ui/screen.h"
 
 namespace vestrano {
 

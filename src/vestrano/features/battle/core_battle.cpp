@@ -1,14 +1,14 @@
-#include "vestrano/battle/corebattle/corebattle.h"
+#include "vestrano/features/battle/core_battle.h"
 
 #include <optional>
 
 #include "host/battle.h"
 #include "host/entries.h"
 #include "host/host.h"
-#include "vestrano/data/game_data.h"
-#include "vestrano/module.h"
-#include "vestrano/object/enums.h"
-#include "vestrano/value.h"
+#include "vestrano/state/game_data.h"
+#include "vestrano/runtime/module.h"
+#include "vestrano/state/object_enums.h"
+#include "vestrano/runtime/value.h"
 
 namespace vestrano {
 

@@ -1,7 +1,7 @@
-#include "vestrano/battle/battledb/debuff_database.h"
+#include "vestrano/features/battle/debuff_database.h"
 
-#include "vestrano/data/game_data.h"
-#include "vestrano/module.h"
+#include "vestrano/state/game_data.h"
+#include "vestrano/runtime/module.h"
 
 namespace vestrano {
 

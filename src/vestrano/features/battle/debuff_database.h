@@ -5,7 +5,7 @@
 #include <optional>
 #include <unordered_map>
 
-#include "vestrano/battle/battledb/battle_element.h"
+#include "vestrano/features/battle/battle_element.h"
 
 namespace vestrano {
 

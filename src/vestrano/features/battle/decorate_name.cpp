@@ -1,4 +1,4 @@
-#include "vestrano/battle/legion/decorate_name.h"
+#include "vestrano/features/battle/decorate_name.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,12 +6,12 @@
 #include <string>
 
 #include "host/actions.h"
-#include "vestrano/battle/battle_config.h"
-#include "vestrano/battle/legion/battle_legion.h"
-#include "vestrano/data/game_data.h"
-#include "vestrano/helper/game_controller.h"
-#include "vestrano/object/role_card.h"
-#include "vestrano/value.h"
+#include "vestrano/features/battle/battle_config.h"
+#include "vestrano/features/battle/battle_unit.h"
+#include "vestrano/state/game_data.h"
+#include "vestrano/ui/game_controller.h"
+#include "vestrano/state/role_card.h"
+#include "vestrano/runtime/value.h"
 
 namespace vestrano {
 

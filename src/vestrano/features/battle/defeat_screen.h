@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "vestrano/data/game_data.h"
+#include "vestrano/state/game_data.h"
 
 namespace vestrano {
 

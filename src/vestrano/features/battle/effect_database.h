@@ -9,7 +9,7 @@
 #include <unordered_map>
 
 #include "host/widget.h"
-#include "vestrano/battle/battledb/battle_element.h"
+#include "vestrano/features/battle/battle_element.h"
 
 namespace vestrano {
 

@@ -1,9 +1,9 @@
-#include "vestrano/policy/godoffset.h"
+#include "vestrano/features/battle/god_offset.h"
 
-#include "vestrano/data/game_data.h"
-#include "vestrano/error.h"
-#include "vestrano/helper/basic.h"
-#include "vestrano/value.h"
+#include "vestrano/state/game_data.h"
+#include "vestrano/runtime/error.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/runtime/value.h"
 
 namespace vestrano {
 

@@ -1,4 +1,4 @@
-#include "vestrano/battle/animation/skill_animation.h"
+#include "vestrano/features/battle/skill_animation.h"
 
 #include "host/actions.h"
 #include "host/effects.h"

@@ -1,9 +1,9 @@
-#include "vestrano/battle/legion/legion_cmd.h"
+#include "vestrano/features/battle/unit_commands.h"
 
 #include <cctype>
 
-#include "vestrano/battle/legion/battle_legion.h"
-#include "vestrano/helper/basic.h"
+#include "vestrano/features/battle/battle_unit.h"
+#include "vestrano/runtime/basic.h"
 
 namespace vestrano {
 

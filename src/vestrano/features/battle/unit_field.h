@@ -6,7 +6,7 @@
 #include <string>
 
 #include "host/widget.h"
-#include "vestrano/battle/battledb/battle_element.h"
+#include "vestrano/features/battle/battle_element.h"
 
 namespace vestrano {
 

@@ -1,4 +1,4 @@
-#include "vestrano/battle/tips/hero_tip.h"
+#include "vestrano/features/battle/unit_tip.h"
 
 #include <algorithm>
 #include <string>
@@ -7,12 +7,12 @@
 #include "host/host.h"
 #include "host/texts.h"
 #include "host/window_manager.h"
-#include "vestrano/battle/battle_config.h"
-#include "vestrano/data/game_data.h"
-#include "vestrano/helper/basic.h"
-#include "vestrano/object/role.h"
-#include "vestrano/object/role_card.h"
-#include "vestrano/value.h"
+#include "vestrano/features/battle/battle_config.h"
+#include "vestrano/state/game_data.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/state/role.h"
+#include "vestrano/state/role_card.h"
+#include "vestrano/runtime/value.h"
 
 namespace vestrano {
 

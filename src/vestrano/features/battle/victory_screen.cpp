@@ -1,4 +1,4 @@
-#include "vestrano/panel/battle_result/battle_victory_panel.h"
+#include "vestrano/features/battle/victory_screen.h"
 
 #include <algorithm>
 #include <string>
@@ -11,18 +11,18 @@
 #include "host/director.h"
 #include "host/effects.h"
 #include "host/host.h"
-#include "vestrano/battle/battle_manager.h"
-#include "vestrano/data/duplicate_data.h"
-#include "vestrano/data/one_ride_data.h"
-#include "vestrano/data/player_guide_data.h"
-#include "vestrano/helper/basic.h"
-#include "vestrano/helper/game_controller.h"
-#include "vestrano/helper/uiman.h"
-#include "vestrano/module.h"
-#include "vestrano/object/enums.h"
-#include "vestrano/panel/tips/item_tips.h"
-#include "vestrano/requiring.h"
-#include "vestrano/seams.h"
+#include "vestrano/features/battle/battle_manager.h"
+#include "vestrano/state/campaign_data.h"
+#include "vestrano/state/gauntlet_data.h"
+#include "vestrano/features/tutorial/tutorial.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/ui/game_controller.h"
+#include "vestrano/runtime/ui_manager.h"
+#include "vestrano/runtime/module.h"
+#include "vestrano/state/object_enums.h"
+#include "vestrano/ui/item_tip.h"
+#include "vestrano/runtime/loader.h"
+#include "vestrano/runtime/seams.h"
 
 namespace vestrano {
 

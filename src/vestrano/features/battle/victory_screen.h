@@ -17,13 +17,13 @@
 #include <vector>
 
 #include "host/typed_widget.h"
-#include "vestrano/data/battle_data.h"
-#include "vestrano/data/player_core_data.h"
-#include "vestrano/data/user_data.h"
-#include "vestrano/object/enums.h"
-#include "vestrano/panel/enums.h"
-#include "vestrano/panel/screen.h"
-#include "vestrano/value.h"
+#include "vestrano/state/battle_data.h"
+#include "vestrano/state/player_core_data.h"
+#include "vestrano/state/user_data.h"
+#include "vestrano/state/object_enums.h"
+#include "vestrano/runtime/screen_enums.h"
+#include "vestrano/ui/screen.h"
+#include "vestrano/runtime/value.h"
 
 namespace vestrano {
 

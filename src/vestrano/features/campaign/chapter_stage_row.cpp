@@ -1,21 +1,21 @@
-#include "vestrano/panel/duplicate/chapter_select_panel.h"
+#include "vestrano/features/campaign/chapter_stage_row.h"
 
 #include <algorithm>
 #include <array>
 #include <utility>
 
 #include "host/actions.h"
-#include "vestrano/data/duplicate_data.h"
-#include "vestrano/data/game_data.h"
-#include "vestrano/data/monster.h"
-#include "vestrano/helper/basic.h"
-#include "vestrano/helper/game_controller.h"
-#include "vestrano/helper/uiman.h"
-#include "vestrano/panel/duplicate/challenge_panel.h"
-#include "vestrano/panel/duplicate/duplicate_mgr.h"
-#include "vestrano/panel/player_guide/player_guide_panel.h"
-#include "vestrano/requiring.h"
-#include "vestrano/value.h"
+#include "vestrano/state/campaign_data.h"
+#include "vestrano/state/game_data.h"
+#include "vestrano/state/monster.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/ui/game_controller.h"
+#include "vestrano/runtime/ui_manager.h"
+#include "vestrano/features/campaign/stage_challenge_screen.h"
+#include "vestrano/features/campaign/idle_reward_manager.h"
+#include "vestrano/features/tutorial/pointer_screen.h"
+#include "vestrano/runtime/loader.h"
+#include "vestrano/runtime/value.h"
 
 namespace vestrano {
 

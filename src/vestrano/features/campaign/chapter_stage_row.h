@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "vestrano/data/player_guide_data.h"
-#include "vestrano/panel/duplicate/idle_scene.h"
-#include "vestrano/panel/screen_embedded.h"
+#include "vestrano/features/tutorial/tutorial.h"
+#include "vestrano/features/campaign/idle_scene.h"
+#include "vestrano/ui/screen_embedded.h"
 
 namespace vestrano {
 

@@ -1,10 +1,10 @@
-#include "vestrano/panel/duplicate/challenge_box_panel.h"
+#include "vestrano/features/campaign/chapter_tributes_popup.h"
 
 #include "host/typed_widget.h"
-#include "vestrano/data/duplicate_data.h"
-#include "vestrano/module.h"
-#include "vestrano/panel/screen.h"
-#include "vestrano/value.h"
+#include "vestrano/state/campaign_data.h"
+#include "vestrano/runtime/module.h"
+#include "vestrano/ui/screen.h"
+#include "vestrano/runtime/value.h"
 
 namespace vestrano {
 

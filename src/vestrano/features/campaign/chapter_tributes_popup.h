@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "vestrano/panel/duplicate/reward_list.h"
+#include "vestrano/features/campaign/reward_list.h"
 
 namespace vestrano {
 

@@ -1,13 +1,13 @@
-#include "vestrano/panel/duplicate/first_kill_drop_panel.h"
+#include "vestrano/features/campaign/first_kill_drop_popup.h"
 
 #include <string>
 
 #include "host/actions.h"
 #include "host/typed_widget.h"
-#include "vestrano/helper/basic.h"
-#include "vestrano/helper/game_controller.h"
-#include "vestrano/module.h"
-#include "vestrano/panel/screen.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/ui/game_controller.h"
+#include "vestrano/runtime/module.h"
+#include "vestrano/ui/screen.h"
 
 namespace vestrano {
 

@@ -4,7 +4,7 @@
 // callback (the map flies the item into its hero button).
 #include <functional>
 
-#include "vestrano/data/game_data.h"
+#include "vestrano/state/game_data.h"
 
 namespace vestrano {
 

@@ -1,15 +1,15 @@
-#include "vestrano/panel/duplicate/duplicate_mgr.h"
+#include "vestrano/features/campaign/idle_reward_manager.h"
 
-#include "vestrano/data/duplicate_data.h"
-#include "vestrano/data/player_guide_data.h"
-#include "vestrano/data/user_data.h"
-#include "vestrano/helper/basic.h"
-#include "vestrano/helper/game_controller.h"
-#include "vestrano/helper/uiman.h"
-#include "vestrano/module.h"
-#include "vestrano/panel/duplicate/hook_main_panel.h"
-#include "vestrano/panel/duplicate/hook_reward_panel.h"
-#include "vestrano/requiring.h"
+#include "vestrano/state/campaign_data.h"
+#include "vestrano/features/tutorial/tutorial.h"
+#include "vestrano/state/user_data.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/ui/game_controller.h"
+#include "vestrano/runtime/ui_manager.h"
+#include "vestrano/runtime/module.h"
+#include "vestrano/features/campaign/idle_screen.h"
+#include "vestrano/features/campaign/idle_summary_popup.h"
+#include "vestrano/runtime/loader.h"
 
 namespace vestrano {
 

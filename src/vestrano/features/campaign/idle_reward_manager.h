@@ -3,7 +3,7 @@
 // and opens their summary, asks whether any wait before the idle screen opens, and makes the
 // login's background claim. It keeps nothing between calls: each reply is handled by itself
 // and the idle start time lives in the campaign store.
-#include "vestrano/panel/duplicate/idle_rewards.h"
+#include "vestrano/features/campaign/idle_rewards.h"
 
 namespace vestrano {
 

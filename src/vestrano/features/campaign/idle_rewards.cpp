@@ -1,16 +1,16 @@
-#include "vestrano/panel/duplicate/idle_rewards.h"
+#include "vestrano/features/campaign/idle_rewards.h"
 
 #include <algorithm>
 #include <cmath>
 #include <utility>
 
-#include "vestrano/data/amounts.h"
-#include "vestrano/data/duplicate_data.h"
-#include "vestrano/data/player_core_data.h"
-#include "vestrano/helper/basic.h"
-#include "vestrano/helper/game_controller.h"
-#include "vestrano/helper/json.h"
-#include "vestrano/panel/duplicate/level_rule.h"
+#include "vestrano/runtime/amounts.h"
+#include "vestrano/state/campaign_data.h"
+#include "vestrano/state/player_core_data.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/ui/game_controller.h"
+#include "vestrano/runtime/json.h"
+#include "vestrano/features/campaign/level_rule.h"
 
 namespace vestrano::duplicate {
 

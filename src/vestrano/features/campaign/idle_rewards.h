@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "vestrano/command.h"
-#include "vestrano/data/user_data.h"
-#include "vestrano/helper/uiman.h"
-#include "vestrano/value.h"
+#include "vestrano/runtime/command.h"
+#include "vestrano/state/user_data.h"
+#include "vestrano/runtime/ui_manager.h"
+#include "vestrano/runtime/value.h"
 
 namespace vestrano::duplicate {
 

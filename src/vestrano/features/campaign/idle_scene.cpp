@@ -1,4 +1,4 @@
-#include "vestrano/panel/duplicate/idle_scene.h"
+#include "vestrano/features/campaign/idle_scene.h"
 
 #include <array>
 #include <vector>
@@ -8,9 +8,9 @@
 #include "host/effects.h"
 #include "host/files.h"
 #include "host/host.h"
-#include "vestrano/data/player_guide_data.h"
-#include "vestrano/helper/basic.h"
-#include "vestrano/value.h"
+#include "vestrano/features/tutorial/tutorial.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/runtime/value.h"
 
 namespace vestrano {
 

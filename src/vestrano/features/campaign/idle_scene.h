@@ -12,7 +12,7 @@
 #include <optional>
 #include <string>
 
-#include "vestrano/panel/screen_embedded.h"
+#include "vestrano/ui/screen_embedded.h"
 
 namespace vestrano {
 

@@ -1,4 +1,4 @@
-#include "vestrano/panel/duplicate/hook_main_panel.h"
+#include "vestrano/features/campaign/idle_screen.h"
 
 #include <algorithm>
 #include <memory>
@@ -7,25 +7,25 @@
 #include <vector>
 
 #include "host/actions.h"
-#include "vestrano/data/duplicate_data.h"
-#include "vestrano/data/game_data.h"
-#include "vestrano/data/player_core_data.h"
-#include "vestrano/data/player_guide_data.h"
-#include "vestrano/data/vip_profile.h"
-#include "vestrano/helper/basic.h"
-#include "vestrano/helper/game_controller.h"
-#include "vestrano/module.h"
-#include "vestrano/panel/cell_list.h"
-#include "vestrano/panel/duplicate/duplicate_mgr.h"
-#include "vestrano/panel/duplicate/duplicate_scene.h"
-#include "vestrano/panel/duplicate/hook_reward_panel.h"
-#include "vestrano/panel/duplicate/idle_rewards.h"
-#include "vestrano/panel/duplicate/idle_scene.h"
-#include "vestrano/panel/duplicate/reward_list.h"
-#include "vestrano/panel/prompt/help_panel.h"
-#include "vestrano/panel/recharge_panel.h"
-#include "vestrano/panel/screen.h"
-#include "vestrano/requiring.h"
+#include "vestrano/state/campaign_data.h"
+#include "vestrano/state/game_data.h"
+#include "vestrano/state/player_core_data.h"
+#include "vestrano/features/tutorial/tutorial.h"
+#include "vestrano/state/vip_profile.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/ui/game_controller.h"
+#include "vestrano/runtime/module.h"
+#include "vestrano/ui/cell_list.h"
+#include "vestrano/features/campaign/idle_reward_manager.h"
+#include "vestrano/features/campaign/campaign_map.h"
+#include "vestrano/features/campaign/idle_summary_popup.h"
+#include "vestrano/features/campaign/idle_rewards.h"
+#include "vestrano/features/campaign/idle_scene.h"
+#include "vestrano/features/campaign/reward_list.h"
+#include "vestrano/ui/help_popup.h"
+#include "vestrano/features/purchases/recharge_screen.h"
+#include "vestrano/ui/screen.h"
+#include "vestrano/runtime/loader.h"
 
 namespace vestrano {
 

@@ -1,15 +1,15 @@
-#include "vestrano/panel/duplicate/hook_reward_panel.h"
+#include "vestrano/features/campaign/idle_summary_popup.h"
 
 #include <algorithm>
 #include <utility>
 
 #include "host/city.h"
 #include "host/host.h"
-#include "vestrano/data/player_guide_data.h"
-#include "vestrano/helper/game_controller.h"
-#include "vestrano/module.h"
-#include "vestrano/panel/cell_list.h"
-#include "vestrano/panel/screen.h"
+#include "vestrano/features/tutorial/tutorial.h"
+#include "vestrano/ui/game_controller.h"
+#include "vestrano/runtime/module.h"
+#include "vestrano/ui/cell_list.h"
+#include "vestrano/ui/screen.h"
 
 namespace vestrano {
 

@@ -1,8 +1,8 @@
-#include "vestrano/panel/duplicate/level_rule.h"
+#include "vestrano/features/campaign/level_rule.h"
 
 #include "host/host.h"
 #include "host/player.h"
-#include "vestrano/data/player_core_data.h"
+#include "vestrano/state/player_core_data.h"
 
 namespace vestrano::duplicate {
 

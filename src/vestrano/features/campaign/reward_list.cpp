@@ -1,4 +1,4 @@
-#include "vestrano/panel/duplicate/reward_list.h"
+#include "vestrano/features/campaign/reward_list.h"
 
 namespace vestrano::duplicate {
 

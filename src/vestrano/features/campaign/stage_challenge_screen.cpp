@@ -1,4 +1,4 @@
-#include "vestrano/panel/duplicate/challenge_panel.h"
+#include "vestrano/features/campaign/stage_challenge_screen.h"
 
 #include <algorithm>
 #include <array>
@@ -7,26 +7,26 @@
 #include <utility>
 #include <vector>
 
-#include "vestrano/data/duplicate_data.h"
-#include "vestrano/data/game_data.h"
-#include "vestrano/data/monster.h"
-#include "vestrano/data/player_core_data.h"
-#include "vestrano/data/player_guide_data.h"
-#include "vestrano/helper/basic.h"
-#include "vestrano/helper/game_controller.h"
-#include "vestrano/module.h"
-#include "vestrano/object/material.h"
-#include "vestrano/panel/duplicate/duplicate_mgr.h"
-#include "vestrano/panel/duplicate/idle_rewards.h"
-#include "vestrano/panel/duplicate/idle_scene.h"
-#include "vestrano/panel/duplicate/mopup_panel.h"
-#include "vestrano/panel/duplicate/reward_list.h"
-#include "vestrano/panel/duplicate/stage_checks.h"
-#include "vestrano/panel/embattle/embattle_formation.h"
-#include "vestrano/panel/embattle/embattle_panel.h"
-#include "vestrano/panel/screen.h"
-#include "vestrano/requiring.h"
-#include "vestrano/value.h"
+#include "vestrano/state/campaign_data.h"
+#include "vestrano/state/game_data.h"
+#include "vestrano/state/monster.h"
+#include "vestrano/state/player_core_data.h"
+#include "vestrano/features/tutorial/tutorial.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/ui/game_controller.h"
+#include "vestrano/runtime/module.h"
+#include "vestrano/state/material.h"
+#include "vestrano/features/campaign/idle_reward_manager.h"
+#include "vestrano/features/campaign/idle_rewards.h"
+#include "vestrano/features/campaign/idle_scene.h"
+#include "vestrano/features/campaign/sweep_result_screen.h"
+#include "vestrano/features/campaign/reward_list.h"
+#include "vestrano/features/campaign/stage_checks.h"
+#include "vestrano/features/formation/formation.h"
+#include "vestrano/features/formation/formation_screen.h"
+#include "vestrano/ui/screen.h"
+#include "vestrano/runtime/loader.h"
+#include "vestrano/runtime/value.h"
 
 namespace vestrano {
 

@@ -12,7 +12,7 @@
 #include <functional>
 #include <optional>
 
-#include "vestrano/panel/duplicate/stage_commands.h"
+#include "vestrano/features/campaign/stage_commands.h"
 
 namespace vestrano {
 

@@ -1,13 +1,13 @@
-#include "vestrano/panel/duplicate/stage_checks.h"
+#include "vestrano/features/campaign/stage_checks.h"
 
 #include <utility>
 
-#include "vestrano/data/duplicate_data.h"
-#include "vestrano/data/game_data.h"
-#include "vestrano/data/player_core_data.h"
-#include "vestrano/helper/basic.h"
-#include "vestrano/helper/game_controller.h"
-#include "vestrano/panel/buyfood_panel.h"
+#include "vestrano/state/campaign_data.h"
+#include "vestrano/state/game_data.h"
+#include "vestrano/state/player_core_data.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/ui/game_controller.h"
+#include "vestrano/features/purchases/buy_food_screen.h"
 
 namespace vestrano::duplicate {
 

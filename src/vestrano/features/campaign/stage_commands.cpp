@@ -1,14 +1,14 @@
-#include "vestrano/panel/duplicate/stage_commands.h"
+#include "vestrano/features/campaign/stage_commands.h"
 
 #include <utility>
 
-#include "vestrano/checkStatus.h"
-#include "vestrano/data/battle_data.h"
-#include "vestrano/data/duplicate_data.h"
-#include "vestrano/data/player_core_data.h"
-#include "vestrano/helper/basic.h"
-#include "vestrano/helper/json.h"
-#include "vestrano/panel/duplicate/level_rule.h"
+#include "vestrano/features/city/status_checks.h"
+#include "vestrano/state/battle_data.h"
+#include "vestrano/state/campaign_data.h"
+#include "vestrano/state/player_core_data.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/runtime/json.h"
+#include "vestrano/features/campaign/level_rule.h"
 
 namespace vestrano::duplicate {
 

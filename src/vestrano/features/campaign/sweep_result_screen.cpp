@@ -1,17 +1,17 @@
-#include "vestrano/panel/duplicate/mopup_panel.h"
+#include "vestrano/features/campaign/sweep_result_screen.h"
 
 #include <array>
 #include <optional>
 #include <string>
 
 #include "host/actions.h"
-#include "vestrano/helper/basic.h"
-#include "vestrano/helper/game_controller.h"
-#include "vestrano/module.h"
-#include "vestrano/object/equip.h"
-#include "vestrano/object/material.h"
-#include "vestrano/panel/duplicate/challenge_panel.h"
-#include "vestrano/panel/screen.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/ui/game_controller.h"
+#include "vestrano/runtime/module.h"
+#include "vestrano/state/equip.h"
+#include "vestrano/state/material.h"
+#include "vestrano/features/campaign/stage_challenge_screen.h"
+#include "vestrano/ui/screen.h"
 
 namespace vestrano {
 

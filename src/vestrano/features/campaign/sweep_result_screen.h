@@ -5,7 +5,7 @@
 // challenge stays beneath, as it was drawn.
 #include <cstdint>
 
-#include "vestrano/panel/duplicate/stage_commands.h"
+#include "vestrano/features/campaign/stage_commands.h"
 
 namespace vestrano {
 

@@ -1,14 +1,14 @@
-#include "vestrano/panel/duplicate/unlock_equip_panel.h"
+#include "vestrano/features/campaign/tribute_fly_in.h"
 
 #include <string>
 #include <vector>
 
 #include "host/actions.h"
-#include "vestrano/data/duplicate_data.h"
-#include "vestrano/helper/game_controller.h"
-#include "vestrano/module.h"
-#include "vestrano/panel/duplicate/reward_list.h"
-#include "vestrano/panel/screen.h"
+#include "vestrano/state/campaign_data.h"
+#include "vestrano/ui/game_controller.h"
+#include "vestrano/runtime/module.h"
+#include "vestrano/features/campaign/reward_list.h"
+#include "vestrano/ui/screen.h"
 
 namespace vestrano {
 

@@ -1,4 +1,4 @@
-#include "vestrano/panel/news.h"
+#include "vestrano/features/chat/battle_news_screen.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -7,18 +7,18 @@
 #include "host/host.h"
 #include "host/entries.h"
 #include "host/window_manager.h"
-#include "vestrano/data/player_core_data.h"
-#include "vestrano/data/user_data.h"
-#include "vestrano/error.h"
-#include "vestrano/helper/basic.h"
-#include "vestrano/helper/game_controller.h"
-#include "vestrano/helper/json.h"
-#include "vestrano/module.h"
-#include "vestrano/object/enums.h"
-#include "vestrano/panel/enums.h"
-#include "vestrano/panel/cell_list.h"
-#include "vestrano/panel/screen.h"
-#include "vestrano/seams.h"
+#include "vestrano/state/player_core_data.h"
+#include "vestrano/state/user_data.h"
+#include "vestrano/runtime/error.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/ui/game_controller.h"
+#include "vestrano/runtime/json.h"
+#include "vestrano/runtime/module.h"
+#include "vestrano/state/object_enums.h"
+#include "vestrano/runtime/screen_enums.h"
+#include "vestrano/ui/cell_list.h"
+#include "vestrano/ui/screen.h"
+#include "vestrano/runtime/seams.h"
 
 namespace vestrano {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "vestrano/value.h"
+#include "vestrano/runtime/value.h"
 
 namespace vestrano {
 

@@ -1,4 +1,4 @@
-#include "vestrano/helper/chat_controller.h"
+#include "vestrano/features/chat/chat_channels.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,14 +9,14 @@
 
 #include "host/host.h"
 #include "host/texts.h"
-#include "vestrano/data/game_data.h"
-#include "vestrano/data/player_core_data.h"
-#include "vestrano/mcplugin/loudspeakpanel.h"
-#include "vestrano/object/material.h"
-#include "vestrano/policy/stringtrial.h"
-#include "vestrano/error.h"
-#include "vestrano/helper/basic.h"
-#include "vestrano/module.h"
+#include "vestrano/state/game_data.h"
+#include "vestrano/state/player_core_data.h"
+#include "vestrano/features/chat/loudspeaker.h"
+#include "vestrano/state/material.h"
+#include "vestrano/state/word_filter.h"
+#include "vestrano/runtime/error.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/runtime/module.h"
 
 namespace vestrano {
 

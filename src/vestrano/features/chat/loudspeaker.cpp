@@ -1,4 +1,4 @@
-#include "vestrano/mcplugin/loudspeakpanel.h"
+#include "vestrano/features/chat/loudspeaker.h"
 
 #include <optional>
 #include <string>
@@ -8,11 +8,11 @@
 #include "host/host.h"
 #include "host/typed_widget.h"
 #include "host/window_manager.h"
-#include "vestrano/helper/basic.h"
-#include "vestrano/helper/chat_controller.h"
-#include "vestrano/module.h"
-#include "vestrano/object/enums.h"
-#include "vestrano/policy/stringtrial.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/features/chat/chat_channels.h"
+#include "vestrano/runtime/module.h"
+#include "vestrano/state/object_enums.h"
+#include "vestrano/state/word_filter.h"
 
 namespace vestrano {
 

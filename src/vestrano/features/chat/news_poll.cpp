@@ -1,4 +1,4 @@
-#include "vestrano/helper/news_mgr.h"
+#include "vestrano/features/chat/news_poll.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,15 +7,15 @@
 #include "host/global_data.h"
 #include "host/host.h"
 #include "host/request.h"
-#include "vestrano/data/legion_data.h"
-#include "vestrano/helper/basic.h"
-#include "vestrano/helper/chat_controller.h"
-#include "vestrano/mcplugin/loudspeakpanel.h"
-#include "vestrano/helper/json.h"
-#include "vestrano/helper/message.h"
-#include "vestrano/helper/uiman.h"
-#include "vestrano/module.h"
-#include "vestrano/seams.h"
+#include "vestrano/state/guild_data.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/features/chat/chat_channels.h"
+#include "vestrano/features/chat/loudspeaker.h"
+#include "vestrano/runtime/json.h"
+#include "vestrano/runtime/message.h"
+#include "vestrano/runtime/ui_manager.h"
+#include "vestrano/runtime/module.h"
+#include "vestrano/runtime/seams.h"
 
 namespace vestrano {
 

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "host/scheduler.h"
-#include "vestrano/command.h"
-#include "vestrano/helper/chat_controller.h"
-#include "vestrano/value.h"
+#include "vestrano/runtime/command.h"
+#include "vestrano/features/chat/chat_channels.h"
+#include "vestrano/runtime/value.h"
 
 namespace vestrano {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "host/widget.h"
-#include "vestrano/helper/uiman.h"
+#include "vestrano/runtime/ui_manager.h"
 
 namespace vestrano {
 

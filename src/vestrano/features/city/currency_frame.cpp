@@ -1,4 +1,4 @@
-#include "vestrano/mcplugin/currencyframe.h"
+#include "vestrano/features/city/currency_frame.h"
 
 #include <functional>
 #include <utility>
@@ -7,17 +7,17 @@
 #include "host/director.h"
 #include "host/entries.h"
 #include "host/host.h"
-#include "vestrano/data/game_data.h"
-#include "vestrano/data/player_core_data.h"
-#include "vestrano/data/user_data.h"
-#include "vestrano/helper/basic.h"
-#include "vestrano/helper/game_controller.h"
-#include "vestrano/helper/utils.h"
-#include "vestrano/module.h"
-#include "vestrano/panel/buygold_panel.h"
-#include "vestrano/panel/recharge_panel.h"
-#include "vestrano/panel/shop/piece_shop.h"
-#include "vestrano/seams.h"
+#include "vestrano/state/game_data.h"
+#include "vestrano/state/player_core_data.h"
+#include "vestrano/state/user_data.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/ui/game_controller.h"
+#include "vestrano/runtime/calendar.h"
+#include "vestrano/runtime/module.h"
+#include "vestrano/features/purchases/buy_gold_screen.h"
+#include "vestrano/features/purchases/recharge_screen.h"
+#include "vestrano/features/shops/hero_shop_screen.h"
+#include "vestrano/runtime/seams.h"
 
 namespace vestrano {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "host/widget.h"
-#include "vestrano/mcplugin/plugin_frame.h"
+#include "vestrano/features/city/plugin_frame.h"
 
 namespace vestrano {
 

@@ -1,4 +1,4 @@
-#include "vestrano/mcplugin/fightforce.h"
+#include "vestrano/features/city/fight_force.h"
 
 #include <memory>
 #include <string>
@@ -8,9 +8,9 @@
 #include "host/host.h"
 #include "host/objects.h"
 #include "host/player.h"
-#include "vestrano/helper/basic.h"
-#include "vestrano/module.h"
-#include "vestrano/panel/screen.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/runtime/module.h"
+#include "vestrano/ui/screen.h"
 
 namespace vestrano {
 

@@ -1,4 +1,4 @@
-#include "vestrano/mcplugin/fightforceflowtext.h"
+#include "vestrano/features/city/fight_force_flow_text.h"
 
 #include <string>
 
@@ -6,10 +6,10 @@
 #include "host/director.h"
 #include "host/host.h"
 #include "host/window_manager.h"
-#include "vestrano/data/amounts.h"
-#include "vestrano/lifetime.h"
-#include "vestrano/module.h"
-#include "vestrano/value.h"
+#include "vestrano/runtime/amounts.h"
+#include "vestrano/runtime/lifetime.h"
+#include "vestrano/runtime/module.h"
+#include "vestrano/runtime/value.h"
 
 namespace vestrano {
 

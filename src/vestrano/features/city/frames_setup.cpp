@@ -1,7 +1,7 @@
-#include "vestrano/mcplugin/setup.h"
+#include "vestrano/features/city/frames_setup.h"
 
-#include "vestrano/helper/basic.h"
-#include "vestrano/requiring.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/runtime/loader.h"
 
 namespace vestrano {
 

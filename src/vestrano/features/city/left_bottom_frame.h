@@ -9,8 +9,8 @@
 #include <string>
 
 #include "host/widget.h"
-#include "vestrano/lifetime.h"
-#include "vestrano/value.h"
+#include "vestrano/runtime/lifetime.h"
+#include "vestrano/runtime/value.h"
 
 namespace vestrano {
 

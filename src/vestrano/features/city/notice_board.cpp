@@ -1,4 +1,4 @@
-#include "vestrano/panel/bulletin_board.h"
+#include "vestrano/features/city/notice_board.h"
 
 #include <algorithm>
 #include <string>
@@ -6,19 +6,19 @@
 
 #include "host/entries.h"
 #include "host/host.h"
-#include "vestrano/data/game_data.h"
-#include "vestrano/data/player_core_data.h"
-#include "vestrano/data/user_data.h"
-#include "vestrano/error.h"
-#include "vestrano/helper/basic.h"
-#include "vestrano/helper/game_controller.h"
-#include "vestrano/helper/json.h"
-#include "vestrano/helper/message.h"
-#include "vestrano/lifetime.h"
-#include "vestrano/module.h"
-#include "vestrano/panel/cell_list.h"
-#include "vestrano/panel/screen.h"
-#include "vestrano/seams.h"
+#include "vestrano/state/game_data.h"
+#include "vestrano/state/player_core_data.h"
+#include "vestrano/state/user_data.h"
+#include "vestrano/runtime/error.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/ui/game_controller.h"
+#include "vestrano/runtime/json.h"
+#include "vestrano/runtime/message.h"
+#include "vestrano/runtime/lifetime.h"
+#include "vestrano/runtime/module.h"
+#include "vestrano/ui/cell_list.h"
+#include "vestrano/ui/screen.h"
+#include "vestrano/runtime/seams.h"
 
 namespace vestrano {
 

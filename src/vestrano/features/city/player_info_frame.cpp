@@ -1,4 +1,4 @@
-#include "vestrano/mcplugin/playerinfoframe.h"
+#include "vestrano/features/city/player_info_frame.h"
 
 #include "host/actions.h"
 #include "host/console.h"
@@ -6,13 +6,13 @@
 #include "host/host.h"
 #include "host/player.h"
 #include "host/window_manager.h"
-#include "vestrano/data/player_core_data.h"
-#include "vestrano/helper/basic.h"
-#include "vestrano/lifetime.h"
-#include "vestrano/mcplugin/playertips.h"
-#include "vestrano/module.h"
-#include "vestrano/panel/vipboard.h"
-#include "vestrano/seams.h"
+#include "vestrano/state/player_core_data.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/runtime/lifetime.h"
+#include "vestrano/features/profile/profile_screen.h"
+#include "vestrano/runtime/module.h"
+#include "vestrano/features/purchases/vip_board.h"
+#include "vestrano/runtime/seams.h"
 
 namespace vestrano {
 

@@ -1,4 +1,4 @@
-#include "vestrano/mcplugin/plugin_frame.h"
+#include "vestrano/features/city/plugin_frame.h"
 
 #include "host/actions.h"
 #include "host/host.h"

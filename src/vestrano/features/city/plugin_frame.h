@@ -12,7 +12,7 @@
 #include <string>
 
 #include "host/widget.h"
-#include "vestrano/lifetime.h"
+#include "vestrano/runtime/lifetime.h"
 
 namespace vestrano::plugin {
 

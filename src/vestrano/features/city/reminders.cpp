@@ -1,4 +1,4 @@
-#include "vestrano/helper/notifications.h"
+#include "vestrano/features/city/reminders.h"
 
 #include <algorithm>
 #include <functional>
@@ -8,11 +8,11 @@
 #include "host/host.h"
 #include "host/notifications.h"
 #include "host/player.h"
-#include "vestrano/data/duplicate_data.h"
-#include "vestrano/data/player_core_data.h"
-#include "vestrano/data/user_data.h"
-#include "vestrano/helper/basic.h"
-#include "vestrano/helper/utils.h"
+#include "vestrano/state/campaign_data.h"
+#include "vestrano/state/player_core_data.h"
+#include "vestrano/state/user_data.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/runtime/calendar.h"
 
 namespace vestrano {
 

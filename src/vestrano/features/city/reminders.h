@@ -4,7 +4,7 @@
 // paid, idle reward at its cap, free food to collect).
 #include <optional>
 
-#include "vestrano/data/game_data.h"
+#include "vestrano/state/game_data.h"
 
 namespace vestrano {
 

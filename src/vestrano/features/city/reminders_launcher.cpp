@@ -1,7 +1,7 @@
-#include "vestrano/launchers/runnotification.h"
+#include "vestrano/features/city/reminders_launcher.h"
 
-#include "vestrano/helper/notifications.h"
-#include "vestrano/requiring.h"
+#include "vestrano/features/city/reminders.h"
+#include "vestrano/runtime/loader.h"
 
 namespace vestrano {
 

@@ -1,17 +1,17 @@
-#include "vestrano/mcplugin/rightbottomframe.h"
+#include "vestrano/features/city/right_bottom_frame.h"
 
 #include "host/actions.h"
 #include "host/device.h"
 #include "host/host.h"
-#include "vestrano/data/game_data.h"
-#include "vestrano/data/player_core_data.h"
-#include "vestrano/data/player_guide_data.h"
-#include "vestrano/helper/game_controller.h"
-#include "vestrano/mcplugin/plugin_frame.h"
-#include "vestrano/module.h"
-#include "vestrano/panel/duplicate/duplicate_scene.h"
-#include "vestrano/requiring.h"
-#include "vestrano/seams.h"
+#include "vestrano/state/game_data.h"
+#include "vestrano/state/player_core_data.h"
+#include "vestrano/features/tutorial/tutorial.h"
+#include "vestrano/ui/game_controller.h"
+#include "vestrano/features/city/plugin_frame.h"
+#include "vestrano/runtime/module.h"
+#include "vestrano/features/campaign/campaign_map.h"
+#include "vestrano/runtime/loader.h"
+#include "vestrano/runtime/seams.h"
 
 namespace vestrano {
 

@@ -1,13 +1,13 @@
-#include "vestrano/panel/dragon/property_add_panel.h"
+#include "vestrano/features/dragon_balls/attribute_gain_overlay.h"
 
 #include <array>
 #include <string>
 
-#include "vestrano/data/dragon_data.h"
-#include "vestrano/module.h"
-#include "vestrano/panel/dragon/dragon_balls.h"
-#include "vestrano/panel/screen.h"
-#include "vestrano/value.h"
+#include "vestrano/state/dragon_data.h"
+#include "vestrano/runtime/module.h"
+#include "vestrano/features/dragon_balls/dragon_balls.h"
+#include "vestrano/ui/screen.h"
+#include "vestrano/runtime/value.h"
 
 namespace vestrano {
 

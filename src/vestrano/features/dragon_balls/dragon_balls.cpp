@@ -1,11 +1,11 @@
-#include "vestrano/panel/dragon/dragon_balls.h"
+#include "vestrano/features/dragon_balls/dragon_balls.h"
 
 #include <map>
 
-#include "vestrano/data/game_data.h"
-#include "vestrano/helper/basic.h"
-#include "vestrano/object/stat_text.h"
-#include "vestrano/value.h"
+#include "vestrano/state/game_data.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/state/stat_text.h"
+#include "vestrano/runtime/value.h"
 
 namespace vestrano::dragon {
 

@@ -2,7 +2,7 @@
 // The dragon balls, seven to a page: the next ball's bonus and cost, and the light button.
 // Every lit ball raises every hero's dragon-ball bonus; the seventh of each page summons the
 // dragon, whose overlay plays over the screen and hands over to the wish sequence.
-#include "vestrano/object/enums.h"
+#include "vestrano/state/object_enums.h"
 
 namespace vestrano {
 

@@ -1,15 +1,15 @@
-#include "vestrano/panel/dragon/dragon_wish_data_commands.h"
+#include "vestrano/features/dragon_balls/wish_commands.h"
 
 #include <string>
 
 #include "host/city.h"
 #include "host/host.h"
 #include "host/objects.h"
-#include "vestrano/data/dragon_data.h"
-#include "vestrano/data/player_core_data.h"
-#include "vestrano/helper/basic.h"
-#include "vestrano/object/material.h"
-#include "vestrano/value.h"
+#include "vestrano/state/dragon_data.h"
+#include "vestrano/state/player_core_data.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/state/material.h"
+#include "vestrano/runtime/value.h"
 
 namespace vestrano {
 

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <optional>
 
-#include "vestrano/command.h"
-#include "vestrano/data/user_data.h"
-#include "vestrano/panel/dragon/dragon_wish_data.h"
+#include "vestrano/runtime/command.h"
+#include "vestrano/state/user_data.h"
+#include "vestrano/features/dragon_balls/wish_data.h"
 
 namespace vestrano {
 

@@ -1,11 +1,11 @@
-#include "vestrano/panel/dragon/dragon_wish_data.h"
+#include "vestrano/features/dragon_balls/wish_data.h"
 
-#include "vestrano/helper/basic.h"
-#include "vestrano/module.h"
-#include "vestrano/object/stat_preview.h"
-#include "vestrano/panel/role/role_quality_result_panel.h"
-#include "vestrano/requiring.h"
-#include "vestrano/value.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/runtime/module.h"
+#include "vestrano/state/stat_preview.h"
+#include "vestrano/features/heroes/quality_result_popup.h"
+#include "vestrano/runtime/loader.h"
+#include "vestrano/runtime/value.h"
 
 namespace vestrano {
 

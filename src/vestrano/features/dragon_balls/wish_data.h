@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "vestrano/object/role.h"
+#include "vestrano/state/role.h"
 
 namespace vestrano {
 

@@ -1,4 +1,4 @@
-#include "vestrano/panel/dragon/dragon_wish_panel.h"
+#include "vestrano/features/dragon_balls/wish_screen.h"
 
 #include <algorithm>
 #include <string>
@@ -10,16 +10,16 @@
 #include "host/director.h"
 #include "host/effects.h"
 #include "host/host.h"
-#include "vestrano/data/player_core_data.h"
-#include "vestrano/helper/basic.h"
-#include "vestrano/helper/game_controller.h"
-#include "vestrano/module.h"
-#include "vestrano/object/role.h"
-#include "vestrano/object/role_card.h"
-#include "vestrano/panel/dragon/dragon_wish_data.h"
-#include "vestrano/panel/effect_sprite.h"
-#include "vestrano/panel/screen.h"
-#include "vestrano/requiring.h"
+#include "vestrano/state/player_core_data.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/ui/game_controller.h"
+#include "vestrano/runtime/module.h"
+#include "vestrano/state/role.h"
+#include "vestrano/state/role_card.h"
+#include "vestrano/features/dragon_balls/wish_data.h"
+#include "vestrano/ui/effect_sprite.h"
+#include "vestrano/ui/screen.h"
+#include "vestrano/runtime/loader.h"
 
 namespace vestrano {
 

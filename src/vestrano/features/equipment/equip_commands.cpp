@@ -1,16 +1,16 @@
-#include "vestrano/object/equip_commands.h"
+#include "vestrano/features/equipment/equip_commands.h"
 
 #include <string>
 
 #include "host/city.h"
 #include "host/host.h"
 
-#include "vestrano/data/amounts.h"
-#include "vestrano/data/game_data.h"
-#include "vestrano/data/player_core_data.h"
-#include "vestrano/helper/basic.h"
-#include "vestrano/object/role.h"
-#include "vestrano/value.h"
+#include "vestrano/runtime/amounts.h"
+#include "vestrano/state/game_data.h"
+#include "vestrano/state/player_core_data.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/state/role.h"
+#include "vestrano/runtime/value.h"
 
 namespace vestrano {
 

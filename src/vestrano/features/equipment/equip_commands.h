@@ -6,9 +6,9 @@
 #include <string>
 #include <utility>
 
-#include "vestrano/command.h"
-#include "vestrano/data/user_data.h"
-#include "vestrano/object/equip.h"
+#include "vestrano/runtime/command.h"
+#include "vestrano/state/user_data.h"
+#include "vestrano/state/equip.h"
 
 namespace vestrano {
 

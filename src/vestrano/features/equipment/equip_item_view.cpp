@@ -1,8 +1,8 @@
-#include "vestrano/panel/role/equip/equip_item_view.h"
+#include "vestrano/features/equipment/equip_item_view.h"
 
-#include "vestrano/helper/basic.h"
-#include "vestrano/helper/game_controller.h"
-#include "vestrano/panel/god_flare.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/ui/game_controller.h"
+#include "vestrano/ui/god_flare.h"
 
 namespace vestrano {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "host/typed_widget.h"
-#include "vestrano/object/equip.h"
+#include "vestrano/state/equip.h"
 
 namespace vestrano {
 

@@ -1,11 +1,11 @@
-#include "vestrano/object/equip_sale_commands.h"
+#include "vestrano/features/equipment/equip_sale_commands.h"
 
 #include <string>
 
 #include "host/city.h"
 #include "host/host.h"
 #include "host/objects.h"
-#include "vestrano/helper/basic.h"
+#include "vestrano/runtime/basic.h"
 
 namespace vestrano {
 

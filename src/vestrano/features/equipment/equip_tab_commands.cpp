@@ -1,18 +1,18 @@
-#include "vestrano/object/equip_tab_commands.h"
+#include "vestrano/features/equipment/equip_tab_commands.h"
 
 #include <algorithm>
 #include <string>
 
 #include "host/city.h"
 #include "host/host.h"
-#include "vestrano/data/amounts.h"
-#include "vestrano/data/player_core_data.h"
-#include "vestrano/data/user_data.h"
-#include "vestrano/helper/basic.h"
-#include "vestrano/object/equip_commands.h"
-#include "vestrano/object/gem.h"
-#include "vestrano/object/role.h"
-#include "vestrano/value.h"
+#include "vestrano/runtime/amounts.h"
+#include "vestrano/state/player_core_data.h"
+#include "vestrano/state/user_data.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/features/equipment/equip_commands.h"
+#include "vestrano/state/gem.h"
+#include "vestrano/state/role.h"
+#include "vestrano/runtime/value.h"
 
 namespace vestrano {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "vestrano/command.h"
-#include "vestrano/object/equip.h"
+#include "vestrano/runtime/command.h"
+#include "vestrano/state/equip.h"
 
 namespace vestrano {
 

@@ -1,23 +1,23 @@
-#include "vestrano/panel/role/equip/equip_select_panel.h"
+#include "vestrano/features/equipment/equipment_picker.h"
 
 #include <algorithm>
 #include <optional>
 #include <string>
 
 #include "host/typed_widget.h"
-#include "vestrano/data/player_core_data.h"
-#include "vestrano/data/player_guide_data.h"
-#include "vestrano/helper/basic.h"
-#include "vestrano/helper/game_controller.h"
-#include "vestrano/module.h"
-#include "vestrano/object/enums.h"
-#include "vestrano/object/equip_commands.h"
-#include "vestrano/panel/cell_list.h"
-#include "vestrano/panel/role/equip/inherit_msg_panel.h"
-#include "vestrano/panel/role/equip/select_item_pool.h"
-#include "vestrano/panel/role/equip/wear_feedback.h"
-#include "vestrano/panel/screen.h"
-#include "vestrano/requiring.h"
+#include "vestrano/state/player_core_data.h"
+#include "vestrano/features/tutorial/tutorial.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/ui/game_controller.h"
+#include "vestrano/runtime/module.h"
+#include "vestrano/state/object_enums.h"
+#include "vestrano/features/equipment/equip_commands.h"
+#include "vestrano/ui/cell_list.h"
+#include "vestrano/features/equipment/inherit_prompt.h"
+#include "vestrano/features/equipment/picker_row_pool.h"
+#include "vestrano/features/equipment/wear_feedback.h"
+#include "vestrano/ui/screen.h"
+#include "vestrano/runtime/loader.h"
 
 namespace vestrano {
 

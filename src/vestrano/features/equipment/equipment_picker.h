@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "vestrano/object/equip.h"
-#include "vestrano/value.h"
+#include "vestrano/state/equip.h"
+#include "vestrano/runtime/value.h"
 
 namespace vestrano {
 

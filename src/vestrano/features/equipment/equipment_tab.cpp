@@ -1,4 +1,4 @@
-#include "vestrano/panel/role/equip/equip_details_panel.h"
+#include "vestrano/features/equipment/equipment_tab.h"
 
 #include <algorithm>
 #include <array>
@@ -9,22 +9,22 @@
 
 #include "host/actions.h"
 #include "host/typed_widget.h"
-#include "vestrano/data/player_core_data.h"
-#include "vestrano/helper/basic.h"
-#include "vestrano/helper/game_controller.h"
-#include "vestrano/module.h"
-#include "vestrano/object/enums.h"
-#include "vestrano/object/equip.h"
-#include "vestrano/object/equip_commands.h"
-#include "vestrano/object/equip_tab_commands.h"
-#include "vestrano/object/role.h"
-#include "vestrano/panel/god_stat_text.h"
-#include "vestrano/panel/player_guide/player_guide_panel.h"
-#include "vestrano/panel/role/equip/equip_item_view.h"
-#include "vestrano/panel/role/equip/equip_select_panel.h"
-#include "vestrano/panel/role/equip/gem_holes.h"
-#include "vestrano/panel/role/role_main_panel.h"
-#include "vestrano/requiring.h"
+#include "vestrano/state/player_core_data.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/ui/game_controller.h"
+#include "vestrano/runtime/module.h"
+#include "vestrano/state/object_enums.h"
+#include "vestrano/state/equip.h"
+#include "vestrano/features/equipment/equip_commands.h"
+#include "vestrano/features/equipment/equip_tab_commands.h"
+#include "vestrano/state/role.h"
+#include "vestrano/ui/god_stat_text.h"
+#include "vestrano/features/tutorial/pointer_screen.h"
+#include "vestrano/features/equipment/equip_item_view.h"
+#include "vestrano/features/equipment/equipment_picker.h"
+#include "vestrano/features/equipment/gem_holes.h"
+#include "vestrano/features/heroes/hero_hub_screen.h"
+#include "vestrano/runtime/loader.h"
 
 namespace vestrano {
 

@@ -1,4 +1,4 @@
-#include "vestrano/panel/role/equip/equip_god_swallow_panel.h"
+#include "vestrano/features/equipment/feeding_tab.h"
 
 #include <algorithm>
 #include <array>
@@ -7,17 +7,17 @@
 #include <string>
 
 #include "host/typed_widget.h"
-#include "vestrano/data/player_core_data.h"
-#include "vestrano/helper/basic.h"
-#include "vestrano/helper/game_controller.h"
-#include "vestrano/module.h"
-#include "vestrano/object/enums.h"
-#include "vestrano/object/god_equip_commands.h"
-#include "vestrano/panel/buygold_panel.h"
-#include "vestrano/panel/god_flare.h"
-#include "vestrano/panel/god_stat_text.h"
-#include "vestrano/panel/role/equip/equip_select_panel.h"
-#include "vestrano/requiring.h"
+#include "vestrano/state/player_core_data.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/ui/game_controller.h"
+#include "vestrano/runtime/module.h"
+#include "vestrano/state/object_enums.h"
+#include "vestrano/features/equipment/god_equip_commands.h"
+#include "vestrano/features/purchases/buy_gold_screen.h"
+#include "vestrano/ui/god_flare.h"
+#include "vestrano/ui/god_stat_text.h"
+#include "vestrano/features/equipment/equipment_picker.h"
+#include "vestrano/runtime/loader.h"
 
 namespace vestrano {
 

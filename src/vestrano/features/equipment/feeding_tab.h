@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "vestrano/object/equip.h"
-#include "vestrano/panel/role/role_hub_tab.h"
+#include "vestrano/state/equip.h"
+#include "vestrano/features/heroes/hero_hub_tab.h"
 
 namespace vestrano {
 

@@ -1,16 +1,16 @@
-#include "vestrano/object/gem_commands.h"
+#include "vestrano/features/equipment/gem_commands.h"
 
 #include <string>
 #include <vector>
 
 #include "host/city.h"
 #include "host/host.h"
-#include "vestrano/data/player_core_data.h"
-#include "vestrano/helper/basic.h"
-#include "vestrano/object/equip.h"
-#include "vestrano/object/equip_commands.h"
-#include "vestrano/object/equip_tab_commands.h"
-#include "vestrano/value.h"
+#include "vestrano/state/player_core_data.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/state/equip.h"
+#include "vestrano/features/equipment/equip_commands.h"
+#include "vestrano/features/equipment/equip_tab_commands.h"
+#include "vestrano/runtime/value.h"
 
 namespace vestrano {
 

@@ -1,12 +1,12 @@
-#include "vestrano/panel/role/equip/gem_holes.h"
+#include "vestrano/features/equipment/gem_holes.h"
 
 #include <algorithm>
 #include <optional>
 
 #include "host/objects.h"
-#include "vestrano/data/player_core_data.h"
-#include "vestrano/helper/basic.h"
-#include "vestrano/object/gem.h"
+#include "vestrano/state/player_core_data.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/state/gem.h"
 
 namespace vestrano {
 

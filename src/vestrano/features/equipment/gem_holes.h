@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "host/typed_widget.h"
-#include "vestrano/data/game_data.h"
-#include "vestrano/object/equip.h"
+#include "vestrano/state/game_data.h"
+#include "vestrano/state/equip.h"
 
 namespace vestrano {
 

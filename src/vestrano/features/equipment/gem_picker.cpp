@@ -1,4 +1,4 @@
-#include "vestrano/panel/role/equip/gem_select_panel.h"
+#include "vestrano/features/equipment/gem_picker.h"
 
 #include <algorithm>
 #include <optional>
@@ -7,18 +7,18 @@
 
 #include "host/objects.h"
 #include "host/typed_widget.h"
-#include "vestrano/data/player_core_data.h"
-#include "vestrano/data/player_guide_data.h"
-#include "vestrano/helper/basic.h"
-#include "vestrano/helper/game_controller.h"
-#include "vestrano/module.h"
-#include "vestrano/object/enums.h"
-#include "vestrano/object/equip.h"
-#include "vestrano/object/equip_tab_commands.h"
-#include "vestrano/object/gem.h"
-#include "vestrano/panel/cell_list.h"
-#include "vestrano/panel/role/equip/gem_holes.h"
-#include "vestrano/panel/screen.h"
+#include "vestrano/state/player_core_data.h"
+#include "vestrano/features/tutorial/tutorial.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/ui/game_controller.h"
+#include "vestrano/runtime/module.h"
+#include "vestrano/state/object_enums.h"
+#include "vestrano/state/equip.h"
+#include "vestrano/features/equipment/equip_tab_commands.h"
+#include "vestrano/state/gem.h"
+#include "vestrano/ui/cell_list.h"
+#include "vestrano/features/equipment/gem_holes.h"
+#include "vestrano/ui/screen.h"
 
 namespace vestrano {
 

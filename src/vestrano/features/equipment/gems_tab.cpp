@@ -1,4 +1,4 @@
-#include "vestrano/panel/role/equip/equip_gems_panel.h"
+#include "vestrano/features/equipment/gems_tab.h"
 
 #include <array>
 #include <optional>
@@ -6,19 +6,19 @@
 #include <vector>
 
 #include "host/typed_widget.h"
-#include "vestrano/helper/basic.h"
-#include "vestrano/helper/game_controller.h"
-#include "vestrano/module.h"
-#include "vestrano/object/enums.h"
-#include "vestrano/object/equip.h"
-#include "vestrano/object/equip_tab_commands.h"
-#include "vestrano/object/gem.h"
-#include "vestrano/panel/bag/gem_upgrade_panel.h"
-#include "vestrano/panel/player_guide/player_guide_panel.h"
-#include "vestrano/panel/role/equip/equip_item_view.h"
-#include "vestrano/panel/role/equip/gem_holes.h"
-#include "vestrano/panel/role/equip/gem_select_panel.h"
-#include "vestrano/requiring.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/ui/game_controller.h"
+#include "vestrano/runtime/module.h"
+#include "vestrano/state/object_enums.h"
+#include "vestrano/state/equip.h"
+#include "vestrano/features/equipment/equip_tab_commands.h"
+#include "vestrano/state/gem.h"
+#include "vestrano/features/bag/gem_upgrade_screen.h"
+#include "vestrano/features/tutorial/pointer_screen.h"
+#include "vestrano/features/equipment/equip_item_view.h"
+#include "vestrano/features/equipment/gem_holes.h"
+#include "vestrano/features/equipment/gem_picker.h"
+#include "vestrano/runtime/loader.h"
 
 namespace vestrano {
 

@@ -1,4 +1,4 @@
-#include "vestrano/object/god_equip_commands.h"
+#include "vestrano/features/equipment/god_equip_commands.h"
 
 #include <set>
 #include <string>
@@ -6,10 +6,10 @@
 #include "host/city.h"
 #include "host/host.h"
 #include "host/objects.h"
-#include "vestrano/data/player_core_data.h"
-#include "vestrano/helper/basic.h"
-#include "vestrano/object/equip_commands.h"
-#include "vestrano/object/equip_tab_commands.h"
+#include "vestrano/state/player_core_data.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/features/equipment/equip_commands.h"
+#include "vestrano/features/equipment/equip_tab_commands.h"
 
 namespace vestrano {
 

@@ -5,9 +5,9 @@
 #include <optional>
 #include <vector>
 
-#include "vestrano/command.h"
-#include "vestrano/data/user_data.h"
-#include "vestrano/object/equip.h"
+#include "vestrano/runtime/command.h"
+#include "vestrano/state/user_data.h"
+#include "vestrano/state/equip.h"
 
 namespace vestrano {
 

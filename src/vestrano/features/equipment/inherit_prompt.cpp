@@ -1,19 +1,19 @@
-#include "vestrano/panel/role/equip/inherit_msg_panel.h"
+#include "vestrano/features/equipment/inherit_prompt.h"
 
 #include <optional>
 #include <string>
 
 #include "host/typed_widget.h"
-#include "vestrano/data/player_core_data.h"
-#include "vestrano/helper/game_controller.h"
-#include "vestrano/module.h"
-#include "vestrano/object/enums.h"
-#include "vestrano/object/equip_commands.h"
-#include "vestrano/panel/buygold_panel.h"
-#include "vestrano/panel/role/equip/equip_select_panel.h"
-#include "vestrano/panel/role/equip/wear_feedback.h"
-#include "vestrano/panel/screen.h"
-#include "vestrano/requiring.h"
+#include "vestrano/state/player_core_data.h"
+#include "vestrano/ui/game_controller.h"
+#include "vestrano/runtime/module.h"
+#include "vestrano/state/object_enums.h"
+#include "vestrano/features/equipment/equip_commands.h"
+#include "vestrano/features/purchases/buy_gold_screen.h"
+#include "vestrano/features/equipment/equipment_picker.h"
+#include "vestrano/features/equipment/wear_feedback.h"
+#include "vestrano/ui/screen.h"
+#include "vestrano/runtime/loader.h"
 
 namespace vestrano {
 

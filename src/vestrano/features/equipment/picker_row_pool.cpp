@@ -1,4 +1,4 @@
-#include "vestrano/panel/role/equip/select_item_pool.h"
+#include "vestrano/features/equipment/picker_row_pool.h"
 
 #include <utility>
 #include <algorithm>
@@ -12,15 +12,15 @@
 #include "host/typed_widget.h"
 #include "host/widget_path.h"
 #include "host/window_manager.h"
-#include "vestrano/helper/basic.h"
-#include "vestrano/helper/game_controller.h"
-#include "vestrano/module.h"
-#include "vestrano/object/equip.h"
-#include "vestrano/object/role.h"
-#include "vestrano/panel/god_flare.h"
-#include "vestrano/panel/god_stat_text.h"
-#include "vestrano/panel/role/role_hub_rules.h"
-#include "vestrano/value.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/ui/game_controller.h"
+#include "vestrano/runtime/module.h"
+#include "vestrano/state/equip.h"
+#include "vestrano/state/role.h"
+#include "vestrano/ui/god_flare.h"
+#include "vestrano/ui/god_stat_text.h"
+#include "vestrano/features/heroes/hero_hub_rules.h"
+#include "vestrano/runtime/value.h"
 
 namespace vestrano {
 

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "host/widget.h"
-#include "vestrano/panel/retired_cells.h"
+#include "vestrano/ui/retired_cells.h"
 
 namespace vestrano {
 

@@ -1,15 +1,15 @@
-#include "vestrano/panel/role/equip/equip_strength_panel.h"
+#include "vestrano/features/equipment/strengthening_tab.h"
 
 #include <optional>
 #include <string>
 
 #include "host/typed_widget.h"
-#include "vestrano/helper/basic.h"
-#include "vestrano/helper/game_controller.h"
-#include "vestrano/module.h"
-#include "vestrano/object/enums.h"
-#include "vestrano/object/equip.h"
-#include "vestrano/panel/role/equip/equip_item_view.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/ui/game_controller.h"
+#include "vestrano/runtime/module.h"
+#include "vestrano/state/object_enums.h"
+#include "vestrano/state/equip.h"
+#include "vestrano/features/equipment/equip_item_view.h"
 
 namespace vestrano {
 

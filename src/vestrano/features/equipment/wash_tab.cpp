@@ -1,19 +1,19 @@
-#include "vestrano/panel/role/equip/equip_wash_panel.h"
+#include "vestrano/features/equipment/wash_tab.h"
 
 #include <optional>
 #include <string>
 
 #include "host/typed_widget.h"
-#include "vestrano/data/player_core_data.h"
-#include "vestrano/helper/basic.h"
-#include "vestrano/helper/game_controller.h"
-#include "vestrano/module.h"
-#include "vestrano/object/enums.h"
-#include "vestrano/object/equip.h"
-#include "vestrano/object/equip_tab_commands.h"
-#include "vestrano/panel/buygold_panel.h"
-#include "vestrano/panel/player_guide/player_guide_panel.h"
-#include "vestrano/panel/role/equip/equip_item_view.h"
+#include "vestrano/state/player_core_data.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/ui/game_controller.h"
+#include "vestrano/runtime/module.h"
+#include "vestrano/state/object_enums.h"
+#include "vestrano/state/equip.h"
+#include "vestrano/features/equipment/equip_tab_commands.h"
+#include "vestrano/features/purchases/buy_gold_screen.h"
+#include "vestrano/features/tutorial/pointer_screen.h"
+#include "vestrano/features/equipment/equip_item_view.h"
 
 namespace vestrano {
 

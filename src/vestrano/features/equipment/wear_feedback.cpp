@@ -1,12 +1,12 @@
-#include "vestrano/panel/role/equip/wear_feedback.h"
+#include "vestrano/features/equipment/wear_feedback.h"
 
 #include "host/audio.h"
 #include "host/host.h"
-#include "vestrano/data/player_guide_data.h"
-#include "vestrano/helper/game_controller.h"
-#include "vestrano/helper/uiman.h"
-#include "vestrano/object/enums.h"
-#include "vestrano/object/role.h"
+#include "vestrano/features/tutorial/tutorial.h"
+#include "vestrano/ui/game_controller.h"
+#include "vestrano/runtime/ui_manager.h"
+#include "vestrano/state/object_enums.h"
+#include "vestrano/state/role.h"
 
 namespace vestrano {
 

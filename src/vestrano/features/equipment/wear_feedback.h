@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "vestrano/object/equip_commands.h"
+#include "vestrano/features/equipment/equip_commands.h"
 
 namespace vestrano {
 

@@ -1,4 +1,4 @@
-#include "vestrano/panel/embattle/embattle_formation.h"
+#include "vestrano/features/formation/formation.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,8 +6,8 @@
 
 #include "host/host.h"
 #include "host/player.h"
-#include "vestrano/data/game_data.h"
-#include "vestrano/helper/basic.h"
+#include "vestrano/state/game_data.h"
+#include "vestrano/runtime/basic.h"
 
 namespace vestrano::embattle {
 

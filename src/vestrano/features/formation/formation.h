@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "host/host.h"
-#include "vestrano/command.h"
-#include "vestrano/data/player_core_data.h"
-#include "vestrano/value.h"
+#include "vestrano/runtime/command.h"
+#include "vestrano/state/player_core_data.h"
+#include "vestrano/runtime/value.h"
 
 namespace vestrano::embattle {
 

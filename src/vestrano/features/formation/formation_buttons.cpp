@@ -1,10 +1,10 @@
-#include "vestrano/panel/embattle/embattle_btn_panel.h"
+#include "vestrano/features/formation/formation_buttons.h"
 
 #include <utility>
 
-#include "vestrano/module.h"
-#include "vestrano/helper/game_controller.h"
-#include "vestrano/panel/screen.h"
+#include "vestrano/runtime/module.h"
+#include "vestrano/ui/game_controller.h"
+#include "vestrano/ui/screen.h"
 
 namespace vestrano {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "vestrano/panel/embattle/embattle_formation.h"
+#include "vestrano/features/formation/formation.h"
 
 namespace vestrano {
 

@@ -1,5 +1,5 @@
-#include "vestrano/panel/role/exchange_role_list_panel.h"
-#include "vestrano/panel/embattle/embattle_panel.h"
+#include "vestrano/features/heroes/transfer_hero_list.h"
+#include "vestrano/features/formation/formation_screen.h"
 
 #include <algorithm>
 #include <array>
@@ -7,20 +7,20 @@
 #include <string>
 #include <vector>
 
-#include "vestrano/data/game_data.h"
-#include "vestrano/data/player_core_data.h"
-#include "vestrano/helper/basic.h"
-#include "vestrano/helper/game_controller.h"
-#include "vestrano/module.h"
-#include "vestrano/object/role.h"
-#include "vestrano/object/role_card.h"
-#include "vestrano/data/player_guide_data.h"
-#include "vestrano/panel/duplicate/stage_checks.h"
-#include "vestrano/panel/embattle/embattle_formation.h"
-#include "vestrano/panel/player_guide/player_guide_panel.h"
-#include "vestrano/panel/screen.h"
-#include "vestrano/panel/tavern/tavern_main_panel.h"
-#include "vestrano/seams.h"
+#include "vestrano/state/game_data.h"
+#include "vestrano/state/player_core_data.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/ui/game_controller.h"
+#include "vestrano/runtime/module.h"
+#include "vestrano/state/role.h"
+#include "vestrano/state/role_card.h"
+#include "vestrano/features/tutorial/tutorial.h"
+#include "vestrano/features/campaign/stage_checks.h"
+#include "vestrano/features/formation/formation.h"
+#include "vestrano/features/tutorial/pointer_screen.h"
+#include "vestrano/ui/screen.h"
+#include "vestrano/features/tavern/tavern_screen.h"
+#include "vestrano/runtime/seams.h"
 #include "host/actions.h"
 #include "host/city.h"
 

@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "vestrano/value.h"
+#include "vestrano/runtime/value.h"
 
 namespace vestrano {
 

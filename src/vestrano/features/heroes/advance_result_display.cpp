@@ -1,12 +1,12 @@
-#include "vestrano/panel/role/role_advance_result_display_panel.h"
+#include "vestrano/features/heroes/advance_result_display.h"
 
 #include <string>
 
 #include "host/actions.h"
-#include "vestrano/helper/basic.h"
-#include "vestrano/module.h"
-#include "vestrano/object/role.h"
-#include "vestrano/panel/screen.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/runtime/module.h"
+#include "vestrano/state/role.h"
+#include "vestrano/ui/screen.h"
 
 namespace vestrano {
 

@@ -1,10 +1,10 @@
-#include "vestrano/panel/role/role_advance_result_panel.h"
+#include "vestrano/features/heroes/advance_result_popup.h"
 
-#include "vestrano/data/player_guide_data.h"
-#include "vestrano/module.h"
-#include "vestrano/panel/role/role_advance_result_display_panel.h"
-#include "vestrano/panel/role/role_result_show.h"
-#include "vestrano/requiring.h"
+#include "vestrano/features/tutorial/tutorial.h"
+#include "vestrano/runtime/module.h"
+#include "vestrano/features/heroes/advance_result_display.h"
+#include "vestrano/features/heroes/growth_result_show.h"
+#include "vestrano/runtime/loader.h"
 
 namespace vestrano {
 

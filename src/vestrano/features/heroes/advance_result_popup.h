@@ -4,7 +4,7 @@
 // tap opens the stage display popup on the hero.
 #include <cstdint>
 
-#include "vestrano/value.h"
+#include "vestrano/runtime/value.h"
 
 namespace vestrano {
 

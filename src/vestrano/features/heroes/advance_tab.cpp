@@ -1,22 +1,22 @@
-#include "vestrano/panel/role/role_advance_panel.h"
+#include "vestrano/features/heroes/advance_tab.h"
 
 #include <algorithm>
 #include <array>
 #include <string>
 
 #include "host/host.h"
-#include "vestrano/helper/basic.h"
-#include "vestrano/helper/game_controller.h"
-#include "vestrano/helper/uiman.h"
-#include "vestrano/module.h"
-#include "vestrano/object/growth_commands.h"
-#include "vestrano/object/stat_preview.h"
-#include "vestrano/panel/player_guide/player_guide_panel.h"
-#include "vestrano/panel/role/growth_material.h"
-#include "vestrano/panel/role/piece_road_panel.h"
-#include "vestrano/panel/role/role_advance_result_panel.h"
-#include "vestrano/panel/tips/item_tips.h"
-#include "vestrano/requiring.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/ui/game_controller.h"
+#include "vestrano/runtime/ui_manager.h"
+#include "vestrano/runtime/module.h"
+#include "vestrano/features/heroes/growth_commands.h"
+#include "vestrano/state/stat_preview.h"
+#include "vestrano/features/tutorial/pointer_screen.h"
+#include "vestrano/features/heroes/growth_material.h"
+#include "vestrano/features/heroes/where_to_get_screen.h"
+#include "vestrano/features/heroes/advance_result_popup.h"
+#include "vestrano/ui/item_tip.h"
+#include "vestrano/runtime/loader.h"
 
 namespace vestrano {
 

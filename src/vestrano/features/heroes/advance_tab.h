@@ -7,8 +7,8 @@
 #include <memory>
 #include <optional>
 
-#include "vestrano/object/role.h"
-#include "vestrano/panel/role/role_hub_tab.h"
+#include "vestrano/state/role.h"
+#include "vestrano/features/heroes/hero_hub_tab.h"
 
 namespace vestrano {
 

@@ -1,4 +1,4 @@
-#include "vestrano/panel/role/role_more_attr_panel.h"
+#include "vestrano/features/heroes/attributes_tab.h"
 
 #include <array>
 #include <optional>
@@ -6,11 +6,11 @@
 #include <utility>
 
 #include "host/widget.h"
-#include "vestrano/data/player_core_data.h"
-#include "vestrano/helper/basic.h"
-#include "vestrano/module.h"
-#include "vestrano/object/role.h"
-#include "vestrano/panel/role/role_hub_rules.h"
+#include "vestrano/state/player_core_data.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/runtime/module.h"
+#include "vestrano/state/role.h"
+#include "vestrano/features/heroes/hero_hub_rules.h"
 
 namespace vestrano {
 

@@ -1,12 +1,12 @@
-#include "vestrano/panel/role/awake/role_awake_study_skill_panel.h"
+#include "vestrano/features/heroes/awakening_skill_popup.h"
 
 #include <string>
 
-#include "vestrano/helper/basic.h"
-#include "vestrano/helper/game_controller.h"
-#include "vestrano/module.h"
-#include "vestrano/panel/role/awake/role_awake_panel.h"
-#include "vestrano/panel/screen.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/ui/game_controller.h"
+#include "vestrano/runtime/module.h"
+#include "vestrano/features/heroes/awakening_tab.h"
+#include "vestrano/ui/screen.h"
 
 namespace vestrano {
 

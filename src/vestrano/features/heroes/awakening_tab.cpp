@@ -1,23 +1,23 @@
-#include "vestrano/panel/role/awake/role_awake_panel.h"
+#include "vestrano/features/heroes/awakening_tab.h"
 
 #include <array>
 #include <optional>
 #include <string>
 
-#include "vestrano/data/game_data.h"
-#include "vestrano/data/user_data.h"
-#include "vestrano/helper/basic.h"
-#include "vestrano/helper/game_controller.h"
-#include "vestrano/helper/uiman.h"
-#include "vestrano/module.h"
-#include "vestrano/object/material.h"
-#include "vestrano/object/role.h"
-#include "vestrano/object/role_strengthen_commands.h"
-#include "vestrano/panel/role/awake/role_awake_study_skill_panel.h"
-#include "vestrano/panel/screen.h"
-#include "vestrano/requiring.h"
-#include "vestrano/seams.h"
-#include "vestrano/panel/role/role_quality_result_panel.h"
+#include "vestrano/state/game_data.h"
+#include "vestrano/state/user_data.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/ui/game_controller.h"
+#include "vestrano/runtime/ui_manager.h"
+#include "vestrano/runtime/module.h"
+#include "vestrano/state/material.h"
+#include "vestrano/state/role.h"
+#include "vestrano/features/heroes/strengthen_commands.h"
+#include "vestrano/features/heroes/awakening_skill_popup.h"
+#include "vestrano/ui/screen.h"
+#include "vestrano/runtime/loader.h"
+#include "vestrano/runtime/seams.h"
+#include "vestrano/features/heroes/quality_result_popup.h"
 
 namespace vestrano {
 

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "vestrano/value.h"
+#include "vestrano/runtime/value.h"
 
 namespace vestrano {
 

@@ -1,7 +1,7 @@
-#include "vestrano/panel/role/role_bond_texts.h"
+#include "vestrano/features/heroes/bond_texts.h"
 
-#include "vestrano/helper/basic.h"
-#include "vestrano/object/role.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/state/role.h"
 
 namespace vestrano {
 

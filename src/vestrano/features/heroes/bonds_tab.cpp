@@ -1,4 +1,4 @@
-#include "vestrano/panel/role/yuanfen/role_yuanfen_panel.h"
+#include "vestrano/features/heroes/bonds_tab.h"
 
 #include <array>
 #include <optional>
@@ -8,19 +8,19 @@
 #include "host/actions.h"
 #include "host/effects.h"
 #include "host/host.h"
-#include "vestrano/data/player_core_data.h"
-#include "vestrano/helper/basic.h"
-#include "vestrano/helper/game_controller.h"
-#include "vestrano/helper/json.h"
-#include "vestrano/module.h"
-#include "vestrano/object/enums.h"
-#include "vestrano/object/role.h"
-#include "vestrano/object/roster_commands.h"
-#include "vestrano/panel/cell_list.h"
-#include "vestrano/panel/role/role_bond_texts.h"
-#include "vestrano/panel/role/yuanfen/role_helper_list_panel.h"
-#include "vestrano/panel/screen.h"
-#include "vestrano/requiring.h"
+#include "vestrano/state/player_core_data.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/ui/game_controller.h"
+#include "vestrano/runtime/json.h"
+#include "vestrano/runtime/module.h"
+#include "vestrano/state/object_enums.h"
+#include "vestrano/state/role.h"
+#include "vestrano/features/heroes/roster_commands.h"
+#include "vestrano/ui/cell_list.h"
+#include "vestrano/features/heroes/bond_texts.h"
+#include "vestrano/features/heroes/helper_list.h"
+#include "vestrano/ui/screen.h"
+#include "vestrano/runtime/loader.h"
 
 namespace vestrano {
 

@@ -1,18 +1,18 @@
-#include "vestrano/panel/role/role_fire_and_inherit_panel.h"
+#include "vestrano/features/heroes/dismiss_and_transfer.h"
 
 #include <optional>
 #include <string>
 
-#include "vestrano/helper/basic.h"
-#include "vestrano/helper/game_controller.h"
-#include "vestrano/helper/uiman.h"
-#include "vestrano/module.h"
-#include "vestrano/object/role.h"
-#include "vestrano/object/role_fire_commands.h"
-#include "vestrano/panel/embattle/embattle_panel.h"
-#include "vestrano/panel/role/role_inherit_panel.h"
-#include "vestrano/panel/screen.h"
-#include "vestrano/requiring.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/ui/game_controller.h"
+#include "vestrano/runtime/ui_manager.h"
+#include "vestrano/runtime/module.h"
+#include "vestrano/state/role.h"
+#include "vestrano/features/heroes/dismiss_commands.h"
+#include "vestrano/features/formation/formation_screen.h"
+#include "vestrano/features/heroes/transfer_screen.h"
+#include "vestrano/ui/screen.h"
+#include "vestrano/runtime/loader.h"
 
 namespace vestrano {
 

@@ -1,16 +1,16 @@
-#include "vestrano/object/role_fire_commands.h"
+#include "vestrano/features/heroes/dismiss_commands.h"
 
 #include <string>
 #include <utility>
 
 #include "host/host.h"
 #include "host/objects.h"
-#include "vestrano/data/player_core_data.h"
-#include "vestrano/helper/basic.h"
-#include "vestrano/helper/game_controller.h"
-#include "vestrano/object/equip.h"
-#include "vestrano/object/role_card.h"
-#include "vestrano/object/role_commands.h"
+#include "vestrano/state/player_core_data.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/ui/game_controller.h"
+#include "vestrano/state/equip.h"
+#include "vestrano/state/role_card.h"
+#include "vestrano/features/heroes/hero_commands.h"
 
 namespace vestrano {
 

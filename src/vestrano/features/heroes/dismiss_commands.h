@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <optional>
 
-#include "vestrano/command.h"
-#include "vestrano/data/user_data.h"
-#include "vestrano/object/role.h"
+#include "vestrano/runtime/command.h"
+#include "vestrano/state/user_data.h"
+#include "vestrano/state/role.h"
 
 namespace vestrano {
 

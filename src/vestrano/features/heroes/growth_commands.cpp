@@ -1,8 +1,8 @@
-#include "vestrano/object/growth_commands.h"
+#include "vestrano/features/heroes/growth_commands.h"
 
-#include "vestrano/object/equip_commands.h"
-#include "vestrano/object/role_commands.h"
-#include "vestrano/value.h"
+#include "vestrano/features/equipment/equip_commands.h"
+#include "vestrano/features/heroes/hero_commands.h"
+#include "vestrano/runtime/value.h"
 
 namespace vestrano {
 

@@ -1,8 +1,8 @@
-#include "vestrano/panel/role/growth_material.h"
+#include "vestrano/features/heroes/growth_material.h"
 
-#include "vestrano/helper/basic.h"
-#include "vestrano/helper/game_controller.h"
-#include "vestrano/object/material.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/ui/game_controller.h"
+#include "vestrano/state/material.h"
 
 namespace vestrano {
 

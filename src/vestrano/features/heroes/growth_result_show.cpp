@@ -1,4 +1,4 @@
-#include "vestrano/panel/role/role_result_show.h"
+#include "vestrano/features/heroes/growth_result_show.h"
 
 #include <array>
 #include <cmath>
@@ -9,11 +9,11 @@
 #include "host/director.h"
 #include "host/effects.h"
 #include "host/host.h"
-#include "vestrano/helper/basic.h"
-#include "vestrano/helper/game_controller.h"
-#include "vestrano/object/role.h"
-#include "vestrano/object/role_card.h"
-#include "vestrano/panel/effect_sprite.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/ui/game_controller.h"
+#include "vestrano/state/role.h"
+#include "vestrano/state/role_card.h"
+#include "vestrano/ui/effect_sprite.h"
 
 namespace vestrano {
 

@@ -12,8 +12,8 @@
 
 #include "host/typed_widget.h"
 #include "host/widget.h"
-#include "vestrano/panel/screen.h"
-#include "vestrano/value.h"
+#include "vestrano/ui/screen.h"
+#include "vestrano/runtime/value.h"
 
 namespace vestrano {
 

@@ -1,10 +1,10 @@
-#include "vestrano/object/role_commands.h"
+#include "vestrano/features/heroes/hero_commands.h"
 
 #include <string>
 
-#include "vestrano/data/player_core_data.h"
-#include "vestrano/helper/basic.h"
-#include "vestrano/object/role.h"
+#include "vestrano/state/player_core_data.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/state/role.h"
 
 namespace vestrano {
 

@@ -4,10 +4,10 @@
 #include <optional>
 #include <string_view>
 
-#include "vestrano/command.h"
-#include "vestrano/data/user_data.h"
-#include "vestrano/lifetime.h"
-#include "vestrano/object/role.h"
+#include "vestrano/runtime/command.h"
+#include "vestrano/state/user_data.h"
+#include "vestrano/runtime/lifetime.h"
+#include "vestrano/state/role.h"
 
 namespace vestrano {
 

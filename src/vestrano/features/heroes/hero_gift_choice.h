@@ -2,7 +2,7 @@
 // The choice of one hero of a two-hero gift: a tap on a hero marks it (and the gift screen
 // shows it beside its list), the get button takes it. Opened only by the gift screen, whose
 // requests it shares: one gift is taken at a time from either.
-#include "vestrano/panel/give_god_role_panel/give_god_role_panel.h"
+#include "vestrano/features/heroes/hero_gifts_screen.h"
 
 namespace vestrano {
 

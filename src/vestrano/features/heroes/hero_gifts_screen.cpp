@@ -1,4 +1,4 @@
-#include "vestrano/panel/give_god_role_panel/give_god_role_panel.h"
+#include "vestrano/features/heroes/hero_gifts_screen.h"
 
 #include <algorithm>
 #include <map>
@@ -7,19 +7,19 @@
 #include <vector>
 
 #include "host/host.h"
-#include "vestrano/data/game_data.h"
-#include "vestrano/data/player_guide_data.h"
-#include "vestrano/helper/basic.h"
-#include "vestrano/helper/game_controller.h"
-#include "vestrano/helper/uiman.h"
-#include "vestrano/module.h"
-#include "vestrano/object/material.h"
-#include "vestrano/object/role.h"
-#include "vestrano/panel/cell_list.h"
-#include "vestrano/panel/duplicate/duplicate_scene.h"
-#include "vestrano/panel/give_god_role_panel/select_god_role_panel.h"
-#include "vestrano/panel/screen.h"
-#include "vestrano/requiring.h"
+#include "vestrano/state/game_data.h"
+#include "vestrano/features/tutorial/tutorial.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/ui/game_controller.h"
+#include "vestrano/runtime/ui_manager.h"
+#include "vestrano/runtime/module.h"
+#include "vestrano/state/material.h"
+#include "vestrano/state/role.h"
+#include "vestrano/ui/cell_list.h"
+#include "vestrano/features/campaign/campaign_map.h"
+#include "vestrano/features/heroes/hero_gift_choice.h"
+#include "vestrano/ui/screen.h"
+#include "vestrano/runtime/loader.h"
 
 namespace vestrano {
 

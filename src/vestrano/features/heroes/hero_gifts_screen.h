@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "vestrano/command.h"
-#include "vestrano/data/user_data.h"
-#include "vestrano/object/enums.h"
-#include "vestrano/value.h"
+#include "vestrano/runtime/command.h"
+#include "vestrano/state/user_data.h"
+#include "vestrano/state/object_enums.h"
+#include "vestrano/runtime/value.h"
 
 namespace vestrano {
 

@@ -1,16 +1,16 @@
-#include "vestrano/panel/role/role_hub_rules.h"
+#include "vestrano/features/heroes/hero_hub_rules.h"
 
 #include <algorithm>
 #include <array>
 #include <cctype>
 
-#include "vestrano/data/game_data.h"
-#include "vestrano/data/player_core_data.h"
-#include "vestrano/helper/basic.h"
-#include "vestrano/helper/game_controller.h"
-#include "vestrano/helper/json.h"
-#include "vestrano/object/material.h"
-#include "vestrano/panel/god_stat_text.h"
+#include "vestrano/state/game_data.h"
+#include "vestrano/state/player_core_data.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/ui/game_controller.h"
+#include "vestrano/runtime/json.h"
+#include "vestrano/state/material.h"
+#include "vestrano/ui/god_stat_text.h"
 
 namespace vestrano {
 

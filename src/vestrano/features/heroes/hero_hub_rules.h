@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "vestrano/object/equip.h"
-#include "vestrano/object/role.h"
-#include "vestrano/value.h"
+#include "vestrano/state/equip.h"
+#include "vestrano/state/role.h"
+#include "vestrano/runtime/value.h"
 
 namespace vestrano {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "vestrano/panel/role/role_hub_rules.h"
+#include "vestrano/features/heroes/hero_hub_rules.h"
 
 namespace vestrano {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <utility>
 
-#include "vestrano/panel/screen_embedded.h"
+#include "vestrano/ui/screen_embedded.h"
 
 namespace vestrano {
 

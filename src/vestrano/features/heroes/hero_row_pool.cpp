@@ -1,4 +1,4 @@
-#include "vestrano/panel/role/role_list_item_pool.h"
+#include "vestrano/features/heroes/hero_row_pool.h"
 
 #include <optional>
 #include <string>
@@ -9,12 +9,12 @@
 #include "host/host.h"
 #include "host/window_manager.h"
 #include "host/widget_path.h"
-#include "vestrano/helper/basic.h"
-#include "vestrano/helper/game_controller.h"
-#include "vestrano/module.h"
-#include "vestrano/object/enums.h"
-#include "vestrano/object/equip.h"
-#include "vestrano/object/role.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/ui/game_controller.h"
+#include "vestrano/runtime/module.h"
+#include "vestrano/state/object_enums.h"
+#include "vestrano/state/equip.h"
+#include "vestrano/state/role.h"
 
 namespace vestrano {
 

@@ -1,14 +1,14 @@
-#include "vestrano/panel/role/role_tips_panel.h"
+#include "vestrano/features/heroes/hero_tip_screen.h"
 
 #include <optional>
 
-#include "vestrano/data/monster.h"
-#include "vestrano/helper/basic.h"
-#include "vestrano/helper/game_controller.h"
-#include "vestrano/module.h"
-#include "vestrano/object/enums.h"
-#include "vestrano/object/role.h"
-#include "vestrano/panel/screen.h"
+#include "vestrano/state/monster.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/ui/game_controller.h"
+#include "vestrano/runtime/module.h"
+#include "vestrano/state/object_enums.h"
+#include "vestrano/state/role.h"
+#include "vestrano/ui/screen.h"
 
 namespace vestrano {
 

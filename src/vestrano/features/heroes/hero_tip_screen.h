@@ -5,7 +5,7 @@
 // profile, and whose figures come from the record. No screen of the system opens it yet.
 #include <string>
 
-#include "vestrano/value.h"
+#include "vestrano/runtime/value.h"
 
 namespace vestrano {
 

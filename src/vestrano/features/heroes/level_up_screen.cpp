@@ -1,4 +1,4 @@
-#include "vestrano/panel/role/role_update_panel.h"
+#include "vestrano/features/heroes/level_up_screen.h"
 
 #include <algorithm>
 #include <array>
@@ -7,15 +7,15 @@
 
 #include "host/actions.h"
 #include "host/host.h"
-#include "vestrano/data/game_data.h"
-#include "vestrano/data/player_core_data.h"
-#include "vestrano/helper/basic.h"
-#include "vestrano/helper/game_controller.h"
-#include "vestrano/module.h"
-#include "vestrano/object/material.h"
-#include "vestrano/object/role.h"
-#include "vestrano/object/role_commands.h"
-#include "vestrano/panel/screen.h"
+#include "vestrano/state/game_data.h"
+#include "vestrano/state/player_core_data.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/ui/game_controller.h"
+#include "vestrano/runtime/module.h"
+#include "vestrano/state/material.h"
+#include "vestrano/state/role.h"
+#include "vestrano/features/heroes/hero_commands.h"
+#include "vestrano/ui/screen.h"
 
 namespace vestrano {
 

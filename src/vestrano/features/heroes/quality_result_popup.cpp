@@ -1,7 +1,7 @@
-#include "vestrano/panel/role/role_quality_result_panel.h"
+#include "vestrano/features/heroes/quality_result_popup.h"
 
-#include "vestrano/module.h"
-#include "vestrano/panel/role/role_result_show.h"
+#include "vestrano/runtime/module.h"
+#include "vestrano/features/heroes/growth_result_show.h"
 
 namespace vestrano {
 

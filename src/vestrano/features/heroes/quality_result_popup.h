@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "vestrano/value.h"
+#include "vestrano/runtime/value.h"
 
 namespace vestrano {
 

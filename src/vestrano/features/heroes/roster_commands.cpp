@@ -1,14 +1,14 @@
-#include "vestrano/object/roster_commands.h"
+#include "vestrano/features/heroes/roster_commands.h"
 
 #include <string>
 #include <utility>
 
 #include "host/host.h"
 #include "host/objects.h"
-#include "vestrano/helper/basic.h"
-#include "vestrano/helper/json.h"
-#include "vestrano/object/equip.h"
-#include "vestrano/object/role.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/runtime/json.h"
+#include "vestrano/state/equip.h"
+#include "vestrano/state/role.h"
 
 namespace vestrano {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "vestrano/object/role.h"
+#include "vestrano/state/role.h"
 
 namespace vestrano {
 

@@ -1,4 +1,4 @@
-#include "vestrano/panel/role/role_skill_panel.h"
+#include "vestrano/features/heroes/skill_tab.h"
 
 #include <array>
 #include <optional>
@@ -6,11 +6,11 @@
 
 #include "host/audio.h"
 #include "host/host.h"
-#include "vestrano/helper/basic.h"
-#include "vestrano/module.h"
-#include "vestrano/object/role.h"
-#include "vestrano/panel/role/role_hub_rules.h"
-#include "vestrano/object/role_commands.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/runtime/module.h"
+#include "vestrano/state/role.h"
+#include "vestrano/features/heroes/hero_hub_rules.h"
+#include "vestrano/features/heroes/hero_commands.h"
 
 namespace vestrano {
 

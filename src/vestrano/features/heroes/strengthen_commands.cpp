@@ -1,4 +1,4 @@
-#include "vestrano/object/role_strengthen_commands.h"
+#include "vestrano/features/heroes/strengthen_commands.h"
 
 #include <array>
 #include <cstdlib>
@@ -8,10 +8,10 @@
 
 #include "host/host.h"
 #include "host/objects.h"
-#include "vestrano/data/player_core_data.h"
-#include "vestrano/helper/basic.h"
-#include "vestrano/object/material.h"
-#include "vestrano/object/role_commands.h"
+#include "vestrano/state/player_core_data.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/state/material.h"
+#include "vestrano/features/heroes/hero_commands.h"
 
 namespace vestrano {
 

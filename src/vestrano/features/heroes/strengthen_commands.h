@@ -6,10 +6,10 @@
 #include <map>
 #include <optional>
 
-#include "vestrano/command.h"
-#include "vestrano/data/user_data.h"
-#include "vestrano/object/role.h"
-#include "vestrano/value.h"
+#include "vestrano/runtime/command.h"
+#include "vestrano/state/user_data.h"
+#include "vestrano/state/role.h"
+#include "vestrano/runtime/value.h"
 
 namespace vestrano {
 

@@ -1,8 +1,8 @@
-#include "vestrano/panel/role/role_strength_result_panel.h"
+#include "vestrano/features/heroes/strengthen_result_popup.h"
 
-#include "vestrano/data/player_guide_data.h"
-#include "vestrano/module.h"
-#include "vestrano/panel/role/role_result_show.h"
+#include "vestrano/features/tutorial/tutorial.h"
+#include "vestrano/runtime/module.h"
+#include "vestrano/features/heroes/growth_result_show.h"
 
 namespace vestrano {
 

@@ -3,7 +3,7 @@
 // table compares the four main stats and the strengthening level before and after.
 #include <cstdint>
 
-#include "vestrano/value.h"
+#include "vestrano/runtime/value.h"
 
 namespace vestrano {
 

@@ -1,24 +1,24 @@
-#include "vestrano/panel/role/role_strength_panel.h"
+#include "vestrano/features/heroes/strengthen_tab.h"
 
 #include <algorithm>
 #include <array>
 #include <string>
 
-#include "vestrano/data/player_core_data.h"
-#include "vestrano/data/user_data.h"
-#include "vestrano/helper/basic.h"
-#include "vestrano/helper/game_controller.h"
-#include "vestrano/helper/uiman.h"
-#include "vestrano/module.h"
-#include "vestrano/object/role.h"
-#include "vestrano/object/role_card.h"
-#include "vestrano/object/role_strengthen_commands.h"
-#include "vestrano/panel/buygold_panel.h"
-#include "vestrano/panel/duplicate/duplicate_scene.h"
-#include "vestrano/panel/tips/item_tips.h"
-#include "vestrano/requiring.h"
-#include "vestrano/seams.h"
-#include "vestrano/panel/role/role_strength_result_panel.h"
+#include "vestrano/state/player_core_data.h"
+#include "vestrano/state/user_data.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/ui/game_controller.h"
+#include "vestrano/runtime/ui_manager.h"
+#include "vestrano/runtime/module.h"
+#include "vestrano/state/role.h"
+#include "vestrano/state/role_card.h"
+#include "vestrano/features/heroes/strengthen_commands.h"
+#include "vestrano/features/purchases/buy_gold_screen.h"
+#include "vestrano/features/campaign/campaign_map.h"
+#include "vestrano/ui/item_tip.h"
+#include "vestrano/runtime/loader.h"
+#include "vestrano/runtime/seams.h"
+#include "vestrano/features/heroes/strengthen_result_popup.h"
 
 namespace vestrano {
 

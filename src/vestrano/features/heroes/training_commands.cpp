@@ -1,12 +1,12 @@
-#include "vestrano/data/training_commands.h"
+#include "vestrano/features/heroes/training_commands.h"
 
 #include <string>
 
 #include "host/city.h"
 #include "host/host.h"
-#include "vestrano/helper/basic.h"
-#include "vestrano/object/role.h"
-#include "vestrano/object/role_commands.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/state/role.h"
+#include "vestrano/features/heroes/hero_commands.h"
 
 namespace vestrano {
 

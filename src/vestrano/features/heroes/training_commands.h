@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "vestrano/command.h"
-#include "vestrano/data/player_core_data.h"
+#include "vestrano/runtime/command.h"
+#include "vestrano/state/player_core_data.h"
 
 namespace vestrano {
 

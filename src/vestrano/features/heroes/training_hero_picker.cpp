@@ -1,20 +1,20 @@
-#include "vestrano/panel/training/training_select_role_panel.h"
+#include "vestrano/features/heroes/training_hero_picker.h"
 
 #include <algorithm>
 #include <string>
 
-#include "vestrano/data/player_core_data.h"
-#include "vestrano/data/player_guide_data.h"
-#include "vestrano/data/training_commands.h"
-#include "vestrano/helper/basic.h"
-#include "vestrano/helper/game_controller.h"
-#include "vestrano/module.h"
-#include "vestrano/panel/cell_list.h"
-#include "vestrano/panel/player_guide/player_guide_panel.h"
-#include "vestrano/panel/role/role_update_panel.h"
-#include "vestrano/panel/screen.h"
-#include "vestrano/requiring.h"
-#include "vestrano/seams.h"
+#include "vestrano/state/player_core_data.h"
+#include "vestrano/features/tutorial/tutorial.h"
+#include "vestrano/features/heroes/training_commands.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/ui/game_controller.h"
+#include "vestrano/runtime/module.h"
+#include "vestrano/ui/cell_list.h"
+#include "vestrano/features/tutorial/pointer_screen.h"
+#include "vestrano/features/heroes/level_up_screen.h"
+#include "vestrano/ui/screen.h"
+#include "vestrano/runtime/loader.h"
+#include "vestrano/runtime/seams.h"
 
 namespace vestrano {
 

@@ -1,4 +1,4 @@
-#include "vestrano/panel/training/training_panel.h"
+#include "vestrano/features/heroes/training_seats_screen.h"
 
 #include <algorithm>
 #include <array>
@@ -6,18 +6,18 @@
 
 #include "host/audio.h"
 #include "host/host.h"
-#include "vestrano/data/game_data.h"
-#include "vestrano/data/training_commands.h"
-#include "vestrano/data/user_data.h"
-#include "vestrano/helper/basic.h"
-#include "vestrano/helper/game_controller.h"
-#include "vestrano/module.h"
-#include "vestrano/object/table_rows.h"
-#include "vestrano/panel/recharge_panel.h"
-#include "vestrano/panel/screen.h"
-#include "vestrano/panel/training/training_select_role_panel.h"
-#include "vestrano/requiring.h"
-#include "vestrano/seams.h"
+#include "vestrano/state/game_data.h"
+#include "vestrano/features/heroes/training_commands.h"
+#include "vestrano/state/user_data.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/ui/game_controller.h"
+#include "vestrano/runtime/module.h"
+#include "vestrano/state/table_rows.h"
+#include "vestrano/features/purchases/recharge_screen.h"
+#include "vestrano/ui/screen.h"
+#include "vestrano/features/heroes/training_hero_picker.h"
+#include "vestrano/runtime/loader.h"
+#include "vestrano/runtime/seams.h"
 
 namespace vestrano {
 

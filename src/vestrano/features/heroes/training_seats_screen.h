@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "vestrano/data/player_core_data.h"
+#include "vestrano/state/player_core_data.h"
 
 namespace vestrano {
 

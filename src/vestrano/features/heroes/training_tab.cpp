@@ -1,4 +1,4 @@
-#include "vestrano/panel/role/role_train_make_panel.h"
+#include "vestrano/features/heroes/training_tab.h"
 
 #include <algorithm>
 #include <cctype>
@@ -6,19 +6,19 @@
 
 #include "host/host.h"
 #include "host/ui_services.h"
-#include "vestrano/data/game_data.h"
-#include "vestrano/data/player_core_data_commands.h"
-#include "vestrano/data/user_data.h"
-#include "vestrano/helper/basic.h"
-#include "vestrano/helper/game_controller.h"
-#include "vestrano/helper/uiman.h"
-#include "vestrano/module.h"
-#include "vestrano/object/roster_commands.h"
-#include "vestrano/panel/buy_panel.h"
-#include "vestrano/panel/cell_list.h"
-#include "vestrano/panel/role/growth_material.h"
-#include "vestrano/panel/screen.h"
-#include "vestrano/requiring.h"
+#include "vestrano/state/game_data.h"
+#include "vestrano/state/player_core_commands.h"
+#include "vestrano/state/user_data.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/ui/game_controller.h"
+#include "vestrano/runtime/ui_manager.h"
+#include "vestrano/runtime/module.h"
+#include "vestrano/features/heroes/roster_commands.h"
+#include "vestrano/ui/quantity_dialog.h"
+#include "vestrano/ui/cell_list.h"
+#include "vestrano/features/heroes/growth_material.h"
+#include "vestrano/ui/screen.h"
+#include "vestrano/runtime/loader.h"
 
 namespace vestrano {
 

@@ -9,7 +9,7 @@
 // screen; the module keeps nothing.
 #include <cstdint>
 
-#include "vestrano/value.h"
+#include "vestrano/runtime/value.h"
 
 namespace vestrano {
 

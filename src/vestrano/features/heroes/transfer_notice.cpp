@@ -1,10 +1,10 @@
-#include "vestrano/panel/role/role_exchange_notice_panel.h"
+#include "vestrano/features/heroes/transfer_notice.h"
 
 #include <utility>
 
-#include "vestrano/helper/game_controller.h"
-#include "vestrano/module.h"
-#include "vestrano/panel/screen.h"
+#include "vestrano/ui/game_controller.h"
+#include "vestrano/runtime/module.h"
+#include "vestrano/ui/screen.h"
 
 namespace vestrano {
 

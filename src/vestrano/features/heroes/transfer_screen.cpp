@@ -1,18 +1,18 @@
-#include "vestrano/panel/role/role_inherit_panel.h"
+#include "vestrano/features/heroes/transfer_screen.h"
 
 #include <array>
 #include <string>
 #include <utility>
 
 #include "host/actions.h"
-#include "vestrano/data/game_data.h"
-#include "vestrano/data/player_core_data.h"
-#include "vestrano/helper/basic.h"
-#include "vestrano/helper/game_controller.h"
-#include "vestrano/helper/uiman.h"
-#include "vestrano/module.h"
-#include "vestrano/object/role_fire_commands.h"
-#include "vestrano/panel/screen.h"
+#include "vestrano/state/game_data.h"
+#include "vestrano/state/player_core_data.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/ui/game_controller.h"
+#include "vestrano/runtime/ui_manager.h"
+#include "vestrano/runtime/module.h"
+#include "vestrano/features/heroes/dismiss_commands.h"
+#include "vestrano/ui/screen.h"
 
 namespace vestrano {
 

@@ -1,22 +1,22 @@
-#include "vestrano/panel/role/piece_road_panel.h"
+#include "vestrano/features/heroes/where_to_get_screen.h"
 
 #include <array>
 #include <optional>
 #include <utility>
 
-#include "vestrano/data/game_data.h"
-#include "vestrano/data/player_core_data.h"
-#include "vestrano/data/role_story_data.h"
-#include "vestrano/helper/basic.h"
-#include "vestrano/helper/game_controller.h"
-#include "vestrano/module.h"
-#include "vestrano/object/stat_text.h"
-#include "vestrano/object/material.h"
-#include "vestrano/panel/cell_list.h"
-#include "vestrano/panel/screen.h"
-#include "vestrano/panel/shop/piece_shop.h"
-#include "vestrano/requiring.h"
-#include "vestrano/seams.h"
+#include "vestrano/state/game_data.h"
+#include "vestrano/state/player_core_data.h"
+#include "vestrano/state/hero_story_data.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/ui/game_controller.h"
+#include "vestrano/runtime/module.h"
+#include "vestrano/state/stat_text.h"
+#include "vestrano/state/material.h"
+#include "vestrano/ui/cell_list.h"
+#include "vestrano/ui/screen.h"
+#include "vestrano/features/shops/hero_shop_screen.h"
+#include "vestrano/runtime/loader.h"
+#include "vestrano/runtime/seams.h"
 
 namespace vestrano {
 

@@ -1,15 +1,15 @@
-#include "vestrano/panel/login/input_name_panel.h"
+#include "vestrano/features/login/account_name_screen.h"
 
 #include "host/global_data.h"
 #include "host/kv_store.h"
 #include "host/login.h"
 #include "host/user_data.h"
-#include "vestrano/helper/basic.h"
-#include "vestrano/helper/game_controller.h"
-#include "vestrano/module.h"
-#include "vestrano/object/enums.h"
-#include "vestrano/panel/login/login_mgr.h"
-#include "vestrano/panel/screen.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/ui/game_controller.h"
+#include "vestrano/runtime/module.h"
+#include "vestrano/state/object_enums.h"
+#include "vestrano/features/login/login_manager.h"
+#include "vestrano/ui/screen.h"
 
 namespace vestrano {
 

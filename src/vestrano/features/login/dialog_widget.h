@@ -6,7 +6,7 @@
 #include "host/host.h"
 #include "host/typed_widget.h"
 #include "host/window_manager.h"
-#include "vestrano/error.h"
+#include "vestrano/runtime/error.h"
 
 namespace vestrano {
 

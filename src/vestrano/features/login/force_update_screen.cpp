@@ -1,4 +1,4 @@
-#include "vestrano/panel/login/force_update_panel.h"
+#include "vestrano/features/login/force_update_screen.h"
 
 #include <algorithm>
 #include <cctype>
@@ -7,8 +7,8 @@
 #include "host/host.h"
 #include "host/login.h"
 #include "host/window_manager.h"
-#include "vestrano/error.h"
-#include "vestrano/helper/basic.h"
+#include "vestrano/runtime/error.h"
+#include "vestrano/runtime/basic.h"
 
 namespace vestrano {
 

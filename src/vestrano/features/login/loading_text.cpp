@@ -1,13 +1,13 @@
-#include "vestrano/data/loading_text.h"
+#include "vestrano/features/login/loading_text.h"
 
 #include <utility>
 
 #include "host/device.h"
 #include "host/entries.h"
 #include "host/host.h"
-#include "vestrano/data/game_data.h"
-#include "vestrano/helper/json.h"
-#include "vestrano/module.h"
+#include "vestrano/state/game_data.h"
+#include "vestrano/runtime/json.h"
+#include "vestrano/runtime/module.h"
 
 namespace vestrano {
 

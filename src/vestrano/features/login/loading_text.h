@@ -3,7 +3,7 @@
 // host entry getLoadingTextAllDatas.
 #include <string>
 
-#include "vestrano/value.h"
+#include "vestrano/runtime/value.h"
 
 namespace vestrano {
 

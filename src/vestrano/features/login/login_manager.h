@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "host/scheduler.h"
-#include "vestrano/value.h"
+#include "vestrano/runtime/value.h"
 
 namespace vestrano {
 

@@ -1,4 +1,4 @@
-#include "vestrano/panel/login/login_panel.h"
+#include "vestrano/features/login/login_screen.h"
 
 #include <cmath>
 
@@ -10,14 +10,14 @@
 #include "host/kv_store.h"
 #include "host/login.h"
 #include "host/prompts.h"
-#include "vestrano/data/player_core_data.h"
-#include "vestrano/helper/basic.h"
-#include "vestrano/helper/game_controller.h"
-#include "vestrano/module.h"
-#include "vestrano/panel/login/force_update_panel.h"
-#include "vestrano/panel/login/login_mgr.h"
-#include "vestrano/panel/login/update_version_panel.h"
-#include "vestrano/panel/screen.h"
+#include "vestrano/state/player_core_data.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/ui/game_controller.h"
+#include "vestrano/runtime/module.h"
+#include "vestrano/features/login/force_update_screen.h"
+#include "vestrano/features/login/login_manager.h"
+#include "vestrano/features/login/update_version_screen.h"
+#include "vestrano/ui/screen.h"
 
 namespace vestrano {
 

@@ -1,10 +1,10 @@
-#include "vestrano/preload.h"
+#include "vestrano/features/login/preload.h"
 
 #include <array>
 
 #include "host/entries.h"
 #include "host/host.h"
-#include "vestrano/helper/json.h"
+#include "vestrano/runtime/json.h"
 
 namespace vestrano {
 

@@ -4,7 +4,7 @@
 // entry getPreLoadDataAPI. Loaded once per run; it holds nothing.
 #include <string>
 
-#include "vestrano/value.h"
+#include "vestrano/runtime/value.h"
 
 namespace vestrano {
 

@@ -1,4 +1,4 @@
-#include "vestrano/panel/login/select_server_panel.h"
+#include "vestrano/features/login/server_list_screen.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,10 +6,10 @@
 
 #include "host/global_data.h"
 #include "host/kv_store.h"
-#include "vestrano/data/player_core_data.h"
-#include "vestrano/helper/basic.h"
-#include "vestrano/module.h"
-#include "vestrano/panel/screen.h"
+#include "vestrano/state/player_core_data.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/runtime/module.h"
+#include "vestrano/ui/screen.h"
 
 namespace vestrano {
 

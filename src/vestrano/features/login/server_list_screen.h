@@ -3,8 +3,8 @@
 // state, and the entry of the server entered last. A choice names the server to the host and
 // is stored for the next default choice.
 #include "host/window_manager.h"
-#include "vestrano/data/player_core_data.h"
-#include "vestrano/value.h"
+#include "vestrano/state/player_core_data.h"
+#include "vestrano/runtime/value.h"
 
 namespace vestrano {
 

@@ -1,11 +1,11 @@
-#include "vestrano/panel/update_notice_panel.h"
+#include "vestrano/features/login/update_notice_screen.h"
 
 #include <algorithm>
 
-#include "vestrano/helper/basic.h"
-#include "vestrano/helper/game_controller.h"
-#include "vestrano/module.h"
-#include "vestrano/panel/screen.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/ui/game_controller.h"
+#include "vestrano/runtime/module.h"
+#include "vestrano/ui/screen.h"
 
 namespace vestrano {
 

@@ -1,12 +1,12 @@
-#include "vestrano/panel/login/update_version_panel.h"
+#include "vestrano/features/login/update_version_screen.h"
 
 #include <cmath>
 
 #include "host/host.h"
 #include "host/login.h"
 #include "host/window_manager.h"
-#include "vestrano/error.h"
-#include "vestrano/helper/basic.h"
+#include "vestrano/runtime/error.h"
+#include "vestrano/runtime/basic.h"
 
 namespace vestrano {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "host/typed_widget.h"
-#include "vestrano/panel/login/dialog_widget.h"
+#include "vestrano/features/login/dialog_widget.h"
 
 namespace vestrano {
 

@@ -1,13 +1,13 @@
-#include "vestrano/data/mine_commands.h"
+#include "vestrano/features/mines/mine_commands.h"
 
 #include <utility>
 
 #include "host/city.h"
 #include "host/host.h"
-#include "vestrano/data/player_core_data.h"
-#include "vestrano/error.h"
-#include "vestrano/helper/basic.h"
-#include "vestrano/helper/json.h"
+#include "vestrano/state/player_core_data.h"
+#include "vestrano/runtime/error.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/runtime/json.h"
 
 namespace vestrano {
 

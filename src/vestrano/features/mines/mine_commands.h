@@ -11,8 +11,8 @@
 #include <optional>
 #include <string>
 
-#include "vestrano/command.h"
-#include "vestrano/data/mine_data.h"
+#include "vestrano/runtime/command.h"
+#include "vestrano/features/mines/mine_data.h"
 
 namespace vestrano {
 

@@ -1,16 +1,16 @@
-#include "vestrano/data/mine_data.h"
+#include "vestrano/features/mines/mine_data.h"
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
 
-#include "vestrano/data/amounts.h"
-#include "vestrano/data/game_data.h"
-#include "vestrano/data/player_core_data.h"
-#include "vestrano/data/vip_profile.h"
-#include "vestrano/helper/basic.h"
-#include "vestrano/module.h"
-#include "vestrano/seams.h"
+#include "vestrano/runtime/amounts.h"
+#include "vestrano/state/game_data.h"
+#include "vestrano/state/player_core_data.h"
+#include "vestrano/state/vip_profile.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/runtime/module.h"
+#include "vestrano/runtime/seams.h"
 
 namespace vestrano {
 

@@ -1,4 +1,4 @@
-#include "vestrano/panel/mine/mine_select_panel.h"
+#include "vestrano/features/mines/mine_list_screen.h"
 
 #include <array>
 #include <cmath>
@@ -11,19 +11,19 @@
 #include "host/city.h"
 #include "host/host.h"
 #include "host/ui_services.h"
-#include "vestrano/data/battle_data.h"
-#include "vestrano/data/game_data.h"
-#include "vestrano/data/mine_commands.h"
-#include "vestrano/data/mine_data.h"
-#include "vestrano/data/player_core_data.h"
-#include "vestrano/helper/basic.h"
-#include "vestrano/helper/game_controller.h"
-#include "vestrano/helper/json.h"
-#include "vestrano/module.h"
-#include "vestrano/object/enums.h"
-#include "vestrano/panel/mine/mine_rules.h"
-#include "vestrano/panel/screen.h"
-#include "vestrano/panel/screen_embedded.h"
+#include "vestrano/state/battle_data.h"
+#include "vestrano/state/game_data.h"
+#include "vestrano/features/mines/mine_commands.h"
+#include "vestrano/features/mines/mine_data.h"
+#include "vestrano/state/player_core_data.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/ui/game_controller.h"
+#include "vestrano/runtime/json.h"
+#include "vestrano/runtime/module.h"
+#include "vestrano/state/object_enums.h"
+#include "vestrano/features/mines/mine_rules.h"
+#include "vestrano/ui/screen.h"
+#include "vestrano/ui/screen_embedded.h"
 
 namespace vestrano {
 

@@ -1,10 +1,10 @@
-#include "vestrano/panel/mine/mine_mgr.h"
+#include "vestrano/features/mines/mine_manager.h"
 
-#include "vestrano/data/mine_commands.h"
-#include "vestrano/data/mine_data.h"
-#include "vestrano/module.h"
-#include "vestrano/panel/mine/mine_main_panel.h"
-#include "vestrano/requiring.h"
+#include "vestrano/features/mines/mine_commands.h"
+#include "vestrano/features/mines/mine_data.h"
+#include "vestrano/runtime/module.h"
+#include "vestrano/features/mines/mine_screen.h"
+#include "vestrano/runtime/loader.h"
 
 namespace vestrano {
 

@@ -1,16 +1,16 @@
-#include "vestrano/panel/mine/mine_rules.h"
+#include "vestrano/features/mines/mine_rules.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "host/ui_services.h"
-#include "vestrano/data/amounts.h"
-#include "vestrano/data/game_data.h"
-#include "vestrano/data/player_core_data.h"
-#include "vestrano/data/user_data.h"
-#include "vestrano/helper/basic.h"
-#include "vestrano/helper/game_controller.h"
-#include "vestrano/object/enums.h"
+#include "vestrano/runtime/amounts.h"
+#include "vestrano/state/game_data.h"
+#include "vestrano/state/player_core_data.h"
+#include "vestrano/state/user_data.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/ui/game_controller.h"
+#include "vestrano/state/object_enums.h"
 
 namespace vestrano::mine {
 

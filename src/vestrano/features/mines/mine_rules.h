@@ -7,8 +7,8 @@
 #include <string>
 
 #include "host/typed_widget.h"
-#include "vestrano/data/mine_commands.h"
-#include "vestrano/data/mine_data.h"
+#include "vestrano/features/mines/mine_commands.h"
+#include "vestrano/features/mines/mine_data.h"
 
 namespace vestrano::mine {
 

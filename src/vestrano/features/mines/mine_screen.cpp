@@ -1,4 +1,4 @@
-#include "vestrano/panel/mine/mine_main_panel.h"
+#include "vestrano/features/mines/mine_screen.h"
 
 #include <array>
 #include <cstdint>
@@ -7,18 +7,18 @@
 #include "host/city.h"
 #include "host/host.h"
 #include "host/ui_services.h"
-#include "vestrano/data/mine_commands.h"
-#include "vestrano/data/mine_data.h"
-#include "vestrano/data/player_core_data.h"
-#include "vestrano/helper/basic.h"
-#include "vestrano/helper/game_controller.h"
-#include "vestrano/module.h"
-#include "vestrano/object/enums.h"
-#include "vestrano/panel/cell_list.h"
-#include "vestrano/panel/mine/mine_rules.h"
-#include "vestrano/panel/mine/mine_select_panel.h"
-#include "vestrano/panel/screen.h"
-#include "vestrano/requiring.h"
+#include "vestrano/features/mines/mine_commands.h"
+#include "vestrano/features/mines/mine_data.h"
+#include "vestrano/state/player_core_data.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/ui/game_controller.h"
+#include "vestrano/runtime/module.h"
+#include "vestrano/state/object_enums.h"
+#include "vestrano/ui/cell_list.h"
+#include "vestrano/features/mines/mine_rules.h"
+#include "vestrano/features/mines/mine_list_screen.h"
+#include "vestrano/ui/screen.h"
+#include "vestrano/runtime/loader.h"
 
 namespace vestrano {
 

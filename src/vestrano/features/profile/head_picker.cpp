@@ -1,18 +1,18 @@
-#include "vestrano/mcplugin/select_head.h"
+#include "vestrano/features/profile/head_picker.h"
 
 #include <algorithm>
 #include <set>
 #include <string>
 
 #include "host/host.h"
-#include "vestrano/data/player_core_data.h"
-#include "vestrano/data/player_core_data_commands.h"
-#include "vestrano/helper/basic.h"
-#include "vestrano/mcplugin/playertips.h"
-#include "vestrano/module.h"
-#include "vestrano/object/role.h"
-#include "vestrano/panel/cell_list.h"
-#include "vestrano/panel/screen.h"
+#include "vestrano/state/player_core_data.h"
+#include "vestrano/state/player_core_commands.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/features/profile/profile_screen.h"
+#include "vestrano/runtime/module.h"
+#include "vestrano/state/role.h"
+#include "vestrano/ui/cell_list.h"
+#include "vestrano/ui/screen.h"
 
 namespace vestrano {
 

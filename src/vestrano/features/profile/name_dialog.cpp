@@ -1,21 +1,21 @@
-#include "vestrano/panel/input_player_name_panel.h"
+#include "vestrano/features/profile/name_dialog.h"
 
 #include <algorithm>
 
 #include "host/host.h"
 #include "host/device.h"
 #include "host/ui_services.h"
-#include "vestrano/data/player_core_data.h"
-#include "vestrano/data/player_core_data_commands.h"
-#include "vestrano/helper/basic.h"
-#include "vestrano/helper/game_controller.h"
-#include "vestrano/module.h"
-#include "vestrano/object/enums.h"
-#include "vestrano/panel/enums.h"
-#include "vestrano/panel/screen.h"
-#include "vestrano/requiring.h"
-#include "vestrano/panel/mine/mine_mgr.h"
-#include "vestrano/seams.h"
+#include "vestrano/state/player_core_data.h"
+#include "vestrano/state/player_core_commands.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/ui/game_controller.h"
+#include "vestrano/runtime/module.h"
+#include "vestrano/state/object_enums.h"
+#include "vestrano/runtime/screen_enums.h"
+#include "vestrano/ui/screen.h"
+#include "vestrano/runtime/loader.h"
+#include "vestrano/features/mines/mine_manager.h"
+#include "vestrano/runtime/seams.h"
 
 namespace vestrano {
 

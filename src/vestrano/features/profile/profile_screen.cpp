@@ -1,23 +1,23 @@
-#include "vestrano/mcplugin/playertips.h"
+#include "vestrano/features/profile/profile_screen.h"
 
 #include <string>
 
 #include "host/host.h"
 #include "host/player.h"
-#include "vestrano/data/amounts.h"
-#include "vestrano/data/game_data.h"
-#include "vestrano/data/legion_data.h"
-#include "vestrano/data/player_core_data.h"
-#include "vestrano/helper/basic.h"
-#include "vestrano/helper/game_controller.h"
-#include "vestrano/mcplugin/select_head.h"
-#include "vestrano/module.h"
-#include "vestrano/object/role.h"
-#include "vestrano/panel/exchange_cdkey.h"
-#include "vestrano/panel/input_player_name_panel.h"
-#include "vestrano/panel/screen.h"
-#include "vestrano/panel/setting.h"
-#include "vestrano/requiring.h"
+#include "vestrano/runtime/amounts.h"
+#include "vestrano/state/game_data.h"
+#include "vestrano/state/guild_data.h"
+#include "vestrano/state/player_core_data.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/ui/game_controller.h"
+#include "vestrano/features/profile/head_picker.h"
+#include "vestrano/runtime/module.h"
+#include "vestrano/state/role.h"
+#include "vestrano/features/shops/gift_code_screen.h"
+#include "vestrano/features/profile/name_dialog.h"
+#include "vestrano/ui/screen.h"
+#include "vestrano/features/profile/settings_popup.h"
+#include "vestrano/runtime/loader.h"
 
 namespace vestrano {
 

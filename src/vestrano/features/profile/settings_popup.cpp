@@ -1,11 +1,11 @@
-#include "vestrano/panel/setting.h"
+#include "vestrano/features/profile/settings_popup.h"
 
 #include "host/kv_store.h"
-#include "vestrano/helper/game_controller.h"
-#include "vestrano/module.h"
-#include "vestrano/panel/screen.h"
-#include "vestrano/requiring.h"
-#include "vestrano/value.h"
+#include "vestrano/ui/game_controller.h"
+#include "vestrano/runtime/module.h"
+#include "vestrano/ui/screen.h"
+#include "vestrano/runtime/loader.h"
+#include "vestrano/runtime/value.h"
 
 namespace vestrano {
 

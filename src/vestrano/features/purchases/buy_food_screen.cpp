@@ -1,14 +1,14 @@
-#include "vestrano/panel/buyfood_panel.h"
+#include "vestrano/features/purchases/buy_food_screen.h"
 
 #include <string>
 #include <utility>
 
 #include "host/city.h"
 #include "host/host.h"
-#include "vestrano/data/purchase_commands.h"
-#include "vestrano/helper/basic.h"
-#include "vestrano/helper/game_controller.h"
-#include "vestrano/panel/purchase_screen.h"
+#include "vestrano/features/purchases/purchase_commands.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/ui/game_controller.h"
+#include "vestrano/features/purchases/purchase_screen.h"
 
 namespace vestrano {
 

@@ -1,4 +1,4 @@
-#include "vestrano/panel/buygold_panel.h"
+#include "vestrano/features/purchases/buy_gold_screen.h"
 
 #include <algorithm>
 #include <string>
@@ -6,12 +6,12 @@
 
 #include "host/city.h"
 #include "host/host.h"
-#include "vestrano/data/amounts.h"
-#include "vestrano/data/purchase_commands.h"
-#include "vestrano/data/vip_profile.h"
-#include "vestrano/helper/basic.h"
-#include "vestrano/panel/purchase_screen.h"
-#include "vestrano/panel/recharge_panel.h"
+#include "vestrano/runtime/amounts.h"
+#include "vestrano/features/purchases/purchase_commands.h"
+#include "vestrano/state/vip_profile.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/features/purchases/purchase_screen.h"
+#include "vestrano/features/purchases/recharge_screen.h"
 
 namespace vestrano {
 

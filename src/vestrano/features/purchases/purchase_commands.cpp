@@ -1,4 +1,4 @@
-#include "vestrano/data/purchase_commands.h"
+#include "vestrano/features/purchases/purchase_commands.h"
 
 #include <algorithm>
 #include <string>
@@ -6,11 +6,11 @@
 
 #include "host/host.h"
 #include "host/objects.h"
-#include "vestrano/data/amounts.h"
-#include "vestrano/data/game_data.h"
-#include "vestrano/data/vip_profile.h"
-#include "vestrano/helper/basic.h"
-#include "vestrano/helper/json.h"
+#include "vestrano/runtime/amounts.h"
+#include "vestrano/state/game_data.h"
+#include "vestrano/state/vip_profile.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/runtime/json.h"
 
 namespace vestrano {
 

@@ -8,8 +8,8 @@
 #include <optional>
 #include <utility>
 
-#include "vestrano/helper/game_controller.h"
-#include "vestrano/panel/screen.h"
+#include "vestrano/ui/game_controller.h"
+#include "vestrano/ui/screen.h"
 
 namespace vestrano {
 

@@ -1,4 +1,4 @@
-#include "vestrano/panel/recharge_panel.h"
+#include "vestrano/features/purchases/recharge_screen.h"
 
 #include <algorithm>
 #include <string>
@@ -7,15 +7,15 @@
 
 #include "host/host.h"
 #include "host/purchases.h"
-#include "vestrano/data/amounts.h"
-#include "vestrano/data/game_data.h"
-#include "vestrano/data/purchase_commands.h"
-#include "vestrano/data/recharge.h"
-#include "vestrano/data/vip_profile.h"
-#include "vestrano/helper/basic.h"
-#include "vestrano/helper/uiman.h"
-#include "vestrano/panel/purchase_screen.h"
-#include "vestrano/panel/vipboard.h"
+#include "vestrano/runtime/amounts.h"
+#include "vestrano/state/game_data.h"
+#include "vestrano/features/purchases/purchase_commands.h"
+#include "vestrano/state/recharge.h"
+#include "vestrano/state/vip_profile.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/runtime/ui_manager.h"
+#include "vestrano/features/purchases/purchase_screen.h"
+#include "vestrano/features/purchases/vip_board.h"
 
 namespace vestrano {
 

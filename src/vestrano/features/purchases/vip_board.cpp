@@ -1,19 +1,19 @@
-#include "vestrano/panel/vipboard.h"
+#include "vestrano/features/purchases/vip_board.h"
 
 #include <algorithm>
 #include <string>
 #include <utility>
 
 #include "host/window_manager.h"
-#include "vestrano/data/game_data.h"
-#include "vestrano/data/player_core_data.h"
-#include "vestrano/data/vip_profile.h"
-#include "vestrano/helper/basic.h"
-#include "vestrano/helper/game_controller.h"
-#include "vestrano/panel/recharge_panel.h"
-#include "vestrano/panel/screen.h"
-#include "vestrano/panel/viptips.h"
-#include "vestrano/requiring.h"
+#include "vestrano/state/game_data.h"
+#include "vestrano/state/player_core_data.h"
+#include "vestrano/state/vip_profile.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/ui/game_controller.h"
+#include "vestrano/features/purchases/recharge_screen.h"
+#include "vestrano/ui/screen.h"
+#include "vestrano/features/purchases/vip_tips.h"
+#include "vestrano/runtime/loader.h"
 
 namespace vestrano {
 

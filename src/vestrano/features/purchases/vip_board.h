@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "vestrano/data/user_data.h"
-#include "vestrano/value.h"
+#include "vestrano/state/user_data.h"
+#include "vestrano/runtime/value.h"
 
 namespace vestrano {
 

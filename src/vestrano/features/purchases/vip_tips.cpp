@@ -1,11 +1,11 @@
-#include "vestrano/panel/viptips.h"
+#include "vestrano/features/purchases/vip_tips.h"
 
 #include <string>
 #include <utility>
 
-#include "vestrano/data/benefits.h"
-#include "vestrano/helper/basic.h"
-#include "vestrano/panel/screen.h"
+#include "vestrano/state/benefits.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/ui/screen.h"
 
 namespace vestrano {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "vestrano/data/user_data.h"
+#include "vestrano/state/user_data.h"
 
 namespace vestrano {
 

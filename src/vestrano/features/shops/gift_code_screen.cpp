@@ -1,4 +1,4 @@
-#include "vestrano/panel/exchange_cdkey.h"
+#include "vestrano/features/shops/gift_code_screen.h"
 
 #include <algorithm>
 #include <cctype>
@@ -8,10 +8,10 @@
 #include "host/console.h"
 #include "host/host.h"
 #include "host/ui_services.h"
-#include "vestrano/helper/basic.h"
-#include "vestrano/helper/game_controller.h"
-#include "vestrano/module.h"
-#include "vestrano/panel/screen.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/ui/game_controller.h"
+#include "vestrano/runtime/module.h"
+#include "vestrano/ui/screen.h"
 
 namespace vestrano {
 

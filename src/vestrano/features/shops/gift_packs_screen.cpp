@@ -1,4 +1,4 @@
-#include "vestrano/panel/gifts_panel.h"
+#include "vestrano/features/shops/gift_packs_screen.h"
 
 #include <algorithm>
 #include <string>
@@ -7,14 +7,14 @@
 #include "host/effects.h"
 #include "host/host.h"
 #include "host/ui_services.h"
-#include "vestrano/data/game_data.h"
-#include "vestrano/data/player_core_data.h"
-#include "vestrano/helper/basic.h"
-#include "vestrano/helper/game_controller.h"
-#include "vestrano/helper/json.h"
-#include "vestrano/module.h"
-#include "vestrano/panel/screen.h"
-#include "vestrano/panel/tips/item_tips.h"
+#include "vestrano/state/game_data.h"
+#include "vestrano/state/player_core_data.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/ui/game_controller.h"
+#include "vestrano/runtime/json.h"
+#include "vestrano/runtime/module.h"
+#include "vestrano/ui/screen.h"
+#include "vestrano/ui/item_tip.h"
 
 namespace vestrano {
 

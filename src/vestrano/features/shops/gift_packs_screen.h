@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "vestrano/command.h"
-#include "vestrano/data/user_data.h"
+#include "vestrano/runtime/command.h"
+#include "vestrano/state/user_data.h"
 
 namespace vestrano {
 

@@ -1,4 +1,4 @@
-#include "vestrano/panel/shop/piece_shop.h"
+#include "vestrano/features/shops/hero_shop_screen.h"
 
 #include <algorithm>
 #include <map>
@@ -9,23 +9,23 @@
 
 #include "host/city.h"
 #include "host/host.h"
-#include "vestrano/data/game_data.h"
-#include "vestrano/data/player_core_data.h"
-#include "vestrano/data/shop_role.h"
-#include "vestrano/helper/basic.h"
-#include "vestrano/helper/game_controller.h"
-#include "vestrano/helper/uiman.h"
-#include "vestrano/helper/utils.h"
-#include "vestrano/module.h"
-#include "vestrano/object/material.h"
-#include "vestrano/object/role.h"
-#include "vestrano/panel/bag/card_info_panel.h"
-#include "vestrano/panel/recharge_panel.h"
-#include "vestrano/panel/screen.h"
-#include "vestrano/panel/tavern/role_identify_panel.h"
-#include "vestrano/panel/tips/item_tips.h"
-#include "vestrano/panel/tips/piece_road_tips.h"
-#include "vestrano/requiring.h"
+#include "vestrano/state/game_data.h"
+#include "vestrano/state/player_core_data.h"
+#include "vestrano/state/hero_shop_data.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/ui/game_controller.h"
+#include "vestrano/runtime/ui_manager.h"
+#include "vestrano/runtime/calendar.h"
+#include "vestrano/runtime/module.h"
+#include "vestrano/state/material.h"
+#include "vestrano/state/role.h"
+#include "vestrano/features/bag/card_info_screen.h"
+#include "vestrano/features/purchases/recharge_screen.h"
+#include "vestrano/ui/screen.h"
+#include "vestrano/features/tavern/hero_reveal_screen.h"
+#include "vestrano/ui/item_tip.h"
+#include "vestrano/ui/where_to_get_tip.h"
+#include "vestrano/runtime/loader.h"
 
 namespace vestrano {
 

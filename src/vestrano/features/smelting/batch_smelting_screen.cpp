@@ -1,12 +1,12 @@
-#include "vestrano/panel/ronglian/batch_smelt_panel.h"
+#include "vestrano/features/smelting/batch_smelting_screen.h"
 
 #include <string>
 
-#include "vestrano/helper/basic.h"
-#include "vestrano/helper/game_controller.h"
-#include "vestrano/helper/uiman.h"
-#include "vestrano/object/enums.h"
-#include "vestrano/panel/screen.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/ui/game_controller.h"
+#include "vestrano/runtime/ui_manager.h"
+#include "vestrano/state/object_enums.h"
+#include "vestrano/ui/screen.h"
 
 namespace vestrano {
 

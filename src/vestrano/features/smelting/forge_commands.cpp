@@ -1,19 +1,19 @@
-#include "vestrano/panel/ronglian/forge_commands.h"
+#include "vestrano/features/smelting/forge_commands.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "host/city.h"
 #include "host/host.h"
-#include "vestrano/data/player_core_data.h"
-#include "vestrano/helper/basic.h"
-#include "vestrano/helper/json.h"
-#include "vestrano/helper/utils.h"
-#include "vestrano/module.h"
-#include "vestrano/object/stat_text.h"
-#include "vestrano/object/table_rows.h"
-#include "vestrano/panel/ronglian/exchange.h"
-#include "vestrano/value.h"
+#include "vestrano/state/player_core_data.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/runtime/json.h"
+#include "vestrano/runtime/calendar.h"
+#include "vestrano/runtime/module.h"
+#include "vestrano/state/stat_text.h"
+#include "vestrano/state/table_rows.h"
+#include "vestrano/features/smelting/forge_screen.h"
+#include "vestrano/runtime/value.h"
 
 namespace vestrano {
 

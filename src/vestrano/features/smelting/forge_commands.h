@@ -5,9 +5,9 @@
 #include <optional>
 #include <string>
 
-#include "vestrano/command.h"
-#include "vestrano/data/game_data.h"
-#include "vestrano/data/user_data.h"
+#include "vestrano/runtime/command.h"
+#include "vestrano/state/game_data.h"
+#include "vestrano/state/user_data.h"
 
 namespace vestrano {
 

@@ -1,21 +1,21 @@
-#include "vestrano/panel/ronglian/exchange.h"
+#include "vestrano/features/smelting/forge_screen.h"
 
 #include <string>
 #include <vector>
 
 #include "host/actions.h"
-#include "vestrano/data/player_core_data.h"
-#include "vestrano/helper/basic.h"
-#include "vestrano/helper/game_controller.h"
-#include "vestrano/helper/uiman.h"
-#include "vestrano/object/equip.h"
-#include "vestrano/object/role.h"
-#include "vestrano/object/stat_text.h"
-#include "vestrano/object/table_rows.h"
-#include "vestrano/panel/recharge_panel.h"
-#include "vestrano/panel/screen.h"
-#include "vestrano/requiring.h"
-#include "vestrano/value.h"
+#include "vestrano/state/player_core_data.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/ui/game_controller.h"
+#include "vestrano/runtime/ui_manager.h"
+#include "vestrano/state/equip.h"
+#include "vestrano/state/role.h"
+#include "vestrano/state/stat_text.h"
+#include "vestrano/state/table_rows.h"
+#include "vestrano/features/purchases/recharge_screen.h"
+#include "vestrano/ui/screen.h"
+#include "vestrano/runtime/loader.h"
+#include "vestrano/runtime/value.h"
 
 namespace vestrano {
 

@@ -2,7 +2,7 @@
 // The smelt-point forge ("ronglian-exchange-panel-in-vst"): the offer of the day with its
 // attributes, estimated power, gem holes and price, a mark when it beats what an able hero
 // wears, a reroll (free a few times a day, then for cash) and the purchase.
-#include "vestrano/panel/ronglian/forge_commands.h"
+#include "vestrano/features/smelting/forge_commands.h"
 
 namespace vestrano {
 

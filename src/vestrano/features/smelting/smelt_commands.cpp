@@ -1,16 +1,16 @@
-#include "vestrano/panel/ronglian/smelt_commands.h"
+#include "vestrano/features/smelting/smelt_commands.h"
 
 #include <algorithm>
 
 #include "host/host.h"
 #include "host/objects.h"
-#include "vestrano/data/player_core_data.h"
-#include "vestrano/helper/basic.h"
-#include "vestrano/helper/json.h"
-#include "vestrano/mcplugin/leftbottomframe.h"
-#include "vestrano/object/enums.h"
-#include "vestrano/panel/bag/bag_item_commands.h"
-#include "vestrano/value.h"
+#include "vestrano/state/player_core_data.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/runtime/json.h"
+#include "vestrano/features/city/left_bottom_frame.h"
+#include "vestrano/state/object_enums.h"
+#include "vestrano/features/bag/bag_item_commands.h"
+#include "vestrano/runtime/value.h"
 
 namespace vestrano {
 

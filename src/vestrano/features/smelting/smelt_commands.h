@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "vestrano/command.h"
-#include "vestrano/data/user_data.h"
-#include "vestrano/helper/game_controller.h"
-#include "vestrano/object/equip.h"
+#include "vestrano/runtime/command.h"
+#include "vestrano/state/user_data.h"
+#include "vestrano/ui/game_controller.h"
+#include "vestrano/state/equip.h"
 
 namespace vestrano {
 

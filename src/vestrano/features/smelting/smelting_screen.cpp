@@ -1,4 +1,4 @@
-#include "vestrano/panel/ronglian/ronglian.h"
+#include "vestrano/features/smelting/smelting_screen.h"
 
 #include <algorithm>
 #include <array>
@@ -8,20 +8,20 @@
 #include "host/actions.h"
 #include "host/audio.h"
 #include "host/host.h"
-#include "vestrano/data/game_data.h"
-#include "vestrano/data/player_core_data.h"
-#include "vestrano/data/player_guide_data.h"
-#include "vestrano/helper/basic.h"
-#include "vestrano/helper/game_controller.h"
-#include "vestrano/helper/uiman.h"
-#include "vestrano/object/enums.h"
-#include "vestrano/panel/prompt/help_panel.h"
-#include "vestrano/panel/ronglian/batch_smelt_panel.h"
-#include "vestrano/panel/ronglian/exchange.h"
-#include "vestrano/panel/ronglian/ronglian_select_panel.h"
-#include "vestrano/panel/screen.h"
-#include "vestrano/requiring.h"
-#include "vestrano/value.h"
+#include "vestrano/state/game_data.h"
+#include "vestrano/state/player_core_data.h"
+#include "vestrano/features/tutorial/tutorial.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/ui/game_controller.h"
+#include "vestrano/runtime/ui_manager.h"
+#include "vestrano/state/object_enums.h"
+#include "vestrano/ui/help_popup.h"
+#include "vestrano/features/smelting/batch_smelting_screen.h"
+#include "vestrano/features/smelting/forge_screen.h"
+#include "vestrano/features/smelting/smelting_selection.h"
+#include "vestrano/ui/screen.h"
+#include "vestrano/runtime/loader.h"
+#include "vestrano/runtime/value.h"
 
 namespace vestrano {
 

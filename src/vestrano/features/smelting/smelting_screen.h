@@ -4,7 +4,7 @@
 // points; it opens the forge and batch smelting and reports to the tutorial.
 #include <cstdint>
 
-#include "vestrano/panel/ronglian/smelt_commands.h"
+#include "vestrano/features/smelting/smelt_commands.h"
 
 namespace vestrano {
 

@@ -1,16 +1,16 @@
-#include "vestrano/panel/ronglian/ronglian_select_panel.h"
+#include "vestrano/features/smelting/smelting_selection.h"
 
 #include <algorithm>
 #include <string>
 
-#include "vestrano/helper/basic.h"
-#include "vestrano/helper/game_controller.h"
-#include "vestrano/helper/uiman.h"
-#include "vestrano/object/enums.h"
-#include "vestrano/panel/cell_list.h"
-#include "vestrano/panel/role/equip/select_item_pool.h"
-#include "vestrano/panel/screen.h"
-#include "vestrano/requiring.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/ui/game_controller.h"
+#include "vestrano/runtime/ui_manager.h"
+#include "vestrano/state/object_enums.h"
+#include "vestrano/ui/cell_list.h"
+#include "vestrano/features/equipment/picker_row_pool.h"
+#include "vestrano/ui/screen.h"
+#include "vestrano/runtime/loader.h"
 
 namespace vestrano {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "vestrano/panel/ronglian/smelt_commands.h"
+#include "vestrano/features/smelting/smelt_commands.h"
 
 namespace vestrano {
 

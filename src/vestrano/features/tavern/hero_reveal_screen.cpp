@@ -1,18 +1,18 @@
-#include "vestrano/panel/tavern/role_identify_panel.h"
+#include "vestrano/features/tavern/hero_reveal_screen.h"
 
 #include <algorithm>
 #include <string>
 #include <utility>
 
 #include "host/objects.h"
-#include "vestrano/data/player_core_data.h"
-#include "vestrano/helper/game_controller.h"
-#include "vestrano/module.h"
-#include "vestrano/object/role.h"
-#include "vestrano/requiring.h"
-#include "vestrano/object/role_card.h"
-#include "vestrano/panel/cell_list.h"
-#include "vestrano/panel/screen.h"
+#include "vestrano/state/player_core_data.h"
+#include "vestrano/ui/game_controller.h"
+#include "vestrano/runtime/module.h"
+#include "vestrano/state/role.h"
+#include "vestrano/runtime/loader.h"
+#include "vestrano/state/role_card.h"
+#include "vestrano/ui/cell_list.h"
+#include "vestrano/ui/screen.h"
 
 namespace vestrano {
 

@@ -7,7 +7,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "vestrano/data/game_data.h"
+#include "vestrano/state/game_data.h"
 
 namespace vestrano {
 

@@ -1,4 +1,4 @@
-#include "vestrano/panel/tavern/tavern_commands.h"
+#include "vestrano/features/tavern/tavern_commands.h"
 
 #include <algorithm>
 #include <string>
@@ -6,14 +6,14 @@
 
 #include "host/host.h"
 #include "host/player.h"
-#include "vestrano/data/game_data.h"
-#include "vestrano/data/player_core_data.h"
-#include "vestrano/data/player_guide_data.h"
-#include "vestrano/object/material.h"
-#include "vestrano/object/role.h"
-#include "vestrano/object/role_card.h"
-#include "vestrano/panel/tavern/tavern_main_panel.h"
-#include "vestrano/value.h"
+#include "vestrano/state/game_data.h"
+#include "vestrano/state/player_core_data.h"
+#include "vestrano/features/tutorial/tutorial.h"
+#include "vestrano/state/material.h"
+#include "vestrano/state/role.h"
+#include "vestrano/state/role_card.h"
+#include "vestrano/features/tavern/tavern_screen.h"
+#include "vestrano/runtime/value.h"
 
 namespace vestrano {
 

@@ -6,8 +6,8 @@
 #include <optional>
 #include <vector>
 
-#include "vestrano/command.h"
-#include "vestrano/data/user_data.h"
+#include "vestrano/runtime/command.h"
+#include "vestrano/state/user_data.h"
 
 namespace vestrano {
 

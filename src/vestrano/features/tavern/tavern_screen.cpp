@@ -1,4 +1,4 @@
-#include "vestrano/panel/tavern/tavern_main_panel.h"
+#include "vestrano/features/tavern/tavern_screen.h"
 
 #include <algorithm>
 #include <functional>
@@ -9,19 +9,19 @@
 #include "host/host.h"
 #include "host/player.h"
 #include "host/ui_services.h"
-#include "vestrano/data/game_data.h"
-#include "vestrano/data/player_core_data.h"
-#include "vestrano/data/player_guide_data.h"
-#include "vestrano/data/user_data.h"
-#include "vestrano/helper/basic.h"
-#include "vestrano/helper/game_controller.h"
-#include "vestrano/module.h"
-#include "vestrano/panel/public_gain_role_panel.h"
-#include "vestrano/panel/recharge_panel.h"
-#include "vestrano/panel/screen.h"
-#include "vestrano/panel/shop/piece_shop.h"
-#include "vestrano/panel/tavern/tavern_ten_solicit_panel.h"
-#include "vestrano/requiring.h"
+#include "vestrano/state/game_data.h"
+#include "vestrano/state/player_core_data.h"
+#include "vestrano/features/tutorial/tutorial.h"
+#include "vestrano/state/user_data.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/ui/game_controller.h"
+#include "vestrano/runtime/module.h"
+#include "vestrano/ui/hero_gain_screen.h"
+#include "vestrano/features/purchases/recharge_screen.h"
+#include "vestrano/ui/screen.h"
+#include "vestrano/features/shops/hero_shop_screen.h"
+#include "vestrano/features/tavern/ten_recruit_screen.h"
+#include "vestrano/runtime/loader.h"
 
 namespace vestrano {
 

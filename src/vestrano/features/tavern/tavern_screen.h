@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "vestrano/panel/tavern/tavern_commands.h"
+#include "vestrano/features/tavern/tavern_commands.h"
 
 namespace vestrano {
 

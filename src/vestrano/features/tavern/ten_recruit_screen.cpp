@@ -1,4 +1,4 @@
-#include "vestrano/panel/tavern/tavern_ten_solicit_panel.h"
+#include "vestrano/features/tavern/ten_recruit_screen.h"
 
 #include <algorithm>
 #include <array>
@@ -9,15 +9,15 @@
 #include "host/audio.h"
 #include "host/effects.h"
 #include "host/host.h"
-#include "vestrano/data/game_data.h"
-#include "vestrano/helper/basic.h"
-#include "vestrano/helper/game_controller.h"
-#include "vestrano/module.h"
-#include "vestrano/object/role.h"
-#include "vestrano/object/role_card.h"
-#include "vestrano/panel/screen.h"
-#include "vestrano/panel/tavern/tavern_commands.h"
-#include "vestrano/panel/tavern/tavern_main_panel.h"
+#include "vestrano/state/game_data.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/ui/game_controller.h"
+#include "vestrano/runtime/module.h"
+#include "vestrano/state/role.h"
+#include "vestrano/state/role_card.h"
+#include "vestrano/ui/screen.h"
+#include "vestrano/features/tavern/tavern_commands.h"
+#include "vestrano/features/tavern/tavern_screen.h"
 
 namespace vestrano {
 

@@ -1,13 +1,13 @@
-#include "vestrano/panel/tower/tower_building_buff_panel.h"
+#include "vestrano/features/tower/tower_buff_screen.h"
 
 #include <array>
 #include <string>
 #include <utility>
 
-#include "vestrano/helper/basic.h"
-#include "vestrano/helper/game_controller.h"
-#include "vestrano/module.h"
-#include "vestrano/panel/screen.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/ui/game_controller.h"
+#include "vestrano/runtime/module.h"
+#include "vestrano/ui/screen.h"
 
 namespace vestrano {
 

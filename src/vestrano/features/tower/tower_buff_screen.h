@@ -5,7 +5,7 @@
 // offer stays in the record.
 #include <functional>
 
-#include "vestrano/panel/tower/tower_record.h"
+#include "vestrano/features/tower/tower_record.h"
 
 namespace vestrano {
 

@@ -1,14 +1,14 @@
-#include "vestrano/panel/tower/tower_building_top_list_panel.h"
+#include "vestrano/features/tower/tower_ranking_screen.h"
 
 #include <string>
 #include <utility>
 
-#include "vestrano/data/player_core_data.h"
-#include "vestrano/helper/basic.h"
-#include "vestrano/helper/game_controller.h"
-#include "vestrano/module.h"
-#include "vestrano/panel/cell_list.h"
-#include "vestrano/panel/screen.h"
+#include "vestrano/state/player_core_data.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/ui/game_controller.h"
+#include "vestrano/runtime/module.h"
+#include "vestrano/ui/cell_list.h"
+#include "vestrano/ui/screen.h"
 
 namespace vestrano {
 

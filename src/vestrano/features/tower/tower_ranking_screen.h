@@ -3,7 +3,7 @@
 // place with the best total the tower screen holds. It changes nothing.
 #include <cstdint>
 
-#include "vestrano/panel/tower/tower_record.h"
+#include "vestrano/features/tower/tower_record.h"
 
 namespace vestrano {
 

@@ -1,18 +1,18 @@
-#include "vestrano/panel/tower/tower_record.h"
+#include "vestrano/features/tower/tower_record.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
 
-#include "vestrano/data/battle_data.h"
-#include "vestrano/data/game_data.h"
-#include "vestrano/data/player_core_data.h"
-#include "vestrano/data/vip_profile.h"
-#include "vestrano/helper/basic.h"
-#include "vestrano/helper/game_controller.h"
-#include "vestrano/helper/json.h"
-#include "vestrano/helper/uiman.h"
+#include "vestrano/state/battle_data.h"
+#include "vestrano/state/game_data.h"
+#include "vestrano/state/player_core_data.h"
+#include "vestrano/state/vip_profile.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/ui/game_controller.h"
+#include "vestrano/runtime/json.h"
+#include "vestrano/runtime/ui_manager.h"
 
 namespace vestrano::tower {
 

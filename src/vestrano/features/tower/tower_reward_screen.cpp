@@ -1,16 +1,16 @@
-#include "vestrano/panel/tower/tower_building_reward_panel.h"
+#include "vestrano/features/tower/tower_reward_screen.h"
 
 #include <algorithm>
 #include <array>
 #include <string>
 #include <utility>
 
-#include "vestrano/data/game_data.h"
-#include "vestrano/helper/basic.h"
-#include "vestrano/helper/game_controller.h"
-#include "vestrano/module.h"
-#include "vestrano/object/equip.h"
-#include "vestrano/panel/screen.h"
+#include "vestrano/state/game_data.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/ui/game_controller.h"
+#include "vestrano/runtime/module.h"
+#include "vestrano/state/equip.h"
+#include "vestrano/ui/screen.h"
 
 namespace vestrano {
 

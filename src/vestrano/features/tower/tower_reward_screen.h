@@ -1,7 +1,7 @@
 #pragma once
 // The star milestones: the four nearest of those the record has not had claimed, each with its
 // piece of equipment; a ready one is claimed here and leaves the record.
-#include "vestrano/panel/tower/tower_record.h"
+#include "vestrano/features/tower/tower_record.h"
 
 namespace vestrano {
 

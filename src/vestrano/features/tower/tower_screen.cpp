@@ -1,4 +1,4 @@
-#include "vestrano/panel/tower/tower_building_main_panel.h"
+#include "vestrano/features/tower/tower_screen.h"
 
 #include <array>
 #include <string>
@@ -6,23 +6,23 @@
 
 #include "host/actions.h"
 #include "host/director.h"
-#include "vestrano/data/game_data.h"
-#include "vestrano/data/player_core_data.h"
-#include "vestrano/helper/basic.h"
-#include "vestrano/helper/game_controller.h"
-#include "vestrano/helper/json.h"
-#include "vestrano/module.h"
-#include "vestrano/object/enums.h"
-#include "vestrano/panel/recharge_panel.h"
-#include "vestrano/panel/screen.h"
-#include "vestrano/panel/shop/treasure_shop.h"
-#include "vestrano/panel/tower/tower_building_buff_panel.h"
-#include "vestrano/panel/tower/tower_building_reward_panel.h"
-#include "vestrano/panel/tower/tower_building_top_list_panel.h"
-#include "vestrano/panel/tower/tower_mopup_panel.h"
-#include "vestrano/requiring.h"
-#include "vestrano/seams.h"
-#include "vestrano/panel/embattle/embattle_panel.h"
+#include "vestrano/state/game_data.h"
+#include "vestrano/state/player_core_data.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/ui/game_controller.h"
+#include "vestrano/runtime/json.h"
+#include "vestrano/runtime/module.h"
+#include "vestrano/state/object_enums.h"
+#include "vestrano/features/purchases/recharge_screen.h"
+#include "vestrano/ui/screen.h"
+#include "vestrano/features/tower/treasure_shop_screen.h"
+#include "vestrano/features/tower/tower_buff_screen.h"
+#include "vestrano/features/tower/tower_reward_screen.h"
+#include "vestrano/features/tower/tower_ranking_screen.h"
+#include "vestrano/features/tower/tower_sweep_screen.h"
+#include "vestrano/runtime/loader.h"
+#include "vestrano/runtime/seams.h"
+#include "vestrano/features/formation/formation_screen.h"
 
 namespace vestrano {
 

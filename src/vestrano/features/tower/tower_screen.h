@@ -6,7 +6,7 @@
 // opening, replaced by every reply and bus message that carries one.
 #include <cstdint>
 
-#include "vestrano/panel/tower/tower_record.h"
+#include "vestrano/features/tower/tower_record.h"
 
 namespace vestrano {
 

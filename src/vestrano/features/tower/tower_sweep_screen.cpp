@@ -1,4 +1,4 @@
-#include "vestrano/panel/tower/tower_mopup_panel.h"
+#include "vestrano/features/tower/tower_sweep_screen.h"
 
 #include <array>
 #include <string>
@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "host/actions.h"
-#include "vestrano/helper/basic.h"
-#include "vestrano/helper/game_controller.h"
-#include "vestrano/module.h"
-#include "vestrano/panel/cell_list.h"
-#include "vestrano/panel/screen.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/ui/game_controller.h"
+#include "vestrano/runtime/module.h"
+#include "vestrano/ui/cell_list.h"
+#include "vestrano/ui/screen.h"
 
 namespace vestrano {
 

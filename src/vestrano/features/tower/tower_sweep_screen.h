@@ -4,7 +4,7 @@
 // returned to the tower screen.
 #include <cstdint>
 
-#include "vestrano/panel/tower/tower_record.h"
+#include "vestrano/features/tower/tower_record.h"
 
 namespace vestrano {
 

@@ -1,4 +1,4 @@
-#include "vestrano/panel/shop/treasure_shop.h"
+#include "vestrano/features/tower/treasure_shop_screen.h"
 
 #include <algorithm>
 #include <string>
@@ -7,18 +7,18 @@
 
 #include "host/city.h"
 #include "host/host.h"
-#include "vestrano/data/game_data.h"
-#include "vestrano/data/player_core_data.h"
-#include "vestrano/helper/basic.h"
-#include "vestrano/helper/game_controller.h"
-#include "vestrano/module.h"
-#include "vestrano/object/gem.h"
-#include "vestrano/object/material.h"
-#include "vestrano/panel/buy_panel.h"
-#include "vestrano/panel/cell_list.h"
-#include "vestrano/panel/recharge_panel.h"
-#include "vestrano/panel/screen.h"
-#include "vestrano/panel/tips/item_tips.h"
+#include "vestrano/state/game_data.h"
+#include "vestrano/state/player_core_data.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/ui/game_controller.h"
+#include "vestrano/runtime/module.h"
+#include "vestrano/state/gem.h"
+#include "vestrano/state/material.h"
+#include "vestrano/ui/quantity_dialog.h"
+#include "vestrano/ui/cell_list.h"
+#include "vestrano/features/purchases/recharge_screen.h"
+#include "vestrano/ui/screen.h"
+#include "vestrano/ui/item_tip.h"
 
 namespace vestrano {
 

@@ -1,4 +1,4 @@
-#include "vestrano/panel/player_guide/cartoon_panel.h"
+#include "vestrano/features/tutorial/cartoon_screen.h"
 
 #include <array>
 #include <string>
@@ -9,9 +9,9 @@
 #include "host/city.h"
 #include "host/director.h"
 #include "host/host.h"
-#include "vestrano/helper/news_mgr.h"
-#include "vestrano/module.h"
-#include "vestrano/panel/screen.h"
+#include "vestrano/features/chat/news_poll.h"
+#include "vestrano/runtime/module.h"
+#include "vestrano/ui/screen.h"
 
 namespace vestrano {
 

@@ -1,4 +1,4 @@
-#include "vestrano/panel/player_guide/dialogue_guide_panel.h"
+#include "vestrano/features/tutorial/dialogue_screen.h"
 
 #include <string>
 #include <vector>
@@ -6,11 +6,11 @@
 #include "host/actions.h"
 #include "host/director.h"
 #include "host/host.h"
-#include "vestrano/data/game_data.h"
-#include "vestrano/data/player_guide_data.h"
-#include "vestrano/helper/basic.h"
-#include "vestrano/module.h"
-#include "vestrano/panel/screen.h"
+#include "vestrano/state/game_data.h"
+#include "vestrano/features/tutorial/tutorial.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/runtime/module.h"
+#include "vestrano/ui/screen.h"
 
 namespace vestrano {
 

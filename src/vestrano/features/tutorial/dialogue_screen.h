@@ -6,7 +6,7 @@
 //
 // The box covers the screen under it, so that screen shows again when the box closes and runs
 // the tutorial's check sequence: the step goes on to its next action or its pointer.
-#include "vestrano/value.h"
+#include "vestrano/runtime/value.h"
 
 namespace vestrano {
 

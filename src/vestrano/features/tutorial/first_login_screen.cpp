@@ -1,4 +1,4 @@
-#include "vestrano/panel/player_guide/first_login_panel.h"
+#include "vestrano/features/tutorial/first_login_screen.h"
 
 #include <array>
 #include <optional>
@@ -8,10 +8,10 @@
 #include "host/audio.h"
 #include "host/city.h"
 #include "host/host.h"
-#include "vestrano/data/player_guide_data.h"
-#include "vestrano/helper/news_mgr.h"
-#include "vestrano/module.h"
-#include "vestrano/panel/screen.h"
+#include "vestrano/features/tutorial/tutorial.h"
+#include "vestrano/features/chat/news_poll.h"
+#include "vestrano/runtime/module.h"
+#include "vestrano/ui/screen.h"
 
 namespace vestrano {
 

@@ -1,19 +1,19 @@
-#include "vestrano/panel/player_guide/open_new_function_panel.h"
+#include "vestrano/features/tutorial/new_function_popup.h"
 
 #include <string>
 
 #include "host/actions.h"
 #include "host/director.h"
 #include "host/host.h"
-#include "vestrano/data/player_guide_data.h"
-#include "vestrano/helper/basic.h"
-#include "vestrano/mcplugin/leftbottomframe.h"
-#include "vestrano/mcplugin/rightbottomframe.h"
-#include "vestrano/module.h"
-#include "vestrano/panel/mainscene/city_panel.h"
-#include "vestrano/panel/player_guide/player_guide_panel.h"
-#include "vestrano/panel/screen.h"
-#include "vestrano/requiring.h"
+#include "vestrano/features/tutorial/tutorial.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/features/city/left_bottom_frame.h"
+#include "vestrano/features/city/right_bottom_frame.h"
+#include "vestrano/runtime/module.h"
+#include "vestrano/features/city/city_screen.h"
+#include "vestrano/features/tutorial/pointer_screen.h"
+#include "vestrano/ui/screen.h"
+#include "vestrano/runtime/loader.h"
 
 namespace vestrano {
 

@@ -1,4 +1,4 @@
-#include "vestrano/panel/player_guide/player_guide_panel.h"
+#include "vestrano/features/tutorial/pointer_screen.h"
 
 #include <algorithm>
 #include <array>
@@ -8,10 +8,10 @@
 #include "host/actions.h"
 #include "host/director.h"
 #include "host/host.h"
-#include "vestrano/helper/basic.h"
-#include "vestrano/module.h"
-#include "vestrano/panel/screen.h"
-#include "vestrano/requiring.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/runtime/module.h"
+#include "vestrano/ui/screen.h"
+#include "vestrano/runtime/loader.h"
 
 namespace vestrano {
 

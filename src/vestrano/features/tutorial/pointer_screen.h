@@ -11,7 +11,7 @@
 #include <optional>
 
 #include "host/widget.h"
-#include "vestrano/value.h"
+#include "vestrano/runtime/value.h"
 
 namespace vestrano {
 

@@ -1,8 +1,8 @@
-#include "vestrano/panel/player_guide/rob_material_panel.h"
+#include "vestrano/features/tutorial/rob_material_screen.h"
 
-#include "vestrano/data/player_guide_data.h"
-#include "vestrano/module.h"
-#include "vestrano/panel/screen.h"
+#include "vestrano/features/tutorial/tutorial.h"
+#include "vestrano/runtime/module.h"
+#include "vestrano/ui/screen.h"
 
 namespace vestrano {
 

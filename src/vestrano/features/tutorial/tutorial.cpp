@@ -1,11 +1,11 @@
-#include "vestrano/data/player_guide_data.h"
+#include "vestrano/features/tutorial/tutorial.h"
 
 #include <cmath>
 #include <string_view>
 
-#include "vestrano/data/player_guide_data_state.h"
-#include "vestrano/helper/basic.h"
-#include "vestrano/module.h"
+#include "vestrano/features/tutorial/tutorial_state.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/runtime/module.h"
 
 namespace vestrano {
 

@@ -1,8 +1,8 @@
-#include "vestrano/data/player_guide_data_commands.h"
+#include "vestrano/features/tutorial/tutorial_commands.h"
 
-#include "vestrano/data/player_core_data.h"
-#include "vestrano/data/player_guide_data_state.h"
-#include "vestrano/module.h"
+#include "vestrano/state/player_core_data.h"
+#include "vestrano/features/tutorial/tutorial_state.h"
+#include "vestrano/runtime/module.h"
 
 namespace vestrano {
 

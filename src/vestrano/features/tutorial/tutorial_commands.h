@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "vestrano/command.h"
-#include "vestrano/data/player_guide_data.h"
+#include "vestrano/runtime/command.h"
+#include "vestrano/features/tutorial/tutorial.h"
 
 namespace vestrano {
 

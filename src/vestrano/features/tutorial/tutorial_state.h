@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "vestrano/data/player_guide_data.h"
+#include "vestrano/features/tutorial/tutorial.h"
 
 namespace vestrano::guide {
 

@@ -4,13 +4,13 @@
 // fetches the widget and opens the pointer itself.
 #include <variant>
 
-#include "vestrano/data/player_guide_data.h"
-#include "vestrano/data/player_guide_data_state.h"
-#include "vestrano/helper/uiman.h"
-#include "vestrano/mcplugin/leftbottomframe.h"
-#include "vestrano/mcplugin/rightbottomframe.h"
-#include "vestrano/panel/player_guide/player_guide_panel.h"
-#include "vestrano/seams.h"
+#include "vestrano/features/tutorial/tutorial.h"
+#include "vestrano/features/tutorial/tutorial_state.h"
+#include "vestrano/runtime/ui_manager.h"
+#include "vestrano/features/city/left_bottom_frame.h"
+#include "vestrano/features/city/right_bottom_frame.h"
+#include "vestrano/features/tutorial/pointer_screen.h"
+#include "vestrano/runtime/seams.h"
 
 namespace vestrano {
 

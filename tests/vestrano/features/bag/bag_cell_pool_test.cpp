@@ -1,15 +1,15 @@
-#include "vestrano/panel/bag/bag_item_pool.h"
+#include "vestrano/features/bag/bag_cell_pool.h"
 
 #include <gtest/gtest.h>
 
 #include "host/headless/objects.h"
 #include "host/typed_widget.h"
-#include "vestrano/data/player_core_data.h"
-#include "vestrano/object/equip.h"
-#include "vestrano/object/material.h"
-#include "vestrano/panel/god_flare.h"
-#include "vestrano/panel/screen_fixture.h"
-#include "vestrano/requiring.h"
+#include "vestrano/state/player_core_data.h"
+#include "vestrano/state/equip.h"
+#include "vestrano/state/material.h"
+#include "vestrano/ui/god_flare.h"
+#include "vestrano/ui/screen_fixture.h"
+#include "vestrano/runtime/loader.h"
 
 namespace vestrano {
 namespace bag_item_pool_test {

@@ -1,4 +1,4 @@
-#include "vestrano/panel/bag/bag.h"
+#include "vestrano/features/bag/bag_screen.h"
 
 #include <gtest/gtest.h>
 
@@ -11,13 +11,13 @@
 #include "bag_screens_fixture.h"
 #include "host/headless/objects.h"
 #include "host/objects.h"
-#include "vestrano/data/game_data.h"
-#include "vestrano/data/player_core_data.h"
-#include "vestrano/helper/uiman.h"
-#include "vestrano/object/equip.h"
-#include "vestrano/panel/bag/bag_item_pool.h"
-#include "vestrano/panel/bag/bag_lists.h"
-#include "vestrano/panel/ronglian/ronglian.h"
+#include "vestrano/state/game_data.h"
+#include "vestrano/state/player_core_data.h"
+#include "vestrano/runtime/ui_manager.h"
+#include "vestrano/state/equip.h"
+#include "vestrano/features/bag/bag_cell_pool.h"
+#include "vestrano/features/bag/bag_lists.h"
+#include "vestrano/features/smelting/smelting_screen.h"
 
 namespace vestrano {
 namespace bag_test {

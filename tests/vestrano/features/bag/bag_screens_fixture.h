@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "host/json.h"
-#include "vestrano/helper/uiman.h"
-#include "vestrano/lifetime.h"
-#include "vestrano/object/material.h"
-#include "vestrano/panel/bag/bag_item_commands.h"
-#include "vestrano/panel/screen_fixture.h"
-#include "vestrano/requiring.h"
+#include "vestrano/runtime/ui_manager.h"
+#include "vestrano/runtime/lifetime.h"
+#include "vestrano/state/material.h"
+#include "vestrano/features/bag/bag_item_commands.h"
+#include "vestrano/ui/screen_fixture.h"
+#include "vestrano/runtime/loader.h"
 
 namespace vestrano::testing {
 

@@ -4,11 +4,11 @@
 
 #include "bag_screens_fixture.h"
 #include "host/objects.h"
-#include "vestrano/data/player_core_data.h"
-#include "vestrano/object/equip.h"
-#include "vestrano/object/role_card.h"
-#include "vestrano/panel/bag/batch_card_decompose.h"
-#include "vestrano/panel/bag/batch_equip_sale.h"
+#include "vestrano/state/player_core_data.h"
+#include "vestrano/state/equip.h"
+#include "vestrano/state/role_card.h"
+#include "vestrano/features/bag/batch_decompose.h"
+#include "vestrano/features/bag/batch_equip_sale.h"
 
 namespace vestrano {
 namespace batch_screens_test {

@@ -1,10 +1,10 @@
-#include "vestrano/panel/bag/card_info_panel.h"
+#include "vestrano/features/bag/card_info_screen.h"
 
 #include <gtest/gtest.h>
 
 #include "bag_screens_fixture.h"
-#include "vestrano/object/role.h"
-#include "vestrano/object/role_card.h"
+#include "vestrano/state/role.h"
+#include "vestrano/state/role_card.h"
 
 namespace vestrano {
 namespace card_info_panel_test {

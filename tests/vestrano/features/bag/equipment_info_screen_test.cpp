@@ -1,15 +1,15 @@
-#include "vestrano/panel/bag/equip_info_panel.h"
+#include "vestrano/features/bag/equipment_info_screen.h"
 
 #include <gtest/gtest.h>
 
 #include "host/headless/objects.h"
-#include "vestrano/data/player_core_data.h"
-#include "vestrano/helper/uiman.h"
-#include "vestrano/lifetime.h"
-#include "vestrano/object/equip.h"
-#include "vestrano/panel/role/equip/equip_select_panel.h"
-#include "vestrano/panel/role/equip/select_item_pool.h"
-#include "vestrano/panel/screen_fixture.h"
+#include "vestrano/state/player_core_data.h"
+#include "vestrano/runtime/ui_manager.h"
+#include "vestrano/runtime/lifetime.h"
+#include "vestrano/state/equip.h"
+#include "vestrano/features/equipment/equipment_picker.h"
+#include "vestrano/features/equipment/picker_row_pool.h"
+#include "vestrano/ui/screen_fixture.h"
 
 namespace vestrano {
 namespace equip_info_panel_test {

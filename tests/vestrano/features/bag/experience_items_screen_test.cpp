@@ -1,10 +1,10 @@
-#include "vestrano/panel/bag/use_exp_panel.h"
+#include "vestrano/features/bag/experience_items_screen.h"
 
 #include <gtest/gtest.h>
 
 #include "bag_screens_fixture.h"
-#include "vestrano/object/role.h"
-#include "vestrano/panel/bag/item_info_panel.h"
+#include "vestrano/state/role.h"
+#include "vestrano/features/bag/item_info_screen.h"
 
 namespace vestrano {
 namespace use_exp_panel_test {

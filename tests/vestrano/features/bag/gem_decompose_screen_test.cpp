@@ -1,12 +1,12 @@
-#include "vestrano/panel/bag/gem_decompose_panel.h"
+#include "vestrano/features/bag/gem_decompose_screen.h"
 
 #include <gtest/gtest.h>
 
-#include "vestrano/helper/uiman.h"
-#include "vestrano/lifetime.h"
-#include "vestrano/object/gem.h"
-#include "vestrano/object/gem_commands.h"
-#include "vestrano/panel/screen_fixture.h"
+#include "vestrano/runtime/ui_manager.h"
+#include "vestrano/runtime/lifetime.h"
+#include "vestrano/state/gem.h"
+#include "vestrano/features/equipment/gem_commands.h"
+#include "vestrano/ui/screen_fixture.h"
 
 namespace vestrano {
 namespace gem_decompose_panel_test {

@@ -1,14 +1,14 @@
-#include "vestrano/panel/bag/gem_upgrade_panel.h"
+#include "vestrano/features/bag/gem_upgrade_screen.h"
 
 #include <gtest/gtest.h>
 
-#include "vestrano/data/player_core_data.h"
-#include "vestrano/helper/uiman.h"
-#include "vestrano/lifetime.h"
-#include "vestrano/object/equip.h"
-#include "vestrano/object/gem.h"
-#include "vestrano/object/gem_commands.h"
-#include "vestrano/panel/screen_fixture.h"
+#include "vestrano/state/player_core_data.h"
+#include "vestrano/runtime/ui_manager.h"
+#include "vestrano/runtime/lifetime.h"
+#include "vestrano/state/equip.h"
+#include "vestrano/state/gem.h"
+#include "vestrano/features/equipment/gem_commands.h"
+#include "vestrano/ui/screen_fixture.h"
 
 namespace vestrano {
 namespace gem_upgrade_panel_test {

@@ -1,15 +1,15 @@
-#include "vestrano/panel/bag/item_info_panel.h"
+#include "vestrano/features/bag/item_info_screen.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 
 #include "bag_screens_fixture.h"
-#include "vestrano/data/player_core_data.h"
-#include "vestrano/object/equip.h"
-#include "vestrano/object/gem.h"
-#include "vestrano/panel/bag/gem_decompose_panel.h"
-#include "vestrano/panel/bag/gem_upgrade_panel.h"
+#include "vestrano/state/player_core_data.h"
+#include "vestrano/state/equip.h"
+#include "vestrano/state/gem.h"
+#include "vestrano/features/bag/gem_decompose_screen.h"
+#include "vestrano/features/bag/gem_upgrade_screen.h"
 
 namespace vestrano {
 namespace item_info_panel_test {

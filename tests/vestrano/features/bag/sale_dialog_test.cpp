@@ -1,13 +1,13 @@
-#include "vestrano/panel/bag/sale_panel.h"
+#include "vestrano/features/bag/sale_dialog.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "bag_screens_fixture.h"
-#include "vestrano/data/player_core_data.h"
-#include "vestrano/panel/bag/batch_use_panel.h"
-#include "vestrano/panel/bag/item_info_panel.h"
+#include "vestrano/state/player_core_data.h"
+#include "vestrano/features/bag/batch_use_dialog.h"
+#include "vestrano/features/bag/item_info_screen.h"
 
 namespace vestrano {
 namespace sale_panel_test {

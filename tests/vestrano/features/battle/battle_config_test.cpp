@@ -1,8 +1,8 @@
-#include "vestrano/battle/battle_config.h"
+#include "vestrano/features/battle/battle_config.h"
 
 #include <gtest/gtest.h>
 
-#include "vestrano/battle/battle_fixture.h"
+#include "vestrano/features/battle/battle_fixture.h"
 
 namespace vestrano {
 namespace battle_config_test {

@@ -1,9 +1,9 @@
-#include "vestrano/battle/battledb/battle_database.h"
+#include "vestrano/features/battle/battle_database.h"
 
 #include <gtest/gtest.h>
 
-#include "vestrano/battle/battle_fixture.h"
-#include "vestrano/battle/enums.h"
+#include "vestrano/features/battle/battle_fixture.h"
+#include "vestrano/features/battle/battle_enums.h"
 
 namespace vestrano {
 namespace battle_database_test {

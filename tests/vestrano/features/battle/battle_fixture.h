@@ -5,21 +5,21 @@
 #include <sstream>
 #include <string>
 
-#include "vestrano/battle/battle_manager.h"
-#include "vestrano/battle/battledb/battle_database.h"
-#include "vestrano/battle/battledb/debuff_database.h"
-#include "vestrano/battle/battledb/effect_database.h"
-#include "vestrano/battle/corebattle/corebattle.h"
-#include "vestrano/data/battle_data.h"
-#include "vestrano/data/battle_talk.h"
-#include "vestrano/data/one_ride_data.h"
-#include "vestrano/data/player_guide_data.h"
-#include "vestrano/data/store_fixture.h"
-#include "vestrano/helper/game_controller.h"
-#include "vestrano/helper/uiman.h"
-#include "vestrano/module_table.h"
-#include "vestrano/object/enums.h"
-#include "vestrano/requiring.h"
+#include "vestrano/features/battle/battle_manager.h"
+#include "vestrano/features/battle/battle_database.h"
+#include "vestrano/features/battle/debuff_database.h"
+#include "vestrano/features/battle/effect_database.h"
+#include "vestrano/features/battle/core_battle.h"
+#include "vestrano/state/battle_data.h"
+#include "vestrano/features/battle/battle_talk.h"
+#include "vestrano/state/gauntlet_data.h"
+#include "vestrano/features/tutorial/tutorial.h"
+#include "vestrano/state/store_fixture.h"
+#include "vestrano/ui/game_controller.h"
+#include "vestrano/runtime/ui_manager.h"
+#include "vestrano/app/module_table.h"
+#include "vestrano/state/object_enums.h"
+#include "vestrano/runtime/loader.h"
 
 namespace vestrano::testing {
 

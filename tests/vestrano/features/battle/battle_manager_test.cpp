@@ -1,12 +1,12 @@
-#include "vestrano/battle/battle_manager.h"
+#include "vestrano/features/battle/battle_manager.h"
 
 #include <gtest/gtest.h>
 
-#include "vestrano/battle/panel/slay_field_fixture.h"
-#include "vestrano/error.h"
-#include "vestrano/module.h"
-#include "vestrano/panel/battle_result/battle_failed_panel.h"
-#include "vestrano/panel/battle_result/battle_victory_panel.h"
+#include "vestrano/features/battle/battlefield_fixture.h"
+#include "vestrano/runtime/error.h"
+#include "vestrano/runtime/module.h"
+#include "vestrano/features/battle/defeat_screen.h"
+#include "vestrano/features/battle/victory_screen.h"
 
 namespace vestrano {
 namespace battle_manager_test {

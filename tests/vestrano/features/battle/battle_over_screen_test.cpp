@@ -1,4 +1,4 @@
-#include "vestrano/panel/battle_result/battle_end_panel.h"
+#include "vestrano/features/battle/battle_over_screen.h"
 
 #include <gtest/gtest.h>
 
@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "vestrano/data/battle_data.h"
-#include "vestrano/helper/game_controller.h"
-#include "vestrano/object/enums.h"
-#include "vestrano/panel/battle_result/battle_victory_panel.h"
-#include "vestrano/panel/screen_fixture.h"
+#include "vestrano/state/battle_data.h"
+#include "vestrano/ui/game_controller.h"
+#include "vestrano/state/object_enums.h"
+#include "vestrano/features/battle/victory_screen.h"
+#include "vestrano/ui/screen_fixture.h"
 
 namespace vestrano {
 namespace battle_end_panel_test {

@@ -7,9 +7,9 @@
 #include <random>
 #include <sstream>
 
-#include "vestrano/battle/battle_fixture.h"
-#include "vestrano/battle/battlereport/battle_report.h"
-#include "vestrano/error.h"
+#include "vestrano/features/battle/battle_fixture.h"
+#include "vestrano/features/battle/battle_report.h"
+#include "vestrano/runtime/error.h"
 
 namespace vestrano {
 

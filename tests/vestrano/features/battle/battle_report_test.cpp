@@ -1,10 +1,10 @@
-#include "vestrano/battle/battlereport/battle_report.h"
+#include "vestrano/features/battle/battle_report.h"
 
 #include <gtest/gtest.h>
 
-#include "vestrano/battle/battle_fixture.h"
-#include "vestrano/error.h"
-#include "vestrano/helper/json.h"
+#include "vestrano/features/battle/battle_fixture.h"
+#include "vestrano/runtime/error.h"
+#include "vestrano/runtime/json.h"
 
 namespace vestrano {
 namespace battle_report_test {

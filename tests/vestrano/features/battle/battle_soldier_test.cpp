@@ -1,10 +1,10 @@
 // Soldier figures: counts by kind, the formation by facing, drawing order, paths and reactions.
-#include "vestrano/battle/legion/battle_soldier.h"
+#include "vestrano/features/battle/battle_soldier.h"
 
 #include <gtest/gtest.h>
 
-#include "vestrano/battle/corebattle/corebattle.h"
-#include "vestrano/battle/legion/legion_fixture.h"
+#include "vestrano/features/battle/core_battle.h"
+#include "vestrano/features/battle/unit_fixture.h"
 
 namespace vestrano {
 namespace battle_soldier_test {

@@ -1,9 +1,9 @@
-#include "vestrano/data/battle_talk.h"
+#include "vestrano/features/battle/battle_talk.h"
 
 #include <gtest/gtest.h>
 
-#include "vestrano/data/store_fixture.h"
-#include "vestrano/helper/json.h"
+#include "vestrano/state/store_fixture.h"
+#include "vestrano/runtime/json.h"
 
 namespace vestrano {
 namespace battle_talk_test {

@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "host/headless/effects.h"
-#include "vestrano/battle/corebattle/corebattle.h"
-#include "vestrano/battle/legion/battle_legion.h"
-#include "vestrano/battle/legion/legion_fixture.h"
+#include "vestrano/features/battle/core_battle.h"
+#include "vestrano/features/battle/battle_unit.h"
+#include "vestrano/features/battle/unit_fixture.h"
 
 namespace vestrano {
 namespace battle_legion_effects_test {

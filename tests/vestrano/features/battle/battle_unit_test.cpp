@@ -1,10 +1,10 @@
 // Hurt, death, heal, skill, anger, debuff marks, the buff activator and the numbers of a unit.
-#include "vestrano/battle/legion/battle_legion.h"
+#include "vestrano/features/battle/battle_unit.h"
 
 #include <gtest/gtest.h>
 
-#include "vestrano/battle/corebattle/corebattle.h"
-#include "vestrano/battle/legion/legion_fixture.h"
+#include "vestrano/features/battle/core_battle.h"
+#include "vestrano/features/battle/unit_fixture.h"
 
 namespace vestrano {
 namespace battle_legion_test {

@@ -2,9 +2,9 @@
 // unit maps under knock-backs.
 #include <gtest/gtest.h>
 
-#include "vestrano/battle/battledb/battle_database.h"
-#include "vestrano/battle/corebattle/corebattle.h"
-#include "vestrano/battle/panel/slay_field_fixture.h"
+#include "vestrano/features/battle/battle_database.h"
+#include "vestrano/features/battle/core_battle.h"
+#include "vestrano/features/battle/battlefield_fixture.h"
 
 namespace vestrano {
 namespace slay_field_activation_test {

@@ -1,9 +1,9 @@
 // The skip button's rule by the battle's jump type, behind the skip level gate.
 #include <gtest/gtest.h>
 
-#include "vestrano/battle/panel/slay_field_fixture.h"
-#include "vestrano/module.h"
-#include "vestrano/panel/battle_result/battle_victory_panel.h"
+#include "vestrano/features/battle/battlefield_fixture.h"
+#include "vestrano/runtime/module.h"
+#include "vestrano/features/battle/victory_screen.h"
 
 namespace vestrano {
 namespace slay_field_controls_test {

@@ -2,11 +2,11 @@
 // the units of a step, skipping, replay and the end.
 #include <gtest/gtest.h>
 
-#include "vestrano/battle/corebattle/corebattle.h"
-#include "vestrano/battle/panel/slay_field_fixture.h"
-#include "vestrano/object/enums.h"
-#include "vestrano/panel/battle_result/battle_failed_panel.h"
-#include "vestrano/panel/battle_result/battle_victory_panel.h"
+#include "vestrano/features/battle/core_battle.h"
+#include "vestrano/features/battle/battlefield_fixture.h"
+#include "vestrano/state/object_enums.h"
+#include "vestrano/features/battle/defeat_screen.h"
+#include "vestrano/features/battle/victory_screen.h"
 
 namespace vestrano {
 namespace slay_field_driver_test {

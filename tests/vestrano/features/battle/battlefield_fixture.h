@@ -7,10 +7,10 @@
 #include <sstream>
 #include <string>
 
-#include "vestrano/battle/legion/legion_fixture.h"
-#include "vestrano/battle/panel/slay_field_panel.h"
-#include "vestrano/helper/uiman.h"
-#include "vestrano/module.h"
+#include "vestrano/features/battle/unit_fixture.h"
+#include "vestrano/features/battle/battlefield_screen.h"
+#include "vestrano/runtime/ui_manager.h"
+#include "vestrano/runtime/module.h"
 
 namespace vestrano::testing {
 

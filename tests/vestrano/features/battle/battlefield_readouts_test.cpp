@@ -1,7 +1,7 @@
 // The field's read-outs: side bar shares and the round counter's limit and stars.
 #include <gtest/gtest.h>
 
-#include "vestrano/battle/panel/slay_field_panel.h"
+#include "vestrano/features/battle/battlefield_screen.h"
 
 namespace vestrano {
 namespace slay_field_readouts_test {

@@ -3,10 +3,10 @@
 // hero tip of a held square.
 #include <gtest/gtest.h>
 
-#include "vestrano/battle/corebattle/corebattle.h"
-#include "vestrano/battle/legion/battle_legion.h"
-#include "vestrano/battle/panel/slay_field_fixture.h"
-#include "vestrano/object/enums.h"
+#include "vestrano/features/battle/core_battle.h"
+#include "vestrano/features/battle/battle_unit.h"
+#include "vestrano/features/battle/battlefield_fixture.h"
+#include "vestrano/state/object_enums.h"
 
 namespace vestrano {
 namespace slay_field_screen_test {

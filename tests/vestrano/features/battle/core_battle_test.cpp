@@ -1,8 +1,8 @@
-#include "vestrano/battle/corebattle/corebattle.h"
+#include "vestrano/features/battle/core_battle.h"
 
 #include <gtest/gtest.h>
 
-#include "vestrano/battle/battle_fixture.h"
+#include "vestrano/features/battle/battle_fixture.h"
 
 namespace vestrano {
 namespace corebattle_test {

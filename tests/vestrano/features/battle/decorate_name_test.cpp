@@ -1,10 +1,10 @@
 // The name plate and bars of a battlefield unit.
-#include "vestrano/battle/legion/decorate_name.h"
+#include "vestrano/features/battle/decorate_name.h"
 
 #include <gtest/gtest.h>
 
-#include "vestrano/battle/legion/legion_fixture.h"
-#include "vestrano/helper/game_controller.h"
+#include "vestrano/features/battle/unit_fixture.h"
+#include "vestrano/ui/game_controller.h"
 
 namespace vestrano {
 namespace decorate_name_test {

@@ -1,5 +1,5 @@
-#include "vestrano/panel/tavern/tavern_main_panel.h"
-#include "vestrano/panel/battle_result/battle_failed_panel.h"
+#include "vestrano/features/tavern/tavern_screen.h"
+#include "vestrano/features/battle/defeat_screen.h"
 
 #include <gtest/gtest.h>
 
@@ -7,20 +7,20 @@
 #include <string>
 #include <vector>
 
-#include "vestrano/data/battle_data.h"
-#include "vestrano/data/player_core_data.h"
-#include "vestrano/helper/game_controller.h"
-#include "vestrano/helper/uiman.h"
-#include "vestrano/object/enums.h"
-#include "vestrano/object/role.h"
-#include "vestrano/panel/training/training_panel.h"
-#include "vestrano/panel/role/role_list_panel.h"
-#include "vestrano/panel/role/role_main_panel.h"
-#include "vestrano/panel/screen_fixture.h"
-#include "vestrano/panel/shop/shop.h"
-#include "vestrano/panel/tips/item_tips.h"
-#include "vestrano/panel/training/training_panel.h"
-#include "vestrano/seams.h"
+#include "vestrano/state/battle_data.h"
+#include "vestrano/state/player_core_data.h"
+#include "vestrano/ui/game_controller.h"
+#include "vestrano/runtime/ui_manager.h"
+#include "vestrano/state/object_enums.h"
+#include "vestrano/state/role.h"
+#include "vestrano/features/heroes/training_seats_screen.h"
+#include "vestrano/features/heroes/hero_list_screen.h"
+#include "vestrano/features/heroes/hero_hub_screen.h"
+#include "vestrano/ui/screen_fixture.h"
+#include "vestrano/features/shops/shop_screen.h"
+#include "vestrano/ui/item_tip.h"
+#include "vestrano/features/heroes/training_seats_screen.h"
+#include "vestrano/runtime/seams.h"
 
 namespace vestrano {
 namespace battle_failed_panel_test {

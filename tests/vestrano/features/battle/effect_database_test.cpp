@@ -1,9 +1,9 @@
-#include "vestrano/battle/battledb/effect_database.h"
+#include "vestrano/features/battle/effect_database.h"
 
 #include <gtest/gtest.h>
 
-#include "vestrano/battle/battle_fixture.h"
-#include "vestrano/battle/battledb/debuff_database.h"
+#include "vestrano/features/battle/battle_fixture.h"
+#include "vestrano/features/battle/debuff_database.h"
 
 namespace vestrano {
 namespace effect_database_test {

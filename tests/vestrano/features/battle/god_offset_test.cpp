@@ -1,8 +1,8 @@
-#include "vestrano/policy/godoffset.h"
+#include "vestrano/features/battle/god_offset.h"
 
 #include <gtest/gtest.h>
 
-#include "vestrano/data/store_fixture.h"
+#include "vestrano/state/store_fixture.h"
 
 namespace vestrano::testing {
 namespace godoffset_test {

@@ -1,8 +1,8 @@
-#include "vestrano/battle/animation/skill_animation.h"
+#include "vestrano/features/battle/skill_animation.h"
 
 #include <gtest/gtest.h>
 
-#include "vestrano/battle/battle_fixture.h"
+#include "vestrano/features/battle/battle_fixture.h"
 
 namespace vestrano {
 namespace skill_animation_test {

@@ -1,11 +1,11 @@
 // The command queue of a battlefield unit: one report to the field per start, commands one
 // after the other, instant commands in the same call, timed ones when their action ends.
-#include "vestrano/battle/legion/legion_cmd.h"
+#include "vestrano/features/battle/unit_commands.h"
 
 #include <gtest/gtest.h>
 
-#include "vestrano/battle/corebattle/corebattle.h"
-#include "vestrano/battle/legion/legion_fixture.h"
+#include "vestrano/features/battle/core_battle.h"
+#include "vestrano/features/battle/unit_fixture.h"
 
 namespace vestrano {
 namespace legion_cmd_test {

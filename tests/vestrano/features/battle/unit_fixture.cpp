@@ -1,9 +1,9 @@
-#include "vestrano/battle/legion/legion_fixture.h"
+#include "vestrano/features/battle/unit_fixture.h"
 
 #include <sstream>
 
-#include "vestrano/battle/battle_config.h"
-#include "vestrano/object/role_card.h"
+#include "vestrano/features/battle/battle_config.h"
+#include "vestrano/state/role_card.h"
 
 namespace vestrano::testing {
 

@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "host/effects.h"
-#include "vestrano/battle/battle_fixture.h"
-#include "vestrano/battle/battle_manager.h"
-#include "vestrano/battle/legion/battle_legion.h"
-#include "vestrano/battle/legion/battle_soldier.h"
-#include "vestrano/battle/legion/decorate_name.h"
-#include "vestrano/battle/legion/legion_cmd.h"
-#include "vestrano/helper/basic.h"
+#include "vestrano/features/battle/battle_fixture.h"
+#include "vestrano/features/battle/battle_manager.h"
+#include "vestrano/features/battle/battle_unit.h"
+#include "vestrano/features/battle/battle_soldier.h"
+#include "vestrano/features/battle/decorate_name.h"
+#include "vestrano/features/battle/unit_commands.h"
+#include "vestrano/runtime/basic.h"
 
 namespace vestrano::testing {
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "sim/renderer.h"
-#include "vestrano/battle/legion/legion_fixture.h"
+#include "vestrano/features/battle/unit_fixture.h"
 
 namespace vestrano {
 namespace legion_picture_test {

@@ -1,10 +1,10 @@
 // The battlefield's hero tip: what it shows of a monster, its bars at and beyond their ends, and
 // whose changes it follows.
-#include "vestrano/battle/tips/hero_tip.h"
+#include "vestrano/features/battle/unit_tip.h"
 
 #include <gtest/gtest.h>
 
-#include "vestrano/battle/panel/slay_field_fixture.h"
+#include "vestrano/features/battle/battlefield_fixture.h"
 
 namespace vestrano {
 namespace hero_tip_test {

@@ -1,22 +1,22 @@
-#include "vestrano/panel/battle_result/battle_victory_panel.h"
+#include "vestrano/features/battle/victory_screen.h"
 
 #include <gtest/gtest.h>
 
-#include "vestrano/battle/panel/slay_field_panel.h"
+#include "vestrano/features/battle/battlefield_screen.h"
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include "vestrano/battle/battle_manager.h"
-#include "vestrano/data/battle_data.h"
-#include "vestrano/data/player_core_data.h"
-#include "vestrano/helper/game_controller.h"
-#include "vestrano/helper/uiman.h"
-#include "vestrano/object/enums.h"
-#include "vestrano/panel/player_guide/player_guide_panel.h"
-#include "vestrano/panel/screen_fixture.h"
-#include "vestrano/seams.h"
+#include "vestrano/features/battle/battle_manager.h"
+#include "vestrano/state/battle_data.h"
+#include "vestrano/state/player_core_data.h"
+#include "vestrano/ui/game_controller.h"
+#include "vestrano/runtime/ui_manager.h"
+#include "vestrano/state/object_enums.h"
+#include "vestrano/features/tutorial/pointer_screen.h"
+#include "vestrano/ui/screen_fixture.h"
+#include "vestrano/runtime/seams.h"
 
 namespace vestrano {
 namespace battle_victory_panel_test {

@@ -1,16 +1,16 @@
-#include "vestrano/panel/duplicate/duplicate_scene.h"
+#include "vestrano/features/campaign/campaign_map.h"
 
 #include <gtest/gtest.h>
 
-#include "vestrano/data/battle_data.h"
-#include "vestrano/data/duplicate_data.h"
-#include "vestrano/data/guide_table.h"
-#include "vestrano/data/player_core_data.h"
-#include "vestrano/helper/uiman.h"
-#include "vestrano/panel/duplicate/first_kill_drop_panel.h"
-#include "vestrano/panel/player_guide/player_guide_panel.h"
-#include "vestrano/panel/screen_fixture.h"
-#include "vestrano/seams.h"
+#include "vestrano/state/battle_data.h"
+#include "vestrano/state/campaign_data.h"
+#include "vestrano/features/tutorial/guide_table.h"
+#include "vestrano/state/player_core_data.h"
+#include "vestrano/runtime/ui_manager.h"
+#include "vestrano/features/campaign/first_kill_drop_popup.h"
+#include "vestrano/features/tutorial/pointer_screen.h"
+#include "vestrano/ui/screen_fixture.h"
+#include "vestrano/runtime/seams.h"
 
 namespace vestrano {
 namespace duplicate_scene_test {

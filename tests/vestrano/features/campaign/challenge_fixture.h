@@ -5,11 +5,11 @@
 #include <string>
 
 #include "host/headless/headless_host.h"
-#include "vestrano/data/duplicate_data.h"
-#include "vestrano/panel/duplicate/challenge_panel.h"
-#include "vestrano/panel/duplicate/mopup_panel.h"
-#include "vestrano/panel/purchase_fixture.h"
-#include "vestrano/requiring.h"
+#include "vestrano/state/campaign_data.h"
+#include "vestrano/features/campaign/stage_challenge_screen.h"
+#include "vestrano/features/campaign/sweep_result_screen.h"
+#include "vestrano/features/purchases/purchase_fixture.h"
+#include "vestrano/runtime/loader.h"
 
 namespace vestrano::testing {
 

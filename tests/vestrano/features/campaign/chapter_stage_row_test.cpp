@@ -1,15 +1,15 @@
-#include "vestrano/panel/duplicate/chapter_select_panel.h"
+#include "vestrano/features/campaign/chapter_stage_row.h"
 
 #include <gtest/gtest.h>
 
-#include "vestrano/data/duplicate_data.h"
-#include "vestrano/data/guide_table.h"
-#include "vestrano/panel/duplicate/challenge_panel.h"
-#include "vestrano/helper/uiman.h"
-#include "vestrano/panel/duplicate/duplicate_scene.h"
-#include "vestrano/panel/duplicate/hook_main_panel.h"
-#include "vestrano/panel/player_guide/player_guide_panel.h"
-#include "vestrano/panel/screen_fixture.h"
+#include "vestrano/state/campaign_data.h"
+#include "vestrano/features/tutorial/guide_table.h"
+#include "vestrano/features/campaign/stage_challenge_screen.h"
+#include "vestrano/runtime/ui_manager.h"
+#include "vestrano/features/campaign/campaign_map.h"
+#include "vestrano/features/campaign/idle_screen.h"
+#include "vestrano/features/tutorial/pointer_screen.h"
+#include "vestrano/ui/screen_fixture.h"
 
 namespace vestrano {
 namespace chapter_select_panel_test {

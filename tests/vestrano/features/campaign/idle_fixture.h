@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "vestrano/data/duplicate_data.h"
-#include "vestrano/panel/duplicate/duplicate_mgr.h"
-#include "vestrano/panel/duplicate/hook_main_panel.h"
-#include "vestrano/panel/duplicate/hook_reward_panel.h"
-#include "vestrano/panel/purchase_fixture.h"
-#include "vestrano/requiring.h"
+#include "vestrano/state/campaign_data.h"
+#include "vestrano/features/campaign/idle_reward_manager.h"
+#include "vestrano/features/campaign/idle_screen.h"
+#include "vestrano/features/campaign/idle_summary_popup.h"
+#include "vestrano/features/purchases/purchase_fixture.h"
+#include "vestrano/runtime/loader.h"
 
 namespace vestrano::testing {
 

@@ -1,4 +1,4 @@
-#include "vestrano/panel/duplicate/idle_rewards.h"
+#include "vestrano/features/campaign/idle_rewards.h"
 
 #include <gtest/gtest.h>
 
@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "vestrano/data/duplicate_data.h"
-#include "vestrano/data/player_core_data.h"
-#include "vestrano/helper/game_controller.h"
-#include "vestrano/panel/duplicate/level_rule.h"
-#include "vestrano/panel/purchase_fixture.h"
+#include "vestrano/state/campaign_data.h"
+#include "vestrano/state/player_core_data.h"
+#include "vestrano/ui/game_controller.h"
+#include "vestrano/features/campaign/level_rule.h"
+#include "vestrano/features/purchases/purchase_fixture.h"
 
 namespace vestrano {
 namespace idle_rewards_test {

@@ -1,14 +1,14 @@
-#include "vestrano/panel/duplicate/idle_scene.h"
+#include "vestrano/features/campaign/idle_scene.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
-#include "vestrano/data/duplicate_data.h"
-#include "vestrano/data/guide_table.h"
-#include "vestrano/panel/duplicate/duplicate_scene.h"
-#include "vestrano/panel/screen_fixture.h"
+#include "vestrano/state/campaign_data.h"
+#include "vestrano/features/tutorial/guide_table.h"
+#include "vestrano/features/campaign/campaign_map.h"
+#include "vestrano/ui/screen_fixture.h"
 
 namespace vestrano {
 namespace idle_scene_test {

@@ -1,13 +1,13 @@
-#include "vestrano/panel/duplicate/hook_main_panel.h"
+#include "vestrano/features/campaign/idle_screen.h"
 
 #include <gtest/gtest.h>
 
-#include "vestrano/data/guide_table.h"
-#include "vestrano/data/player_core_data.h"
-#include "vestrano/data/game_data.h"
-#include "vestrano/panel/duplicate/duplicate_scene.h"
-#include "vestrano/panel/duplicate/idle_fixture.h"
-#include "vestrano/panel/screen.h"
+#include "vestrano/features/tutorial/guide_table.h"
+#include "vestrano/state/player_core_data.h"
+#include "vestrano/state/game_data.h"
+#include "vestrano/features/campaign/campaign_map.h"
+#include "vestrano/features/campaign/idle_fixture.h"
+#include "vestrano/ui/screen.h"
 
 namespace vestrano {
 namespace hook_main_panel_test {

@@ -1,9 +1,9 @@
-#include "vestrano/panel/duplicate/hook_reward_panel.h"
+#include "vestrano/features/campaign/idle_summary_popup.h"
 
 #include <gtest/gtest.h>
 
-#include "vestrano/data/player_core_data.h"
-#include "vestrano/panel/duplicate/idle_fixture.h"
+#include "vestrano/state/player_core_data.h"
+#include "vestrano/features/campaign/idle_fixture.h"
 
 namespace vestrano {
 namespace hook_reward_panel_test {

@@ -1,15 +1,15 @@
-#include "vestrano/panel/duplicate/challenge_panel.h"
+#include "vestrano/features/campaign/stage_challenge_screen.h"
 
 #include <gtest/gtest.h>
 
-#include "vestrano/data/battle_data.h"
-#include "vestrano/data/duplicate_data.h"
-#include "vestrano/data/game_data.h"
-#include "vestrano/data/guide_table.h"
-#include "vestrano/data/player_core_data.h"
-#include "vestrano/helper/game_controller.h"
-#include "vestrano/panel/duplicate/challenge_fixture.h"
-#include "vestrano/panel/embattle/embattle_panel.h"
+#include "vestrano/state/battle_data.h"
+#include "vestrano/state/campaign_data.h"
+#include "vestrano/state/game_data.h"
+#include "vestrano/features/tutorial/guide_table.h"
+#include "vestrano/state/player_core_data.h"
+#include "vestrano/ui/game_controller.h"
+#include "vestrano/features/campaign/challenge_fixture.h"
+#include "vestrano/features/formation/formation_screen.h"
 
 namespace vestrano {
 namespace challenge_panel_test {

@@ -1,11 +1,11 @@
-#include "vestrano/panel/duplicate/stage_commands.h"
+#include "vestrano/features/campaign/stage_commands.h"
 
 #include <gtest/gtest.h>
 
-#include "vestrano/data/battle_data.h"
-#include "vestrano/data/duplicate_data.h"
-#include "vestrano/data/player_core_data.h"
-#include "vestrano/panel/purchase_fixture.h"
+#include "vestrano/state/battle_data.h"
+#include "vestrano/state/campaign_data.h"
+#include "vestrano/state/player_core_data.h"
+#include "vestrano/features/purchases/purchase_fixture.h"
 
 namespace vestrano {
 namespace stage_commands_test {

@@ -1,9 +1,9 @@
-#include "vestrano/panel/duplicate/mopup_panel.h"
+#include "vestrano/features/campaign/sweep_result_screen.h"
 
 #include <gtest/gtest.h>
 
-#include "vestrano/data/duplicate_data.h"
-#include "vestrano/panel/duplicate/challenge_fixture.h"
+#include "vestrano/state/campaign_data.h"
+#include "vestrano/features/campaign/challenge_fixture.h"
 
 namespace vestrano {
 namespace mopup_panel_test {

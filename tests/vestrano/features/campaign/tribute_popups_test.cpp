@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "vestrano/data/duplicate_data.h"
-#include "vestrano/panel/duplicate/challenge_box_panel.h"
-#include "vestrano/panel/duplicate/unlock_equip_panel.h"
-#include "vestrano/panel/screen_fixture.h"
+#include "vestrano/state/campaign_data.h"
+#include "vestrano/features/campaign/chapter_tributes_popup.h"
+#include "vestrano/features/campaign/tribute_fly_in.h"
+#include "vestrano/ui/screen_fixture.h"
 
 namespace vestrano {
 namespace tribute_popups_test {

@@ -1,13 +1,13 @@
-#include "vestrano/panel/news.h"
+#include "vestrano/features/chat/battle_news_screen.h"
 
 #include <gtest/gtest.h>
 
 #include "host/typed_widget.h"
-#include "vestrano/data/player_core_data.h"
-#include "vestrano/helper/basic.h"
-#include "vestrano/helper/game_controller.h"
-#include "vestrano/helper/json.h"
-#include "vestrano/panel/screen_fixture.h"
+#include "vestrano/state/player_core_data.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/ui/game_controller.h"
+#include "vestrano/runtime/json.h"
+#include "vestrano/ui/screen_fixture.h"
 
 namespace vestrano {
 namespace news_test {

@@ -1,8 +1,8 @@
-#include "vestrano/helper/chat_controller.h"
+#include "vestrano/features/chat/chat_channels.h"
 
 #include <gtest/gtest.h>
 
-#include "vestrano/data/store_fixture.h"
+#include "vestrano/state/store_fixture.h"
 
 namespace vestrano::testing {
 namespace chat_controller_test {

@@ -1,4 +1,4 @@
-#include "vestrano/panel/chat_main_panel.h"
+#include "vestrano/features/chat/chat_screen.h"
 
 #include <gtest/gtest.h>
 
@@ -7,13 +7,13 @@
 
 #include "host/director.h"
 #include "host/objects.h"
-#include "vestrano/data/legion_data.h"
-#include "vestrano/helper/chat_controller.h"
-#include "vestrano/helper/uiman.h"
-#include "vestrano/mcplugin/loudspeakpanel.h"
-#include "vestrano/panel/screen_fixture.h"
-#include "vestrano/requiring.h"
-#include "vestrano/seams.h"
+#include "vestrano/state/guild_data.h"
+#include "vestrano/features/chat/chat_channels.h"
+#include "vestrano/runtime/ui_manager.h"
+#include "vestrano/features/chat/loudspeaker.h"
+#include "vestrano/ui/screen_fixture.h"
+#include "vestrano/runtime/loader.h"
+#include "vestrano/runtime/seams.h"
 
 namespace vestrano {
 namespace chat_main_panel_test {

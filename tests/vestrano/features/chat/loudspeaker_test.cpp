@@ -1,14 +1,14 @@
-#include "vestrano/mcplugin/loudspeakpanel.h"
+#include "vestrano/features/chat/loudspeaker.h"
 
 #include <gtest/gtest.h>
 
 #include "host/director.h"
-#include "vestrano/helper/chat_controller.h"
-#include "vestrano/helper/news_mgr.h"
-#include "vestrano/helper/uiman.h"
-#include "vestrano/lifetime.h"
-#include "vestrano/object/enums.h"
-#include "vestrano/panel/screen_fixture.h"
+#include "vestrano/features/chat/chat_channels.h"
+#include "vestrano/features/chat/news_poll.h"
+#include "vestrano/runtime/ui_manager.h"
+#include "vestrano/runtime/lifetime.h"
+#include "vestrano/state/object_enums.h"
+#include "vestrano/ui/screen_fixture.h"
 
 namespace vestrano {
 namespace loudspeakpanel_test {

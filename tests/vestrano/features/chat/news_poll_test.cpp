@@ -1,15 +1,15 @@
-#include "vestrano/helper/news_mgr.h"
+#include "vestrano/features/chat/news_poll.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <sstream>
 
-#include "vestrano/data/legion_data.h"
-#include "vestrano/data/store_fixture.h"
-#include "vestrano/helper/chat_controller.h"
-#include "vestrano/helper/uiman.h"
-#include "vestrano/lifetime.h"
+#include "vestrano/state/guild_data.h"
+#include "vestrano/state/store_fixture.h"
+#include "vestrano/features/chat/chat_channels.h"
+#include "vestrano/runtime/ui_manager.h"
+#include "vestrano/runtime/lifetime.h"
 
 namespace vestrano::testing {
 namespace news_mgr_test {

@@ -1,26 +1,26 @@
-#include "vestrano/panel/tavern/tavern_main_panel.h"
-#include "vestrano/panel/mainscene/city_panel.h"
+#include "vestrano/features/tavern/tavern_screen.h"
+#include "vestrano/features/city/city_screen.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
 
-#include "vestrano/data/duplicate_data.h"
-#include "vestrano/data/guide_table.h"
-#include "vestrano/data/player_core_data.h"
-#include "vestrano/data/user_data.h"
-#include "vestrano/helper/uiman.h"
-#include "vestrano/mcplugin/leftbottomframe.h"
-#include "vestrano/panel/duplicate/duplicate_scene.h"
-#include "vestrano/panel/input_player_name_panel.h"
-#include "vestrano/panel/mainscene/city.h"
-#include "vestrano/panel/ronglian/ronglian.h"
-#include "vestrano/panel/player_guide/dialogue_guide_panel.h"
-#include "vestrano/panel/player_guide/player_guide_panel.h"
-#include "vestrano/panel/screen_fixture.h"
-#include "vestrano/panel/shop/shop.h"
-#include "vestrano/panel/training/training_panel.h"
-#include "vestrano/seams.h"
+#include "vestrano/state/campaign_data.h"
+#include "vestrano/features/tutorial/guide_table.h"
+#include "vestrano/state/player_core_data.h"
+#include "vestrano/state/user_data.h"
+#include "vestrano/runtime/ui_manager.h"
+#include "vestrano/features/city/left_bottom_frame.h"
+#include "vestrano/features/campaign/campaign_map.h"
+#include "vestrano/features/profile/name_dialog.h"
+#include "vestrano/features/city/city_scene.h"
+#include "vestrano/features/smelting/smelting_screen.h"
+#include "vestrano/features/tutorial/dialogue_screen.h"
+#include "vestrano/features/tutorial/pointer_screen.h"
+#include "vestrano/ui/screen_fixture.h"
+#include "vestrano/features/shops/shop_screen.h"
+#include "vestrano/features/heroes/training_seats_screen.h"
+#include "vestrano/runtime/seams.h"
 
 namespace vestrano {
 namespace city_panel_test {

@@ -1,14 +1,14 @@
-#include "vestrano/mcplugin/currencyframe.h"
+#include "vestrano/features/city/currency_frame.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
-#include "vestrano/data/player_core_data.h"
-#include "vestrano/helper/basic.h"
-#include "vestrano/helper/game_controller.h"
-#include "vestrano/mcplugin/frame_fixture.h"
-#include "vestrano/requiring.h"
+#include "vestrano/state/player_core_data.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/ui/game_controller.h"
+#include "vestrano/features/city/frame_fixture.h"
+#include "vestrano/runtime/loader.h"
 
 namespace vestrano {
 namespace currencyframe_test {

@@ -1,10 +1,10 @@
-#include "vestrano/mcplugin/fightforceflowtext.h"
+#include "vestrano/features/city/fight_force_flow_text.h"
 
 #include <gtest/gtest.h>
 
 #include "host/director.h"
 #include "host/window_manager.h"
-#include "vestrano/panel/screen_fixture.h"
+#include "vestrano/ui/screen_fixture.h"
 
 namespace vestrano {
 namespace fightforceflowtext_test {

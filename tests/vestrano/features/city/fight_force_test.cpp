@@ -1,13 +1,13 @@
-#include "vestrano/mcplugin/fightforce.h"
+#include "vestrano/features/city/fight_force.h"
 
 #include <gtest/gtest.h>
 
-#include "vestrano/object/hero_force.h"
+#include "vestrano/state/hero_force.h"
 
-#include "vestrano/object/role.h"
+#include "vestrano/state/role.h"
 
 #include "host/director.h"
-#include "vestrano/panel/screen_fixture.h"
+#include "vestrano/ui/screen_fixture.h"
 
 namespace vestrano {
 namespace fightforce_test {

@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "host/widget.h"
-#include "vestrano/data/user_data.h"
-#include "vestrano/helper/uiman.h"
-#include "vestrano/mcplugin/frame_host.h"
-#include "vestrano/panel/screen_fixture.h"
-#include "vestrano/seams.h"
+#include "vestrano/state/user_data.h"
+#include "vestrano/runtime/ui_manager.h"
+#include "vestrano/features/city/frame_host.h"
+#include "vestrano/ui/screen_fixture.h"
+#include "vestrano/runtime/seams.h"
 
 namespace vestrano::testing {
 

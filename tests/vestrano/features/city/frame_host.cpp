@@ -1,10 +1,10 @@
-#include "vestrano/mcplugin/frame_host.h"
+#include "vestrano/features/city/frame_host.h"
 
-#include "vestrano/mcplugin/currencyframe.h"
-#include "vestrano/mcplugin/leftbottomframe.h"
-#include "vestrano/mcplugin/rightbottomframe.h"
-#include "vestrano/module.h"
-#include "vestrano/panel/screen.h"
+#include "vestrano/features/city/currency_frame.h"
+#include "vestrano/features/city/left_bottom_frame.h"
+#include "vestrano/features/city/right_bottom_frame.h"
+#include "vestrano/runtime/module.h"
+#include "vestrano/ui/screen.h"
 
 namespace vestrano {
 

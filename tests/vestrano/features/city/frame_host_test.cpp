@@ -1,11 +1,11 @@
-#include "vestrano/mcplugin/frame_host.h"
+#include "vestrano/features/city/frame_host.h"
 
 #include <gtest/gtest.h>
 
-#include "vestrano/mcplugin/currencyframe.h"
-#include "vestrano/mcplugin/frame_fixture.h"
-#include "vestrano/mcplugin/leftbottomframe.h"
-#include "vestrano/mcplugin/rightbottomframe.h"
+#include "vestrano/features/city/currency_frame.h"
+#include "vestrano/features/city/frame_fixture.h"
+#include "vestrano/features/city/left_bottom_frame.h"
+#include "vestrano/features/city/right_bottom_frame.h"
 
 namespace vestrano {
 namespace frame_host_test {

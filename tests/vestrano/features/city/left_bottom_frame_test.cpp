@@ -1,11 +1,11 @@
-#include "vestrano/mcplugin/leftbottomframe.h"
+#include "vestrano/features/city/left_bottom_frame.h"
 
 #include <gtest/gtest.h>
 
-#include "vestrano/checkStatus.h"
-#include "vestrano/data/guide_table.h"
-#include "vestrano/helper/game_controller.h"
-#include "vestrano/mcplugin/frame_fixture.h"
+#include "vestrano/features/city/status_checks.h"
+#include "vestrano/features/tutorial/guide_table.h"
+#include "vestrano/ui/game_controller.h"
+#include "vestrano/features/city/frame_fixture.h"
 
 namespace vestrano {
 namespace leftbottomframe_test {

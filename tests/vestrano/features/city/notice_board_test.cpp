@@ -1,14 +1,14 @@
-#include "vestrano/panel/bulletin_board.h"
+#include "vestrano/features/city/notice_board.h"
 
 #include <gtest/gtest.h>
 
-#include "vestrano/data/game_data.h"
-#include "vestrano/data/user_data.h"
-#include "vestrano/helper/game_controller.h"
-#include "vestrano/helper/json.h"
-#include "vestrano/helper/uiman.h"
-#include "vestrano/panel/screen_fixture.h"
-#include "vestrano/seams.h"
+#include "vestrano/state/game_data.h"
+#include "vestrano/state/user_data.h"
+#include "vestrano/ui/game_controller.h"
+#include "vestrano/runtime/json.h"
+#include "vestrano/runtime/ui_manager.h"
+#include "vestrano/ui/screen_fixture.h"
+#include "vestrano/runtime/seams.h"
 
 namespace vestrano {
 namespace bulletin_board_test {

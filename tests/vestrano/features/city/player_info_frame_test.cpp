@@ -1,14 +1,14 @@
-#include "vestrano/mcplugin/playerinfoframe.h"
+#include "vestrano/features/city/player_info_frame.h"
 
 #include <gtest/gtest.h>
 
-#include "vestrano/object/hero_force.h"
+#include "vestrano/state/hero_force.h"
 
 #include "host/director.h"
-#include "vestrano/data/player_core_data.h"
-#include "vestrano/object/role.h"
-#include "vestrano/panel/screen_fixture.h"
-#include "vestrano/seams.h"
+#include "vestrano/state/player_core_data.h"
+#include "vestrano/state/role.h"
+#include "vestrano/ui/screen_fixture.h"
+#include "vestrano/runtime/seams.h"
 
 namespace vestrano {
 namespace playerinfoframe_test {

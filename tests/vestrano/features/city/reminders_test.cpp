@@ -1,12 +1,12 @@
-#include "vestrano/helper/notifications.h"
+#include "vestrano/features/city/reminders.h"
 
 #include <gtest/gtest.h>
 
 #include "host/notifications.h"
-#include "vestrano/data/duplicate_data.h"
-#include "vestrano/data/store_fixture.h"
-#include "vestrano/launchers/runnotification.h"
-#include "vestrano/module_table.h"
+#include "vestrano/state/campaign_data.h"
+#include "vestrano/state/store_fixture.h"
+#include "vestrano/features/city/reminders_launcher.h"
+#include "vestrano/app/module_table.h"
 
 namespace vestrano {
 namespace notifications_test {

@@ -1,10 +1,10 @@
-#include "vestrano/mcplugin/rightbottomframe.h"
+#include "vestrano/features/city/right_bottom_frame.h"
 
 #include <gtest/gtest.h>
 
-#include "vestrano/data/guide_table.h"
-#include "vestrano/mcplugin/frame_fixture.h"
-#include "vestrano/panel/duplicate/duplicate_scene.h"
+#include "vestrano/features/tutorial/guide_table.h"
+#include "vestrano/features/city/frame_fixture.h"
+#include "vestrano/features/campaign/campaign_map.h"
 
 namespace vestrano {
 namespace rightbottomframe_test {

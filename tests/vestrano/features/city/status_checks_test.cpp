@@ -1,4 +1,4 @@
-#include "vestrano/checkStatus.h"
+#include "vestrano/features/city/status_checks.h"
 
 #include <gtest/gtest.h>
 
@@ -7,14 +7,14 @@
 #include <utility>
 
 #include "host/entries.h"
-#include "vestrano/data/dragon_data.h"
-#include "vestrano/data/rank_data.h"
-#include "vestrano/data/shop_role.h"
-#include "vestrano/helper/uiman.h"
-#include "vestrano/mcplugin/currencyframe.h"
-#include "vestrano/module_table.h"
-#include "vestrano/requiring.h"
-#include "vestrano/object/object_fixture.h"
+#include "vestrano/state/dragon_data.h"
+#include "vestrano/state/arena_data.h"
+#include "vestrano/state/hero_shop_data.h"
+#include "vestrano/runtime/ui_manager.h"
+#include "vestrano/features/city/currency_frame.h"
+#include "vestrano/app/module_table.h"
+#include "vestrano/runtime/loader.h"
+#include "vestrano/state/object_fixture.h"
 
 namespace vestrano {
 namespace checkStatus_test {

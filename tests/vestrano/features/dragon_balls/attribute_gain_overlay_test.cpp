@@ -1,8 +1,8 @@
-#include "vestrano/panel/dragon/property_add_panel.h"
+#include "vestrano/features/dragon_balls/attribute_gain_overlay.h"
 
 #include <gtest/gtest.h>
 
-#include "vestrano/panel/dragon/dragon_fixture.h"
+#include "vestrano/features/dragon_balls/dragon_fixture.h"
 
 namespace vestrano {
 namespace property_add_panel_test {

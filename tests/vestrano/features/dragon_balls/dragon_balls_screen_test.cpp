@@ -1,11 +1,11 @@
-#include "vestrano/panel/dragon/dragon_main_panel.h"
+#include "vestrano/features/dragon_balls/dragon_balls_screen.h"
 
 #include <gtest/gtest.h>
 
-#include "vestrano/data/player_core_data.h"
-#include "vestrano/object/role.h"
-#include "vestrano/panel/dragon/dragon_fixture.h"
-#include "vestrano/panel/role/role_quality_result_panel.h"
+#include "vestrano/state/player_core_data.h"
+#include "vestrano/state/role.h"
+#include "vestrano/features/dragon_balls/dragon_fixture.h"
+#include "vestrano/features/heroes/quality_result_popup.h"
 
 namespace vestrano {
 namespace dragon_main_panel_test {

@@ -3,17 +3,17 @@
 // display frame per timer call so that tests count frames, and the dragon modules loaded.
 #include <string>
 
-#include "vestrano/data/dragon_data.h"
-#include "vestrano/object/material.h"
-#include "vestrano/panel/animation/animation_panel.h"
-#include "vestrano/panel/dragon/dragon_balls.h"
-#include "vestrano/panel/dragon/dragon_main_panel.h"
-#include "vestrano/panel/dragon/dragon_wish_data.h"
-#include "vestrano/panel/dragon/dragon_wish_panel.h"
-#include "vestrano/panel/purchase_fixture.h"
-#include "vestrano/panel/screen.h"
-#include "vestrano/requiring.h"
-#include "vestrano/seams.h"
+#include "vestrano/state/dragon_data.h"
+#include "vestrano/state/material.h"
+#include "vestrano/ui/effect_overlay.h"
+#include "vestrano/features/dragon_balls/dragon_balls.h"
+#include "vestrano/features/dragon_balls/dragon_balls_screen.h"
+#include "vestrano/features/dragon_balls/wish_data.h"
+#include "vestrano/features/dragon_balls/wish_screen.h"
+#include "vestrano/features/purchases/purchase_fixture.h"
+#include "vestrano/ui/screen.h"
+#include "vestrano/runtime/loader.h"
+#include "vestrano/runtime/seams.h"
 
 namespace vestrano::testing {
 

@@ -1,9 +1,9 @@
-#include "vestrano/panel/dragon/dragon_wish_panel.h"
+#include "vestrano/features/dragon_balls/wish_screen.h"
 
 #include <gtest/gtest.h>
 
-#include "vestrano/panel/dragon/dragon_fixture.h"
-#include "vestrano/panel/role/role_quality_result_panel.h"
+#include "vestrano/features/dragon_balls/dragon_fixture.h"
+#include "vestrano/features/heroes/quality_result_popup.h"
 
 namespace vestrano {
 namespace dragon_wish_panel_test {

@@ -10,13 +10,13 @@
 
 #include "host/headless/objects.h"
 #include "host/typed_widget.h"
-#include "vestrano/helper/uiman.h"
-#include "vestrano/lifetime.h"
-#include "vestrano/object/equip.h"
-#include "vestrano/panel/role/equip/equip_select_panel.h"
-#include "vestrano/panel/role/equip/inherit_msg_panel.h"
-#include "vestrano/panel/role/equip/select_item_pool.h"
-#include "vestrano/panel/screen_fixture.h"
+#include "vestrano/runtime/ui_manager.h"
+#include "vestrano/runtime/lifetime.h"
+#include "vestrano/state/equip.h"
+#include "vestrano/features/equipment/equipment_picker.h"
+#include "vestrano/features/equipment/inherit_prompt.h"
+#include "vestrano/features/equipment/picker_row_pool.h"
+#include "vestrano/ui/screen_fixture.h"
 
 namespace vestrano::testing {
 

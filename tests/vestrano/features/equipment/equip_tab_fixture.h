@@ -11,16 +11,16 @@
 
 #include "host/headless/objects.h"
 #include "host/typed_widget.h"
-#include "vestrano/data/player_core_data.h"
-#include "vestrano/helper/uiman.h"
-#include "vestrano/lifetime.h"
-#include "vestrano/object/equip.h"
-#include "vestrano/object/gem.h"
-#include "vestrano/object/gem_commands.h"
-#include "vestrano/panel/role/role_hub_tab.h"
-#include "vestrano/panel/screen.h"
-#include "vestrano/panel/screen_fixture.h"
-#include "vestrano/value.h"
+#include "vestrano/state/player_core_data.h"
+#include "vestrano/runtime/ui_manager.h"
+#include "vestrano/runtime/lifetime.h"
+#include "vestrano/state/equip.h"
+#include "vestrano/state/gem.h"
+#include "vestrano/features/equipment/gem_commands.h"
+#include "vestrano/features/heroes/hero_hub_tab.h"
+#include "vestrano/ui/screen.h"
+#include "vestrano/ui/screen_fixture.h"
+#include "vestrano/runtime/value.h"
 
 namespace vestrano::testing {
 

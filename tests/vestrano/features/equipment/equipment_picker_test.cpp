@@ -1,14 +1,14 @@
-#include "vestrano/panel/role/equip/equip_select_panel.h"
+#include "vestrano/features/equipment/equipment_picker.h"
 
 #include <gtest/gtest.h>
 
 #include "equip_fixture.h"
 #include "host/typed_widget.h"
-#include "vestrano/data/player_core_data.h"
-#include "vestrano/object/equip_commands.h"
-#include "vestrano/object/role.h"
-#include "vestrano/panel/role/role_hub_rules.h"
-#include "vestrano/panel/role/role_main_panel.h"
+#include "vestrano/state/player_core_data.h"
+#include "vestrano/features/equipment/equip_commands.h"
+#include "vestrano/state/role.h"
+#include "vestrano/features/heroes/hero_hub_rules.h"
+#include "vestrano/features/heroes/hero_hub_screen.h"
 
 namespace vestrano {
 namespace equip_select_panel_test {

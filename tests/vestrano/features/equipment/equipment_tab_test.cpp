@@ -1,9 +1,9 @@
-#include "vestrano/panel/role/equip/equip_details_panel.h"
+#include "vestrano/features/equipment/equipment_tab.h"
 
 #include <gtest/gtest.h>
 
 #include "equip_tab_fixture.h"
-#include "vestrano/object/role.h"
+#include "vestrano/state/role.h"
 
 namespace vestrano {
 namespace equip_details_panel_test {

@@ -1,10 +1,10 @@
-#include "vestrano/panel/role/equip/equip_gems_panel.h"
+#include "vestrano/features/equipment/gems_tab.h"
 
 #include <gtest/gtest.h>
 
 #include "equip_tab_fixture.h"
-#include "vestrano/panel/bag/gem_upgrade_panel.h"
-#include "vestrano/panel/role/equip/gem_select_panel.h"
+#include "vestrano/features/bag/gem_upgrade_screen.h"
+#include "vestrano/features/equipment/gem_picker.h"
 
 namespace vestrano {
 namespace equip_gems_panel_test {

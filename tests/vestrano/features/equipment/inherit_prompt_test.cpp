@@ -1,12 +1,12 @@
-#include "vestrano/panel/role/equip/inherit_msg_panel.h"
+#include "vestrano/features/equipment/inherit_prompt.h"
 
 #include <gtest/gtest.h>
 
 #include "equip_fixture.h"
-#include "vestrano/data/player_core_data.h"
-#include "vestrano/object/role.h"
-#include "vestrano/panel/bag/bag_item_pool.h"
-#include "vestrano/panel/god_flare.h"
+#include "vestrano/state/player_core_data.h"
+#include "vestrano/state/role.h"
+#include "vestrano/features/bag/bag_cell_pool.h"
+#include "vestrano/ui/god_flare.h"
 
 namespace vestrano {
 namespace inherit_msg_panel_test {

@@ -1,12 +1,12 @@
-#include "vestrano/panel/role/equip/equip_god_inherit_panel.h"
+#include "vestrano/features/equipment/inheritance_tab.h"
 
 #include <gtest/gtest.h>
 
 #include "equip_tab_fixture.h"
-#include "vestrano/object/equip_commands.h"
-#include "vestrano/object/role.h"
-#include "vestrano/panel/role/equip/equip_select_panel.h"
-#include "vestrano/panel/role/equip/select_item_pool.h"
+#include "vestrano/features/equipment/equip_commands.h"
+#include "vestrano/state/role.h"
+#include "vestrano/features/equipment/equipment_picker.h"
+#include "vestrano/features/equipment/picker_row_pool.h"
 
 namespace vestrano {
 namespace equip_god_inherit_panel_test {

@@ -1,9 +1,9 @@
-#include "vestrano/panel/role/equip/select_item_pool.h"
+#include "vestrano/features/equipment/picker_row_pool.h"
 
 #include <gtest/gtest.h>
 
 #include "equip_fixture.h"
-#include "vestrano/panel/god_flare.h"
+#include "vestrano/ui/god_flare.h"
 
 namespace vestrano {
 namespace select_item_pool_test {

@@ -1,9 +1,9 @@
-#include "vestrano/panel/role/equip/equip_wash_panel.h"
+#include "vestrano/features/equipment/wash_tab.h"
 
 #include <gtest/gtest.h>
 
 #include "equip_tab_fixture.h"
-#include "vestrano/panel/role/equip/equip_strength_panel.h"
+#include "vestrano/features/equipment/strengthening_tab.h"
 
 namespace vestrano {
 namespace equip_wash_panel_test {

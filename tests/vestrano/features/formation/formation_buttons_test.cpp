@@ -1,11 +1,11 @@
-#include "vestrano/panel/embattle/embattle_btn_panel.h"
+#include "vestrano/features/formation/formation_buttons.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "vestrano/panel/screen_fixture.h"
+#include "vestrano/ui/screen_fixture.h"
 
 namespace vestrano {
 namespace embattle_btn_panel_test {

@@ -1,4 +1,4 @@
-#include "vestrano/panel/embattle/embattle_list_panel.h"
+#include "vestrano/features/formation/formation_hero_list.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 
 #include "host/headless/objects.h"
 #include "host/json.h"
-#include "vestrano/object/role.h"
-#include "vestrano/panel/screen_fixture.h"
+#include "vestrano/state/role.h"
+#include "vestrano/ui/screen_fixture.h"
 
 namespace vestrano {
 namespace embattle_list_panel_test {

@@ -1,5 +1,5 @@
-#include "vestrano/panel/tavern/tavern_main_panel.h"
-#include "vestrano/panel/embattle/embattle_panel.h"
+#include "vestrano/features/tavern/tavern_screen.h"
+#include "vestrano/features/formation/formation_screen.h"
 
 #include <gtest/gtest.h>
 
@@ -11,16 +11,16 @@
 #include "host/headless/objects.h"
 #include "host/json.h"
 #include "host/typed_widget.h"
-#include "vestrano/data/player_core_data.h"
-#include "vestrano/helper/json.h"
-#include "vestrano/helper/uiman.h"
-#include "vestrano/object/role.h"
-#include "vestrano/data/guide_table.h"
-#include "vestrano/panel/embattle/embattle_formation.h"
-#include "vestrano/panel/player_guide/player_guide_panel.h"
-#include "vestrano/panel/role/exchange_role_list_panel.h"
-#include "vestrano/panel/screen_fixture.h"
-#include "vestrano/seams.h"
+#include "vestrano/state/player_core_data.h"
+#include "vestrano/runtime/json.h"
+#include "vestrano/runtime/ui_manager.h"
+#include "vestrano/state/role.h"
+#include "vestrano/features/tutorial/guide_table.h"
+#include "vestrano/features/formation/formation.h"
+#include "vestrano/features/tutorial/pointer_screen.h"
+#include "vestrano/features/heroes/transfer_hero_list.h"
+#include "vestrano/ui/screen_fixture.h"
+#include "vestrano/runtime/seams.h"
 
 namespace vestrano {
 namespace embattle_panel_test {

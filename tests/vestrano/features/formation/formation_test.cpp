@@ -1,9 +1,9 @@
-#include "vestrano/panel/embattle/embattle_formation.h"
+#include "vestrano/features/formation/formation.h"
 
 #include <gtest/gtest.h>
 
-#include "vestrano/helper/json.h"
-#include "vestrano/panel/screen_fixture.h"
+#include "vestrano/runtime/json.h"
+#include "vestrano/ui/screen_fixture.h"
 
 namespace vestrano::embattle {
 namespace embattle_formation_test {

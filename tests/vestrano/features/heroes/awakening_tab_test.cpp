@@ -1,5 +1,5 @@
-#include "vestrano/panel/role/awake/role_awake_panel.h"
-#include "vestrano/panel/role/role_quality_result_panel.h"
+#include "vestrano/features/heroes/awakening_tab.h"
+#include "vestrano/features/heroes/quality_result_popup.h"
 
 #include <gtest/gtest.h>
 
@@ -8,15 +8,15 @@
 
 #include "host/headless/objects.h"
 #include "host/json.h"
-#include "vestrano/data/player_core_data.h"
-#include "vestrano/helper/uiman.h"
-#include "vestrano/lifetime.h"
-#include "vestrano/object/material.h"
-#include "vestrano/object/role.h"
-#include "vestrano/panel/role/awake/role_awake_study_skill_panel.h"
-#include "vestrano/panel/role/role_main_panel.h"
-#include "vestrano/panel/screen_fixture.h"
-#include "vestrano/seams.h"
+#include "vestrano/state/player_core_data.h"
+#include "vestrano/runtime/ui_manager.h"
+#include "vestrano/runtime/lifetime.h"
+#include "vestrano/state/material.h"
+#include "vestrano/state/role.h"
+#include "vestrano/features/heroes/awakening_skill_popup.h"
+#include "vestrano/features/heroes/hero_hub_screen.h"
+#include "vestrano/ui/screen_fixture.h"
+#include "vestrano/runtime/seams.h"
 
 namespace vestrano {
 namespace role_awake_panel_test {

@@ -1,16 +1,16 @@
-#include "vestrano/panel/role/yuanfen/role_yuanfen_panel.h"
+#include "vestrano/features/heroes/bonds_tab.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "host/objects.h"
-#include "vestrano/data/player_core_data.h"
-#include "vestrano/helper/uiman.h"
-#include "vestrano/object/role.h"
-#include "vestrano/panel/role/role_bond_texts.h"
-#include "vestrano/panel/role/yuanfen/role_helper_list_panel.h"
-#include "vestrano/panel/screen_fixture.h"
+#include "vestrano/state/player_core_data.h"
+#include "vestrano/runtime/ui_manager.h"
+#include "vestrano/state/role.h"
+#include "vestrano/features/heroes/bond_texts.h"
+#include "vestrano/features/heroes/helper_list.h"
+#include "vestrano/ui/screen_fixture.h"
 
 namespace vestrano {
 namespace role_yuanfen_panel_test {

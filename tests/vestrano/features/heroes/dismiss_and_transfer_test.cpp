@@ -1,4 +1,4 @@
-#include "vestrano/panel/role/role_fire_and_inherit_panel.h"
+#include "vestrano/features/heroes/dismiss_and_transfer.h"
 
 #include <gtest/gtest.h>
 
@@ -7,16 +7,16 @@
 
 #include "host/headless/objects.h"
 #include "host/json.h"
-#include "vestrano/data/player_core_data.h"
-#include "vestrano/data/user_data.h"
-#include "vestrano/helper/uiman.h"
-#include "vestrano/lifetime.h"
-#include "vestrano/object/equip.h"
-#include "vestrano/object/role.h"
-#include "vestrano/object/role_card.h"
-#include "vestrano/panel/embattle/embattle_panel.h"
-#include "vestrano/panel/role/role_inherit_panel.h"
-#include "vestrano/panel/screen_fixture.h"
+#include "vestrano/state/player_core_data.h"
+#include "vestrano/state/user_data.h"
+#include "vestrano/runtime/ui_manager.h"
+#include "vestrano/runtime/lifetime.h"
+#include "vestrano/state/equip.h"
+#include "vestrano/state/role.h"
+#include "vestrano/state/role_card.h"
+#include "vestrano/features/formation/formation_screen.h"
+#include "vestrano/features/heroes/transfer_screen.h"
+#include "vestrano/ui/screen_fixture.h"
 
 namespace vestrano {
 namespace role_fire_and_inherit_panel_test {

@@ -1,17 +1,17 @@
-#include "vestrano/panel/role/role_result_show.h"
+#include "vestrano/features/heroes/growth_result_show.h"
 
 #include <gtest/gtest.h>
 
 #include "host/director.h"
 #include "host/host.h"
-#include "vestrano/helper/game_controller.h"
-#include "vestrano/helper/uiman.h"
-#include "vestrano/object/role.h"
-#include "vestrano/panel/role/role_advance_result_display_panel.h"
-#include "vestrano/panel/role/role_advance_result_panel.h"
-#include "vestrano/panel/role/role_quality_result_panel.h"
-#include "vestrano/panel/role/role_strength_result_panel.h"
-#include "vestrano/panel/screen_fixture.h"
+#include "vestrano/ui/game_controller.h"
+#include "vestrano/runtime/ui_manager.h"
+#include "vestrano/state/role.h"
+#include "vestrano/features/heroes/advance_result_display.h"
+#include "vestrano/features/heroes/advance_result_popup.h"
+#include "vestrano/features/heroes/quality_result_popup.h"
+#include "vestrano/features/heroes/strengthen_result_popup.h"
+#include "vestrano/ui/screen_fixture.h"
 
 namespace vestrano {
 namespace role_result_show_test {

@@ -3,15 +3,15 @@
 
 #include "host/headless/prompts.h"
 #include "host/json.h"
-#include "vestrano/data/player_core_data.h"
-#include "vestrano/helper/uiman.h"
-#include "vestrano/object/material.h"
-#include "vestrano/object/role.h"
-#include "vestrano/panel/role/role_advance_panel.h"
-#include "vestrano/panel/role/role_advance_result_panel.h"
-#include "vestrano/panel/role/role_main_panel.h"
-#include "vestrano/panel/role/role_train_panel.h"
-#include "vestrano/panel/screen_fixture.h"
+#include "vestrano/state/player_core_data.h"
+#include "vestrano/runtime/ui_manager.h"
+#include "vestrano/state/material.h"
+#include "vestrano/state/role.h"
+#include "vestrano/features/heroes/advance_tab.h"
+#include "vestrano/features/heroes/advance_result_popup.h"
+#include "vestrano/features/heroes/hero_hub_screen.h"
+#include "vestrano/features/heroes/pills_tab.h"
+#include "vestrano/ui/screen_fixture.h"
 
 namespace vestrano {
 namespace role_growth_tabs_test {

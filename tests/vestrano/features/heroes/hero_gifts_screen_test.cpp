@@ -1,13 +1,13 @@
-#include "vestrano/panel/give_god_role_panel/give_god_role_panel.h"
+#include "vestrano/features/heroes/hero_gifts_screen.h"
 
 #include <gtest/gtest.h>
 
-#include "vestrano/data/player_core_data.h"
-#include "vestrano/object/role.h"
-#include "vestrano/panel/give_god_role_panel/select_god_role_panel.h"
-#include "vestrano/panel/player_guide/player_guide_panel.h"
-#include "vestrano/panel/purchase_fixture.h"
-#include "vestrano/requiring.h"
+#include "vestrano/state/player_core_data.h"
+#include "vestrano/state/role.h"
+#include "vestrano/features/heroes/hero_gift_choice.h"
+#include "vestrano/features/tutorial/pointer_screen.h"
+#include "vestrano/features/purchases/purchase_fixture.h"
+#include "vestrano/runtime/loader.h"
 
 namespace vestrano {
 namespace give_god_role_panel_test {

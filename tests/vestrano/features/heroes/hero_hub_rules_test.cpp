@@ -1,11 +1,11 @@
-#include "vestrano/panel/role/role_hub_rules.h"
+#include "vestrano/features/heroes/hero_hub_rules.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "vestrano/object/object_fixture.h"
-#include "vestrano/panel/god_stat_text.h"
+#include "vestrano/state/object_fixture.h"
+#include "vestrano/ui/god_stat_text.h"
 
 namespace vestrano {
 namespace role_hub_rules_test {

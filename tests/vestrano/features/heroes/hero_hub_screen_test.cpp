@@ -1,4 +1,4 @@
-#include "vestrano/panel/role/role_main_panel.h"
+#include "vestrano/features/heroes/hero_hub_screen.h"
 
 #include <gtest/gtest.h>
 
@@ -9,12 +9,12 @@
 #include "host/headless/objects.h"
 #include "host/json.h"
 #include "host/typed_widget.h"
-#include "vestrano/data/player_core_data.h"
-#include "vestrano/helper/uiman.h"
-#include "vestrano/object/role.h"
-#include "vestrano/panel/role/role_update_panel.h"
-#include "vestrano/panel/screen_fixture.h"
-#include "vestrano/seams.h"
+#include "vestrano/state/player_core_data.h"
+#include "vestrano/runtime/ui_manager.h"
+#include "vestrano/state/role.h"
+#include "vestrano/features/heroes/level_up_screen.h"
+#include "vestrano/ui/screen_fixture.h"
+#include "vestrano/runtime/seams.h"
 
 namespace vestrano {
 namespace role_main_panel_test {

@@ -1,18 +1,18 @@
-#include "vestrano/panel/role/role_list_panel.h"
+#include "vestrano/features/heroes/hero_list_screen.h"
 
 #include <gtest/gtest.h>
 
 #include "host/entries.h"
 #include "host/host.h"
 #include "host/typed_widget.h"
-#include "vestrano/data/player_core_data.h"
-#include "vestrano/helper/uiman.h"
-#include "vestrano/object/role.h"
-#include "vestrano/panel/role/exchange_role_list_panel.h"
-#include "vestrano/panel/role/piece_road_panel.h"
-#include "vestrano/panel/role/role_list_item_pool.h"
-#include "vestrano/panel/role/role_main_panel.h"
-#include "vestrano/panel/screen_fixture.h"
+#include "vestrano/state/player_core_data.h"
+#include "vestrano/runtime/ui_manager.h"
+#include "vestrano/state/role.h"
+#include "vestrano/features/heroes/transfer_hero_list.h"
+#include "vestrano/features/heroes/where_to_get_screen.h"
+#include "vestrano/features/heroes/hero_row_pool.h"
+#include "vestrano/features/heroes/hero_hub_screen.h"
+#include "vestrano/ui/screen_fixture.h"
 
 namespace vestrano {
 namespace role_list_panel_test {

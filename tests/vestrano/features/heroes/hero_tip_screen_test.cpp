@@ -1,8 +1,8 @@
-#include "vestrano/panel/role/role_tips_panel.h"
+#include "vestrano/features/heroes/hero_tip_screen.h"
 
 #include <gtest/gtest.h>
 
-#include "vestrano/panel/screen_fixture.h"
+#include "vestrano/ui/screen_fixture.h"
 
 namespace vestrano {
 namespace role_tips_panel_test {

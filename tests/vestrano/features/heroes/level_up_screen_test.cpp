@@ -1,4 +1,4 @@
-#include "vestrano/panel/role/role_update_panel.h"
+#include "vestrano/features/heroes/level_up_screen.h"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +7,9 @@
 
 #include "host/json.h"
 #include "host/typed_widget.h"
-#include "vestrano/data/player_core_data.h"
-#include "vestrano/object/role.h"
-#include "vestrano/panel/screen_fixture.h"
+#include "vestrano/state/player_core_data.h"
+#include "vestrano/state/role.h"
+#include "vestrano/ui/screen_fixture.h"
 
 namespace vestrano {
 namespace role_update_panel_test {

@@ -1,15 +1,15 @@
-#include "vestrano/panel/role/suit_panel.h"
+#include "vestrano/features/heroes/set_tab.h"
 
 #include <gtest/gtest.h>
 
 #include "host/headless/objects.h"
-#include "vestrano/data/player_core_data.h"
-#include "vestrano/helper/basic.h"
-#include "vestrano/helper/uiman.h"
-#include "vestrano/object/equip.h"
-#include "vestrano/panel/role/equip/equip_select_panel.h"
-#include "vestrano/panel/role/equip/gem_select_panel.h"
-#include "vestrano/panel/screen_fixture.h"
+#include "vestrano/state/player_core_data.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/runtime/ui_manager.h"
+#include "vestrano/state/equip.h"
+#include "vestrano/features/equipment/equipment_picker.h"
+#include "vestrano/features/equipment/gem_picker.h"
+#include "vestrano/ui/screen_fixture.h"
 
 namespace vestrano {
 namespace suit_panel_test {

@@ -1,6 +1,6 @@
-#include "vestrano/panel/role/role_strength_panel.h"
-#include "vestrano/panel/role/role_strength_result_panel.h"
-#include "vestrano/helper/basic.h"
+#include "vestrano/features/heroes/strengthen_tab.h"
+#include "vestrano/features/heroes/strengthen_result_popup.h"
+#include "vestrano/runtime/basic.h"
 
 #include <gtest/gtest.h>
 
@@ -9,15 +9,15 @@
 
 #include "host/headless/objects.h"
 #include "host/json.h"
-#include "vestrano/data/player_core_data.h"
-#include "vestrano/helper/uiman.h"
-#include "vestrano/lifetime.h"
-#include "vestrano/object/role.h"
-#include "vestrano/object/role_card.h"
-#include "vestrano/panel/duplicate/duplicate_scene.h"
-#include "vestrano/panel/role/role_main_panel.h"
-#include "vestrano/panel/screen_fixture.h"
-#include "vestrano/seams.h"
+#include "vestrano/state/player_core_data.h"
+#include "vestrano/runtime/ui_manager.h"
+#include "vestrano/runtime/lifetime.h"
+#include "vestrano/state/role.h"
+#include "vestrano/state/role_card.h"
+#include "vestrano/features/campaign/campaign_map.h"
+#include "vestrano/features/heroes/hero_hub_screen.h"
+#include "vestrano/ui/screen_fixture.h"
+#include "vestrano/runtime/seams.h"
 
 namespace vestrano {
 namespace role_strength_panel_test {

@@ -1,4 +1,4 @@
-#include "vestrano/panel/training/training_panel.h"
+#include "vestrano/features/heroes/training_seats_screen.h"
 
 #include <gtest/gtest.h>
 
@@ -7,11 +7,11 @@
 
 #include "host/headless/objects.h"
 #include "host/json.h"
-#include "vestrano/data/player_core_data.h"
-#include "vestrano/object/role.h"
-#include "vestrano/panel/role/role_update_panel.h"
-#include "vestrano/panel/screen_fixture.h"
-#include "vestrano/panel/training/training_select_role_panel.h"
+#include "vestrano/state/player_core_data.h"
+#include "vestrano/state/role.h"
+#include "vestrano/features/heroes/level_up_screen.h"
+#include "vestrano/ui/screen_fixture.h"
+#include "vestrano/features/heroes/training_hero_picker.h"
 
 namespace vestrano {
 namespace training_panel_test {

@@ -1,13 +1,13 @@
-#include "vestrano/panel/role/role_train_make_panel.h"
+#include "vestrano/features/heroes/training_tab.h"
 
 #include <gtest/gtest.h>
 
 #include "host/json.h"
-#include "vestrano/data/player_core_data.h"
-#include "vestrano/helper/basic.h"
-#include "vestrano/object/material.h"
-#include "vestrano/panel/buy_panel.h"
-#include "vestrano/panel/screen_fixture.h"
+#include "vestrano/state/player_core_data.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/state/material.h"
+#include "vestrano/ui/quantity_dialog.h"
+#include "vestrano/ui/screen_fixture.h"
 
 namespace vestrano {
 namespace role_train_make_panel_test {

@@ -1,13 +1,13 @@
-#include "vestrano/panel/role/exchange_role_list_panel.h"
+#include "vestrano/features/heroes/transfer_hero_list.h"
 
 #include <gtest/gtest.h>
 
-#include "vestrano/data/player_core_data.h"
-#include "vestrano/helper/uiman.h"
-#include "vestrano/lifetime.h"
-#include "vestrano/object/role.h"
-#include "vestrano/panel/role/role_exchange_notice_panel.h"
-#include "vestrano/panel/screen_fixture.h"
+#include "vestrano/state/player_core_data.h"
+#include "vestrano/runtime/ui_manager.h"
+#include "vestrano/runtime/lifetime.h"
+#include "vestrano/state/role.h"
+#include "vestrano/features/heroes/transfer_notice.h"
+#include "vestrano/ui/screen_fixture.h"
 
 namespace vestrano {
 namespace exchange_role_list_panel_test {

@@ -1,10 +1,10 @@
-#include "vestrano/panel/login/input_name_panel.h"
+#include "vestrano/features/login/account_name_screen.h"
 
 #include <gtest/gtest.h>
 
-#include "vestrano/helper/basic.h"
-#include "vestrano/panel/login/login_panel.h"
-#include "vestrano/panel/screen_fixture.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/features/login/login_screen.h"
+#include "vestrano/ui/screen_fixture.h"
 
 namespace vestrano {
 namespace input_name_panel_test {

@@ -1,11 +1,11 @@
-#include "vestrano/data/loading_text.h"
+#include "vestrano/features/login/loading_text.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "vestrano/data/store_fixture.h"
-#include "vestrano/helper/json.h"
+#include "vestrano/state/store_fixture.h"
+#include "vestrano/runtime/json.h"
 
 namespace vestrano {
 namespace loading_text_test {

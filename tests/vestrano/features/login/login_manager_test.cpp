@@ -1,18 +1,18 @@
-#include "vestrano/panel/login/login_mgr.h"
-#include "vestrano/panel/player_guide/first_login_panel.h"
+#include "vestrano/features/login/login_manager.h"
+#include "vestrano/features/tutorial/first_login_screen.h"
 
 #include <gtest/gtest.h>
 
-#include "vestrano/data/duplicate_data.h"
+#include "vestrano/state/campaign_data.h"
 
 #include <algorithm>
 
 #include <cmath>
 
-#include "vestrano/helper/news_mgr.h"
-#include "vestrano/panel/login/login_panel.h"
-#include "vestrano/panel/screen_fixture.h"
-#include "vestrano/seams.h"
+#include "vestrano/features/chat/news_poll.h"
+#include "vestrano/features/login/login_screen.h"
+#include "vestrano/ui/screen_fixture.h"
+#include "vestrano/runtime/seams.h"
 
 namespace vestrano {
 namespace login_mgr_test {

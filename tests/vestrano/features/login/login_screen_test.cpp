@@ -1,11 +1,11 @@
-#include "vestrano/panel/login/login_panel.h"
+#include "vestrano/features/login/login_screen.h"
 
 #include <gtest/gtest.h>
 
-#include "vestrano/helper/basic.h"
-#include "vestrano/panel/login/force_update_panel.h"
-#include "vestrano/panel/login/login_mgr.h"
-#include "vestrano/panel/screen_fixture.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/features/login/force_update_screen.h"
+#include "vestrano/features/login/login_manager.h"
+#include "vestrano/ui/screen_fixture.h"
 
 namespace vestrano {
 namespace login_panel_test {

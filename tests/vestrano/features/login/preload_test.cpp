@@ -1,8 +1,8 @@
-#include "vestrano/preload.h"
+#include "vestrano/features/login/preload.h"
 
 #include <gtest/gtest.h>
 
-#include "vestrano/helper/json.h"
+#include "vestrano/runtime/json.h"
 #include "vestrano/system_fixture.h"
 
 namespace vestrano {

@@ -1,9 +1,9 @@
-#include "vestrano/panel/login/select_server_panel.h"
+#include "vestrano/features/login/server_list_screen.h"
 
 #include <gtest/gtest.h>
 
-#include "vestrano/helper/basic.h"
-#include "vestrano/panel/screen_fixture.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/ui/screen_fixture.h"
 
 namespace vestrano {
 namespace select_server_panel_test {

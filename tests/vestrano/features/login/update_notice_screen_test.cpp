@@ -1,8 +1,8 @@
-#include "vestrano/panel/update_notice_panel.h"
+#include "vestrano/features/login/update_notice_screen.h"
 
 #include <gtest/gtest.h>
 
-#include "vestrano/panel/screen_fixture.h"
+#include "vestrano/ui/screen_fixture.h"
 
 namespace vestrano {
 namespace update_notice_panel_test {

@@ -1,9 +1,9 @@
-#include "vestrano/data/mine_data.h"
+#include "vestrano/features/mines/mine_data.h"
 
 #include <gtest/gtest.h>
 
-#include "vestrano/data/store_fixture.h"
-#include "vestrano/helper/json.h"
+#include "vestrano/state/store_fixture.h"
+#include "vestrano/runtime/json.h"
 
 namespace vestrano {
 namespace mine_data_test {

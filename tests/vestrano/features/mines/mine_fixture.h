@@ -8,9 +8,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "vestrano/data/mine_data.h"
-#include "vestrano/data/user_data.h"
-#include "vestrano/panel/purchase_fixture.h"
+#include "vestrano/features/mines/mine_data.h"
+#include "vestrano/state/user_data.h"
+#include "vestrano/features/purchases/purchase_fixture.h"
 
 namespace vestrano::testing {
 

@@ -1,15 +1,15 @@
-#include "vestrano/panel/mine/mine_select_panel.h"
+#include "vestrano/features/mines/mine_list_screen.h"
 
 #include <gtest/gtest.h>
 
-#include "vestrano/data/battle_data.h"
-#include "vestrano/data/mine_data.h"
-#include "vestrano/helper/uiman.h"
-#include "vestrano/panel/battle_result/battle_failed_panel.h"
-#include "vestrano/panel/battle_result/battle_victory_panel.h"
-#include "vestrano/panel/mine/mine_fixture.h"
-#include "vestrano/panel/mine/mine_rules.h"
-#include "vestrano/requiring.h"
+#include "vestrano/state/battle_data.h"
+#include "vestrano/features/mines/mine_data.h"
+#include "vestrano/runtime/ui_manager.h"
+#include "vestrano/features/battle/defeat_screen.h"
+#include "vestrano/features/battle/victory_screen.h"
+#include "vestrano/features/mines/mine_fixture.h"
+#include "vestrano/features/mines/mine_rules.h"
+#include "vestrano/runtime/loader.h"
 
 namespace vestrano {
 namespace mine_select_panel_test {

@@ -1,14 +1,14 @@
-#include "vestrano/panel/mine/mine_main_panel.h"
+#include "vestrano/features/mines/mine_screen.h"
 
 #include <gtest/gtest.h>
 
-#include "vestrano/data/mine_data.h"
-#include "vestrano/data/player_core_data.h"
-#include "vestrano/helper/uiman.h"
-#include "vestrano/panel/mine/mine_fixture.h"
-#include "vestrano/panel/mine/mine_mgr.h"
-#include "vestrano/panel/mine/mine_rules.h"
-#include "vestrano/requiring.h"
+#include "vestrano/features/mines/mine_data.h"
+#include "vestrano/state/player_core_data.h"
+#include "vestrano/runtime/ui_manager.h"
+#include "vestrano/features/mines/mine_fixture.h"
+#include "vestrano/features/mines/mine_manager.h"
+#include "vestrano/features/mines/mine_rules.h"
+#include "vestrano/runtime/loader.h"
 
 namespace vestrano {
 namespace mine_main_panel_test {

@@ -1,12 +1,12 @@
-#include "vestrano/mcplugin/select_head.h"
+#include "vestrano/features/profile/head_picker.h"
 
 #include <gtest/gtest.h>
 
-#include "vestrano/object/hero_force.h"
+#include "vestrano/state/hero_force.h"
 
-#include "vestrano/data/player_core_data.h"
-#include "vestrano/object/role.h"
-#include "vestrano/panel/screen_fixture.h"
+#include "vestrano/state/player_core_data.h"
+#include "vestrano/state/role.h"
+#include "vestrano/ui/screen_fixture.h"
 
 namespace vestrano {
 namespace select_head_test {

@@ -1,14 +1,14 @@
-#include "vestrano/panel/input_player_name_panel.h"
+#include "vestrano/features/profile/name_dialog.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 
-#include "vestrano/data/player_core_data.h"
-#include "vestrano/helper/basic.h"
-#include "vestrano/helper/uiman.h"
-#include "vestrano/panel/screen_fixture.h"
-#include "vestrano/seams.h"
+#include "vestrano/state/player_core_data.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/runtime/ui_manager.h"
+#include "vestrano/ui/screen_fixture.h"
+#include "vestrano/runtime/seams.h"
 
 namespace vestrano {
 namespace input_player_name_panel_test {

@@ -1,18 +1,18 @@
-#include "vestrano/mcplugin/playertips.h"
+#include "vestrano/features/profile/profile_screen.h"
 
 #include <gtest/gtest.h>
 
-#include "vestrano/object/hero_force.h"
+#include "vestrano/state/hero_force.h"
 
-#include "vestrano/data/legion_data.h"
-#include "vestrano/data/memory_files.h"
-#include "vestrano/data/store_fixture.h"
-#include "vestrano/helper/uiman.h"
-#include "vestrano/mcplugin/select_head.h"
-#include "vestrano/object/role.h"
-#include "vestrano/panel/input_player_name_panel.h"
-#include "vestrano/panel/screen_fixture.h"
-#include "vestrano/seams.h"
+#include "vestrano/state/guild_data.h"
+#include "vestrano/state/memory_files.h"
+#include "vestrano/state/store_fixture.h"
+#include "vestrano/runtime/ui_manager.h"
+#include "vestrano/features/profile/head_picker.h"
+#include "vestrano/state/role.h"
+#include "vestrano/features/profile/name_dialog.h"
+#include "vestrano/ui/screen_fixture.h"
+#include "vestrano/runtime/seams.h"
 
 namespace vestrano {
 namespace playertips_test {

@@ -1,8 +1,8 @@
-#include "vestrano/panel/setting.h"
+#include "vestrano/features/profile/settings_popup.h"
 
 #include <gtest/gtest.h>
 
-#include "vestrano/panel/screen_fixture.h"
+#include "vestrano/ui/screen_fixture.h"
 
 namespace vestrano {
 namespace setting_test {

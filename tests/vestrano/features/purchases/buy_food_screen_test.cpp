@@ -1,8 +1,8 @@
-#include "vestrano/panel/buyfood_panel.h"
+#include "vestrano/features/purchases/buy_food_screen.h"
 
 #include <gtest/gtest.h>
 
-#include "vestrano/panel/purchase_fixture.h"
+#include "vestrano/features/purchases/purchase_fixture.h"
 
 namespace vestrano {
 namespace buyfood_panel_test {

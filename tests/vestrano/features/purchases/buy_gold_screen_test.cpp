@@ -1,9 +1,9 @@
-#include "vestrano/panel/buygold_panel.h"
+#include "vestrano/features/purchases/buy_gold_screen.h"
 
 #include <gtest/gtest.h>
 
-#include "vestrano/helper/basic.h"
-#include "vestrano/panel/purchase_fixture.h"
+#include "vestrano/runtime/basic.h"
+#include "vestrano/features/purchases/purchase_fixture.h"
 
 namespace vestrano {
 namespace buygold_panel_test {

@@ -1,10 +1,10 @@
-#include "vestrano/data/purchase_commands.h"
+#include "vestrano/features/purchases/purchase_commands.h"
 
 #include <gtest/gtest.h>
 
-#include "vestrano/data/game_data.h"
-#include "vestrano/helper/json.h"
-#include "vestrano/panel/purchase_fixture.h"
+#include "vestrano/state/game_data.h"
+#include "vestrano/runtime/json.h"
+#include "vestrano/features/purchases/purchase_fixture.h"
 
 namespace vestrano {
 namespace purchase_commands_test {

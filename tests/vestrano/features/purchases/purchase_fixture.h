@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "vestrano/data/game_data.h"
+#include "vestrano/state/game_data.h"
 
-#include "vestrano/data/user_data.h"
-#include "vestrano/helper/uiman.h"
-#include "vestrano/panel/screen_fixture.h"
+#include "vestrano/state/user_data.h"
+#include "vestrano/runtime/ui_manager.h"
+#include "vestrano/ui/screen_fixture.h"
 
 namespace vestrano::testing {
 

@@ -1,9 +1,9 @@
-#include "vestrano/panel/recharge_panel.h"
+#include "vestrano/features/purchases/recharge_screen.h"
 
 #include <gtest/gtest.h>
 
-#include "vestrano/data/game_data.h"
-#include "vestrano/panel/purchase_fixture.h"
+#include "vestrano/state/game_data.h"
+#include "vestrano/features/purchases/purchase_fixture.h"
 
 namespace vestrano {
 namespace recharge_panel_test {

@@ -1,11 +1,11 @@
-#include "vestrano/panel/vipboard.h"
+#include "vestrano/features/purchases/vip_board.h"
 
 #include <gtest/gtest.h>
 
-#include "vestrano/data/game_data.h"
-#include "vestrano/panel/purchase_fixture.h"
-#include "vestrano/panel/recharge_panel.h"
-#include "vestrano/panel/viptips.h"
+#include "vestrano/state/game_data.h"
+#include "vestrano/features/purchases/purchase_fixture.h"
+#include "vestrano/features/purchases/recharge_screen.h"
+#include "vestrano/features/purchases/vip_tips.h"
 
 namespace vestrano {
 namespace vipboard_test {

@@ -1,9 +1,9 @@
-#include "vestrano/panel/exchange_cdkey.h"
+#include "vestrano/features/shops/gift_code_screen.h"
 
 #include <gtest/gtest.h>
 
 #include "host/headless/user_data.h"
-#include "vestrano/panel/purchase_fixture.h"
+#include "vestrano/features/purchases/purchase_fixture.h"
 
 namespace vestrano {
 namespace exchange_cdkey_test {

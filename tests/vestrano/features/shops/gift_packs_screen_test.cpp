@@ -1,9 +1,9 @@
-#include "vestrano/panel/gifts_panel.h"
+#include "vestrano/features/shops/gift_packs_screen.h"
 
 #include <gtest/gtest.h>
 
-#include "vestrano/panel/purchase_fixture.h"
-#include "vestrano/requiring.h"
+#include "vestrano/features/purchases/purchase_fixture.h"
+#include "vestrano/runtime/loader.h"
 
 namespace vestrano {
 namespace gifts_panel_test {

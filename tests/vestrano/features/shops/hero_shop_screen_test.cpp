@@ -1,16 +1,16 @@
-#include "vestrano/panel/shop/piece_shop.h"
+#include "vestrano/features/shops/hero_shop_screen.h"
 
 #include <gtest/gtest.h>
 
-#include "vestrano/data/player_core_data.h"
-#include "vestrano/data/shop_role.h"
-#include "vestrano/helper/uiman.h"
-#include "vestrano/helper/utils.h"
-#include "vestrano/lifetime.h"
-#include "vestrano/object/role.h"
-#include "vestrano/panel/purchase_fixture.h"
-#include "vestrano/panel/tavern/role_identify_panel.h"
-#include "vestrano/requiring.h"
+#include "vestrano/state/player_core_data.h"
+#include "vestrano/state/hero_shop_data.h"
+#include "vestrano/runtime/ui_manager.h"
+#include "vestrano/runtime/calendar.h"
+#include "vestrano/runtime/lifetime.h"
+#include "vestrano/state/role.h"
+#include "vestrano/features/purchases/purchase_fixture.h"
+#include "vestrano/features/tavern/hero_reveal_screen.h"
+#include "vestrano/runtime/loader.h"
 
 namespace vestrano {
 namespace piece_shop_test {

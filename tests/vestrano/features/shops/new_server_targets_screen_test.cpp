@@ -1,10 +1,10 @@
-#include "vestrano/panel/exchange_gifts_panel.h"
+#include "vestrano/features/shops/new_server_targets_screen.h"
 
 #include <gtest/gtest.h>
 
-#include "vestrano/helper/game_controller.h"
-#include "vestrano/panel/purchase_fixture.h"
-#include "vestrano/requiring.h"
+#include "vestrano/ui/game_controller.h"
+#include "vestrano/features/purchases/purchase_fixture.h"
+#include "vestrano/runtime/loader.h"
 
 namespace vestrano {
 namespace exchange_gifts_panel_test {

@@ -1,15 +1,15 @@
-#include "vestrano/panel/shop/shop.h"
+#include "vestrano/features/shops/shop_screen.h"
 
 #include <gtest/gtest.h>
 
 #include "host/headless/objects.h"
 
-#include "vestrano/data/guide_table.h"
-#include "vestrano/data/player_core_data.h"
-#include "vestrano/data/player_guide_data.h"
-#include "vestrano/helper/utils.h"
-#include "vestrano/panel/purchase_fixture.h"
-#include "vestrano/requiring.h"
+#include "vestrano/features/tutorial/guide_table.h"
+#include "vestrano/state/player_core_data.h"
+#include "vestrano/features/tutorial/tutorial.h"
+#include "vestrano/runtime/calendar.h"
+#include "vestrano/features/purchases/purchase_fixture.h"
+#include "vestrano/runtime/loader.h"
 
 namespace vestrano {
 namespace shop_test {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "smelting_fixture.h"
-#include "vestrano/data/player_core_data.h"
+#include "vestrano/state/player_core_data.h"
 
 namespace vestrano {
 namespace batch_smelt_panel_test {

@@ -3,9 +3,9 @@
 #include <tuple>
 
 #include "smelting_fixture.h"
-#include "vestrano/data/player_core_data.h"
-#include "vestrano/data/user_data.h"
-#include "vestrano/panel/recharge_panel.h"
+#include "vestrano/state/player_core_data.h"
+#include "vestrano/state/user_data.h"
+#include "vestrano/features/purchases/recharge_screen.h"
 
 namespace vestrano {
 namespace exchange_test {

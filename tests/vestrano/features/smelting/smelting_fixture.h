@@ -12,11 +12,11 @@
 #include "../bag/bag_screens_fixture.h"
 #include "host/headless/objects.h"
 #include "host/objects.h"
-#include "vestrano/data/game_data.h"
-#include "vestrano/panel/ronglian/batch_smelt_panel.h"
-#include "vestrano/panel/ronglian/exchange.h"
-#include "vestrano/panel/ronglian/ronglian.h"
-#include "vestrano/panel/ronglian/ronglian_select_panel.h"
+#include "vestrano/state/game_data.h"
+#include "vestrano/features/smelting/batch_smelting_screen.h"
+#include "vestrano/features/smelting/forge_screen.h"
+#include "vestrano/features/smelting/smelting_screen.h"
+#include "vestrano/features/smelting/smelting_selection.h"
 
 namespace vestrano::testing {
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "smelting_fixture.h"
-#include "vestrano/data/guide_table.h"
-#include "vestrano/data/player_core_data.h"
-#include "vestrano/data/player_guide_data.h"
-#include "vestrano/object/enums.h"
+#include "vestrano/features/tutorial/guide_table.h"
+#include "vestrano/state/player_core_data.h"
+#include "vestrano/features/tutorial/tutorial.h"
+#include "vestrano/state/object_enums.h"
 
 namespace vestrano {
 namespace ronglian_test {

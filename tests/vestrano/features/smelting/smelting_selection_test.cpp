@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "smelting_fixture.h"
-#include "vestrano/object/enums.h"
+#include "vestrano/state/object_enums.h"
 
 namespace vestrano {
 namespace ronglian_select_panel_test {

@@ -1,4 +1,4 @@
-#include "vestrano/panel/tavern/role_identify_panel.h"
+#include "vestrano/features/tavern/hero_reveal_screen.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -7,9 +7,9 @@
 #include <fstream>
 
 #include "host/headless/objects.h"
-#include "vestrano/data/game_data.h"
-#include "vestrano/helper/uiman.h"
-#include "vestrano/panel/screen_fixture.h"
+#include "vestrano/state/game_data.h"
+#include "vestrano/runtime/ui_manager.h"
+#include "vestrano/ui/screen_fixture.h"
 
 namespace vestrano {
 namespace role_identify_panel_test {

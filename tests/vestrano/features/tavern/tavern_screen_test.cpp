@@ -1,15 +1,15 @@
-#include "vestrano/panel/tavern/tavern_main_panel.h"
+#include "vestrano/features/tavern/tavern_screen.h"
 
 #include <gtest/gtest.h>
 
 #include "host/headless/objects.h"
-#include "vestrano/data/guide_table.h"
-#include "vestrano/helper/uiman.h"
-#include "vestrano/panel/player_guide/player_guide_panel.h"
-#include "vestrano/panel/public_gain_role_panel.h"
-#include "vestrano/panel/screen_fixture.h"
-#include "vestrano/panel/shop/piece_shop.h"
-#include "vestrano/panel/tavern/tavern_ten_solicit_panel.h"
+#include "vestrano/features/tutorial/guide_table.h"
+#include "vestrano/runtime/ui_manager.h"
+#include "vestrano/features/tutorial/pointer_screen.h"
+#include "vestrano/ui/hero_gain_screen.h"
+#include "vestrano/ui/screen_fixture.h"
+#include "vestrano/features/shops/hero_shop_screen.h"
+#include "vestrano/features/tavern/ten_recruit_screen.h"
 
 namespace vestrano {
 namespace tavern_main_panel_test {

@@ -1,13 +1,13 @@
-#include "vestrano/panel/tavern/tavern_ten_solicit_panel.h"
+#include "vestrano/features/tavern/ten_recruit_screen.h"
 
 #include <gtest/gtest.h>
 
 #include "host/effects.h"
 #include "host/headless/objects.h"
-#include "vestrano/helper/uiman.h"
-#include "vestrano/panel/screen_fixture.h"
-#include "vestrano/panel/tavern/tavern_commands.h"
-#include "vestrano/panel/tavern/tavern_main_panel.h"
+#include "vestrano/runtime/ui_manager.h"
+#include "vestrano/ui/screen_fixture.h"
+#include "vestrano/features/tavern/tavern_commands.h"
+#include "vestrano/features/tavern/tavern_screen.h"
 
 namespace vestrano {
 namespace tavern_ten_solicit_panel_test {

@@ -1,9 +1,9 @@
-#include "vestrano/panel/tower/tower_building_buff_panel.h"
+#include "vestrano/features/tower/tower_buff_screen.h"
 
 #include <gtest/gtest.h>
 
-#include "vestrano/helper/uiman.h"
-#include "vestrano/panel/tower/tower_fixture.h"
+#include "vestrano/runtime/ui_manager.h"
+#include "vestrano/features/tower/tower_fixture.h"
 
 namespace vestrano {
 namespace tower_building_buff_panel_test {

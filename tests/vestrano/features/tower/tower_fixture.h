@@ -3,13 +3,13 @@
 // milestones and treasure goods of the sample tables, VIP 1 (one free reset, none paid).
 #include <string>
 
-#include "vestrano/helper/uiman.h"
-#include "vestrano/lifetime.h"
-#include "vestrano/panel/purchase_fixture.h"
-#include "vestrano/panel/tower/tower_building_main_panel.h"
-#include "vestrano/panel/tower/tower_record.h"
-#include "vestrano/requiring.h"
-#include "vestrano/seams.h"
+#include "vestrano/runtime/ui_manager.h"
+#include "vestrano/runtime/lifetime.h"
+#include "vestrano/features/purchases/purchase_fixture.h"
+#include "vestrano/features/tower/tower_screen.h"
+#include "vestrano/features/tower/tower_record.h"
+#include "vestrano/runtime/loader.h"
+#include "vestrano/runtime/seams.h"
 
 namespace vestrano::testing {
 

@@ -1,9 +1,9 @@
-#include "vestrano/panel/tower/tower_building_reward_panel.h"
+#include "vestrano/features/tower/tower_reward_screen.h"
 
 #include <gtest/gtest.h>
 
-#include "vestrano/data/player_core_data.h"
-#include "vestrano/panel/tower/tower_fixture.h"
+#include "vestrano/state/player_core_data.h"
+#include "vestrano/features/tower/tower_fixture.h"
 
 namespace vestrano {
 namespace tower_building_reward_panel_test {

@@ -1,14 +1,14 @@
-#include "vestrano/panel/tower/tower_building_main_panel.h"
+#include "vestrano/features/tower/tower_screen.h"
 
 #include <gtest/gtest.h>
 
 #include "host/headless/battle.h"
-#include "vestrano/data/battle_data.h"
-#include "vestrano/helper/game_controller.h"
-#include "vestrano/helper/uiman.h"
-#include "vestrano/panel/recharge_panel.h"
-#include "vestrano/panel/embattle/embattle_panel.h"
-#include "vestrano/panel/tower/tower_fixture.h"
+#include "vestrano/state/battle_data.h"
+#include "vestrano/ui/game_controller.h"
+#include "vestrano/runtime/ui_manager.h"
+#include "vestrano/features/purchases/recharge_screen.h"
+#include "vestrano/features/formation/formation_screen.h"
+#include "vestrano/features/tower/tower_fixture.h"
 
 namespace vestrano {
 namespace tower_building_main_panel_test {

@@ -1,8 +1,8 @@
-#include "vestrano/panel/tower/tower_mopup_panel.h"
+#include "vestrano/features/tower/tower_sweep_screen.h"
 
 #include <gtest/gtest.h>
 
-#include "vestrano/panel/tower/tower_fixture.h"
+#include "vestrano/features/tower/tower_fixture.h"
 
 namespace vestrano {
 namespace tower_mopup_panel_test {

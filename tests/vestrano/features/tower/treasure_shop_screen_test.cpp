@@ -1,9 +1,9 @@
-#include "vestrano/panel/shop/treasure_shop.h"
+#include "vestrano/features/tower/treasure_shop_screen.h"
 
 #include <gtest/gtest.h>
 
-#include "vestrano/panel/purchase_fixture.h"
-#include "vestrano/requiring.h"
+#include "vestrano/features/purchases/purchase_fixture.h"
+#include "vestrano/runtime/loader.h"
 
 namespace vestrano {
 namespace treasure_shop_test {

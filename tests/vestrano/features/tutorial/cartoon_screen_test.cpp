@@ -1,11 +1,11 @@
-#include "vestrano/panel/player_guide/cartoon_panel.h"
+#include "vestrano/features/tutorial/cartoon_screen.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "vestrano/panel/screen.h"
-#include "vestrano/panel/screen_fixture.h"
+#include "vestrano/ui/screen.h"
+#include "vestrano/ui/screen_fixture.h"
 
 namespace vestrano {
 namespace cartoon_panel_test {

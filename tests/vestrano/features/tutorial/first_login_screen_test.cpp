@@ -1,10 +1,10 @@
-#include "vestrano/panel/player_guide/first_login_panel.h"
+#include "vestrano/features/tutorial/first_login_screen.h"
 
 #include <gtest/gtest.h>
 
-#include "vestrano/data/guide_table.h"
-#include "vestrano/helper/uiman.h"
-#include "vestrano/panel/screen_fixture.h"
+#include "vestrano/features/tutorial/guide_table.h"
+#include "vestrano/runtime/ui_manager.h"
+#include "vestrano/ui/screen_fixture.h"
 
 namespace vestrano {
 namespace first_login_panel_test {

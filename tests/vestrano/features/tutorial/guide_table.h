@@ -3,8 +3,8 @@
 // Condition, Actions, ShowPlace, Goal, Next, Goal2, Next2, IfFixed), tab-separated.
 #include <string>
 
-#include "vestrano/data/game_data.h"
-#include "vestrano/data/player_guide_data.h"
+#include "vestrano/state/game_data.h"
+#include "vestrano/features/tutorial/tutorial.h"
 
 namespace vestrano::testing {
 

@@ -1,12 +1,12 @@
-#include "vestrano/panel/player_guide/open_new_function_panel.h"
+#include "vestrano/features/tutorial/new_function_popup.h"
 
 #include <gtest/gtest.h>
 
-#include "vestrano/data/guide_table.h"
-#include "vestrano/data/player_guide_data.h"
-#include "vestrano/helper/uiman.h"
-#include "vestrano/panel/mainscene/city_panel.h"
-#include "vestrano/panel/screen_fixture.h"
+#include "vestrano/features/tutorial/guide_table.h"
+#include "vestrano/features/tutorial/tutorial.h"
+#include "vestrano/runtime/ui_manager.h"
+#include "vestrano/features/city/city_screen.h"
+#include "vestrano/ui/screen_fixture.h"
 
 namespace vestrano {
 namespace open_new_function_panel_test {

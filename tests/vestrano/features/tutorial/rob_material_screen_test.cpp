@@ -1,10 +1,10 @@
-#include "vestrano/panel/player_guide/rob_material_panel.h"
+#include "vestrano/features/tutorial/rob_material_screen.h"
 
 #include <gtest/gtest.h>
 
-#include "vestrano/data/guide_table.h"
-#include "vestrano/data/player_guide_data.h"
-#include "vestrano/panel/screen_fixture.h"
+#include "vestrano/features/tutorial/guide_table.h"
+#include "vestrano/features/tutorial/tutorial.h"
+#include "vestrano/ui/screen_fixture.h"
 
 namespace vestrano {
 namespace rob_material_panel_test {

@@ -1,30 +1,30 @@
-#include "vestrano/data/player_guide_data.h"
-#include "vestrano/panel/animation/animation_panel.h"
+#include "vestrano/features/tutorial/tutorial.h"
+#include "vestrano/ui/effect_overlay.h"
 
 #include <gtest/gtest.h>
 
-#include "vestrano/battle/battle_manager.h"
+#include "vestrano/features/battle/battle_manager.h"
 
 #include <map>
 
-#include "vestrano/data/guide_table.h"
-#include "vestrano/data/one_ride_data.h"
-#include "vestrano/data/player_core_data.h"
-#include "vestrano/data/protect_data.h"
-#include "vestrano/data/rank_data.h"
-#include "vestrano/data/user_data.h"
-#include "vestrano/helper/uiman.h"
-#include "vestrano/mcplugin/leftbottomframe.h"
-#include "vestrano/object/enums.h"
-#include "vestrano/object/role.h"
-#include "vestrano/panel/mainscene/city_panel.h"
-#include "vestrano/panel/player_guide/dialogue_guide_panel.h"
-#include "vestrano/panel/player_guide/open_new_function_panel.h"
-#include "vestrano/panel/player_guide/player_guide_panel.h"
-#include "vestrano/panel/player_guide/rob_material_panel.h"
-#include "vestrano/panel/screen.h"
-#include "vestrano/panel/screen_fixture.h"
-#include "vestrano/seams.h"
+#include "vestrano/features/tutorial/guide_table.h"
+#include "vestrano/state/gauntlet_data.h"
+#include "vestrano/state/player_core_data.h"
+#include "vestrano/state/protect_data.h"
+#include "vestrano/state/arena_data.h"
+#include "vestrano/state/user_data.h"
+#include "vestrano/runtime/ui_manager.h"
+#include "vestrano/features/city/left_bottom_frame.h"
+#include "vestrano/state/object_enums.h"
+#include "vestrano/state/role.h"
+#include "vestrano/features/city/city_screen.h"
+#include "vestrano/features/tutorial/dialogue_screen.h"
+#include "vestrano/features/tutorial/new_function_popup.h"
+#include "vestrano/features/tutorial/pointer_screen.h"
+#include "vestrano/features/tutorial/rob_material_screen.h"
+#include "vestrano/ui/screen.h"
+#include "vestrano/ui/screen_fixture.h"
+#include "vestrano/runtime/seams.h"
 
 namespace vestrano {
 namespace player_guide_data_test {
