@@ -22,7 +22,7 @@
 #include "vestrano/features/bag/card_info_screen.h"
 #include "vestrano/features/bag/equipment_info_screen.h"
 #include "vestrano/features/bag/item_info_screen.h"
-#include "vestrano/features/smelting/smelting_screen.h"
+#include "vestrano/features/smelting/smelting.h"
 #include "vestrano/ui/screen.h"
 #include "vestrano/runtime/loader.h"
 

@@ -10,7 +10,7 @@
 #include "vestrano/runtime/ui_manager.h"
 #include "vestrano/state/role.h"
 #include "vestrano/state/role_card.h"
-#include "vestrano/features/heroes/roster_commands.h"
+#include "vestrano/features/heroes/heroes.h"
 #include "vestrano/ui/screen.h"
 
 namespace vestrano {

@@ -9,7 +9,7 @@
 #include "vestrano/runtime/module.h"
 #include "vestrano/state/object_enums.h"
 #include "vestrano/state/gem.h"
-#include "vestrano/features/equipment/gem_commands.h"
+#include "vestrano/features/equipment/equipment.h"
 #include "vestrano/ui/screen.h"
 #include "vestrano/runtime/value.h"
 

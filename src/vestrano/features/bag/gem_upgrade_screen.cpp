@@ -12,12 +12,10 @@
 #include "vestrano/ui/game_controller.h"
 #include "vestrano/runtime/module.h"
 #include "vestrano/state/object_enums.h"
-#include "vestrano/features/equipment/equip_commands.h"
+#include "vestrano/features/equipment/equipment.h"
 #include "vestrano/state/gem.h"
-#include "vestrano/features/equipment/gem_commands.h"
 #include "vestrano/state/role.h"
-#include "vestrano/features/purchases/buy_gold_screen.h"
-#include "vestrano/features/equipment/gem_holes.h"
+#include "vestrano/features/purchases/purchases.h"
 #include "vestrano/ui/screen.h"
 
 namespace vestrano {

@@ -1,4 +1,4 @@
-#include "vestrano/features/heroes/hero_list_screen.h"
+#include "vestrano/features/heroes/heroes.h"
 #include "vestrano/features/battle/defeat_screen.h"
 
 #include <string>
@@ -19,15 +19,12 @@
 #include "vestrano/runtime/module.h"
 #include "vestrano/state/object_enums.h"
 #include "vestrano/state/role.h"
-#include "vestrano/features/shops/shop_screen.h"
+#include "vestrano/features/shops/shops.h"
 #include "vestrano/features/battle/victory_screen.h"
-#include "vestrano/features/heroes/hero_hub_rules.h"
-#include "vestrano/features/heroes/hero_hub_screen.h"
 #include "vestrano/ui/screen.h"
-#include "vestrano/features/tower/tower_screen.h"
-#include "vestrano/features/heroes/training_seats_screen.h"
+#include "vestrano/features/tower/tower.h"
 #include "vestrano/runtime/loader.h"
-#include "vestrano/features/tavern/tavern_screen.h"
+#include "vestrano/features/tavern/tavern.h"
 #include "vestrano/runtime/seams.h"
 
 namespace vestrano {

@@ -1,8 +1,6 @@
-#include "vestrano/features/heroes/bonds_tab.h"
-#include "vestrano/features/heroes/hero_gifts_screen.h"
-#include "vestrano/features/heroes/hero_list_screen.h"
+#include "vestrano/features/heroes/heroes.h"
 #include "vestrano/features/campaign/campaign_map.h"
-#include "vestrano/features/bag/bag_screen.h"
+#include "vestrano/features/bag/bag.h"
 
 #include <algorithm>
 #include <memory>
@@ -12,7 +10,7 @@
 #include "host/actions.h"
 #include "host/director.h"
 #include "host/typed_widget.h"
-#include "vestrano/features/city/status_checks.h"
+#include "vestrano/features/city/city.h"
 #include "vestrano/state/battle_data.h"
 #include "vestrano/state/campaign_data.h"
 #include "vestrano/state/game_data.h"
@@ -24,13 +22,12 @@
 #include "vestrano/runtime/ui_manager.h"
 #include "vestrano/runtime/module.h"
 #include "vestrano/features/tutorial/tutorial.h"
-#include "vestrano/features/dragon_balls/dragon_balls_screen.h"
+#include "vestrano/features/dragon_balls/dragon_balls.h"
 #include "vestrano/features/campaign/chapter_stage_row.h"
 #include "vestrano/features/campaign/idle_reward_manager.h"
 #include "vestrano/features/campaign/first_kill_drop_popup.h"
-#include "vestrano/features/tutorial/pointer_screen.h"
 #include "vestrano/ui/screen.h"
-#include "vestrano/features/shops/new_server_targets_screen.h"
+#include "vestrano/features/shops/shops.h"
 #include "vestrano/runtime/loader.h"
 #include "vestrano/runtime/seams.h"
 

@@ -13,7 +13,7 @@
 #include "vestrano/runtime/ui_manager.h"
 #include "vestrano/features/campaign/stage_challenge_screen.h"
 #include "vestrano/features/campaign/idle_reward_manager.h"
-#include "vestrano/features/tutorial/pointer_screen.h"
+#include "vestrano/features/tutorial/tutorial.h"
 #include "vestrano/runtime/loader.h"
 #include "vestrano/runtime/value.h"
 

@@ -23,7 +23,7 @@
 #include "vestrano/features/campaign/idle_scene.h"
 #include "vestrano/features/campaign/reward_list.h"
 #include "vestrano/ui/help_popup.h"
-#include "vestrano/features/purchases/recharge_screen.h"
+#include "vestrano/features/purchases/purchases.h"
 #include "vestrano/ui/screen.h"
 #include "vestrano/runtime/loader.h"
 

@@ -23,7 +23,6 @@
 #include "vestrano/features/campaign/reward_list.h"
 #include "vestrano/features/campaign/stage_checks.h"
 #include "vestrano/features/formation/formation.h"
-#include "vestrano/features/formation/formation_screen.h"
 #include "vestrano/ui/screen.h"
 #include "vestrano/runtime/loader.h"
 #include "vestrano/runtime/value.h"

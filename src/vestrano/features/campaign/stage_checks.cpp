@@ -7,7 +7,7 @@
 #include "vestrano/state/player_core_data.h"
 #include "vestrano/runtime/basic.h"
 #include "vestrano/ui/game_controller.h"
-#include "vestrano/features/purchases/buy_food_screen.h"
+#include "vestrano/features/purchases/purchases.h"
 
 namespace vestrano::duplicate {
 

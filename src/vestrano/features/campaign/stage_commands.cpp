@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "vestrano/features/city/status_checks.h"
+#include "vestrano/features/city/city.h"
 #include "vestrano/state/battle_data.h"
 #include "vestrano/state/campaign_data.h"
 #include "vestrano/state/player_core_data.h"

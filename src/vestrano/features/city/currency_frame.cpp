@@ -14,9 +14,8 @@
 #include "vestrano/ui/game_controller.h"
 #include "vestrano/runtime/calendar.h"
 #include "vestrano/runtime/module.h"
-#include "vestrano/features/purchases/buy_gold_screen.h"
-#include "vestrano/features/purchases/recharge_screen.h"
-#include "vestrano/features/shops/hero_shop_screen.h"
+#include "vestrano/features/purchases/purchases.h"
+#include "vestrano/features/shops/shops.h"
 #include "vestrano/runtime/seams.h"
 
 namespace vestrano {

@@ -1,6 +1,4 @@
-#include "vestrano/features/heroes/bonds_tab.h"
-#include "vestrano/features/heroes/hero_gifts_screen.h"
-#include "vestrano/features/heroes/hero_list_screen.h"
+#include "vestrano/features/heroes/heroes.h"
 #include "vestrano/features/city/left_bottom_frame.h"
 
 #include <functional>
@@ -19,12 +17,12 @@
 #include "vestrano/runtime/module.h"
 #include "vestrano/state/object_enums.h"
 #include "vestrano/features/city/notice_board.h"
-#include "vestrano/features/dragon_balls/dragon_balls_screen.h"
-#include "vestrano/features/bag/bag_screen.h"
-#include "vestrano/features/campaign/idle_reward_manager.h"
-#include "vestrano/features/shops/new_server_targets_screen.h"
+#include "vestrano/features/dragon_balls/dragon_balls.h"
+#include "vestrano/features/bag/bag.h"
+#include "vestrano/features/campaign/campaign.h"
+#include "vestrano/features/shops/shops.h"
 #include "vestrano/runtime/loader.h"
-#include "vestrano/features/purchases/recharge_screen.h"
+#include "vestrano/features/purchases/purchases.h"
 #include "vestrano/runtime/seams.h"
 
 namespace vestrano {

@@ -9,9 +9,9 @@
 #include "vestrano/state/player_core_data.h"
 #include "vestrano/runtime/basic.h"
 #include "vestrano/runtime/lifetime.h"
-#include "vestrano/features/profile/profile_screen.h"
+#include "vestrano/features/profile/profile.h"
 #include "vestrano/runtime/module.h"
-#include "vestrano/features/purchases/vip_board.h"
+#include "vestrano/features/purchases/purchases.h"
 #include "vestrano/runtime/seams.h"
 
 namespace vestrano {

@@ -9,7 +9,7 @@
 #include "vestrano/ui/game_controller.h"
 #include "vestrano/features/city/plugin_frame.h"
 #include "vestrano/runtime/module.h"
-#include "vestrano/features/campaign/campaign_map.h"
+#include "vestrano/features/campaign/campaign.h"
 #include "vestrano/runtime/loader.h"
 #include "vestrano/runtime/seams.h"
 

@@ -27,7 +27,7 @@
 #include "vestrano/state/equip.h"
 #include "vestrano/state/material.h"
 #include "vestrano/state/role.h"
-#include "vestrano/features/bag/bag_lists.h"
+#include "vestrano/features/bag/bag.h"
 #include "vestrano/runtime/loader.h"
 #include "vestrano/runtime/seams.h"
 #include "vestrano/runtime/value.h"

@@ -40,3 +40,6 @@ std::int64_t pageOf(std::int64_t ball);
 std::vector<std::string> totalsByPosition(const std::string& allStat);
 
 }  // namespace vestrano::dragon
+
+// The rest of what the other features use of this one.
+#include "vestrano/features/dragon_balls/dragon_balls_screen.h"

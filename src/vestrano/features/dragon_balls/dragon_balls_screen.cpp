@@ -21,7 +21,7 @@
 #include "vestrano/features/dragon_balls/wish_data.h"
 #include "vestrano/features/dragon_balls/wish_commands.h"
 #include "vestrano/features/dragon_balls/attribute_gain_overlay.h"
-#include "vestrano/features/campaign/campaign_map.h"
+#include "vestrano/features/campaign/campaign.h"
 #include "vestrano/ui/effect_sprite.h"
 #include "vestrano/ui/screen.h"
 #include "vestrano/runtime/loader.h"

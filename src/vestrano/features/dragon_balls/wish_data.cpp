@@ -3,7 +3,7 @@
 #include "vestrano/runtime/basic.h"
 #include "vestrano/runtime/module.h"
 #include "vestrano/state/stat_preview.h"
-#include "vestrano/features/heroes/quality_result_popup.h"
+#include "vestrano/features/heroes/heroes.h"
 #include "vestrano/runtime/loader.h"
 #include "vestrano/runtime/value.h"
 

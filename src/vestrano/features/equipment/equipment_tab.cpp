@@ -19,11 +19,11 @@
 #include "vestrano/features/equipment/equip_tab_commands.h"
 #include "vestrano/state/role.h"
 #include "vestrano/ui/god_stat_text.h"
-#include "vestrano/features/tutorial/pointer_screen.h"
+#include "vestrano/features/tutorial/tutorial.h"
 #include "vestrano/features/equipment/equip_item_view.h"
 #include "vestrano/features/equipment/equipment_picker.h"
 #include "vestrano/features/equipment/gem_holes.h"
-#include "vestrano/features/heroes/hero_hub_screen.h"
+#include "vestrano/features/heroes/heroes.h"
 #include "vestrano/runtime/loader.h"
 
 namespace vestrano {

@@ -13,7 +13,7 @@
 #include "vestrano/runtime/module.h"
 #include "vestrano/state/object_enums.h"
 #include "vestrano/features/equipment/god_equip_commands.h"
-#include "vestrano/features/purchases/buy_gold_screen.h"
+#include "vestrano/features/purchases/purchases.h"
 #include "vestrano/ui/god_flare.h"
 #include "vestrano/ui/god_stat_text.h"
 #include "vestrano/features/equipment/equipment_picker.h"

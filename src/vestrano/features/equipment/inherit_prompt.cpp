@@ -9,7 +9,7 @@
 #include "vestrano/runtime/module.h"
 #include "vestrano/state/object_enums.h"
 #include "vestrano/features/equipment/equip_commands.h"
-#include "vestrano/features/purchases/buy_gold_screen.h"
+#include "vestrano/features/purchases/purchases.h"
 #include "vestrano/features/equipment/equipment_picker.h"
 #include "vestrano/features/equipment/wear_feedback.h"
 #include "vestrano/ui/screen.h"

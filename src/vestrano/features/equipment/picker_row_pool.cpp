@@ -19,7 +19,7 @@
 #include "vestrano/state/role.h"
 #include "vestrano/ui/god_flare.h"
 #include "vestrano/ui/god_stat_text.h"
-#include "vestrano/features/heroes/hero_hub_rules.h"
+#include "vestrano/features/heroes/heroes.h"
 #include "vestrano/runtime/value.h"
 
 namespace vestrano {

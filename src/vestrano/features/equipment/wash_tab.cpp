@@ -11,8 +11,8 @@
 #include "vestrano/state/object_enums.h"
 #include "vestrano/state/equip.h"
 #include "vestrano/features/equipment/equip_tab_commands.h"
-#include "vestrano/features/purchases/buy_gold_screen.h"
-#include "vestrano/features/tutorial/pointer_screen.h"
+#include "vestrano/features/purchases/purchases.h"
+#include "vestrano/features/tutorial/tutorial.h"
 #include "vestrano/features/equipment/equip_item_view.h"
 
 namespace vestrano {

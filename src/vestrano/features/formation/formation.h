@@ -116,3 +116,6 @@ private:
 };
 
 }  // namespace vestrano::embattle
+
+// The rest of what the other features use of this one.
+#include "vestrano/features/formation/formation_screen.h"

@@ -1,4 +1,4 @@
-#include "vestrano/features/heroes/transfer_hero_list.h"
+#include "vestrano/features/heroes/heroes.h"
 #include "vestrano/features/formation/formation_screen.h"
 
 #include <algorithm>
@@ -15,11 +15,10 @@
 #include "vestrano/state/role.h"
 #include "vestrano/state/role_card.h"
 #include "vestrano/features/tutorial/tutorial.h"
-#include "vestrano/features/campaign/stage_checks.h"
+#include "vestrano/features/campaign/campaign.h"
 #include "vestrano/features/formation/formation.h"
-#include "vestrano/features/tutorial/pointer_screen.h"
 #include "vestrano/ui/screen.h"
-#include "vestrano/features/tavern/tavern_screen.h"
+#include "vestrano/features/tavern/tavern.h"
 #include "vestrano/runtime/seams.h"
 #include "host/actions.h"
 #include "host/city.h"

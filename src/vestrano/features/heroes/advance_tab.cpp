@@ -11,7 +11,7 @@
 #include "vestrano/runtime/module.h"
 #include "vestrano/features/heroes/growth_commands.h"
 #include "vestrano/state/stat_preview.h"
-#include "vestrano/features/tutorial/pointer_screen.h"
+#include "vestrano/features/tutorial/tutorial.h"
 #include "vestrano/features/heroes/growth_material.h"
 #include "vestrano/features/heroes/where_to_get_screen.h"
 #include "vestrano/features/heroes/advance_result_popup.h"

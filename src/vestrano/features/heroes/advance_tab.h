@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "vestrano/state/role.h"
-#include "vestrano/features/heroes/hero_hub_tab.h"
+#include "vestrano/ui/hub_tab.h"
 
 namespace vestrano {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "vestrano/features/heroes/hero_hub_tab.h"
+#include "vestrano/ui/hub_tab.h"
 
 namespace vestrano {
 

@@ -9,7 +9,7 @@
 #include "vestrano/runtime/module.h"
 #include "vestrano/state/role.h"
 #include "vestrano/features/heroes/dismiss_commands.h"
-#include "vestrano/features/formation/formation_screen.h"
+#include "vestrano/features/formation/formation.h"
 #include "vestrano/features/heroes/transfer_screen.h"
 #include "vestrano/ui/screen.h"
 #include "vestrano/runtime/loader.h"

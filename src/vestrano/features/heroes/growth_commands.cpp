@@ -1,6 +1,6 @@
 #include "vestrano/features/heroes/growth_commands.h"
 
-#include "vestrano/features/equipment/equip_commands.h"
+#include "vestrano/features/equipment/equipment.h"
 #include "vestrano/features/heroes/hero_commands.h"
 #include "vestrano/runtime/value.h"
 

@@ -16,7 +16,7 @@
 #include "vestrano/state/material.h"
 #include "vestrano/state/role.h"
 #include "vestrano/ui/cell_list.h"
-#include "vestrano/features/campaign/campaign_map.h"
+#include "vestrano/features/campaign/campaign.h"
 #include "vestrano/features/heroes/hero_gift_choice.h"
 #include "vestrano/ui/screen.h"
 #include "vestrano/runtime/loader.h"

@@ -19,7 +19,6 @@
 #include "vestrano/state/role.h"
 #include "vestrano/features/heroes/roster_commands.h"
 #include "vestrano/ui/cell_list.h"
-#include "vestrano/features/tutorial/pointer_screen.h"
 #include "vestrano/ui/hero_gain_screen.h"
 #include "vestrano/features/heroes/transfer_hero_list.h"
 #include "vestrano/features/heroes/where_to_get_screen.h"

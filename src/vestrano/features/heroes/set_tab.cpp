@@ -21,9 +21,7 @@
 #include "vestrano/state/table_rows.h"
 #include "vestrano/ui/cell_list.h"
 #include "vestrano/ui/god_flare.h"
-#include "vestrano/features/equipment/equipment_picker.h"
-#include "vestrano/features/equipment/gem_holes.h"
-#include "vestrano/features/equipment/gem_picker.h"
+#include "vestrano/features/equipment/equipment.h"
 #include "vestrano/ui/screen.h"
 #include "vestrano/runtime/loader.h"
 

@@ -10,7 +10,6 @@
 #include "vestrano/ui/game_controller.h"
 #include "vestrano/runtime/module.h"
 #include "vestrano/ui/cell_list.h"
-#include "vestrano/features/tutorial/pointer_screen.h"
 #include "vestrano/features/heroes/level_up_screen.h"
 #include "vestrano/ui/screen.h"
 #include "vestrano/runtime/loader.h"

@@ -13,7 +13,7 @@
 #include "vestrano/ui/game_controller.h"
 #include "vestrano/runtime/module.h"
 #include "vestrano/state/table_rows.h"
-#include "vestrano/features/purchases/recharge_screen.h"
+#include "vestrano/features/purchases/purchases.h"
 #include "vestrano/ui/screen.h"
 #include "vestrano/features/heroes/training_hero_picker.h"
 #include "vestrano/runtime/loader.h"

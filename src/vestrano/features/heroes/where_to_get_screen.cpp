@@ -14,7 +14,7 @@
 #include "vestrano/state/material.h"
 #include "vestrano/ui/cell_list.h"
 #include "vestrano/ui/screen.h"
-#include "vestrano/features/shops/hero_shop_screen.h"
+#include "vestrano/features/shops/shops.h"
 #include "vestrano/runtime/loader.h"
 #include "vestrano/runtime/seams.h"
 

@@ -14,7 +14,7 @@
 #include "vestrano/runtime/screen_enums.h"
 #include "vestrano/ui/screen.h"
 #include "vestrano/runtime/loader.h"
-#include "vestrano/features/mines/mine_manager.h"
+#include "vestrano/features/mines/mines.h"
 #include "vestrano/runtime/seams.h"
 
 namespace vestrano {

@@ -13,7 +13,7 @@
 #include "vestrano/features/profile/head_picker.h"
 #include "vestrano/runtime/module.h"
 #include "vestrano/state/role.h"
-#include "vestrano/features/shops/gift_code_screen.h"
+#include "vestrano/features/shops/shops.h"
 #include "vestrano/features/profile/name_dialog.h"
 #include "vestrano/ui/screen.h"
 #include "vestrano/features/profile/settings_popup.h"

@@ -12,7 +12,7 @@
 #include "vestrano/state/role.h"
 #include "vestrano/state/stat_text.h"
 #include "vestrano/state/table_rows.h"
-#include "vestrano/features/purchases/recharge_screen.h"
+#include "vestrano/features/purchases/purchases.h"
 #include "vestrano/ui/screen.h"
 #include "vestrano/runtime/loader.h"
 #include "vestrano/runtime/value.h"

@@ -7,9 +7,9 @@
 #include "vestrano/state/player_core_data.h"
 #include "vestrano/runtime/basic.h"
 #include "vestrano/runtime/json.h"
-#include "vestrano/features/city/left_bottom_frame.h"
+#include "vestrano/features/city/city.h"
 #include "vestrano/state/object_enums.h"
-#include "vestrano/features/bag/bag_item_commands.h"
+#include "vestrano/features/bag/bag.h"
 #include "vestrano/runtime/value.h"
 
 namespace vestrano {

@@ -8,7 +8,7 @@
 #include "vestrano/runtime/ui_manager.h"
 #include "vestrano/state/object_enums.h"
 #include "vestrano/ui/cell_list.h"
-#include "vestrano/features/equipment/picker_row_pool.h"
+#include "vestrano/features/equipment/equipment.h"
 #include "vestrano/ui/screen.h"
 #include "vestrano/runtime/loader.h"
 

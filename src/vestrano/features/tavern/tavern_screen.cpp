@@ -17,9 +17,9 @@
 #include "vestrano/ui/game_controller.h"
 #include "vestrano/runtime/module.h"
 #include "vestrano/ui/hero_gain_screen.h"
-#include "vestrano/features/purchases/recharge_screen.h"
+#include "vestrano/features/purchases/purchases.h"
 #include "vestrano/ui/screen.h"
-#include "vestrano/features/shops/hero_shop_screen.h"
+#include "vestrano/features/shops/shops.h"
 #include "vestrano/features/tavern/ten_recruit_screen.h"
 #include "vestrano/runtime/loader.h"
 

@@ -13,7 +13,7 @@
 #include "vestrano/runtime/json.h"
 #include "vestrano/runtime/module.h"
 #include "vestrano/state/object_enums.h"
-#include "vestrano/features/purchases/recharge_screen.h"
+#include "vestrano/features/purchases/purchases.h"
 #include "vestrano/ui/screen.h"
 #include "vestrano/features/tower/treasure_shop_screen.h"
 #include "vestrano/features/tower/tower_buff_screen.h"
@@ -22,7 +22,7 @@
 #include "vestrano/features/tower/tower_sweep_screen.h"
 #include "vestrano/runtime/loader.h"
 #include "vestrano/runtime/seams.h"
-#include "vestrano/features/formation/formation_screen.h"
+#include "vestrano/features/formation/formation.h"
 
 namespace vestrano {
 

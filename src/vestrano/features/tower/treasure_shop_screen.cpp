@@ -16,7 +16,7 @@
 #include "vestrano/state/material.h"
 #include "vestrano/ui/quantity_dialog.h"
 #include "vestrano/ui/cell_list.h"
-#include "vestrano/features/purchases/recharge_screen.h"
+#include "vestrano/features/purchases/purchases.h"
 #include "vestrano/ui/screen.h"
 #include "vestrano/ui/item_tip.h"
 

@@ -9,7 +9,7 @@
 #include "host/city.h"
 #include "host/director.h"
 #include "host/host.h"
-#include "vestrano/features/chat/news_poll.h"
+#include "vestrano/features/chat/chat.h"
 #include "vestrano/runtime/module.h"
 #include "vestrano/ui/screen.h"
 

@@ -7,8 +7,7 @@
 #include "vestrano/features/tutorial/tutorial.h"
 #include "vestrano/features/tutorial/tutorial_state.h"
 #include "vestrano/runtime/ui_manager.h"
-#include "vestrano/features/city/left_bottom_frame.h"
-#include "vestrano/features/city/right_bottom_frame.h"
+#include "vestrano/features/city/city.h"
 #include "vestrano/features/tutorial/pointer_screen.h"
 #include "vestrano/runtime/seams.h"
 

@@ -17,7 +17,7 @@
 #include "vestrano/state/equip.h"
 #include "vestrano/state/gem.h"
 #include "vestrano/features/equipment/gem_commands.h"
-#include "vestrano/features/heroes/hero_hub_tab.h"
+#include "vestrano/ui/hub_tab.h"
 #include "vestrano/ui/screen.h"
 #include "vestrano/ui/screen_fixture.h"
 #include "vestrano/runtime/value.h"

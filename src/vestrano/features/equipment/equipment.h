@@ -1,0 +1,15 @@
+#pragma once
+// What the other features use of this one.
+#include "vestrano/features/equipment/equip_commands.h"
+#include "vestrano/features/equipment/equip_sale_commands.h"
+#include "vestrano/features/equipment/equipment_picker.h"
+#include "vestrano/features/equipment/equipment_tab.h"
+#include "vestrano/features/equipment/feeding_tab.h"
+#include "vestrano/features/equipment/gem_commands.h"
+#include "vestrano/features/equipment/gem_holes.h"
+#include "vestrano/features/equipment/gem_picker.h"
+#include "vestrano/features/equipment/gems_tab.h"
+#include "vestrano/features/equipment/inheritance_tab.h"
+#include "vestrano/features/equipment/picker_row_pool.h"
+#include "vestrano/features/equipment/strengthening_tab.h"
+#include "vestrano/features/equipment/wash_tab.h"

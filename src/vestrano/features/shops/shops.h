@@ -1,0 +1,6 @@
+#pragma once
+// What the other features use of this one.
+#include "vestrano/features/shops/gift_code_screen.h"
+#include "vestrano/features/shops/hero_shop_screen.h"
+#include "vestrano/features/shops/new_server_targets_screen.h"
+#include "vestrano/features/shops/shop_screen.h"
