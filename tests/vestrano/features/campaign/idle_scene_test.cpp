@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <unistd.h>
+
 #include "vestrano/state/campaign_data.h"
 #include "vestrano/features/tutorial/guide_table.h"
 #include "vestrano/features/campaign/campaign_map.h"
@@ -83,7 +85,7 @@ TEST_F(IdleSceneScreen, WithTheIdleHiddenNoEnemyComesWhileTheStripStillMoves) {
 }
 
 TEST_F(IdleSceneScreen, AFigureWithoutAFrameCountStandsStillAndSaysSoOnce) {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "vestrano_idle_walk";
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("vestrano-idle-walk-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir / "animation/npc/3");
     std::ofstream(dir / "animation/npc/3/walk.txt") << "many";
     host_.files().setUpdateDir(dir.string());
