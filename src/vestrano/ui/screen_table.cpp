@@ -1,5 +1,8 @@
 #include "vestrano/ui/screen_table.h"
 
+#include <limits>
+#include <optional>
+
 #include "host/files.h"
 #include "vestrano/features/battle/battlefield_screen.h"
 #include "host/host.h"
@@ -125,37 +128,15 @@ namespace vestrano {
 
 namespace {
 
-std::vector<std::string> textList(const Json& args) {
-    std::vector<std::string> out;
-    if (args.is_array())
-        for (const Json& a : args)
-            if (a.is_string()) out.push_back(a.get<std::string>());
-    return out;
-}
-
-bool flagArg(const Json& args, const char* key, bool fallback) {
-    const Json& v = field(args, key);
-    return v.is_boolean() ? v.get<bool>() : fallback;
-}
-
-std::string textArg(const Json& args, const char* fallback) {
-    return args.is_string() ? args.get<std::string>() : std::string(fallback);
-}
-
 // The widget at `path` of the open screen named `screen`; the top view when there is none.
-host::Widget shownWidget(const Json& args) {
-    const std::string screen = strField(args, "screen");
+host::Widget shownWidget(const ScreenArgs& arg) {
+    const std::string screen = arg["screen"].text();
     for (const auto& s : UiMan::openScreens()) {
         if (screen != s->decl().name) continue;
-        const host::Widget w = host::findPath(s->sceneObject().getPanelObj().GetRawPanel(), strField(args, "path"));
+        const host::Widget w = host::findPath(s->sceneObject().getPanelObj().GetRawPanel(), arg["path"].text());
         if (w.alive()) return w;
     }
     return host::windows().getTopView();
-}
-
-template <class Panel>
-void loaded() {
-    requireModule(Panel::kModulePath);
 }
 
 // A tower record of the arguments, or the sample run: floor 4 next, two buffs, a buff offer
@@ -178,73 +159,73 @@ std::vector<ScreenEntry> build() {
         {"help-panel-in-vst", HelpPanel::kModulePath,
          [](const Json& args) {
              requireModule(HelpPanel::kModulePath);
-             HelpPanel::show(args.is_string() ? args.get<std::string>() : "Shop");
+             HelpPanel::show(ScreenArgs(args).text("Shop"));
          },
          "Shop", "HelpPanelScreen"},
         {"text-prompt", TextPrompt::kModulePath,
-         [](const Json& args) { OpenTextPromptPanel(textList(args)); },
+         [](const Json& args) { OpenTextPromptPanel(ScreenArgs(args).texts()); },
          Json::array({"first line", "second line"}), "TextPromptPanelScreen", "", true},
         {RoleBuilding::kScreenName, RoleBuilding::kModulePath,
          [](const Json& args) {
+             const ScreenArgs arg(args);
              requireModule(RoleBuilding::kModulePath);
-             const Json& tab = field(args, "tab");
-             RoleBuilding::show(wholeNumber(field(args, "rid")).value_or(0),
-                                tab.is_string() ? tab.get<std::string>() : std::string(ROLE_SUB_FUNC_NAME::MOREATTR));
+             RoleBuilding::show(arg["rid"].whole(0), arg["tab"].text(ROLE_SUB_FUNC_NAME::MOREATTR));
          },
          Json{{"rid", 1}}, "RoleBuildingPanelScreen"},
         {EquipSelectPanel::kScreenName, EquipSelectPanel::kModulePath,
          [](const Json& args) {
+             const ScreenArgs arg(args);
              loaded<EquipSelectPanel>();
-             std::vector<std::int64_t> selected;
-             for (const Json& id : field(args, "selected").is_array() ? field(args, "selected") : Json::array())
-                 if (auto n = wholeNumber(id)) selected.push_back(*n);
-             EquipSelectPanel::show(wholeNumber(field(args, "rid")).value_or(0), strField(args, "slot"),
-                                    wholeNumber(field(args, "current")).value_or(0), selected,
-                                    static_cast<int>(intField(args, "from", 0)));
+             EquipSelectPanel::show(arg["rid"].whole(0), arg["slot"].text(), arg["current"].whole(0),
+                                    arg["selected"].wholes(), arg["from"].small(0));
          },
          Json{{"rid", 1}, {"slot", "weapon"}}, "EquipSelectPanelScreen"},
         {InheritMsgPanel::kScreenName, InheritMsgPanel::kModulePath,
          [](const Json& args) {
+             const ScreenArgs arg(args);
              loaded<InheritMsgPanel>();
-             InheritMsgPanel::open(wholeNumber(field(args, "rid")).value_or(0), wholeNumber(field(args, "src")).value_or(0),
-                                   wholeNumber(field(args, "dst")).value_or(0), wholeNumber(field(args, "price")).value_or(0));
+             InheritMsgPanel::open(arg["rid"].whole(0), arg["src"].whole(0),
+                                   arg["dst"].whole(0), arg["price"].whole(0));
          },
          Json{{"rid", 2}, {"src", 503}, {"dst", 502}, {"price", 10000}}, "InheritMsgPanelScreen"},
         {GemSelectPanel::kScreenName, GemSelectPanel::kModulePath,
          [](const Json& args) {
+             const ScreenArgs arg(args);
              loaded<GemSelectPanel>();
-             GemSelectPanel::show(wholeNumber(field(args, "eid")).value_or(0), static_cast<int>(intField(args, "pos", 1)));
+             GemSelectPanel::show(arg["eid"].whole(0), arg["pos"].small(1));
          },
          Json{{"eid", 504}, {"pos", 1}}, "GemSelectPanelScreen"},
         {gemUpgradePanel::kScreenName, gemUpgradePanel::kModulePath,
          [](const Json& args) {
+             const ScreenArgs arg(args);
              loaded<gemUpgradePanel>();
-             gemUpgradePanel::open(wholeNumber(field(args, "gid")).value_or(0), wholeNumber(field(args, "eid")).value_or(0),
-                                   static_cast<int>(intField(args, "pos", 0)), wholeNumber(field(args, "rid")).value_or(0));
+             gemUpgradePanel::open(arg["gid"].whole(0), arg["eid"].whole(0),
+                                   arg["pos"].small(0), arg["rid"].whole(0));
          },
          Json{{"gid", 1}}, "GemUpgradePanelScreen"},
         {gemDecomposePanel::kScreenName, gemDecomposePanel::kModulePath,
          [](const Json& args) {
              loaded<gemDecomposePanel>();
-             gemDecomposePanel::open(wholeNumber(field(args, "gid")).value_or(0));
+             gemDecomposePanel::open(ScreenArgs(args)["gid"].whole(0));
          },
          Json{{"gid", 601}}, "GemDecomposePanelScreen"},
         {equipInfo::kScreenName, equipInfo::kModulePath,
          [](const Json& args) {
              loaded<equipInfo>();
-             equipInfo::open(wholeNumber(field(args, "id")).value_or(0));
+             equipInfo::open(ScreenArgs(args)["id"].whole(0));
          },
          Json{{"id", 505}}, "EquipInfoPanelScreen"},
         {SuitPanel::kScreenName, SuitPanel::kModulePath,
          [](const Json& args) {
              loaded<SuitPanel>();
-             SuitPanel::show(wholeNumber(field(args, "rid")).value_or(0), 3);
+             SuitPanel::show(ScreenArgs(args)["rid"].whole(0), 3);
          },
          Json{{"rid", 2}}, "SuitPanelScreen"},
         {RoleUpdatePanel::kScreenName, RoleUpdatePanel::kModulePath,
          [](const Json& args) {
+             const ScreenArgs arg(args);
              requireModule(RoleUpdatePanel::kModulePath);
-             ShowRoleUpdatePanel(wholeNumber(field(args, "rid")).value_or(0), wholeNumber(field(args, "gain")).value_or(0));
+             ShowRoleUpdatePanel(arg["rid"].whole(0), arg["gain"].whole(0));
          },
          Json{{"rid", 2}, {"gain", 0}}, "RoleUpdatePanelScreen"},
         {RoleTrainMakePanel::kScreenName, RoleTrainMakePanel::kModulePath,
@@ -256,9 +237,10 @@ std::vector<ScreenEntry> build() {
         // ---- the growth result shows, on the records their callers hand them ----
         {RoleQualityResultPanel::kScreenName, RoleQualityResultPanel::kModulePath,
          [](const Json& args) {
+             const ScreenArgs arg(args);
              loaded<RoleQualityResultPanel>();
-             RoleQualityResultPanel::show(field(args, "battr"), field(args, "aattr"), intField(args, "rid"),
-                                          intField(args, "old"));
+             RoleQualityResultPanel::show(arg["battr"].json(), arg["aattr"].json(), arg["rid"].whole(),
+                                          arg["old"].whole());
          },
          Json{{"battr", {{"attack", 180}, {"defence", 110}, {"mdefence", 80}, {"health", 1300}, {"quality", "green"}}},
               {"aattr", {{"attack", 260}, {"defence", 150}, {"mdefence", 120}, {"health", 1900}, {"quality", "blue"}, {"godLv", 1}}},
@@ -266,8 +248,9 @@ std::vector<ScreenEntry> build() {
          "RoleResultShowScreen"},
         {RoleStrengthResultPanel::kScreenName, RoleStrengthResultPanel::kModulePath,
          [](const Json& args) {
+             const ScreenArgs arg(args);
              loaded<RoleStrengthResultPanel>();
-             RoleStrengthResultPanel::show(field(args, "battr"), field(args, "aattr"), intField(args, "rid"));
+             RoleStrengthResultPanel::show(arg["battr"].json(), arg["aattr"].json(), arg["rid"].whole());
          },
          Json{{"battr", {{"attack", 180}, {"defence", 110}, {"mdefence", 80}, {"health", 1300}, {"quality", "blue"}, {"godLv", 0}}},
               {"aattr", {{"attack", 192}, {"defence", 110}, {"mdefence", 80}, {"health", 1390}, {"quality", "blue"}, {"godLv", 1}}},
@@ -275,8 +258,9 @@ std::vector<ScreenEntry> build() {
          "RoleResultShowScreen"},
         {RoleAdvanceResultPanel::kScreenName, RoleAdvanceResultPanel::kModulePath,
          [](const Json& args) {
+             const ScreenArgs arg(args);
              loaded<RoleAdvanceResultPanel>();
-             RoleAdvanceResultPanel::show(field(args, "battr"), field(args, "aattr"), intField(args, "rid"));
+             RoleAdvanceResultPanel::show(arg["battr"].json(), arg["aattr"].json(), arg["rid"].whole());
          },
          Json{{"battr", {{"attack", 180}, {"defence", 110}, {"mdefence", 80}, {"health", 1300}, {"soldierLv", 1}}},
               {"aattr", {{"attack", 192}, {"defence", 118}, {"mdefence", 80}, {"health", 1390}, {"soldierLv", 2}}},
@@ -285,15 +269,16 @@ std::vector<ScreenEntry> build() {
         {RoleAdvanceResultDisplayPanel::kScreenName, RoleAdvanceResultDisplayPanel::kModulePath,
          [](const Json& args) {
              loaded<RoleAdvanceResultDisplayPanel>();
-             RoleAdvanceResultDisplayPanel::show(intField(args, "rid"));
+             RoleAdvanceResultDisplayPanel::show(ScreenArgs(args)["rid"].whole());
          },
          Json{{"rid", 1}}, "RoleResultShowScreen"},
         {RoleListPanel::kScreenName, RoleListPanel::kModulePath, [](const Json&) { openRoleListPanel(); }, nullptr,
          "RoleListPanelScreen"},
         {ExchangeRoleListPanel::kScreenName, ExchangeRoleListPanel::kModulePath,
          [](const Json& args) {
-             openExchangeRoleList(wholeNumber(field(args, "rid")).value_or(0), field(args, "args"),
-                                  static_cast<int>(wholeNumber(field(args, "from")).value_or(1)));
+             const ScreenArgs arg(args);
+             openExchangeRoleList(arg["rid"].whole(0), arg["args"].json(),
+                                  arg["from"].small(1));
          },
          Json{{"rid", 0}, {"from", 1}}, "ExchangeRoleListPanelScreen"},
         {RoleExchangeNoticePanel::kScreenName, RoleExchangeNoticePanel::kModulePath,
@@ -305,7 +290,7 @@ std::vector<ScreenEntry> build() {
         {pieceRoadPanel::kScreenName, pieceRoadPanel::kModulePath,
          [](const Json& args) {
              loaded<pieceRoadPanel>();
-             pieceRoadPanel::open(wholeNumber(field(args, "mid")).value_or(0));
+             pieceRoadPanel::open(ScreenArgs(args)["mid"].whole(0));
          },
          Json{{"mid", 1002}}, "PieceRoadPanelScreen"},
         {RoleYuanFenPanel::kScreenName, RoleYuanFenPanel::kModulePath, [](const Json&) { openRoleYuanFenPanel(); },
@@ -313,7 +298,7 @@ std::vector<ScreenEntry> build() {
         {RoleHelperListPanel::kScreenName, RoleHelperListPanel::kModulePath,
          [](const Json& args) {
              loaded<RoleHelperListPanel>();
-             RoleHelperListPanel::show(static_cast<int>(wholeNumber(field(args, "site")).value_or(2)));
+             RoleHelperListPanel::show(ScreenArgs(args)["site"].small(2));
          },
          Json{{"site", 2}}, "RoleYuanFenPanelScreen"},
         {RoleTipsPanel::kScreenName, RoleTipsPanel::kModulePath,
@@ -325,26 +310,26 @@ std::vector<ScreenEntry> build() {
         {RoleAwakePanel::kScreenName, RoleAwakePanel::kModulePath,
          [](const Json& args) {
              loaded<RoleAwakePanel>();
-             RoleAwakePanel::show(wholeNumber(field(args, "rid")).value_or(0));
+             RoleAwakePanel::show(ScreenArgs(args)["rid"].whole(0));
          },
          Json{{"rid", 1}}, "RoleAwakePanelScreen"},
         {RoleAwakeStudySkillPanel::kScreenName, RoleAwakeStudySkillPanel::kModulePath,
          [](const Json& args) {
              loaded<RoleAwakeStudySkillPanel>();
-             RoleAwakeStudySkillPanel::show(wholeNumber(field(args, "rid")).value_or(0));
+             RoleAwakeStudySkillPanel::show(ScreenArgs(args)["rid"].whole(0));
          },
          Json{{"rid", 1}}, "RoleAwakePanelScreen"},
         // No screen offers the dismissal yet: the table is its opener.
         {RoleFireAndInheritPanel::kScreenName, RoleFireAndInheritPanel::kModulePath,
          [](const Json& args) {
              loaded<RoleFireAndInheritPanel>();
-             RoleFireAndInheritPanel::show(wholeNumber(field(args, "rid")).value_or(0));
+             RoleFireAndInheritPanel::show(ScreenArgs(args)["rid"].whole(0));
          },
          Json{{"rid", 3}}, "RoleFireAndInheritPanelScreen"},
         {RoleInheritPanel::kScreenName, RoleInheritPanel::kModulePath,
          [](const Json& args) {
              loaded<RoleInheritPanel>();
-             RoleInheritPanel::show(wholeNumber(field(args, "rid")).value_or(0));
+             RoleInheritPanel::show(ScreenArgs(args)["rid"].whole(0));
          },
          Json{{"rid", 3}}, "RoleFireAndInheritPanelScreen"},
         {training::kScreenName, training::kModulePath, [](const Json&) { training::open(); },
@@ -352,7 +337,7 @@ std::vector<ScreenEntry> build() {
         {TrainSelectRolePanel::kScreenName, TrainSelectRolePanel::kModulePath,
          [](const Json& args) {
              requireModule(TrainSelectRolePanel::kModulePath);
-             TrainSelectRolePanel::show(static_cast<int>(wholeNumber(field(args, "seat")).value_or(1)));
+             TrainSelectRolePanel::show(ScreenArgs(args)["seat"].small(1));
          },
          Json{{"seat", 1}}, "TrainSelectRolePanelScreen"},
         {"level-up-panel", LevelUpPanel::kModulePath,
@@ -362,7 +347,7 @@ std::vector<ScreenEntry> build() {
          },
          nullptr, "LevelUpPanelScreen"},
         {InputPlayerNamePanel::kScreenName, InputPlayerNamePanel::kModulePath,
-         [](const Json& args) { openInputPlayerName(args.is_number_integer() ? args.get<int>() : 2); }, 2,
+         [](const Json& args) { openInputPlayerName(ScreenArgs(args).small(2)); }, 2,
          "InputPlayerNamePanelScreen"},
         {DuplicateScene::kScreenName, DuplicateScene::kModulePath,
          [](const Json&) {
@@ -372,14 +357,16 @@ std::vector<ScreenEntry> build() {
          nullptr, "DuplicateSceneScreen"},
         {HookMainPanel::kScreenName, HookMainPanel::kModulePath,
          [](const Json& args) {
+             const ScreenArgs arg(args);
              requireModule(HookMainPanel::kModulePath);
-             HookMainPanel::open(flagArg(args, "have", true), flagArg(args, "close", false));
+             HookMainPanel::open(arg["have"].flag(true), arg["close"].flag(false));
          },
          Json{{"have", true}, {"close", false}}, "HookMainPanelScreen"},
         {HookRewardPanel::kScreenName, HookRewardPanel::kModulePath,
          [](const Json& args) {
+             const ScreenArgs arg(args);
              requireModule(HookRewardPanel::kModulePath);
-             HookRewardPanel::show(textList(field(args, "lines")), flagArg(args, "isUp", false));
+             HookRewardPanel::show(arg["lines"].texts(), arg["isUp"].flag(false));
          },
          Json{{"lines", {"Idle time: 2 h 0 min 0 s", "Idle fights: 120", "Experience: 2400", "Gold: 6000"}},
               {"isUp", false}},
@@ -387,16 +374,19 @@ std::vector<ScreenEntry> build() {
         {ChallengePanel::kScreenName, ChallengePanel::kModulePath,
          [](const Json& args) {
              requireModule(ChallengePanel::kModulePath);
-             ChallengePanel::open(args.is_number_integer() ? args.get<std::int64_t>() : 13);
+             ChallengePanel::open(ScreenArgs(args).whole(13));
          },
          13, "ChallengePanelScreen"},
         {MopupPanel::kScreenName, MopupPanel::kModulePath,
          [](const Json& args) {
+             const ScreenArgs arg(args);
              requireModule(MopupPanel::kModulePath);
-             duplicate::SweepRecord record{intField(args, "lv", 12), intField(args, "exp", 40), intField(args, "gold", 200), {}};
-             for (const Json& item : field(args, "awards"))
-                 record.awards.push_back({strField(item, "type", "material"), intField(item, "id", 0), intField(item, "num", 1)});
-             MopupPanel::open(intField(args, "bid", 10), record);
+             duplicate::SweepRecord record{arg["lv"].whole(12), arg["exp"].whole(40), arg["gold"].whole(200), {}};
+             for (const Json& item : arg["awards"].json()) {
+                 const ScreenArgs award(item);
+                 record.awards.push_back({award["type"].text("material"), award["id"].whole(0), award["num"].whole(1)});
+             }
+             MopupPanel::open(arg["bid"].whole(10), record);
          },
          Json{{"bid", 10}, {"lv", 12}, {"exp", 40}, {"gold", 200}, {"awards", {{{"type", "material"}, {"id", 6}, {"num", 1}}}}},
          "MopupPanelScreen"},
@@ -404,13 +394,13 @@ std::vector<ScreenEntry> build() {
          [](const Json& args) {
              requireModule(DuplicateFirstKillDropPanel::kModulePath);
              DuplicateFirstKillDropPanel::show(
-                 GameData::instance().findRow("successgoal.dat", args.is_string() ? args.get<std::string>() : "10"));
+                 GameData::instance().findRow("successgoal.dat", ScreenArgs(args).text("10")));
          },
          "10", "DuplicateSceneScreen"},
         {ChallengeBoxPanel::kScreenName, ChallengeBoxPanel::kModulePath,
          [](const Json& args) {
              requireModule(ChallengeBoxPanel::kModulePath);
-             ChallengeBoxPanel::open(args.is_number_integer() ? args.get<std::int64_t>() : 1);
+             ChallengeBoxPanel::open(ScreenArgs(args).whole(1));
          },
          1, "TributePopupsScreen"},
         {UnlockEquipPanel::kScreenName, UnlockEquipPanel::kModulePath,
@@ -420,18 +410,19 @@ std::vector<ScreenEntry> build() {
          },
          nullptr, "TributePopupsScreen"},
         {NewsPanel::kScreenName, NewsPanel::kModulePath,
-         [](const Json& args) { genNewsPanel(args.is_number_integer() ? args.get<int>() : 0); }, 0, "NewsPanelScreen"},
+         [](const Json& args) { genNewsPanel(ScreenArgs(args).small(0)); }, 0, "NewsPanelScreen"},
         {"vip-prompt-tips-vst", VipPromptPanel::kModulePath,
          [](const Json& args) {
              requireModule(VipPromptPanel::kModulePath);
-             const int kind = args.is_number_integer() ? args.get<int>() : static_cast<int>(VIP_PROMPT_TYPE::CASH);
+             const int kind = ScreenArgs(args).small(static_cast<int>(VIP_PROMPT_TYPE::CASH));
              ShowVipPromptTipsPanel(static_cast<VIP_PROMPT_TYPE>(kind));
          },
          static_cast<int>(VIP_PROMPT_TYPE::CASH), "VipPromptPanelScreen"},
         {EmBattlePanel::kScreenName, EmBattlePanel::kModulePath,
          [](const Json& args) {
+             const ScreenArgs arg(args);
              requireModule(EmBattlePanel::kModulePath);
-             EmBattlePanel::show(intField(args, "battleId", 5), strField(args, "from", "duplicate"), {}, field(args, "args"));
+             EmBattlePanel::show(arg["battleId"].whole(5), arg["from"].text("duplicate"), {}, arg["args"].json());
          },
          Json{{"battleId", 5}, {"from", "duplicate"}}, "EmBattlePanelScreen"},
         {EmBattleBtnPanel::kScreenName, EmBattleBtnPanel::kModulePath,
@@ -442,9 +433,10 @@ std::vector<ScreenEntry> build() {
          Json(), "EmBattleBtnPanelScreen"},
         {EmBattleRoleListPanel::kScreenName, EmBattleRoleListPanel::kModulePath,
          [](const Json& args) {
+             const ScreenArgs arg(args);
              requireModule(EmBattleRoleListPanel::kModulePath);
-             EmBattleRoleListPanel::show(embattle::readFormation(field(args, "team")), static_cast<int>(intField(args, "fromIndex", 0)),
-                                         static_cast<int>(intField(args, "max", 0)));
+             EmBattleRoleListPanel::show(embattle::readFormation(arg["team"].json()), arg["fromIndex"].small(0),
+                                         arg["max"].small(0));
          },
          Json{{"team", {{"0", 1}, {"1", 2}, {"2", 0}, {"3", 0}, {"4", 0}, {"5", 0}, {"6", 0}, {"7", 0}, {"8", 0}}},
               {"fromIndex", 2},
@@ -465,45 +457,45 @@ std::vector<ScreenEntry> build() {
          },
          nullptr, "SelectHeadScreen"},
         {"bulletin-board-vst", BulletinBoard::kModulePath,
-         [](const Json& args) { BulletinBoard::showBoard(args.is_number_integer() ? args.get<int>() : 0); }, 0,
+         [](const Json& args) { BulletinBoard::showBoard(ScreenArgs(args).small(0)); }, 0,
          "BulletinBoardScreen"},
         {"fight-force-vst", FightForce::kModulePath, [](const Json&) { FightForce::createPanel(); }, nullptr,
          "FightForceScreen"},
         {"gain-one-res-panel", AwardPanel::kModulePath,
-         [](const Json& args) { genOneAwardPanel(UserData::getAward(textArg(args, "user.cash:100"))); },
+         [](const Json& args) { genOneAwardPanel(UserData::getAward(ScreenArgs(args).text("user.cash:100"))); },
          "user.cash:100", "AwardPanelScreen"},
         {"show-award-panel", AwardPanel::kModulePath,
          [](const Json& args) {
-             genShowAwardsPanel(textList(args), getLocalString("E_STR_YES"), getLocalString("E_STR_NO"), "", false);
+             genShowAwardsPanel(ScreenArgs(args).texts(), getLocalString("E_STR_YES"), getLocalString("E_STR_NO"), "", false);
          },
          Json::array({"user.gold:500", "material.1001:3"}), "AwardPanelScreen"},
         {"show-award-total-panel", AwardPanel::kModulePath,
-         [](const Json& args) { genShowTotalAwardsPanel(textList(args), ""); },
+         [](const Json& args) { genShowTotalAwardsPanel(ScreenArgs(args).texts(), ""); },
          Json::array({"user.gold:1000000", "user.cash:20"}), "AwardPanelScreen"},
         {"material-tips-vst", ItemTips::kModulePath,
          [](const Json& args) {
              requireModule(ItemTips::kModulePath);
-             showTipsForAward(textArg(args, "material.1001:3"));
+             showTipsForAward(ScreenArgs(args).text("material.1001:3"));
          },
          "material.1001:3", "ItemTipsScreen"},
         {"equip-tips-vst", ItemTips::kModulePath,
          [](const Json& args) {
              requireModule(ItemTips::kModulePath);
-             showTipsForAward(textArg(args, "equip.2:1"));
+             showTipsForAward(ScreenArgs(args).text("equip.2:1"));
          },
          "equip.2:1", "ItemTipsScreen"},
         {"piece-road-tips-vst", PieceRoadTips::kModulePath,
          [](const Json& args) {
              requireModule(PieceRoadTips::kModulePath);
-             showPieceRoadTips(textArg(args, "material.1003:5"));
+             showPieceRoadTips(ScreenArgs(args).text("material.1003:5"));
          },
          "material.1003:5", "PieceRoadTipsScreen"},
         {PublicGainRolePanel::kScreenName, PublicGainRolePanel::kModulePath,
          [](const Json& args) {
+             const ScreenArgs arg(args);
              requireModule(PublicGainRolePanel::kModulePath);
-             const std::int64_t rid = args.is_object() ? intField(args, "rid", 0) : 0;
-             const std::int64_t from = args.is_object() ? intField(args, "from", 0) : 0;
-             PublicGainRolePanel::show(rid, from >= 1 && from <= 3
+             const std::int64_t from = arg["from"].whole(0);
+             PublicGainRolePanel::show(arg["rid"].whole(0), from >= 1 && from <= 3
                                                 ? std::optional(static_cast<PublicGainRolePanel::FROM_TYPE>(from))
                                                 : std::nullopt);
          },
@@ -522,12 +514,15 @@ std::vector<ScreenEntry> build() {
         {UpdateNoticePanel::kScreenName, UpdateNoticePanel::kModulePath,
          [](const Json& args) {
              requireModule(UpdateNoticePanel::kModulePath);
-             genUpdateNoticePanel(args.is_string() ? args.get<std::string>() : "The servers update at noon.");
+             genUpdateNoticePanel(ScreenArgs(args).text("The servers update at noon."));
          },
          "The servers update at noon.", "UpdateNoticePanelScreen"},
         // ---- the tutorial ----
         {PlayerGuidePanel::kScreenName, PlayerGuidePanel::kModulePath,
-         [](const Json& args) { openGuidePointer(shownWidget(args), field(args, "place")); },
+         [](const Json& args) {
+             const ScreenArgs arg(args);
+             openGuidePointer(shownWidget(arg), arg["place"].json());
+         },
          Json{{"place", {{"widgetID", "2"}, {"width", "200"}, {"height", "80"}, {"word", "Tap here to begin"}, {"x", "300"},
                          {"y", "420"}, {"direction", "1"}, {"ifFixed", true}}}},
          "PlayerGuidePanelScreen"},
@@ -546,7 +541,7 @@ std::vector<ScreenEntry> build() {
         {OpenNewFunctionPanel::kScreenName, OpenNewFunctionPanel::kModulePath,
          [](const Json& args) {
              loaded<OpenNewFunctionPanel>();
-             OpenNewFunctionPanel::open(static_cast<int>(wholeNumber(args).value_or(4)));
+             OpenNewFunctionPanel::open(ScreenArgs(args).small(4));
          },
          4, "OpenNewFunctionPanelScreen"},
         {RobMaterialPanel::kScreenName, RobMaterialPanel::kModulePath,
@@ -571,7 +566,7 @@ std::vector<ScreenEntry> build() {
         {MineSelectPanel::kScreenName, MineSelectPanel::kModulePath,
          [](const Json& args) {
              requireModule(MineSelectPanel::kModulePath);
-             const std::int64_t district = wholeNumber(args).value_or(1);
+             const std::int64_t district = ScreenArgs(args).whole(1);
              MineSelectPanel::show(district >= 1 && district <= 10 ? district : 1);
          },
          3, "MineSelectPanelScreen"},
@@ -579,7 +574,7 @@ std::vector<ScreenEntry> build() {
         {SlayFieldPanel::kScreen.name, SlayFieldPanel::kModulePath,
          [](const Json& args) {
              // As a fight screen starts one: a report of the pack on the battle player.
-             std::optional<std::string> text = host::files().getFileByName(textArg(args, "battle/defeat.json"));
+             std::optional<std::string> text = host::files().getFileByName(ScreenArgs(args).text("battle/defeat.json"));
              if (text) loadBattleFromJson(*text, 0, int(BATTLE_TYPE::OTHER));
          },
          "battle/defeat.json", "SlayFieldPanelScreen"},
@@ -602,7 +597,7 @@ std::vector<ScreenEntry> build() {
         {DragonMainPanel::kScreenName, DragonMainPanel::kModulePath,
          [](const Json& args) {
              loaded<DragonMainPanel>();
-             DragonMainPanel::open(intField(args, "enter") == 1 ? DRAGON_ENTER_TYPE::DUPLICATE : DRAGON_ENTER_TYPE::CITY);
+             DragonMainPanel::open(ScreenArgs(args)["enter"].whole() == 1 ? DRAGON_ENTER_TYPE::DUPLICATE : DRAGON_ENTER_TYPE::CITY);
          },
          Json{{"enter", 0}}, "DragonMainPanelScreen"},
         {PropertyAddPanel::kScreenName, PropertyAddPanel::kModulePath,
@@ -619,8 +614,9 @@ std::vector<ScreenEntry> build() {
          nullptr, "DragonWishPanelScreen"},
         {AnimationPanel::kScreenName, AnimationPanel::kModulePath,
          [](const Json& args) {
+             const ScreenArgs arg(args);
              loaded<AnimationPanel>();
-             AnimationPanel::open(strField(args, "name", "longzhu"), field(args, "args"));
+             AnimationPanel::open(arg["name"].text("longzhu"), arg["args"].json());
          },
          Json{{"name", "longzhu"}, {"args", {{"pos", {{"x", 800}, {"y", 90}}}}}}, "AnimationPanelScreen"},
         // ---- the tower and its shop, on records fetched already ----
@@ -718,14 +714,14 @@ std::vector<ScreenEntry> build() {
         {VipTips::kScreenName, VipTips::kModulePath,
          [](const Json& args) {
              requireModule(VipTips::kModulePath);
-             genTouchMatTips(UserData::getAward(textArg(args, "user.gold:50000")), 1, 1)();
+             genTouchMatTips(UserData::getAward(ScreenArgs(args).text("user.gold:50000")), 1, 1)();
          },
          "user.gold:50000", "VipBoardScreen"},
         // ---- battle results: what the record of the fight (BattleData) holds shows ----
         {BattleVictoryPanel::kScreenName, BattleVictoryPanel::kModulePath,
          [](const Json& args) {
              requireModule(BattleVictoryPanel::kModulePath);
-             BattleVictoryPanel::show(args.is_number_integer() ? args.get<int>() : static_cast<int>(BATTLE_TYPE::OTHER));
+             BattleVictoryPanel::show(ScreenArgs(args).small(static_cast<int>(BATTLE_TYPE::OTHER)));
          },
          nullptr, "BattleVictoryPanelScreen"},
         {BattleFailedPanel::kScreenName, BattleFailedPanel::kModulePath,
@@ -743,32 +739,35 @@ std::vector<ScreenEntry> build() {
         // ---- the bag's item screens: {"id", "type"} or {"id", "enter"} pick the item ----
         {ItemInfoPanel::kScreenName, ItemInfoPanel::kModulePath,
          [](const Json& args) {
+             const ScreenArgs arg(args);
              loaded<ItemInfoPanel>();
-             openItemInfo(intField(args, "id", 38), strField(args, "type", "material"));
+             openItemInfo(arg["id"].whole(38), arg["type"].text("material"));
          },
          Json{{"id", 38}, {"type", "material"}}, "ItemInfoPanelScreen"},
         {SalePanel::kScreenName, SalePanel::kModulePath,
          [](const Json& args) {
+             const ScreenArgs arg(args);
              loaded<SalePanel>();
-             openSalePanel(intField(args, "id", 38), strField(args, "type", "material"));
+             openSalePanel(arg["id"].whole(38), arg["type"].text("material"));
          },
          Json{{"id", 38}, {"type", "material"}}, "SalePanelScreen"},
         {BatchUsePanel::kScreenName, BatchUsePanel::kModulePath,
          [](const Json& args) {
              loaded<BatchUsePanel>();
-             openBatchUsePanel(intField(args, "id", 84));
+             openBatchUsePanel(ScreenArgs(args)["id"].whole(84));
          },
          Json{{"id", 84}}, "BatchUsePanelScreen"},
         {UseExpPanel::kScreenName, UseExpPanel::kModulePath,
          [](const Json& args) {
              loaded<UseExpPanel>();
-             openUseExpPanel(intField(args, "id", 28));
+             openUseExpPanel(ScreenArgs(args)["id"].whole(28));
          },
          Json{{"id", 28}}, "UseExpPanelScreen"},
         {CardInfoPanel::kScreenName, CardInfoPanel::kModulePath,
          [](const Json& args) {
+             const ScreenArgs arg(args);
              loaded<CardInfoPanel>();
-             openCardInfo(intField(args, "id", 18), static_cast<CARD_TIPS_ENTER_TYPE>(intField(args, "enter", 0)));
+             openCardInfo(arg["id"].whole(18), static_cast<CARD_TIPS_ENTER_TYPE>(arg["enter"].small(0)));
          },
          Json{{"id", 18}, {"enter", 0}}, "CardInfoPanelScreen"},
         {BatchEquipSale::kScreenName, BatchEquipSale::kModulePath,
@@ -791,15 +790,16 @@ std::vector<ScreenEntry> build() {
          nullptr, "PieceShopScreen"},
         {RoleGiveGodRolePanel::kScreenName, RoleGiveGodRolePanel::kModulePath,
          [](const Json& args) {
+             const ScreenArgs arg(args);
              loaded<RoleGiveGodRolePanel>();
-             RoleGiveGodRolePanel::open(static_cast<GIVE_GOD_ROLE_ENTER_TYPE>(intField(args, "enter", 0)),
-                                        RoleGiveGodRolePanel::readState(field(args, "god")).value_or(GodState{}));
+             RoleGiveGodRolePanel::open(static_cast<GIVE_GOD_ROLE_ENTER_TYPE>(arg["enter"].small(0)),
+                                        RoleGiveGodRolePanel::readState(arg["god"].json()).value_or(GodState{}));
          },
          Json{{"enter", 0}, {"god", {{"star", 30}, {"got_god", Json::array({0})}}}}, "RoleGiveGodRolePanelScreen"},
         {SelectGodRolePanel::kScreenName, SelectGodRolePanel::kModulePath,
          [](const Json& args) {
              loaded<SelectGodRolePanel>();
-             const std::string key = strField(args, "group", "2");
+             const std::string key = ScreenArgs(args)["group"].text("2");
              for (const GiftGroup& group : RoleGiveGodRolePanel::loadData())
                  if (group.key == key) return SelectGodRolePanel::show(group);
          },
@@ -814,10 +814,7 @@ std::vector<ScreenEntry> build() {
         {TavernTenSolicitPanel::kScreenName, TavernTenSolicitPanel::kModulePath,
          [](const Json& args) {
              loaded<TavernTenSolicitPanel>();
-             std::vector<std::int64_t> heroes;
-             if (args.is_array())
-                 for (const Json& id : args) heroes.push_back(wholeNumber(id).value_or(0));
-             TavernTenSolicitPanel::show(std::move(heroes));
+             TavernTenSolicitPanel::show(ScreenArgs(args).wholes());
          },
          Json::array({1, 2, 3, 4, 18, 1, 2, 3, 101, 2}), "TavernTenSolicitPanelScreen"},
         {RoleIdentifyPanel::kScreenName, RoleIdentifyPanel::kModulePath,
@@ -847,16 +844,11 @@ std::vector<ScreenEntry> build() {
         {RongLianSelectPanel::kScreenName, RongLianSelectPanel::kModulePath,
          [](const Json& args) {
              loaded<RongLianSelectPanel>();
-             std::vector<std::int64_t> ids;
-             const Json& list = field(args, "ids");
-             if (list.is_array())
-                 for (const Json& v : list)
-                     if (const std::optional<std::int64_t> id = wholeNumber(v)) ids.push_back(*id);
-             RongLianSelectPanel::show(std::move(ids));
+             RongLianSelectPanel::show(ScreenArgs(args)["ids"].wholes());
          },
          Json{{"ids", Json::array({502})}}, "RongLianSelectPanelScreen"},
         {bag::kScreenName, bag::kModulePath,
-         [](const Json& args) { openBag(static_cast<bs>(args.is_number_integer() ? args.get<int>() : 3)); }, 3,
+         [](const Json& args) { openBag(static_cast<bs>(ScreenArgs(args).small(3))); }, 3,
          "BagScreen"},
     };
 }
@@ -869,10 +861,40 @@ const std::vector<ScreenEntry>& screenTable() {
     return table;
 }
 
-const ScreenEntry* findScreen(const std::string& name) {
+const ScreenEntry* findScreen(std::string_view name) {
     for (const ScreenEntry& e : screenTable())
         if (e.name == name) return &e;
     return nullptr;
+}
+
+std::int64_t ScreenArgs::whole(std::int64_t fallback) const { return wholeNumber(*value_).value_or(fallback); }
+
+int ScreenArgs::small(int fallback) const {
+    const std::optional<std::int64_t> n = wholeNumber(*value_);
+    return n && *n >= std::numeric_limits<int>::min() && *n <= std::numeric_limits<int>::max() ? static_cast<int>(*n)
+                                                                                               : fallback;
+}
+
+std::string ScreenArgs::text(std::string_view fallback) const {
+    return value_->is_string() ? value_->get<std::string>() : std::string(fallback);
+}
+
+bool ScreenArgs::flag(bool fallback) const { return value_->is_boolean() ? value_->get<bool>() : fallback; }
+
+std::vector<std::string> ScreenArgs::texts() const {
+    std::vector<std::string> out;
+    if (value_->is_array())
+        for (const Json& v : *value_)
+            if (v.is_string()) out.push_back(v.get<std::string>());
+    return out;
+}
+
+std::vector<std::int64_t> ScreenArgs::wholes() const {
+    std::vector<std::int64_t> out;
+    if (value_->is_array())
+        for (const Json& v : *value_)
+            if (const std::optional<std::int64_t> n = wholeNumber(v)) out.push_back(*n);
+    return out;
 }
 
 }  // namespace vestrano
