@@ -171,6 +171,8 @@ std::string describeRequest(const host::headless::RequestRecord& r) {
 }  // namespace
 
 Simulator::Simulator(SimOptions options, std::ostream& out) : options_(std::move(options)), out_(out) {
+    // Fixtures name requests and scenarios name screens before the system starts.
+    vestrano::useSystemTables();
     host::headless::Options hostOptions;
     hostOptions.assetDirs = options_.assetDirs;
     hostOptions.kvFile = prepareKvFile();

@@ -82,10 +82,12 @@ protected:
 private:
     void expectListedScreens() {
         for (const std::string& name : unlistedScreens())
-            ADD_FAILURE() << "screen '" << name << "' was shown but has no line in the screen table (src/vestrano/ui/screen_table.cpp)";
+            ADD_FAILURE() << "screen '" << name << "' was shown but has no line in the screen table (features/<f>/<f>_screens.cpp)";
     }
 
     void prepare() {
+        // The screen and command tables are looked up before the system starts, if it does.
+        useSystemTables();
         host_.windows().setDestroyInsideHide(destroyInsideHide());
         checkRequests();
     }

@@ -1,6 +1,7 @@
 #include "vestrano/app/module_table.h"
 
 #include "vestrano/app/battle_group.h"
+#include "vestrano/app/screen_list.h"
 #include "vestrano/features/battle/battle_config.h"
 #include "vestrano/features/battle/battle_manager.h"
 #include "vestrano/features/battle/battle_database.h"
@@ -493,7 +494,12 @@ ModuleTable systemModules() {
     };
 }
 
+void useSystemTables() {
+    if (screenTable().empty()) useScreenTable(systemScreens());
+}
+
 void bootSystem() {
+    useSystemTables();
     useModuleTable(systemModules());
     requireModule(Startup::kModulePath);
 }

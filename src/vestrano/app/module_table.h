@@ -6,7 +6,13 @@ namespace vestrano {
 
 ModuleTable systemModules();
 
-// Installs the system's table and runs start-up, as the host does when the system starts.
+// Installs the system's screen table (screen_list.h) unless a screen table is installed
+// already. It is built from constants, so one install serves the whole process and an entry
+// found once stays valid over every later start-up and teardown. Start-up calls it; so does a
+// tool or a test that looks a screen up without starting the system.
+void useSystemTables();
+
+// Installs the system's tables and runs start-up, as the host does when the system starts.
 void bootSystem();
 
 // Brings the whole system back to nothing: the state of every module (of the installed table

@@ -1,7 +1,13 @@
 #pragma once
-// Every screen of the system by name, with how to open it: written out like the module table,
-// so the screen-table test can open and close each one on the sample pack and find anything a
-// screen leaves behind. A screen issue adds its screens here.
+// Every screen of the system by name, with how to open it, so the screen-table test can open and
+// close each one on the sample pack and find anything a screen leaves behind, and the simulator
+// can open any of them by name.
+//
+// The rows live beside their screens: each feature hands its rows over in one function
+// (`features/<f>/<f>_screens.h`, `add<F>Screens`), the shared screens of ui/ in
+// `ui/ui_screens.h`, and app/screen_list.cpp lists them in order. Start-up installs that table
+// here (`useScreenTable`), the way the module table is installed in the loader, so that ui/
+// finds a screen by name without including a feature.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -25,6 +31,11 @@ struct ScreenEntry {
     bool onTopView = false;  // floats on the top view instead of being a scene object
 };
 
+// Installs the table every later look-up reads; references to entries of the table it replaces
+// end. Screen names are unique (the table test holds it); a look-up finds the first row.
+void useScreenTable(std::vector<ScreenEntry> table);
+
+// The installed table, in its order; empty before one is installed.
 [[nodiscard]] const std::vector<ScreenEntry>& screenTable();
 // The entry of that name, or nullptr.
 [[nodiscard]] const ScreenEntry* findScreen(std::string_view name);

@@ -8,6 +8,7 @@
 
 #include "vestrano/runtime/ui_manager.h"
 #include "vestrano/app/module_table.h"
+#include "vestrano/app/screen_list.h"
 #include "vestrano/ui/screen_fixture.h"
 
 namespace vestrano {
@@ -74,6 +75,26 @@ TEST_F(ScreenTable, AScreenShownWithoutALineInTheTableIsFound) {
     EXPECT_EQ(unlistedScreens(), std::set<std::string>{"unlisted-vst"}) << "a listed screen is not reported";
     allowUnlistedScreens({"unlisted-vst"});  // the teardown would fail on it otherwise
     EXPECT_TRUE(unlistedScreens().empty());
+}
+
+// A table installed in place of another is the one looked up, its index rebuilt; of two rows
+// of one name the first is found. The system's table goes back in for the tests after.
+TEST(ScreenTableInstall, LooksUpTheTableInstalledLast) {
+    std::vector<std::string> opened;
+    auto row = [&opened](const char* name, const char* tag) {
+        return ScreenEntry{name, "vestrano/test", [&opened, tag](const Json&) { opened.push_back(tag); }, nullptr, ""};
+    };
+    useScreenTable({row("one", "first one"), row("two", "two"), row("one", "second one")});
+    ASSERT_NE(findScreen("one"), nullptr);
+    findScreen("one")->open(nullptr);
+    EXPECT_EQ(opened, std::vector<std::string>{"first one"});
+    EXPECT_EQ(findScreen("help-panel-in-vst"), nullptr) << "a row of the table it replaced is still found";
+    EXPECT_EQ(screenTable().size(), 3u);
+
+    useScreenTable(systemScreens());
+    EXPECT_EQ(findScreen("one"), nullptr);
+    ASSERT_NE(findScreen("help-panel-in-vst"), nullptr);
+    EXPECT_STREQ(findScreen("help-panel-in-vst")->name, "help-panel-in-vst");
 }
 
 // One read of each kind over values an opener may be handed: a record's field, a missing one,
