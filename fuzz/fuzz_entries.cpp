@@ -24,7 +24,7 @@
 #include "sim/scenario.h"
 #include "sim/simulator.h"
 #include "sim/state_snapshot.h"
-#include "vestrano/app/command_table.h"
+#include "vestrano/runtime/command_table.h"
 #include "vestrano/features/battle/battle_report.h"
 #include "vestrano/state/game_data.h"
 #include "vestrano/features/tutorial/tutorial.h"

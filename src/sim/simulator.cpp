@@ -21,7 +21,7 @@
 #include "host/widget_path.h"
 #include "host/window_manager.h"
 #include "sim/window_signature.h"
-#include "vestrano/app/command_table.h"
+#include "vestrano/runtime/command_table.h"
 #include "vestrano/state/battle_data.h"
 #include "vestrano/ui/game_controller.h"
 #include "vestrano/state/game_data.h"

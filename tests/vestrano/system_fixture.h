@@ -10,7 +10,7 @@
 
 #include "host/host.h"
 #include "host/headless/headless_host.h"
-#include "vestrano/app/command_table.h"
+#include "vestrano/runtime/command_table.h"
 #include "vestrano/app/module_table.h"
 #include "vestrano/ui/screen_table.h"
 #include "vestrano/runtime/seams.h"

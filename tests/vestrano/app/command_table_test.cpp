@@ -3,7 +3,7 @@
 // texts and lists, rich-text marks, nesting beyond the reader's limit, refusals and bodies that
 // are not JSON. Under the sanitizers nothing may crash, and a reply that applies nothing must
 // leave the player and the stores as they were. New commands are found through the table.
-#include "vestrano/app/command_table.h"
+#include "vestrano/runtime/command_table.h"
 
 #include <gtest/gtest.h>
 

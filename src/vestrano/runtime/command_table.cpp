@@ -1,4 +1,4 @@
-#include "vestrano/app/command_table.h"
+#include "vestrano/runtime/command_table.h"
 
 #include <map>
 #include <string>
