@@ -1,6 +1,7 @@
 #include "vestrano/app/module_table.h"
 
 #include "vestrano/app/battle_group.h"
+#include "vestrano/app/command_list.h"
 #include "vestrano/app/screen_list.h"
 #include "vestrano/features/battle/battle_config.h"
 #include "vestrano/features/battle/battle_manager.h"
@@ -496,6 +497,7 @@ ModuleTable systemModules() {
 
 void useSystemTables() {
     if (screenTable().empty()) useScreenTable(systemScreens());
+    if (commandTable().empty()) useCommandTable(systemCommands());
 }
 
 void bootSystem() {

@@ -1,7 +1,12 @@
 #pragma once
-// Every command the system sends (vestrano/command.h), written out like the module table, so
-// that a check can tell a request of the system from a typing mistake, and the reply table
-// test can play each command against broken replies. A feature adds its commands here.
+// Every command the system sends (runtime/command.h) by its server module and act, so that a
+// check can tell a request of the system from a typing mistake, and the reply table test can play
+// each command against broken replies.
+//
+// The rows live beside their commands: each feature hands its rows over in one function
+// (`features/<f>/<f>_command_rows.h`, `add<F>Commands`), the commands of the shared stores in
+// `state/state_command_rows.h`, and app/command_list.cpp lists them in order. Start-up installs
+// that table here (`useCommandTable`), the way the module table is installed in the loader.
 #include <functional>
 #include <string_view>
 #include <vector>
@@ -19,8 +24,20 @@ struct CommandEntry {
     const char* sampleReply;
 };
 
+// One row: the command's own description, how to make the sample, and the sample's reply.
+template <class Cmd, class Make>
+CommandEntry commandRow(Make make, const char* sampleReply) {
+    return {&Cmd::kInfo, [make](std::string_view text) { return make().settle(text).applied(); }, sampleReply};
+}
+
+// Installs the table every later look-up reads; references to entries of the table it replaces
+// end.
+void useCommandTable(std::vector<CommandEntry> table);
+
+// The installed table, in its order; empty before one is installed.
 [[nodiscard]] const std::vector<CommandEntry>& commandTable();
-// The command of that server module and act, or nullptr.
+// The command of that server module and act, or nullptr. Where one act has several commands
+// (told apart by their in-flight keys), the first row.
 [[nodiscard]] const CommandEntry* findCommand(std::string_view mod, std::string_view act);
 
 }  // namespace vestrano
