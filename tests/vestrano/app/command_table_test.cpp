@@ -145,8 +145,12 @@ TEST(CommandTable, ListsEachActOfEachModuleOnceAndFindsIt) {
 }
 
 // A table installed in place of another is the one looked up, its index rebuilt; of two rows
-// of one act the first is found. The system's table goes back in for the tests after.
+// of one act the first is found. The system's table goes back in for the tests after, even when
+// a check stops the test.
 TEST(CommandTable, LooksUpTheTableInstalledLast) {
+    struct Restore {
+        ~Restore() { useCommandTable(systemCommands()); }
+    } restore;
     static constexpr CommandInfo kFirst{"act", "mod", "vestrano/test", "first"};
     static constexpr CommandInfo kSecond{"act", "mod", "vestrano/test", "second"};
     static constexpr CommandInfo kOther{"other", "mod", "vestrano/test"};
@@ -157,7 +161,7 @@ TEST(CommandTable, LooksUpTheTableInstalledLast) {
     EXPECT_EQ(findCommand("mod", "other")->info, &kOther);
     EXPECT_EQ(findCommand("user", "set_name"), nullptr) << "a row of the table it replaced is still found";
 
-    useCommandTable(systemCommands());
+    useCommandTable(systemCommands());  // installing again rebuilds the index
     EXPECT_EQ(findCommand("mod", "act"), nullptr);
     ASSERT_NE(findCommand("user", "set_name"), nullptr);
     EXPECT_STREQ(findCommand("user", "set_name")->info->act, "set_name");

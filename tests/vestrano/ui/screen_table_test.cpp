@@ -78,8 +78,12 @@ TEST_F(ScreenTable, AScreenShownWithoutALineInTheTableIsFound) {
 }
 
 // A table installed in place of another is the one looked up, its index rebuilt; of two rows
-// of one name the first is found. The system's table goes back in for the tests after.
+// of one name the first is found. The system's table goes back in for the tests after, even
+// when a check stops the test.
 TEST(ScreenTableInstall, LooksUpTheTableInstalledLast) {
+    struct Restore {
+        ~Restore() { useScreenTable(systemScreens()); }
+    } restore;
     std::vector<std::string> opened;
     auto row = [&opened](const char* name, const char* tag) {
         return ScreenEntry{name, "vestrano/test", [&opened, tag](const Json&) { opened.push_back(tag); }, nullptr, ""};
@@ -91,7 +95,7 @@ TEST(ScreenTableInstall, LooksUpTheTableInstalledLast) {
     EXPECT_EQ(findScreen("help-panel-in-vst"), nullptr) << "a row of the table it replaced is still found";
     EXPECT_EQ(screenTable().size(), 3u);
 
-    useScreenTable(systemScreens());
+    useScreenTable(systemScreens());  // installing again rebuilds the index
     EXPECT_EQ(findScreen("one"), nullptr);
     ASSERT_NE(findScreen("help-panel-in-vst"), nullptr);
     EXPECT_STREQ(findScreen("help-panel-in-vst")->name, "help-panel-in-vst");
