@@ -558,7 +558,8 @@ void Simulator::expectSeen(const Command& c, const std::string& what, bool ever,
 void Simulator::requireKnownRequest(const std::string& module, const std::string& action) const {
     if (host_->server().knows(module, action)) return;
     throw ScenarioFailure("the system sends no request " + module + "/" + action +
-                          " (module first, then action; src/vestrano/app/command_table.cpp lists what is sent)");
+                          " (module first, then action; the command table lists what is sent, feature by feature in"
+                          " src/vestrano/app/command_list.cpp)");
 }
 
 namespace {
