@@ -24,7 +24,7 @@
 #include "sim/scenario.h"
 #include "sim/simulator.h"
 #include "sim/state_snapshot.h"
-#include "vestrano/app/command_table.h"
+#include "vestrano/runtime/command_table.h"
 #include "vestrano/features/battle/battle_report.h"
 #include "vestrano/state/game_data.h"
 #include "vestrano/features/tutorial/tutorial.h"
@@ -322,6 +322,7 @@ void numbers(std::string_view input) {
 // The command of an input's first line ("farm/harvest"); another line picks one by its bytes,
 // so that every command is reached from any input.
 const CommandEntry& commandNamed(std::string_view line) {
+    useSystemTables();
     const auto& table = commandTable();
     const std::size_t slash = line.find('/');
     if (slash != std::string_view::npos)
@@ -350,6 +351,7 @@ void commandReplies(std::string_view input) {
 
 std::vector<std::string> commandSeeds() {
     std::vector<std::string> out;
+    useSystemTables();
     for (const CommandEntry& e : commandTable())
         out.push_back(std::string(e.info->mod) + "/" + e.info->act + "\n" + e.sampleReply);
     return out;

@@ -15,6 +15,7 @@
 #include "sim/renderer.h"
 #include "sim/replayer.h"
 #include "sim/simulator.h"
+#include "vestrano/app/module_table.h"
 #include "vestrano/ui/screen_table.h"
 
 namespace {
@@ -79,6 +80,7 @@ int replay(const std::string& file, bool rewrite, const sim::SimOptions& options
 // --list: the names a scenario can use, one a line.
 int list(const std::string& what, sim::SimOptions options) {
     if (what == "screens") {
+        vestrano::useSystemTables();
         for (const vestrano::ScreenEntry& e : vestrano::screenTable()) std::cout << e.name << "\n";
     } else if (what == "commands") {
         for (const sim::CommandHelp& c : sim::commandHelp()) std::cout << c.usage << "\n";

@@ -21,7 +21,7 @@
 #include "host/widget_path.h"
 #include "host/window_manager.h"
 #include "sim/window_signature.h"
-#include "vestrano/app/command_table.h"
+#include "vestrano/runtime/command_table.h"
 #include "vestrano/state/battle_data.h"
 #include "vestrano/ui/game_controller.h"
 #include "vestrano/state/game_data.h"
@@ -171,6 +171,8 @@ std::string describeRequest(const host::headless::RequestRecord& r) {
 }  // namespace
 
 Simulator::Simulator(SimOptions options, std::ostream& out) : options_(std::move(options)), out_(out) {
+    // Fixtures name requests and scenarios name screens before the system starts.
+    vestrano::useSystemTables();
     host::headless::Options hostOptions;
     hostOptions.assetDirs = options_.assetDirs;
     hostOptions.kvFile = prepareKvFile();
@@ -556,7 +558,8 @@ void Simulator::expectSeen(const Command& c, const std::string& what, bool ever,
 void Simulator::requireKnownRequest(const std::string& module, const std::string& action) const {
     if (host_->server().knows(module, action)) return;
     throw ScenarioFailure("the system sends no request " + module + "/" + action +
-                          " (module first, then action; src/vestrano/app/command_table.cpp lists what is sent)");
+                          " (module first, then action; the command table lists what is sent, feature by feature in"
+                          " src/vestrano/app/command_list.cpp)");
 }
 
 namespace {

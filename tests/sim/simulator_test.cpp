@@ -10,7 +10,7 @@
 #include "host/request.h"
 #include "host/ui_services.h"
 #include "host/window_manager.h"
-#include "vestrano/app/command_table.h"
+#include "vestrano/runtime/command_table.h"
 #include "vestrano/state/dragon_data.h"
 #include "vestrano/state/hero_story_data.h"
 #include "vestrano/ui/game_controller.h"

@@ -10,7 +10,7 @@
 
 #include "host/host.h"
 #include "host/headless/headless_host.h"
-#include "vestrano/app/command_table.h"
+#include "vestrano/runtime/command_table.h"
 #include "vestrano/app/module_table.h"
 #include "vestrano/ui/screen_table.h"
 #include "vestrano/runtime/seams.h"
@@ -82,10 +82,12 @@ protected:
 private:
     void expectListedScreens() {
         for (const std::string& name : unlistedScreens())
-            ADD_FAILURE() << "screen '" << name << "' was shown but has no line in the screen table (src/vestrano/ui/screen_table.cpp)";
+            ADD_FAILURE() << "screen '" << name << "' was shown but has no line in the screen table (features/<f>/<f>_screens.cpp)";
     }
 
     void prepare() {
+        // The screen and command tables are looked up before the system starts, if it does.
+        useSystemTables();
         host_.windows().setDestroyInsideHide(destroyInsideHide());
         checkRequests();
     }

@@ -1,6 +1,8 @@
 #include "vestrano/app/module_table.h"
 
 #include "vestrano/app/battle_group.h"
+#include "vestrano/app/command_list.h"
+#include "vestrano/app/screen_list.h"
 #include "vestrano/features/battle/battle_config.h"
 #include "vestrano/features/battle/battle_manager.h"
 #include "vestrano/features/battle/battle_database.h"
@@ -493,7 +495,13 @@ ModuleTable systemModules() {
     };
 }
 
+void useSystemTables() {
+    if (screenTable().empty()) useScreenTable(systemScreens());
+    if (commandTable().empty()) useCommandTable(systemCommands());
+}
+
 void bootSystem() {
+    useSystemTables();
     useModuleTable(systemModules());
     requireModule(Startup::kModulePath);
 }

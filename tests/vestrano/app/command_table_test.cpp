@@ -3,7 +3,7 @@
 // texts and lists, rich-text marks, nesting beyond the reader's limit, refusals and bodies that
 // are not JSON. Under the sanitizers nothing may crash, and a reply that applies nothing must
 // leave the player and the stores as they were. New commands are found through the table.
-#include "vestrano/app/command_table.h"
+#include "vestrano/runtime/command_table.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +18,7 @@
 
 #include "host/json.h"
 #include "sim/state_snapshot.h"
+#include "vestrano/app/command_list.h"
 #include "vestrano/ui/screen_fixture.h"
 #include "vestrano/runtime/loader.h"
 
@@ -130,6 +131,7 @@ protected:
 TEST(CommandTable, ListsEachActOfEachModuleOnceAndFindsIt) {
     // An act two commands send (inventory use: experience items, fragment sets) is listed once
     // per in-flight key; the first row is the one found.
+    useSystemTables();
     std::set<std::tuple<std::string, std::string, std::string>> seen;
     for (const CommandEntry& e : commandTable()) {
         EXPECT_TRUE(seen.emplace(e.info->mod, e.info->act, e.info->inFlightKey).second) << e.info->mod << "/" << e.info->act;
@@ -142,6 +144,29 @@ TEST(CommandTable, ListsEachActOfEachModuleOnceAndFindsIt) {
     EXPECT_EQ(findCommand("farm", "set_name"), nullptr);
 }
 
+// A table installed in place of another is the one looked up, its index rebuilt; of two rows
+// of one act the first is found. The system's table goes back in for the tests after, even when
+// a check stops the test.
+TEST(CommandTable, LooksUpTheTableInstalledLast) {
+    struct Restore {
+        ~Restore() { useCommandTable(systemCommands()); }
+    } restore;
+    static constexpr CommandInfo kFirst{"act", "mod", "vestrano/test", "first"};
+    static constexpr CommandInfo kSecond{"act", "mod", "vestrano/test", "second"};
+    static constexpr CommandInfo kOther{"other", "mod", "vestrano/test"};
+    auto entry = [](const CommandInfo& info) { return CommandEntry{&info, [](std::string_view) { return true; }, "{}"}; };
+    useCommandTable({entry(kFirst), entry(kOther), entry(kSecond)});
+    ASSERT_NE(findCommand("mod", "act"), nullptr);
+    EXPECT_EQ(findCommand("mod", "act")->info, &kFirst);
+    EXPECT_EQ(findCommand("mod", "other")->info, &kOther);
+    EXPECT_EQ(findCommand("user", "set_name"), nullptr) << "a row of the table it replaced is still found";
+
+    useCommandTable(systemCommands());  // installing again rebuilds the index
+    EXPECT_EQ(findCommand("mod", "act"), nullptr);
+    ASSERT_NE(findCommand("user", "set_name"), nullptr);
+    EXPECT_STREQ(findCommand("user", "set_name")->info->act, "set_name");
+}
+
 // One run per command, named after it ("user_set_name"), so that each shows on its own.
 class EveryCommand : public CommandReplyTable, public ::testing::WithParamInterface<std::size_t> {
 protected:
@@ -149,6 +174,7 @@ protected:
 };
 
 std::vector<std::size_t> everyCommand() {
+    useSystemTables();  // the runs are named before any test starts the system
     std::vector<std::size_t> out(commandTable().size());
     for (std::size_t i = 0; i < out.size(); ++i) out[i] = i;
     return out;

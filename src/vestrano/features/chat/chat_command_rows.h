@@ -1,0 +1,12 @@
+#pragma once
+// The command table's rows (runtime/command_table.h) of the commands of chat and news, kept beside them.
+#include <vector>
+
+#include "vestrano/runtime/command_table.h"
+
+namespace vestrano {
+
+// Appends the rows, in their order.
+void addChatCommands(std::vector<CommandEntry>& table);
+
+}  // namespace vestrano

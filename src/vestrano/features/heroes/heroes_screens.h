@@ -1,0 +1,12 @@
+#pragma once
+// The screen table's rows (ui/screen_table.h) of the heroes' screens, kept beside them.
+#include <vector>
+
+#include "vestrano/ui/screen_table.h"
+
+namespace vestrano {
+
+// Appends the rows, in their order.
+void addHeroesScreens(std::vector<ScreenEntry>& table);
+
+}  // namespace vestrano

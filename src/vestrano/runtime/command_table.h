@@ -1,0 +1,43 @@
+#pragma once
+// Every command the system sends (runtime/command.h) by its server module and act, so that a
+// check can tell a request of the system from a typing mistake, and the reply table test can play
+// each command against broken replies.
+//
+// The rows live beside their commands: each feature hands its rows over in one function
+// (`features/<f>/<f>_command_rows.h`, `add<F>Commands`), the commands of the shared stores in
+// `state/state_command_rows.h`, and app/command_list.cpp lists them in order. Start-up installs
+// that table here (`useCommandTable`), the way the module table is installed in the loader.
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "vestrano/runtime/command.h"
+
+namespace vestrano {
+
+struct CommandEntry {
+    const CommandInfo* info;
+    // Plays one reply text through a command of this kind made with sample arguments (on the
+    // sample pack after its login): true when the command applied the reply.
+    std::function<bool(std::string_view replyText)> play;
+    // The whole text of a reply the server could give the sample, one that applies.
+    const char* sampleReply;
+};
+
+// One row: the command's own description, how to make the sample, and the sample's reply.
+template <class Cmd, class Make>
+CommandEntry commandRow(Make make, const char* sampleReply) {
+    return {&Cmd::kInfo, [make](std::string_view text) { return make().settle(text).applied(); }, sampleReply};
+}
+
+// Installs the table every later look-up reads; references to entries of the table it replaces
+// end.
+void useCommandTable(std::vector<CommandEntry> table);
+
+// The installed table, in its order; empty before one is installed.
+[[nodiscard]] const std::vector<CommandEntry>& commandTable();
+// The command of that server module and act, or nullptr. Where one act has several commands
+// (told apart by their in-flight keys), the first row.
+[[nodiscard]] const CommandEntry* findCommand(std::string_view mod, std::string_view act);
+
+}  // namespace vestrano
