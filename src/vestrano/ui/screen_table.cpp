@@ -216,23 +216,23 @@ std::vector<ScreenEntry> build() {
              GemSelectPanel::show(wholeNumber(field(args, "eid")).value_or(0), static_cast<int>(intField(args, "pos", 1)));
          },
          Json{{"eid", 504}, {"pos", 1}}, "GemSelectPanelScreen"},
-        {gemUpgradePanel::kScreenName, gemUpgradePanel::kModulePath,
+        {GemUpgradeScreen::kScreenName, GemUpgradeScreen::kModulePath,
          [](const Json& args) {
-             loaded<gemUpgradePanel>();
-             gemUpgradePanel::open(wholeNumber(field(args, "gid")).value_or(0), wholeNumber(field(args, "eid")).value_or(0),
+             loaded<GemUpgradeScreen>();
+             GemUpgradeScreen::open(wholeNumber(field(args, "gid")).value_or(0), wholeNumber(field(args, "eid")).value_or(0),
                                    static_cast<int>(intField(args, "pos", 0)), wholeNumber(field(args, "rid")).value_or(0));
          },
          Json{{"gid", 1}}, "GemUpgradePanelScreen"},
-        {gemDecomposePanel::kScreenName, gemDecomposePanel::kModulePath,
+        {GemDecomposeScreen::kScreenName, GemDecomposeScreen::kModulePath,
          [](const Json& args) {
-             loaded<gemDecomposePanel>();
-             gemDecomposePanel::open(wholeNumber(field(args, "gid")).value_or(0));
+             loaded<GemDecomposeScreen>();
+             GemDecomposeScreen::open(wholeNumber(field(args, "gid")).value_or(0));
          },
          Json{{"gid", 601}}, "GemDecomposePanelScreen"},
-        {equipInfo::kScreenName, equipInfo::kModulePath,
+        {EquipmentInfoScreen::kScreenName, EquipmentInfoScreen::kModulePath,
          [](const Json& args) {
-             loaded<equipInfo>();
-             equipInfo::open(wholeNumber(field(args, "id")).value_or(0));
+             loaded<EquipmentInfoScreen>();
+             EquipmentInfoScreen::open(wholeNumber(field(args, "id")).value_or(0));
          },
          Json{{"id", 505}}, "EquipInfoPanelScreen"},
         {SuitPanel::kScreenName, SuitPanel::kModulePath,
@@ -302,10 +302,10 @@ std::vector<ScreenEntry> build() {
              RoleExchangeNoticePanel::show({});
          },
          nullptr, "ExchangeRoleListPanelScreen"},
-        {pieceRoadPanel::kScreenName, pieceRoadPanel::kModulePath,
+        {WhereToGetScreen::kScreenName, WhereToGetScreen::kModulePath,
          [](const Json& args) {
-             loaded<pieceRoadPanel>();
-             pieceRoadPanel::open(wholeNumber(field(args, "mid")).value_or(0));
+             loaded<WhereToGetScreen>();
+             WhereToGetScreen::open(wholeNumber(field(args, "mid")).value_or(0));
          },
          Json{{"mid", 1002}}, "PieceRoadPanelScreen"},
         {RoleYuanFenPanel::kScreenName, RoleYuanFenPanel::kModulePath, [](const Json&) { openRoleYuanFenPanel(); },
@@ -347,7 +347,7 @@ std::vector<ScreenEntry> build() {
              RoleInheritPanel::show(wholeNumber(field(args, "rid")).value_or(0));
          },
          Json{{"rid", 3}}, "RoleFireAndInheritPanelScreen"},
-        {training::kScreenName, training::kModulePath, [](const Json&) { training::open(); },
+        {TrainingSeatsScreen::kScreenName, TrainingSeatsScreen::kModulePath, [](const Json&) { TrainingSeatsScreen::open(); },
          nullptr, "TrainingPanelScreen"},
         {TrainSelectRolePanel::kScreenName, TrainSelectRolePanel::kModulePath,
          [](const Json& args) {
@@ -826,22 +826,22 @@ std::vector<ScreenEntry> build() {
              RoleIdentifyPanel::open();
          },
          nullptr, "RoleIdentifyPanelScreen"},
-        {ronglian::kScreenName, ronglian::kModulePath,
+        {SmeltingScreen::kScreenName, SmeltingScreen::kModulePath,
          [](const Json&) {
-             loaded<ronglian>();
-             ronglian::open();
+             loaded<SmeltingScreen>();
+             SmeltingScreen::open();
          },
          nullptr, "RonglianScreen"},
-        {batchSmeltPanel::kScreenName, batchSmeltPanel::kModulePath,
+        {BatchSmeltingScreen::kScreenName, BatchSmeltingScreen::kModulePath,
          [](const Json&) {
-             loaded<batchSmeltPanel>();
-             batchSmeltPanel::open();
+             loaded<BatchSmeltingScreen>();
+             BatchSmeltingScreen::open();
          },
          nullptr, "BatchSmeltPanelScreen"},
-        {exchange::kScreenName, exchange::kModulePath,
+        {ForgeScreen::kScreenName, ForgeScreen::kModulePath,
          [](const Json&) {
-             loaded<exchange>();
-             exchange::open();
+             loaded<ForgeScreen>();
+             ForgeScreen::open();
          },
          nullptr, "ExchangeScreen"},
         {RongLianSelectPanel::kScreenName, RongLianSelectPanel::kModulePath,
@@ -855,7 +855,7 @@ std::vector<ScreenEntry> build() {
              RongLianSelectPanel::show(std::move(ids));
          },
          Json{{"ids", Json::array({502})}}, "RongLianSelectPanelScreen"},
-        {bag::kScreenName, bag::kModulePath,
+        {BagScreen::kScreenName, BagScreen::kModulePath,
          [](const Json& args) { openBag(static_cast<bs>(args.is_number_integer() ? args.get<int>() : 3)); }, 3,
          "BagScreen"},
     };

@@ -12,7 +12,7 @@
 
 namespace vestrano {
 
-// Page kinds, as `bag::open` takes them. ALL and GEM open no page: the screen shows none
+// Page kinds, as `BagScreen::open` takes them. ALL and GEM open no page: the screen shows none
 // until a tab is tapped.
 enum class bs : int {
     E_BAG_MENU_ALL = 1,
@@ -23,8 +23,8 @@ enum class bs : int {
     E_BAG_MENU_CONSUME = 6,
 };
 
-// Called as the module's table is named where it is used: bag::open(bs::E_BAG_MENU_EQUIP).
-class bag {
+// The module's entry points: BagScreen::open(bs::E_BAG_MENU_EQUIP).
+class BagScreen {
 public:
     static constexpr const char* kModulePath = kBagModule;
     static constexpr const char* kScreenName = "bag-in-vst";

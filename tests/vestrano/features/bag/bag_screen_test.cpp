@@ -22,14 +22,14 @@
 namespace vestrano {
 namespace bag_test {
 
-constexpr const char* kBag = bag::kScreenName;
+constexpr const char* kBag = BagScreen::kScreenName;
 constexpr const char* kOn = "uires/ui_3rd/common/button/page_1_selected.png";
 
 class BagScreen : public testing::BagScreensTest {
 protected:
     void SetUp() override {
         BagScreensTest::SetUp();
-        requireModule(bag::kModulePath);
+        requireModule(vestrano::BagScreen::kModulePath);
         PlayerCoreData::setEquipMaxSize(40);
     }
     void openOn(bs page) {
@@ -94,7 +94,7 @@ protected:
         host_.advance(0.1);
     }
     void closeBag() {
-        bag::close();
+        vestrano::BagScreen::close();
         host_.advance(0.5);
     }
 };
@@ -220,7 +220,7 @@ TEST_F(BagScreen, ListButtonsGreyWhileTheirListIsEmptyAndSmeltingWaitsForItsLeve
     host_.advance(0.5);
     ASSERT_EQ(tapOk(kBag, "go_ronglin_textbutton"), "");
     host_.advance(0.5);
-    EXPECT_TRUE(present(ronglian::kScreenName)) << "smelting opens";
+    EXPECT_TRUE(present(SmeltingScreen::kScreenName)) << "smelting opens";
     EXPECT_FALSE(present(kBag)) << "the bag closes behind smelting";
 }
 
@@ -419,7 +419,7 @@ TEST_F(BagScreen, AFailedExpansionChangesNothingAndALateOneAppliesUnseen) {
     tapOk(kBag, "auto_expand_textbutton");
     answer("inventory", "expand_bag", R"({"code": 0, "data": {"cash": -20, "expand": 1, "size": 50}})");
     host_.messageBoxes().press(host::headless::BoxButton::Confirm);
-    bag::close();
+    vestrano::BagScreen::close();
     host_.advance(0.5);
     EXPECT_EQ(PlayerCoreData::getEquipMaxSize(), 50);
     EXPECT_EQ(PlayerCoreData::getCashValue(), cash - 20);
