@@ -31,7 +31,7 @@ struct Account {
     }
     host::headless::HeadlessHost& host() { return s.simulator.host(); }
     void open() {
-        vestrano::BagScreen::open(vestrano::bs::E_BAG_MENU_EQUIP);
+        vestrano::BagScreen::open(vestrano::BagPage::Equip);
     }
     void close() {
         vestrano::BagScreen::close();

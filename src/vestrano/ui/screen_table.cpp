@@ -856,7 +856,7 @@ std::vector<ScreenEntry> build() {
          },
          Json{{"ids", Json::array({502})}}, "RongLianSelectPanelScreen"},
         {BagScreen::kScreenName, BagScreen::kModulePath,
-         [](const Json& args) { openBag(static_cast<bs>(args.is_number_integer() ? args.get<int>() : 3)); }, 3,
+         [](const Json& args) { openBag(static_cast<BagPage>(args.is_number_integer() ? args.get<int>() : 3)); }, 3,
          "BagScreen"},
     };
 }

@@ -57,12 +57,12 @@ constexpr TabDecl kTabs[kKinds] = {
     {"other_page_view", "page_other_btn", "other_ico", "qita_1.png", "qita_2.png"},
 };
 
-std::optional<Kind> pageOf(bs pageType) {
+std::optional<Kind> pageOf(BagPage pageType) {
     switch (pageType) {
-        case bs::E_BAG_MENU_EQUIP: return Equip;
-        case bs::E_BAG_MENU_CARD: return Card;
-        case bs::E_BAG_MENU_ITEM: return Item;
-        case bs::E_BAG_MENU_CONSUME: return Consume;
+        case BagPage::Equip: return Equip;
+        case BagPage::Card: return Card;
+        case BagPage::Item: return Item;
+        case BagPage::Consume: return Consume;
         default: return std::nullopt;
     }
 }
@@ -114,7 +114,7 @@ void openCell(const BagEntry& entry) {
 class BagView : public Screen<BagView, BagScreen> {
 public:
     static constexpr ScreenDecl kScreen{BagScreen::kScreenName, BagScreen::kLayout, "bag_bg_img", "bag_bg_img"};
-    explicit BagView(bs pageType) : pageType_(pageType) {}
+    explicit BagView(BagPage pageType) : pageType_(pageType) {}
 
     // Gives the cells back to the pool, then hides the screen.
     void closeBag() {
@@ -394,7 +394,7 @@ private:
 
     static void redPrompt(const char* key) { GameController::showPrompts(getLocalString(key), COLOR_TYPE::RED); }
 
-    bs pageType_;
+    BagPage pageType_;
     std::optional<Kind> current_;
     std::array<Page, kKinds> pages_;
     struct Tab {
@@ -414,7 +414,7 @@ private:
 
 void BagScreen::load() { ModuleState<BagScreen>::create(); }
 
-void BagScreen::open(bs pageType) {
+void BagScreen::open(BagPage pageType) {
     ModuleState<BagScreen>::instance();
     BagView::open(pageType);
 }
@@ -423,7 +423,7 @@ void BagScreen::close() {
     if (auto s = BagView::current()) s->closeBag();
 }
 
-void openBag(bs pageType) {
+void openBag(BagPage pageType) {
     requireModule(BagScreen::kModulePath);
     BagScreen::open(pageType);
 }
