@@ -1,5 +1,5 @@
 #pragma once
-// Every command the system sends (vestrano/command.h), written out like the module table, so
+// Every command the system sends (vestrano/runtime/command.h), written out like the module table, so
 // that a check can tell a request of the system from a typing mistake, and the reply table
 // test can play each command against broken replies. A feature adds its commands here.
 #include <functional>

@@ -13,7 +13,7 @@
 // malformed, refused (a non-zero code) or unreadable applies nothing, so no reply leaves state
 // half-applied. Whoever sends the command chooses when, and what to redraw with the result.
 //
-// Every command is listed in the command table (vestrano/command_table.h), which the reply
+// Every command is listed in the command table (vestrano/app/command_table.h), which the reply
 // table test walks.
 #include <cstdint>
 #include <functional>
