@@ -26,19 +26,19 @@ struct Account {
     explicit Account(int scale) : file(scale, bench::Wearing{0, 0, 11}) {
         s.simulator.boot();
         s.simulator.run(bench::command("login " + file.path.string()));
-        vestrano::requireModule(vestrano::bag::kModulePath);
+        vestrano::requireModule(vestrano::BagScreen::kModulePath);
         vestrano::PlayerCoreData::setEquipMaxSize(100000);
     }
     host::headless::HeadlessHost& host() { return s.simulator.host(); }
     void open() {
-        vestrano::bag::open(vestrano::bs::E_BAG_MENU_EQUIP);
+        vestrano::BagScreen::open(vestrano::BagPage::Equip);
     }
     void close() {
-        vestrano::bag::close();
+        vestrano::BagScreen::close();
         host().advance(0.02);  // the screen's destroy
     }
     host::Widget equipView() {
-        host::Widget root = host().windows().findShown(vestrano::bag::kScreenName).getPanelObj().GetRawPanel();
+        host::Widget root = host().windows().findShown(vestrano::BagScreen::kScreenName).getPanelObj().GetRawPanel();
         return root.getChildByName("equip_page_view");
     }
     bench::AccountFile file;

@@ -18,7 +18,7 @@ struct Account {
     explicit Account(int scale) : file(scale, bench::Wearing{0, 0, 11}) {
         s.simulator.boot();
         s.simulator.run(bench::command("login " + file.path.string()));
-        vestrano::requireModule(vestrano::ronglian::kModulePath);
+        vestrano::requireModule(vestrano::SmeltingScreen::kModulePath);
         vestrano::requireModule(vestrano::RongLianSelectPanel::kModulePath);
     }
     host::headless::HeadlessHost& host() { return s.simulator.host(); }
@@ -42,10 +42,10 @@ BENCHMARK(BM_SmeltCandidates)->Arg(1)->Arg(10)->Arg(100)->Complexity()->Unit(ben
 void BM_SmeltingOpenAutoPickAndClose(benchmark::State& state) {
     Account a(int(state.range(0)));
     for (auto _ : state) {
-        vestrano::ronglian::open();
+        vestrano::SmeltingScreen::open();
         a.host().advance(0.02);
         vestrano::UiMan::sendMessage(vestrano::UiMan::MSG::PLAYERGUIDE_RONGLIAN_AUTO);
-        vestrano::ronglian::close();
+        vestrano::SmeltingScreen::close();
         a.host().advance(0.02);
     }
     state.SetComplexityN(state.range(0));

@@ -277,11 +277,11 @@ ModuleTable systemModules() {
         {BatchCardDecompose::kModulePath, BatchCardDecompose::load, ModuleState<BatchCardDecompose>::destroy},
         // Loaded on demand: smelting, by the city's smelting building and the bag; the forge, batch
         // smelting and the selection list, by the smelting screen.
-        {ronglian::kModulePath, ronglian::load, ModuleState<ronglian>::destroy},
-        {batchSmeltPanel::kModulePath, batchSmeltPanel::load, ModuleState<batchSmeltPanel>::destroy},
-        {exchange::kModulePath, exchange::load, ModuleState<exchange>::destroy},
+        {SmeltingScreen::kModulePath, SmeltingScreen::load, ModuleState<SmeltingScreen>::destroy},
+        {BatchSmeltingScreen::kModulePath, BatchSmeltingScreen::load, ModuleState<BatchSmeltingScreen>::destroy},
+        {ForgeScreen::kModulePath, ForgeScreen::load, ModuleState<ForgeScreen>::destroy},
         {RongLianSelectPanel::kModulePath, RongLianSelectPanel::load, ModuleState<RongLianSelectPanel>::destroy},
-        {bag::kModulePath, bag::load, ModuleState<bag>::destroy},
+        {BagScreen::kModulePath, BagScreen::load, ModuleState<BagScreen>::destroy},
         // Loaded on demand: the hub's equipment tabs, the gem picker and the gem screens.
         {EquipDetailsPanel::kModulePath, EquipDetailsPanel::load, ModuleState<EquipDetailsPanel>::destroy},
         {EquipGemsPanel::kModulePath, EquipGemsPanel::load, ModuleState<EquipGemsPanel>::destroy},
@@ -289,17 +289,17 @@ ModuleTable systemModules() {
         {EquipStrengthPanel::kModulePath, EquipStrengthPanel::load, ModuleState<EquipStrengthPanel>::destroy},
         {EquipGodSwallowPanel::kModulePath, EquipGodSwallowPanel::load, ModuleState<EquipGodSwallowPanel>::destroy},
         {EquipGodInheritPanel::kModulePath, EquipGodInheritPanel::load, ModuleState<EquipGodInheritPanel>::destroy},
-        {equipInfo::kModulePath, equipInfo::load, ModuleState<equipInfo>::destroy},
+        {EquipmentInfoScreen::kModulePath, EquipmentInfoScreen::load, ModuleState<EquipmentInfoScreen>::destroy},
         {SuitPanel::kModulePath, SuitPanel::load, ModuleState<SuitPanel>::destroy},
         {GemSelectPanel::kModulePath, GemSelectPanel::load, ModuleState<GemSelectPanel>::destroy},
-        {gemUpgradePanel::kModulePath, gemUpgradePanel::load, ModuleState<gemUpgradePanel>::destroy},
-        {gemDecomposePanel::kModulePath, gemDecomposePanel::load, ModuleState<gemDecomposePanel>::destroy},
+        {GemUpgradeScreen::kModulePath, GemUpgradeScreen::load, ModuleState<GemUpgradeScreen>::destroy},
+        {GemDecomposeScreen::kModulePath, GemDecomposeScreen::load, ModuleState<GemDecomposeScreen>::destroy},
         // Loaded on demand: the hero list and the card list, the where-to-get popup, the bonds
         // screens and the hero tip, by their openers.
         {RoleListPanel::kModulePath, RoleListPanel::load, ModuleState<RoleListPanel>::destroy},
         {ExchangeRoleListPanel::kModulePath, ExchangeRoleListPanel::load, ModuleState<ExchangeRoleListPanel>::destroy},
         {RoleExchangeNoticePanel::kModulePath, RoleExchangeNoticePanel::load, ModuleState<RoleExchangeNoticePanel>::destroy},
-        {pieceRoadPanel::kModulePath, pieceRoadPanel::load, ModuleState<pieceRoadPanel>::destroy},
+        {WhereToGetScreen::kModulePath, WhereToGetScreen::load, ModuleState<WhereToGetScreen>::destroy},
         {RoleYuanFenPanel::kModulePath, RoleYuanFenPanel::load, ModuleState<RoleYuanFenPanel>::destroy},
         {RoleHelperListPanel::kModulePath, RoleHelperListPanel::load, ModuleState<RoleHelperListPanel>::destroy},
         {RoleTipsPanel::kModulePath, RoleTipsPanel::load, ModuleState<RoleTipsPanel>::destroy},
@@ -312,7 +312,7 @@ ModuleTable systemModules() {
         {RoleAdvanceResultDisplayPanel::kModulePath, RoleAdvanceResultDisplayPanel::load,
          ModuleState<RoleAdvanceResultDisplayPanel>::destroy},
         // Loaded on demand: the training seats, by the city's training building, and their picker.
-        {training::kModulePath, training::load, ModuleState<training>::destroy},
+        {TrainingSeatsScreen::kModulePath, TrainingSeatsScreen::load, ModuleState<TrainingSeatsScreen>::destroy},
         {TrainSelectRolePanel::kModulePath, TrainSelectRolePanel::load, ModuleState<TrainSelectRolePanel>::destroy},
         {LoginPanel::kModulePath, LoginPanel::load, ModuleState<LoginPanel>::destroy},
         {InputNamePanel::kModulePath, InputNamePanel::load, ModuleState<InputNamePanel>::destroy},

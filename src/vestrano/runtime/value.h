@@ -45,7 +45,7 @@ std::optional<std::vector<std::int64_t>> plainIdList(std::string_view text);
 // heroes, the items and the tavern times as the server sent them, anywhere in the 64-bit range,
 // so their differences, negations and sums go through these: a result beyond the range stops
 // at its nearer end instead of overflowing. (A product with a table's factor is computed in
-// doubles and held through `clampedAmount`, data/amounts.h.)
+// doubles and held through `clampedAmount`, runtime/amounts.h.)
 [[nodiscard]] inline std::int64_t addSaturated(std::int64_t a, std::int64_t b) {
     std::int64_t r = 0;
     if (!__builtin_add_overflow(a, b, &r)) return r;

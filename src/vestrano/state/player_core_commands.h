@@ -1,7 +1,7 @@
 #pragma once
-// The commands whose replies change the player's own values (vestrano/command.h): the head
+// The commands whose replies change the player's own values (vestrano/runtime/command.h): the head
 // picture, the name, the farm's harvest and a purchase of items. The tavern's draw is the
-// tavern's (panel/tavern/tavern_commands.h).
+// tavern's (features/tavern/tavern_commands.h).
 #include <cstdint>
 #include <optional>
 #include <string>

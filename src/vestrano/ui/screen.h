@@ -173,7 +173,7 @@ protected:
     // calls, never seconds: how often the timer is called per display frame is the host's.
     using FrameStep = vestrano::FrameStep;
     host::TimerId playFrames(std::vector<FrameStep> steps, int endFrame, std::function<void()> atEnd, const std::string& label);
-    // Sends `cmd` (vestrano/command.h) through `Message`. False, and nothing sent, when its check
+    // Sends `cmd` (vestrano/runtime/command.h) through `Message`. False, and nothing sent, when its check
     // refuses (see `OnReply::refused`) or while a request of its in-flight key is out from any
     // screen of the same module: a second tap, or the screen closed and opened again, cannot pay
     // or claim twice. The key is free again when the reply arrives, whatever it says. The

@@ -1,5 +1,5 @@
 #pragma once
-// The requests of the bag's item screens (vestrano/command.h): using an item, selling some of
+// The requests of the bag's item screens (vestrano/runtime/command.h): using an item, selling some of
 // it, decomposing or fielding a hero card, and disposing of a whole quality at once.
 #include <cstdint>
 #include <optional>

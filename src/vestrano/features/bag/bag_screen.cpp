@@ -57,12 +57,12 @@ constexpr TabDecl kTabs[kKinds] = {
     {"other_page_view", "page_other_btn", "other_ico", "qita_1.png", "qita_2.png"},
 };
 
-std::optional<Kind> pageOf(bs pageType) {
+std::optional<Kind> pageOf(BagPage pageType) {
     switch (pageType) {
-        case bs::E_BAG_MENU_EQUIP: return Equip;
-        case bs::E_BAG_MENU_CARD: return Card;
-        case bs::E_BAG_MENU_ITEM: return Item;
-        case bs::E_BAG_MENU_CONSUME: return Consume;
+        case BagPage::Equip: return Equip;
+        case BagPage::Card: return Card;
+        case BagPage::Item: return Item;
+        case BagPage::Consume: return Consume;
         default: return std::nullopt;
     }
 }
@@ -96,8 +96,8 @@ void detach(host::Widget cell) {
 void openCell(const BagEntry& entry) {
     switch (entry.kind) {
         case BagCellKind::Equip:
-            requireModule(equipInfo::kModulePath);
-            equipInfo::open(entry.id);
+            requireModule(EquipmentInfoScreen::kModulePath);
+            EquipmentInfoScreen::open(entry.id);
             return;
         case BagCellKind::Card:
             requireModule(CardInfoPanel::kModulePath);
@@ -111,10 +111,10 @@ void openCell(const BagEntry& entry) {
     }
 }
 
-class BagScreen : public Screen<BagScreen, bag> {
+class BagView : public Screen<BagView, BagScreen> {
 public:
-    static constexpr ScreenDecl kScreen{bag::kScreenName, bag::kLayout, "bag_bg_img", "bag_bg_img"};
-    explicit BagScreen(bs pageType) : pageType_(pageType) {}
+    static constexpr ScreenDecl kScreen{BagScreen::kScreenName, BagScreen::kLayout, "bag_bg_img", "bag_bg_img"};
+    explicit BagView(BagPage pageType) : pageType_(pageType) {}
 
     // Gives the cells back to the pool, then hides the screen.
     void closeBag() {
@@ -165,7 +165,7 @@ private:
         }, click);
         onTap(expand_, [this] { expandSize(); }, click);
         onTap(smelt_, [this] {
-            openRonglian();
+            openSmelting();
             closeBag();
         }, click);
         for (std::size_t k = 0; k < kKinds; ++k) makePageView(Kind(k));
@@ -394,7 +394,7 @@ private:
 
     static void redPrompt(const char* key) { GameController::showPrompts(getLocalString(key), COLOR_TYPE::RED); }
 
-    bs pageType_;
+    BagPage pageType_;
     std::optional<Kind> current_;
     std::array<Page, kKinds> pages_;
     struct Tab {
@@ -412,20 +412,20 @@ private:
 
 }  // namespace
 
-void bag::load() { ModuleState<bag>::create(); }
+void BagScreen::load() { ModuleState<BagScreen>::create(); }
 
-void bag::open(bs pageType) {
-    ModuleState<bag>::instance();
+void BagScreen::open(BagPage pageType) {
+    ModuleState<BagScreen>::instance();
+    BagView::open(pageType);
+}
+
+void BagScreen::close() {
+    if (auto s = BagView::current()) s->closeBag();
+}
+
+void openBag(BagPage pageType) {
+    requireModule(BagScreen::kModulePath);
     BagScreen::open(pageType);
-}
-
-void bag::close() {
-    if (auto s = BagScreen::current()) s->closeBag();
-}
-
-void openBag(bs pageType) {
-    requireModule(bag::kModulePath);
-    bag::open(pageType);
 }
 
 }  // namespace vestrano

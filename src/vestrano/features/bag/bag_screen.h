@@ -12,31 +12,32 @@
 
 namespace vestrano {
 
-// Page kinds, as `bag::open` takes them. ALL and GEM open no page: the screen shows none
-// until a tab is tapped.
-enum class bs : int {
-    E_BAG_MENU_ALL = 1,
-    E_BAG_MENU_CARD = 2,
-    E_BAG_MENU_EQUIP = 3,
-    E_BAG_MENU_GEM = 4,
-    E_BAG_MENU_ITEM = 5,
-    E_BAG_MENU_CONSUME = 6,
+// The page the bag opens on, as `BagScreen::open` takes it; the screen table's opener reads
+// its number from the arguments. All and Gem open no page: the screen shows none until a tab
+// is tapped.
+enum class BagPage : int {
+    All = 1,
+    Card = 2,
+    Equip = 3,
+    Gem = 4,
+    Item = 5,
+    Consume = 6,
 };
 
-// Called as the module's table is named where it is used: bag::open(bs::E_BAG_MENU_EQUIP).
-class bag {
+// The module's entry points: BagScreen::open(BagPage::Equip).
+class BagScreen {
 public:
     static constexpr const char* kModulePath = kBagModule;
     static constexpr const char* kScreenName = "bag-in-vst";
     static constexpr const char* kLayout = "panel/bag_panel.json";
     static void load();
     // Opens the bag on the page of `pageType`; nothing while one is open.
-    static void open(bs pageType);
+    static void open(BagPage pageType);
     // Closes the open bag, its cells given back to the pool first.
     static void close();
 };
 
 // Loads the bag's module and opens it: what the city's and the campaign's bag buttons do.
-void openBag(bs pageType);
+void openBag(BagPage pageType);
 
 }  // namespace vestrano

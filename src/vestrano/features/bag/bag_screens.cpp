@@ -16,24 +16,24 @@ namespace vestrano {
 
 void addBagScreens(std::vector<ScreenEntry>& table) {
     table.insert(table.end(), {
-        {gemUpgradePanel::kScreenName, gemUpgradePanel::kModulePath,
+        {GemUpgradeScreen::kScreenName, GemUpgradeScreen::kModulePath,
          [](const Json& args) {
              const ScreenArgs arg(args);
-             loaded<gemUpgradePanel>();
-             gemUpgradePanel::open(arg["gid"].whole(0), arg["eid"].whole(0),
+             loaded<GemUpgradeScreen>();
+             GemUpgradeScreen::open(arg["gid"].whole(0), arg["eid"].whole(0),
                                    arg["pos"].small(0), arg["rid"].whole(0));
          },
          Json{{"gid", 1}}, "GemUpgradePanelScreen"},
-        {gemDecomposePanel::kScreenName, gemDecomposePanel::kModulePath,
+        {GemDecomposeScreen::kScreenName, GemDecomposeScreen::kModulePath,
          [](const Json& args) {
-             loaded<gemDecomposePanel>();
-             gemDecomposePanel::open(ScreenArgs(args)["gid"].whole(0));
+             loaded<GemDecomposeScreen>();
+             GemDecomposeScreen::open(ScreenArgs(args)["gid"].whole(0));
          },
          Json{{"gid", 601}}, "GemDecomposePanelScreen"},
-        {equipInfo::kScreenName, equipInfo::kModulePath,
+        {EquipmentInfoScreen::kScreenName, EquipmentInfoScreen::kModulePath,
          [](const Json& args) {
-             loaded<equipInfo>();
-             equipInfo::open(ScreenArgs(args)["id"].whole(0));
+             loaded<EquipmentInfoScreen>();
+             EquipmentInfoScreen::open(ScreenArgs(args)["id"].whole(0));
          },
          Json{{"id", 505}}, "EquipInfoPanelScreen"},
         // ---- the bag's item screens: {"id", "type"} or {"id", "enter"} pick the item ----
@@ -82,7 +82,7 @@ void addBagScreens(std::vector<ScreenEntry>& table) {
              openBatchCardDecompose();
          },
          nullptr, "BatchCardDecomposeScreen"},
-        {bag::kScreenName, bag::kModulePath,
+        {BagScreen::kScreenName, BagScreen::kModulePath,
          [](const Json& args) { openBag(static_cast<bs>(ScreenArgs(args).small(3))); }, 3,
          "BagScreen"},
     });

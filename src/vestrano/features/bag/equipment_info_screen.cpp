@@ -56,11 +56,11 @@ std::string extraLines(const Equip& piece) {
     return lines;
 }
 
-class EquipInfoScreen : public Screen<EquipInfoScreen, equipInfo> {
+class EquipmentInfoView : public Screen<EquipmentInfoView, EquipmentInfoScreen> {
 public:
-    static constexpr ScreenDecl kScreen{equipInfo::kScreenName, equipInfo::kLayout, "equip_info_bg_img",
+    static constexpr ScreenDecl kScreen{EquipmentInfoScreen::kScreenName, EquipmentInfoScreen::kLayout, "equip_info_bg_img",
                                       "equip_info_bg_img"};
-    explicit EquipInfoScreen(std::int64_t itemId) : itemId_(itemId) {}
+    explicit EquipmentInfoView(std::int64_t itemId) : itemId_(itemId) {}
 
     // The open tab goes first, then the screen.
     void closeWithTab() {
@@ -120,7 +120,7 @@ private:
         const std::optional<Equip> piece = Equip::findById(itemId_);
         RowPtr row = piece ? piece->getData() : nullptr;
         if (!row) {
-            cclog("equipInfo: no piece or row for " + std::to_string(itemId_) + "; kept as shown");
+            cclog("EquipmentInfoScreen: no piece or row for " + std::to_string(itemId_) + "; kept as shown");
             return;
         }
         const bool god = piece->getGodID() > 0;
@@ -271,15 +271,15 @@ private:
 
 }  // namespace
 
-void equipInfo::load() { ModuleState<equipInfo>::create(); }
+void EquipmentInfoScreen::load() { ModuleState<EquipmentInfoScreen>::create(); }
 
-void equipInfo::open(std::int64_t itemId) {
-    ModuleState<equipInfo>::instance();  // raises when the module is not loaded
-    EquipInfoScreen::open(itemId);
+void EquipmentInfoScreen::open(std::int64_t itemId) {
+    ModuleState<EquipmentInfoScreen>::instance();  // raises when the module is not loaded
+    EquipmentInfoView::open(itemId);
 }
 
-void equipInfo::close() {
-    if (auto s = EquipInfoScreen::current()) s->closeWithTab();
+void EquipmentInfoScreen::close() {
+    if (auto s = EquipmentInfoView::current()) s->closeWithTab();
 }
 
 }  // namespace vestrano

@@ -7,8 +7,8 @@
 
 namespace vestrano {
 
-// Called as the module's table is named where it is used: equipInfo::open(id).
-class equipInfo {
+// The module's entry points: EquipmentInfoScreen::open(id).
+class EquipmentInfoScreen {
 public:
     static constexpr const char* kModulePath = "vestrano/panel/bag/equip_info_panel";
     static constexpr const char* kScreenName = "equip-info-panel-in-vst";

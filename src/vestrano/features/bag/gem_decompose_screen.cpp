@@ -26,11 +26,11 @@ std::string colouredName(const RowPtr& row) {
            "</font>";
 }
 
-class GemDecomposeScreen : public Screen<GemDecomposeScreen, gemDecomposePanel> {
+class GemDecomposeView : public Screen<GemDecomposeView, GemDecomposeScreen> {
 public:
-    static constexpr ScreenDecl kScreen{gemDecomposePanel::kScreenName, gemDecomposePanel::kLayout, "grey_bg_img",
+    static constexpr ScreenDecl kScreen{GemDecomposeScreen::kScreenName, GemDecomposeScreen::kLayout, "grey_bg_img",
                                       "grey_bg_img"};
-    explicit GemDecomposeScreen(std::int64_t gid) : gid_(gid) {}
+    explicit GemDecomposeView(std::int64_t gid) : gid_(gid) {}
 
 private:
     void onInit() override {
@@ -66,15 +66,15 @@ private:
 
 }  // namespace
 
-void gemDecomposePanel::load() { ModuleState<gemDecomposePanel>::create(); }
+void GemDecomposeScreen::load() { ModuleState<GemDecomposeScreen>::create(); }
 
-void gemDecomposePanel::open(std::int64_t gid) {
-    ModuleState<gemDecomposePanel>::instance();  // raises when the module is not loaded
-    GemDecomposeScreen::open(gid);
+void GemDecomposeScreen::open(std::int64_t gid) {
+    ModuleState<GemDecomposeScreen>::instance();  // raises when the module is not loaded
+    GemDecomposeView::open(gid);
 }
 
-void gemDecomposePanel::close() {
-    if (auto s = GemDecomposeScreen::current()) s->close();
+void GemDecomposeScreen::close() {
+    if (auto s = GemDecomposeView::current()) s->close();
 }
 
 }  // namespace vestrano

@@ -5,8 +5,8 @@
 
 namespace vestrano {
 
-// Called as the module's table is named where it is used: gemDecomposePanel::open(gid).
-class gemDecomposePanel {
+// The module's entry points: GemDecomposeScreen::open(gid).
+class GemDecomposeScreen {
 public:
     static constexpr const char* kModulePath = "vestrano/panel/bag/gem_decompose_panel";
     static constexpr const char* kScreenName = "gem-decompose-panel-in-vst";

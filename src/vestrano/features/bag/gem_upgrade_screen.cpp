@@ -34,11 +34,11 @@ std::string gemName(std::int64_t gid) {
     return row ? row->get("Name") : std::string();
 }
 
-class GemUpgradeScreen : public Screen<GemUpgradeScreen, gemUpgradePanel> {
+class GemUpgradeView : public Screen<GemUpgradeView, GemUpgradeScreen> {
 public:
-    static constexpr ScreenDecl kScreen{gemUpgradePanel::kScreenName, gemUpgradePanel::kLayout, "grey_bg_img",
+    static constexpr ScreenDecl kScreen{GemUpgradeScreen::kScreenName, GemUpgradeScreen::kLayout, "grey_bg_img",
                                       "grey_bg_img"};
-    GemUpgradeScreen(std::int64_t gid, std::int64_t eid, int pos, std::int64_t rid)
+    GemUpgradeView(std::int64_t gid, std::int64_t eid, int pos, std::int64_t rid)
         : gid_(gid), eid_(eid), pos_(pos), rid_(rid) {}
 
 private:
@@ -63,7 +63,7 @@ private:
 
     void drawView(bool animate) {
         RowPtr r = row();
-        if (!r) cclog("gemUpgradePanel: gem " + std::to_string(gid_) + " has no gem.dat row");
+        if (!r) cclog("GemUpgradeScreen: gem " + std::to_string(gid_) + " has no gem.dat row");
         grid_.loadTexture(gemFrameOf(r));
         icon_.loadTexture(gemIconOf(r));
         name_.setText(r ? r->get("Name") : "");
@@ -148,7 +148,7 @@ private:
 
     void succeeded(const GemUpgraded& up) {
         if (up.newGem) gid_ = *up.newGem;
-        else cclog("gemUpgradePanel: a success without a new gem; gem " + std::to_string(gid_) + " stays on the screen");
+        else cclog("GemUpgradeScreen: a success without a new gem; gem " + std::to_string(gid_) + " stays on the screen");
         const std::string message =
             formatText(getLocalString("E_STR_GEM_UPGRADE_SUCCESS"), {gemName(gid_) + "x" + std::to_string(up.newCount)});
         drawView(true);
@@ -188,15 +188,15 @@ std::int64_t eatenGemsOwned(std::int64_t eatGid, std::int64_t gid, std::int64_t 
     return gemsHeld(eatGid) - (eatGid == gid && eid <= 0 ? 1 : 0);
 }
 
-void gemUpgradePanel::load() { ModuleState<gemUpgradePanel>::create(); }
+void GemUpgradeScreen::load() { ModuleState<GemUpgradeScreen>::create(); }
 
-void gemUpgradePanel::open(std::int64_t gid, std::int64_t eid, int pos, std::int64_t rid) {
-    ModuleState<gemUpgradePanel>::instance();  // raises when the module is not loaded
-    GemUpgradeScreen::open(gid, std::max<std::int64_t>(eid, 0), eid > 0 ? pos : 0, rid);
+void GemUpgradeScreen::open(std::int64_t gid, std::int64_t eid, int pos, std::int64_t rid) {
+    ModuleState<GemUpgradeScreen>::instance();  // raises when the module is not loaded
+    GemUpgradeView::open(gid, std::max<std::int64_t>(eid, 0), eid > 0 ? pos : 0, rid);
 }
 
-void gemUpgradePanel::close() {
-    if (auto s = GemUpgradeScreen::current()) s->close();
+void GemUpgradeScreen::close() {
+    if (auto s = GemUpgradeView::current()) s->close();
 }
 
 }  // namespace vestrano

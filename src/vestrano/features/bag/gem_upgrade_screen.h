@@ -7,9 +7,9 @@
 
 namespace vestrano {
 
-// Called as the module's table is named where it is used: gemUpgradePanel::open(gid, 0, 0)
-// for a loose gem, gemUpgradePanel::open(gid, eid, pos, rid) for one set in an item.
-class gemUpgradePanel {
+// The module's entry points: GemUpgradeScreen::open(gid, 0, 0)
+// for a loose gem, GemUpgradeScreen::open(gid, eid, pos, rid) for one set in an item.
+class GemUpgradeScreen {
 public:
     static constexpr const char* kModulePath = "vestrano/panel/bag/gem_upgrade_panel";
     static constexpr const char* kScreenName = "gem-upgrade-panel-in-vst";

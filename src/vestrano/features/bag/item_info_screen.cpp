@@ -69,12 +69,12 @@ private:
         });
         closeText_ = action("close_textbutton", [this] { close(); });
         upgrade_ = action("upgrade_textbutton", [this] {
-            requireModule(gemUpgradePanel::kModulePath);
-            gemUpgradePanel::open(itemId_, 0, 0);
+            requireModule(GemUpgradeScreen::kModulePath);
+            GemUpgradeScreen::open(itemId_, 0, 0);
         });
         decompose_ = action("decompose_textbutton", [this] {
-            requireModule(gemDecomposePanel::kModulePath);
-            gemDecomposePanel::open(itemId_);
+            requireModule(GemDecomposeScreen::kModulePath);
+            GemDecomposeScreen::open(itemId_);
         });
         upgradeAt_ = upgrade_.getPosition();
         decomposeAt_ = decompose_.getPosition();

@@ -225,7 +225,7 @@ void BattleFailedPanel::goToTargetPanel(const std::string& linkType, std::int64_
         TowerBuildingMainPanel::show();
     }
     else if (linkType == "GodEquipExchange") seams::RankMgr_sendGetHonorShopRequest();
-    else if (linkType == "RoleTrain") training::open();
+    else if (linkType == "RoleTrain") TrainingSeatsScreen::open();
     else if (linkType == "RoleStrengthen") openHubPage(rid, ROLE_SUB_FUNC_NAME::ROLESTRENGTH);
     else if (linkType == "RoleGrouth" || linkType == "RoleAdvance") openGrowthPage(rid);
     else if (linkType == "GodSwallow") openHubPage(rid, ROLE_SUB_FUNC_NAME::EQUIPSWALLOW);

@@ -192,7 +192,7 @@ private:
         subscribe(UiMan::MSG::PLAYERGUIDE_PUSH_DUPLICATE_FUNC, [this](const Json&) { setFuncBarStatus(1, true); });
         subscribe(UiMan::MSG::PLAYERGUIDE_PULLBACK_DUPLICATE_FUNC, [this](const Json&) { setFuncBarStatus(0, true); });
         // The tutorial's own tap on the bar's bag button.
-        subscribe(UiMan::MSG::PLAYERGUIDE_DUPLICATE_BAG, [](const Json&) { openBag(bs::E_BAG_MENU_EQUIP); });
+        subscribe(UiMan::MSG::PLAYERGUIDE_DUPLICATE_BAG, [](const Json&) { openBag(BagPage::Equip); });
         subscribe(UiMan::MSG::PLAYERGUIDE_DUPLICATE_CLOSEBTN, [this](const Json& p) {
             row_->hide();
             pointAt(close_, p);
@@ -252,7 +252,7 @@ private:
         onTap(grey_, [this] { setFuncBarStatus(0, false); });
         const std::function<void()> opens[DuplicateScene::kBarSlots] = {
             [] { openRoleListPanel(); },
-            [] { openBag(bs::E_BAG_MENU_EQUIP); },
+            [] { openBag(BagPage::Equip); },
             [] {
                 requireModule(DragonMainPanel::kModulePath);
                 DragonMainPanel::open(DRAGON_ENTER_TYPE::DUPLICATE);

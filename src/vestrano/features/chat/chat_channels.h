@@ -104,7 +104,7 @@ public:
     static std::string headIconOf(const Json& heroId);
 };
 
-// ---- the commands of the chat (vestrano/command.h) ----
+// ---- the commands of the chat (vestrano/runtime/command.h) ----
 
 // One chat message of the player's, whichever the channel: the text (through the word filter
 // before it goes), the loudspeaker it costs (0: none) and the player's own record, which

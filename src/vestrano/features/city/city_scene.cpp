@@ -74,7 +74,7 @@ host::Widget child(const host::Widget& button, const char* name) { return button
 const std::vector<CityBuilding>& cityBuildings() {
     static const std::vector<CityBuilding> kBuildings = {
         {"shop_btn", "StoreOpenLevel", "StoreOpenLevel", 0, "shop", openShop, shopClick},
-        {"smelt_btn", "ForgeOpenLevel", "ForgeOpenLevel", 0, "smelt", openRonglian, smeltClick},
+        {"smelt_btn", "ForgeOpenLevel", "ForgeOpenLevel", 0, "smelt", openSmelting, smeltClick},
         {"mine_btn", "MineOpenLevel", "MineOpenLevel", static_cast<int>(NAME_ENTRY_TYPE::MINE), nullptr, enterGoldMine,
          mineClick},
         {"rank_btn", "RankOpenLevel", "RankOpenLevel", static_cast<int>(NAME_ENTRY_TYPE::ARENA), "rank", openRank, rankClick},
@@ -82,7 +82,7 @@ const std::vector<CityBuilding>& cityBuildings() {
         {"tavern_btn", nullptr, "GetGodRoleOpenLevel", 0, nullptr, openTavern, tavernClick},
         {"farm_btn", nullptr, nullptr, 0, nullptr, seams::FarmPanel_open, farmClick},
         {"tower_btn", nullptr, "TowerOpenLevel", 0, nullptr, openTower, towerClick},
-        {"train_btn", "TrainingOpenLevel", "TrainingOpenLevel", 0, "train", training::open, trainClick},
+        {"train_btn", "TrainingOpenLevel", "TrainingOpenLevel", 0, "train", TrainingSeatsScreen::open, trainClick},
         {"legion_btn", "LegionOpenLevel", "LegionOpenLevel", static_cast<int>(NAME_ENTRY_TYPE::LEGION), nullptr,
          seams::LegionMgr_sendGetMessage, legionClick},
     };

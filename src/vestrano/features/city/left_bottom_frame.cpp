@@ -50,7 +50,7 @@ std::function<void()> tapTarget(std::string_view name) {
             PlayerGuideData::mainsceneOnClickAPI("hero");
             openRoleListPanel();
         };
-    if (name == "bag_btn") return [] { openBag(bs::E_BAG_MENU_EQUIP); };
+    if (name == "bag_btn") return [] { openBag(BagPage::Equip); };
     if (name == "dragon_btn")
         return [] {
             requireModule(DragonMainPanel::kModulePath);

@@ -1,4 +1,7 @@
 #pragma once
+// What the other features use of the dragon balls: the ball table's reading below and the ball
+// screen, which the city's tray and the campaign map's bar open.
+//
 // The balls of dragonball.dat, in lighting order: ball n is row n. Every page of the ball
 // screen shows seven of them; the seventh of each seven summons the dragon.
 #include <cstdint>
@@ -41,5 +44,5 @@ std::vector<std::string> totalsByPosition(const std::string& allStat);
 
 }  // namespace vestrano::dragon
 
-// The rest of what the other features use of this one.
+// The ball screen.
 #include "vestrano/features/dragon_balls/dragon_balls_screen.h"

@@ -1,5 +1,5 @@
 #pragma once
-// The commands whose replies move equipment between the bag and a hero (vestrano/command.h).
+// The commands whose replies move equipment between the bag and a hero (vestrano/runtime/command.h).
 #include <cstdint>
 #include <map>
 #include <optional>

@@ -1,5 +1,5 @@
 #pragma once
-// The sale of one piece of equipment from its information screen (vestrano/command.h).
+// The sale of one piece of equipment from its information screen (vestrano/runtime/command.h).
 #include <cstdint>
 #include <optional>
 

@@ -1,5 +1,5 @@
 #pragma once
-// The commands of the hub's equipment tabs and the gem picker (vestrano/command.h): a piece
+// The commands of the hub's equipment tabs and the gem picker (vestrano/runtime/command.h): a piece
 // taken off, a gem set in a hole, every gem taken out, a piece washed.
 #include <cstdint>
 #include <optional>

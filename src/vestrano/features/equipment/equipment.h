@@ -1,5 +1,8 @@
 #pragma once
-// What the other features use of this one.
+// What the other features use of the equipment: the tabs the hero hub and the bag's equipment
+// information embed (equipment, gems, wash, strengthening, feeding, inheritance), the equipment
+// and gem pickers with the pickers' row pool, the drawing of gem holes, and the wear, sale and gem
+// requests.
 #include "vestrano/features/equipment/equip_commands.h"
 #include "vestrano/features/equipment/equip_sale_commands.h"
 #include "vestrano/features/equipment/equipment_picker.h"

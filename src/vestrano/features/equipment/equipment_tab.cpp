@@ -119,7 +119,7 @@ private:
     }
 
     void doTakeOff() {
-        // Kept white, as the bag-full prompt of a take-off is described.
+        // A plain white notice: nothing was spent, so it is no red refusal of a cost.
         if (PlayerCoreData::isEquipFull()) return GameController::showPrompts(getLocalString("E_STR_EQUIP_BAG_FULL"));
         if (!Role::findById(roleID_) || !Equip::findById(equipID_)) return;
         TakeOffEquip cmd(equipID_, roleID_);

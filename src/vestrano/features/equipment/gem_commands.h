@@ -1,5 +1,5 @@
 #pragma once
-// The commands of the gem upgrade and decomposition screens (vestrano/command.h). The server
+// The commands of the gem upgrade and decomposition screens (vestrano/runtime/command.h). The server
 // decides whether an upgrade succeeds, keeps the player's luck and sends every count change as
 // awards; the client only applies what the reply carries.
 #include <cstdint>

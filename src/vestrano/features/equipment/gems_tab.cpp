@@ -107,8 +107,8 @@ private:
         if (!piece) return;
         const std::int64_t gid = piece->getGemIdByPos(pos);
         if (gid > 0) {
-            requireModule(gemUpgradePanel::kModulePath);
-            gemUpgradePanel::open(gid, eid, pos, roleID_);
+            requireModule(GemUpgradeScreen::kModulePath);
+            GemUpgradeScreen::open(gid, eid, pos, roleID_);
             return;
         }
         requireModule(GemSelectPanel::kModulePath);

@@ -1,5 +1,5 @@
 #pragma once
-// The commands of the god-equipment tabs (vestrano/command.h): a god piece fed with spare god
+// The commands of the god-equipment tabs (vestrano/runtime/command.h): a god piece fed with spare god
 // pieces, and a god piece's status passed on to a plain piece of its slot.
 #include <cstdint>
 #include <optional>

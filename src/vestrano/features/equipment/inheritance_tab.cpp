@@ -173,8 +173,8 @@ private:
             requireModule(EquipSelectPanel::kModulePath);
             EquipSelectPanel::show(kept.hero, source->getType(), kept.source);
         } else if (kept.from == EquipGodInheritPanel::kFromBag) {
-            requireModule(equipInfo::kModulePath);
-            equipInfo::close();
+            requireModule(EquipmentInfoScreen::kModulePath);
+            EquipmentInfoScreen::close();
         }
     }
 

@@ -15,9 +15,9 @@ namespace vestrano {
 
 namespace {
 
-class StrengthTab final : public HubTab {
+class EquipmentStrengtheningTab final : public HubTab {
 public:
-    StrengthTab(ScreenBase& owner, std::int64_t equipId, std::int64_t roleId)
+    EquipmentStrengtheningTab(ScreenBase& owner, std::int64_t equipId, std::int64_t roleId)
         : HubTab(owner, EquipStrengthPanel::kLayout, "failed to create EquipStrengthPanel", roleId, equipId) {
         default_ = bind<host::ui::Label>("equip_strength_img/default_ta");
         bottom_ = bind<host::ui::Node>("equip_strength_img/bottom_pl");
@@ -61,7 +61,7 @@ private:
 void EquipStrengthPanel::load() { ModuleState<EquipStrengthPanel>::create(); }
 
 std::unique_ptr<HubTab> EquipStrengthPanel::create(ScreenBase& owner, std::int64_t equipId, std::int64_t roleId) {
-    return std::make_unique<StrengthTab>(owner, equipId, roleId);
+    return std::make_unique<EquipmentStrengtheningTab>(owner, equipId, roleId);
 }
 
 }  // namespace vestrano

@@ -42,7 +42,7 @@ public:
         update();
         subscribe(M::PLAYERGUIDE_XILIAN_DOXILIANEBTN, [this](const Json& p) { openGuidePointer(wash_.widget(), p); });
         subscribe(M::PLAYERGUIDE_XILIAN_CLOSEBTN, [this](const Json& p) { openGuidePointer(returnBtn_.widget(), p); });
-        // The tutorial's own wash goes without the gold check, as it is described.
+        // The tutorial's own wash goes without the gold check: its step moves on only once the wash is sent.
         subscribe(M::PLAYERGUIDE_XILIAN_DOXILIANE, [this](const Json&) { doWash(); });
         subscribe(M::PLAYERGUIDE_XILIAN_CLOSE, [](const Json&) { doReturnBack(); });
     }

@@ -1,4 +1,7 @@
 #pragma once
+// What the other features use of the formation: its model below (battle kinds, the formation
+// record, the enemy line-up, the save request) and the formation screen, opened before a fight.
+//
 // The formation screen's model, apart from its widgets: the battle kinds and where each reads
 // its enemy, the formation record as nine slots, the counts, the team comparison, the enemy
 // line-up, the counter table, the slot geometry, and the save request `save_team`.
@@ -117,5 +120,5 @@ private:
 
 }  // namespace vestrano::embattle
 
-// The rest of what the other features use of this one.
+// The formation screen.
 #include "vestrano/features/formation/formation_screen.h"

@@ -161,8 +161,8 @@ private:
         if (!next) return;
         if (materialView(whole(next, "Material")).count < whole(next, "MaterialNum")) {
             GameController::VipPromptTips(VIP_PROMPT_TYPE::BINGFU_ROAD, [] {
-                requireModule(pieceRoadPanel::kModulePath);
-                pieceRoadPanel::open(RoleAdvancePanel::kRoadMaterial);
+                requireModule(WhereToGetScreen::kModulePath);
+                WhereToGetScreen::open(RoleAdvancePanel::kRoadMaterial);
             });
             return;
         }

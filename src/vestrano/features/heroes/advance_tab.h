@@ -2,7 +2,7 @@
 // The hero hub's troop-class advance tab: the hero's class before and after the next advance,
 // what the advance adds to the four stats and to the growth cap, the troop tallies it costs and
 // the hero level it needs; at level 15 the hero at the top of its class. The advance is
-// `upgrade_army` (object/growth_commands.h) and plays the advance result show.
+// `upgrade_army` (growth_commands.h) and plays the advance result show.
 #include <cstdint>
 #include <memory>
 #include <optional>

@@ -1,5 +1,5 @@
 #pragma once
-// The commands that part with a hero's power (vestrano/command.h): a dismissal (`kill`: the
+// The commands that part with a hero's power (vestrano/runtime/command.h): a dismissal (`kill`: the
 // hero leaves, its pieces go back to the bag and a card of it comes back) and an experience
 // transfer (`transfer`: one hero's experience passes to another, for gold or cash).
 #include <cstdint>

@@ -1,5 +1,5 @@
 #pragma once
-// The commands of hero growth (vestrano/command.h): training a hero's growth and advancing its
+// The commands of hero growth (vestrano/runtime/command.h): training a hero's growth and advancing its
 // troop class. Each writes only what its reply carries, then recomputes the hero's base
 // attributes and the player's fight force.
 #include <cstdint>

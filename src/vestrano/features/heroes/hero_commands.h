@@ -1,5 +1,5 @@
 #pragma once
-// The commands whose replies change a hero (vestrano/command.h).
+// The commands whose replies change a hero (vestrano/runtime/command.h).
 #include <cstdint>
 #include <optional>
 #include <string_view>

@@ -246,7 +246,7 @@ private:
         } else {
             compose.loadTextureNormal("uires/ui_3rd/common/button/green_15_normal.png");
             caption.loadTexture("uires/ui_3rd/common/font/quhuoqu.png");
-            cell.onTap(compose, [id = f.id] { pieceRoadPanel::open(id); }, BUTTON_SOUND_TYPE::CLICK_EFFECT);
+            cell.onTap(compose, [id = f.id] { WhereToGetScreen::open(id); }, BUTTON_SOUND_TYPE::CLICK_EFFECT);
         }
         if (index == 0) firstPiece_ = compose.widget();
     }

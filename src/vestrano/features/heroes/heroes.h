@@ -1,5 +1,7 @@
 #pragma once
-// What the other features use of this one.
+// What the other features use of the heroes: the hero hub and its rules, the hero list, the bonds,
+// the hero cards' swap list, the hero gifts, the quality-up result, the training seats and the
+// roster requests.
 #include "vestrano/features/heroes/bonds_tab.h"
 #include "vestrano/features/heroes/hero_gifts_screen.h"
 #include "vestrano/features/heroes/hero_hub_rules.h"

@@ -107,10 +107,10 @@ void addHeroesScreens(std::vector<ScreenEntry>& table) {
              RoleExchangeNoticePanel::show({});
          },
          nullptr, "ExchangeRoleListPanelScreen"},
-        {pieceRoadPanel::kScreenName, pieceRoadPanel::kModulePath,
+        {WhereToGetScreen::kScreenName, WhereToGetScreen::kModulePath,
          [](const Json& args) {
-             loaded<pieceRoadPanel>();
-             pieceRoadPanel::open(ScreenArgs(args)["mid"].whole(0));
+             loaded<WhereToGetScreen>();
+             WhereToGetScreen::open(ScreenArgs(args)["mid"].whole(0));
          },
          Json{{"mid", 1002}}, "PieceRoadPanelScreen"},
         {RoleYuanFenPanel::kScreenName, RoleYuanFenPanel::kModulePath, [](const Json&) { openRoleYuanFenPanel(); },
@@ -152,7 +152,7 @@ void addHeroesScreens(std::vector<ScreenEntry>& table) {
              RoleInheritPanel::show(ScreenArgs(args)["rid"].whole(0));
          },
          Json{{"rid", 3}}, "RoleFireAndInheritPanelScreen"},
-        {training::kScreenName, training::kModulePath, [](const Json&) { training::open(); },
+        {TrainingSeatsScreen::kScreenName, TrainingSeatsScreen::kModulePath, [](const Json&) { TrainingSeatsScreen::open(); },
          nullptr, "TrainingPanelScreen"},
         {TrainSelectRolePanel::kScreenName, TrainSelectRolePanel::kModulePath,
          [](const Json& args) {

@@ -1,7 +1,7 @@
 #pragma once
 // The hero hub's growth training tab: the hero's growth against its cap, the four-layer stat
 // preview, the growth material held, and training once or ten times (`upgrade_grouth`,
-// object/growth_commands.h). At the cap it offers the advance tab; its combine button opens the
+// growth_commands.h). At the cap it offers the advance tab; its combine button opens the
 // training-pill popup.
 #include <cstdint>
 #include <memory>

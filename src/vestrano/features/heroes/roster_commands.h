@@ -1,5 +1,5 @@
 #pragma once
-// The commands of the hero roster (vestrano/command.h): combining a fragment set, swapping a
+// The commands of the hero roster (vestrano/runtime/command.h): combining a fragment set, swapping a
 // hero for a card, fielding a card, and placing or taking off a helper hero.
 #include <cstdint>
 #include <map>

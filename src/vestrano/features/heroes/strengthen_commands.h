@@ -1,5 +1,5 @@
 #pragma once
-// The commands that make a hero stronger in place (vestrano/command.h): a strengthening step
+// The commands that make a hero stronger in place (vestrano/runtime/command.h): a strengthening step
 // (`strong`) and an awakening (`red_role`, the hero turns into its awakened version under a new
 // id). Each keeps the hero's stat record as the reply found it, for the result show.
 #include <cstdint>

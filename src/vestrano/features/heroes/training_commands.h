@@ -1,5 +1,5 @@
 #pragma once
-// The commands of the training seats (vestrano/command.h): a hero trained in a free seat, and a
+// The commands of the training seats (vestrano/runtime/command.h): a hero trained in a free seat, and a
 // cooling seat cleared with cash.
 #include <cstdint>
 #include <optional>

@@ -41,13 +41,13 @@ struct SeatWidgets {
     host::ui::Label exp, clock, open, vipOpen;
 };
 
-class TrainingScreen : public Screen<TrainingScreen, training> {
+class TrainingSeatsView : public Screen<TrainingSeatsView, TrainingSeatsScreen> {
 public:
-    static constexpr ScreenDecl kScreen{training::kScreenName, training::kLayout, "training_bg_img", "training_bg_img"};
+    static constexpr ScreenDecl kScreen{TrainingSeatsScreen::kScreenName, TrainingSeatsScreen::kLayout, "training_bg_img", "training_bg_img"};
 
 private:
     void onInit() override {
-        for (int s = 1; s <= training::kSeats; ++s) bindSeat(s);
+        for (int s = 1; s <= TrainingSeatsScreen::kSeats; ++s) bindSeat(s);
         close_ = bind<host::ui::Button>("close_button");
         closeButton(close_);
         update();
@@ -87,7 +87,7 @@ private:
     }
 
     void update() {
-        for (int s = 1; s <= training::kSeats; ++s) drawSeat(seats_[static_cast<std::size_t>(s - 1)], view(s));
+        for (int s = 1; s <= TrainingSeatsScreen::kSeats; ++s) drawSeat(seats_[static_cast<std::size_t>(s - 1)], view(s));
     }
 
     static void drawSeat(SeatWidgets& w, const SeatView& v) {
@@ -136,8 +136,8 @@ private:
                                      }});
     }
 
-    std::array<SeatWidgets, training::kSeats> seats_;
-    std::array<bool, training::kSeats> missingLogged_{};
+    std::array<SeatWidgets, TrainingSeatsScreen::kSeats> seats_;
+    std::array<bool, TrainingSeatsScreen::kSeats> missingLogged_{};
     host::ui::Button close_;
 };
 
@@ -183,13 +183,13 @@ std::optional<std::int64_t> seatVipLevel(int seat) {
     return std::nullopt;
 }
 
-void training::load() { ModuleState<training>::create(); }
+void TrainingSeatsScreen::load() { ModuleState<TrainingSeatsScreen>::create(); }
 
-void training::open() {
+void TrainingSeatsScreen::open() {
     requireModule(kModulePath);
-    TrainingScreen::open();
+    TrainingSeatsView::open();
 }
 
-void training::close() { TrainingScreen::closeAll(); }
+void TrainingSeatsScreen::close() { TrainingSeatsView::closeAll(); }
 
 }  // namespace vestrano

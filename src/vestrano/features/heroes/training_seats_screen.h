@@ -2,7 +2,7 @@
 // The training hall ("training-bg-panel-in-vst"): five seats, each locked, free (a tap picks a
 // hero to train, who gains the seat's experience at once) or cooling down (a clock, and a tap
 // offers to end the wait for cash). The seats are drawn again every second and after each
-// change. The table the module gives its callers is `training`.
+// change.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -11,7 +11,7 @@
 
 namespace vestrano {
 
-class training {
+class TrainingSeatsScreen {
 public:
     static constexpr const char* kModulePath = "vestrano/panel/training/training_panel";
     static constexpr const char* kScreenName = "training-bg-panel-in-vst";

@@ -69,11 +69,11 @@ void goTo(const RoadEntry& entry) {
     seams::RoleStoryMainPanel_showScene(battle);
 }
 
-class PieceRoadScreen : public Screen<PieceRoadScreen, pieceRoadPanel> {
+class WhereToGetView : public Screen<WhereToGetView, WhereToGetScreen> {
 public:
-    static constexpr ScreenDecl kScreen{pieceRoadPanel::kScreenName, pieceRoadPanel::kLayout, "road_bg_img", "road_bg_img",
+    static constexpr ScreenDecl kScreen{WhereToGetScreen::kScreenName, WhereToGetScreen::kLayout, "road_bg_img", "road_bg_img",
                                       ZUQ_SHOW::SMART, 0, ZUQ_HIDE::SMART_HIDE};
-    explicit PieceRoadScreen(std::int64_t mid) : mid_(mid) {}
+    explicit WhereToGetView(std::int64_t mid) : mid_(mid) {}
 
     // Shows another material in this popup.
     void showMaterial(std::int64_t mid) {
@@ -115,7 +115,7 @@ private:
         const std::optional<Material> material = Material::findById(mid_);
         const RowPtr row = Material::getDataById(mid_);
         if (!material || !row) {
-            cclog("pieceRoadPanel: no material " + std::to_string(mid_) + " to show");
+            cclog("WhereToGetScreen: no material " + std::to_string(mid_) + " to show");
             rows_.setRows(std::vector<RoadEntry>{});
             return;
         }
@@ -175,16 +175,16 @@ std::string roadCountText(std::int64_t count, std::int64_t mergeNum) {
     return mergeNum <= 0 ? std::to_string(count) : std::to_string(count) + "/" + std::to_string(mergeNum);
 }
 
-void pieceRoadPanel::load() { ModuleState<pieceRoadPanel>::create(); }
+void WhereToGetScreen::load() { ModuleState<WhereToGetScreen>::create(); }
 
-void pieceRoadPanel::open(std::int64_t mid) {
+void WhereToGetScreen::open(std::int64_t mid) {
     requireModule(kModulePath);  // its callers (the hero list, the advance tab) need not load it
-    if (auto shown = PieceRoadScreen::current()) return shown->showMaterial(mid);
-    PieceRoadScreen::open(mid);
+    if (auto shown = WhereToGetView::current()) return shown->showMaterial(mid);
+    WhereToGetView::open(mid);
 }
 
-void pieceRoadPanel::close() {
-    if (auto shown = PieceRoadScreen::current()) shown->closeRoad();
+void WhereToGetScreen::close() {
+    if (auto shown = WhereToGetView::current()) shown->closeRoad();
 }
 
 }  // namespace vestrano

@@ -10,7 +10,7 @@
 
 namespace vestrano {
 
-class pieceRoadPanel {
+class WhereToGetScreen {
 public:
     static constexpr const char* kModulePath = "vestrano/panel/role/piece_road_panel";
     static constexpr const char* kScreenName = "piece-road-panel-in-vst";

@@ -1,5 +1,5 @@
 #pragma once
-// The requests of the gold mines (vestrano/command.h), all of module `mine`: a district's page,
+// The requests of the gold mines (vestrano/runtime/command.h), all of module `mine`: a district's page,
 // a random occupation of a grade, an occupation or a plunder of one pit, and the retreat from
 // the own pit. Each reply patches the mine store (MineData) and, where the server paid out, the
 // player's gold, even when the screen that asked has closed; what the screens draw comes from

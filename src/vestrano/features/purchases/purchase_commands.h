@@ -1,5 +1,5 @@
 #pragma once
-// Buying with cash (vestrano/command.h): food and gold a number of times a day, and the month
+// Buying with cash (vestrano/runtime/command.h): food and gold a number of times a day, and the month
 // card's daily cash. The day's counters live in the daily marks (the host's `food`, the
 // system's own `gold`); the server's reply moves the currencies by signed deltas and the
 // client raises the counter itself.

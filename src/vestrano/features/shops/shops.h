@@ -1,5 +1,6 @@
 #pragma once
-// What the other features use of this one.
+// What the other features use of the shops: the general shop (`openShop`), the hero-piece shop
+// (`openPieceShop`), the gift-code entry and the new-server targets.
 #include "vestrano/features/shops/gift_code_screen.h"
 #include "vestrano/features/shops/hero_shop_screen.h"
 #include "vestrano/features/shops/new_server_targets_screen.h"

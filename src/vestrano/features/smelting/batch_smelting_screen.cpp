@@ -24,9 +24,9 @@ constexpr SmeltQuality kQualities[] = {
     {"orange", 4, "E_STR_ORANGE_EQUIP_NAME"},
 };
 
-class BatchSmeltScreen : public Screen<BatchSmeltScreen, batchSmeltPanel> {
+class BatchSmeltingView : public Screen<BatchSmeltingView, BatchSmeltingScreen> {
 public:
-    static constexpr ScreenDecl kScreen{batchSmeltPanel::kScreenName, "panel/batch_smelt_panel.json", "grey_bg_img",
+    static constexpr ScreenDecl kScreen{BatchSmeltingScreen::kScreenName, "panel/batch_smelt_panel.json", "grey_bg_img",
                                       "grey_bg_img"};
 
 private:
@@ -42,7 +42,7 @@ private:
     }
 
     void updatePanel() {
-        const std::array<std::int64_t, 4> counts = batchSmeltPanel::counts();
+        const std::array<std::int64_t, 4> counts = BatchSmeltingScreen::counts();
         for (std::size_t i = 0; i < std::size(kQualities); ++i) {
             labels_[i].setText(getLocalString(kQualities[i].nameKey) + " x" + std::to_string(counts[i]));
             buttons_[i].setVisible(counts[i] > 0);
@@ -64,23 +64,23 @@ private:
 
 }  // namespace
 
-void batchSmeltPanel::load() { ModuleState<batchSmeltPanel>::create(); }
-batchSmeltPanel& batchSmeltPanel::instance() { return ModuleState<batchSmeltPanel>::instance(); }
+void BatchSmeltingScreen::load() { ModuleState<BatchSmeltingScreen>::create(); }
+BatchSmeltingScreen& BatchSmeltingScreen::instance() { return ModuleState<BatchSmeltingScreen>::instance(); }
 
-std::array<std::int64_t, 4> batchSmeltPanel::counts() {
+std::array<std::int64_t, 4> BatchSmeltingScreen::counts() {
     std::array<std::int64_t, 4> counts{};
     for (std::size_t i = 0; i < counts.size(); ++i)
         counts[i] = static_cast<std::int64_t>(smeltableOfQuality(kQualities[i].qid).size());
     return counts;
 }
 
-void batchSmeltPanel::open() {
+void BatchSmeltingScreen::open() {
     instance();
-    BatchSmeltScreen::open();
+    BatchSmeltingView::open();
 }
 
-void batchSmeltPanel::close() {
-    if (auto s = BatchSmeltScreen::current()) s->close();
+void BatchSmeltingScreen::close() {
+    if (auto s = BatchSmeltingView::current()) s->close();
 }
 
 }  // namespace vestrano

@@ -9,12 +9,12 @@
 
 namespace vestrano {
 
-class batchSmeltPanel {
+class BatchSmeltingScreen {
 public:
     static constexpr const char* kModulePath = kBatchSmeltModule;
     static constexpr const char* kScreenName = "batch-smelt-panel-in-vst";
     static void load();
-    static batchSmeltPanel& instance();
+    static BatchSmeltingScreen& instance();
     // Smeltable pieces held of quality 1 (green) to 4 (orange); red is in no row.
     static std::array<std::int64_t, 4> counts();
     // Opened by the smelting screen's batch button, which is shown from BatchSmeltLevel on.

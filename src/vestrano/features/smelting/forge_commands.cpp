@@ -58,8 +58,8 @@ std::optional<ForgeRoll> rollOf(ReplyFields& fields, const Json& data, std::stri
 }
 
 void keepRoll(const ForgeRoll& roll) {
-    if (!ModuleState<exchange>::exists()) return;
-    ForgeOffer& offer = exchange::instance().data;
+    if (!ModuleState<ForgeScreen>::exists()) return;
+    ForgeOffer& offer = ForgeScreen::instance().data;
     offer.date = forgeToday();
     offer.equipTableID = roll.eid;
     offer.equipAttrID = roll.attrId;
@@ -157,7 +157,7 @@ std::optional<ForgeBought> Build::read(const Json& data) const {
 void Build::apply(const ForgeBought& bought) const {
     PlayerCoreData::setRongLianValue(PlayerCoreData::getRongLianValue() + bought.smeltValue);
     if (!bought.equip.ids.empty()) UserData::parseEquipsJson(json::encode(bought.equip.records));
-    if (ModuleState<exchange>::exists()) exchange::instance().data.date = -1;
+    if (ModuleState<ForgeScreen>::exists()) ForgeScreen::instance().data.date = -1;
 }
 
 }  // namespace vestrano

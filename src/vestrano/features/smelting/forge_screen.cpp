@@ -52,9 +52,9 @@ std::string extraAttributes(const Row& extra) {
     return "<font color=" + GameController::getQualityColorCode(extra.number("Quality").value_or(0)) + ">" + lines + "</font>";
 }
 
-class ExchangeScreen : public Screen<ExchangeScreen, exchange> {
+class ForgeView : public Screen<ForgeView, ForgeScreen> {
 public:
-    static constexpr ScreenDecl kScreen{exchange::kScreenName, "panel/ronglian_exchange_panel.json", "rlexchange_bg_img",
+    static constexpr ScreenDecl kScreen{ForgeScreen::kScreenName, "panel/ronglian_exchange_panel.json", "rlexchange_bg_img",
                                       "rlexchange_bg_img"};
 
 private:
@@ -85,7 +85,7 @@ private:
         update();
     }
 
-    [[nodiscard]] static ForgeOffer& offer() { return exchange::instance().data; }
+    [[nodiscard]] static ForgeOffer& offer() { return ForgeScreen::instance().data; }
 
     void getDataFromServer() {
         if (forgeToday() == offer().date) return;
@@ -126,7 +126,7 @@ private:
         rerolls_.setText(std::to_string(o.refreshTimes));
         buy_.setEnabled(price <= points);
         caption_.setGrey(price > points);
-        const bool better = exchange::betterThanWorn(o.equipTableID);
+        const bool better = ForgeScreen::betterThanWorn(o.equipTableID);
         better_.setVisible(better);
         light_.setVisible(better);
         light_.stopAllActions();
@@ -187,19 +187,19 @@ private:
 
 }  // namespace
 
-void exchange::load() { ModuleState<exchange>::create(); }
-exchange& exchange::instance() { return ModuleState<exchange>::instance(); }
+void ForgeScreen::load() { ModuleState<ForgeScreen>::create(); }
+ForgeScreen& ForgeScreen::instance() { return ModuleState<ForgeScreen>::instance(); }
 
-void exchange::open() {
+void ForgeScreen::open() {
     instance();
-    ExchangeScreen::open();
+    ForgeView::open();
 }
 
-void exchange::close() {
-    if (auto s = ExchangeScreen::current()) s->close();
+void ForgeScreen::close() {
+    if (auto s = ForgeView::current()) s->close();
 }
 
-bool exchange::betterThanWorn(std::int64_t tableId) {
+bool ForgeScreen::betterThanWorn(std::int64_t tableId) {
     const RowPtr row = tableRowOrNone("equips.dat", std::to_string(tableId));
     if (!row) return false;
     const std::int64_t offered = forgeBaseValue(*row);

@@ -6,12 +6,12 @@
 
 namespace vestrano {
 
-class exchange {
+class ForgeScreen {
 public:
     static constexpr const char* kModulePath = kForgeModule;
     static constexpr const char* kScreenName = "ronglian-exchange-panel-in-vst";
     static void load();
-    static exchange& instance();
+    static ForgeScreen& instance();
     // Opened by the smelting screen's forge button: shows the cached offer at once and asks
     // for today's when the cache holds another day's.
     static void open();

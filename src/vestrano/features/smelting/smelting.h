@@ -1,3 +1,3 @@
 #pragma once
-// What the other features use of this one.
+// What the other features use of smelting: the smelting screen (`openSmelting`).
 #include "vestrano/features/smelting/smelting_screen.h"

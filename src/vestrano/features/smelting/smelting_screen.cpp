@@ -49,13 +49,13 @@ std::int64_t keyOf(std::int64_t id) {
     return piece ? smeltSortKey(*piece) : INT64_MAX;
 }
 
-class RonglianScreen : public Screen<RonglianScreen, ronglian> {
+class SmeltingView : public Screen<SmeltingView, SmeltingScreen> {
 public:
-    static constexpr ScreenDecl kScreen{ronglian::kScreenName, "panel/ronglian_panel.json", "ronglian_bg_img",
+    static constexpr ScreenDecl kScreen{SmeltingScreen::kScreenName, "panel/ronglian_panel.json", "ronglian_bg_img",
                                       "ronglian_bg_img"};
 
 private:
-    using Selection = std::array<std::int64_t, ronglian::kSlots>;  // 0: an empty slot
+    using Selection = std::array<std::int64_t, SmeltingScreen::kSlots>;  // 0: an empty slot
 
     void onInit() override {
         guided(GuideUI::RONGLIAN, {std::begin(kGuideTargets), std::end(kGuideTargets)});
@@ -85,12 +85,12 @@ private:
         onTap(autoBtn, [this] { autoSelect(); }, BUTTON_SOUND_TYPE::CLICK_EFFECT);
         onTap(smelt, [this] { doRonglian(); }, BUTTON_SOUND_TYPE::CLICK_EFFECT);
         onTap(forge, [] {
-            requireModule(exchange::kModulePath);
-            exchange::open();
+            requireModule(ForgeScreen::kModulePath);
+            ForgeScreen::open();
         }, BUTTON_SOUND_TYPE::CLICK_EFFECT);
         onTap(batch, [] {
-            requireModule(batchSmeltPanel::kModulePath);
-            batchSmeltPanel::open();
+            requireModule(BatchSmeltingScreen::kModulePath);
+            BatchSmeltingScreen::open();
         }, BUTTON_SOUND_TYPE::CLICK_EFFECT);
 
         const bool batchOpen =
@@ -240,28 +240,28 @@ private:
 
     std::vector<SmeltCandidate> data_;
     Selection select_{};
-    std::array<Slot, ronglian::kSlots> slots_;
+    std::array<Slot, SmeltingScreen::kSlots> slots_;
     host::ui::ImageView autoLight_;
     host::ui::LabelAtlas value_;
 };
 
 }  // namespace
 
-void ronglian::load() { ModuleState<ronglian>::create(); }
-ronglian& ronglian::instance() { return ModuleState<ronglian>::instance(); }
+void SmeltingScreen::load() { ModuleState<SmeltingScreen>::create(); }
+SmeltingScreen& SmeltingScreen::instance() { return ModuleState<SmeltingScreen>::instance(); }
 
-void ronglian::open() {
+void SmeltingScreen::open() {
     instance();
-    RonglianScreen::open();
+    SmeltingView::open();
 }
 
-void openRonglian() {
-    requireModule(ronglian::kModulePath);
-    ronglian::open();
+void openSmelting() {
+    requireModule(SmeltingScreen::kModulePath);
+    SmeltingScreen::open();
 }
 
-void ronglian::close() {
-    if (auto s = RonglianScreen::current()) s->close();
+void SmeltingScreen::close() {
+    if (auto s = SmeltingView::current()) s->close();
 }
 
 }  // namespace vestrano

@@ -8,13 +8,13 @@
 
 namespace vestrano {
 
-class ronglian {
+class SmeltingScreen {
 public:
     static constexpr const char* kModulePath = kRonglianModule;
     static constexpr const char* kScreenName = "ronglian-panel-in-vst";
     static constexpr std::size_t kSlots = 6;
     static void load();
-    static ronglian& instance();
+    static SmeltingScreen& instance();
     // Opens the smelting screen: the city's smelting building and the bag's smelting button
     // call it after loading this module. A second open while it is shown does nothing.
     static void open();
@@ -23,6 +23,6 @@ public:
 
 // Loads the smelting module when it is not loaded, then opens the screen (the city's smelting
 // building and the bag's smelting button).
-void openRonglian();
+void openSmelting();
 
 }  // namespace vestrano

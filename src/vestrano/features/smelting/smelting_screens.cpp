@@ -9,22 +9,22 @@ namespace vestrano {
 
 void addSmeltingScreens(std::vector<ScreenEntry>& table) {
     table.insert(table.end(), {
-        {ronglian::kScreenName, ronglian::kModulePath,
+        {SmeltingScreen::kScreenName, SmeltingScreen::kModulePath,
          [](const Json&) {
-             loaded<ronglian>();
-             ronglian::open();
+             loaded<SmeltingScreen>();
+             SmeltingScreen::open();
          },
          nullptr, "RonglianScreen"},
-        {batchSmeltPanel::kScreenName, batchSmeltPanel::kModulePath,
+        {BatchSmeltingScreen::kScreenName, BatchSmeltingScreen::kModulePath,
          [](const Json&) {
-             loaded<batchSmeltPanel>();
-             batchSmeltPanel::open();
+             loaded<BatchSmeltingScreen>();
+             BatchSmeltingScreen::open();
          },
          nullptr, "BatchSmeltPanelScreen"},
-        {exchange::kScreenName, exchange::kModulePath,
+        {ForgeScreen::kScreenName, ForgeScreen::kModulePath,
          [](const Json&) {
-             loaded<exchange>();
-             exchange::open();
+             loaded<ForgeScreen>();
+             ForgeScreen::open();
          },
          nullptr, "ExchangeScreen"},
         {RongLianSelectPanel::kScreenName, RongLianSelectPanel::kModulePath,

@@ -1,5 +1,5 @@
 #pragma once
-// The tavern's requests (vestrano/command.h): the draw `temple` that the tavern, the hero gain
+// The tavern's requests (vestrano/runtime/command.h): the draw `temple` that the tavern, the hero gain
 // panel's recruit again and the ten-draw reveal's draw again all send, and the reveal's
 // dismissal of the ten cards of the latest ten-draw.
 #include <cstdint>

@@ -1,3 +1,3 @@
 #pragma once
-// What the other features use of this one.
+// What the other features use of the tower: the tower screen.
 #include "vestrano/features/tower/tower_screen.h"

@@ -1,4 +1,7 @@
 #pragma once
+// What the other features use of the tutorial: the step machine below, which every guided screen
+// reports to, the pointer overlay and the first login's intro.
+//
 // The tutorial's step machine. Designers write the tutorial as a graph of steps in guide.dat:
 // each step says when it may begin (its conditions), what it does on the screens when it
 // begins (its actions: hide and show the city's buttons, open a dialogue, play the scripted
@@ -262,6 +265,6 @@ public:
 
 }  // namespace vestrano
 
-// The rest of what the other features use of this one.
+// The pointer overlay and the first login's intro.
 #include "vestrano/features/tutorial/first_login_screen.h"
 #include "vestrano/features/tutorial/pointer_screen.h"

@@ -1,5 +1,5 @@
 #pragma once
-// The tutorial's one request (vestrano/command.h): each move to another step is reported.
+// The tutorial's one request (vestrano/runtime/command.h): each move to another step is reported.
 #include <cstdint>
 #include <optional>
 

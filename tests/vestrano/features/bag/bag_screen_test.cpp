@@ -22,17 +22,17 @@
 namespace vestrano {
 namespace bag_test {
 
-constexpr const char* kBag = bag::kScreenName;
+constexpr const char* kBag = BagScreen::kScreenName;
 constexpr const char* kOn = "uires/ui_3rd/common/button/page_1_selected.png";
 
 class BagScreen : public testing::BagScreensTest {
 protected:
     void SetUp() override {
         BagScreensTest::SetUp();
-        requireModule(bag::kModulePath);
+        requireModule(vestrano::BagScreen::kModulePath);
         PlayerCoreData::setEquipMaxSize(40);
     }
-    void openOn(bs page) {
+    void openOn(BagPage page) {
         openBag(page);
         host_.advance(0.1);
     }
@@ -94,7 +94,7 @@ protected:
         host_.advance(0.1);
     }
     void closeBag() {
-        bag::close();
+        vestrano::BagScreen::close();
         host_.advance(0.5);
     }
 };
@@ -112,14 +112,14 @@ TEST_F(BagScreen, EquipmentListsUnwornPiecesGodFirstThenGemsThenTheRestOfTheKey)
     std::vector<std::int64_t> ids;
     for (const BagEntry& e : bag_lists::equipList()) ids.push_back(e.id);
     EXPECT_EQ(ids, (std::vector<std::int64_t>{801, 802, 803, 805, 804, 505, 502}));
-    openOn(bs::E_BAG_MENU_EQUIP);
+    openOn(BagPage::Equip);
     EXPECT_EQ(pages("equip_page_view"), (std::vector<std::vector<std::int64_t>>{ids}));
     EXPECT_EQ(text(kBag, "count_label"), "7/40") << "worn pieces are not counted";
 }
 
 TEST_F(BagScreen, CardsGoByQualityThenTroopTypeAndConsumablesPutGemsAfterMaterials) {
     for (std::int64_t hero : {1, 2, 3, 101}) host_.objectStore().setCount(host::OBJECT_TYPE_ROLE_CARD, hero, 1);
-    openOn(bs::E_BAG_MENU_CARD);
+    openOn(BagPage::Card);
     // red 4 (51), orange troop 1 101 (45) before orange troop 3 18 (43), purple, blue, green.
     EXPECT_EQ(pages("card_page_view"), (std::vector<std::vector<std::int64_t>>{{4, 101, 18, 3, 2, 1}}));
     tap(kBag, "page_other_btn");
@@ -147,7 +147,7 @@ TEST_F(BagScreen, TwentyOneCellsAPageAndADotPerPageCentredUnderThem) {
     for (const Case& c : {Case{19, {"405*"}}, Case{20, {"385*", "425"}}, Case{41, {"365*", "405", "445"}}}) {
         SCOPED_TRACE(c.helms);
         putHelms(c.helms);
-        openOn(bs::E_BAG_MENU_EQUIP);
+        openOn(BagPage::Equip);
         const auto laid = pages("equip_page_view");
         ASSERT_EQ(laid.size(), c.dots.size());
         EXPECT_EQ(laid.back().size(), std::size_t(c.helms + 2 - 21 * (int(laid.size()) - 1)));
@@ -155,7 +155,7 @@ TEST_F(BagScreen, TwentyOneCellsAPageAndADotPerPageCentredUnderThem) {
         closeBag();
     }
     // The 22nd cell opens the second page at the first place of the grid; the 21st ends the first.
-    openOn(bs::E_BAG_MENU_EQUIP);
+    openOn(BagPage::Equip);
     const host::Widget page2 = view("equip_page_view/#2");
     EXPECT_EQ(page2.getName(), "container2");
     EXPECT_EQ(page2.getChildren()[0].getPosition(), (host::Point{24, 270}));
@@ -168,7 +168,7 @@ TEST_F(BagScreen, TwentyOneCellsAPageAndADotPerPageCentredUnderThem) {
 
 TEST_F(BagScreen, AnEmptyKindShowsNoDotsAndCannotBeSwiped) {
     dropSamplePieces();
-    openOn(bs::E_BAG_MENU_EQUIP);
+    openOn(BagPage::Equip);
     EXPECT_TRUE(pages("equip_page_view").empty());
     EXPECT_TRUE(dots().empty());
     EXPECT_FALSE(view("equip_page_view").isTouchEnabled());
@@ -181,7 +181,7 @@ TEST_F(BagScreen, AnEmptyKindShowsNoDotsAndCannotBeSwiped) {
 // ---- tabs, buttons and the smelting light ----
 
 TEST_F(BagScreen, AllAndGemOpenNoPageUntilATabIsTapped) {
-    for (bs kind : {bs::E_BAG_MENU_ALL, bs::E_BAG_MENU_GEM}) {
+    for (BagPage kind : {BagPage::All, BagPage::Gem}) {
         openOn(kind);
         for (const char* v : {"equip_page_view", "card_page_view", "item_page_view", "other_page_view"})
             EXPECT_FALSE(view(v).isVisible()) << v;
@@ -198,7 +198,7 @@ TEST_F(BagScreen, AllAndGemOpenNoPageUntilATabIsTapped) {
 TEST_F(BagScreen, ListButtonsGreyWhileTheirListIsEmptyAndSmeltingWaitsForItsLevel) {
     dropSamplePieces();
     for (std::int64_t hero : {4, 18}) host_.objectStore().setCount(host::OBJECT_TYPE_ROLE_CARD, hero, 0);
-    openOn(bs::E_BAG_MENU_EQUIP);
+    openOn(BagPage::Equip);
     EXPECT_TRUE(widget(kBag, "open_sale_textbutton").isGrey());
     EXPECT_NE(tap(kBag, "open_sale_textbutton"), "");
     EXPECT_TRUE(widget(kBag, "open_sale_textbutton/name_label").isGrey());
@@ -211,7 +211,7 @@ TEST_F(BagScreen, ListButtonsGreyWhileTheirListIsEmptyAndSmeltingWaitsForItsLeve
     putHelms(1);
     host_.objectStore().setCount(host::OBJECT_TYPE_ROLE_CARD, 4, 1);
     PlayerCoreData::setPlayerLevel(18);
-    openOn(bs::E_BAG_MENU_EQUIP);
+    openOn(BagPage::Equip);
     EXPECT_FALSE(widget(kBag, "open_sale_textbutton").isGrey());
     ASSERT_EQ(tapOk(kBag, "open_sale_textbutton"), "");
     EXPECT_TRUE(present("batch-equip-sale-panel-in-vst")) << "opened over the bag";
@@ -220,7 +220,7 @@ TEST_F(BagScreen, ListButtonsGreyWhileTheirListIsEmptyAndSmeltingWaitsForItsLeve
     host_.advance(0.5);
     ASSERT_EQ(tapOk(kBag, "go_ronglin_textbutton"), "");
     host_.advance(0.5);
-    EXPECT_TRUE(present(ronglian::kScreenName)) << "smelting opens";
+    EXPECT_TRUE(present(SmeltingScreen::kScreenName)) << "smelting opens";
     EXPECT_FALSE(present(kBag)) << "the bag closes behind smelting";
 }
 
@@ -234,7 +234,7 @@ TEST_F(BagScreen, TheSmeltingLightNeedsHalfTheBagAndOnePlainPiece) {
     for (const Case& c : {Case{20, 0, true}, Case{19, 0, false}, Case{20, 3, false}}) {
         SCOPED_TRACE(std::to_string(c.helms) + (c.god ? " god" : " plain"));
         putHelms(c.helms, c.god, 8000);
-        openOn(bs::E_BAG_MENU_EQUIP);
+        openOn(BagPage::Equip);
         EXPECT_EQ(visible(kBag, "go_ronglin_textbutton/light_ico"), c.lit);
         EXPECT_EQ(visible(kBag, "go_ronglin_textbutton/new_ico"), c.lit);
         EXPECT_EQ(widget(kBag, "go_ronglin_textbutton/light_ico").getNumberOfRunningActions(), c.lit ? 1 : 0);
@@ -243,7 +243,7 @@ TEST_F(BagScreen, TheSmeltingLightNeedsHalfTheBagAndOnePlainPiece) {
     }
     // Shown again and again, the light keeps one steady turn.
     putHelms(20);
-    openOn(bs::E_BAG_MENU_EQUIP);
+    openOn(BagPage::Equip);
     send(UiMan::MSG::UPDATE_EQUIP_BAG);
     tap(kBag, "page_card_btn");
     tap(kBag, "page_equip_btn");
@@ -256,7 +256,7 @@ TEST_F(BagScreen, TheBagBorrowsThePoolsCellsAndGivesThemAllBackHoweverItCloses) 
     putHelms(30);
     const int madeBefore = host_.layouts().made(BagItemPool::kEquipLayout);
     const std::size_t subscriptions = UiMan::liveSubscriptions();
-    openOn(bs::E_BAG_MENU_EQUIP);
+    openOn(BagPage::Equip);
     tap(kBag, "page_other_btn");
     tap(kBag, "page_card_btn");
     EXPECT_GT(attachedCells(), 32);
@@ -265,7 +265,7 @@ TEST_F(BagScreen, TheBagBorrowsThePoolsCellsAndGivesThemAllBackHoweverItCloses) 
     EXPECT_EQ(attachedCells(), 0);
     EXPECT_EQ(UiMan::liveSubscriptions(), subscriptions);
     // Closed by someone else (the window manager), the cells come back with its destroy.
-    openOn(bs::E_BAG_MENU_EQUIP);
+    openOn(BagPage::Equip);
     UiMan::hide(host_.windows().findShown(kBag));
     host_.advance(0.5);
     EXPECT_EQ(attachedCells(), 0);
@@ -277,22 +277,22 @@ TEST_F(BagScreen, TheBagBorrowsThePoolsCellsAndGivesThemAllBackHoweverItCloses) 
 TEST_F(BagScreen, ABagOpenedBeforeTheLastOneWentKeepsItsCellsAndNoSubscriptionIsDoubled) {
     if (destroyInsideHide()) GTEST_SKIP() << "the first bag is destroyed inside its hide";
     const std::size_t subscriptions = UiMan::liveSubscriptions();
-    openOn(bs::E_BAG_MENU_EQUIP);
+    openOn(BagPage::Equip);
     UiMan::hide(host_.windows().findShown(kBag));  // its destroy waits for a later tick
-    openBag(bs::E_BAG_MENU_EQUIP);
+    openBag(BagPage::Equip);
     host_.advance(0.5);
     EXPECT_EQ(pages("equip_page_view"), (std::vector<std::vector<std::int64_t>>{{505, 502}}))
         << "the first bag's destroy took nothing from the second";
     EXPECT_EQ(UiMan::liveSubscriptions(), subscriptions + 5);
     // A second open while one is up does nothing.
-    openBag(bs::E_BAG_MENU_CARD);
+    openBag(BagPage::Card);
     EXPECT_EQ(UiMan::liveSubscriptions(), subscriptions + 5);
     EXPECT_TRUE(visible(kBag, "count_label"));
 }
 
 TEST_F(BagScreen, MessagesRebuildThePagesTheyConcern) {
     putHelms(20);
-    openOn(bs::E_BAG_MENU_EQUIP);
+    openOn(BagPage::Equip);
     ASSERT_EQ(dots().size(), 2u);
     tap(kBag, "page_other_btn");
     const auto consume = pages("other_page_view");
@@ -341,13 +341,13 @@ TEST_F(BagScreen, MessagesRebuildThePagesTheyConcern) {
 
 TEST_F(BagScreen, ACellOpensTheInformationOfItsKind) {
     struct Case {
-        bs page;
+        BagPage page;
         const char* path;
         const char* screen;
     };
-    for (const Case& c : {Case{bs::E_BAG_MENU_EQUIP, "equip_page_view/#1/#1/grid_img", "equip-info-panel-in-vst"},
-                          Case{bs::E_BAG_MENU_CARD, "card_page_view/#1/#1/grid_img", "card-info-panel-in-vst"},
-                          Case{bs::E_BAG_MENU_CONSUME, "other_page_view/#1/#1/grid_img", "item-info-panel-in-vst"}}) {
+    for (const Case& c : {Case{BagPage::Equip, "equip_page_view/#1/#1/grid_img", "equip-info-panel-in-vst"},
+                          Case{BagPage::Card, "card_page_view/#1/#1/grid_img", "card-info-panel-in-vst"},
+                          Case{BagPage::Consume, "other_page_view/#1/#1/grid_img", "item-info-panel-in-vst"}}) {
         SCOPED_TRACE(c.screen);
         openOn(c.page);
         ASSERT_EQ(tapOk(kBag, std::string("bg_frame_img/") + c.path), "");
@@ -361,7 +361,7 @@ TEST_F(BagScreen, ACellOpensTheInformationOfItsKind) {
 // ---- expansion ----
 
 TEST_F(BagScreen, AnExpansionAsksAndThenTakesTheServersCapacity) {
-    openOn(bs::E_BAG_MENU_EQUIP);
+    openOn(BagPage::Equip);
     ASSERT_EQ(tapOk(kBag, "auto_expand_textbutton"), "");
     ASSERT_NE(host_.messageBoxes().top(), nullptr);
     EXPECT_EQ(host_.messageBoxes().top()->text, "Add 10 places to the equipment bag for 20 cash?");
@@ -391,7 +391,7 @@ TEST_F(BagScreen, AnExpansionTheClientCanRefuseAsksNothing) {
         SCOPED_TRACE(c.price);
         GameData::instance().findRow("buy.dat", "1")->set("CashExpandBag", c.price);
         PlayerCoreData::addCashDelta(c.cash - PlayerCoreData::getCashValue());
-        openOn(bs::E_BAG_MENU_EQUIP);
+        openOn(BagPage::Equip);
         ASSERT_EQ(tapOk(kBag, "auto_expand_textbutton"), "");
         EXPECT_EQ(lastPrompt(), c.prompt);
         EXPECT_EQ(host_.messageBoxes().top(), nullptr);
@@ -403,7 +403,7 @@ TEST_F(BagScreen, AnExpansionTheClientCanRefuseAsksNothing) {
 TEST_F(BagScreen, AFailedExpansionChangesNothingAndALateOneAppliesUnseen) {
     for (const auto& [desc, prompt] : {std::pair{"no cash", "Not enough cash."},
                                        std::pair{"no expand", "The equipment bag cannot grow any further."}}) {
-        openOn(bs::E_BAG_MENU_EQUIP);
+        openOn(BagPage::Equip);
         host_.server().fail("inventory", "expand_bag", 3, desc);
         tapOk(kBag, "auto_expand_textbutton");
         host_.messageBoxes().press(host::headless::BoxButton::Confirm);
@@ -415,16 +415,16 @@ TEST_F(BagScreen, AFailedExpansionChangesNothingAndALateOneAppliesUnseen) {
     }
     // The reply lands after the bag closed: the server's capacity is taken, nothing is drawn.
     const std::int64_t cash = PlayerCoreData::getCashValue();
-    openOn(bs::E_BAG_MENU_EQUIP);
+    openOn(BagPage::Equip);
     tapOk(kBag, "auto_expand_textbutton");
     answer("inventory", "expand_bag", R"({"code": 0, "data": {"cash": -20, "expand": 1, "size": 50}})");
     host_.messageBoxes().press(host::headless::BoxButton::Confirm);
-    bag::close();
+    vestrano::BagScreen::close();
     host_.advance(0.5);
     EXPECT_EQ(PlayerCoreData::getEquipMaxSize(), 50);
     EXPECT_EQ(PlayerCoreData::getCashValue(), cash - 20);
     // A reply that lacks the new capacity applies none of itself.
-    openOn(bs::E_BAG_MENU_EQUIP);
+    openOn(BagPage::Equip);
     tapOk(kBag, "auto_expand_textbutton");
     answer("inventory", "expand_bag", R"({"code": 0, "data": {"cash": -50, "expand": 2}})");
     host_.messageBoxes().press(host::headless::BoxButton::Confirm);

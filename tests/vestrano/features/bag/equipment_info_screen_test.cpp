@@ -15,14 +15,14 @@ namespace vestrano {
 namespace equip_info_panel_test {
 
 using M = UiMan::MSG;
-constexpr const char* kInfo = equipInfo::kScreenName;
+constexpr const char* kInfo = EquipmentInfoScreen::kScreenName;
 constexpr const char* kPicker = EquipSelectPanel::kScreenName;
 
 // The bag holds the orange Jade Belt 505 (one hole) and the Bronze Sword 502; it gets the
 // four-star god Moon Blade 801 (four holes, a Ruby in hole 2) and the purple Ash Staff 802.
 class EquipInfoPanelScreen : public testing::ScreenTest {
 protected:
-    EquipInfoPanelScreen() : ScreenTest(equipInfo::kModulePath) {}
+    EquipInfoPanelScreen() : ScreenTest(EquipmentInfoScreen::kModulePath) {}
     void SetUp() override {
         ScreenTest::SetUp();
         host_.objectStore().loadCatalog(readPack("data/catalogue.json"));
@@ -43,7 +43,7 @@ protected:
         });
     }
     void open(std::int64_t id) {
-        equipInfo::open(id);
+        EquipmentInfoScreen::open(id);
         host_.advance(0.1);
         ASSERT_TRUE(present(kInfo));
     }
@@ -82,7 +82,7 @@ TEST_F(EquipInfoPanelScreen, APlainItemCanBeSoldAndAGodItemFedOrPassedOn) {
             EXPECT_EQ(visible(kInfo, "gem_bg" + std::to_string(hole) + "_image"), hole <= c.holes) << c.id << hole;
         EXPECT_NE(text(kInfo, "equip_name_label").find(c.name), std::string::npos) << c.id;
         EXPECT_EQ(bool(widget(kInfo, "equip_icon_image").getChildByTag(2015)), c.god) << c.id;
-        equipInfo::close();
+        EquipmentInfoScreen::close();
         host_.advance(0.5);
         EXPECT_FALSE(present(kInfo));
     }
@@ -157,7 +157,7 @@ TEST_F(EquipInfoPanelScreen, TabsOpenOneAtATimeAndLeaveNothingBehind) {
     EXPECT_FALSE(linesHolding("updateByRoleId self.equipID"));
     UiMan::sendMessage(M::UPDATE_ONE_EQUIP, Json{{"id", 801}});
     EXPECT_TRUE(linesHolding("updateByRoleId self.equipID = 801"));
-    equipInfo::close();
+    EquipmentInfoScreen::close();
     host_.advance(0.5);
     EXPECT_TRUE(linesHolding("[EquipWashPanel release]")) << "closing the screen releases its open tab";
 }

@@ -11,12 +11,12 @@
 namespace vestrano {
 namespace gem_decompose_panel_test {
 
-constexpr const char* kDecompose = gemDecomposePanel::kScreenName;
+constexpr const char* kDecompose = GemDecomposeScreen::kScreenName;
 
 // Polished Onyx (602) breaks into two Onyx (601).
 class GemDecomposePanelScreen : public testing::ScreenTest {
 protected:
-    GemDecomposePanelScreen() : ScreenTest(gemDecomposePanel::kModulePath) {}
+    GemDecomposePanelScreen() : ScreenTest(GemDecomposeScreen::kModulePath) {}
     void SetUp() override {
         ScreenTest::SetUp();
         logInSamplePlayer();
@@ -25,7 +25,7 @@ protected:
     }
     void decompose(std::int64_t held) {
         host_.objectStore().setCount(host::OBJECT_TYPE_GEM, 602, held);
-        gemDecomposePanel::open(602);
+        GemDecomposeScreen::open(602);
         host_.advance(0.1);
         ASSERT_TRUE(present(kDecompose));
         host_.server().reply("gem", "resolve", host::parseJsonText(

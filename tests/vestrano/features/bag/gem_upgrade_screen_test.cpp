@@ -14,13 +14,13 @@ namespace vestrano {
 namespace gem_upgrade_panel_test {
 
 using M = UiMan::MSG;
-constexpr const char* kUpgrade = gemUpgradePanel::kScreenName;
+constexpr const char* kUpgrade = GemUpgradeScreen::kScreenName;
 
 // Ruby (1) upgrades to Flawless Ruby (2) for 1000 gold eating 2 Rubies, full luck 100;
 // Flawless Ruby to Perfect Ruby (3), the top. The player holds four Rubies and 15800 gold.
 class GemUpgradePanelScreen : public testing::ScreenTest {
 protected:
-    GemUpgradePanelScreen() : ScreenTest(gemUpgradePanel::kModulePath) {}
+    GemUpgradePanelScreen() : ScreenTest(GemUpgradeScreen::kModulePath) {}
     void SetUp() override {
         ScreenTest::SetUp();
         host_.objectStore().loadCatalog(readPack("data/catalogue.json"));
@@ -29,7 +29,7 @@ protected:
             UiMan::registerMessage(m, spy_, [this](const std::string& name, const Json& p) { heard_.push_back(name + " " + p.dump()); });
     }
     void open(std::int64_t gid = 1, std::int64_t eid = 0, int pos = 0, std::int64_t rid = 0) {
-        gemUpgradePanel::open(gid, eid, pos, rid);
+        GemUpgradeScreen::open(gid, eid, pos, rid);
         host_.advance(0.1);
         ASSERT_TRUE(present(kUpgrade));
     }

@@ -81,8 +81,8 @@ TEST_F(ItemInfoPanelScreen, AGemOffersUpgradeAndDecomposeByItsRowThroughTheGemSc
     const double centre = widget(kInfo, "item_info_img/decompose_textbutton").getPosition().x;
     EXPECT_DOUBLE_EQ(centre, 260) << "alone, centred";
     ASSERT_EQ(tapOk(kInfo, "item_info_img/decompose_textbutton"), "");
-    EXPECT_TRUE(present(gemDecomposePanel::kScreenName));
-    gemDecomposePanel::close();
+    EXPECT_TRUE(present(GemDecomposeScreen::kScreenName));
+    GemDecomposeScreen::close();
     host_.advance(0.5);
     setCell(row, "UpdateGem", "3");
     setCell(row, "ResolveGem", "");
@@ -91,7 +91,7 @@ TEST_F(ItemInfoPanelScreen, AGemOffersUpgradeAndDecomposeByItsRowThroughTheGemSc
     EXPECT_LT(widget(kInfo, "item_info_img/upgrade_textbutton").getPosition().x,
               widget(kInfo, "item_info_img/decompose_textbutton").getPosition().x);
     ASSERT_EQ(tapOk(kInfo, "item_info_img/upgrade_textbutton"), "");
-    EXPECT_TRUE(present(gemUpgradePanel::kScreenName));
+    EXPECT_TRUE(present(GemUpgradeScreen::kScreenName));
 }
 
 TEST_F(ItemInfoPanelScreen, ComposingChecksTheCountAndSendsTheTablesNumber) {

@@ -118,7 +118,7 @@ TEST_F(BattleFailedPanelScreen, AShortcutClosesTheScreenAndTheFieldAndOpensItsTa
     EXPECT_FALSE(present(kName));
     EXPECT_EQ(host_.battle().calls().at(before).op, "HideBattleFieldPanel");
     host_.advance(0.1);
-    EXPECT_TRUE(present(training::kScreenName));
+    EXPECT_TRUE(present(TrainingSeatsScreen::kScreenName));
     EXPECT_TRUE(seams::calls().empty());
 }
 
@@ -133,7 +133,7 @@ TEST_F(BattleFailedPanelScreen, EachLinkTypeOpensItsTarget) {
         {"Tavern", "", TavernMainPanel::kScreenName},
         {"Shop", "", Shop::kScreenName},
         {"GodEquipExchange", "RankMgr:sendGetHonorShopRequest"},
-        {"RoleTrain", "", training::kScreenName},
+        {"RoleTrain", "", TrainingSeatsScreen::kScreenName},
         {"RoleStrengthen", "", "RoleBuildingPanel"},
         {"GodSwallow", "", nullptr, "equip_god_swallow_img"},
         {"Elsewhere", ""},

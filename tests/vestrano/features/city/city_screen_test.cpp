@@ -176,7 +176,7 @@ TEST_F(CitySceneScreen, TapsFollowLevelThenNameThenTutorialThenOpener) {
     const Case cases[] = {
         {"shop_btn", "onClickShop", 3, "Wanderer", {}, nullptr, 0, 2, Shop::kScreenName},
         {"shop_btn", "onClickShop", 2, "Wanderer", {}, "This building opens at level 3.", 0},
-        {"smelt_btn", "onClickRongLian", 18, "", {}, nullptr, 0, 4, ronglian::kScreenName},
+        {"smelt_btn", "onClickRongLian", 18, "", {}, nullptr, 0, 4, SmeltingScreen::kScreenName},
         {"smelt_btn", "onClickRongLian", 17, "", {}, "This building opens at level 18.", 0},
         {"mine_btn", "onClickGoldMine", 10, "Wanderer", {}, nullptr, 0},  // asks the server (mine tests)
         {"mine_btn", "onClickGoldMine", 10, "", {}, nullptr, 4},
@@ -190,7 +190,7 @@ TEST_F(CitySceneScreen, TapsFollowLevelThenNameThenTutorialThenOpener) {
         {"tavern_btn", "onClickTavern", 5, "", {}, "This building opens at level 6.", 0},
         {"tower_btn", "onClickTower", 1, "", {}, "This building opens at level 28.", 0},
         {"farm_btn", nullptr, 1, "", {"FarmPanel:open"}, nullptr, 0},
-        {"train_btn", "onClickTrain", 20, "", {}, nullptr, 0, 6, training::kScreenName},
+        {"train_btn", "onClickTrain", 20, "", {}, nullptr, 0, 6, TrainingSeatsScreen::kScreenName},
         {"train_btn", "onClickTrain", 19, "", {}, "This building opens at level 20.", 0},
         {"legion_btn", "onClickLegion", 25, "Wanderer", {"LegionMgr:sendGetMessage"}, nullptr, 0},
         {"legion_btn", "onClickLegion", 25, "", {}, nullptr, 3},

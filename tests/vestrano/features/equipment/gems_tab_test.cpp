@@ -16,7 +16,7 @@ protected:
     EquipGemsTab() : EquipTabTest(EquipGemsPanel::kModulePath) {}
     void open(std::int64_t eid, std::int64_t rid = 2) { make(EquipGemsPanel::create, eid, rid); }
     void closeScreens() {
-        for (const char* name : {GemSelectPanel::kScreenName, gemUpgradePanel::kScreenName})
+        for (const char* name : {GemSelectPanel::kScreenName, GemUpgradeScreen::kScreenName})
             if (present(name)) {
                 ASSERT_EQ(tap(name, "close_btn"), "");
                 host_.advance(0.5);
@@ -49,8 +49,8 @@ TEST_F(EquipGemsTab, AHoleTapOpensThePickerOrTheUpgradeOfItsGem) {
     closeScreens();
     ASSERT_EQ(tapPart("gem_frame_2"), "");
     host_.advance(0.1);
-    EXPECT_TRUE(present(gemUpgradePanel::kScreenName));
-    EXPECT_EQ(text(gemUpgradePanel::kScreenName, "gem_name_label"), "Onyx");
+    EXPECT_TRUE(present(GemUpgradeScreen::kScreenName));
+    EXPECT_EQ(text(GemUpgradeScreen::kScreenName, "gem_name_label"), "Onyx");
     closeScreens();
 }
 
@@ -60,7 +60,7 @@ TEST_F(EquipGemsTab, TheTutorialsFirstHoleGoesThroughTheHoleTap) {
     UiMan::sendMessage(M::PLAYERGUIDE_GEM_FIRSTHOLE);
     host_.advance(0.1);
     EXPECT_FALSE(present(GemSelectPanel::kScreenName)) << "never a gem over the one set";
-    EXPECT_TRUE(present(gemUpgradePanel::kScreenName));
+    EXPECT_TRUE(present(GemUpgradeScreen::kScreenName));
     closeScreens();
     piece(504).setGemIdByPos(1, 0);
     UiMan::sendMessage(M::PLAYERGUIDE_GEM_FIRSTHOLE);

@@ -185,8 +185,8 @@ TEST_F(RoleListPanelScreen, AFullSetCombinesAndAShortOneShowsWhereToGetIt) {
     host_.advance(0.1);
     ASSERT_EQ(tap(kList, piece(1, "compose_btn")), "");
     host_.advance(0.1);
-    ASSERT_TRUE(present(pieceRoadPanel::kScreenName));
-    EXPECT_EQ(text(pieceRoadPanel::kScreenName, "road_bg_img/cur_piece_bg_img/count_label"), "6/20");
+    ASSERT_TRUE(present(WhereToGetScreen::kScreenName));
+    EXPECT_EQ(text(WhereToGetScreen::kScreenName, "road_bg_img/cur_piece_bg_img/count_label"), "6/20");
 }
 
 TEST_F(RoleListPanelScreen, ThePagesShowTheirLastBuildAndTheBusRebuildsThem) {

@@ -90,12 +90,12 @@ TEST_F(TrainingSeatRules, SeatStates) {
 // 12 with 260 cash; the Archer (2) is level 10.
 class TrainingPanelScreen : public testing::ScreenTest {
 protected:
-    TrainingPanelScreen() : ScreenTest(training::kModulePath) {}
+    TrainingPanelScreen() : ScreenTest(TrainingSeatsScreen::kModulePath) {}
     void SetUp() override {
         ScreenTest::SetUp();
         host_.objectStore().loadCatalog(readPack("data/catalogue.json"));
         logInSamplePlayer();
-        training::open();
+        TrainingSeatsScreen::open();
     }
     std::string seat(int s, const std::string& part) {
         return "select_bg" + std::to_string(s) + "_btn" + (part.empty() ? "" : "/" + part);
@@ -235,7 +235,7 @@ TEST_F(TrainingPanelScreen, TheCloseButtonEndsTheClock) {
     ASSERT_EQ(tap(kSeats, "close_button"), "");
     host_.advance(0.5);
     EXPECT_FALSE(present(kSeats));
-    training::open();
+    TrainingSeatsScreen::open();
     EXPECT_TRUE(present(kSeats)) << "opens again";
 }
 

@@ -12,7 +12,7 @@
 namespace vestrano {
 namespace piece_road_panel_test {
 
-constexpr const char* kRoad = pieceRoadPanel::kScreenName;
+constexpr const char* kRoad = WhereToGetScreen::kScreenName;
 
 TEST(PieceRoadRules, RoadEntriesAndCountLines) {
     EXPECT_EQ(readRoad(""), std::vector<RoadEntry>{});
@@ -29,14 +29,14 @@ TEST(PieceRoadRules, RoadEntriesAndCountLines) {
 // shop, hero story battle 3 and the red envelopes (open at 25).
 class PieceRoadPanelScreen : public testing::ScreenTest {
 protected:
-    PieceRoadPanelScreen() : ScreenTest(pieceRoadPanel::kModulePath) {}
+    PieceRoadPanelScreen() : ScreenTest(WhereToGetScreen::kModulePath) {}
     void SetUp() override {
         ScreenTest::SetUp();
         logInSamplePlayer();
         UiMan::registerMessage(UiMan::MSG::ROLEBUILDING_UPDATEALL, heard_, [this](const std::string&, const Json&) { ++updates_; });
     }
     void open(std::int64_t mid) {
-        pieceRoadPanel::open(mid);
+        WhereToGetScreen::open(mid);
         host_.advance(0.1);
         ASSERT_TRUE(present(kRoad));
     }
@@ -79,7 +79,7 @@ TEST_F(PieceRoadPanelScreen, AStoryBattleAheadOfTheProgressIsRefused) {
     ASSERT_EQ(tap(kRoad, place(2, "goto_btn")), "");
     EXPECT_EQ(seams::calls(), (std::vector<std::string>{"RoleStoryMainPanel.showScene 3"}));
     host_.vxTools().ParseAwardJson(R"([["material", 1018, 5]])");
-    pieceRoadPanel::open(1018);
+    WhereToGetScreen::open(1018);
     seams::reset();
     ASSERT_EQ(tap(kRoad, place(1, "goto_btn")), "");
     EXPECT_TRUE(seams::calls().empty());
@@ -88,7 +88,7 @@ TEST_F(PieceRoadPanelScreen, AStoryBattleAheadOfTheProgressIsRefused) {
 
 TEST_F(PieceRoadPanelScreen, OnePopupAtATimeItsCountFollowsPurchasesAndClosingTellsTheHub) {
     open(1002);
-    pieceRoadPanel::open(1001);
+    WhereToGetScreen::open(1001);
     host_.advance(0.1);
     EXPECT_EQ(header("name_label"), "Warden Piece") << "the popup open shows the new material";
     EXPECT_EQ(header("count_label"), "12/10");

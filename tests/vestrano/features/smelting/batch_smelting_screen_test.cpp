@@ -6,7 +6,7 @@
 namespace vestrano {
 namespace batch_smelt_panel_test {
 
-constexpr const char* kBatch = batchSmeltPanel::kScreenName;
+constexpr const char* kBatch = BatchSmeltingScreen::kScreenName;
 
 class BatchSmeltPanelScreen : public testing::SmeltingTest {
 protected:
@@ -18,7 +18,7 @@ protected:
         put(804, 11);           // orange from level 12
         put(805, 8);            // orange from level 20
         put(806, 9);            // red
-        batchSmeltPanel::open();
+        BatchSmeltingScreen::open();
         host_.advance(0.1);
         ASSERT_TRUE(present(kBatch));
     }
@@ -35,7 +35,7 @@ TEST_F(BatchSmeltPanelScreen, CountsEachQualitysSmeltablePiecesAndSmeltsOneQuali
     EXPECT_EQ(row("green"), "Green equipment x1 +") << "the worn and the god piece are not counted";
     EXPECT_EQ(row("blue"), "Blue equipment x0 -");
     EXPECT_EQ(row("orange"), "Orange equipment x1 +") << "the one above the level is not";
-    EXPECT_EQ(batchSmeltPanel::counts(), (std::array<std::int64_t, 4>{1, 0, 0, 1})) << "red is in no row";
+    EXPECT_EQ(BatchSmeltingScreen::counts(), (std::array<std::int64_t, 4>{1, 0, 0, 1})) << "red is in no row";
 
     const std::int64_t points = PlayerCoreData::getRongLianValue();
     answer("equip", "smelt_all", R"({"code": 0, "args": {"qid": 1}, "data": {"awards": [["user", "smelt_value", 30],

@@ -11,23 +11,23 @@ namespace vestrano {
 namespace exchange_test {
 
 using host::headless::BoxButton;
-constexpr const char* kForge = exchange::kScreenName;
+constexpr const char* kForge = ForgeScreen::kScreenName;
 constexpr const char* kPanel = "rlexchange_img/";
 
 class ExchangeScreen : public testing::SmeltingTest {
 protected:
     void openForge() {
-        exchange::open();
+        ForgeScreen::open();
         host_.advance(0.5);
         ASSERT_TRUE(present(kForge));
     }
     void closeForge() {
-        exchange::close();
+        ForgeScreen::close();
         host_.advance(0.1);
     }
     // Today's offer in the cache, as a reply would have left it.
     static void cache(std::int64_t eid, std::int64_t attr, std::int64_t free) {
-        exchange::instance().data = ForgeOffer{forgeToday(), eid, attr, free};
+        ForgeScreen::instance().data = ForgeOffer{forgeToday(), eid, attr, free};
     }
     void offerReply(const char* act, std::int64_t eid, std::int64_t attr, std::int64_t count, const char* more = "") {
         answer("equip", act,
@@ -175,11 +175,11 @@ TEST_F(ExchangeScreen, AnOfferOfUnknownRowsOrAFailedRerollKeepsTheCache) {
     host_.server().fail("equip", "refresh_build", 4, "no");
     const std::int64_t cash = PlayerCoreData::getCashValue();
     tapForge("refresh_textbutton");
-    EXPECT_EQ(exchange::instance().data.equipTableID, 3);
-    EXPECT_EQ(exchange::instance().data.refreshTimes, 1);
+    EXPECT_EQ(ForgeScreen::instance().data.equipTableID, 3);
+    EXPECT_EQ(ForgeScreen::instance().data.refreshTimes, 1);
     offerReply("refresh_build", 99, 3, 2, R"("cash": 0, )");
     tapForge("refresh_textbutton");
-    EXPECT_EQ(exchange::instance().data.equipTableID, 3);
+    EXPECT_EQ(ForgeScreen::instance().data.equipTableID, 3);
     EXPECT_EQ(linesHolding("which the tables lack; the cached offer stays"), 1);
     EXPECT_EQ(PlayerCoreData::getCashValue(), cash);
 }

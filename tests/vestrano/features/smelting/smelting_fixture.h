@@ -54,8 +54,8 @@ protected:
     // What slot i (1 to 6) of the smelting screen shows: its corner label, or "-" when empty.
     std::string slot(int i) {
         const std::string name = "ronglian_" + std::to_string(i) + "_grid_img";
-        if (!visible(ronglian::kScreenName, name + "/corner_label")) return "-";
-        return text(ronglian::kScreenName, name + "/corner_label");
+        if (!visible(SmeltingScreen::kScreenName, name + "/corner_label")) return "-";
+        return text(SmeltingScreen::kScreenName, name + "/corner_label");
     }
     std::vector<std::string> slots() {
         std::vector<std::string> out;

@@ -10,12 +10,12 @@ namespace vestrano {
 namespace ronglian_test {
 
 using host::headless::BoxButton;
-constexpr const char* kSmelt = ronglian::kScreenName;
+constexpr const char* kSmelt = SmeltingScreen::kScreenName;
 
 class RonglianScreen : public testing::SmeltingTest {
 protected:
     void openSmelting() {
-        ronglian::open();
+        SmeltingScreen::open();
         host_.advance(0.1);
         ASSERT_TRUE(present(kSmelt));
     }
@@ -161,7 +161,7 @@ TEST_F(RonglianScreen, AFailedSmeltChangesNothingAndALateOneAppliesWithoutDrawin
 
     answer("equip", "smelt", R"({"code": 0, "data": {"awards": [["user", "smelt_value", 40]]}})");
     ASSERT_EQ(tap(kSmelt, "ronglian_btn"), "");
-    ronglian::close();
+    SmeltingScreen::close();
     host_.advance(0.5);
     EXPECT_FALSE(held(601)) << "the server smelted it";
     EXPECT_EQ(PlayerCoreData::getRongLianValue(), points + 40);
@@ -184,11 +184,11 @@ TEST_F(RonglianScreen, PickerAndForgeMessagesAndABatchSmeltKeepTheSlotsInPlace) 
 
     // A batch smelt of the greens empties slot 1 only; nothing moves up.
     answer("equip", "smelt_all", R"({"code": 0, "args": {"qid": 1}, "data": {"awards": [["user", "smelt_value", 5]]}})");
-    batchSmeltPanel::open();
+    BatchSmeltingScreen::open();
     host_.advance(0.1);
-    ASSERT_EQ(tap(batchSmeltPanel::kScreenName, "green_button"), "");
+    ASSERT_EQ(tap(BatchSmeltingScreen::kScreenName, "green_button"), "");
     host_.advance(0.5);
-    batchSmeltPanel::close();
+    BatchSmeltingScreen::close();
     host_.advance(0.1);
     EXPECT_EQ(slots(), (std::vector<std::string>{"-", "Lv.5", "Lv.10", "-", "-", "-"}));
     answer("equip", "smelt", R"({"code": 0, "data": {}})");
@@ -214,7 +214,7 @@ TEST_F(RonglianScreen, TheBatchButtonOpensAtItsLevelAndASecondOpeningSubscribesN
         EXPECT_EQ(visible(kSmelt, "yellow_light_img"), shownBatch);
         const std::size_t once = UiMan::liveSubscriptions();
         EXPECT_GE(once, before + 10);
-        ronglian::open();
+        SmeltingScreen::open();
         host_.advance(0.1);
         EXPECT_EQ(UiMan::liveSubscriptions(), once);
         tapAndSettle("close_btn");
