@@ -83,7 +83,7 @@ void addBagScreens(std::vector<ScreenEntry>& table) {
          },
          nullptr, "BatchCardDecomposeScreen"},
         {BagScreen::kScreenName, BagScreen::kModulePath,
-         [](const Json& args) { openBag(static_cast<bs>(ScreenArgs(args).small(3))); }, 3,
+         [](const Json& args) { openBag(static_cast<BagPage>(ScreenArgs(args).small(3))); }, 3,
          "BagScreen"},
     });
 }
