@@ -118,6 +118,7 @@
 #include "vestrano/features/login/update_notice_screen.h"
 #include "vestrano/features/purchases/vip_board.h"
 #include "vestrano/features/purchases/vip_tips.h"
+#include "vestrano/features/guild/guild_screens.h"
 #include "host/widget_path.h"
 #include "vestrano/runtime/loader.h"
 
@@ -174,7 +175,7 @@ const Json& sampleTower() {
 }
 
 std::vector<ScreenEntry> build() {
-    return {
+    std::vector<ScreenEntry> table = {
         {"help-panel-in-vst", HelpPanel::kModulePath,
          [](const Json& args) {
              requireModule(HelpPanel::kModulePath);
@@ -859,6 +860,8 @@ std::vector<ScreenEntry> build() {
          [](const Json& args) { openBag(static_cast<bs>(args.is_number_integer() ? args.get<int>() : 3)); }, 3,
          "BagScreen"},
     };
+    addGuildScreens(table);
+    return table;
 }
 
 }  // namespace
