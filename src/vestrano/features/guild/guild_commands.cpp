@@ -88,7 +88,7 @@ std::optional<Refusal> LegionJoin::check() const {
 
 std::optional<GuildJoin> LegionJoin::read(const Json& data) const {
     const Json& guild = field(data, "legion");
-    if (guild.is_null() || isEmptyValue(guild)) return GuildJoin{};  // an application was filed
+    if (isEmptyValue(guild)) return GuildJoin{};  // none (or an empty one): an application was filed
     const std::optional<Json> joined = guildObject(data, "legion");
     if (!joined) return std::nullopt;
     return GuildJoin{GuildStored{guildFields(*joined, GuildReply::Join)}};

@@ -1,5 +1,7 @@
 #include "vestrano/features/guild/guild_entry.h"
 
+#include <string_view>
+
 #include "vestrano/features/guild/guild_commands.h"
 #include "vestrano/features/guild/no_guild_screen.h"
 #include "vestrano/runtime/loader.h"

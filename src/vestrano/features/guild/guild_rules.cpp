@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 
 #include "vestrano/features/guild/guild_config.h"
 #include "vestrano/runtime/basic.h"

@@ -3,7 +3,6 @@
 // guild, the answers to a refused join, the search box's id and the guild cards of a search.
 #include <cstdint>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>

@@ -121,12 +121,13 @@ private:
         nameTips_.setText(formatText(LegionConfig::getLegionLocalText("LEGION_NAME_TOO_LONG"),
                                      {LegionConfig::getValueForKey("NameMax")}));
         // The name filter runs once typing ends.
-        nameBox_.registerScriptEditBoxHandler(guard<host::EditBoxEvent, host::EditBox>([this](host::EditBoxEvent event, host::EditBox box) {
+        const auto ended = [this](host::EditBoxEvent event, host::EditBox box) {
             if (event != host::EditBoxEvent::Ended) return;
             const std::string text = box.getText();
             nameTips_.setVisible(text.empty());
             if (!text.empty()) box.setText(_getFilteredName(text));
-        }));
+        };
+        nameBox_.registerScriptEditBoxHandler(guard<host::EditBoxEvent, host::EditBox>(ended));
     }
 
     void makeSearchBox() {
@@ -136,9 +137,10 @@ private:
         searchBox_.setFontSize(kBoxFontSize);
         searchBox_.setText("");
         searchBox_.widget().setZOrder(kAboveThePanel);
-        searchBox_.registerScriptEditBoxHandler(guard<host::EditBoxEvent, host::EditBox>([this](host::EditBoxEvent event, host::EditBox box) {
+        const auto ended = [this](host::EditBoxEvent event, host::EditBox box) {
             if (event == host::EditBoxEvent::Ended) idTips_.setVisible(box.getText().empty());
-        }));
+        };
+        searchBox_.registerScriptEditBoxHandler(guard<host::EditBoxEvent, host::EditBox>(ended));
     }
 
     void selectTab(int tab) {

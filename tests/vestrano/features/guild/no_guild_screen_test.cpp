@@ -266,6 +266,23 @@ TEST_F(LegionMainPanelScreen, FoundingChecksTheNameBeforeTheBoxAndSendsItAsData)
     EXPECT_EQ(seamCalls("MyLegionPanel:open"), 1);
 }
 
+TEST_F(LegionMainPanelScreen, OneFoundingIsOutAtATime) {
+    openNoGuild();
+    ASSERT_EQ(tap(kNoGuild, "page_create_btn"), "");
+    host_.server().fail("legion", "create", 7, "slow");
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(found("Owls"), "");
+        EXPECT_EQ(host_.messageBoxes().press(host::headless::BoxButton::Confirm), "");
+    }
+    EXPECT_EQ(sent("legion", "create"), 1u);
+    host_.advance(0.5);
+    host_.server().fail("legion", "create", 7, "again");
+    EXPECT_EQ(found("Owls"), "");
+    EXPECT_EQ(host_.messageBoxes().press(host::headless::BoxButton::Confirm), "");
+    EXPECT_EQ(sent("legion", "create"), 2u) << "free again once the reply came";
+    host_.advance(0.5);
+}
+
 TEST_F(LegionMainPanelScreen, AFilteredNameIsSentAsStarsAndTheServersRefusalShowsItsRule) {
     openNoGuild();
     ASSERT_EQ(tap(kNoGuild, "page_create_btn"), "");
