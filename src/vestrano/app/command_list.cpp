@@ -6,6 +6,7 @@
 #include "vestrano/features/city/city_command_rows.h"
 #include "vestrano/features/dragon_balls/dragon_balls_command_rows.h"
 #include "vestrano/features/equipment/equipment_command_rows.h"
+#include "vestrano/features/guild/guild_command_rows.h"
 #include "vestrano/features/formation/formation_command_rows.h"
 #include "vestrano/features/heroes/heroes_command_rows.h"
 #include "vestrano/features/mines/mines_command_rows.h"
@@ -37,6 +38,7 @@ std::vector<CommandEntry> systemCommands() {
     addTowerCommands(table);
     addDragonBallsCommands(table);
     addShopsCommands(table);
+    addGuildCommands(table);
     return table;
 }
 

@@ -27,6 +27,10 @@
 #include "vestrano/state/dragon_data.h"
 #include "vestrano/state/fortune_god_data.h"
 #include "vestrano/state/guild_data.h"
+#include "vestrano/features/guild/badge_picker.h"
+#include "vestrano/features/guild/guild_config.h"
+#include "vestrano/features/guild/guild_entry.h"
+#include "vestrano/features/guild/no_guild_screen.h"
 #include "vestrano/state/guild_dungeon_data.h"
 #include "vestrano/state/guild_dungeon_shop_data.h"
 #include "vestrano/state/gauntlet_data.h"
@@ -444,6 +448,11 @@ ModuleTable systemModules() {
         // Loaded on demand: the hero gifts, by the city's tray and the campaign bar; their choice by the gifts.
         {RoleGiveGodRolePanel::kModulePath, RoleGiveGodRolePanel::load, ModuleState<RoleGiveGodRolePanel>::destroy},
         {SelectGodRolePanel::kModulePath, SelectGodRolePanel::load, ModuleState<SelectGodRolePanel>::destroy},
+        // Loaded on demand: the guild entry by the city's guild building and the name dialog, the
+        // no-guild screen by the entry, the badge picker by the no-guild screen.
+        {LegionMgr::kModulePath, LegionMgr::load, ModuleState<LegionMgr>::destroy},
+        {LegionMainPanel::kModulePath, LegionMainPanel::load, ModuleState<LegionMainPanel>::destroy},
+        {IconSelectPanel::kModulePath, IconSelectPanel::load, ModuleState<IconSelectPanel>::destroy},
 
         {CheckStatus::kModulePath, CheckStatus::load},
         // Loaded on demand: the fly animations.
@@ -486,7 +495,7 @@ ModuleTable systemModules() {
         {PolicyAll::kModulePath, PolicyAll::load},
         {StringTrial::kModulePath, StringTrial::load, StringTrial::destroy},
         {GodOffset::kModulePath, GodOffset::load},
-        pending("vestrano/panel/legion/legion_config"),
+        {LegionConfig::kModulePath, LegionConfig::loadModule, ModuleState<LegionConfig>::destroy},
         {PreLoadData::kModulePath, PreLoadData::load},
 
         // Run by the host whenever it wants the device reminders renewed.

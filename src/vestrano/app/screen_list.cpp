@@ -7,6 +7,7 @@
 #include "vestrano/features/city/city_screens.h"
 #include "vestrano/features/dragon_balls/dragon_balls_screens.h"
 #include "vestrano/features/equipment/equipment_screens.h"
+#include "vestrano/features/guild/guild_screens.h"
 #include "vestrano/features/formation/formation_screens.h"
 #include "vestrano/features/heroes/heroes_screens.h"
 #include "vestrano/features/login/login_screens.h"
@@ -44,6 +45,7 @@ std::vector<ScreenEntry> systemScreens() {
     addShopsScreens(table);
     addTavernScreens(table);
     addSmeltingScreens(table);
+    addGuildScreens(table);
     return table;
 }
 

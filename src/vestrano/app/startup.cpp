@@ -11,6 +11,7 @@
 #include "vestrano/state/dragon_data.h"
 #include "vestrano/state/campaign_data.h"
 #include "vestrano/state/game_data.h"
+#include "vestrano/features/guild/guild.h"
 #include "vestrano/features/login/loading_text.h"
 #include "vestrano/features/mines/mine_data.h"
 #include "vestrano/state/patrol_data.h"
@@ -25,7 +26,6 @@
 #include "vestrano/ui/game_controller.h"
 #include "vestrano/runtime/json.h"
 #include "vestrano/runtime/loader.h"
-#include "vestrano/runtime/seams.h"
 
 namespace vestrano {
 
@@ -92,7 +92,7 @@ void Startup::preprocess() {
     PlayerGuideData::init();
     PatrolData::init();
     BattleTalk::init();
-    seams::LegionConfig_load();
+    LegionConfig::load();
     LoadingText::init();
     RoleStoryData::init();
     PlayerCoreData_markLoginDateDigital();

@@ -69,8 +69,6 @@ std::function<void()> pendingModule() {
     return [] {};
 }
 
-void LegionConfig_load() { note("vestrano/panel/legion/legion_config", "LegionConfig:load"); }
-
 void New_SignIn_enter() { note("vestrano/panel/new_sign_in", "New_SignIn.enter"); }
 
 host::Widget getActivityBtn(const std::string& key) {
@@ -109,11 +107,7 @@ void RankMgr_sendGetHonorShopRequest() { note("vestrano/panel/rank/rank_mgr", "R
 void SecretRoomMgr_enter() { note("vestrano/panel/activity/secret_room/secret_room_mgr", "SecretRoomMgr:enter"); }
 
 void RankMainPanel_show() { note("vestrano/panel/rank/rank_main_panel", "RankMainPanel:show"); }
-void LegionMgr_sendGetMessage() { note("vestrano/panel/legion/legion_mgr", "LegionMgr:sendGetMessage"); }
-std::string LegionConfig_getLegionLocalText(const std::string& key) {
-    note("vestrano/panel/legion/legion_config", "LegionConfig:getLegionLocalText", key);
-    return getLocalString(key);
-}
+void MyLegionPanel_open() { note("vestrano/panel/legion/my_legion_panel", "MyLegionPanel:open"); }
 
 void RankMgr_sendMainRequest() { note("vestrano/panel/rank/rank_mgr", "RankMgr:sendMainRequest"); }
 void SevenDaysADPanel_show() { note("vestrano/panel/activity/seven_days/seven_days_ad_panel", "SevenDaysADPanel:show"); }

@@ -29,9 +29,6 @@ std::function<void()> pendingModule();
 bool activityIsActive(const std::string& key);
 void setActivityActive(const std::string& key, bool active);
 
-// Start-up's initialisations of the stores that read their tables once.
-void LegionConfig_load();
-
 // The monthly sign-in is entered (`New_SignIn.enter`), after the notice board at login.
 void New_SignIn_enter();
 
@@ -70,13 +67,11 @@ host::Widget getActivityBtn(const std::string& key);
 host::Widget OneRide_challengeBtn();
 host::Widget ProtectPrincePanel_protectBtn();
 
-// What an accepted name opens: the arena (`RankMainPanel:show`) and the guild
-// (`LegionMgr:sendGetMessage`).
+// What an accepted name opens: the arena (`RankMainPanel:show`).
 void RankMainPanel_show();
-void LegionMgr_sendGetMessage();
-// A guild text (`LegionConfig:getLegionLocalText`), as the battle news words guild battles.
-// Stand-in gives the localised text of `key`.
-std::string LegionConfig_getLegionLocalText(const std::string& key);
+// The my-guild screen of a player in a guild (`MyLegionPanel:open`), after the guild's fetch,
+// founding or join.
+void MyLegionPanel_open();
 
 // The main city: the arena's first fetch (`RankMgr:sendMainRequest`, no callback), the
 // seven-day sale advert (`SevenDaysADPanel:show`).

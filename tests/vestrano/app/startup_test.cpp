@@ -10,6 +10,7 @@
 #include "vestrano/features/battle/battle_talk.h"
 #include "vestrano/state/dragon_data.h"
 #include "vestrano/state/campaign_data.h"
+#include "vestrano/features/guild/guild.h"
 #include "vestrano/features/login/loading_text.h"
 #include "vestrano/state/memory_files.h"
 #include "vestrano/features/tutorial/tutorial.h"
@@ -79,6 +80,9 @@ const std::vector<std::string> kHostRunModules = {"vestrano/launchers/runnotific
                                                   "vestrano/panel/battle_result/battle_end_panel"};
 // In the table but in no load list: screens load them just before they open them.
 const std::vector<std::string> kOnDemandModules = {"vestrano/panel/prompt/help_panel",
+                                                   "vestrano/panel/legion/legion_mgr",
+                                                   "vestrano/panel/legion/legion_main_panel",
+                                                   "vestrano/panel/legion/icon_select_panel",
                                                    "vestrano/panel/bag/item_info_panel",
                                                    "vestrano/panel/bag/sale_panel",
                                                    "vestrano/panel/bag/batch_use_panel",
@@ -259,7 +263,11 @@ TEST_F(StartupTest, FirstStartupMarksTheDateAndSetsTheDirector) {
     EXPECT_EQ(host_.kvStore().getIntegerForKey("UniqueLoginDateDigitals"), 19700101);
     EXPECT_FALSE(host_.director().isDisplayStats());
     EXPECT_DOUBLE_EQ(host_.director().getAnimationInterval(), 1.0 / 40);
-    EXPECT_EQ(seams::calls(), (std::vector<std::string>{"LegionConfig:load"}));
+    EXPECT_TRUE(seams::calls().empty());
+    // The guild settings are read in between; this pack has none: one line, every setting 0, and
+    // start-up goes on.
+    EXPECT_TRUE(host_.console().contains("Failed to read data file: data/legionconfig.dat"));
+    EXPECT_EQ(LegionConfig::getValueForKey("JoinTimeLimit"), 0);
     EXPECT_EQ(PlayerGuideData::getCurStepDataId(), std::optional<std::int64_t>(-1));  // the tutorial waits for the host
     // The talk and tip stores read their tables in between.
     EXPECT_NE(getBattleTalkDuplicateData(3, 1), "");

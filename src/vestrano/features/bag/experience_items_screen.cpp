@@ -17,14 +17,14 @@
 #include "vestrano/state/role.h"
 #include "vestrano/features/bag/number_stepper.h"
 #include "vestrano/ui/screen.h"
-#include "vestrano/runtime/seams.h"
+#include "vestrano/features/guild/guild.h"
 
 namespace vestrano {
 
 namespace {
 
 void guildPrompt(const char* key, host::Color colour) {
-    GameController::showPrompts(seams::LegionConfig_getLegionLocalText(key), colour);
+    GameController::showPrompts(LegionConfig::getLegionLocalText(key), colour);
 }
 
 // One hero cell: its button and widgets, and the hero it shows (0: none).

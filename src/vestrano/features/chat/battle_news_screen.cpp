@@ -18,7 +18,7 @@
 #include "vestrano/runtime/screen_enums.h"
 #include "vestrano/ui/cell_list.h"
 #include "vestrano/ui/screen.h"
-#include "vestrano/runtime/seams.h"
+#include "vestrano/features/guild/guild.h"
 
 namespace vestrano {
 
@@ -217,7 +217,7 @@ std::vector<NewsLine> NewsPanel::parseLegionBattleNews(const Json& entries) {
         const char* key = legionKey(wholeNumber(at(2)), wholeNumber(at(4)));
         std::string info;
         if (key != nullptr)
-            info = formatText(seams::LegionConfig_getLegionLocalText(key), {textOf(at(1)), FormatArg(at(3))});
+            info = formatText(LegionConfig::getLegionLocalText(key), {textOf(at(1)), FormatArg(at(3))});
         out.push_back({"legionbattle", wholeNumber(at(0)).value_or(0), 0, false, std::move(info)});
     }
     return out;

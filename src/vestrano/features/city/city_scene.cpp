@@ -19,6 +19,7 @@
 #include "vestrano/features/shops/shops.h"
 #include "vestrano/features/tavern/tavern.h"
 #include "vestrano/features/heroes/heroes.h"
+#include "vestrano/features/guild/guild.h"
 #include "vestrano/features/mines/mines.h"
 #include "vestrano/features/smelting/smelting.h"
 #include "vestrano/features/tower/tower.h"
@@ -84,7 +85,7 @@ const std::vector<CityBuilding>& cityBuildings() {
         {"tower_btn", nullptr, "TowerOpenLevel", 0, nullptr, openTower, towerClick},
         {"train_btn", "TrainingOpenLevel", "TrainingOpenLevel", 0, "train", TrainingSeatsScreen::open, trainClick},
         {"legion_btn", "LegionOpenLevel", "LegionOpenLevel", static_cast<int>(NAME_ENTRY_TYPE::LEGION), nullptr,
-         seams::LegionMgr_sendGetMessage, legionClick},
+         enterGuild, legionClick},
     };
     return kBuildings;
 }

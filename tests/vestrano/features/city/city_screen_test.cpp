@@ -192,7 +192,7 @@ TEST_F(CitySceneScreen, TapsFollowLevelThenNameThenTutorialThenOpener) {
         {"farm_btn", nullptr, 1, "", {"FarmPanel:open"}, nullptr, 0},
         {"train_btn", "onClickTrain", 20, "", {}, nullptr, 0, 6, TrainingSeatsScreen::kScreenName},
         {"train_btn", "onClickTrain", 19, "", {}, "This building opens at level 20.", 0},
-        {"legion_btn", "onClickLegion", 25, "Wanderer", {"LegionMgr:sendGetMessage"}, nullptr, 0},
+        {"legion_btn", "onClickLegion", 25, "Wanderer", {}, nullptr, 0},  // asks the server (guild tests)
         {"legion_btn", "onClickLegion", 25, "", {}, nullptr, 3},
     };
     build();

@@ -85,9 +85,10 @@ TEST_F(InputPlayerNamePanelScreen, AcceptedNameOpensTheFeatureOfTheEntryType) {
     struct Case {
         int type;
         const char* opened;
+        const char* asked;  // the guild and the gold mine ask the server first
     };
-    // The gold mine asks the server for its state first (mine/get below).
-    const Case cases[] = {{1, "RankMainPanel:show;"}, {2, ""}, {3, "LegionMgr:sendGetMessage;"}, {4, ""}};
+    const Case cases[] = {{1, "RankMainPanel:show;", "user/set_name"}, {2, "", "user/set_name"},
+                          {3, "", "legion/get"}, {4, "", "mine/get"}};
     for (const Case& c : cases) {
         open(c.type);
         host_.server().reply("user", "set_name", {{"code", 0}, {"data", {{"succ", 0}}}});
@@ -98,8 +99,8 @@ TEST_F(InputPlayerNamePanelScreen, AcceptedNameOpensTheFeatureOfTheEntryType) {
         EXPECT_EQ(PlayerCoreData::getPlayerName(), "Hero" + std::to_string(c.type));
         EXPECT_EQ(InputPlayerNamePanel::instance().pendingName, "");
         EXPECT_EQ(PlayerCoreData::getCashValue(), 100);  // no cash field: unchanged
+        EXPECT_EQ(host_.messages().requests().back().module + "/" + host_.messages().requests().back().action, c.asked);
     }
-    EXPECT_EQ(host_.messages().requests().back().module + "/" + host_.messages().requests().back().action, "mine/get");
 }
 
 TEST_F(InputPlayerNamePanelScreen, CashChangeOfTheReplyIsApplied) {

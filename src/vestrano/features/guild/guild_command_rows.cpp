@@ -1,0 +1,37 @@
+#include "vestrano/features/guild/guild_command_rows.h"
+
+#include "vestrano/features/guild/guild_commands.h"
+
+namespace vestrano {
+
+namespace {
+
+constexpr const char* kGuildReply = R"({"code": 0, "data": {"legion": {"lid": 31, "name": "Iron Wolves", "type": 0,
+    "icon": 2, "level": 1, "level_limit": 0, "notice": "", "point": 0,
+    "members": {"10086": {"date": 20260101, "honor": 0, "level": 30, "name": "Wanderer", "headpic": 1, "fight_force": 5200}},
+    "managers": {"10086": 1}}}})";
+
+}  // namespace
+
+void addGuildCommands(std::vector<CommandEntry>& table) {
+    table.push_back(commandRow<LegionGet>([] { return LegionGet(); },
+                                          R"({"code": 0, "data": {"leave_time": 0, "my_legion": {"lid": 12, "name": "Dawn Riders",
+                                              "type": 1, "icon": 3, "level": 2, "level_limit": 20, "notice": "Fight at nine",
+                                              "point": 340, "members": {
+                                                  "10086": {"date": 20260101, "honor": 120, "level": 30, "name": "Wanderer",
+                                                            "headpic": 1, "fight_force": 5200},
+                                                  "20001": {"date": 20251230, "honor": 80, "level": 28, "name": "Moss",
+                                                            "headpic": 3, "fight_force": 4100}},
+                                              "managers": {"20001": 1}}}})"));
+    table.push_back(commandRow<LegionCreate>([] { return LegionCreate("Iron Wolves", 2); }, kGuildReply));
+    table.push_back(commandRow<LegionSearch>([] { return LegionSearch(0); },
+                                             R"({"code": 0, "data": {"applicant_id": [14], "show_legions": {
+                                                 "12": {"icon": 3, "name": "Dawn Riders", "level": 2, "num": 18,
+                                                        "level_limit": 20, "notice": "Fight at nine"},
+                                                 "14": {"icon": 5, "name": "Salt Guard", "level": 1, "num": 3,
+                                                        "level_limit": 0, "notice": ""}}}})"));
+    table.push_back(commandRow<LegionJoin>([] { return LegionJoin(31); }, kGuildReply));
+    table.push_back(commandRow<LegionCancelRequest>([] { return LegionCancelRequest(14); }, R"({"code": 0, "data": {}})"));
+}
+
+}  // namespace vestrano
