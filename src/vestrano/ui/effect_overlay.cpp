@@ -10,7 +10,6 @@
 #include "host/director.h"
 #include "host/effects.h"
 #include "host/host.h"
-#include "vestrano/features/tutorial/tutorial.h"
 #include "vestrano/runtime/basic.h"
 #include "vestrano/runtime/json.h"
 #include "vestrano/runtime/ui_manager.h"
@@ -20,6 +19,7 @@
 #include "vestrano/ui/screen.h"
 #include "vestrano/ui/screen_embedded.h"
 #include "vestrano/runtime/loader.h"
+#include "vestrano/state/guide_reports.h"
 
 namespace vestrano {
 
@@ -262,7 +262,7 @@ private:
                              }
                          }});
         stage_.play(std::move(steps), 200, [this] {
-            PlayerGuideData::updateOpenSystem(Json(2));
+            GuideReports::updateOpenSystem(Json(2));
             end(false);
         });
     }

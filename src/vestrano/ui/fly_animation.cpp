@@ -7,9 +7,9 @@
 #include "host/device.h"
 #include "host/host.h"
 #include "host/window_manager.h"
-#include "vestrano/features/tutorial/tutorial.h"
 #include "vestrano/runtime/basic.h"
 #include "vestrano/features/city/currency_frame.h"
+#include "vestrano/state/guide_reports.h"
 #include "vestrano/state/material.h"
 #include "vestrano/runtime/seams.h"
 
@@ -110,8 +110,8 @@ void playCollectFlyAni(const host::Widget& parentNode, const std::string& typeNa
             }));
         icon.runAction(act::Sequence(std::move(steps)));
     }
-    PlayerGuideData::updateGoal("CollectFood", Json(1));
-    PlayerGuideData::mainsceneOnShowAPI();
+    GuideReports::updateGoal("CollectFood", Json(1));
+    GuideReports::mainsceneOnShowAPI();
 }
 
 }  // namespace vestrano

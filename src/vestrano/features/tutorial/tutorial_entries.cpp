@@ -69,6 +69,7 @@ void registerEntries() {
 void PlayerGuideData::load() {
     ModuleState<State>::create();
     registerEntries();
+    GuideReports::install({&reportShow, &reportHide, &updateGoal, &updateOpenSystem, &mainsceneOnShowAPI});
 }
 
 void PlayerGuideData::runCheckSequence(GuideTargets targets) {
