@@ -139,4 +139,3 @@ public:
 
 // The rest of what the other features use of this one.
 #include "vestrano/features/tutorial/first_login_screen.h"
-#include "vestrano/features/tutorial/pointer_screen.h"

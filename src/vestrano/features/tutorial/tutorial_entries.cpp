@@ -9,6 +9,7 @@
 #include "vestrano/runtime/module.h"
 #include "vestrano/state/role.h"
 #include "vestrano/runtime/seams.h"
+#include "vestrano/ui/pointer_screen.h"
 
 namespace vestrano {
 

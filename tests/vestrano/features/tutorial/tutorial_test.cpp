@@ -20,7 +20,7 @@
 #include "vestrano/features/city/city_screen.h"
 #include "vestrano/features/tutorial/dialogue_screen.h"
 #include "vestrano/features/tutorial/new_function_popup.h"
-#include "vestrano/features/tutorial/pointer_screen.h"
+#include "vestrano/ui/pointer_screen.h"
 #include "vestrano/features/tutorial/rob_material_screen.h"
 #include "vestrano/ui/screen.h"
 #include "vestrano/ui/screen_fixture.h"
