@@ -14,10 +14,10 @@
 #include "vestrano/runtime/json.h"
 #include "vestrano/runtime/ui_manager.h"
 #include "vestrano/runtime/module.h"
-#include "vestrano/features/dragon_balls/wish_screen.h"
 #include "vestrano/ui/effect_sprite.h"
 #include "vestrano/ui/screen.h"
 #include "vestrano/ui/screen_embedded.h"
+#include "vestrano/ui/screen_table.h"
 #include "vestrano/runtime/loader.h"
 #include "vestrano/state/guide_reports.h"
 
@@ -179,8 +179,8 @@ private:
                          }});
         stage_.play(std::move(steps), 95, [this] {
             end(true);
-            requireModule(DragonWishPanel::kModulePath);
-            DragonWishPanel::open();
+            if (const ScreenEntry* wishes = findScreen(AnimationPanel::kWishScreen)) wishes->open(Json());
+            else cclog(std::string("animation: no screen named ") + AnimationPanel::kWishScreen + " to open");
         });
     }
 
