@@ -13,7 +13,6 @@
 #include "host/player.h"
 #include "host/prompts.h"
 #include "host/texts.h"
-#include "vestrano/features/battle/battle_manager.h"
 #include "vestrano/state/user_data.h"
 #include "vestrano/runtime/json.h"
 #include "vestrano/state/role.h"
@@ -245,10 +244,16 @@ void GameController::destroy() { ModuleState<BattleMemory>::destroy(); }
 void GameController::playBattle(const std::string& report, int jumpType, int kind) {
     memory().lastBattleType = kind;
     if (BATTLE_MODE::instance().FROM_VST.has_value()) {
-        loadBattleFromJson(report, jumpType, kind);
+        if (!systemBattlePlayer().installed()) throw Error("module not loaded: vestrano/battle/battle_manager");
+        systemBattlePlayer()(report, jumpType, kind);
     } else {
         host::battle().LoadBattleForVstPlay(report, jumpType, kind);
     }
+}
+
+Hook<void(const std::string& report, int jumpType, int kind)>& GameController::systemBattlePlayer() {
+    static Hook<void(const std::string& report, int jumpType, int kind)> hook;
+    return hook;
 }
 
 std::optional<int> GameController::lastBattleType() { return memory().lastBattleType; }
