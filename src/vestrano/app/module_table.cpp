@@ -124,7 +124,7 @@
 #include "vestrano/features/tutorial/new_function_popup.h"
 #include "vestrano/features/tutorial/rob_material_screen.h"
 #include "vestrano/ui/pointer_screen.h"
-#include "vestrano/ui/hero_gain_screen.h"
+#include "vestrano/features/tavern/hero_gain_screen.h"
 #include "vestrano/features/bag/bag_screen.h"
 #include "vestrano/features/bag/bag_cell_pool.h"
 #include "vestrano/features/bag/batch_decompose.h"

@@ -64,7 +64,7 @@
 #include "vestrano/features/tutorial/new_function_popup.h"
 #include "vestrano/ui/pointer_screen.h"
 #include "vestrano/features/tutorial/rob_material_screen.h"
-#include "vestrano/ui/hero_gain_screen.h"
+#include "vestrano/features/tavern/hero_gain_screen.h"
 #include "vestrano/ui/screen.h"
 #include "vestrano/features/purchases/recharge_screen.h"
 #include "vestrano/features/bag/equipment_info_screen.h"

@@ -6,7 +6,7 @@
 #include "vestrano/features/tutorial/guide_table.h"
 #include "vestrano/runtime/ui_manager.h"
 #include "vestrano/ui/pointer_screen.h"
-#include "vestrano/ui/hero_gain_screen.h"
+#include "vestrano/features/tavern/hero_gain_screen.h"
 #include "vestrano/ui/screen_fixture.h"
 #include "vestrano/features/shops/hero_shop_screen.h"
 #include "vestrano/features/tavern/ten_recruit_screen.h"

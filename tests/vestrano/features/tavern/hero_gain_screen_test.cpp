@@ -1,4 +1,4 @@
-#include "vestrano/ui/hero_gain_screen.h"
+#include "vestrano/features/tavern/hero_gain_screen.h"
 
 #include <gtest/gtest.h>
 
