@@ -24,7 +24,7 @@ set(VESTRANO_COMPILED_APART
     ${CMAKE_CURRENT_SOURCE_DIR}/src/vestrano/features/heroes/hero_gift_choice.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/src/vestrano/features/profile/name_dialog.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/src/vestrano/features/login/account_name_screen.cpp
-    ${CMAKE_CURRENT_SOURCE_DIR}/src/vestrano/features/tutorial/pointer_screen.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/src/vestrano/ui/pointer_screen.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/src/vestrano/features/equipment/feeding_tab.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/src/vestrano/features/equipment/gem_picker.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/src/vestrano/features/heroes/pills_tab.cpp

@@ -7,8 +7,8 @@
 
 #include "host/console.h"
 #include "host/host.h"
+#include "host/objects.h"
 #include "host/texts.h"
-#include "vestrano/state/game_data.h"
 
 namespace vestrano {
 
@@ -130,7 +130,8 @@ std::string formatStringForMsg(const std::string& str) {
     if (!pieces || pieces->size() < 2) return str;
     if (pieces->size() > 4) return "";
     std::vector<std::string> values{(*pieces)[1]};
-    for (std::size_t i = 2; i < pieces->size(); ++i) values.push_back(GameData::instance().GetTextForCfg((*pieces)[i]));
+    // The later pieces are keys of configuration texts, which the host holds.
+    for (std::size_t i = 2; i < pieces->size(); ++i) values.push_back(host::vxTools().GetTextForCfg((*pieces)[i]));
     std::string out;
     std::size_t next = 0;
     for (char c : (*pieces)[0]) {

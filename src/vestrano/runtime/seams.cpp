@@ -9,10 +9,7 @@
 #include "host/newest.h"
 #include "host/objects.h"
 #include "host/player.h"
-#include "vestrano/features/battle/battle_manager.h"
-#include "vestrano/state/game_data.h"
 #include "vestrano/runtime/basic.h"
-#include "vestrano/ui/game_controller.h"
 #include "vestrano/runtime/json.h"
 #include "vestrano/runtime/loader.h"
 

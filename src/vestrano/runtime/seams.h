@@ -13,8 +13,6 @@
 
 #include "host/color.h"
 #include "host/widget.h"
-#include "vestrano/state/game_data.h"
-#include "vestrano/state/object_enums.h"
 #include "vestrano/runtime/loader.h"
 #include "vestrano/runtime/value.h"
 

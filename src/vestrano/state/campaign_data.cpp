@@ -5,7 +5,7 @@
 
 #include "vestrano/runtime/amounts.h"
 #include "vestrano/state/player_core_data.h"
-#include "vestrano/features/tutorial/tutorial.h"
+#include "vestrano/state/guide_reports.h"
 #include "vestrano/state/vip_profile.h"
 #include "vestrano/runtime/basic.h"
 #include "vestrano/runtime/json.h"
@@ -76,7 +76,7 @@ void DuplicateData::setDuplicateData(const std::string& jsonText) {
     }
     state().record = std::move(decoded);
     auto progress = jsonNumber(field(state().record, "process"));
-    PlayerGuideData::updateGoal("BattleEnd", progress ? Json(*progress) : Json());
+    GuideReports::updateGoal("BattleEnd", progress ? Json(*progress) : Json());
 }
 
 Json& DuplicateData::getDuplicateData() { return state().record; }

@@ -17,8 +17,7 @@
 #include "vestrano/state/role.h"
 #include "vestrano/state/stat_text.h"
 #include "vestrano/state/table_rows.h"
-#include "vestrano/features/bag/bag_cell_pool.h"
-#include "vestrano/runtime/loader.h"
+#include "vestrano/state/item_cells.h"
 
 namespace vestrano {
 
@@ -178,8 +177,7 @@ void Equip::logNoRow(const char* what) const {
 
 void Equip::setGodStar(std::int64_t star) const {
     equip->SetGodStar(star);
-    if (!ModuleState<BagItemPool>::exists()) requireModule(BagItemPool::kModulePath);
-    BagItemPool::instance().updateEquipItem(id, "wStar");
+    ItemCells::updateEquipItem(id, "wStar");
 }
 
 // ---- from the row ----

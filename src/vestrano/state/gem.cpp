@@ -2,7 +2,7 @@
 
 #include "vestrano/state/player_core_data.h"
 #include "vestrano/runtime/basic.h"
-#include "vestrano/ui/game_controller.h"
+#include "vestrano/state/object_enums.h"
 
 namespace vestrano {
 
@@ -54,7 +54,7 @@ std::string Gem::getName() const {
 
 host::Color Gem::getNameColor() const {
     RowPtr row = rowOrLog(id);
-    return GameController::getCCColor(row ? row->get("Color") : "white");
+    return colorOfName(row ? row->get("Color") : "white");
 }
 
 std::string Gem::getResource() const {

@@ -4,8 +4,7 @@
 #include "vestrano/runtime/basic.h"
 #include "vestrano/runtime/module.h"
 #include "vestrano/state/row_index.h"
-#include "vestrano/features/bag/bag_cell_pool.h"
-#include "vestrano/runtime/loader.h"
+#include "vestrano/state/item_cells.h"
 
 namespace vestrano {
 
@@ -81,14 +80,12 @@ void Material::changePill(const Json& delta, bool set) const {
     const std::int64_t before = PlayerCoreData::getStrongDanCount();
     apply();
     const std::int64_t after = PlayerCoreData::getStrongDanCount();
-    if (!ModuleState<BagItemPool>::exists()) requireModule(BagItemPool::kModulePath);
-    BagItemPool& pool = BagItemPool::instance();
     if (before <= 0 && after > 0)
-        pool.createMaterialItem(id);
+        ItemCells::createMaterialItem(id);
     else if (before > 0 && after > 0)
-        pool.updateMaterialItem(id, "count");
+        ItemCells::updateMaterialItem(id, "count");
     else if (before > 0)
-        pool.deleteMaterialItem(id);
+        ItemCells::deleteMaterialItem(id);
 }
 
 std::string Material::getResource() const {

@@ -2,6 +2,7 @@
 // The shared constant tables of the game objects. Texts are compared with texts from the
 // server and the configuration tables, so they are exactly these. Everything here but
 // BATTLE_MODE is a compile-time table: a name a table lacks, or a write, does not compile.
+#include <array>
 #include <optional>
 #include <string_view>
 
@@ -21,6 +22,10 @@ struct EQUIP_TYPE {
     static constexpr std::string_view SHOES = "shoes";
     static constexpr std::string_view HUFU = "hufu";  // the tally slot
 };
+
+// The six slots in display order: hat, weapon, belt, armor, shoes, hufu.
+inline constexpr std::array<std::string_view, 6> kEquipSlotOrder{EQUIP_TYPE::HAT,   EQUIP_TYPE::WEAPON, EQUIP_TYPE::BELT,
+                                                                 EQUIP_TYPE::ARMOR, EQUIP_TYPE::SHOES,  EQUIP_TYPE::HUFU};
 
 enum class EQUIP_QUALITY : int { GREEN = 1, BLUE = 2, PURPLE = 3, ORANGE = 4, RED = 5 };
 enum class ROLE_QUALITY : int { GREEN = 1, BLUE = 2, PURPLE = 3, ORANGE = 4, RED = 5 };
@@ -51,6 +56,10 @@ struct COLOR_TYPE {
     static constexpr host::Color LIGHT_GREEN{154, 217, 86};
     static constexpr host::Color GRAY{218, 218, 218};
 };
+
+// The system colour of "red", "orange", "purple", "blue", "green" or "white", in any case;
+// any other name gives white.
+host::Color colorOfName(std::string_view name);
 
 // Troop types: below 4 a hero attacks with force, from 4 with strategy.
 enum class ROLE_TYPE : int { DAO = 1, QIANG = 2, QI = 3, MOU = 4, HONG = 5 };

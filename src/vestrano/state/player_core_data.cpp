@@ -20,7 +20,6 @@
 #include "vestrano/runtime/basic.h"
 #include "vestrano/runtime/json.h"
 #include "vestrano/runtime/calendar.h"
-#include "vestrano/features/city/currency_frame.h"
 #include "vestrano/runtime/module.h"
 #include "vestrano/state/role.h"
 #include "vestrano/state/role_card.h"
@@ -100,6 +99,11 @@ void PlayerCoreData::load() {
 }
 void PlayerCoreData::destroy() { ModuleState<PlayerCoreState>::destroy(); }
 
+Hook<void()>& PlayerCoreData::levelRaised() {
+    static Hook<void()> hook;
+    return hook;
+}
+
 // ---- identity ----
 std::int64_t PlayerCoreData::getUID() { return player().getPlayerUID(); }
 std::string PlayerCoreData::getAuthKey() { return player().getAuthKey(); }
@@ -122,7 +126,7 @@ void PlayerCoreData::setPlayerLevel(std::int64_t level, bool delayShow) {
     player().setPlayerLevel(level);
     if (delayShow) state().showLvUp = true;
     else host::city().UpdateMainCityFunctionOpened();
-    updateAllFuncBtnPos_CurrencyFrame();
+    levelRaised()();
 
     // Set bonuses that open at the new level enter every hero's attributes.
     std::vector<std::string> layers;

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "host/objects.h"
+#include "vestrano/runtime/hook.h"
 #include "vestrano/runtime/value.h"
 
 namespace vestrano {
@@ -77,6 +78,9 @@ public:
     // except at the maximum level with full experience. `delayShow` (a battle reply) keeps the
     // announcement for the battle result screen instead of refreshing the city's functions.
     static void setPlayerLevel(std::int64_t level, bool delayShow = false);
+    // What the city does on a raised level: its currency frame decides again which event
+    // buttons the level shows and packs them. The frame installs it when it loads.
+    static Hook<void()>& levelRaised();
     static void setShowLvUp(bool flag);
     static bool getShowLvUp();
     static std::int64_t getPlayerExp();

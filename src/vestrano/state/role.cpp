@@ -15,7 +15,7 @@
 #include "vestrano/state/dragon_data.h"
 #include "vestrano/state/player_core_data.h"
 #include "vestrano/runtime/basic.h"
-#include "vestrano/ui/game_controller.h"
+#include "vestrano/state/object_enums.h"
 #include "vestrano/runtime/json.h"
 #include "vestrano/runtime/module.h"
 #include "vestrano/state/equip.h"
@@ -232,7 +232,7 @@ int Role::getQuality() const {
 
 host::Color Role::getNameColor() const {
     RowPtr r = row("getNameColor");
-    return GameController::getCCColor(r ? r->get("Quantity") : "white");
+    return colorOfName(r ? r->get("Quantity") : "white");
 }
 
 std::string Role::getFrameUrl() const { return GetRoleIcoBgImg(getQuality()); }
@@ -613,8 +613,8 @@ std::optional<std::size_t> keyIndex(std::string_view key) {
 // The item worn in each slot, in the slots' display order; empty slots are left out.
 std::vector<Equip> readWornItems(const Role& hero) {
     std::vector<Equip> out;
-    for (const std::string& slot : GameController::makeOneEquipTypeTab())
-        if (auto piece = Equip::findById(hero.getEquipIdByType(slot))) out.push_back(std::move(*piece));
+    for (std::string_view slot : kEquipSlotOrder)
+        if (auto piece = Equip::findById(hero.getEquipIdByType(std::string(slot)))) out.push_back(std::move(*piece));
     return out;
 }
 

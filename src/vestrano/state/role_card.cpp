@@ -2,7 +2,7 @@
 
 #include "vestrano/state/player_core_data.h"
 #include "vestrano/runtime/basic.h"
-#include "vestrano/ui/game_controller.h"
+#include "vestrano/state/object_enums.h"
 #include "vestrano/state/gem.h"
 #include "vestrano/state/role.h"
 
@@ -33,7 +33,7 @@ std::string RoleCard::getAttackName() const {
     return Role::getRoleAttackNameBySoldierType(toNumber(field("Soldier")).value_or(0));
 }
 
-host::Color RoleCard::getNameColor() const { return GameController::getCCColor(field("Quantity")); }
+host::Color RoleCard::getNameColor() const { return colorOfName(field("Quantity")); }
 
 host::Color RoleCard::getNameC3BColor() const {
     const std::string q = field("Quantity");

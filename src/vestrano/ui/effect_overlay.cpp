@@ -10,16 +10,16 @@
 #include "host/director.h"
 #include "host/effects.h"
 #include "host/host.h"
-#include "vestrano/features/tutorial/tutorial.h"
 #include "vestrano/runtime/basic.h"
 #include "vestrano/runtime/json.h"
 #include "vestrano/runtime/ui_manager.h"
 #include "vestrano/runtime/module.h"
-#include "vestrano/features/dragon_balls/wish_screen.h"
 #include "vestrano/ui/effect_sprite.h"
 #include "vestrano/ui/screen.h"
 #include "vestrano/ui/screen_embedded.h"
+#include "vestrano/ui/screen_table.h"
 #include "vestrano/runtime/loader.h"
+#include "vestrano/state/guide_reports.h"
 
 namespace vestrano {
 
@@ -179,8 +179,8 @@ private:
                          }});
         stage_.play(std::move(steps), 95, [this] {
             end(true);
-            requireModule(DragonWishPanel::kModulePath);
-            DragonWishPanel::open();
+            if (const ScreenEntry* wishes = findScreen(AnimationPanel::kWishScreen)) wishes->open(Json());
+            else cclog(std::string("animation: no screen named ") + AnimationPanel::kWishScreen + " to open");
         });
     }
 
@@ -262,7 +262,7 @@ private:
                              }
                          }});
         stage_.play(std::move(steps), 200, [this] {
-            PlayerGuideData::updateOpenSystem(Json(2));
+            GuideReports::updateOpenSystem(Json(2));
             end(false);
         });
     }

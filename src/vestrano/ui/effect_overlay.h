@@ -19,6 +19,8 @@ public:
     static constexpr const char* kModulePath = "vestrano/panel/animation/animation_panel";
     static constexpr const char* kScreenName = "animation-panel-in-vst";
     static constexpr const char* kLayout = "panel/animation_panel.json";
+    // The screen the wish effect opens at its end (the dragon balls' wishes), by its name.
+    static constexpr const char* kWishScreen = "dragon-wish-panel-in-vst";
     static void load();
 
     // The effect on a screen of its own ("longzhu": `args.pos`, the target in window points).

@@ -7,13 +7,17 @@
 #include "host/device.h"
 #include "host/host.h"
 #include "host/window_manager.h"
-#include "vestrano/features/tutorial/tutorial.h"
 #include "vestrano/runtime/basic.h"
-#include "vestrano/features/city/currency_frame.h"
+#include "vestrano/state/guide_reports.h"
 #include "vestrano/state/material.h"
 #include "vestrano/runtime/seams.h"
 
 namespace vestrano {
+
+Hook<void(const std::string& frameName)>& FlyAni::collected() {
+    static Hook<void(const std::string& frameName)> hook;
+    return hook;
+}
 
 namespace {
 
@@ -105,13 +109,13 @@ void playCollectFlyAni(const host::Widget& parentNode, const std::string& typeNa
             steps.push_back(act::CallFunc([container]() mutable {
                 host::Widget gone = container;
                 gone.removeFromParent();
-                updateState_CurrencyFrame(FlyAni::kCollectFrame, false, false, false, true);
+                FlyAni::collected()(FlyAni::kCollectFrame);
                 cclog("collect finish ... ");
             }));
         icon.runAction(act::Sequence(std::move(steps)));
     }
-    PlayerGuideData::updateGoal("CollectFood", Json(1));
-    PlayerGuideData::mainsceneOnShowAPI();
+    GuideReports::updateGoal("CollectFood", Json(1));
+    GuideReports::mainsceneOnShowAPI();
 }
 
 }  // namespace vestrano

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "host/widget.h"
+#include "vestrano/runtime/hook.h"
 #include "vestrano/runtime/value.h"
 
 namespace vestrano {
@@ -16,6 +17,9 @@ struct FlyAni {
     static constexpr int kCollectIcons = 50;
     // The currency frame the collect fly refreshes at its end.
     static constexpr const char* kCollectFrame = "_mainCityPlugin1";
+    // What the collect fly's end does: the currency frame of that name counts its amounts up
+    // to the player's. The currency frame installs it when it loads.
+    static Hook<void(const std::string& frameName)>& collected();
 };
 
 // Icons of `itemType` ("star", or "material" with `args.id` of an owned material) fly one

@@ -13,7 +13,6 @@
 #include "host/player.h"
 #include "host/prompts.h"
 #include "host/texts.h"
-#include "vestrano/features/battle/battle_manager.h"
 #include "vestrano/state/user_data.h"
 #include "vestrano/runtime/json.h"
 #include "vestrano/state/role.h"
@@ -92,14 +91,6 @@ void GameController::addButtonSound(const host::Widget& button, BUTTON_SOUND_TYP
 
 namespace {
 
-bool equalsIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (lower(a[i]) != lower(b[i])) return false;
-    return true;
-}
-
 struct QualityCode {
     int quality;  // 0: a colour with no quality number
     std::string_view name;
@@ -139,19 +130,7 @@ std::string wrapAll(const std::string& text, std::string_view placeholder, const
 
 }  // namespace
 
-host::Color GameController::getCCColor(std::string_view name) {
-    static constexpr std::array<std::pair<std::string_view, host::Color>, 6> kColours{{
-        {"red", COLOR_TYPE::RED},
-        {"orange", COLOR_TYPE::ORANGE},
-        {"purple", COLOR_TYPE::PURPLE},
-        {"blue", COLOR_TYPE::BLUE},
-        {"green", COLOR_TYPE::GREEN},
-        {"white", COLOR_TYPE::WHITE},
-    }};
-    for (const auto& [word, colour] : kColours)
-        if (equalsIgnoringCase(word, name)) return colour;
-    return COLOR_TYPE::WHITE;
-}
+host::Color GameController::getCCColor(std::string_view name) { return colorOfName(name); }
 
 std::string GameController::getQualityColorCode(const Json& quality) {
     if (quality.is_number()) {
@@ -185,8 +164,7 @@ std::string GameController::formatString(const Json& text, const Json& quality) 
 }
 
 std::vector<std::string> GameController::makeOneEquipTypeTab() {
-    return {std::string(EQUIP_TYPE::HAT),   std::string(EQUIP_TYPE::WEAPON), std::string(EQUIP_TYPE::BELT),
-            std::string(EQUIP_TYPE::ARMOR), std::string(EQUIP_TYPE::SHOES),  std::string(EQUIP_TYPE::HUFU)};
+    return {kEquipSlotOrder.begin(), kEquipSlotOrder.end()};
 }
 
 // ---- stored values, volumes, time ----
@@ -266,10 +244,16 @@ void GameController::destroy() { ModuleState<BattleMemory>::destroy(); }
 void GameController::playBattle(const std::string& report, int jumpType, int kind) {
     memory().lastBattleType = kind;
     if (BATTLE_MODE::instance().FROM_VST.has_value()) {
-        loadBattleFromJson(report, jumpType, kind);
+        if (!systemBattlePlayer().installed()) throw Error("module not loaded: vestrano/battle/battle_manager");
+        systemBattlePlayer()(report, jumpType, kind);
     } else {
         host::battle().LoadBattleForVstPlay(report, jumpType, kind);
     }
+}
+
+Hook<void(const std::string& report, int jumpType, int kind)>& GameController::systemBattlePlayer() {
+    static Hook<void(const std::string& report, int jumpType, int kind)> hook;
+    return hook;
 }
 
 std::optional<int> GameController::lastBattleType() { return memory().lastBattleType; }

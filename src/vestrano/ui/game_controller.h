@@ -13,6 +13,7 @@
 
 #include "host/color.h"
 #include "vestrano/runtime/basic.h"
+#include "vestrano/runtime/hook.h"
 #include "vestrano/state/object_enums.h"
 #include "vestrano/state/user_data.h"
 #include "vestrano/runtime/value.h"
@@ -64,6 +65,9 @@ public:
     // the system's own battle player when BATTLE_MODE holds FROM_VST, else to the host's.
     static void playBattle(const std::string& report, int jumpType,
                            int kind = static_cast<int>(BATTLE_TYPE::OTHER));
+    // The system's own battle player (report, jump type, kind); the battle manager installs
+    // it when it loads. A battle for it while it is not loaded raises.
+    static Hook<void(const std::string& report, int jumpType, int kind)>& systemBattlePlayer();
     // The kind of the battle started last; none before the first.
     static std::optional<int> lastBattleType();
     // The advice on growing stronger of the fight played last (its reply's `be_strong`). Every

@@ -7,7 +7,7 @@
 #include "vestrano/runtime/basic.h"
 #include "vestrano/ui/game_controller.h"
 #include "vestrano/runtime/json.h"
-#include "vestrano/features/tutorial/pointer_screen.h"
+#include "vestrano/ui/pointer_screen.h"
 
 namespace vestrano {
 
@@ -239,7 +239,7 @@ void ScreenBase::attach(const std::shared_ptr<ScreenBase>& self, host::SceneObje
     });
     panel.registerOnShowHandler(self->guard([s = self.get()] {
         s->onShow();
-        if (s->guide_) PlayerGuideData::reportShow(s->guide_->ui, s->guide_->targets);
+        if (s->guide_) GuideReports::reportShow(s->guide_->ui, s->guide_->targets);
     }));
     // The hide handler runs when the screen is covered and when it is hidden (it is then off
     // the stack already, so not alive): it asks only that the screen and its module's load
@@ -249,7 +249,7 @@ void ScreenBase::attach(const std::shared_ptr<ScreenBase>& self, host::SceneObje
         const auto s = weak.lock();
         if (s && !s->stale() && s->system_.alive()) {
             s->onHide();
-            if (s->guide_) PlayerGuideData::reportHide(s->guide_->ui);
+            if (s->guide_) GuideReports::reportHide(s->guide_->ui);
         }
     });
     panel.registerOnDestroyHandler([self] {

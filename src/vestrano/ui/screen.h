@@ -34,7 +34,6 @@
 #include "host/scheduler.h"
 #include "host/typed_widget.h"
 #include "host/window_manager.h"
-#include "vestrano/features/tutorial/tutorial.h"
 #include "vestrano/runtime/command.h"
 #include "vestrano/runtime/message.h"
 #include "vestrano/runtime/ui_manager.h"
@@ -42,6 +41,7 @@
 #include "vestrano/runtime/module.h"
 #include "vestrano/runtime/screen_enums.h"
 #include "vestrano/runtime/value.h"
+#include "vestrano/state/guide_reports.h"
 
 namespace vestrano {
 

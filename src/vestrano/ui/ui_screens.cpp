@@ -5,7 +5,6 @@
 #include "vestrano/ui/award_popup.h"
 #include "vestrano/ui/effect_overlay.h"
 #include "vestrano/ui/help_popup.h"
-#include "vestrano/ui/hero_gain_screen.h"
 #include "vestrano/ui/item_tip.h"
 #include "vestrano/ui/level_up_popup.h"
 #include "vestrano/ui/quantity_dialog.h"
@@ -68,16 +67,6 @@ void addSharedScreens(std::vector<ScreenEntry>& table) {
              showPieceRoadTips(ScreenArgs(args).text("material.1003:5"));
          },
          "material.1003:5", "PieceRoadTipsScreen"},
-        {PublicGainRolePanel::kScreenName, PublicGainRolePanel::kModulePath,
-         [](const Json& args) {
-             const ScreenArgs arg(args);
-             requireModule(PublicGainRolePanel::kModulePath);
-             const std::int64_t from = arg["from"].whole(0);
-             PublicGainRolePanel::show(arg["rid"].whole(0), from >= 1 && from <= 3
-                                                ? std::optional(static_cast<PublicGainRolePanel::FROM_TYPE>(from))
-                                                : std::nullopt);
-         },
-         Json{{"rid", 2}, {"from", 2}}, "PublicGainRolePanelScreen"},
         {BuyPanel::kScreenName, BuyPanel::kModulePath,
          [](const Json& args) { openShopBuyPanel(args, [](std::int64_t, std::int64_t) {}); },
          Json{{"id", 7}, {"name", "Loudspeaker"}, {"color", Json::array({255, 255, 255})}, {"count", 3},

@@ -6,6 +6,7 @@
 #include "vestrano/state/pawn.h"
 #include "vestrano/state/role_card.h"
 #include "vestrano/features/bag/bag_cell_pool.h"
+#include "vestrano/runtime/loader.h"
 
 namespace vestrano {
 namespace items_test {
@@ -52,6 +53,18 @@ TEST_F(ItemsTest, PillCountKeepsItsBagCellInStep) {
     pill.dec(9);  // 4 - 9 reads as 0
     EXPECT_EQ(pill.getCount(), 0);
     EXPECT_FALSE(pillCell().alive());
+}
+
+// A change the pool must show, made before the pool is loaded, loads it first.
+TEST_F(ItemsTest, AChangeBeforeThePoolIsLoadedLoadsItFirst) {
+    pillLayout();
+    BagItemPool::destroy();
+    useModuleTable({{BagItemPool::kModulePath, BagItemPool::load, BagItemPool::destroy}});
+    host_.objectStore().setCount(host::OBJECT_TYPE_MATERIAL, 6, 0);
+    Material::findById(6)->add(2);
+    EXPECT_TRUE(isModuleLoaded(BagItemPool::kModulePath));
+    ASSERT_TRUE(pillCell().alive());
+    EXPECT_EQ(pillCell().getChildByName("corner_label").getText(), "x2");
 }
 
 TEST_F(ItemsTest, PillWithoutABagCellNeverTouchesThePool) {

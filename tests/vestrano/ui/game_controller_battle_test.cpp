@@ -70,6 +70,9 @@ TEST_F(GameControllerBattle, TheEntryPlaysAsPlayBattleAndTheSystemsOwnPlayerTake
     ASSERT_NE(BattleManager::slayField(), nullptr);
     EXPECT_NE(BattleManager::slayField()->battleReport(), nullptr);
     EXPECT_TRUE(present("battle-panel-vst"));
+    // Without the battle manager there is no player of its own to hand the report to.
+    BattleManager::destroy();
+    EXPECT_THROW(GameController::playBattle(R"({"atk_team": {}, "def_team": {}})", 0, 3), Error);
 }
 
 TEST_F(GameControllerBattle, TheAdviceIsThatOfTheLastFightAndAFightWithoutNoneClearsIt) {

@@ -15,6 +15,7 @@
 #include "vestrano/state/equip.h"
 #include "vestrano/state/gem.h"
 #include "vestrano/state/material.h"
+#include "vestrano/state/item_cells.h"
 #include "vestrano/state/role_card.h"
 #include "vestrano/ui/god_flare.h"
 #include "vestrano/runtime/value.h"
@@ -91,9 +92,16 @@ void BagItemPool::load() {
     addCreate("createMaterialItemAPI", &BagItemPool::createMaterialItem);
     addUpdate("updateMaterialItemAPI", &BagItemPool::updateMaterialItem);
     addCreate("deleteMaterialItemAPI", &BagItemPool::deleteMaterialItem);
+    ItemCells::install({
+        [](std::int64_t id, const std::string& key) { instance().updateEquipItem(id, key); },
+        [](std::int64_t id) { instance().createMaterialItem(id); },
+        [](std::int64_t id, const std::string& key) { instance().updateMaterialItem(id, key); },
+        [](std::int64_t id) { instance().deleteMaterialItem(id); },
+    });
 }
 
 void BagItemPool::destroy() {
+    ItemCells::clear();
     if (!ModuleState<BagItemPool>::exists()) return;
     BagItemPool& pool = instance();
     for (Cells* cells : {&pool.equips_, &pool.cards_, &pool.gems_, &pool.materials_})

@@ -9,8 +9,10 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "host/widget.h"
+#include "vestrano/state/item_cells.h"
 #include "vestrano/ui/retired_cells.h"
 
 namespace vestrano {
@@ -18,6 +20,7 @@ namespace vestrano {
 class BagItemPool {
 public:
     static constexpr const char* kModulePath = "vestrano/panel/bag/bag_item_pool";
+    static_assert(std::string_view(kModulePath) == ItemCells::kPoolModule, "the stores load the pool by this path");
     static constexpr const char* kEquipLayout = "panel/bag_equip_item.json";
     static constexpr const char* kCardLayout = "panel/bag_card_item.json";
     static constexpr const char* kGemLayout = "panel/bag_gem_item.json";

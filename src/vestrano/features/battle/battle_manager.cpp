@@ -19,6 +19,7 @@
 #include "vestrano/runtime/loader.h"
 #include "vestrano/runtime/seams.h"
 #include "vestrano/runtime/value.h"
+#include "vestrano/ui/game_controller.h"
 
 namespace vestrano {
 
@@ -75,8 +76,13 @@ void registerEntries() {
 void BattleManager::load() {
     ModuleState<State>::create();
     registerEntries();
+    GameController::systemBattlePlayer().install(
+        [](const std::string& report, int jumpType, int kind) { loadBattleFromJson(report, jumpType, kind); });
 }
-void BattleManager::destroy() { ModuleState<State>::destroy(); }
+void BattleManager::destroy() {
+    GameController::systemBattlePlayer().clear();
+    ModuleState<State>::destroy();
+}
 
 SlayFieldScreen* BattleManager::slayField() { return state().slayField.lock().get(); }
 int BattleManager::from() { return state().from; }

@@ -30,6 +30,7 @@
 #include "vestrano/features/shops/shops.h"
 #include "vestrano/runtime/loader.h"
 #include "vestrano/runtime/seams.h"
+#include "vestrano/ui/pointer_screen.h"
 
 namespace vestrano {
 

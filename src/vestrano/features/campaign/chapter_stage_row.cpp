@@ -16,6 +16,7 @@
 #include "vestrano/features/tutorial/tutorial.h"
 #include "vestrano/runtime/loader.h"
 #include "vestrano/runtime/value.h"
+#include "vestrano/ui/pointer_screen.h"
 
 namespace vestrano {
 

@@ -27,6 +27,7 @@
 #include "vestrano/features/campaign/campaign.h"
 #include "vestrano/runtime/loader.h"
 #include "vestrano/runtime/seams.h"
+#include "vestrano/ui/pointer_screen.h"
 
 namespace vestrano {
 

@@ -17,6 +17,7 @@
 #include "vestrano/features/purchases/purchases.h"
 #include "vestrano/features/shops/shops.h"
 #include "vestrano/runtime/seams.h"
+#include "vestrano/ui/fly_animation.h"
 
 namespace vestrano {
 
@@ -111,6 +112,8 @@ std::string nameArg(const Json& args) {
 
 void CurrencyFrame::load() {
     ModuleState<CurrencyFrame>::create();
+    PlayerCoreData::levelRaised().install(updateAllFuncBtnPos_CurrencyFrame);
+    FlyAni::collected().install([](const std::string& name) { updateState_CurrencyFrame(name, false, false, false, true); });
     // The host refreshes the frame and its flags by name too.
     host::Entries& entries = host::entries();
     entries.add("updateState_CurrencyFrame", [](const Json& a) {
@@ -131,7 +134,11 @@ void CurrencyFrame::load() {
     entries.add("updateVisibilityByLevelRestrict_CurrencyFrame", [](const Json&) { return Json(); });
 }
 
-void CurrencyFrame::destroy() { ModuleState<CurrencyFrame>::destroy(); }
+void CurrencyFrame::destroy() {
+    PlayerCoreData::levelRaised().clear();
+    FlyAni::collected().clear();
+    ModuleState<CurrencyFrame>::destroy();
+}
 CurrencyFrame& CurrencyFrame::instance() { return state(); }
 
 void CurrencyFrame::Updater::run(bool isRun) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "host/actions.h"
@@ -17,11 +18,15 @@
 #include "vestrano/state/role.h"
 #include "vestrano/state/role_card.h"
 #include "vestrano/features/dragon_balls/wish_data.h"
+#include "vestrano/ui/effect_overlay.h"
 #include "vestrano/ui/effect_sprite.h"
 #include "vestrano/ui/screen.h"
 #include "vestrano/runtime/loader.h"
 
 namespace vestrano {
+
+static_assert(std::string_view(DragonWishPanel::kScreenName) == AnimationPanel::kWishScreen,
+              "the wish effect opens this screen by its name");
 
 namespace {
 

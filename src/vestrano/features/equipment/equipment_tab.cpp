@@ -25,6 +25,7 @@
 #include "vestrano/features/equipment/gem_holes.h"
 #include "vestrano/features/heroes/heroes.h"
 #include "vestrano/runtime/loader.h"
+#include "vestrano/ui/pointer_screen.h"
 
 namespace vestrano {
 

@@ -19,6 +19,7 @@
 #include "vestrano/features/equipment/gem_holes.h"
 #include "vestrano/features/equipment/gem_picker.h"
 #include "vestrano/runtime/loader.h"
+#include "vestrano/ui/pointer_screen.h"
 
 namespace vestrano {
 

@@ -14,6 +14,7 @@
 #include "vestrano/features/purchases/purchases.h"
 #include "vestrano/features/tutorial/tutorial.h"
 #include "vestrano/features/equipment/equip_item_view.h"
+#include "vestrano/ui/pointer_screen.h"
 
 namespace vestrano {
 

@@ -20,6 +20,7 @@
 #include "vestrano/ui/screen.h"
 #include "vestrano/features/tavern/tavern.h"
 #include "vestrano/runtime/seams.h"
+#include "vestrano/ui/pointer_screen.h"
 #include "host/actions.h"
 #include "host/city.h"
 

@@ -17,6 +17,7 @@
 #include "vestrano/features/heroes/advance_result_popup.h"
 #include "vestrano/ui/item_tip.h"
 #include "vestrano/runtime/loader.h"
+#include "vestrano/ui/pointer_screen.h"
 
 namespace vestrano {
 

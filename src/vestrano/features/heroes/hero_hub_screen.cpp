@@ -35,6 +35,7 @@
 #include "vestrano/ui/screen.h"
 #include "vestrano/runtime/loader.h"
 #include "vestrano/runtime/seams.h"
+#include "vestrano/ui/pointer_screen.h"
 
 namespace vestrano {
 

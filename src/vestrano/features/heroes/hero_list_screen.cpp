@@ -19,7 +19,7 @@
 #include "vestrano/state/role.h"
 #include "vestrano/features/heroes/roster_commands.h"
 #include "vestrano/ui/cell_list.h"
-#include "vestrano/ui/hero_gain_screen.h"
+#include "vestrano/features/tavern/tavern.h"
 #include "vestrano/features/heroes/transfer_hero_list.h"
 #include "vestrano/features/heroes/where_to_get_screen.h"
 #include "vestrano/features/heroes/hero_hub_rules.h"

@@ -19,6 +19,7 @@
 #include "vestrano/features/heroes/training_tab.h"
 #include "vestrano/ui/item_tip.h"
 #include "vestrano/runtime/loader.h"
+#include "vestrano/ui/pointer_screen.h"
 
 namespace vestrano {
 

@@ -14,6 +14,7 @@
 #include "vestrano/ui/screen.h"
 #include "vestrano/runtime/loader.h"
 #include "vestrano/runtime/seams.h"
+#include "vestrano/ui/pointer_screen.h"
 
 namespace vestrano {
 

@@ -2,6 +2,7 @@
 // The two buy-gold screens: the single screen (one purchase a tap) and the bulk screen (a
 // chosen number of purchases in one request). Both spend the same day's purchases, which the
 // VIP level sets; once they are used up both lead to the recharge screen.
+#include <cstdint>
 #include <functional>
 
 

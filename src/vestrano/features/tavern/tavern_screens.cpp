@@ -1,5 +1,8 @@
 #include "vestrano/features/tavern/tavern_screens.h"
 
+#include <optional>
+
+#include "vestrano/features/tavern/hero_gain_screen.h"
 #include "vestrano/features/tavern/hero_reveal_screen.h"
 #include "vestrano/features/tavern/tavern_screen.h"
 #include "vestrano/features/tavern/ten_recruit_screen.h"
@@ -26,6 +29,16 @@ void addTavernScreens(std::vector<ScreenEntry>& table) {
              RoleIdentifyPanel::open();
          },
          nullptr, "RoleIdentifyPanelScreen"},
+        {PublicGainRolePanel::kScreenName, PublicGainRolePanel::kModulePath,
+         [](const Json& args) {
+             const ScreenArgs arg(args);
+             requireModule(PublicGainRolePanel::kModulePath);
+             const std::int64_t from = arg["from"].whole(0);
+             PublicGainRolePanel::show(arg["rid"].whole(0), from >= 1 && from <= 3
+                                                ? std::optional(static_cast<PublicGainRolePanel::FROM_TYPE>(from))
+                                                : std::nullopt);
+         },
+         Json{{"rid", 2}, {"from", 2}}, "PublicGainRolePanelScreen"},
     });
 }
 

@@ -9,7 +9,7 @@
 #include "vestrano/runtime/basic.h"
 #include "vestrano/features/city/city.h"
 #include "vestrano/runtime/module.h"
-#include "vestrano/features/tutorial/pointer_screen.h"
+#include "vestrano/ui/pointer_screen.h"
 #include "vestrano/ui/screen.h"
 #include "vestrano/runtime/loader.h"
 

@@ -191,7 +191,10 @@ GuideTable parseGuideTable(const Rows& rows) {
     return table;
 }
 
-void PlayerGuideData::destroy() { ModuleState<State>::destroy(); }
+void PlayerGuideData::destroy() {
+    GuideReports::clear();
+    ModuleState<State>::destroy();
+}
 
 void PlayerGuideData::init() { init(parseGuideTable(GameData::instance().getArrayData(kTable))); }
 

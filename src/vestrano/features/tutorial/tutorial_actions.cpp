@@ -14,7 +14,7 @@
 #include "vestrano/ui/effect_overlay.h"
 #include "vestrano/features/tutorial/dialogue_screen.h"
 #include "vestrano/features/tutorial/new_function_popup.h"
-#include "vestrano/features/tutorial/pointer_screen.h"
+#include "vestrano/ui/pointer_screen.h"
 #include "vestrano/features/tutorial/rob_material_screen.h"
 #include "vestrano/runtime/loader.h"
 

@@ -9,6 +9,7 @@
 #include "vestrano/runtime/module.h"
 #include "vestrano/state/role.h"
 #include "vestrano/runtime/seams.h"
+#include "vestrano/ui/pointer_screen.h"
 
 namespace vestrano {
 
@@ -69,6 +70,7 @@ void registerEntries() {
 void PlayerGuideData::load() {
     ModuleState<State>::create();
     registerEntries();
+    GuideReports::install({&reportShow, &reportHide, &updateGoal, &updateOpenSystem, &mainsceneOnShowAPI});
 }
 
 void PlayerGuideData::runCheckSequence(GuideTargets targets) {

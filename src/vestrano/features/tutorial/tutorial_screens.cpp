@@ -7,7 +7,7 @@
 #include "vestrano/features/tutorial/dialogue_screen.h"
 #include "vestrano/features/tutorial/first_login_screen.h"
 #include "vestrano/features/tutorial/new_function_popup.h"
-#include "vestrano/features/tutorial/pointer_screen.h"
+#include "vestrano/ui/pointer_screen.h"
 #include "vestrano/features/tutorial/rob_material_screen.h"
 #include "vestrano/runtime/ui_manager.h"
 #include "vestrano/ui/screen.h"

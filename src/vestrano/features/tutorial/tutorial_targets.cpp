@@ -8,7 +8,7 @@
 #include "vestrano/features/tutorial/tutorial_state.h"
 #include "vestrano/runtime/ui_manager.h"
 #include "vestrano/features/city/city.h"
-#include "vestrano/features/tutorial/pointer_screen.h"
+#include "vestrano/ui/pointer_screen.h"
 #include "vestrano/runtime/seams.h"
 
 namespace vestrano {

@@ -14,7 +14,7 @@
 #include "vestrano/ui/game_controller.h"
 #include "vestrano/runtime/ui_manager.h"
 #include "vestrano/state/object_enums.h"
-#include "vestrano/features/tutorial/pointer_screen.h"
+#include "vestrano/ui/pointer_screen.h"
 #include "vestrano/ui/screen_fixture.h"
 #include "vestrano/runtime/seams.h"
 

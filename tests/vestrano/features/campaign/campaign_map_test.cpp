@@ -8,7 +8,7 @@
 #include "vestrano/state/player_core_data.h"
 #include "vestrano/runtime/ui_manager.h"
 #include "vestrano/features/campaign/first_kill_drop_popup.h"
-#include "vestrano/features/tutorial/pointer_screen.h"
+#include "vestrano/ui/pointer_screen.h"
 #include "vestrano/ui/screen_fixture.h"
 #include "vestrano/runtime/seams.h"
 

@@ -8,7 +8,7 @@
 #include "vestrano/runtime/ui_manager.h"
 #include "vestrano/features/campaign/campaign_map.h"
 #include "vestrano/features/campaign/idle_screen.h"
-#include "vestrano/features/tutorial/pointer_screen.h"
+#include "vestrano/ui/pointer_screen.h"
 #include "vestrano/ui/screen_fixture.h"
 
 namespace vestrano {

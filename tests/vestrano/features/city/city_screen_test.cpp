@@ -16,7 +16,7 @@
 #include "vestrano/features/city/city_scene.h"
 #include "vestrano/features/smelting/smelting_screen.h"
 #include "vestrano/features/tutorial/dialogue_screen.h"
-#include "vestrano/features/tutorial/pointer_screen.h"
+#include "vestrano/ui/pointer_screen.h"
 #include "vestrano/ui/screen_fixture.h"
 #include "vestrano/features/shops/shop_screen.h"
 #include "vestrano/features/heroes/training_seats_screen.h"

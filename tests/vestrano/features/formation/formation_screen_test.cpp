@@ -17,7 +17,7 @@
 #include "vestrano/state/role.h"
 #include "vestrano/features/tutorial/guide_table.h"
 #include "vestrano/features/formation/formation.h"
-#include "vestrano/features/tutorial/pointer_screen.h"
+#include "vestrano/ui/pointer_screen.h"
 #include "vestrano/features/heroes/transfer_hero_list.h"
 #include "vestrano/ui/screen_fixture.h"
 #include "vestrano/runtime/seams.h"

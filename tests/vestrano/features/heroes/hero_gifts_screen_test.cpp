@@ -5,7 +5,7 @@
 #include "vestrano/state/player_core_data.h"
 #include "vestrano/state/role.h"
 #include "vestrano/features/heroes/hero_gift_choice.h"
-#include "vestrano/features/tutorial/pointer_screen.h"
+#include "vestrano/ui/pointer_screen.h"
 #include "vestrano/features/purchases/purchase_fixture.h"
 #include "vestrano/runtime/loader.h"
 

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "vestrano/state/player_core_data.h"
+#include "vestrano/state/object_enums.h"
 #include "vestrano/runtime/basic.h"
 #include "vestrano/runtime/ui_manager.h"
 #include "vestrano/ui/screen_fixture.h"

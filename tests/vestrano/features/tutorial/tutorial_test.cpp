@@ -20,7 +20,7 @@
 #include "vestrano/features/city/city_screen.h"
 #include "vestrano/features/tutorial/dialogue_screen.h"
 #include "vestrano/features/tutorial/new_function_popup.h"
-#include "vestrano/features/tutorial/pointer_screen.h"
+#include "vestrano/ui/pointer_screen.h"
 #include "vestrano/features/tutorial/rob_material_screen.h"
 #include "vestrano/ui/screen.h"
 #include "vestrano/ui/screen_fixture.h"
@@ -559,6 +559,40 @@ TEST_F(PlayerGuideTest, EntryPointsReportAndRunTheSequence) {
     EXPECT_EQ(closes_, before + 2);
     host_.callEntry("closePlayerGuidePanelAPI", Json::array());
     EXPECT_EQ(closes_, before + 3);
+}
+
+// Screens and stores below the tutorial reach it through its reports: while it is loaded, again
+// after a reload, and not once it is destroyed (when a hide still closes the pointer).
+TEST_F(PlayerGuideTest, TheReportsReachTheMachineOnlyWhileItIsLoaded) {
+    const std::string rows = "1\t\t\t\tOpenInterface,6\t2\t\t\t\n2\t\t\t\tCollectFood,1\t3\t\t\t\n"
+                             "3\t\tOpenSystem,2\t\tCloseInterface,2\t4\t\t\t\n";
+    auto openSystemDone = [] {
+        for (const GuideEntry& action : P::getCurStepData()->actions)
+            if (action.key == "OpenSystem") return action.complete;
+        return false;
+    };
+    useGuide(rows, 1);
+    const GuideWidget targets[] = {GuideWidget::GAIN_ROLE_CLOSE};
+    GuideReports::reportShow(GuideUI::GETROLE, targets);
+    GuideReports::updateGoal("CollectFood", Json(1));
+    EXPECT_EQ(step(), std::optional<std::int64_t>(3));
+    P::load();  // a reload installs it again
+    useGuide(rows, 3);
+    GuideReports::updateOpenSystem(Json(2));
+    EXPECT_TRUE(openSystemDone());
+    GuideReports::reportHide(GuideUI::CITY);
+    EXPECT_EQ(step(), std::optional<std::int64_t>(4));
+    ASSERT_EQ(reports().size(), 3u);
+    P::destroy();
+    EXPECT_FALSE(GuideReports::installed());
+    const int before = closes_;
+    GuideReports::reportShow(GuideUI::GETROLE, targets);
+    GuideReports::updateGoal("CollectFood", Json(1));
+    GuideReports::updateOpenSystem(Json(2));
+    GuideReports::mainsceneOnShowAPI();
+    GuideReports::reportHide(GuideUI::CITY);
+    EXPECT_EQ(closes_, before + 1);
+    EXPECT_EQ(reports().size(), 3u);
 }
 
 }  // namespace

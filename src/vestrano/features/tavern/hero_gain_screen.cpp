@@ -1,4 +1,4 @@
-#include "vestrano/ui/hero_gain_screen.h"
+#include "vestrano/features/tavern/hero_gain_screen.h"
 
 #include <string>
 #include <utility>
@@ -10,7 +10,7 @@
 #include "host/player.h"
 #include "vestrano/state/game_data.h"
 #include "vestrano/state/player_core_data.h"
-#include "vestrano/features/tutorial/tutorial.h"
+#include "vestrano/state/guide_reports.h"
 #include "vestrano/state/user_data.h"
 #include "vestrano/runtime/basic.h"
 #include "vestrano/ui/game_controller.h"

@@ -1,4 +1,4 @@
-#include "vestrano/ui/hero_gain_screen.h"
+#include "vestrano/features/tavern/hero_gain_screen.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include "host/headless/objects.h"
 #include "vestrano/features/tutorial/guide_table.h"
 #include "vestrano/runtime/ui_manager.h"
-#include "vestrano/features/tutorial/pointer_screen.h"
+#include "vestrano/ui/pointer_screen.h"
 #include "vestrano/ui/screen_fixture.h"
 #include "vestrano/features/tavern/tavern_commands.h"
 #include "vestrano/features/tavern/tavern_screen.h"

@@ -1,10 +1,10 @@
-#include "vestrano/features/tutorial/pointer_screen.h"
+#include "vestrano/ui/pointer_screen.h"
 
 #include <gtest/gtest.h>
 
 #include "vestrano/features/tutorial/guide_table.h"
 #include "vestrano/runtime/ui_manager.h"
-#include "vestrano/ui/hero_gain_screen.h"
+#include "vestrano/features/tavern/hero_gain_screen.h"
 #include "vestrano/ui/screen_fixture.h"
 
 namespace vestrano {

@@ -1,4 +1,4 @@
-#include "vestrano/features/tutorial/pointer_screen.h"
+#include "vestrano/ui/pointer_screen.h"
 
 #include <algorithm>
 #include <array>
