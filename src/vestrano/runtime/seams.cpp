@@ -105,17 +105,22 @@ void SecretRoomDetailsPanel_show(const Json& data, const std::vector<std::int64_
 }
 void openGoldTreePanel() { note("vestrano/panel/legion/gold_tree_panel", "openGoldTreePanel"); }
 
-void RankMgr_sendGetHonorShopRequest() { note("vestrano/panel/rank/rank_mgr", "RankMgr:sendGetHonorShopRequest"); }
 void SecretRoomMgr_enter() { note("vestrano/panel/activity/secret_room/secret_room_mgr", "SecretRoomMgr:enter"); }
 
-void RankMainPanel_show() { note("vestrano/panel/rank/rank_main_panel", "RankMainPanel:show"); }
+void RankHonorShopPanel_show(const Json& /*data*/) { note("vestrano/panel/rank/rank_honor_shop_panel", "RankHonorShopPanel:show"); }
+void RankListPanel_show(const Json& /*data*/, std::int64_t page) {
+    note("vestrano/panel/rank/rank_list_panel", "RankListPanel:show", std::to_string(page));
+}
+void RankListPanel_updateEx(const Json& /*data*/, std::int64_t page) {
+    note("vestrano/panel/rank/rank_list_panel", "RankListPanel:updateEx", std::to_string(page));
+}
+void RankRewardPanel_show() { note("vestrano/panel/rank/rank_reward_panel", "RankGetRewardPanel:show"); }
 void LegionMgr_sendGetMessage() { note("vestrano/panel/legion/legion_mgr", "LegionMgr:sendGetMessage"); }
 std::string LegionConfig_getLegionLocalText(const std::string& key) {
     note("vestrano/panel/legion/legion_config", "LegionConfig:getLegionLocalText", key);
     return getLocalString(key);
 }
 
-void RankMgr_sendMainRequest() { note("vestrano/panel/rank/rank_mgr", "RankMgr:sendMainRequest"); }
 void SevenDaysADPanel_show() { note("vestrano/panel/activity/seven_days/seven_days_ad_panel", "SevenDaysADPanel:show"); }
 void OneRide_enter() { note("vestrano/panel/activity/one_ride/one_ride_panel", "OneRide.enter"); }
 void ShowRedBagPanel(int enterType) { note("vestrano/panel/legion/red_bag_panel", "ShowRedBagPanel", std::to_string(enterType)); }

@@ -14,6 +14,7 @@
 #include "vestrano/runtime/screen_enums.h"
 #include "vestrano/ui/screen.h"
 #include "vestrano/runtime/loader.h"
+#include "vestrano/features/arena/arena.h"
 #include "vestrano/features/mines/mines.h"
 #include "vestrano/runtime/seams.h"
 
@@ -30,7 +31,7 @@ void refuse(const char* key) { GameController::showPrompts(getLocalString(key), 
 // The feature an accepted name was given for.
 void openFeature(int type) {
     switch (static_cast<NAME_ENTRY_TYPE>(type)) {
-        case NAME_ENTRY_TYPE::ARENA: return seams::RankMainPanel_show();
+        case NAME_ENTRY_TYPE::ARENA: return openArena();
         case NAME_ENTRY_TYPE::LEGION: return seams::LegionMgr_sendGetMessage();
         case NAME_ENTRY_TYPE::MINE: return enterGoldMine();
         default: return;

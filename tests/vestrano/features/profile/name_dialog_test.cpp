@@ -86,8 +86,9 @@ TEST_F(InputPlayerNamePanelScreen, AcceptedNameOpensTheFeatureOfTheEntryType) {
         int type;
         const char* opened;
     };
-    // The gold mine asks the server for its state first (mine/get below).
-    const Case cases[] = {{1, "RankMainPanel:show;"}, {2, ""}, {3, "LegionMgr:sendGetMessage;"}, {4, ""}};
+    // The arena and the gold mine ask the server for their state first (rank/get, mine/get below).
+    const Case cases[] = {{1, ""}, {2, ""}, {3, "LegionMgr:sendGetMessage;"}, {4, ""}};
+    player().level = 20;  // past every feature's open level
     for (const Case& c : cases) {
         open(c.type);
         host_.server().reply("user", "set_name", {{"code", 0}, {"data", {{"succ", 0}}}});
@@ -100,6 +101,7 @@ TEST_F(InputPlayerNamePanelScreen, AcceptedNameOpensTheFeatureOfTheEntryType) {
         EXPECT_EQ(PlayerCoreData::getCashValue(), 100);  // no cash field: unchanged
     }
     EXPECT_EQ(host_.messages().requests().back().module + "/" + host_.messages().requests().back().action, "mine/get");
+    EXPECT_EQ(host_.messages().find("rank", "get").size(), 1u) << "the arena asks for its state";
 }
 
 TEST_F(InputPlayerNamePanelScreen, CashChangeOfTheReplyIsApplied) {
