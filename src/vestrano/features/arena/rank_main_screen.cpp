@@ -192,11 +192,11 @@ private:
         pointer(UiMan::MSG::PLAYERGUIDE_RANK_FIRSTPLRBTN, cards_[3].root);
         pointer(UiMan::MSG::PLAYERGUIDE_RANK_CLOSEBTN, close_);
         pointer(UiMan::MSG::PLAYERGUIDE_RANK_EXCHANGEBTN, exchange_);
+        // The tutorial's own taps, which nothing sends today (the exchange's does nothing).
         subscribe(UiMan::MSG::PLAYERGUIDE_RANK_FIRSTPLR, [this](const Json&) {
             if (shownMatch_.size() >= kCards) viewOpponent(kCards - 1);
         });
         subscribe(UiMan::MSG::PLAYERGUIDE_RANK_CLOSE, [this](const Json&) { close(); });
-        subscribe(UiMan::MSG::PLAYERGUIDE_RANK_EXCHANGE, [](const Json&) {});
 
         updateAll(false);
     }

@@ -58,12 +58,14 @@ void refuseInRed(const Refusal& no) {
 void arenaFought(const SettledOf<RankFight>& settled) {
     if (settled.applied()) {
         const arena::FightResult& result = *settled.result;
-        // The battle goes on top first, so the arena shows the gains only once the battle and
-        // its result screen are gone; closing the view then uncovers nothing.
-        if (result.report) GameController::playBattle(*result.report, 4, static_cast<int>(BATTLE_TYPE::RANK));
-        RankLookRolesPanel::doClose();
+        // The advice and the tutorial's count first: a report the battle player cannot read
+        // goes to the trap and ends this call.
         GameController::saveLastBeStrongData(result.beStrong);
         PlayerGuideData::updateGoal("RankBattle", Json(1));
+        // The battle goes on top before the view closes, so the arena shows the gains only
+        // once the battle and its result screen are gone; closing the view uncovers nothing.
+        if (result.report) GameController::playBattle(*result.report, 4, static_cast<int>(BATTLE_TYPE::RANK));
+        RankLookRolesPanel::doClose();
         return;
     }
     const Reply& reply = settled.reply;

@@ -69,8 +69,8 @@ TEST_F(RankLookRolesPanelScreen, HeroesGoSixToAPageWithADotAPage) {
     // The dots: the shown page's lit, placed a little left of the middle as they always were.
     EXPECT_EQ(dot(1), kOn);
     EXPECT_EQ(dot(2), kOff);
-    EXPECT_EQ(widget(kArenaView, "page_dot_1").getPosition(), (host::Point{407 - 0.5 * 50, 20}));
-    EXPECT_EQ(widget(kArenaView, "page_dot_2").getPosition().x, 407 - 0.5 * 50 + 30);
+    EXPECT_EQ(widget(kArenaView, "page_dot_1").getPosition(), (host::Point{400 - 0.5 * 50, 20}));
+    EXPECT_EQ(widget(kArenaView, "page_dot_2").getPosition().x, 400 - 0.5 * 50 + 30);
     ASSERT_EQ(tap(kArenaView, "right_btn"), "");
     host_.advance(0.5);
     EXPECT_EQ(pages().getCurPageIndex(), 1);

@@ -8,6 +8,7 @@
 #include "vestrano/features/arena/arena_fixture.h"
 #include "vestrano/features/tutorial/guide_table.h"
 #include "vestrano/state/battle_data.h"
+#include "vestrano/state/object_enums.h"
 #include "vestrano/state/player_core_data.h"
 #include "vestrano/ui/game_controller.h"
 
@@ -203,6 +204,19 @@ TEST_F(RankMgrScreen, AFightReplyAfterTheArenaClosedStillAppliesAndPlays) {
     EXPECT_EQ(RankData::getLastGainRankXp(), 0) << "experience that is no number counts 0";
     EXPECT_EQ(linesHolding("arena fight: rank_xp \"many\" is not a number; counted 0"), 1);
     EXPECT_NE(lastPlayed(), nullptr);
+}
+
+TEST_F(RankMgrScreen, AReportTheBattlePlayerCannotReadGoesToTheTrapAndTheGainsStay) {
+    BATTLE_MODE::instance().FROM_VST = 1;  // the system's own battle player reads the report
+    replyFight(wonFight({{"battle", "not a report"}}));
+    RankMgr::sendChallengeRequest(52, 5012);
+    host_.advance(0.1);
+    expectTrappedErrors(1);
+    EXPECT_EQ(host_.trap().errorCount(), 1);
+    EXPECT_EQ(RankData::getLastGainRankXp(), 480);
+    EXPECT_EQ(RankData::getLastGainHonor(), 60);
+    EXPECT_EQ(PlayerCoreData::getHonorValue(), 860);
+    EXPECT_EQ(GameController::getLastBeStrongData(), (Json{{"3", 18}}));
 }
 
 TEST_F(RankMgrScreen, AFightTheServerRefusesChangesNothing) {
