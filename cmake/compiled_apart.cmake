@@ -38,6 +38,7 @@ set(VESTRANO_COMPILED_APART
     ${CMAKE_CURRENT_SOURCE_DIR}/src/vestrano/features/bag/bag_screen.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/src/vestrano/state/stat_text.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/src/vestrano/state/battle_data.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/src/vestrano/state/role.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/src/vestrano/features/equipment/equipment_picker.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/src/vestrano/features/heroes/training_seats_screen.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/src/vestrano/features/heroes/transfer_hero_list.cpp

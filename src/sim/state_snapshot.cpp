@@ -1,5 +1,7 @@
 #include "sim/state_snapshot.h"
 
+#include "vestrano/state/arena_data.h"
+#include "vestrano/state/battle_data.h"
 #include "vestrano/state/guild_data.h"
 #include "vestrano/state/player_core_data.h"
 #include "vestrano/state/user_data.h"
@@ -86,6 +88,24 @@ Json newsOf() {
     return out;
 }
 
+Json playersOf(const std::vector<vestrano::RankPlayer>& players) {
+    Json out = Json::array();
+    for (const vestrano::RankPlayer& p : players)
+        out.push_back({p.fightForce, p.rankLevel, p.name, p.rank, p.rankDiff, p.uid, p.bigUrl, p.smallUrl});
+    return out;
+}
+
+// The arena store: the own record, both lists and the gains waiting to be shown.
+Json arenaOf() {
+    using vestrano::RankData;
+    const vestrano::RankMyData& m = RankData::getMyData();
+    return Json{{"record", {m.buyTimes, m.fightCount, m.honorCount, m.gotReward, m.newRank, m.lastRank, m.rankLevel,
+                            m.rankExp, m.historyTop, m.first}},
+                {"top", playersOf(RankData::getTopData())},
+                {"matches", playersOf(RankData::getMatchData())},
+                {"pending", {RankData::getLastGainRankXp(), RankData::getLastGainHonor()}}};
+}
+
 template <class T>
 Json optionalOf(const std::optional<T>& value) {
     return value ? Json(*value) : Json();
@@ -102,6 +122,8 @@ Json systemOf() {
                 {"mark", UserData::getVstMarkData()},
                 {"secret", UserData::getSecretData()},
                 {"legion", vestrano::LegionData::getData()},
+                {"arena", arenaOf()},
+                {"battleRecord", vestrano::BattleData::getBattleData()},
                 {"chat", chatOf()},
                 {"news", newsOf()},
                 {"noticeClock", vestrano::BulletinBoard::instance().replyTime},

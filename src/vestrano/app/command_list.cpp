@@ -1,5 +1,6 @@
 #include "vestrano/app/command_list.h"
 
+#include "vestrano/features/arena/arena_command_rows.h"
 #include "vestrano/features/bag/bag_command_rows.h"
 #include "vestrano/features/campaign/campaign_command_rows.h"
 #include "vestrano/features/chat/chat_command_rows.h"
@@ -39,6 +40,7 @@ std::vector<CommandEntry> systemCommands() {
     addDragonBallsCommands(table);
     addShopsCommands(table);
     addGuildCommands(table);
+    addArenaCommands(table);
     return table;
 }
 

@@ -214,6 +214,10 @@
 #include "vestrano/state/word_filter.h"
 #include "vestrano/features/login/preload.h"
 #include "vestrano/runtime/seams.h"
+#include "vestrano/features/arena/rank_look_roles_screen.h"
+#include "vestrano/features/arena/rank_lvup_popup.h"
+#include "vestrano/features/arena/rank_main_screen.h"
+#include "vestrano/features/arena/rank_mgr.h"
 
 namespace vestrano {
 
@@ -425,6 +429,12 @@ ModuleTable systemModules() {
         {TowerBuildingRewardPanel::kModulePath, TowerBuildingRewardPanel::load, ModuleState<TowerBuildingRewardPanel>::destroy},
         {TowerBuildingTopListPanel::kModulePath, TowerBuildingTopListPanel::load, ModuleState<TowerBuildingTopListPanel>::destroy},
         {TreasureShop::kModulePath, TreasureShop::load, ModuleState<TreasureShop>::destroy},
+        // Loaded on demand: the arena's requests and main screen by its openers, the opponent view
+        // and the level-up pop-up by the arena.
+        {RankMgr::kModulePath, RankMgr::load, ModuleState<RankMgr>::destroy},
+        {RankMainPanel::kModulePath, RankMainPanel::load, ModuleState<RankMainPanel>::destroy},
+        {RankLookRolesPanel::kModulePath, RankLookRolesPanel::load, ModuleState<RankLookRolesPanel>::destroy},
+        {RankLvupPanel::kModulePath, RankLvupPanel::load, ModuleState<RankLvupPanel>::destroy},
         // Loaded on demand: the dragon balls by the city's tray and the campaign bar, their wishes
         // and the effect overlays by the ball screen and the tutorial.
         {DragonWishData::kModulePath, DragonWishData::load, ModuleState<DragonWishData>::destroy},

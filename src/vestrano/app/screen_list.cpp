@@ -1,5 +1,6 @@
 #include "vestrano/app/screen_list.h"
 
+#include "vestrano/features/arena/arena_screens.h"
 #include "vestrano/features/bag/bag_screens.h"
 #include "vestrano/features/battle/battle_screens.h"
 #include "vestrano/features/campaign/campaign_screens.h"
@@ -46,6 +47,7 @@ std::vector<ScreenEntry> systemScreens() {
     addTavernScreens(table);
     addSmeltingScreens(table);
     addGuildScreens(table);
+    addArenaScreens(table);
     return table;
 }
 

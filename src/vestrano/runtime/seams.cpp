@@ -100,13 +100,18 @@ void SecretRoomDetailsPanel_show(const Json& data, const std::vector<std::int64_
 }
 void openGoldTreePanel() { note("vestrano/panel/legion/gold_tree_panel", "openGoldTreePanel"); }
 
-void RankMgr_sendGetHonorShopRequest() { note("vestrano/panel/rank/rank_mgr", "RankMgr:sendGetHonorShopRequest"); }
 void SecretRoomMgr_enter() { note("vestrano/panel/activity/secret_room/secret_room_mgr", "SecretRoomMgr:enter"); }
 
-void RankMainPanel_show() { note("vestrano/panel/rank/rank_main_panel", "RankMainPanel:show"); }
 void MyLegionPanel_open() { note("vestrano/panel/legion/my_legion_panel", "MyLegionPanel:open"); }
+void RankHonorShopPanel_show(const Json& /*data*/) { note("vestrano/panel/rank/rank_honor_shop_panel", "RankHonorShopPanel:show"); }
+void RankListPanel_show(const Json& /*data*/, std::int64_t page) {
+    note("vestrano/panel/rank/rank_list_panel", "RankListPanel:show", std::to_string(page));
+}
+void RankListPanel_updateEx(const Json& /*data*/, std::int64_t page) {
+    note("vestrano/panel/rank/rank_list_panel", "RankListPanel:updateEx", std::to_string(page));
+}
+void RankRewardPanel_show() { note("vestrano/panel/rank/rank_reward_panel", "RankGetRewardPanel:show"); }
 
-void RankMgr_sendMainRequest() { note("vestrano/panel/rank/rank_mgr", "RankMgr:sendMainRequest"); }
 void SevenDaysADPanel_show() { note("vestrano/panel/activity/seven_days/seven_days_ad_panel", "SevenDaysADPanel:show"); }
 void OneRide_enter() { note("vestrano/panel/activity/one_ride/one_ride_panel", "OneRide.enter"); }
 void ShowRedBagPanel(int enterType) { note("vestrano/panel/legion/red_bag_panel", "ShowRedBagPanel", std::to_string(enterType)); }

@@ -51,11 +51,18 @@ void SecretRoomDetailsPanel_show(const Json& data, const std::vector<std::int64_
 // The guild's gold tree (`openGoldTreePanel`).
 void openGoldTreePanel();
 
-// Where the defeat screen's shortcuts and return lead that is not built yet: the arena's honour
-// shop, opened after its request (`RankMgr:sendGetHonorShopRequest`), and the secret room entered
-// again (`SecretRoomMgr:enter`: its open level, its request, its screen).
-void RankMgr_sendGetHonorShopRequest();
+// Where the defeat screen's return leads that is not built yet: the secret room entered again
+// (`SecretRoomMgr:enter`: its open level, its request, its screen).
 void SecretRoomMgr_enter();
+
+// The arena's screens of the honour shop, the ranking list and the daily reward: the shop on
+// the goods of `get_arena_reward` (`RankHonorShopPanel:show`), the ranking list opened on a
+// page of `get_ranks` or redrawn with it (`RankListPanel:show`, `RankListPanel:updateEx`), the
+// daily reward pop-up (`RankGetRewardPanel:show`). Each notes its name (and the page).
+void RankHonorShopPanel_show(const Json& data);
+void RankListPanel_show(const Json& data, std::int64_t page);
+void RankListPanel_updateEx(const Json& data, std::int64_t page);
+void RankRewardPanel_show();
 
 // The widgets the tutorial's pointer fetches from screens not built yet: the activity hall's
 // button of an activity (`getActivityBtn(key)`), the solo gauntlet's challenge button
@@ -65,15 +72,11 @@ host::Widget getActivityBtn(const std::string& key);
 host::Widget OneRide_challengeBtn();
 host::Widget ProtectPrincePanel_protectBtn();
 
-// What an accepted name opens: the arena (`RankMainPanel:show`).
-void RankMainPanel_show();
 // The my-guild screen of a player in a guild (`MyLegionPanel:open`), after the guild's fetch,
 // founding or join.
 void MyLegionPanel_open();
 
-// The main city: the arena's first fetch (`RankMgr:sendMainRequest`, no callback), the
-// seven-day sale advert (`SevenDaysADPanel:show`).
-void RankMgr_sendMainRequest();
+// The main city: the seven-day sale advert (`SevenDaysADPanel:show`).
 void SevenDaysADPanel_show();
 // The formation screen: the guild trial's hire picker (`EmOpenShiLianPanel`).
 void EmOpenShiLianPanel();

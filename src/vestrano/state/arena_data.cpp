@@ -4,6 +4,7 @@
 
 #include "vestrano/state/monster.h"
 #include "vestrano/state/user_data.h"
+#include "vestrano/runtime/basic.h"
 #include "vestrano/runtime/calendar.h"
 #include "vestrano/runtime/module.h"
 #include "vestrano/state/object_enums.h"
@@ -59,10 +60,13 @@ RankPlayer playerOf(const Json& entry) {
     return p;
 }
 
-std::vector<RankPlayer> playersOf(const Json& entries) {
+std::vector<RankPlayer> playersOf(const Json& entries, const char* list) {
     std::vector<RankPlayer> players;
     if (entries.is_array() || entries.is_object())
-        for (const Json& entry : entries) players.push_back(playerOf(entry));
+        for (const Json& entry : entries) {
+            if (entry.is_object()) players.push_back(playerOf(entry));
+            else cclog(std::string("arena ") + list + ": an entry that is not a player record is dropped");
+        }
     std::stable_sort(players.begin(), players.end(),
                      [](const RankPlayer& a, const RankPlayer& b) { return a.rank < b.rank; });
     return players;
@@ -85,8 +89,13 @@ void RankData::setMyData(const Json& r) {
 
 const RankMyData& RankData::getMyData() { return state().mine; }
 bool RankData::hasMyData() { return state().hasMine; }
-void RankData::setTopData(const Json& entries) { state().top = playersOf(entries); }
-void RankData::setMatchData(const Json& entries) { state().match = playersOf(entries); }
+void RankData::setNewRank(std::int64_t rank) { state().mine.newRank = rank; }
+void RankData::setBuyTimes(std::int64_t times) { state().mine.buyTimes = times; }
+void RankData::setRankLevel(std::int64_t level) { state().mine.rankLevel = level; }
+void RankData::addRankExp(std::int64_t xp) { state().mine.rankExp = addSaturated(state().mine.rankExp, xp); }
+void RankData::setGotReward(bool got) { state().mine.gotReward = got; }
+void RankData::setTopData(const Json& entries) { state().top = playersOf(entries, "top list"); }
+void RankData::setMatchData(const Json& entries) { state().match = playersOf(entries, "opponents"); }
 const std::vector<RankPlayer>& RankData::getTopData() { return state().top; }
 const std::vector<RankPlayer>& RankData::getMatchData() { return state().match; }
 

@@ -47,7 +47,14 @@ public:
     static const RankMyData& getMyData();
     // Whether an arena record has arrived (the fields read 0 until one has).
     static bool hasMyData();
-    // Player records sorted by rank, from a list or a record keyed "1".."n".
+    // The parts of the record the arena's replies change between two full records.
+    static void setNewRank(std::int64_t rank);
+    static void setBuyTimes(std::int64_t times);
+    static void setRankLevel(std::int64_t level);
+    static void addRankExp(std::int64_t xp);
+    static void setGotReward(bool got);
+    // Player records sorted by rank, from a list or a record keyed "1".."n"; an entry that is
+    // not a record is dropped with a log line.
     static void setTopData(const Json& entries);
     static void setMatchData(const Json& entries);
     static const std::vector<RankPlayer>& getTopData();

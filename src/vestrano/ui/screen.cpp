@@ -173,7 +173,9 @@ bool ScreenBase::post(const CommandInfo& info, const std::string& args,
     return true;
 }
 
-void ScreenBase::guided(GuideUI ui, std::vector<GuideWidget> targets) { guide_ = Guide{ui, std::move(targets)}; }
+void ScreenBase::guided(GuideUI ui, std::vector<GuideWidget> targets, GuidedHide hide) {
+    guide_ = Guide{ui, std::move(targets), hide};
+}
 
 std::function<void(double)> frameTimeline(std::vector<FrameStep> steps, int endFrame,
                                           std::function<void()> atEnd, std::function<void()> stop) {
@@ -249,7 +251,9 @@ void ScreenBase::attach(const std::shared_ptr<ScreenBase>& self, host::SceneObje
         const auto s = weak.lock();
         if (s && !s->stale() && s->system_.alive()) {
             s->onHide();
-            if (s->guide_) GuideReports::reportHide(s->guide_->ui);
+            if (!s->guide_) return;
+            if (s->guide_->hide == GuidedHide::ClosePointer) GuideReports::reportHide(s->guide_->ui);
+            else GuideReports::updateGoal("CloseInterface", Json(static_cast<int>(s->guide_->ui)));
         }
     });
     panel.registerOnDestroyHandler([self] {

@@ -78,6 +78,12 @@ struct OnReply {
 
 class EmbeddedPanel;
 
+// What a guided screen's hide does with the tutorial's pointer (ScreenBase::guided).
+enum class GuidedHide {
+    ClosePointer,  // closes it, then reports the closing
+    KeepPointer,   // only reports the closing: the pointer stays for the screen that comes next
+};
+
 // One numbered step of a frame timeline (ScreenBase::playFrames).
 struct FrameStep {
     int frame;
@@ -205,8 +211,9 @@ protected:
     // ---- the tutorial ----
     // Makes this a guided screen (docs/tutorial.md): after each show handler it reports its
     // opening and runs the tutorial's check sequence over its targets in their order; after
-    // each hide handler it closes the pointer and reports its closing. Call it in onInit.
-    void guided(GuideUI ui, std::vector<GuideWidget> targets);
+    // each hide handler it closes the pointer (unless `hide` keeps it) and reports its closing.
+    // Call it in onInit.
+    void guided(GuideUI ui, std::vector<GuideWidget> targets, GuidedHide hide = GuidedHide::ClosePointer);
     // Answers a tutorial pointer message (docs/tutorial.md): while the screen is alive, the
     // message's record opens the pointer on `widget`, when it still exists.
     void pointer(UiMan::Msg msg, const host::ui::Node& widget);
@@ -280,6 +287,7 @@ private:
     struct Guide {
         GuideUI ui;
         std::vector<GuideWidget> targets;
+        GuidedHide hide;
     };
     std::optional<Guide> guide_;
     std::vector<std::weak_ptr<PanelTies>> panels_;

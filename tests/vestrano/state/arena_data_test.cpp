@@ -67,6 +67,12 @@ TEST_F(RankDataTest, PlayerListsAreSortedByRankAndWearMonsterOrHeroImages) {
     EXPECT_EQ(R::getMatchDataByUid(13), nullptr);
     R::setMatchData(Json("nothing"));
     EXPECT_TRUE(R::getMatchData().empty());
+    // Entries that are not player records are dropped, each with a log line; the rest stay.
+    const std::size_t lines = shown().size();
+    R::setTopData(json::decode(R"([{"rank": 2, "uid": 100001}, 7, null, {"rank": 1, "uid": 100002}])"));
+    ASSERT_EQ(R::getTopData().size(), 2u);
+    EXPECT_EQ(R::getTopData()[0].uid, 100002);
+    EXPECT_EQ(shown().size(), lines + 2);
 }
 
 TEST_F(RankDataTest, TheRewardCountdownNeverStartsAtZero) {

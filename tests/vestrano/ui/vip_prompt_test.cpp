@@ -50,7 +50,7 @@ TEST_F(VipPromptPanelScreen, LevelKindsOfferTheNextVipLevelThatAllowsMore) {
     const Case cases[] = {
         {K::ONE_RIDE, "Not enough cash for another one-ride draw today.", "VIP 4 allows 1 one-ride draws a day."},
         {K::HOOK, "No idle sweeps left today.", "VIP 4 allows 5 idle sweeps a day."},
-        {K::RANK, "No arena challenges left to buy today.", "VIP 4 allows 9 arena challenges to be bought a day."},
+        {K::RANK, "No arena challenges left to buy today.", "VIP 4 allows 9 arena challenges\nto be bought a day."},
         {K::REDBAG, "No red bags left to open today.", "VIP 4 allows 1 red bags to be opened a day."},
         {K::BUY_GOLD, "No more gold purchases today.", "VIP 4 allows 8 more gold purchases a day."},
         {K::LEGION_DUPLICATE, "No guild dungeon challenges left to buy today.",

@@ -19,6 +19,7 @@
 #include "vestrano/runtime/module.h"
 #include "vestrano/state/object_enums.h"
 #include "vestrano/state/role.h"
+#include "vestrano/features/arena/arena.h"
 #include "vestrano/features/shops/shops.h"
 #include "vestrano/features/battle/victory_screen.h"
 #include "vestrano/ui/screen.h"
@@ -224,7 +225,7 @@ void BattleFailedPanel::goToTargetPanel(const std::string& linkType, std::int64_
         requireModule(TowerBuildingMainPanel::kModulePath);
         TowerBuildingMainPanel::show();
     }
-    else if (linkType == "GodEquipExchange") seams::RankMgr_sendGetHonorShopRequest();
+    else if (linkType == "GodEquipExchange") openHonourShop();
     else if (linkType == "RoleTrain") TrainingSeatsScreen::open();
     else if (linkType == "RoleStrengthen") openHubPage(rid, ROLE_SUB_FUNC_NAME::ROLESTRENGTH);
     else if (linkType == "RoleGrouth" || linkType == "RoleAdvance") openGrowthPage(rid);

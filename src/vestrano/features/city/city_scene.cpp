@@ -17,6 +17,7 @@
 #include "vestrano/features/profile/profile.h"
 #include "vestrano/features/city/city_screen.h"
 #include "vestrano/features/shops/shops.h"
+#include "vestrano/features/arena/arena.h"
 #include "vestrano/features/tavern/tavern.h"
 #include "vestrano/features/heroes/heroes.h"
 #include "vestrano/features/guild/guild.h"
@@ -35,7 +36,6 @@ using MSG = UiMan::MSG;
 constexpr const char* kFullBadge = "uires/ui_3rd/common/image/full_point.png";
 constexpr const char* kNewBadge = "uires/ui_3rd/common/image/new_point.png";
 
-void openRank() { seams::RankMainPanel_show(); }
 void openActivityHall() { seams::genActivityHall(1); }
 
 // The tower checks its own open level.
@@ -78,7 +78,7 @@ const std::vector<CityBuilding>& cityBuildings() {
         {"smelt_btn", "ForgeOpenLevel", "ForgeOpenLevel", 0, "smelt", openSmelting, smeltClick},
         {"mine_btn", "MineOpenLevel", "MineOpenLevel", static_cast<int>(NAME_ENTRY_TYPE::MINE), nullptr, enterGoldMine,
          mineClick},
-        {"rank_btn", "RankOpenLevel", "RankOpenLevel", static_cast<int>(NAME_ENTRY_TYPE::ARENA), "rank", openRank, rankClick},
+        {"rank_btn", "RankOpenLevel", "RankOpenLevel", static_cast<int>(NAME_ENTRY_TYPE::ARENA), "rank", openArena, rankClick},
         {"activity_btn", "ActivitiesOpenLevel", "ActivitiesOpenLevel", 0, nullptr, openActivityHall, activityClick},
         {"tavern_btn", nullptr, "GetGodRoleOpenLevel", 0, nullptr, openTavern, tavernClick},
         {"farm_btn", nullptr, nullptr, 0, nullptr, seams::FarmPanel_open, farmClick},

@@ -18,6 +18,7 @@
 #include "vestrano/runtime/ui_manager.h"
 #include "vestrano/features/city/currency_frame.h"
 #include "vestrano/features/city/left_bottom_frame.h"
+#include "vestrano/features/arena/arena.h"
 #include "vestrano/features/chat/chat.h"
 #include "vestrano/features/city/player_info_frame.h"
 #include "vestrano/features/city/right_bottom_frame.h"
@@ -108,7 +109,7 @@ private:
         updateBuildsOpenStatus(builds);
         createFrames(overlay.widget());
         registerUIEvent();
-        seams::RankMgr_sendMainRequest();
+        fetchArena();
         startStatusTimers();
     }
 

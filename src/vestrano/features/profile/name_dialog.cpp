@@ -15,6 +15,7 @@
 #include "vestrano/ui/screen.h"
 #include "vestrano/runtime/loader.h"
 #include "vestrano/features/guild/guild.h"
+#include "vestrano/features/arena/arena.h"
 #include "vestrano/features/mines/mines.h"
 #include "vestrano/runtime/seams.h"
 
@@ -31,7 +32,7 @@ void refuse(const char* key) { GameController::showPrompts(getLocalString(key), 
 // The feature an accepted name was given for.
 void openFeature(int type) {
     switch (static_cast<NAME_ENTRY_TYPE>(type)) {
-        case NAME_ENTRY_TYPE::ARENA: return seams::RankMainPanel_show();
+        case NAME_ENTRY_TYPE::ARENA: return openArena();
         case NAME_ENTRY_TYPE::LEGION: return enterGuild();
         case NAME_ENTRY_TYPE::MINE: return enterGoldMine();
         default: return;

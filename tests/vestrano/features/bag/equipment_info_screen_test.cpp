@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "host/headless/objects.h"
+#include "host/typed_widget.h"
 #include "vestrano/state/player_core_data.h"
 #include "vestrano/runtime/ui_manager.h"
 #include "vestrano/runtime/lifetime.h"

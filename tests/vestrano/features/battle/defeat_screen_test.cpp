@@ -132,7 +132,6 @@ TEST_F(BattleFailedPanelScreen, EachLinkTypeOpensItsTarget) {
     const Case cases[] = {
         {"Tavern", "", TavernMainPanel::kScreenName},
         {"Shop", "", Shop::kScreenName},
-        {"GodEquipExchange", "RankMgr:sendGetHonorShopRequest"},
         {"RoleTrain", "", TrainingSeatsScreen::kScreenName},
         {"RoleStrengthen", "", "RoleBuildingPanel"},
         {"GodSwallow", "", nullptr, "equip_god_swallow_img"},
@@ -165,6 +164,9 @@ TEST_F(BattleFailedPanelScreen, EachLinkTypeOpensItsTarget) {
     BattleFailedPanel::goToTargetPanel("Tower", 1);
     EXPECT_TRUE(host_.messages().last("tower", "get"));
     EXPECT_TRUE(seams::calls().empty());
+    // The arena is built: the god-equipment shortcut asks for the honour shop's goods.
+    BattleFailedPanel::goToTargetPanel("GodEquipExchange", 1);
+    EXPECT_TRUE(host_.messages().last("rank", "get_arena_reward"));
 }
 
 TEST_F(BattleFailedPanelScreen, GrowthAdviceOpensTheAdvancePageOnceTheGrowthIsFull) {

@@ -125,7 +125,7 @@ TEST_F(CitySceneScreen, BuildLaysTheBackdropButtonsFramesAndTimers) {
             EXPECT_EQ(t.interval, 30);
         }
     EXPECT_EQ(timersOf("CMainScenePanel city food"), 1);
-    EXPECT_TRUE(called("RankMgr:sendMainRequest"));
+    EXPECT_EQ(host_.messages().find("rank", "get").size(), 1u) << "the arena is fetched ahead of the first visit";
     EXPECT_EQ(host_.messages().find("battle", "get_hung").size(), 1u) << "the first show claims the idle rewards";
 }
 
@@ -181,7 +181,7 @@ TEST_F(CitySceneScreen, TapsFollowLevelThenNameThenTutorialThenOpener) {
         {"mine_btn", "onClickGoldMine", 10, "Wanderer", {}, nullptr, 0},  // asks the server (mine tests)
         {"mine_btn", "onClickGoldMine", 10, "", {}, nullptr, 4},
         {"mine_btn", "onClickGoldMine", 9, "", {}, "This building opens at level 10.", 0},
-        {"rank_btn", "onClickRank", 15, "Wanderer", {"RankMainPanel:show"}, nullptr, 0, 7},
+        {"rank_btn", "onClickRank", 15, "Wanderer", {}, nullptr, 0, 7},  // asks the server (arena tests)
         {"rank_btn", "onClickRank", 15, "", {}, nullptr, 1},
         {"activity_btn", "onClickActivity", 12, "", {"genActivityHall 1"}, nullptr, 0},
         {"activity_btn", "onClickActivity", 11, "", {}, "This building opens at level 12.", 0},

@@ -153,8 +153,7 @@ TEST_F(LoginMgrRoad, OrdinaryHandOffOpensTheCityStartsNewsClaimsAndPlaysMusicPas
         EXPECT_EQ(host_.city().builds(), builds + 1);
         EXPECT_EQ(host_.city().functionOpenedTimes().size(), updates + 1);
         EXPECT_TRUE(NewsManager::scheduleId().has_value());
-        const std::vector<std::string>& since = seams::calls();  // `enter` starts the record afresh
-        EXPECT_NE(std::find(since.begin(), since.end(), "RankMgr:sendMainRequest"), since.end());
+        EXPECT_FALSE(host_.messages().find("rank", "get").empty()) << "the city fetches the arena";
         EXPECT_TRUE(host_.windows().IsPanelPresent("CMainScenePanel"));
         bool music = false;
         for (std::size_t i = sounds; i < host_.sound().events().size(); ++i)

@@ -88,8 +88,9 @@ TEST_F(InputPlayerNamePanelScreen, AcceptedNameOpensTheFeatureOfTheEntryType) {
         const char* opened;
         const char* asked;  // the guild and the gold mine ask the server first
     };
-    const Case cases[] = {{1, "RankMainPanel:show;", "user/set_name"}, {2, "", "user/set_name"},
-                          {3, "", "legion/get"}, {4, "", "mine/get"}};
+    // The arena, the guild and the gold mine ask the server for their state first.
+    const Case cases[] = {{1, "", "rank/get"}, {2, "", "user/set_name"}, {3, "", "legion/get"}, {4, "", "mine/get"}};
+    player().level = 20;  // past every feature's open level
     for (const Case& c : cases) {
         open(c.type);
         host_.server().reply("user", "set_name", {{"code", 0}, {"data", {{"succ", 0}}}});
@@ -102,6 +103,8 @@ TEST_F(InputPlayerNamePanelScreen, AcceptedNameOpensTheFeatureOfTheEntryType) {
         EXPECT_EQ(PlayerCoreData::getCashValue(), 100);  // no cash field: unchanged
         EXPECT_EQ(host_.messages().requests().back().module + "/" + host_.messages().requests().back().action, c.asked);
     }
+    EXPECT_EQ(host_.messages().requests().back().module + "/" + host_.messages().requests().back().action, "mine/get");
+    EXPECT_EQ(host_.messages().find("rank", "get").size(), 1u) << "the arena asks for its state";
 }
 
 TEST_F(InputPlayerNamePanelScreen, CashChangeOfTheReplyIsApplied) {
