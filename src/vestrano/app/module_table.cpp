@@ -214,10 +214,10 @@
 #include "vestrano/state/word_filter.h"
 #include "vestrano/features/login/preload.h"
 #include "vestrano/runtime/seams.h"
-#include "vestrano/features/arena/rank_look_roles_screen.h"
-#include "vestrano/features/arena/rank_lvup_popup.h"
-#include "vestrano/features/arena/rank_main_screen.h"
-#include "vestrano/features/arena/rank_mgr.h"
+#include "vestrano/features/arena/opponent_view_screen.h"
+#include "vestrano/features/arena/arena_level_up_popup.h"
+#include "vestrano/features/arena/arena_screen.h"
+#include "vestrano/features/arena/arena_manager.h"
 
 namespace vestrano {
 

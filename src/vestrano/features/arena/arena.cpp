@@ -1,7 +1,7 @@
 #include "vestrano/features/arena/arena.h"
 
-#include "vestrano/features/arena/rank_main_screen.h"
-#include "vestrano/features/arena/rank_mgr.h"
+#include "vestrano/features/arena/arena_screen.h"
+#include "vestrano/features/arena/arena_manager.h"
 #include "vestrano/runtime/loader.h"
 
 namespace vestrano {

@@ -2,7 +2,7 @@
 // The requests of the arena, all of server module `rank` (vestrano/command.h). Each reply is
 // read whole before anything changes, then applied to the arena store (RankData) and to the
 // player, whether or not the screen that asked is still open: the server has already moved.
-// What the screens do with the results is RankMgr's (rank_mgr.h).
+// What the screens do with the results is RankMgr's (arena_manager.h).
 #include <cstdint>
 #include <optional>
 #include <string>

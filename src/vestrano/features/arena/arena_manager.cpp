@@ -1,11 +1,11 @@
-#include "vestrano/features/arena/rank_mgr.h"
+#include "vestrano/features/arena/arena_manager.h"
 
 #include <utility>
 
 #include "host/city.h"
 #include "host/host.h"
-#include "vestrano/features/arena/rank_look_roles_screen.h"
-#include "vestrano/features/arena/rank_main_screen.h"
+#include "vestrano/features/arena/opponent_view_screen.h"
+#include "vestrano/features/arena/arena_screen.h"
 #include "vestrano/features/purchases/purchases.h"
 #include "vestrano/features/tutorial/tutorial.h"
 #include "vestrano/runtime/basic.h"

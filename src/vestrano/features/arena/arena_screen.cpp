@@ -1,4 +1,4 @@
-#include "vestrano/features/arena/rank_main_screen.h"
+#include "vestrano/features/arena/arena_screen.h"
 
 #include <algorithm>
 #include <array>
@@ -10,8 +10,8 @@
 #include "host/host.h"
 #include "host/ui_services.h"
 #include "vestrano/features/arena/arena_rules.h"
-#include "vestrano/features/arena/rank_lvup_popup.h"
-#include "vestrano/features/arena/rank_mgr.h"
+#include "vestrano/features/arena/arena_level_up_popup.h"
+#include "vestrano/features/arena/arena_manager.h"
 #include "vestrano/features/purchases/purchases.h"
 #include "vestrano/features/tutorial/tutorial.h"
 #include "vestrano/runtime/basic.h"

@@ -1,4 +1,4 @@
-#include "vestrano/features/arena/rank_look_roles_screen.h"
+#include "vestrano/features/arena/opponent_view_screen.h"
 
 #include <algorithm>
 #include <array>
@@ -7,7 +7,7 @@
 
 #include "host/host.h"
 #include "vestrano/features/arena/arena_rules.h"
-#include "vestrano/features/arena/rank_mgr.h"
+#include "vestrano/features/arena/arena_manager.h"
 #include "vestrano/features/formation/formation.h"
 #include "vestrano/features/tutorial/tutorial.h"
 #include "vestrano/runtime/basic.h"

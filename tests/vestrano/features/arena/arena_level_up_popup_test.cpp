@@ -1,4 +1,4 @@
-#include "vestrano/features/arena/rank_lvup_popup.h"
+#include "vestrano/features/arena/arena_level_up_popup.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "vestrano/features/arena/rank_mgr.h"
+#include "vestrano/features/arena/arena_manager.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "vestrano/features/arena/rank_main_screen.h"
+#include "vestrano/features/arena/arena_screen.h"
 
 #include <gtest/gtest.h>
 

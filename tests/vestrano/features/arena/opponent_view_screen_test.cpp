@@ -1,4 +1,4 @@
-#include "vestrano/features/arena/rank_look_roles_screen.h"
+#include "vestrano/features/arena/opponent_view_screen.h"
 
 #include <gtest/gtest.h>
 
