@@ -43,4 +43,7 @@ set(VESTRANO_COMPILED_APART
     ${CMAKE_CURRENT_SOURCE_DIR}/src/vestrano/features/heroes/transfer_hero_list.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/src/vestrano/features/heroes/helper_list.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/src/vestrano/features/heroes/hero_list_screen.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/src/vestrano/state/role.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/src/vestrano/ui/hero_gain_screen.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/src/vestrano/ui/vip_prompt.cpp
 )
