@@ -46,4 +46,6 @@ set(VESTRANO_COMPILED_APART
     ${CMAKE_CURRENT_SOURCE_DIR}/src/vestrano/state/role.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/src/vestrano/ui/hero_gain_screen.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/src/vestrano/ui/vip_prompt.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/src/vestrano/features/heroes/awakening_tab.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/src/vestrano/features/city/currency_frame.cpp
 )

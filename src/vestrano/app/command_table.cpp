@@ -39,6 +39,7 @@
 #include "vestrano/features/shops/hero_shop_screen.h"
 #include "vestrano/features/heroes/hero_gifts_screen.h"
 #include "vestrano/features/tower/tower_record.h"
+#include "vestrano/features/challenges/challenges_command_rows.h"
 
 namespace vestrano {
 
@@ -61,7 +62,7 @@ constexpr const char* kTreasureGetReply = R"({"code": 0, "data": {"shop": {"refr
           "price": 75, "cid": 1}}}}})";
 
 std::vector<CommandEntry> build() {
-    return {
+    std::vector<CommandEntry> table = {
         // ---- the player's own values ----
         row<SetHeadPic>([] { return SetHeadPic(2); }, R"({"code": 0, "data": {}})"),
         row<SetPlayerName>([] { return SetPlayerName("Moss"); }, R"({"code": 0, "data": {"succ": 0, "cash": -100}})"),
@@ -277,6 +278,8 @@ std::vector<CommandEntry> build() {
         row<GetGodRole>([] { return GetGodRole(1); },
                         R"({"code": 0, "data": {"god": {"star": 30, "got_god": [1, 1]}, "awards": [["material", 1001, 10]]}})"),
     };
+    addChallengesCommands(table);
+    return table;
 }
 
 }  // namespace

@@ -7,17 +7,9 @@
 #include <vector>
 
 #include "vestrano/runtime/command.h"
+#include "vestrano/runtime/command_entry.h"
 
 namespace vestrano {
-
-struct CommandEntry {
-    const CommandInfo* info;
-    // Plays one reply text through a command of this kind made with sample arguments (on the
-    // sample pack after its login): true when the command applied the reply.
-    std::function<bool(std::string_view replyText)> play;
-    // The whole text of a reply the server could give the sample, one that applies.
-    const char* sampleReply;
-};
 
 [[nodiscard]] const std::vector<CommandEntry>& commandTable();
 // The command of that server module and act, or nullptr.

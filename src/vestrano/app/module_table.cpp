@@ -208,6 +208,7 @@
 #include "vestrano/state/word_filter.h"
 #include "vestrano/features/login/preload.h"
 #include "vestrano/runtime/seams.h"
+#include "vestrano/features/challenges/challenges.h"
 
 namespace vestrano {
 
@@ -365,7 +366,7 @@ ModuleTable systemModules() {
         // Loaded by the VIP board.
         {VipTips::kModulePath, VipTips::load, ModuleState<VipTips>::destroy},
         pending("vestrano/panel/activity/protect_king/protect_prince_panel"),
-        pending("vestrano/panel/activity/one_ride/one_ride_panel"),
+        {OneRide::kModulePath, OneRide::load, ModuleState<OneRide>::destroy},
         pending("vestrano/panel/farm/farm_panel"),
         pending("vestrano/panel/activity/get_gold/get_gold_panel"),
         pending("vestrano/panel/activity/secret_room/secret_room_mgr"),

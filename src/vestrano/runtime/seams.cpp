@@ -77,10 +77,6 @@ host::Widget getActivityBtn(const std::string& key) {
     note("vestrano/panel/activityhallpanel", "getActivityBtn", key);
     return {};
 }
-host::Widget OneRide_challengeBtn() {
-    note("vestrano/panel/activity/one_ride/one_ride_panel", "OneRide.challengeBtn");
-    return {};
-}
 host::Widget ProtectPrincePanel_protectBtn() {
     note("vestrano/panel/activity/protect_king/protect_prince_panel", "ProtectPrincePanel.protectBtn");
     return {};
@@ -117,7 +113,6 @@ std::string LegionConfig_getLegionLocalText(const std::string& key) {
 
 void RankMgr_sendMainRequest() { note("vestrano/panel/rank/rank_mgr", "RankMgr:sendMainRequest"); }
 void SevenDaysADPanel_show() { note("vestrano/panel/activity/seven_days/seven_days_ad_panel", "SevenDaysADPanel:show"); }
-void OneRide_enter() { note("vestrano/panel/activity/one_ride/one_ride_panel", "OneRide.enter"); }
 void ShowRedBagPanel(int enterType) { note("vestrano/panel/legion/red_bag_panel", "ShowRedBagPanel", std::to_string(enterType)); }
 void RoleStoryMainPanel_showScene(std::int64_t battleId) {
     note("vestrano/panel/activity/role_story/role_story_main_panel", "RoleStoryMainPanel.showScene", std::to_string(battleId));

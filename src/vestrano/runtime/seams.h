@@ -63,11 +63,9 @@ void RankMgr_sendGetHonorShopRequest();
 void SecretRoomMgr_enter();
 
 // The widgets the tutorial's pointer fetches from screens not built yet: the activity hall's
-// button of an activity (`getActivityBtn(key)`), the solo gauntlet's challenge button
-// (`OneRide.challengeBtn`) and the protect-the-prince screen's protect button
-// (`ProtectPrincePanel.protectBtn`). Each gives no widget, so no pointer opens.
+// button of an activity (`getActivityBtn(key)`) and the protect-the-prince screen's protect
+// button (`ProtectPrincePanel.protectBtn`). Each gives no widget, so no pointer opens.
 host::Widget getActivityBtn(const std::string& key);
-host::Widget OneRide_challengeBtn();
 host::Widget ProtectPrincePanel_protectBtn();
 
 // What an accepted name opens: the arena (`RankMainPanel:show`) and the guild
@@ -85,10 +83,9 @@ void SevenDaysADPanel_show();
 // The formation screen: the guild trial's hire picker (`EmOpenShiLianPanel`).
 void EmOpenShiLianPanel();
 
-// The where-to-get popup's places not built yet: the solo gauntlet (`OneRide.enter`), the
-// red-envelope draw in a mode (`ShowRedBagPanel`, 1 the cash mode) and the hero-story map at a
-// battle (`RoleStoryMainPanel.showScene`).
-void OneRide_enter();
+// The where-to-get popup's places not built yet: the red-envelope draw in a mode
+// (`ShowRedBagPanel`, 1 the cash mode) and the hero-story map at a battle
+// (`RoleStoryMainPanel.showScene`).
 void ShowRedBagPanel(int enterType);
 void RoleStoryMainPanel_showScene(std::int64_t battleId);
 

@@ -120,6 +120,7 @@
 #include "vestrano/features/purchases/vip_tips.h"
 #include "host/widget_path.h"
 #include "vestrano/runtime/loader.h"
+#include "vestrano/features/challenges/challenges_screens.h"
 
 namespace vestrano {
 
@@ -174,7 +175,7 @@ const Json& sampleTower() {
 }
 
 std::vector<ScreenEntry> build() {
-    return {
+    std::vector<ScreenEntry> table = {
         {"help-panel-in-vst", HelpPanel::kModulePath,
          [](const Json& args) {
              requireModule(HelpPanel::kModulePath);
@@ -859,6 +860,8 @@ std::vector<ScreenEntry> build() {
          [](const Json& args) { openBag(static_cast<bs>(args.is_number_integer() ? args.get<int>() : 3)); }, 3,
          "BagScreen"},
     };
+    addChallengesScreens(table);
+    return table;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "vestrano/features/tutorial/tutorial.h"
 #include "vestrano/features/tutorial/tutorial_state.h"
 #include "vestrano/runtime/ui_manager.h"
+#include "vestrano/features/challenges/challenges.h"
 #include "vestrano/features/city/city.h"
 #include "vestrano/features/tutorial/pointer_screen.h"
 #include "vestrano/runtime/seams.h"
@@ -99,7 +100,7 @@ const std::map<int, Route>& routes() {
         {78, MSG::PLAYERGUIDE_EMBATTLE_FOURTHBTN},
         {79, MSG::PLAYERGUIDE_CITY_ACTIVITYBTN},
         {80, &activityOneRide},
-        {81, &seams::OneRide_challengeBtn},
+        {81, &OneRide::challengeBtn},
         {82, &activityProtect},
         {83, &seams::ProtectPrincePanel_protectBtn},
         {84, MSG::PLAYERGUIDE_PROTECTSELECT_TYPE1BTN},
