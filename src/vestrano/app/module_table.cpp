@@ -209,6 +209,7 @@
 #include "vestrano/features/login/preload.h"
 #include "vestrano/runtime/seams.h"
 #include "vestrano/features/challenges/challenges.h"
+#include "vestrano/features/events/events.h"
 
 namespace vestrano {
 
@@ -388,7 +389,7 @@ ModuleTable systemModules() {
         {BulletinBoard::kModulePath, BulletinBoard::load, ModuleState<BulletinBoard>::destroy},
         {BuyFoodPanel::kModulePath, BuyFoodPanel::load, ModuleState<BuyFoodPanel>::destroy},
         {BuyGoldPanel::kModulePath, BuyGoldPanel::load, ModuleState<BuyGoldPanel>::destroy},
-        pending("vestrano/panel/activityhallpanel"),
+        {ActivityHallPanel::kModulePath, ActivityHallPanel::load, ModuleState<ActivityHallPanel>::destroy},
         {SettingPanel::kModulePath, SettingPanel::load, ModuleState<SettingPanel>::destroy},
         {NewsPanel::kModulePath, NewsPanel::load, ModuleState<NewsPanel>::destroy},
         // Loaded on demand: the campaign map and its first-kill popup, by the city's campaign button.

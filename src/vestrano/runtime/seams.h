@@ -39,7 +39,6 @@ void New_SignIn_enter();
 // Currency frame: the food shortcut and the event row.
 void FarmPanel_open();
 void DailyTaskPanel_show();
-void genActivityHall(int boardType);
 void SevenDaysGrowPanel_show();
 void SixDaysGrowPanel_show();
 void RechargeGiftPanel_show();
@@ -62,11 +61,19 @@ void openGoldTreePanel();
 void RankMgr_sendGetHonorShopRequest();
 void SecretRoomMgr_enter();
 
-// The widgets the tutorial's pointer fetches from screens not built yet: the activity hall's
-// button of an activity (`getActivityBtn(key)`) and the protect-the-prince screen's protect
-// button (`ProtectPrincePanel.protectBtn`). Each gives no widget, so no pointer opens.
-host::Widget getActivityBtn(const std::string& key);
+// The widget the tutorial's pointer fetches from a screen not built yet: the protect-the-prince
+// screen's protect button (`ProtectPrincePanel.protectBtn`). It gives no widget, so no pointer opens.
 host::Widget ProtectPrincePanel_protectBtn();
+
+// The activity hall's entries whose activities are not built yet: protect the prince
+// (`ProtectPrincePanel.enter`), the hero stories (`RoleStoryMainPanel.enter`), the patrol
+// (`ShowPatrolMainPanel`), the fortune god (`GetGoldPanel:open`) and the opening recharge rebate
+// (`OpenPayPanel:open`).
+void ProtectPrincePanel_enter();
+void RoleStoryMainPanel_enter();
+void ShowPatrolMainPanel();
+void GetGoldPanel_open();
+void OpenPayPanel_open();
 
 // What an accepted name opens: the arena (`RankMainPanel:show`) and the guild
 // (`LegionMgr:sendGetMessage`).

@@ -121,6 +121,7 @@
 #include "host/widget_path.h"
 #include "vestrano/runtime/loader.h"
 #include "vestrano/features/challenges/challenges_screens.h"
+#include "vestrano/features/events/events_screens.h"
 
 namespace vestrano {
 
@@ -861,6 +862,7 @@ std::vector<ScreenEntry> build() {
          "BagScreen"},
     };
     addChallengesScreens(table);
+    addEventsScreens(table);
     return table;
 }
 

@@ -22,6 +22,7 @@
 #include "vestrano/features/mines/mines.h"
 #include "vestrano/features/smelting/smelting.h"
 #include "vestrano/features/tower/tower.h"
+#include "vestrano/features/events/events.h"
 #include "vestrano/runtime/loader.h"
 #include "vestrano/runtime/seams.h"
 
@@ -35,7 +36,7 @@ constexpr const char* kFullBadge = "uires/ui_3rd/common/image/full_point.png";
 constexpr const char* kNewBadge = "uires/ui_3rd/common/image/new_point.png";
 
 void openRank() { seams::RankMainPanel_show(); }
-void openActivityHall() { seams::genActivityHall(1); }
+void openActivityHall() { genActivityHall(1); }
 
 // The tower checks its own open level.
 void openTower() {

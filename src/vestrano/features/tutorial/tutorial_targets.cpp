@@ -9,6 +9,7 @@
 #include "vestrano/runtime/ui_manager.h"
 #include "vestrano/features/challenges/challenges.h"
 #include "vestrano/features/city/city.h"
+#include "vestrano/features/events/events.h"
 #include "vestrano/features/tutorial/pointer_screen.h"
 #include "vestrano/runtime/seams.h"
 
@@ -21,8 +22,8 @@ using Source = host::Widget (*)();
 // What a target id does: a message to the owning screen, or a widget fetched here.
 using Route = std::variant<UiMan::Msg, Source>;
 
-host::Widget activityOneRide() { return seams::getActivityBtn("oneride"); }
-host::Widget activityProtect() { return seams::getActivityBtn("protect"); }
+host::Widget activityOneRide() { return getActivityBtn("oneride"); }
+host::Widget activityProtect() { return getActivityBtn("protect"); }
 
 const std::map<int, Route>& routes() {
     static const std::map<int, Route> kRoutes = {

@@ -30,7 +30,7 @@ std::string frame(int chest, int item, const std::string& part = "") {
 
 // The sample player: level 12, VIP 1 (one free reset and one paid a day), 48 food. Formation 1
 // has monsters in slots 0, 2, 4 and 5 and the boss 1003 (pikemen); stages cost 5, 5, 6, 6, 8, 8
-// and 10 food; paid resets cost 50, 80, then 120.
+// and 10 food; paid resets cost 80, 120, then 160.
 class OneRideScreen : public testing::PurchaseTest {
 protected:
     void SetUp() override {
@@ -169,16 +169,16 @@ TEST_F(OneRideScreen, TheResetPriceFollowsTheResetsUsed) {
         int vip, free, paid;
         const char* label;
     };
-    for (const Case c : {Case{1, 0, 0, "Free now"}, Case{1, 1, 0, "50"}, Case{1, 1, 1, "80"}, Case{4, 2, 9, "120"},
-                         Case{0, 1, 0, "50"}}) {
+    for (const Case c : {Case{1, 0, 0, "Free now"}, Case{1, 1, 0, "80"}, Case{1, 1, 1, "120"}, Case{4, 2, 9, "160"},
+                         Case{0, 1, 0, "80"}}) {
         SCOPED_TRACE(c.label);
         host_.player().setPlayerVIP(c.vip);
         enter(run({{"free_times", c.free}, {"food_times", c.paid}}));
         EXPECT_EQ(text(kRide, hero("cash_num_tx")), c.label);
         closeScreen(kRide);
     }
-    EXPECT_EQ(gauntlet::resetPrice(0), 50);
-    EXPECT_EQ(gauntlet::resetPrice(3), 120);
+    EXPECT_EQ(gauntlet::resetPrice(0), 80);
+    EXPECT_EQ(gauntlet::resetPrice(3), 160);
 }
 
 TEST_F(OneRideScreen, AClearedRunRefusesFightsWithoutARequest) {
@@ -338,17 +338,17 @@ TEST_F(OneRideScreen, ResetsAreRefusedAtStageZeroThenFreeThenPaidThenOfferedByVi
     host_.advance(0.5);
     EXPECT_EQ(asked("reset_one_ride"), 1u);
     EXPECT_EQ(asked("get_one_ride"), 3u);
-    EXPECT_EQ(text(kRide, hero("cash_num_tx")), "50");
+    EXPECT_EQ(text(kRide, hero("cash_num_tx")), "80");
     EXPECT_EQ(widget(kRide, "exp_bg_img/exp_bar").getPercent(), 0);
 
-    // The paid one costs 50 food: short of it, the food prompt and no request.
+    // The paid one costs 80 food: short of it, the food prompt and no request.
     values().food = 48;
     coverAndUncover();
     EXPECT_EQ(asked("get_one_ride"), 3u) << "nothing to fetch: the refresh cleared the flag";
     closeScreen(kRide);
     enter(run({{"progress", 3}, {"free_times", 1}}));
     ASSERT_EQ(tap(kRide, hero("reset_btn")), "");
-    EXPECT_EQ(boxText(), "Reset the gauntlet for 50 food? Resets left: 1");
+    EXPECT_EQ(boxText(), "Reset the gauntlet for 80 food? Resets left: 1");
     host_.messageBoxes().press(Box::Confirm);
     host_.advance(0.1);
     EXPECT_TRUE(present(kVip));
@@ -356,8 +356,8 @@ TEST_F(OneRideScreen, ResetsAreRefusedAtStageZeroThenFreeThenPaidThenOfferedByVi
     EXPECT_EQ(asked("reset_one_ride"), 1u);
     closeScreen(kVip);
     // With the food, the reply's change is taken.
-    values().food = 60;
-    host_.server().reply("activity", "reset_one_ride", {{"code", 0}, {"data", {{"food", -50}}}});
+    values().food = 90;
+    host_.server().reply("activity", "reset_one_ride", {{"code", 0}, {"data", {{"food", -80}}}});
     replyGet(run({{"progress", 0}, {"free_times", 1}, {"food_times", 1}}));
     ASSERT_EQ(tap(kRide, hero("reset_btn")), "");
     host_.messageBoxes().press(Box::Confirm);
