@@ -156,7 +156,9 @@ TEST_F(OneRideScreen, DrawsTheStripTheBossTheChestsAndTheEnemyOfTheRun) {
     for (int slot = 0; slot < 9; ++slot) {
         const std::string path = hero("buzheng_img/dao_" + std::to_string(slot + 1) + "_ico");
         EXPECT_EQ(visible(kRide, path), *icons[slot] != '\0') << slot;
-        if (*icons[slot]) EXPECT_EQ(widget(kRide, path).getTexture(), std::string("uires/ui_3rd/common/image/") + icons[slot]);
+        if (*icons[slot]) {
+            EXPECT_EQ(widget(kRide, path).getTexture(), std::string("uires/ui_3rd/common/image/") + icons[slot]);
+        }
     }
     ASSERT_EQ(tap(kRide, frame(1, 1)), "");
     EXPECT_TRUE(present("material-tips-vst"));
@@ -251,29 +253,34 @@ TEST_F(OneRideScreen, AWonChestFightShowsItsItemOnceWhicheverReplyComesFirst) {
 }
 
 // At once from the challenge button: a won fight asks again on the way back, a lost one does
-// not; neither shows a chest at a stage without one.
+// not; no chest shows at a stage without one, nor for a chest whose awards hold no item.
 TEST_F(OneRideScreen, ChallengeButtonFightsRefreshOnlyAfterAWin) {
     struct Case {
         int progress;
         int success;
+        const char* kind;  // of the one award
         std::size_t refreshes;
     };
-    for (const Case c : {Case{0, 1, 1}, Case{1, 0, 0}}) {
-        SCOPED_TRACE(c.progress);
+    for (const Case c : {Case{0, 1, "material", 1}, Case{1, 0, "material", 0}, Case{1, 1, "user", 1}}) {
+        SCOPED_TRACE(std::to_string(c.progress) + " " + c.kind);
         enter(run({{"progress", c.progress}}));
         const std::size_t gets = asked("get_one_ride");
-        replyFight({{"awards", Json::array({Json::array({"material", 28, 1})})}, {"battle", {{"success", c.success}}}});
+        replyFight({{"awards", Json::array({Json::array({c.kind, c.kind == std::string("user") ? Json("gold") : Json(28), 1})})},
+                    {"battle", {{"success", c.success}}}});
         replyGet(run({{"progress", c.progress + c.success}}));
         ASSERT_EQ(tap(kRide, hero("challenge_btn")), "");
+        const std::size_t fights = asked("fight_one_ride");
         tap(kRide, hero("challenge_btn"));  // a second tap while the first is out sends nothing
+        EXPECT_EQ(fights, asked("fight_one_ride"));
         host_.advance(0.5);
-        EXPECT_EQ(asked("fight_one_ride"), c.progress + 1u);
         backFromBattle();
         EXPECT_EQ(asked("get_one_ride") - gets, c.refreshes);
         EXPECT_FALSE(present(kPopup));
         closeScreen(kRide);
         host_.server().clear("activity", "get_one_ride");
     }
+    EXPECT_EQ(asked("fight_one_ride"), 3u);
+    EXPECT_EQ(linesHolding("the chest's awards hold no material or gem"), 1);
 }
 
 // A reply after the gauntlet closed still applies; one that fails, cannot be read or times out
