@@ -11,6 +11,7 @@
 #include <string>
 
 #include "host/headless/headless_host.h"
+#include "host/widget_path.h"
 #include "vestrano/app/module_table.h"
 #include "vestrano/features/events/activity_hall.h"
 #include "vestrano/features/purchases/purchases.h"
@@ -69,6 +70,15 @@ void BM_ActivityHallBuildAndShow(benchmark::State& state) {
     const int rows = static_cast<int>(state.range(0));
     Pack pack(rows);
     Hall hall(pack);
+    vestrano::genActivityHall(1);
+    const std::size_t entries =
+        host::Widget(host::findPath(hall.host.windows().findShown(vestrano::ActivityHallPanel::kScreenName).getPanelObj().GetRawPanel(),
+                                    "bottom_sv"))
+            .getItems()
+            .size();
+    if (entries == 0) state.SkipWithError("the hall lists nothing");
+    vestrano::UiMan::hide(hall.host.windows().findShown(vestrano::ActivityHallPanel::kScreenName));
+    hall.host.advance(0.05);
     for (auto _ : state) {
         vestrano::genActivityHall(1);
         // Covered and shown again: the show handler reads the table once more.
@@ -80,6 +90,7 @@ void BM_ActivityHallBuildAndShow(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["rows"] = rows;
+    state.counters["entries"] = static_cast<double>(entries);
     state.SetComplexityN(rows);
 }
 BENCHMARK(BM_ActivityHallBuildAndShow)->Arg(20)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond)->Complexity();
