@@ -165,7 +165,10 @@ private:
     void drawBoss(std::int64_t stage) {
         const RowPtr row = gauntlet::stageRow(stage);
         boss_.loadTexture(row ? kIconDir + row->get("URL") : std::string());
-        enemy_ = gauntlet::enemyOf(run_.teamId);
+        if (enemyOf_ != run_.teamId) {  // read once a formation, so a missing one is logged once
+            enemy_ = gauntlet::enemyOf(run_.teamId);
+            enemyOf_ = run_.teamId;
+        }
         const std::string type = enemy_.bossType ? gauntlet::soldierImage(*enemy_.bossType) : std::string();
         bossType_.loadTexture(type);
         bossType_.setVisible(!type.empty());
@@ -312,6 +315,7 @@ private:
 
     Run run_;
     gauntlet::Enemy enemy_;
+    std::optional<std::int64_t> enemyOf_;  // the formation enemy_ was read for
     std::int64_t needFood_ = 0;
     AwardList rewardData_;    // a chest stage's awards, until the next refresh shows them
     bool needUpdate_ = false;  // the run is to be asked for again at the next show

@@ -407,6 +407,12 @@ TEST_F(OneRideScreen, AFreePriceUsesTheFreeTextAndAColumnWithoutPricesRefusesOnl
 // A formation the table lacks, or monsters it lacks: the screen opens with what it has.
 TEST_F(OneRideScreen, MissingFormationsAndMonstersLeaveTheEnemyViewEmpty) {
     enter(run({{"team_id", 99}}));
+    // The formation screen's visit fetches and redraws the run: the same formation, no new line.
+    replyGet(run({{"team_id", 99}}));
+    ASSERT_EQ(tap(kRide, hero("look_btn")), "");
+    host_.advance(0.1);
+    closeScreen(EmBattlePanel::kScreenName);
+    EXPECT_EQ(asked("get_one_ride"), 2u);
     for (int slot = 1; slot <= 9; ++slot) EXPECT_FALSE(visible(kRide, hero("buzheng_img/dao_" + std::to_string(slot) + "_ico")));
     EXPECT_FALSE(visible(kRide, hero("soldier_type_ico")));
     EXPECT_EQ(linesHolding("onerideformation.dat has no formation 99"), 1);
