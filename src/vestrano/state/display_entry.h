@@ -24,7 +24,7 @@ struct DisplayEntry {
 
 // The entries of a column's text in their order. The empty text is no entry, and so is an
 // empty piece (after a final ";"); a field the entry leaves out takes its default above, a
-// field left empty is taken as it is written.
+// field left empty stays empty.
 [[nodiscard]] std::vector<DisplayEntry> readDisplayEntries(std::string_view text);
 
 }  // namespace vestrano

@@ -11,7 +11,7 @@ TEST(DisplayEntries, FourFieldsAnEntryWithDefaultsForTheFieldsLeftOut) {
         {"", {}},
         {"item/a.png,blue,x5,Axe", {E{"item/a.png", "blue", "x5", "Axe"}}},
         {"a.png,green,2,Pill;b.png", {E{"a.png", "green", "2", "Pill"}, E{"b.png", "white", "0", "no find"}}},
-        {"a.png,,,;", {E{"a.png", "", "", ""}}},  // empty fields as written; the final ';' makes none
+        {"a.png,,,;", {E{"a.png", "", "", ""}}},  // empty fields stay empty; the final ';' makes none
         {"a.png,red,1,Gem,extra", {E{"a.png", "red", "1", "Gem"}}},
         {";;c.png,orange", {E{"c.png", "orange", "0", "no find"}}},
     };
