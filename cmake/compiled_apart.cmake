@@ -45,5 +45,8 @@ set(VESTRANO_COMPILED_APART
     ${CMAKE_CURRENT_SOURCE_DIR}/src/vestrano/features/heroes/helper_list.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/src/vestrano/features/heroes/hero_list_screen.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/src/vestrano/state/role.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/src/vestrano/features/tavern/hero_gain_screen.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/src/vestrano/ui/vip_prompt.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/src/vestrano/features/heroes/awakening_tab.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/src/vestrano/features/city/currency_frame.cpp
 )

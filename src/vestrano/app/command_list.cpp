@@ -17,6 +17,7 @@
 #include "vestrano/features/tavern/tavern_command_rows.h"
 #include "vestrano/features/tower/tower_command_rows.h"
 #include "vestrano/features/tutorial/tutorial_command_rows.h"
+#include "vestrano/features/challenges/challenges_command_rows.h"
 #include "vestrano/state/state_command_rows.h"
 
 namespace vestrano {
@@ -41,6 +42,7 @@ std::vector<CommandEntry> systemCommands() {
     addShopsCommands(table);
     addGuildCommands(table);
     addArenaCommands(table);
+    addChallengesCommands(table);
     return table;
 }
 

@@ -218,6 +218,8 @@
 #include "vestrano/features/arena/arena_level_up_popup.h"
 #include "vestrano/features/arena/arena_screen.h"
 #include "vestrano/features/arena/arena_manager.h"
+#include "vestrano/features/challenges/challenges.h"
+#include "vestrano/features/events/events.h"
 
 namespace vestrano {
 
@@ -375,7 +377,7 @@ ModuleTable systemModules() {
         // Loaded by the VIP board.
         {VipTips::kModulePath, VipTips::load, ModuleState<VipTips>::destroy},
         pending("vestrano/panel/activity/protect_king/protect_prince_panel"),
-        pending("vestrano/panel/activity/one_ride/one_ride_panel"),
+        {OneRide::kModulePath, OneRide::load, ModuleState<OneRide>::destroy},
         pending("vestrano/panel/farm/farm_panel"),
         pending("vestrano/panel/activity/get_gold/get_gold_panel"),
         pending("vestrano/panel/activity/secret_room/secret_room_mgr"),
@@ -397,7 +399,7 @@ ModuleTable systemModules() {
         {BulletinBoard::kModulePath, BulletinBoard::load, ModuleState<BulletinBoard>::destroy},
         {BuyFoodPanel::kModulePath, BuyFoodPanel::load, ModuleState<BuyFoodPanel>::destroy},
         {BuyGoldPanel::kModulePath, BuyGoldPanel::load, ModuleState<BuyGoldPanel>::destroy},
-        pending("vestrano/panel/activityhallpanel"),
+        {ActivityHallPanel::kModulePath, ActivityHallPanel::load, ModuleState<ActivityHallPanel>::destroy},
         {SettingPanel::kModulePath, SettingPanel::load, ModuleState<SettingPanel>::destroy},
         {NewsPanel::kModulePath, NewsPanel::load, ModuleState<NewsPanel>::destroy},
         // Loaded on demand: the campaign map and its first-kill popup, by the city's campaign button.

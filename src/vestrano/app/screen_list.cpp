@@ -20,6 +20,8 @@
 #include "vestrano/features/tavern/tavern_screens.h"
 #include "vestrano/features/tower/tower_screens.h"
 #include "vestrano/features/tutorial/tutorial_screens.h"
+#include "vestrano/features/events/events_screens.h"
+#include "vestrano/features/challenges/challenges_screens.h"
 #include "vestrano/ui/ui_screens.h"
 
 namespace vestrano {
@@ -48,6 +50,8 @@ std::vector<ScreenEntry> systemScreens() {
     addSmeltingScreens(table);
     addGuildScreens(table);
     addArenaScreens(table);
+    addEventsScreens(table);
+    addChallengesScreens(table);
     return table;
 }
 

@@ -1,5 +1,7 @@
 #include "vestrano/runtime/calendar.h"
 
+#include <fmt/format.h>
+
 #include "host/device.h"
 #include "host/host.h"
 #include "host/user_data.h"
@@ -52,5 +54,27 @@ std::int64_t Time::beginningOfWeek() {
 }
 
 int Time::currentWeek() { return localDate(serverTime()).weekday; }
+
+std::int64_t Time::beginningOfEventDay(std::int64_t t) {
+    const std::int64_t start = beginningOfOneDay(t) + kDayStartHour * 3600;
+    return t < start ? start - kDay : start;
+}
+
+std::string Time::dateText(std::int64_t t) {
+    const LocalDate d = localDate(t);
+    return fmt::format("{}.{}.{}", d.year, d.month, d.day);
+}
+
+PaddedDate Time::paddedDate(std::int64_t t) {
+    const LocalDate d = localDate(t);
+    return {fmt::format("{:04d}", d.year), fmt::format("{:02d}", d.month), fmt::format("{:02d}", d.day)};
+}
+
+std::string Time::clockText(std::int64_t t) {
+    const LocalDate d = localDate(t);
+    return fmt::format("{:02d}:{:02d}:{:02d}", d.hour(), d.minute(), d.second());
+}
+
+std::string Time::pairText(std::int64_t first, std::int64_t second) { return fmt::format("{:02d}:{:02d}", first, second); }
 
 }  // namespace vestrano

@@ -68,24 +68,21 @@ std::function<void()> pendingModule() {
 
 void New_SignIn_enter() { note("vestrano/panel/new_sign_in", "New_SignIn.enter"); }
 
-host::Widget getActivityBtn(const std::string& key) {
-    note("vestrano/panel/activityhallpanel", "getActivityBtn", key);
-    return {};
-}
-host::Widget OneRide_challengeBtn() {
-    note("vestrano/panel/activity/one_ride/one_ride_panel", "OneRide.challengeBtn");
-    return {};
-}
 host::Widget ProtectPrincePanel_protectBtn() {
     note("vestrano/panel/activity/protect_king/protect_prince_panel", "ProtectPrincePanel.protectBtn");
     return {};
 }
 
+void ProtectPrincePanel_enter() { note("vestrano/panel/activity/protect_king/protect_prince_panel", "ProtectPrincePanel.enter"); }
+void RoleStoryMainPanel_enter() { note("vestrano/panel/activity/role_story/role_story_main_panel", "RoleStoryMainPanel.enter"); }
+void ShowPatrolMainPanel() { note("vestrano/panel/activity/patrol/patrol_main_panel", "ShowPatrolMainPanel"); }
+void GetGoldPanel_open() { note("vestrano/panel/activity/get_gold/get_gold_panel", "GetGoldPanel:open"); }
+void OpenPayPanel_open() { note("vestrano/panel/activity/open_pay/open_pay", "OpenPayPanel:open"); }
+
 
 
 void FarmPanel_open() { note("vestrano/panel/farm/farm_panel", "FarmPanel:open"); }
 void DailyTaskPanel_show() { note("vestrano/panel/daily_task/daily_task_panel", "DailyTaskPanel:show"); }
-void genActivityHall(int boardType) { note("vestrano/panel/activityhallpanel", "genActivityHall", std::to_string(boardType)); }
 void SevenDaysGrowPanel_show() { note("vestrano/panel/activity/seven_days/seven_days_grow_panel", "SevenDaysGrowPanel:show"); }
 void SixDaysGrowPanel_show() { note("vestrano/panel/activity/six_days/six_days_grow_panel", "SixDaysGrowPanel:show"); }
 void RechargeGiftPanel_show() { note("vestrano/panel/activity/recharge_gift/recharge_gift_panel", "RechargeGiftPanel:show"); }
@@ -113,7 +110,6 @@ void RankListPanel_updateEx(const Json& /*data*/, std::int64_t page) {
 void RankRewardPanel_show() { note("vestrano/panel/rank/rank_reward_panel", "RankGetRewardPanel:show"); }
 
 void SevenDaysADPanel_show() { note("vestrano/panel/activity/seven_days/seven_days_ad_panel", "SevenDaysADPanel:show"); }
-void OneRide_enter() { note("vestrano/panel/activity/one_ride/one_ride_panel", "OneRide.enter"); }
 void ShowRedBagPanel(int enterType) { note("vestrano/panel/legion/red_bag_panel", "ShowRedBagPanel", std::to_string(enterType)); }
 void RoleStoryMainPanel_showScene(std::int64_t battleId) {
     note("vestrano/panel/activity/role_story/role_story_main_panel", "RoleStoryMainPanel.showScene", std::to_string(battleId));

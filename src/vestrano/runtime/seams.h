@@ -34,7 +34,6 @@ void New_SignIn_enter();
 // Currency frame: the food shortcut and the event row.
 void FarmPanel_open();
 void DailyTaskPanel_show();
-void genActivityHall(int boardType);
 void SevenDaysGrowPanel_show();
 void SixDaysGrowPanel_show();
 void RechargeGiftPanel_show();
@@ -64,13 +63,19 @@ void RankListPanel_show(const Json& data, std::int64_t page);
 void RankListPanel_updateEx(const Json& data, std::int64_t page);
 void RankRewardPanel_show();
 
-// The widgets the tutorial's pointer fetches from screens not built yet: the activity hall's
-// button of an activity (`getActivityBtn(key)`), the solo gauntlet's challenge button
-// (`OneRide.challengeBtn`) and the protect-the-prince screen's protect button
-// (`ProtectPrincePanel.protectBtn`). Each gives no widget, so no pointer opens.
-host::Widget getActivityBtn(const std::string& key);
-host::Widget OneRide_challengeBtn();
+// The widget the tutorial's pointer fetches from a screen not built yet: the protect-the-prince
+// screen's protect button (`ProtectPrincePanel.protectBtn`). It gives no widget, so no pointer opens.
 host::Widget ProtectPrincePanel_protectBtn();
+
+// The activity hall's entries whose activities are not built yet: protect the prince
+// (`ProtectPrincePanel.enter`), the hero stories (`RoleStoryMainPanel.enter`), the patrol
+// (`ShowPatrolMainPanel`), the fortune god (`GetGoldPanel:open`) and the opening recharge rebate
+// (`OpenPayPanel:open`).
+void ProtectPrincePanel_enter();
+void RoleStoryMainPanel_enter();
+void ShowPatrolMainPanel();
+void GetGoldPanel_open();
+void OpenPayPanel_open();
 
 // The my-guild screen of a player in a guild (`MyLegionPanel:open`), after the guild's fetch,
 // founding or join.
@@ -81,10 +86,9 @@ void SevenDaysADPanel_show();
 // The formation screen: the guild trial's hire picker (`EmOpenShiLianPanel`).
 void EmOpenShiLianPanel();
 
-// The where-to-get popup's places not built yet: the solo gauntlet (`OneRide.enter`), the
-// red-envelope draw in a mode (`ShowRedBagPanel`, 1 the cash mode) and the hero-story map at a
-// battle (`RoleStoryMainPanel.showScene`).
-void OneRide_enter();
+// The where-to-get popup's places not built yet: the red-envelope draw in a mode
+// (`ShowRedBagPanel`, 1 the cash mode) and the hero-story map at a battle
+// (`RoleStoryMainPanel.showScene`).
 void ShowRedBagPanel(int enterType);
 void RoleStoryMainPanel_showScene(std::int64_t battleId);
 

@@ -482,6 +482,14 @@ std::optional<std::int64_t> PlayerCoreData::getBuyCostByKeyAndTimes(const std::s
     return clampedAmount(prices[static_cast<std::size_t>(std::min(timesBought, last))]);
 }
 
+std::optional<std::int64_t> PlayerCoreData::getBuyCostByKey(const std::string& key, std::int64_t purchase) {
+    const RowPtr row = GameData::instance().findRow("buy.dat", std::to_string(purchase));
+    if (!row) return std::nullopt;
+    const std::optional<double> price = row->number(key);
+    if (!price) return std::nullopt;
+    return clampedAmount(*price);
+}
+
 std::int64_t PlayerCoreData::getGoldSolicitCost() {
     host::SelfObject* self = player().getSelfObject();
     if (self == nullptr) throw Error("selfObj must be here ");

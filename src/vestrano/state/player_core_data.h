@@ -216,6 +216,10 @@ public:
     // the column's numeric cells top to bottom, the last one repeating for every later
     // purchase. None for a column without prices and for a negative count.
     static std::optional<std::int64_t> getBuyCostByKeyAndTimes(const std::string& key, std::int64_t timesBought);
+    // The price of purchase number `purchase` (1, 2, ...) from the column `key` of the buy.dat
+    // row keyed by that number; the last price is not repeated. None when that row is missing
+    // or its cell is empty or no number: the purchases end where the column ends.
+    static std::optional<std::int64_t> getBuyCostByKey(const std::string& key, std::int64_t purchase);
     // The gold cost of today's next gold recruit; raises without a self object.
     static std::int64_t getGoldSolicitCost();
     // The first level of level.dat at which `n` helper slots are open, or 999.

@@ -58,5 +58,46 @@ TEST_F(Calendar, LoginDayTurnsAtFiveInTheMorning) {
     }
 }
 
+// The events' day begins at 05:00 on the device's clock: the second before belongs to the day
+// before, 05:00 itself to its own day.
+TEST_F(Calendar, EventDaysBeginAtFiveOnTheDeviceClock) {
+    struct Case {
+        std::int64_t t;
+        int offsetHours;
+        std::int64_t start;
+    };
+    const Case cases[] = {
+        {kSunday0301 + 5 * 3600, 0, kSunday0301 + 5 * 3600},
+        {kSunday0301 + 5 * 3600 - 1, 0, kSunday0301 + 5 * 3600 - 86400},
+        {kSunday0301 + 23 * 3600, 0, kSunday0301 + 5 * 3600},
+        {kSunday0301 - 3 * 3600, 8, kSunday0301 - 3 * 3600},             // 05:00 local at UTC+8
+        {kSunday0301 - 3 * 3600 - 1, 8, kSunday0301 - 3 * 3600 - 86400},
+        {kSunday0301 + 9 * 3600, -5, kSunday0301 + 10 * 3600 - 86400},  // 04:00 local at UTC-5
+    };
+    for (const Case& c : cases) {
+        host_.device().setUtcOffset(c.offsetHours * 3600);
+        EXPECT_EQ(Time::beginningOfEventDay(c.t), c.start) << c.t << " " << c.offsetHours;
+    }
+}
+
+TEST_F(Calendar, DatesAndTimesOfDayAsTheScreensWriteThem) {
+    // 2026-01-05 03:04:09 UTC; at UTC-5 still 4 January, 22:04:09.
+    constexpr std::int64_t t = 1767225600 + 4 * 86400 + 3 * 3600 + 4 * 60 + 9;
+    host_.device().setUtcOffset(0);
+    EXPECT_EQ(Time::dateText(t), "2026.1.5");
+    const PaddedDate padded = Time::paddedDate(t);
+    EXPECT_EQ(padded.year + "-" + padded.month + "-" + padded.day, "2026-01-05");
+    EXPECT_EQ(Time::clockText(t), "03:04:09");
+    EXPECT_EQ(Time::localDate(t).hour(), 3);
+    host_.device().setUtcOffset(-5 * 3600);
+    EXPECT_EQ(Time::dateText(t), "2026.1.4");
+    EXPECT_EQ(Time::clockText(t), "22:04:09");
+    host_.device().setUtcOffset(0);
+    EXPECT_EQ(Time::dateText(kSunday0301 + 9 * 86400 + 86399), "2026.3.10");
+    EXPECT_EQ(Time::clockText(kSunday0301 + 86399), "23:59:59");
+    EXPECT_EQ(Time::pairText(4, 7), "04:07");
+    EXPECT_EQ(Time::pairText(125, 0), "125:00");
+}
+
 }  // namespace
 }  // namespace vestrano

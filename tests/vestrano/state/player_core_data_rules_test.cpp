@@ -42,6 +42,17 @@ TEST_F(PlayerRulesTest, PriceOfTheNextPurchaseRepeatsTheLastAndClosesUpGaps) {
         EXPECT_EQ(P::getBuyCostByKeyAndTimes(c.column, c.bought), c.price) << c.column << " " << c.bought;
 }
 
+// The keyed price: the row of the purchase's number, no repeat of the last, an empty or
+// non-numeric cell ends the purchases there.
+TEST_F(PlayerRulesTest, PriceOfAPurchaseByItsNumberEndsWhereTheColumnEnds) {
+    files.put("buy.dat", "prices\nId\tCashRoleStory\n1\t20\n2\t40\n3\t\n4\tmany\n5\t80\n");
+    const std::pair<std::int64_t, std::optional<std::int64_t>> cases[] = {
+        {1, 20}, {2, 40}, {3, std::nullopt}, {4, std::nullopt}, {5, 80}, {6, std::nullopt}, {0, std::nullopt}, {-1, std::nullopt},
+    };
+    for (const auto& [purchase, price] : cases) EXPECT_EQ(P::getBuyCostByKey("CashRoleStory", purchase), price) << purchase;
+    EXPECT_EQ(P::getBuyCostByKey("NoSuchColumn", 1), std::nullopt);
+}
+
 TEST_F(PlayerRulesTest, GoldRecruitCostGrowsPerRecruitAndRoundsLargeCosts) {
     struct Case {
         const char* price;

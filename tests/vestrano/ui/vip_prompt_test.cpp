@@ -48,7 +48,7 @@ TEST_F(VipPromptPanelScreen, LevelKindsOfferTheNextVipLevelThatAllowsMore) {
         const char* line2;
     };
     const Case cases[] = {
-        {K::ONE_RIDE, "Not enough cash for another one-ride draw today.", "VIP 4 allows 1 one-ride draws a day."},
+        {K::ONE_RIDE, "No gauntlet resets left today.", "VIP 4 allows 2 paid gauntlet resets a day."},
         {K::HOOK, "No idle sweeps left today.", "VIP 4 allows 5 idle sweeps a day."},
         {K::RANK, "No arena challenges left to buy today.", "VIP 4 allows 9 arena challenges\nto be bought a day."},
         {K::REDBAG, "No red bags left to open today.", "VIP 4 allows 1 red bags to be opened a day."},

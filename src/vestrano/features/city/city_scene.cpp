@@ -24,6 +24,7 @@
 #include "vestrano/features/mines/mines.h"
 #include "vestrano/features/smelting/smelting.h"
 #include "vestrano/features/tower/tower.h"
+#include "vestrano/features/events/events.h"
 #include "vestrano/runtime/loader.h"
 #include "vestrano/runtime/seams.h"
 
@@ -36,7 +37,7 @@ using MSG = UiMan::MSG;
 constexpr const char* kFullBadge = "uires/ui_3rd/common/image/full_point.png";
 constexpr const char* kNewBadge = "uires/ui_3rd/common/image/new_point.png";
 
-void openActivityHall() { seams::genActivityHall(1); }
+void openActivityHall() { genActivityHall(1); }
 
 // The tower checks its own open level.
 void openTower() {

@@ -16,6 +16,7 @@
 #include "vestrano/runtime/module.h"
 #include "vestrano/features/purchases/purchases.h"
 #include "vestrano/features/shops/shops.h"
+#include "vestrano/features/events/events.h"
 #include "vestrano/runtime/seams.h"
 #include "vestrano/ui/fly_animation.h"
 
@@ -63,7 +64,7 @@ bool shownByRule(const std::string& name) {
 
 std::function<void()> eventTarget(const std::string& name) {
     if (name == "daily_task_btn") return seams::DailyTaskPanel_show;
-    if (name == "activity_btn") return [] { seams::genActivityHall(2); };
+    if (name == "activity_btn") return [] { genActivityHall(2); };
     if (name == "seven_day_btn") return seams::SevenDaysGrowPanel_show;
     if (name == "six_day_btn") return seams::SixDaysGrowPanel_show;
     if (name == "recharge_gift_btn") return seams::RechargeGiftPanel_show;

@@ -15,6 +15,7 @@
 #include "vestrano/ui/cell_list.h"
 #include "vestrano/ui/screen.h"
 #include "vestrano/features/shops/shops.h"
+#include "vestrano/features/challenges/challenges.h"
 #include "vestrano/runtime/loader.h"
 #include "vestrano/runtime/seams.h"
 
@@ -57,7 +58,7 @@ void goTo(const RoadEntry& entry) {
     const PlaceLook* place = placeOf(entry.kind);
     if (!place || !placeOpen(place->activity)) return;
     if (entry.kind == "HeroShop") return openPieceShop();
-    if (entry.kind == "OneRide") return seams::OneRide_enter();
+    if (entry.kind == "OneRide") return OneRide::enter();
     if (entry.kind == "CashRedBag") return seams::ShowRedBagPanel(1);
     const std::int64_t battle = wholeNumberOfText(entry.arg).value_or(0);
     const std::int64_t next = RoleStoryData::getCurPassingBid();

@@ -7,7 +7,9 @@
 #include "vestrano/features/tutorial/tutorial.h"
 #include "vestrano/features/tutorial/tutorial_state.h"
 #include "vestrano/runtime/ui_manager.h"
+#include "vestrano/features/challenges/challenges.h"
 #include "vestrano/features/city/city.h"
+#include "vestrano/features/events/events.h"
 #include "vestrano/ui/pointer_screen.h"
 #include "vestrano/runtime/seams.h"
 
@@ -20,8 +22,8 @@ using Source = host::Widget (*)();
 // What a target id does: a message to the owning screen, or a widget fetched here.
 using Route = std::variant<UiMan::Msg, Source>;
 
-host::Widget activityOneRide() { return seams::getActivityBtn("oneride"); }
-host::Widget activityProtect() { return seams::getActivityBtn("protect"); }
+host::Widget activityOneRide() { return getActivityBtn("oneride"); }
+host::Widget activityProtect() { return getActivityBtn("protect"); }
 
 const std::map<int, Route>& routes() {
     static const std::map<int, Route> kRoutes = {
@@ -99,7 +101,7 @@ const std::map<int, Route>& routes() {
         {78, MSG::PLAYERGUIDE_EMBATTLE_FOURTHBTN},
         {79, MSG::PLAYERGUIDE_CITY_ACTIVITYBTN},
         {80, &activityOneRide},
-        {81, &seams::OneRide_challengeBtn},
+        {81, &OneRide::challengeBtn},
         {82, &activityProtect},
         {83, &seams::ProtectPrincePanel_protectBtn},
         {84, MSG::PLAYERGUIDE_PROTECTSELECT_TYPE1BTN},

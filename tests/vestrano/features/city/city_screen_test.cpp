@@ -21,6 +21,7 @@
 #include "vestrano/features/shops/shop_screen.h"
 #include "vestrano/features/heroes/training_seats_screen.h"
 #include "vestrano/runtime/seams.h"
+#include "vestrano/features/events/events.h"
 
 namespace vestrano {
 namespace city_panel_test {
@@ -183,7 +184,7 @@ TEST_F(CitySceneScreen, TapsFollowLevelThenNameThenTutorialThenOpener) {
         {"mine_btn", "onClickGoldMine", 9, "", {}, "This building opens at level 10.", 0},
         {"rank_btn", "onClickRank", 15, "Wanderer", {}, nullptr, 0, 7},  // asks the server (arena tests)
         {"rank_btn", "onClickRank", 15, "", {}, nullptr, 1},
-        {"activity_btn", "onClickActivity", 12, "", {"genActivityHall 1"}, nullptr, 0},
+        {"activity_btn", "onClickActivity", 12, "", {}, nullptr, 0, 0, ActivityHallPanel::kScreenName},
         {"activity_btn", "onClickActivity", 11, "", {}, "This building opens at level 12.", 0},
         // The tavern and the tower test their own levels.
         {"tavern_btn", "onClickTavern", 6, "", {}, nullptr, 0, 5, TavernMainPanel::kScreenName},

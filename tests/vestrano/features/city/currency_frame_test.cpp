@@ -207,7 +207,6 @@ TEST_F(CurrencyFrameTest, ShortcutsAndEventButtonsOpenTheirScreens) {
         {"food_btn", "FarmPanel:open"},
         {"food_frame_img", "FarmPanel:open"},
         {"daily_task_btn", "DailyTaskPanel:show"},
-        {"activity_btn", "genActivityHall 2"},
         {"seven_day_btn", "SevenDaysGrowPanel:show"},
         {"six_day_btn", "SixDaysGrowPanel:show"},
         {"recharge_gift_btn", "RechargeGiftPanel:show"},
@@ -235,6 +234,7 @@ TEST_F(CurrencyFrameTest, ShortcutsAndEventButtonsOpenTheirScreens) {
     opensScreen("piece_shop_btn", "piece-shop-panel-in-vst");
     EXPECT_EQ(host_.messages().find("shoprole", "get").size(), 1u) << "the hero-piece shop asks for its goods";
     opensScreen("cash_frame_img", "recharge-panel");
+    opensScreen("activity_btn", "activity_master_hall_panel");  // the events board
     // A VIP level whose row allows bulk purchases opens the bulk gold screen.
     GameData::instance().getMapData("vip.dat").find("0")->set("OpenMultiBuyGold", "1");
     opensScreen("gold_btn", "buy-more-gold-vst");

@@ -67,6 +67,22 @@ TEST_F(PieceRoadPanelScreen, ShowsTheMaterialAndItsPlacesEachBehindItsOpenLevel)
     EXPECT_TRUE(present(kRoad));
 }
 
+// The Warden's pieces are won in the gauntlet (open at 10): its place asks for the run.
+TEST_F(PieceRoadPanelScreen, TheGauntletsPlaceEntersTheGauntletFromItsLevel) {
+    open(1001);
+    ASSERT_EQ(text(kRoad, place(2, "name_label")), "Solo gauntlet");
+    host_.player().setPlayerLevel(9);
+    ASSERT_EQ(tap(kRoad, place(2, "goto_btn")), "");
+    EXPECT_EQ(host_.prompts().shownTexts().back(), "Opens at level 10.");
+    EXPECT_TRUE(host_.messages().find("activity", "get_one_ride").empty());
+    host_.player().setPlayerLevel(12);
+    host_.server().reply("activity", "get_one_ride", {{"code", 0}, {"data", {{"progress", 0}, {"team_id", 1}}}});
+    ASSERT_EQ(tap(kRoad, place(2, "goto_btn")), "");
+    host_.advance(0.5);
+    EXPECT_EQ(host_.messages().find("activity", "get_one_ride").size(), 1u);
+    EXPECT_TRUE(present("oneride-in-vst"));
+}
+
 TEST_F(PieceRoadPanelScreen, AStoryBattleAheadOfTheProgressIsRefused) {
     // The sample's hero story stands at battle 8: battle 3 is reached, battle 12 not yet.
     ASSERT_EQ(RoleStoryData::getCurPassingBid(), 8);
