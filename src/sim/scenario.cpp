@@ -108,6 +108,7 @@ const std::vector<CommandHelp>& commandHelp() {
         {"hold", "hold <screen> <widget path> [seconds]"},
         {"type", "type <screen> <edit box> <text>"},
         {"drag", "drag <screen> <widget path> to <screen> <widget path> | drag <screen> <widget path> to <x> <y>"},
+        {"scroll", "scroll <screen> <scroll view path> <dx> <dy>"},
         {"press", "press ok|cancel"},
         {"entry", "entry <name> [json]"},
         {"open", "open <screen> [json]"},

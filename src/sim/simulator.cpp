@@ -181,8 +181,9 @@ Simulator::Simulator(SimOptions options, std::ostream& out) : options_(std::move
         pollRequests();
         emitConsoleLine(line);
     });
-    // A player cannot tap through the waiting screen.
+    // A player cannot tap through the waiting screen, nor what lies off the window.
     host_->messages().setWaitingBlocksTaps(true);
+    host_->touch().setReachRequired(true);
     // Fixtures and scenarios name only requests the system sends: a misspelt one is refused.
     host_->server().setRequestCheck(
         [](const std::string& module, const std::string& action) { return vestrano::findCommand(module, action) != nullptr; });
@@ -845,6 +846,22 @@ void Simulator::dispatch(const Command& c) {
         else vestrano::BATTLE_MODE::instance().FROM_VST.reset();
     } else if (verb == "drag") {
         drag(c);
+    } else if (verb == "scroll") {
+        // scroll <screen> <view path> <dx> <dy>: a finger drags the view's content that far.
+        const char* usage = "scroll <screen> <scroll view path> <dx> <dy>";
+        if (w.size() != 5) throw ScenarioFailure(std::string("usage: ") + usage);
+        const auto distance = [&](const std::string& word) {
+            try {
+                std::size_t used = 0;
+                const double v = std::stod(word, &used);
+                if (used == word.size() && std::isfinite(v)) return v;
+            } catch (const std::exception&) {
+            }
+            throw ScenarioFailure(std::string("not a distance in points: ") + word + "; usage: " + usage);
+        };
+        const host::Point by{distance(w[3]), distance(w[4])};
+        std::string refusal = host_->touch().dragScroll(widget(w[1], w[2]), by);
+        if (!refusal.empty()) throw ScenarioFailure("scroll refused: " + refusal);
     } else if (verb == "entry") {
         callEntry(c);
     } else if (verb == "battle") {
