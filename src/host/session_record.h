@@ -32,7 +32,7 @@ inline constexpr const char* kEnd = "end";
 
 // The simulator's own commands a record may hold: those that change what its host holds or
 // open a screen. Nothing that writes or reads a file outside the pack.
-inline constexpr const char* kSimCommands[] = {"open", "battle", "news", "updater", "account", "city",
+inline constexpr const char* kSimCommands[] = {"open", "battle", "news", "updater", "account", "city", "clock",
                                                 "hold", "release", "battle-player"};
 
 // 64-bit FNV-1a of `text`, as 16 lower-case hex digits.

@@ -226,8 +226,11 @@ std::string Simulator::prepareKvFile() {
     return target;
 }
 
+// The fixtures in layers: each asset folder's server/*.json (in name order), then each --replies
+// file. A layer that scripts a request replaces what earlier layers scripted for it, so a
+// scenario's own answers are the ones given, not queued behind the pack's repeating ones.
 void Simulator::loadFixtures() {
-    std::vector<std::string> files;
+    std::vector<std::vector<std::string>> layers;
     for (const auto& dir : options_.assetDirs) {
         fs::path server = fs::path(dir) / "server";
         if (!fs::is_directory(server)) continue;
@@ -238,10 +241,25 @@ void Simulator::loadFixtures() {
                 e.path().filename() != "cdkeys.json")
                 here.push_back(e.path().string());
         std::sort(here.begin(), here.end());
-        files.insert(files.end(), here.begin(), here.end());
+        layers.push_back(std::move(here));
     }
-    files.insert(files.end(), options_.replyFiles.begin(), options_.replyFiles.end());
-    for (const auto& f : files) host_->server().loadFixtures(readJsonFile(f));
+    for (const auto& f : options_.replyFiles) layers.push_back({f});
+    std::set<std::pair<std::string, std::string>> scripted;  // by the layers before
+    for (const auto& layer : layers) {
+        std::vector<Json> documents;
+        std::set<std::pair<std::string, std::string>> here;
+        for (const auto& f : layer) {
+            documents.push_back(readJsonFile(f));
+            if (!documents.back().is_object()) continue;
+            for (const auto& [module, actions] : documents.back().items())
+                if (actions.is_object())
+                    for (const auto& [action, entries] : actions.items()) here.insert({module, action});
+        }
+        for (const auto& [module, action] : here)
+            if (scripted.count({module, action}) > 0) host_->server().clear(module, action);
+        for (const Json& d : documents) host_->server().loadFixtures(d);
+        scripted.insert(here.begin(), here.end());
+    }
 }
 
 // The host's hero and item rows (data/catalogue.json); a later pack overlays an earlier one.
@@ -447,6 +465,80 @@ void Simulator::openCity() {
     if (!vestrano::NewsManager::scheduleId()) host_->trap().guard("city", [] { vestrano::NewsManager::launchNews(); });
 }
 
+namespace {
+
+// Days from 1970-01-01 to the civil date (proleptic Gregorian).
+std::int64_t daysFromCivil(std::int64_t y, unsigned m, unsigned d) {
+    y -= m <= 2 ? 1 : 0;
+    const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
+    const auto yoe = static_cast<unsigned>(y - era * 400);
+    const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+    const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + static_cast<std::int64_t>(doe) - 719468;
+}
+
+// "+08:00", "-5", "+0530", "UTC", "UTC+8", "Z": seconds east of UTC.
+std::optional<int> zoneOffset(std::string word) {
+    if (word == "UTC" || word == "Z" || word == "GMT") return 0;
+    if (word.rfind("UTC", 0) == 0 || word.rfind("GMT", 0) == 0) word = word.substr(3);
+    if (word.size() < 2 || (word[0] != '+' && word[0] != '-')) return std::nullopt;
+    const int sign = word[0] == '-' ? -1 : 1;
+    std::string digits = word.substr(1);
+    int hours = 0, minutes = 0;
+    const auto whole = [](const std::string& t, int& out) {
+        if (t.empty() || t.size() > 2 || t.find_first_not_of("0123456789") != std::string::npos) return false;
+        out = std::stoi(t);
+        return true;
+    };
+    if (const auto colon = digits.find(':'); colon != std::string::npos) {
+        if (!whole(digits.substr(0, colon), hours) || !whole(digits.substr(colon + 1), minutes)) return std::nullopt;
+    } else if (digits.size() == 4) {
+        if (!whole(digits.substr(0, 2), hours) || !whole(digits.substr(2), minutes)) return std::nullopt;
+    } else if (!whole(digits, hours)) {
+        return std::nullopt;
+    }
+    if (hours > 14 || minutes > 59) return std::nullopt;
+    return sign * (hours * 3600 + minutes * 60);
+}
+
+}  // namespace
+
+// clock <YYYY-MM-DD> <HH:MM[:SS]> [zone]: the server's clock and the device's read that moment,
+// the date and time read in the zone given (which becomes the device's), else in the device's.
+// A login that follows gets it as its server time.
+void Simulator::setClock(const Command& c) {
+    const char* usage = "clock <YYYY-MM-DD> <HH:MM[:SS]> [zone: UTC, +08:00, -05:00 ...]";
+    const auto& w = c.words;
+    if (w.size() != 3 && w.size() != 4) throw ScenarioFailure(std::string("usage: ") + usage);
+    int y = 0, mo = 0, d = 0, h = 0, mi = 0, se = 0;
+    char end = 0;
+    const bool dateRead = std::sscanf(w[1].c_str(), "%d-%d-%d%c", &y, &mo, &d, &end) == 3;
+    const int timeParts = std::sscanf(w[2].c_str(), "%d:%d:%d%c", &h, &mi, &se, &end);
+    const auto daysIn = [](int year, int month) {
+        static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+        const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+        return month == 2 && leap ? 29 : kDays[month - 1];
+    };
+    if (!dateRead || y < 1970 || y > 9999 || mo < 1 || mo > 12 || d < 1 || d > daysIn(y, mo))
+        throw ScenarioFailure("not a date: " + w[1] + "; usage: " + usage);
+    if ((timeParts != 2 && timeParts != 3) || h < 0 || h > 23 || mi < 0 || mi > 59 || se < 0 || se > 59)
+        throw ScenarioFailure("not a time of day: " + w[2] + "; usage: " + usage);
+    int zone = host_->device().utcOffsetSeconds();
+    if (w.size() == 4) {
+        const std::optional<int> z = zoneOffset(w[3]);
+        if (!z) throw ScenarioFailure("not a time zone: " + w[3] + " (UTC, +08:00, -05:00, +0530 ...)");
+        zone = *z;
+    }
+    const std::int64_t local = daysFromCivil(y, static_cast<unsigned>(mo), static_cast<unsigned>(d)) * 86400 +
+                               h * 3600 + mi * 60 + se;
+    const std::int64_t seconds = local - zone;
+    if (seconds < 0) throw ScenarioFailure("the moment lies before 1970 in UTC: " + c.text);
+    host_->device().setUtcOffset(zone);
+    host_->device().setNow(seconds);
+    host_->userDataHost().setServerTime(seconds);
+    clock_ = Clock{seconds, host_->loop().now()};
+}
+
 void Simulator::login(const std::vector<std::string>& words) {
     std::string file = words.size() > 1 ? words[1] : lastPackFile("login.json");
     if (file.empty()) throw ScenarioFailure("no server/login.json in the asset folders");
@@ -454,6 +546,9 @@ void Simulator::login(const std::vector<std::string>& words) {
 }
 
 void Simulator::loginWith(Json data) {
+    // A clock the scenario set runs on into the login: the server time the login brings.
+    if (clock_ && data.is_object())
+        data["server_time"] = clock_->seconds + static_cast<std::int64_t>(std::floor(host_->loop().now() - clock_->setAt));
     // The record keeps the data itself (a file may be anywhere), its auth key masked. A large
     // account's data is copied for the record only while one is kept, and handed to the host whole.
     host_->console().addSecret(host::headless::Player::authKeyOf(data));
@@ -825,6 +920,18 @@ void Simulator::dispatch(const Command& c) {
         need(c, 3, "tap <screen> <widget path>");
         std::string refusal = host_->touch().tap(widget(w[1], w[2]));
         if (!refusal.empty()) throw ScenarioFailure("tap refused: " + refusal);
+    } else if (verb == "hold" && w.size() == 3 && vestrano::findCommand(w[1], w[2]) != nullptr) {
+        // hold <module> <action>: that request's answers wait for `release <module> <action>`.
+        host_->messages().holdPair(w[1], w[2]);
+    } else if (verb == "release" && w.size() == 3) {
+        requireKnownRequest(w[1], w[2]);
+        if (!host_->messages().holdsPair(w[1], w[2]))
+            throw ScenarioFailure("release: " + w[1] + "/" + w[2] + " is not held (hold " + w[1] + " " + w[2] + " first)");
+        const int released = host_->messages().releasePair(w[1], w[2]);
+        emit("note", "server: released " + std::to_string(released) + " held answer" + (released == 1 ? "" : "s") +
+                         " of " + w[1] + "/" + w[2]);
+    } else if (verb == "clock") {
+        setClock(c);
     } else if (verb == "hold") {
         // With seconds: pressed that long, then released. Without: pressed until `release`.
         need(c, 3, "hold <screen> <widget path> [seconds]");
@@ -882,9 +989,21 @@ void Simulator::dispatch(const Command& c) {
                                                                        : host::headless::BoxButton::Cancel);
         if (!refusal.empty()) throw ScenarioFailure("press refused: " + refusal);
     } else if (verb == "reply") {
-        need(c, 4, "reply <module> <action> <json reply>");
+        // reply <module> <action> [after <seconds>] [<json reply>]: one more answer, or (with
+        // `after` and no reply) the next answer scripted for the pair, that late.
+        const char* usage = "reply <module> <action> [after <seconds>] <json reply> | reply <module> <action> after <seconds>";
+        need(c, 4, usage);
         requireKnownRequest(w[1], w[2]);
-        host_->server().reply(w[1], w[2], jsonFrom(c, 3, "reply"));
+        const bool late = w[3] == "after";
+        if (late && w.size() < 5) throw ScenarioFailure(std::string("usage: ") + usage);
+        const std::optional<double> after = late ? std::optional<double>(parseSeconds(w[4])) : std::nullopt;
+        const std::size_t body = late ? 5 : 3;
+        if (w.size() > body) {
+            host::headless::Answer& a = host_->server().reply(w[1], w[2], jsonFrom(c, body, "reply"));
+            if (after) a.latency = *after;
+        } else {
+            host_->server().delayNext(w[1], w[2], *after);
+        }
     } else if (verb == "fixtures") {
         // fixtures clear <module> <action>: the answers scripted so far for the pair are gone, so
         // the next reply or fail line answers the first request.
