@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <atomic>
 #include <charconv>
+#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -129,12 +130,66 @@ void forEachNew(const Container& all, std::size_t dropped, std::size_t& seen, Fn
     for (; seen < dropped + all.size(); ++seen) fn(all[seen - dropped]);
 }
 
-// The names of the screen table, for a line that names none of them.
-std::string screenNames() {
-    std::string out;
-    for (const vestrano::ScreenEntry& e : vestrano::screenTable()) out += std::string(out.empty() ? "" : ", ") + e.name;
+// How many single-character edits turn `a` into `b` (capitals and hyphens against underscores
+// count as half a difference each: "RoleInheritPanel" is near "role-inherit-panel").
+double editDistance(std::string_view a, std::string_view b) {
+    const auto same = [](char x, char y) {
+        if (x == y) return 0.0;
+        const auto fold = [](char c) { return c == '-' ? '_' : static_cast<char>(std::tolower(static_cast<unsigned char>(c))); };
+        return fold(x) == fold(y) ? 0.25 : 1.0;
+    };
+    std::vector<double> row(b.size() + 1);
+    for (std::size_t j = 0; j <= b.size(); ++j) row[j] = double(j);
+    for (std::size_t i = 1; i <= a.size(); ++i) {
+        double diagonal = row[0];
+        row[0] = double(i);
+        for (std::size_t j = 1; j <= b.size(); ++j) {
+            const double up = row[j];
+            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + same(a[i - 1], b[j - 1])});
+            diagonal = up;
+        }
+    }
+    return row[b.size()];
+}
+
+// "; did you mean X?" for the name nearest to `word`, when one is near enough to be a slip.
+std::string nearest(const std::string& word, const std::vector<std::string>& names) {
+    const std::string* best = nullptr;
+    double bestDistance = 0;
+    for (const std::string& n : names) {
+        const double d = editDistance(word, n);
+        if (best == nullptr || d < bestDistance) {
+            best = &n;
+            bestDistance = d;
+        }
+    }
+    const double nearEnough = std::max(2.0, double(word.size()) / 3);
+    return best != nullptr && bestDistance <= nearEnough ? "; did you mean " + *best + "?" : "";
+}
+
+std::vector<std::string> screenNames() {
+    std::vector<std::string> out;
+    for (const vestrano::ScreenEntry& e : vestrano::screenTable()) out.emplace_back(e.name);
     return out;
 }
+
+std::vector<std::string> requestNames() {
+    std::vector<std::string> out;
+    for (const vestrano::CommandEntry& e : vestrano::commandTable()) out.push_back(std::string(e.info->mod) + " " + e.info->act);
+    return out;
+}
+
+// The origins a fight screen hands to `playBattle`, by the names the battle's kinds have.
+constexpr std::pair<const char*, vestrano::BATTLE_TYPE> kOrigins[] = {
+    {"DUPLICATE", vestrano::BATTLE_TYPE::DUPLICATE}, {"RANK", vestrano::BATTLE_TYPE::RANK},
+    {"WORLDBOSS", vestrano::BATTLE_TYPE::WORLDBOSS}, {"SHILIAN", vestrano::BATTLE_TYPE::SHILIAN},
+    {"ONERIDE", vestrano::BATTLE_TYPE::ONERIDE}, {"PROTECT", vestrano::BATTLE_TYPE::PROTECT},
+    {"SECRETROOM", vestrano::BATTLE_TYPE::SECRETROOM}, {"TOWER", vestrano::BATTLE_TYPE::TOWER},
+    {"ROLESTORY", vestrano::BATTLE_TYPE::ROLESTORY}, {"MINE", vestrano::BATTLE_TYPE::MINE},
+    {"LEGIONDUPLICATE", vestrano::BATTLE_TYPE::LEGIONDUPLICATE}, {"PATROL", vestrano::BATTLE_TYPE::PATROL},
+    {"PLAYERGUIDE", vestrano::BATTLE_TYPE::PLAYERGUIDE}, {"LEGIONWAR", vestrano::BATTLE_TYPE::LEGIONWAR},
+    {"OTHER", vestrano::BATTLE_TYPE::OTHER},
+};
 
 bool startsWith(const std::string& text, std::string_view prefix) { return text.compare(0, prefix.size(), prefix) == 0; }
 
@@ -442,7 +497,13 @@ void Simulator::mark() {
 
 host::SceneObject Simulator::screen(const std::string& name) const {
     host::SceneObject s = host_->windows().findShown(name);
-    if (!s.alive()) throw ScenarioFailure("no shown screen named " + name);
+    if (!s.alive()) {
+        std::vector<std::string> shown;
+        for (const auto& o : host_->windows().shown()) shown.push_back(o.name());
+        std::string hint = nearest(name, shown);
+        if (hint.empty() && vestrano::findScreen(name) == nullptr) hint = nearest(name, screenNames());
+        throw ScenarioFailure("no shown screen named " + name + hint);
+    }
     return s;
 }
 
@@ -573,7 +634,8 @@ void Simulator::dump(const std::vector<std::string>& words) {
 
 void Simulator::callEntry(const Command& c) {
     need(c, 2, "entry <name> [json arguments]");
-    if (!host_->entries().has(c.words[1])) throw ScenarioFailure("no host entry named " + c.words[1]);
+    if (!host_->entries().has(c.words[1]))
+        throw ScenarioFailure("no host entry named " + c.words[1] + nearest(c.words[1], host_->entries().names()));
     Json args = c.words.size() > 2 ? jsonFrom(c, 2, "entry arguments") : Json::array();
     if (!args.is_array()) args = Json::array({args});
     Json result = host_->callEntry(c.words[1], args);
@@ -585,7 +647,7 @@ void Simulator::expectEntry(const Command& c) {
     need(c, 4, "expect entry <name> [json arguments] <json result>");
     if (c.words.size() > 5) throw ScenarioFailure("usage: expect entry <name> [json arguments] <json result>");
     const std::string& name = c.words[2];
-    if (!host_->entries().has(name)) throw ScenarioFailure("no host entry named " + name);
+    if (!host_->entries().has(name)) throw ScenarioFailure("no host entry named " + name + nearest(name, host_->entries().names()));
     Json args = c.words.size() == 5 ? parseJson(asWritten(c)[3], "entry arguments") : Json::array();
     if (!args.is_array()) args = Json::array({args});
     const Json want = parseJson(asWritten(c).back(), "expected result");
@@ -651,8 +713,8 @@ void Simulator::expectSeen(const Command& c, const std::string& what, bool ever,
 // was sent, or a reply to one, proves nothing when the name is misspelt.
 void Simulator::requireKnownRequest(const std::string& module, const std::string& action) const {
     if (host_->server().knows(module, action)) return;
-    throw ScenarioFailure("the system sends no request " + module + "/" + action +
-                          " (module first, then action; src/vestrano/app/command_table.cpp lists what is sent)");
+    throw ScenarioFailure("the system sends no request " + module + "/" + action + nearest(module + " " + action, requestNames()) +
+                          " (module first, then action; --list requests names them all)");
 }
 
 namespace {
@@ -815,7 +877,12 @@ void Simulator::expect(const Command& command) {
         if (w.size() > 4 && it->second.text != joinFrom(w, 4))
             fail("notification " + w[2] + " saying \"" + joinFrom(w, 4) + "\"", "\"" + it->second.text + "\"");
     } else {
-        throw ScenarioFailure("unknown expectation: " + what);
+        static const std::vector<std::string> kinds = {"text", "visible", "hidden", "image", "screen", "touchable",
+                                                       "untouchable", "prompt", "messagebox", "log", "console", "sound",
+                                                       "message", "request", "requests", "entry", "seam", "errors",
+                                                       "enabled", "disabled", "exit", "url", "kv", "cell", "global",
+                                                       "notification", "guide-step"};
+        throw ScenarioFailure("unknown expectation: " + what + nearest(what, kinds));
     }
 }
 
@@ -829,7 +896,22 @@ void Simulator::battle(const Command& c) {
     std::optional<std::string> report = host_->files().getFileByName(w[1]);
     if (!report) throw ScenarioFailure("cannot read " + w[1] + " in the asset folders");
     Json jump = w.size() > 2 ? parseJson(w[2], "jump type") : Json(0);
-    Json origin = w.size() > 3 ? parseJson(w[3], "origin") : Json(static_cast<int>(vestrano::BATTLE_TYPE::OTHER));
+    // The origin: a battle kind's number or its name (OTHER, DUPLICATE, RANK, TOWER ...).
+    Json origin = Json(static_cast<int>(vestrano::BATTLE_TYPE::OTHER));
+    if (w.size() > 3) {
+        const auto named = std::find_if(std::begin(kOrigins), std::end(kOrigins), [&](const auto& o) { return w[3] == o.first; });
+        if (named != std::end(kOrigins)) {
+            origin = static_cast<int>(named->second);
+        } else {
+            origin = host::parseJsonText(w[3]);
+            if (!origin.is_number_integer()) {
+                std::vector<std::string> names;
+                for (const auto& o : kOrigins) names.emplace_back(o.first);
+                throw ScenarioFailure("not a battle origin: " + w[3] + nearest(w[3], names) +
+                                      " (a kind's number, or one of DUPLICATE, RANK, TOWER, MINE, PLAYERGUIDE, OTHER ...)");
+            }
+        }
+    }
     // The fight screens store the result record before they hand the report over.
     if (w.size() > 4) vestrano::BattleData::saveBattleData(parseJson(w[4], "result record"));
     // The battle player switch: the system's own player, or the host's (the shipped setting).
@@ -1017,7 +1099,14 @@ void Simulator::dispatch(const Command& c) {
     } else if (verb == "open") {
         need(c, 2, "open <screen> [json]");
         const vestrano::ScreenEntry* entry = vestrano::findScreen(w[1]);
-        if (entry == nullptr) throw ScenarioFailure("no screen named " + w[1] + " in the screen table; its screens: " + screenNames());
+        if (entry == nullptr)
+            throw ScenarioFailure("no screen named " + w[1] + " in the screen table" + nearest(w[1], screenNames()) +
+                                  " (--list screens names them all)");
+        const auto shownNamed = [&] {
+            const auto all = host_->windows().shown();
+            return std::count_if(all.begin(), all.end(), [&](const host::SceneObject& o) { return o.name() == w[1]; });
+        };
+        const auto before = shownNamed();
         // A JSON value, or a plain word taken as a text ("open help-panel-in-vst Shop").
         Json args = entry->sampleArgs;
         if (w.size() > 2) {
@@ -1027,6 +1116,10 @@ void Simulator::dispatch(const Command& c) {
             args = json ? jsonFrom(c, 2, "screen arguments") : Json(rest);
         }
         host_->trap().guard("open " + w[1], [&] { entry->open(args); });
+        // A screen that is shown once at most ignores a second opening: say so, or the line
+        // would pass without a word for a screen that shows what it showed before.
+        if (before > 0 && shownNamed() == before && !entry->onTopView)
+            emit("note", "open: " + w[1] + " is open already; this opening shows nothing new (close it first to open it afresh)");
     } else if (verb == "login") {
         login(w);
     } else if (verb == "city") {
@@ -1048,7 +1141,10 @@ void Simulator::dispatch(const Command& c) {
     } else {
         std::string known;
         for (const CommandHelp& h : commandHelp()) known += std::string(known.empty() ? "" : ", ") + h.name;
-        throw ScenarioFailure("unknown command: " + verb + "; the commands: " + known);
+        std::vector<std::string> verbs;
+        for (const CommandHelp& h : commandHelp()) verbs.emplace_back(h.name);
+        const std::string hint = nearest(verb, verbs);
+        throw ScenarioFailure("unknown command: " + verb + (hint.empty() ? "; the commands: " + known : hint));
     }
 }
 

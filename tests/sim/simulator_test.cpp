@@ -633,3 +633,42 @@ TEST(SimulatorFixtures, AFolderThatScriptsARequestReplacesWhatTheFoldersBeforeSc
 }
 
 }  // namespace simulator_test
+
+namespace simulator_test {
+
+// A name a designer gets wrong is answered with the nearest one; a battle's origin may be named.
+TEST_F(SimulatorTest, WrongNamesAreAnsweredWithTheNearestAndOriginsGoByName) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"open role-inherit-panel", "did you mean RoleInheritPanel?"},
+        {"tapp a b", "did you mean tap?"},
+        {"expect txt a b c", "did you mean text?"},
+        {"reply farm harvst {}", "did you mean farm harvest?"},
+        {"expect no request farm harvst", "did you mean farm harvest?"},
+        {"entry loginMgr_showLoginPanle", "did you mean loginMgr_showLoginPanel?"},
+        {"tap bag-in-vts close_btn", "did you mean bag-in-vst?"},
+        {"battle battle/defeat.json 0 TOWR", "did you mean TOWER?"},
+    };
+    for (const auto& [line, hint] : cases) EXPECT_NE(play(line).find(hint), std::string::npos) << line << ": " << play(line);
+    // A name far from every known one gets no guess.
+    EXPECT_EQ(play("open zzzzzzzzzzzzzzzzzzzzzz").find("did you mean"), std::string::npos);
+
+    ASSERT_EQ(play("login\nadvance 1\nbattle battle/defeat.json 0 TOWER"), "");
+    EXPECT_EQ(vestrano::GameController::lastBattleType(), static_cast<int>(vestrano::BATTLE_TYPE::TOWER));
+}
+
+// A second `open` of a screen that is shown at most once says that nothing new shows.
+TEST(SimulatorWords, ASecondOpenOfASingleScreenIsNoted) {
+    sim::SimOptions o;
+    o.assetDirs = {std::string(VESTRANO_SOURCE_DIR) + "/assets"};
+    std::ostringstream out;
+    sim::Simulator sim(o, out);
+    sim.boot();
+    std::istringstream text("login\nadvance 1\nopen bag-in-vst\nadvance 1\nopen bag-in-vst\n");
+    ASSERT_EQ(sim.runAll(sim::parseScenario(text)), 0);
+    const std::string transcript = out.str();
+    const auto note = transcript.find("note     open: bag-in-vst is open already");
+    ASSERT_NE(note, std::string::npos) << transcript;
+    EXPECT_GT(note, transcript.find("command  5: open bag-in-vst"));
+}
+
+}  // namespace simulator_test

@@ -47,7 +47,8 @@ namespace {
 // One row: the command's own description, how to make the sample, and the sample's reply.
 template <class Cmd, class Make>
 CommandEntry row(Make make, const char* sampleReply) {
-    return {&Cmd::kInfo, [make](std::string_view text) { return make().settle(text).applied(); }, sampleReply};
+    return {&Cmd::kInfo, [make](std::string_view text) { return make().settle(text).applied(); }, sampleReply,
+            commandTypeName<Cmd>()};
 }
 
 constexpr const char* kTowerGetReply = R"({"code": 0, "data": {"tower": {"process": 3, "history": 40, "total": 9,
