@@ -355,7 +355,7 @@ TEST_F(SimulatorTest, NegationsRequestNamesAndTouchesSayWhatADesignerMeans) {
         {"expect untouchable sim_test_panel buy_btn", "expected buy_btn to take no taps, got it takes them"},
         {"fixtures clear farm harvst", "the system sends no request farm/harvst"},
         {"fixtures remove shop buy", "usage: fixtures clear <module> <action>"},
-        {"open no_such_screen", "its screens: help-panel-in-vst, "},
+        {"open no_such_screen", "no screen named no_such_screen in the screen table (--list screens names them all)"},
         {"frobnicate", "the commands: advance, tap, "},
     };
     for (const auto& c : cases) {
