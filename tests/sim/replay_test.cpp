@@ -264,6 +264,13 @@ TEST_F(ReplayTest, ARewriteKeepsTheRecordButWhatChanged) {
     EXPECT_NE(rewritten.err.find("(rewritten)"), std::string::npos);
     EXPECT_EQ(rewritten.rewritten, road());
     EXPECT_EQ(replay(rewritten.rewritten).status, 0);
+
+    // An input that can no longer be performed stops the rewrite there, saying which and why.
+    const int lastTap = find(road(), "tap", "goldmine_btn");
+    const Replayed stuck = replay(changed(road(), lastTap, [](Json& b) { b["path"] = "mine_tab_btn"; }), true);
+    EXPECT_EQ(stuck.status, 1);
+    EXPECT_EQ(stuck.err, "record line " + std::to_string(lastTap) +
+                             ": tap news-vst mine_tab_btn: screen news-vst has no widget 'mine_tab_btn'\n");
 }
 
 // A session whose screen shows another text mid-session (here its layout changed) fails where
