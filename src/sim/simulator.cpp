@@ -1134,9 +1134,17 @@ void Simulator::dispatch(const Command& c) {
         emit("echo", joinFrom(w, 1));
     } else if (verb == "snapshot") {
         need(c, 2, "snapshot <file.png>");
-        // A named picture goes with the numbered ones when a picture folder is given.
+        // A named picture goes with the numbered ones into the picture folder; without one, a
+        // relative name is written nowhere (a scenario run from the project's folder would
+        // otherwise leave its pictures there).
         std::filesystem::path file = joinFrom(w, 1);
-        if (file.is_relative() && !options_.snapshotDir.empty()) file = std::filesystem::path(options_.snapshotDir) / file;
+        if (file.is_relative()) {
+            if (options_.snapshotDir.empty()) {
+                emit("note", "pictures: " + file.string() + " not written: no --snapshot-dir to put it in");
+                return;
+            }
+            file = std::filesystem::path(options_.snapshotDir) / file;
+        }
         snapshot(file.string());
     } else {
         std::string known;

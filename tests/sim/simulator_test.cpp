@@ -233,6 +233,17 @@ TEST(SimulatorPictures, ANamedPictureGoesIntoThePictureFolder) {
     std::istringstream in("snapshot city.png\nsnapshot /tmp/whole.png");
     for (const auto& c : sim::parseScenario(in)) ASSERT_NO_THROW(sim.run(c)) << c.line;
     EXPECT_EQ(written, (std::vector<std::string>{"pictures/city.png", "/tmp/whole.png"}));
+
+    // Without a picture folder a relative picture is written nowhere; an absolute one still is.
+    o.snapshotDir.clear();
+    written.clear();
+    std::ostringstream out2;
+    sim::Simulator plain(o, out2);
+    plain.boot();
+    std::istringstream again("snapshot road_1_campaign_map.png\nsnapshot /tmp/whole.png");
+    for (const auto& c : sim::parseScenario(again)) ASSERT_NO_THROW(plain.run(c)) << c.line;
+    EXPECT_EQ(written, std::vector<std::string>{"/tmp/whole.png"});
+    EXPECT_NE(out2.str().find("note     pictures: road_1_campaign_map.png not written: no --snapshot-dir"), std::string::npos);
 }
 
 TEST_F(SimulatorTest, RequestArgumentsMustHoldEveryExpectedValue) {
