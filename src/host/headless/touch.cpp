@@ -66,7 +66,9 @@ std::string number(double v) {
 }
 
 std::string place(const host::Rect& r) {
-    return "(" + number(r.x) + ", " + number(r.y) + ") " + number(r.width) + " x " + number(r.height);
+    std::string out = "(";
+    out.append(number(r.x)).append(", ").append(number(r.y)).append(") ").append(number(r.width)).append(" x ").append(number(r.height));
+    return out;
 }
 
 bool clips(const Widget& w) {
