@@ -1084,7 +1084,7 @@ void Simulator::dispatch(const Command& c) {
             host::headless::Answer& a = host_->server().reply(w[1], w[2], jsonFrom(c, body, "reply"));
             if (after) a.latency = *after;
         } else {
-            host_->server().delayNext(w[1], w[2], *after);
+            host_->server().delayNext(w[1], w[2], after.value_or(0));  // `after` is there: a late reply of no text
         }
     } else if (verb == "fixtures") {
         // fixtures clear <module> <action>: the answers scripted so far for the pair are gone, so
