@@ -15,9 +15,18 @@ cmake --build --preset clang -j "$(nproc)"
 ctest --preset clang -j "$(nproc)" | tee build/clang-tests.log
 fuzz="passed"
 FUZZ_JOBS="${FUZZ_JOBS:-$(nproc)}" bash scripts/fuzz.sh "${FUZZ_SECONDS:-3}" >build/fuzz-stage.log 2>&1 || fuzz="FAILED, see build/fuzz-stage.log"
+# The tests a run skipped (ctest lists them under "did not run"), by name, so a skip is seen.
+skipped() {
+    local names
+    names=$(sed -n '/The following tests did not run:/,/^$/p' "$1" | grep -E '\((Skipped|Disabled|Not Run)\)' |
+            sed -E 's/^[[:space:]]*[0-9]+ - //')
+    if [ -n "$names" ]; then echo "$names" | sed 's/^/      skipped: /'; fi
+}
 echo
 echo "summary"
 echo "  gcc with sanitizers: $(grep -E 'tests passed|tests failed' build/ci-tests.log | tail -1)"
+skipped build/ci-tests.log
 echo "  clang:               $(grep -E 'tests passed|tests failed' build/clang-tests.log | tail -1)"
+skipped build/clang-tests.log
 echo "  fuzz stage:          $fuzz"
 [ "$fuzz" = "passed" ]

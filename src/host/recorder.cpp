@@ -70,6 +70,8 @@ void Recorder::purchase(const std::string& label, std::int64_t cash, bool ok, st
     write("purchase", {{"label", label}, {"cash", cash}, {"ok", ok}, {"given", given}});
 }
 
+void Recorder::observe(std::string_view kind, Json body) { write(kind, std::move(body)); }
+
 void Recorder::end(const Json& digest) {
     write(record::kEnd, digest.is_object() ? digest : Json::object());
     out_.flush();

@@ -70,6 +70,9 @@ public:
                std::optional<std::int64_t> setServerTime, std::optional<std::int64_t> advanceServerTime);
     // A store purchase as the host answered it.
     void purchase(const std::string& label, std::int64_t cash, bool ok, std::int64_t given);
+    // A line of what the host saw, neither an input nor an answer (the headless host's screen
+    // lines: what a screen showed as it closed); written whenever it happens.
+    void observe(std::string_view kind, Json body);
     // The last line: the digest of the state the session ended in (an empty object: none).
     void end(const Json& digest);
 

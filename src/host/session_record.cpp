@@ -176,6 +176,16 @@ const std::map<std::string, std::function<void(const Body&)>, std::less<>>& chec
              b.truth("ok");
              b.whole("given");
          }},
+        {"screen", [](const Body& b) {
+             b.text("name");
+             b.word("at", {"close", "end"});
+             b.text("digest");
+             const Json* shows = b.field("shows", true);
+             const bool ok = shows->is_object() && std::all_of(shows->begin(), shows->end(), [](const Json& w) {
+                 return w.is_object() && std::all_of(w.begin(), w.end(), [](const Json& v) { return v.is_string(); });
+             });
+             if (!ok) b.fail("the screen's \"shows\" is not {widget: {\"text\": .., \"image\": ..}}");
+         }},
         {"end", [](const Body& b) {
              for (const char* part : {"kv", "player", "screens"}) b.text(part, false);
              b.texts("shown");

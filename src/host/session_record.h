@@ -19,7 +19,8 @@
 
 namespace host::record {
 
-inline constexpr int kVersion = 1;
+// 2: screen lines (what each screen showed as it closed, and at the end).
+inline constexpr int kVersion = 2;
 inline constexpr const char* kName = "vestrano session";
 
 // The kinds of line. Inputs are what the replay performs again; answers (request, reply,
@@ -28,11 +29,14 @@ inline constexpr const char* kName = "vestrano session";
 inline constexpr const char* kInputKinds[] = {"start", "entry", "tap",   "hold",    "drag", "swipe", "scroll",
                                               "window", "type", "press", "advance", "tick", "login", "sim"};
 inline constexpr const char* kAnswerKinds[] = {"request", "reply", "purchase"};
+// What the host saw: a screen's content as it closed ("at": "close") or as the session ended
+// ("at": "end"): {"name", "at", "digest", "shows": {widget: {"text": .., "image": ..}}}.
+inline constexpr const char* kScreen = "screen";
 inline constexpr const char* kEnd = "end";
 
 // The simulator's own commands a record may hold: those that change what its host holds or
 // open a screen. Nothing that writes or reads a file outside the pack.
-inline constexpr const char* kSimCommands[] = {"open", "battle", "news", "updater", "account", "city",
+inline constexpr const char* kSimCommands[] = {"open", "battle", "news", "updater", "account", "city", "clock",
                                                 "hold", "release", "battle-player"};
 
 // 64-bit FNV-1a of `text`, as 16 lower-case hex digits.

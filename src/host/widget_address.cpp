@@ -15,9 +15,9 @@ constexpr const char* kTopView = "top";
 // is counted among its siblings (as the path reader counts them).
 std::string rowStep(const Widget& at, const Widget& row) {
     const Json mark = row.getAttribute(RowMarks::kRow);
-    if (mark.is_number_integer()) return "#" + std::to_string(mark.get<long>());
+    if (mark.is_number_integer()) return std::string("#").append(std::to_string(mark.get<long>()));
     const std::vector<Widget> rows = pathRows(at);
-    return "#" + std::to_string(std::find(rows.begin(), rows.end(), row) - rows.begin() + 1);
+    return std::string("#").append(std::to_string(std::find(rows.begin(), rows.end(), row) - rows.begin() + 1));
 }
 
 // A path read from the screen's root by the one path reader, its error naming the screen.

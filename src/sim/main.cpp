@@ -1,6 +1,7 @@
 // vestrano-sim: boots the headless host on asset folders, runs start-up, answers requests from
 // fixture files and plays a scenario from a file, or typed in when none is given; records the
 // session, or replays a recorded one.
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +17,7 @@
 #include "sim/replayer.h"
 #include "sim/simulator.h"
 #include "vestrano/app/module_table.h"
+#include "vestrano/runtime/command_table.h"
 #include "vestrano/ui/screen_table.h"
 
 namespace {
@@ -26,7 +28,7 @@ constexpr const char* kUsage =
     "                    [--snapshot-dir DIR] [--scale N] [--record FILE]\n"
     "       vestrano-sim --assets DIR [--assets DIR ...] --replay FILE [--rewrite] [--quiet] [--verbose]\n"
     "                    [--snapshot-dir DIR] [--scale N]\n"
-    "       vestrano-sim --list screens|entries|commands [--assets DIR ...]\n"
+    "       vestrano-sim --list screens|entries|commands|requests [--assets DIR ...]\n"
     "Without --scenario, commands are read from standard input.\n"
     "--record writes the session to FILE; --replay plays a recorded session again against its\n"
     "recorded replies and fails at the first difference; --rewrite writes the replayed session\n"
@@ -36,7 +38,8 @@ constexpr const char* kUsage =
     "--snapshot-dir writes a numbered picture of the window (0001.png, ...) after every command\n"
     "that changes the screen; --scale sets picture pixels per window point (default 1, at most 8).\n"
     "--list prints, one a line, the screens `open` knows, the host entries `entry` calls (after\n"
-    "start-up on the assets given) or the scenario commands with their usage.\n";
+    "start-up on the assets given), the scenario commands with their usage, or the requests the\n"
+    "system sends (module, action and the command that sends it).\n";
 
 int usageError(const std::string& why) {
     std::cerr << "vestrano-sim: " << why << " (--help for usage)\n";
@@ -84,6 +87,16 @@ int list(const std::string& what, sim::SimOptions options) {
         for (const vestrano::ScreenEntry& e : vestrano::screenTable()) std::cout << e.name << "\n";
     } else if (what == "commands") {
         for (const sim::CommandHelp& c : sim::commandHelp()) std::cout << c.usage << "\n";
+    } else if (what == "requests") {
+        // Module first, then action, as `reply`, `fail`, `hold` and `expect request` name them.
+        vestrano::useSystemTables();
+        std::vector<std::string> lines;
+        for (const vestrano::CommandEntry& e : vestrano::commandTable())
+            lines.push_back(std::string(e.info->mod) + " " + e.info->act + "  " +
+                            (e.name.empty() ? std::string(e.info->owner) : e.name) +
+                            (e.info->background ? " (background)" : ""));
+        std::sort(lines.begin(), lines.end());
+        for (const std::string& l : lines) std::cout << l << "\n";
     } else if (what == "entries") {
         // Entries are registered by start-up, which needs the pack.
         if (options.assetDirs.empty()) return usageError("--list entries needs an --assets folder");
@@ -92,7 +105,7 @@ int list(const std::string& what, sim::SimOptions options) {
         simulator.boot();
         for (const std::string& name : simulator.host().entries().names()) std::cout << name << "\n";
     } else {
-        return usageError("--list takes screens, entries or commands");
+        return usageError("--list takes screens, entries, commands or requests");
     }
     return 0;
 }

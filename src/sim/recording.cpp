@@ -1,5 +1,7 @@
 #include "sim/recording.h"
 
+#include "host/session_record.h"
+#include "sim/screen_content.h"
 #include "sim/session_digest.h"
 
 namespace sim {
@@ -22,9 +24,17 @@ Recording::Recording(Simulator& simulator, std::ostream& out)
                  [&host = simulator.host()] { return host.windows().shown(); },
                  [&host = simulator.host()] { return host.windows().getTopView(); }}) {
     host::setRecorder(&recorder_);
+    auto& host = simulator.host();
+    hideListener_ = host.windows().addHideListener([this, &host](const host::SceneObject& screen) {
+        if (finished_) return;
+        host::Json body = screenContent(screen, host.console());
+        body["at"] = "close";
+        recorder_.observe(host::record::kScreen, std::move(body));
+    });
 }
 
 Recording::~Recording() {
+    simulator_.host().windows().removeHideListener(hideListener_);
     if (host::recorder() == &recorder_) host::setRecorder(nullptr);
 }
 
@@ -32,8 +42,14 @@ host::Recorder::Scope Recording::start() { return recorder_.start(startInputs(si
 
 void Recording::finish() {
     if (finished_) return;
+    auto& host = simulator_.host();
+    for (const host::SceneObject& screen : host.windows().shown()) {
+        host::Json body = screenContent(screen, host.console());
+        body["at"] = "end";
+        recorder_.observe(host::record::kScreen, std::move(body));
+    }
     finished_ = true;
-    recorder_.end(endDigest(simulator_.host()));
+    recorder_.end(endDigest(host));
     host::setRecorder(nullptr);
 }
 

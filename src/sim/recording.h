@@ -22,7 +22,8 @@ public:
 
     // The version line and the start-up inputs; the scope covers the start-up that follows.
     [[nodiscard]] host::Recorder::Scope start();
-    // The end line with the digest of the state reached; nothing is recorded after it.
+    // What each shown screen shows, then the end line with the digest of the state reached;
+    // nothing is recorded after it.
     void finish();
 
     [[nodiscard]] const host::Recorder& recorder() const { return recorder_; }
@@ -30,6 +31,7 @@ public:
 private:
     Simulator& simulator_;
     host::Recorder recorder_;
+    int hideListener_ = 0;  // writes what each screen showed as it closed
     bool finished_ = false;
 };
 

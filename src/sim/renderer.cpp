@@ -48,6 +48,31 @@ struct Tint {
     double r = 1, g = 1, b = 1;
 };
 
+// The flat colour a missing picture is drawn in: dark enough for light text on it, and the
+// same for a file every time (a hash of its name picks the hue).
+struct PlaceholderColour {
+    double r, g, b;
+};
+
+PlaceholderColour placeholderColour(const std::string& name) {
+    std::uint64_t h = 14695981039346656037ull;
+    for (const unsigned char c : name) h = (h ^ c) * 1099511628211ull;
+    const double hue = double(h % 360) / 60.0;  // six sectors
+    const double value = 0.30 + double((h >> 16) % 16) / 100.0, chroma = value * 0.45;
+    const double x = chroma * (1 - std::fabs(std::fmod(hue, 2.0) - 1));
+    double r = 0, g = 0, b = 0;
+    switch (int(hue)) {
+        case 0: r = chroma, g = x; break;
+        case 1: r = x, g = chroma; break;
+        case 2: g = chroma, b = x; break;
+        case 3: g = x, b = chroma; break;
+        case 4: r = x, b = chroma; break;
+        default: r = chroma, b = x; break;
+    }
+    const double m = value - chroma;
+    return {r + m, g + m, b + m};
+}
+
 std::string baseName(const std::string& path) {
     const auto slash = path.find_last_of('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
@@ -262,15 +287,19 @@ private:
         cairo_restore(cr_);
     }
 
-    // An image the pack lacks: a box of its size with the file's name in it. The box is all
-    // but opaque, as the picture it stands for would be: a pop-up hides the screen under it
-    // instead of letting its boxes and texts show through.
-    void missing(host::Size size, const std::string& name, const Tint& t) { labelledBox(size, name, t, 0.3, 0.3, 0.33); }
+    // An image the pack lacks: an opaque box of its size in a flat colour of its own (the same
+    // file, the same colour), with the file's name in it. It covers what the picture it stands
+    // for would cover: a full-window background hides the screen under it, a pop-up's frame the
+    // texts behind it.
+    void missing(host::Size size, const std::string& name, const Tint& t) {
+        const PlaceholderColour c = placeholderColour(name);
+        labelledBox(size, name, t, c.r, c.g, c.b);
+    }
 
     // An opaque box of the given colour with its name in the top left corner.
     void labelledBox(host::Size size, const std::string& name, const Tint& t, double r, double g, double b) {
         if (size.width <= 0 || size.height <= 0) return;
-        cairo_set_source_rgba(cr_, r * t.r, g * t.g, b * t.b, 0.9 * t.alpha);
+        cairo_set_source_rgba(cr_, r * t.r, g * t.g, b * t.b, t.alpha);
         cairo_rectangle(cr_, 0, 0, size.width, size.height);
         cairo_fill_preserve(cr_);
         cairo_set_source_rgba(cr_, 0.8, 0.8, 0.85, t.alpha);
@@ -364,12 +393,27 @@ private:
         cairo_restore(cr_);
     }
 
-    // An edit box shows what was typed in its font size and colour, or its placeholder in grey
-    // when empty, on one line centred in the box's height (narrowed to its width, as labels are).
+    // An edit box draws its frame (the picture of the image it took the place of, else a dark
+    // field with a light edge), then what was typed in its font size and colour, or its
+    // placeholder in grey when empty, on one line centred in the box's height (narrowed to its
+    // width, as labels are).
     void editBox(const WidgetNode& n, host::Size size, const Tint& t) {
-        std::string placeholder;
-        if (const auto it = n.attributes.find("placeholder"); it != n.attributes.end() && it->is_string())
-            placeholder = it->get<std::string>();
+        const auto text = [&](const char* key) {
+            const auto it = n.attributes.find(key);
+            return it != n.attributes.end() && it->is_string() ? it->get<std::string>() : std::string();
+        };
+        const std::string frame = text(host::headless::kEditBoxFrame);
+        if (!frame.empty() && load(frame) != nullptr) {
+            image(n, frame, size, t);
+        } else if (size.width > 0 && size.height > 0) {
+            cairo_set_source_rgba(cr_, 0.06 * t.r, 0.06 * t.g, 0.08 * t.b, 0.85 * t.alpha);
+            cairo_rectangle(cr_, 0, 0, size.width, size.height);
+            cairo_fill_preserve(cr_);
+            cairo_set_source_rgba(cr_, 0.75, 0.75, 0.8, t.alpha);
+            cairo_set_line_width(cr_, 1.5);
+            cairo_stroke(cr_);
+        }
+        const std::string placeholder = text("placeholder");
         const bool empty = n.words.get().text.empty();
         if (empty && placeholder.empty()) return;
         cairo_save(cr_);

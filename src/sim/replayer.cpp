@@ -7,6 +7,7 @@
 #include "host/recorder.h"
 #include "host/widget_address.h"
 #include "sim/recording.h"
+#include "sim/screen_content.h"
 #include "sim/session_digest.h"
 
 namespace sim {
@@ -100,6 +101,9 @@ Replayer::Replayer(host::record::Record record, SimOptions options, std::ostream
             expected_.push_back({&l, nullptr});
         } else if (l.kind == "reply") {
             expected_[byId.at(l.body["id"].get<std::int64_t>())].reply = &l;
+        } else if (l.kind == host::record::kScreen) {
+            if (text(l.body, "at") == "close") closes_.push_back({&l});
+            else endScreens_.push_back(&l);
         }
     }
     options_.kvFile.clear();  // the record holds the store
@@ -108,7 +112,9 @@ Replayer::Replayer(host::record::Record record, SimOptions options, std::ostream
 }
 
 Replayer::~Replayer() {
-    if (sim_) sim_->host().messages().setAnswerSource(nullptr);
+    if (!sim_) return;
+    sim_->host().messages().setAnswerSource(nullptr);
+    sim_->host().windows().removeHideListener(hideListener_);
 }
 
 // The start-up inputs as recorded: stored keys, the device, the request channel, the
@@ -132,6 +138,9 @@ void Replayer::configure() {
         if (l.kind == "purchase")
             host.purchases().scriptOutcome({l.body["ok"].get<bool>(), l.body["given"].get<std::int64_t>()});
     host.messages().setAnswerSource([this](const headless::RequestRecord& r) { return answer(r); });
+    // A record made before screen lines were kept (version 1) compares the end only.
+    if (record_.version >= 2)
+        hideListener_ = host.windows().addHideListener([this](const host::SceneObject& s) { screenClosed(s); });
 }
 
 int Replayer::run(const std::string& name, std::ostream& err) {
@@ -181,6 +190,8 @@ int Replayer::play(const std::string& name, std::ostream& err) {
         }
     }
     const Line& end = record_.lines.back();
+    if (!difference_) checkSentBefore(end.number);
+    if (!difference_) compareEndScreens();
     if (!difference_) {
         const std::string why = digestDifference(end.body, endDigest(sim_->host()));
         if (!why.empty()) differ(end.number, "the replay ends in another state: " + why);
@@ -298,8 +309,45 @@ std::optional<headless::Answer> Replayer::answerForRewrite(const headless::Reque
     return sim_->host().server().take(sent.module, sent.action, sent.args);
 }
 
-// Every request recorded before `line` was sent by now.
+void Replayer::screenClosed(const host::SceneObject& screen) {
+    const std::string name = screen.name();
+    for (std::size_t i = closeCursor_; i < closes_.size() && closes_[i].line->number < boundary_; ++i) {
+        ExpectedScreen& e = closes_[i];
+        if (e.taken || text(e.line->body, "name") != name) continue;
+        e.taken = true;
+        while (closeCursor_ < closes_.size() && closes_[closeCursor_].taken) ++closeCursor_;
+        const std::string why = contentDifference(e.line->body, screenContent(screen, sim_->host().console()));
+        if (!why.empty()) differ(e.line->number, "screen " + name + ", as it closed, " + why);
+        return;
+    }
+    differ(boundary_, "screen " + name + " closed before line " + std::to_string(boundary_) +
+                          "; the record does not have it close there");
+}
+
+void Replayer::compareEndScreens() {
+    const std::vector<host::SceneObject> shown = sim_->host().windows().shown();
+    std::map<std::string, std::size_t> seen;  // screens of one name are matched in show order
+    for (const Line* l : endScreens_) {
+        const std::string name = text(l->body, "name");
+        std::size_t nth = seen[name]++;
+        const auto it = std::find_if(shown.begin(), shown.end(), [&](const host::SceneObject& s) {
+            return s.name() == name && nth-- == 0;
+        });
+        if (it == shown.end()) continue;  // the end line names the screens shown
+        const std::string why = contentDifference(l->body, screenContent(*it, sim_->host().console()));
+        if (!why.empty()) return differ(l->number, "screen " + name + ", at the end, " + why);
+    }
+}
+
+// Every request recorded before `line` was sent by now, and every screen recorded closing
+// before it closed.
 void Replayer::checkSentBefore(int line) {
+    for (; closeCursor_ < closes_.size() && closes_[closeCursor_].line->number < line; ++closeCursor_) {
+        if (closes_[closeCursor_].taken) continue;
+        differ(closes_[closeCursor_].line->number, "the record has screen " + text(closes_[closeCursor_].line->body, "name") +
+                                                        " close here; the replay did not close it by then");
+        if (!rewriting_) return;
+    }
     for (; cursor_ < expected_.size() && expected_[cursor_].request->number < line; ++cursor_) {
         if (expected_[cursor_].taken) continue;
         differ(expected_[cursor_].request->number,

@@ -47,6 +47,11 @@ private:
         int line;
         std::string why;
     };
+    // A screen line of the record: what the screen showed as it closed, or at the end.
+    struct ExpectedScreen {
+        const host::record::Line* line;
+        bool taken = false;
+    };
 
     int play(const std::string& name, std::ostream& err);
     void configure();
@@ -57,6 +62,11 @@ private:
     [[nodiscard]] std::optional<host::headless::Answer> answerForRewrite(const host::headless::RequestRecord& sent,
                                                                        const host::Json& args);
     void checkSentBefore(int line);
+    // A screen of the replay closes: it must be the record's next close of that name before the
+    // next input, and show what the record has.
+    void screenClosed(const host::SceneObject& screen);
+    // The screens shown at the end against the record's end screen lines.
+    void compareEndScreens();
     void differ(int line, std::string why);
 
     host::record::Record record_;
@@ -65,6 +75,10 @@ private:
     std::unique_ptr<Simulator> sim_;
     std::vector<Expected> expected_;
     std::size_t cursor_ = 0;    // the next recorded request the system is due to send
+    std::vector<ExpectedScreen> closes_;  // the record's screen lines of closes, in order
+    std::size_t closeCursor_ = 0;         // the first of them not taken
+    std::vector<const host::record::Line*> endScreens_;
+    int hideListener_ = 0;
     int boundary_ = 0;          // the line of the next input: requests before it belong to this one
     bool rewriting_ = false;
     Recording* recording_ = nullptr;  // the new record while rewriting

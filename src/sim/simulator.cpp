@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <atomic>
 #include <charconv>
+#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -129,12 +130,66 @@ void forEachNew(const Container& all, std::size_t dropped, std::size_t& seen, Fn
     for (; seen < dropped + all.size(); ++seen) fn(all[seen - dropped]);
 }
 
-// The names of the screen table, for a line that names none of them.
-std::string screenNames() {
-    std::string out;
-    for (const vestrano::ScreenEntry& e : vestrano::screenTable()) out += std::string(out.empty() ? "" : ", ") + e.name;
+// How many single-character edits turn `a` into `b` (capitals and hyphens against underscores
+// count as half a difference each: "RoleInheritPanel" is near "role-inherit-panel").
+double editDistance(std::string_view a, std::string_view b) {
+    const auto same = [](char x, char y) {
+        if (x == y) return 0.0;
+        const auto fold = [](char c) { return c == '-' ? '_' : static_cast<char>(std::tolower(static_cast<unsigned char>(c))); };
+        return fold(x) == fold(y) ? 0.25 : 1.0;
+    };
+    std::vector<double> row(b.size() + 1);
+    for (std::size_t j = 0; j <= b.size(); ++j) row[j] = double(j);
+    for (std::size_t i = 1; i <= a.size(); ++i) {
+        double diagonal = row[0];
+        row[0] = double(i);
+        for (std::size_t j = 1; j <= b.size(); ++j) {
+            const double up = row[j];
+            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + same(a[i - 1], b[j - 1])});
+            diagonal = up;
+        }
+    }
+    return row[b.size()];
+}
+
+// "; did you mean X?" for the name nearest to `word`, when one is near enough to be a slip.
+std::string nearest(const std::string& word, const std::vector<std::string>& names) {
+    const std::string* best = nullptr;
+    double bestDistance = 0;
+    for (const std::string& n : names) {
+        const double d = editDistance(word, n);
+        if (best == nullptr || d < bestDistance) {
+            best = &n;
+            bestDistance = d;
+        }
+    }
+    const double nearEnough = std::max(2.0, double(word.size()) / 3);
+    return best != nullptr && bestDistance <= nearEnough ? "; did you mean " + *best + "?" : "";
+}
+
+std::vector<std::string> screenNames() {
+    std::vector<std::string> out;
+    for (const vestrano::ScreenEntry& e : vestrano::screenTable()) out.emplace_back(e.name);
     return out;
 }
+
+std::vector<std::string> requestNames() {
+    std::vector<std::string> out;
+    for (const vestrano::CommandEntry& e : vestrano::commandTable()) out.push_back(std::string(e.info->mod) + " " + e.info->act);
+    return out;
+}
+
+// The origins a fight screen hands to `playBattle`, by the names the battle's kinds have.
+constexpr std::pair<const char*, vestrano::BATTLE_TYPE> kOrigins[] = {
+    {"DUPLICATE", vestrano::BATTLE_TYPE::DUPLICATE}, {"RANK", vestrano::BATTLE_TYPE::RANK},
+    {"WORLDBOSS", vestrano::BATTLE_TYPE::WORLDBOSS}, {"SHILIAN", vestrano::BATTLE_TYPE::SHILIAN},
+    {"ONERIDE", vestrano::BATTLE_TYPE::ONERIDE}, {"PROTECT", vestrano::BATTLE_TYPE::PROTECT},
+    {"SECRETROOM", vestrano::BATTLE_TYPE::SECRETROOM}, {"TOWER", vestrano::BATTLE_TYPE::TOWER},
+    {"ROLESTORY", vestrano::BATTLE_TYPE::ROLESTORY}, {"MINE", vestrano::BATTLE_TYPE::MINE},
+    {"LEGIONDUPLICATE", vestrano::BATTLE_TYPE::LEGIONDUPLICATE}, {"PATROL", vestrano::BATTLE_TYPE::PATROL},
+    {"PLAYERGUIDE", vestrano::BATTLE_TYPE::PLAYERGUIDE}, {"LEGIONWAR", vestrano::BATTLE_TYPE::LEGIONWAR},
+    {"OTHER", vestrano::BATTLE_TYPE::OTHER},
+};
 
 bool startsWith(const std::string& text, std::string_view prefix) { return text.compare(0, prefix.size(), prefix) == 0; }
 
@@ -183,8 +238,9 @@ Simulator::Simulator(SimOptions options, std::ostream& out) : options_(std::move
         pollRequests();
         emitConsoleLine(line);
     });
-    // A player cannot tap through the waiting screen.
+    // A player cannot tap through the waiting screen, nor what lies off the window.
     host_->messages().setWaitingBlocksTaps(true);
+    host_->touch().setReachRequired(true);
     // Fixtures and scenarios name only requests the system sends: a misspelt one is refused.
     host_->server().setRequestCheck(
         [](const std::string& module, const std::string& action) { return vestrano::findCommand(module, action) != nullptr; });
@@ -227,8 +283,11 @@ std::string Simulator::prepareKvFile() {
     return target;
 }
 
+// The fixtures in layers: each asset folder's server/*.json (in name order), then each --replies
+// file. A layer that scripts a request replaces what earlier layers scripted for it, so a
+// scenario's own answers are the ones given, not queued behind the pack's repeating ones.
 void Simulator::loadFixtures() {
-    std::vector<std::string> files;
+    std::vector<std::vector<std::string>> layers;
     for (const auto& dir : options_.assetDirs) {
         fs::path server = fs::path(dir) / "server";
         if (!fs::is_directory(server)) continue;
@@ -239,10 +298,25 @@ void Simulator::loadFixtures() {
                 e.path().filename() != "cdkeys.json")
                 here.push_back(e.path().string());
         std::sort(here.begin(), here.end());
-        files.insert(files.end(), here.begin(), here.end());
+        layers.push_back(std::move(here));
     }
-    files.insert(files.end(), options_.replyFiles.begin(), options_.replyFiles.end());
-    for (const auto& f : files) host_->server().loadFixtures(readJsonFile(f));
+    for (const auto& f : options_.replyFiles) layers.push_back({f});
+    std::set<std::pair<std::string, std::string>> scripted;  // by the layers before
+    for (const auto& layer : layers) {
+        std::vector<Json> documents;
+        std::set<std::pair<std::string, std::string>> here;
+        for (const auto& f : layer) {
+            documents.push_back(readJsonFile(f));
+            if (!documents.back().is_object()) continue;
+            for (const auto& [module, actions] : documents.back().items())
+                if (actions.is_object())
+                    for (const auto& [action, entries] : actions.items()) here.insert({module, action});
+        }
+        for (const auto& [module, action] : here)
+            if (scripted.count({module, action}) > 0) host_->server().clear(module, action);
+        for (const Json& d : documents) host_->server().loadFixtures(d);
+        scripted.insert(here.begin(), here.end());
+    }
 }
 
 // The host's hero and item rows (data/catalogue.json); a later pack overlays an earlier one.
@@ -425,7 +499,13 @@ void Simulator::mark() {
 
 host::SceneObject Simulator::screen(const std::string& name) const {
     host::SceneObject s = host_->windows().findShown(name);
-    if (!s.alive()) throw ScenarioFailure("no shown screen named " + name);
+    if (!s.alive()) {
+        std::vector<std::string> shown;
+        for (const auto& o : host_->windows().shown()) shown.push_back(o.name());
+        std::string hint = nearest(name, shown);
+        if (hint.empty() && vestrano::findScreen(name) == nullptr) hint = nearest(name, screenNames());
+        throw ScenarioFailure("no shown screen named " + name + hint);
+    }
     return s;
 }
 
@@ -448,6 +528,80 @@ void Simulator::openCity() {
     if (!vestrano::NewsManager::scheduleId()) host_->trap().guard("city", [] { vestrano::NewsManager::launchNews(); });
 }
 
+namespace {
+
+// Days from 1970-01-01 to the civil date (proleptic Gregorian).
+std::int64_t daysFromCivil(std::int64_t y, unsigned m, unsigned d) {
+    y -= m <= 2 ? 1 : 0;
+    const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
+    const auto yoe = static_cast<unsigned>(y - era * 400);
+    const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+    const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + static_cast<std::int64_t>(doe) - 719468;
+}
+
+// "+08:00", "-5", "+0530", "UTC", "UTC+8", "Z": seconds east of UTC.
+std::optional<int> zoneOffset(std::string word) {
+    if (word == "UTC" || word == "Z" || word == "GMT") return 0;
+    if (word.rfind("UTC", 0) == 0 || word.rfind("GMT", 0) == 0) word = word.substr(3);
+    if (word.size() < 2 || (word[0] != '+' && word[0] != '-')) return std::nullopt;
+    const int sign = word[0] == '-' ? -1 : 1;
+    std::string digits = word.substr(1);
+    int hours = 0, minutes = 0;
+    const auto whole = [](const std::string& t, int& out) {
+        if (t.empty() || t.size() > 2 || t.find_first_not_of("0123456789") != std::string::npos) return false;
+        out = std::stoi(t);
+        return true;
+    };
+    if (const auto colon = digits.find(':'); colon != std::string::npos) {
+        if (!whole(digits.substr(0, colon), hours) || !whole(digits.substr(colon + 1), minutes)) return std::nullopt;
+    } else if (digits.size() == 4) {
+        if (!whole(digits.substr(0, 2), hours) || !whole(digits.substr(2), minutes)) return std::nullopt;
+    } else if (!whole(digits, hours)) {
+        return std::nullopt;
+    }
+    if (hours > 14 || minutes > 59) return std::nullopt;
+    return sign * (hours * 3600 + minutes * 60);
+}
+
+}  // namespace
+
+// clock <YYYY-MM-DD> <HH:MM[:SS]> [zone]: the server's clock and the device's read that moment,
+// the date and time read in the zone given (which becomes the device's), else in the device's.
+// A login that follows gets it as its server time.
+void Simulator::setClock(const Command& c) {
+    const char* usage = "clock <YYYY-MM-DD> <HH:MM[:SS]> [zone: UTC, +08:00, -05:00 ...]";
+    const auto& w = c.words;
+    if (w.size() != 3 && w.size() != 4) throw ScenarioFailure(std::string("usage: ") + usage);
+    int y = 0, mo = 0, d = 0, h = 0, mi = 0, se = 0;
+    char end = 0;
+    const bool dateRead = std::sscanf(w[1].c_str(), "%d-%d-%d%c", &y, &mo, &d, &end) == 3;
+    const int timeParts = std::sscanf(w[2].c_str(), "%d:%d:%d%c", &h, &mi, &se, &end);
+    const auto daysIn = [](int year, int month) {
+        static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+        const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+        return month == 2 && leap ? 29 : kDays[month - 1];
+    };
+    if (!dateRead || y < 1970 || y > 9999 || mo < 1 || mo > 12 || d < 1 || d > daysIn(y, mo))
+        throw ScenarioFailure("not a date: " + w[1] + "; usage: " + usage);
+    if ((timeParts != 2 && timeParts != 3) || h < 0 || h > 23 || mi < 0 || mi > 59 || se < 0 || se > 59)
+        throw ScenarioFailure("not a time of day: " + w[2] + "; usage: " + usage);
+    int zone = host_->device().utcOffsetSeconds();
+    if (w.size() == 4) {
+        const std::optional<int> z = zoneOffset(w[3]);
+        if (!z) throw ScenarioFailure("not a time zone: " + w[3] + " (UTC, +08:00, -05:00, +0530 ...)");
+        zone = *z;
+    }
+    const std::int64_t local = daysFromCivil(y, static_cast<unsigned>(mo), static_cast<unsigned>(d)) * 86400 +
+                               h * 3600 + mi * 60 + se;
+    const std::int64_t seconds = local - zone;
+    if (seconds < 0) throw ScenarioFailure("the moment lies before 1970 in UTC: " + c.text);
+    host_->device().setUtcOffset(zone);
+    host_->device().setNow(seconds);
+    host_->userDataHost().setServerTime(seconds);
+    clock_ = Clock{seconds, host_->loop().now()};
+}
+
 void Simulator::login(const std::vector<std::string>& words) {
     std::string file = words.size() > 1 ? words[1] : lastPackFile("login.json");
     if (file.empty()) throw ScenarioFailure("no server/login.json in the asset folders");
@@ -455,6 +609,9 @@ void Simulator::login(const std::vector<std::string>& words) {
 }
 
 void Simulator::loginWith(Json data) {
+    // A clock the scenario set runs on into the login: the server time the login brings.
+    if (clock_ && data.is_object())
+        data["server_time"] = clock_->seconds + static_cast<std::int64_t>(std::floor(host_->loop().now() - clock_->setAt));
     // The record keeps the data itself (a file may be anywhere), its auth key masked. A large
     // account's data is copied for the record only while one is kept, and handed to the host whole.
     host_->console().addSecret(host::headless::Player::authKeyOf(data));
@@ -479,7 +636,8 @@ void Simulator::dump(const std::vector<std::string>& words) {
 
 void Simulator::callEntry(const Command& c) {
     need(c, 2, "entry <name> [json arguments]");
-    if (!host_->entries().has(c.words[1])) throw ScenarioFailure("no host entry named " + c.words[1]);
+    if (!host_->entries().has(c.words[1]))
+        throw ScenarioFailure("no host entry named " + c.words[1] + nearest(c.words[1], host_->entries().names()));
     Json args = c.words.size() > 2 ? jsonFrom(c, 2, "entry arguments") : Json::array();
     if (!args.is_array()) args = Json::array({args});
     Json result = host_->callEntry(c.words[1], args);
@@ -491,7 +649,7 @@ void Simulator::expectEntry(const Command& c) {
     need(c, 4, "expect entry <name> [json arguments] <json result>");
     if (c.words.size() > 5) throw ScenarioFailure("usage: expect entry <name> [json arguments] <json result>");
     const std::string& name = c.words[2];
-    if (!host_->entries().has(name)) throw ScenarioFailure("no host entry named " + name);
+    if (!host_->entries().has(name)) throw ScenarioFailure("no host entry named " + name + nearest(name, host_->entries().names()));
     Json args = c.words.size() == 5 ? parseJson(asWritten(c)[3], "entry arguments") : Json::array();
     if (!args.is_array()) args = Json::array({args});
     const Json want = parseJson(asWritten(c).back(), "expected result");
@@ -557,9 +715,8 @@ void Simulator::expectSeen(const Command& c, const std::string& what, bool ever,
 // was sent, or a reply to one, proves nothing when the name is misspelt.
 void Simulator::requireKnownRequest(const std::string& module, const std::string& action) const {
     if (host_->server().knows(module, action)) return;
-    throw ScenarioFailure("the system sends no request " + module + "/" + action +
-                          " (module first, then action; the command table lists what is sent, feature by feature in"
-                          " src/vestrano/app/command_list.cpp)");
+    throw ScenarioFailure("the system sends no request " + module + "/" + action + nearest(module + " " + action, requestNames()) +
+                          " (module first, then action; --list requests names them all)");
 }
 
 namespace {
@@ -722,7 +879,12 @@ void Simulator::expect(const Command& command) {
         if (w.size() > 4 && it->second.text != joinFrom(w, 4))
             fail("notification " + w[2] + " saying \"" + joinFrom(w, 4) + "\"", "\"" + it->second.text + "\"");
     } else {
-        throw ScenarioFailure("unknown expectation: " + what);
+        static const std::vector<std::string> kinds = {"text", "visible", "hidden", "image", "screen", "touchable",
+                                                       "untouchable", "prompt", "messagebox", "log", "console", "sound",
+                                                       "message", "request", "requests", "entry", "seam", "errors",
+                                                       "enabled", "disabled", "exit", "url", "kv", "cell", "global",
+                                                       "notification", "guide-step"};
+        throw ScenarioFailure("unknown expectation: " + what + nearest(what, kinds));
     }
 }
 
@@ -736,7 +898,22 @@ void Simulator::battle(const Command& c) {
     std::optional<std::string> report = host_->files().getFileByName(w[1]);
     if (!report) throw ScenarioFailure("cannot read " + w[1] + " in the asset folders");
     Json jump = w.size() > 2 ? parseJson(w[2], "jump type") : Json(0);
-    Json origin = w.size() > 3 ? parseJson(w[3], "origin") : Json(static_cast<int>(vestrano::BATTLE_TYPE::OTHER));
+    // The origin: a battle kind's number or its name (OTHER, DUPLICATE, RANK, TOWER ...).
+    Json origin = Json(static_cast<int>(vestrano::BATTLE_TYPE::OTHER));
+    if (w.size() > 3) {
+        const auto named = std::find_if(std::begin(kOrigins), std::end(kOrigins), [&](const auto& o) { return w[3] == o.first; });
+        if (named != std::end(kOrigins)) {
+            origin = static_cast<int>(named->second);
+        } else {
+            origin = host::parseJsonText(w[3]);
+            if (!origin.is_number_integer()) {
+                std::vector<std::string> names;
+                for (const auto& o : kOrigins) names.emplace_back(o.first);
+                throw ScenarioFailure("not a battle origin: " + w[3] + nearest(w[3], names) +
+                                      " (a kind's number, or one of DUPLICATE, RANK, TOWER, MINE, PLAYERGUIDE, OTHER ...)");
+            }
+        }
+    }
     // The fight screens store the result record before they hand the report over.
     if (w.size() > 4) vestrano::BattleData::saveBattleData(parseJson(w[4], "result record"));
     // The battle player switch: the system's own player, or the host's (the shipped setting).
@@ -827,6 +1004,18 @@ void Simulator::dispatch(const Command& c) {
         need(c, 3, "tap <screen> <widget path>");
         std::string refusal = host_->touch().tap(widget(w[1], w[2]));
         if (!refusal.empty()) throw ScenarioFailure("tap refused: " + refusal);
+    } else if (verb == "hold" && w.size() == 3 && vestrano::findCommand(w[1], w[2]) != nullptr) {
+        // hold <module> <action>: that request's answers wait for `release <module> <action>`.
+        host_->messages().holdPair(w[1], w[2]);
+    } else if (verb == "release" && w.size() == 3) {
+        requireKnownRequest(w[1], w[2]);
+        if (!host_->messages().holdsPair(w[1], w[2]))
+            throw ScenarioFailure("release: " + w[1] + "/" + w[2] + " is not held (hold " + w[1] + " " + w[2] + " first)");
+        const int released = host_->messages().releasePair(w[1], w[2]);
+        emit("note", "server: released " + std::to_string(released) + " held answer" + (released == 1 ? "" : "s") +
+                         " of " + w[1] + "/" + w[2]);
+    } else if (verb == "clock") {
+        setClock(c);
     } else if (verb == "hold") {
         // With seconds: pressed that long, then released. Without: pressed until `release`.
         need(c, 3, "hold <screen> <widget path> [seconds]");
@@ -848,6 +1037,22 @@ void Simulator::dispatch(const Command& c) {
         else vestrano::BATTLE_MODE::instance().FROM_VST.reset();
     } else if (verb == "drag") {
         drag(c);
+    } else if (verb == "scroll") {
+        // scroll <screen> <view path> <dx> <dy>: a finger drags the view's content that far.
+        const char* usage = "scroll <screen> <scroll view path> <dx> <dy>";
+        if (w.size() != 5) throw ScenarioFailure(std::string("usage: ") + usage);
+        const auto distance = [&](const std::string& word) {
+            try {
+                std::size_t used = 0;
+                const double v = std::stod(word, &used);
+                if (used == word.size() && std::isfinite(v)) return v;
+            } catch (const std::exception&) {
+            }
+            throw ScenarioFailure(std::string("not a distance in points: ") + word + "; usage: " + usage);
+        };
+        const host::Point by{distance(w[3]), distance(w[4])};
+        std::string refusal = host_->touch().dragScroll(widget(w[1], w[2]), by);
+        if (!refusal.empty()) throw ScenarioFailure("scroll refused: " + refusal);
     } else if (verb == "entry") {
         callEntry(c);
     } else if (verb == "battle") {
@@ -868,9 +1073,21 @@ void Simulator::dispatch(const Command& c) {
                                                                        : host::headless::BoxButton::Cancel);
         if (!refusal.empty()) throw ScenarioFailure("press refused: " + refusal);
     } else if (verb == "reply") {
-        need(c, 4, "reply <module> <action> <json reply>");
+        // reply <module> <action> [after <seconds>] [<json reply>]: one more answer, or (with
+        // `after` and no reply) the next answer scripted for the pair, that late.
+        const char* usage = "reply <module> <action> [after <seconds>] <json reply> | reply <module> <action> after <seconds>";
+        need(c, 4, usage);
         requireKnownRequest(w[1], w[2]);
-        host_->server().reply(w[1], w[2], jsonFrom(c, 3, "reply"));
+        const bool late = w[3] == "after";
+        if (late && w.size() < 5) throw ScenarioFailure(std::string("usage: ") + usage);
+        const std::optional<double> after = late ? std::optional<double>(parseSeconds(w[4])) : std::nullopt;
+        const std::size_t body = late ? 5 : 3;
+        if (w.size() > body) {
+            host::headless::Answer& a = host_->server().reply(w[1], w[2], jsonFrom(c, body, "reply"));
+            if (after) a.latency = *after;
+        } else {
+            host_->server().delayNext(w[1], w[2], after.value_or(0));  // `after` is there: a late reply of no text
+        }
     } else if (verb == "fixtures") {
         // fixtures clear <module> <action>: the answers scripted so far for the pair are gone, so
         // the next reply or fail line answers the first request.
@@ -884,7 +1101,14 @@ void Simulator::dispatch(const Command& c) {
     } else if (verb == "open") {
         need(c, 2, "open <screen> [json]");
         const vestrano::ScreenEntry* entry = vestrano::findScreen(w[1]);
-        if (entry == nullptr) throw ScenarioFailure("no screen named " + w[1] + " in the screen table; its screens: " + screenNames());
+        if (entry == nullptr)
+            throw ScenarioFailure("no screen named " + w[1] + " in the screen table" + nearest(w[1], screenNames()) +
+                                  " (--list screens names them all)");
+        const auto shownNamed = [&] {
+            const auto all = host_->windows().shown();
+            return std::count_if(all.begin(), all.end(), [&](const host::SceneObject& o) { return o.name() == w[1]; });
+        };
+        const auto before = shownNamed();
         // A JSON value, or a plain word taken as a text ("open help-panel-in-vst Shop").
         Json args = entry->sampleArgs;
         if (w.size() > 2) {
@@ -894,6 +1118,10 @@ void Simulator::dispatch(const Command& c) {
             args = json ? jsonFrom(c, 2, "screen arguments") : Json(rest);
         }
         host_->trap().guard("open " + w[1], [&] { entry->open(args); });
+        // A screen that is shown once at most ignores a second opening: say so, or the line
+        // would pass without a word for a screen that shows what it showed before.
+        if (before > 0 && shownNamed() == before && !entry->onTopView)
+            emit("note", "open: " + w[1] + " is open already; this opening shows nothing new (close it first to open it afresh)");
     } else if (verb == "login") {
         login(w);
     } else if (verb == "city") {
@@ -908,14 +1136,25 @@ void Simulator::dispatch(const Command& c) {
         emit("echo", joinFrom(w, 1));
     } else if (verb == "snapshot") {
         need(c, 2, "snapshot <file.png>");
-        // A named picture goes with the numbered ones when a picture folder is given.
+        // A named picture goes with the numbered ones into the picture folder; without one, a
+        // relative name is written nowhere (a scenario run from the project's folder would
+        // otherwise leave its pictures there).
         std::filesystem::path file = joinFrom(w, 1);
-        if (file.is_relative() && !options_.snapshotDir.empty()) file = std::filesystem::path(options_.snapshotDir) / file;
+        if (file.is_relative()) {
+            if (options_.snapshotDir.empty()) {
+                emit("note", "pictures: " + file.string() + " not written: no --snapshot-dir to put it in");
+                return;
+            }
+            file = std::filesystem::path(options_.snapshotDir) / file;
+        }
         snapshot(file.string());
     } else {
         std::string known;
         for (const CommandHelp& h : commandHelp()) known += std::string(known.empty() ? "" : ", ") + h.name;
-        throw ScenarioFailure("unknown command: " + verb + "; the commands: " + known);
+        std::vector<std::string> verbs;
+        for (const CommandHelp& h : commandHelp()) verbs.emplace_back(h.name);
+        const std::string hint = nearest(verb, verbs);
+        throw ScenarioFailure("unknown command: " + verb + (hint.empty() ? "; the commands: " + known : hint));
     }
 }
 

@@ -5,6 +5,7 @@
 #include <iosfwd>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -88,6 +89,7 @@ private:
     void dump(const std::vector<std::string>& words);
     void battle(const Command& c);
     void drag(const Command& c);
+    void setClock(const Command& c);
 
     // The transcript: one line per event, marked by its kind.
     void emit(const std::string& kind, const std::string& text);
@@ -118,6 +120,12 @@ private:
     vestrano::Lifetime busLife_;  // owns the simulator's bus listeners
     const void* busWatched_ = nullptr;
     Marks window_;
+    // The moment `clock` set, and the virtual time it was set at.
+    struct Clock {
+        std::int64_t seconds = 0;
+        double setAt = 0;
+    };
+    std::optional<Clock> clock_;
     int snapshots_ = 0;          // numbered pictures written so far
     std::string lastPicture_;    // the screen signature of the last numbered picture
 };

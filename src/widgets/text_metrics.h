@@ -12,8 +12,10 @@ namespace host {
 class TextMeasure {
 public:
     virtual ~TextMeasure() = default;
-    // The lines `text` shows in: broken at '\n' and, when `wrapWidth` > 0, before the character
-    // that would pass it (a line keeps at least one character).
+    // The lines `text` shows in: broken at '\n' and, when `wrapWidth` > 0, before the word that
+    // would pass it (the blanks where it breaks are not shown); a word wider than the width, or
+    // text without blanks, breaks before the character that would pass it (a line keeps at least
+    // one character).
     [[nodiscard]] virtual std::vector<std::string> lines(std::string_view text, double fontSize,
                                                          std::string_view fontName, double wrapWidth) const = 0;
     // The width of one line.

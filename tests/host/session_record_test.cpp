@@ -43,7 +43,7 @@ TEST(SessionRecord, ReadsBackWhatItWrites) {
 }
 
 TEST(SessionRecord, LinesKeepTheirVersionFirstAndTimeToTheMicrosecond) {
-    EXPECT_EQ(record::versionLine().rfind(R"({"version":1,)", 0), 0u);
+    EXPECT_EQ(record::versionLine().rfind(R"({"version":2,)", 0), 0u);
     const std::string l = record::formatLine(1.2750000000000001, "advance", {{"seconds", 0.3}});
     EXPECT_EQ(l.rfind(R"({"t":1.275,"advance":{"seconds":0.3},"sum":")", 0), 0u) << l;
 }
@@ -96,8 +96,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadRecord{"an empty file", "", 1, "empty"},
         BadRecord{"a scenario", "tap shop buy_btn\n", 1, "not JSON"},
         BadRecord{"no version", line(0, "start", kStart) + end(), 1, "not a session record"},
-        BadRecord{"a newer version", record::versionLine(2) + "\n" + line(0, "start", kStart) + end(), 1,
-                  "version 2 is newer than this build reads (1)"},
+        BadRecord{"a newer version", record::versionLine(3) + "\n" + line(0, "start", kStart) + end(), 1,
+                  "version 3 is newer than this build reads (2)"},
         BadRecord{"only the version", record::versionLine() + "\n", 2, "ends before its start-up inputs"},
         BadRecord{"no start line", record::versionLine() + "\n" + tap() + end(), 2, "not the start-up inputs"},
         BadRecord{"a reply edited by hand", edited(kWhole, R"(\"code\":0)", R"(\"code\":1)"), 5, "changed by hand"},
@@ -122,6 +122,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadRecord{"two commands in one", head() + line(1, "sim", {{"command", "city\nsnapshot /tmp/x.png"}}) + end(), 3,
                   "more than one line"},
         BadRecord{"a tap without its path", head() + line(1, "tap", {{"screen", "shop"}}) + end(), 3, "needs its \"path\""},
+        BadRecord{"a screen line whose shows are not texts",
+                  head() + line(1, "screen", {{"name", "shop"}, {"at", "close"}, {"digest", "0"}, {"shows", {{"a", {{"text", 1}}}}}}) + end(),
+                  3, "the screen's \"shows\" is not"},
+        BadRecord{"a screen line of no known moment",
+                  head() + line(1, "screen", {{"name", "shop"}, {"at", "later"}, {"digest", "0"}, {"shows", Json::object()}}) + end(),
+                  3, "\"at\" \"later\" is not one a record knows"},
         BadRecord{"time running backwards", head() + line(1, "advance", {{"seconds", -1}}) + end(), 3, "not a number of seconds"},
         BadRecord{"a store of the wrong shape", record::versionLine() + "\n" + line(0, "start", {{"kv", {{"text", {{"music", 1}}}}}}) + end(),
                   2, "the start's \"kv\""}),

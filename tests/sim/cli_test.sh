@@ -46,6 +46,15 @@ check "--list screens" 0 "$sim" --list screens
 grep -qx "help-panel-in-vst" "$work/out" || { echo "FAIL --list screens lacks help-panel-in-vst"; failures=$((failures + 1)); }
 check "--list commands" 0 "$sim" --list commands
 grep -q "^fixtures clear <module> <action>$" "$work/out" || { echo "FAIL --list commands lacks fixtures"; failures=$((failures + 1)); }
+check "--list requests" 0 "$sim" --list requests
+grep -qx "farm harvest  HarvestFood (background)" "$work/out" && grep -qx "user set_name  SetPlayerName" "$work/out" ||
+    { echo "FAIL --list requests lacks a request with its command:"; head -5 "$work/out"; failures=$((failures + 1)); }
+# Commands typed in: a failed one is said and the rest run; the exit says that one failed.
+printf 'echo one\nexpect screen nowhere\necho two\n' | "$sim" --assets "$src/assets" >"$work/out" 2>"$work/err"; got=$?
+[ "$got" -eq 1 ] && grep -q "^failed " "$work/out" && grep -q "^echo     two" "$work/out" ||
+    { echo "FAIL standard input with a failed command: exit $got"; cat "$work/out"; failures=$((failures + 1)); }
+printf 'echo one\n' | "$sim" --assets "$src/assets" >"$work/out" 2>"$work/err" ||
+    { echo "FAIL standard input without a failure did not exit 0"; failures=$((failures + 1)); }
 check "--list entries" 0 "$sim" --list entries --assets "$src/assets"
 grep -qx "redo_startup" "$work/out" || { echo "FAIL --list entries lacks redo_startup"; failures=$((failures + 1)); }
 check "--list entries without a pack" 2 "$sim" --list entries
@@ -87,7 +96,7 @@ check "snapshot to a missing folder" 1 "$sim" --quiet --assets "$src/assets" --s
 # Records: the sample road recorded replays to its end, with pictures; a rewrite of an unchanged
 # session is the same file; a bad record is one line naming its line, exit 2.
 check "--record" 0 "$sim" --quiet --assets "$src/assets" --scenario "$src/assets/scenarios/sample.scn" --record "$work/road.jsonl"
-head -1 "$work/road.jsonl" | grep -q '^{"version":1,' || { echo "FAIL the record starts without its version"; failures=$((failures + 1)); }
+head -1 "$work/road.jsonl" | grep -q '^{"version":2,' || { echo "FAIL the record starts without its version"; failures=$((failures + 1)); }
 check "--replay" 0 "$sim" --assets "$src/assets" --replay "$work/road.jsonl" --snapshot-dir "$work/replay-pics"
 tail -1 "$work/out" | grep -q "^PASS " || { echo "FAIL the replay did not pass:"; tail -3 "$work/out"; failures=$((failures + 1)); }
 [ -s "$work/replay-pics/0001.png" ] || { echo "FAIL --snapshot-dir wrote no picture during the replay"; failures=$((failures + 1)); }

@@ -120,20 +120,45 @@ TEST_F(RenderFixture, CentredLabelSitsAroundItsPosition) {
     EXPECT_NEAR(double(left) / double(right), 1.0, 0.25);
 }
 
-// An edit box shows what was typed, or its placeholder when nothing was.
-TEST_F(RenderFixture, EditBoxShowsItsTextOrItsPlaceholder) {
+// An edit box draws its frame even when empty, then its placeholder in grey, then what was typed.
+TEST_F(RenderFixture, EditBoxShowsItsFrameAndItsTextOrItsPlaceholder) {
     Widget place = add(WidgetKind::ImageView, {20, 20}, {160, 40});
     host::EditBox box = h.uiSvr().replaceUIImageViewByCCEditBox(place);
     ASSERT_TRUE(box);
     box.setFontSize(24);
     box.setFontColor({255, 0, 0});
-    const auto lit = [&] { return count(sim::renderWindow(h), 20, 20, 160, 40, [](Pixel p) { return !black(p); }); };
-    EXPECT_EQ(lit(), 0);
+    const auto light = [](Pixel p) { return p.r > 120 && p.g > 120 && p.b > 120; };
+    const auto lit = [&](const std::function<bool(Pixel)>& test) {
+        return count(sim::renderWindow(h), 20, 20, 160, 40, test);
+    };
+    const int frame = lit(light);
+    EXPECT_GT(frame, 300);                                        // the edge all round
+    EXPECT_LT(frame, 1000);                                       // and nothing inside it
+    EXPECT_EQ(lit([](Pixel p) { return black(p); }), 0);          // the field is filled
     box.setPlaceHolder("Your name");
-    EXPECT_GT(lit(), 30);
-    EXPECT_EQ(count(sim::renderWindow(h), 20, 20, 160, 40, red), 0);  // the placeholder is grey
+    EXPECT_GT(lit(light), frame + 30);
+    EXPECT_EQ(lit(red), 0);  // the placeholder is grey
     box.setText("Ada");
-    EXPECT_GT(count(sim::renderWindow(h), 20, 20, 160, 40, red), 30);
+    EXPECT_GT(lit(red), 30);
+}
+
+// A missing picture is an opaque box in a colour of its own: it hides what lies under it, two
+// files are told apart, and one file is drawn alike every time.
+TEST_F(RenderFixture, AMissingPictureCoversWhatLiesUnderItInAColourOfItsOwn) {
+    Widget label = add(WidgetKind::Label, {10, 10}, {});
+    label.setFontSize(40);
+    label.setText("MMMMMM");
+    label.setColor({255, 0, 0});
+    Widget cover = add(WidgetKind::ImageView, {0, 0}, {200, 100});
+    cover.loadTexture("ui/no_such_background.png");
+    Picture pic = sim::renderWindow(h);
+    EXPECT_EQ(count(pic, 0, 0, 200, 100, red), 0);
+    const Pixel first = pic.atWindow(150, 20);
+    cover.loadTexture("ui/another_missing_background.png");
+    pic = sim::renderWindow(h);
+    EXPECT_NE(pic.atWindow(150, 20), first);
+    cover.loadTexture("ui/no_such_background.png");
+    EXPECT_EQ(sim::renderWindow(h).atWindow(150, 20), first);
 }
 
 // A widget scaled to nothing (a pop-up at the start of its zoom) draws nothing and stops

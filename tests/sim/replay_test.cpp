@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <sstream>
 
 #include "host/session_record.h"
 #include "sim/recording.h"
+
+#include <unistd.h>
 
 namespace replay_test {
 
@@ -68,10 +72,10 @@ struct Replayed {
     std::string rewritten;  // the new record, when rewriting
 };
 
-Replayed replay(const std::string& text, bool rewrite = false) {
+Replayed replay(const std::string& text, bool rewrite = false, const sim::SimOptions& with = options()) {
     std::istringstream in(text);
     std::ostringstream transcript, err, rewritten;
-    sim::Replayer replayer(record::read(in), options(), transcript);
+    sim::Replayer replayer(record::read(in), with, transcript);
     Replayed r;
     r.status = rewrite ? replayer.rewrite("road", err, rewritten) : replayer.run("road", err);
     r.err = err.str();
@@ -209,15 +213,21 @@ TEST_F(ReplayTest, TheReplayFailsAtTheFirstDifference) {
         }
     const std::string lacking = without(r, {lastRequest, replyTo(r, lastRequest)});
     const double endTime = Json::parse(linesOf(r).back())["t"];
+    // The refused name leaves the city's name label as it was: the city's close says so.
+    const int cityClosed = find(r, "screen", R"("name":"CMainScenePanel")");
     struct Case {
         const char* what;
         std::string record;
         int line;
         std::string says;
+        int lines = 1;
     };
     const std::vector<Case> cases = {
-        {"another reply", changed(r, setNameReply, [](Json& b) { b["text"] = R"({"code":0,"data":{"succ":1}})"; }), end,
-         "the replay ends in another state: "},
+        {"another reply", changed(r, setNameReply, [](Json& b) { b["text"] = R"({"code":0,"data":{"succ":1}})"; }),
+         cityClosed,
+         "screen CMainScenePanel, as it closed, shows otherwise:\n"
+         "  city_pl/user_info_root/name_label: text \"Wanderer\"; the record has text \"",
+         2},
         {"other arguments", changed(r, setName, [](Json& b) { b["args"]["name"] = "Nobody"; }), setName,
          "the record has request user/set_name {\"name\":\"Nobody\"} here, the system sent user/set_name {\"name\":"},
         // Where the system sends it, the record goes on to the next input.
@@ -239,7 +249,7 @@ TEST_F(ReplayTest, TheReplayFailsAtTheFirstDifference) {
         EXPECT_EQ(got.status, 1);
         EXPECT_EQ(got.err.rfind("record line " + std::to_string(c.line) + ": ", 0), 0u) << got.err;
         EXPECT_NE(got.err.find(c.says), std::string::npos) << got.err;
-        EXPECT_EQ(std::count(got.err.begin(), got.err.end(), '\n'), 1) << got.err;
+        EXPECT_EQ(std::count(got.err.begin(), got.err.end(), '\n'), c.lines) << got.err;
     }
 }
 
@@ -254,6 +264,50 @@ TEST_F(ReplayTest, ARewriteKeepsTheRecordButWhatChanged) {
     EXPECT_NE(rewritten.err.find("(rewritten)"), std::string::npos);
     EXPECT_EQ(rewritten.rewritten, road());
     EXPECT_EQ(replay(rewritten.rewritten).status, 0);
+
+    // An input that can no longer be performed stops the rewrite there, saying which and why.
+    const int lastTap = find(road(), "tap", "goldmine_btn");
+    const Replayed stuck = replay(changed(road(), lastTap, [](Json& b) { b["path"] = "mine_tab_btn"; }), true);
+    EXPECT_EQ(stuck.status, 1);
+    EXPECT_EQ(stuck.err, "record line " + std::to_string(lastTap) +
+                             ": tap news-vst mine_tab_btn: screen news-vst has no widget 'mine_tab_btn'\n");
+}
+
+// A session whose screen shows another text mid-session (here its layout changed) fails where
+// that screen closed, naming the screen, the widget and both texts; a rewrite takes the change in.
+TEST_F(ReplayTest, AScreenShowingOtherwiseAsItClosesIsNamedWithItsWidgetAndTexts) {
+    namespace fs = std::filesystem;
+    const fs::path overlay = fs::temp_directory_path() / ("replay-overlay-" + std::to_string(::getpid()));
+    fs::create_directories(overlay / "panel");
+    {
+        std::ifstream in(std::string(VESTRANO_SOURCE_DIR) + "/assets/panel/input_player_name_panel.json");
+        std::stringstream text;
+        text << in.rdbuf();
+        Json layout = Json::parse(text.str());
+        std::function<void(Json&)> retitle = [&](Json& n) {
+            if (n.value("name", "") == "start_btn") n["text"] = "Confirm";
+            if (n.contains("children"))
+                for (Json& c : n["children"]) retitle(c);
+        };
+        retitle(layout);
+        std::ofstream(overlay / "panel" / "input_player_name_panel.json") << layout.dump();
+    }
+    sim::SimOptions changedPack = options();
+    changedPack.assetDirs.push_back(overlay.string());
+    const int closed = find(road(), "screen", R"("name":"inpue-player-name-vst")");
+
+    const Replayed got = replay(road(), false, changedPack);
+    EXPECT_EQ(got.status, 1);
+    EXPECT_EQ(got.err, "record line " + std::to_string(closed) +
+                           ": screen inpue-player-name-vst, as it closed, shows otherwise:\n"
+                           "  input_name_bg_img/top_panel_bg/frame_bg_img/start_btn: text \"Confirm\", image uires/ui_3rd/common/btn_yellow.png; "
+                           "the record has text \"OK\", image uires/ui_3rd/common/btn_yellow.png\n");
+
+    const Replayed rewritten = replay(road(), true, changedPack);
+    EXPECT_EQ(rewritten.status, 0) << rewritten.err;
+    EXPECT_NE(rewritten.err.find("(rewritten)"), std::string::npos);
+    EXPECT_EQ(replay(rewritten.rewritten, false, changedPack).status, 0);
+    fs::remove_all(overlay);
 }
 
 }  // namespace

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <sstream>
+
+#include <unistd.h>
 
 #include "host/audio.h"
 #include "host/host.h"
@@ -229,6 +233,17 @@ TEST(SimulatorPictures, ANamedPictureGoesIntoThePictureFolder) {
     std::istringstream in("snapshot city.png\nsnapshot /tmp/whole.png");
     for (const auto& c : sim::parseScenario(in)) ASSERT_NO_THROW(sim.run(c)) << c.line;
     EXPECT_EQ(written, (std::vector<std::string>{"pictures/city.png", "/tmp/whole.png"}));
+
+    // Without a picture folder a relative picture is written nowhere; an absolute one still is.
+    o.snapshotDir.clear();
+    written.clear();
+    std::ostringstream out2;
+    sim::Simulator plain(o, out2);
+    plain.boot();
+    std::istringstream again("snapshot road_1_campaign_map.png\nsnapshot /tmp/whole.png");
+    for (const auto& c : sim::parseScenario(again)) ASSERT_NO_THROW(plain.run(c)) << c.line;
+    EXPECT_EQ(written, std::vector<std::string>{"/tmp/whole.png"});
+    EXPECT_NE(out2.str().find("note     pictures: road_1_campaign_map.png not written: no --snapshot-dir"), std::string::npos);
 }
 
 TEST_F(SimulatorTest, RequestArgumentsMustHoldEveryExpectedValue) {
@@ -351,7 +366,7 @@ TEST_F(SimulatorTest, NegationsRequestNamesAndTouchesSayWhatADesignerMeans) {
         {"expect untouchable sim_test_panel buy_btn", "expected buy_btn to take no taps, got it takes them"},
         {"fixtures clear farm harvst", "the system sends no request farm/harvst"},
         {"fixtures remove shop buy", "usage: fixtures clear <module> <action>"},
-        {"open no_such_screen", "its screens: help-panel-in-vst, "},
+        {"open no_such_screen", "no screen named no_such_screen in the screen table (--list screens names them all)"},
         {"frobnicate", "the commands: advance, tap, "},
     };
     for (const auto& c : cases) {
@@ -539,3 +554,132 @@ TEST(Scenario, WordsQuotesAndTrailingJson) {
 }
 
 }  // namespace
+
+namespace simulator_test {
+
+// Two requests answered in the other order than they went, and an answer that comes late: the
+// callbacks see them as a real server's answers would come.
+TEST_F(SimulatorTest, HeldAnswersComeBackInTheOrderTheyAreReleasedAndALateOneWhenItIsDue) {
+    std::vector<std::string> got;
+    const auto send = [&](const char* act, const char* mod) {
+        vestrano::Message::sendPost(act, mod, "{}", [&got, mod](const std::string&) { got.push_back(mod); });
+    };
+    ASSERT_EQ(play(R"(
+        fixtures clear farm harvest
+        fixtures clear battle get_hung
+        reply farm harvest {"code": 0, "data": {}}
+        reply battle get_hung {"code": 0, "data": {}}
+        hold farm harvest
+        hold battle get_hung
+    )"), "");
+    send("harvest", "farm");
+    send("get_hung", "battle");
+    ASSERT_EQ(play("advance 5"), "");
+    EXPECT_TRUE(got.empty());
+    ASSERT_EQ(play("release battle get_hung\nadvance 0.1\nrelease farm harvest\nadvance 0.1"), "");
+    EXPECT_EQ(got, (std::vector<std::string>{"battle", "farm"}));
+    // The record of the session keeps when each answer was due: its release.
+    EXPECT_NEAR(sim_.host().messages().last("farm", "harvest")->delay, 5.125, 0.03);
+    EXPECT_NE(play("release farm harvest").find("is not held"), std::string::npos);
+
+    // `after` with a reply: that reply comes late; without one: the next answer of the pair does.
+    got.clear();
+    ASSERT_EQ(play("reply farm harvest after 3 {\"code\": 0, \"data\": {}}"), "");
+    send("harvest", "farm");
+    ASSERT_EQ(play("advance 2.9"), "");
+    EXPECT_TRUE(got.empty());
+    ASSERT_EQ(play("advance 0.2"), "");
+    EXPECT_EQ(got, std::vector<std::string>{"farm"});
+    ASSERT_EQ(play("reply battle get_hung {\"code\": 0, \"data\": {}}\nreply battle get_hung after 2"), "");
+    send("get_hung", "battle");
+    ASSERT_EQ(play("advance 1.5"), "");
+    EXPECT_EQ(got.size(), 1u);
+    ASSERT_EQ(play("advance 0.6"), "");
+    EXPECT_EQ(got.back(), "battle");
+    for (const char* bad : {"reply farm harvest after", "reply farm harvest after -1 {}", "reply farm harvst after 1"})
+        EXPECT_NE(play(bad), "") << bad;
+}
+
+// clock: the server's and the device's clock read the moment given, read in the zone given.
+TEST_F(SimulatorTest, TheClockTakesADateATimeAndAZone) {
+    ASSERT_EQ(play("clock 2026-01-05 06:00:00 +08:00"), "");
+    EXPECT_EQ(sim_.host().userDataHost().getServerTime(), 1767564000);  // 2026-01-04 22:00 UTC
+    EXPECT_EQ(sim_.host().device().now(), 1767564000);
+    EXPECT_EQ(sim_.host().device().utcOffsetSeconds(), 8 * 3600);
+    // Without a zone the device's stays, and the time is read in it.
+    ASSERT_EQ(play("clock 2026-01-05 06:30"), "");
+    EXPECT_EQ(sim_.host().userDataHost().getServerTime(), 1767565800);
+    ASSERT_EQ(play("clock 2024-02-29 23:59:59 UTC-05:30"), "");
+    EXPECT_EQ(sim_.host().userDataHost().getServerTime(), 1709251199 + 5 * 3600 + 1800);
+    EXPECT_EQ(sim_.host().device().utcOffsetSeconds(), -(5 * 3600 + 1800));
+    // A login that follows takes the clock, run on since, as its server time.
+    ASSERT_EQ(play("clock 2026-03-01 12:00:00 UTC\nadvance 10\nlogin\nadvance 1"), "");
+    EXPECT_EQ(sim_.host().userDataHost().getServerTime(), 1772366400 + 11);
+    for (const char* bad : {"clock 2026-02-29 10:00", "clock 2026-13-01 10:00", "clock 2026-01-01 24:00",
+                            "clock 2026-01-01 10:00 +15:00", "clock 2026-01-01 10:00 Mars", "clock 1969-12-31 23:00 UTC",
+                            "clock 2026-01-01", "clock tomorrow noon"})
+        EXPECT_NE(play(bad), "") << bad;
+}
+
+// A later asset folder's fixtures for a request replace the earlier folders' for it; the
+// requests it does not script keep theirs.
+TEST(SimulatorFixtures, AFolderThatScriptsARequestReplacesWhatTheFoldersBeforeScripted) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("sim-layers-" + std::to_string(::getpid()));
+    fs::create_directories(dir / "server");
+    std::ofstream(dir / "server" / "farm.json") << R"({"farm": {"harvest": [{"code": 0, "data": {"food": 1}}]}})";
+    sim::SimOptions o;
+    o.assetDirs = {std::string(VESTRANO_SOURCE_DIR) + "/assets", dir.string()};
+    o.echo = false;
+    std::ostringstream out;
+    {
+        sim::Simulator sim(o, out);
+        EXPECT_EQ(sim.host().server().remaining("farm", "harvest"), 1u);
+        const auto a = sim.host().server().take("farm", "harvest", Json::object());
+        ASSERT_TRUE(a.has_value());
+        EXPECT_EQ(a->body["data"]["food"], 1);
+        EXPECT_GT(sim.host().server().remaining("battle", "get_hung"), 0u);  // the pack's, untouched
+    }
+    fs::remove_all(dir);
+}
+
+}  // namespace simulator_test
+
+namespace simulator_test {
+
+// A name a designer gets wrong is answered with the nearest one; a battle's origin may be named.
+TEST_F(SimulatorTest, WrongNamesAreAnsweredWithTheNearestAndOriginsGoByName) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"open role-inherit-panel", "did you mean RoleInheritPanel?"},
+        {"tapp a b", "did you mean tap?"},
+        {"expect txt a b c", "did you mean text?"},
+        {"reply farm harvst {}", "did you mean farm harvest?"},
+        {"expect no request farm harvst", "did you mean farm harvest?"},
+        {"entry loginMgr_showLoginPanle", "did you mean loginMgr_showLoginPanel?"},
+        {"tap bag-in-vts close_btn", "did you mean bag-in-vst?"},
+        {"battle battle/defeat.json 0 TOWR", "did you mean TOWER?"},
+    };
+    for (const auto& [line, hint] : cases) EXPECT_NE(play(line).find(hint), std::string::npos) << line << ": " << play(line);
+    // A name far from every known one gets no guess.
+    EXPECT_EQ(play("open zzzzzzzzzzzzzzzzzzzzzz").find("did you mean"), std::string::npos);
+
+    ASSERT_EQ(play("login\nadvance 1\nbattle battle/defeat.json 0 TOWER"), "");
+    EXPECT_EQ(vestrano::GameController::lastBattleType(), static_cast<int>(vestrano::BATTLE_TYPE::TOWER));
+}
+
+// A second `open` of a screen that is shown at most once says that nothing new shows.
+TEST(SimulatorWords, ASecondOpenOfASingleScreenIsNoted) {
+    sim::SimOptions o;
+    o.assetDirs = {std::string(VESTRANO_SOURCE_DIR) + "/assets"};
+    std::ostringstream out;
+    sim::Simulator sim(o, out);
+    sim.boot();
+    std::istringstream text("login\nadvance 1\nopen bag-in-vst\nadvance 1\nopen bag-in-vst\n");
+    ASSERT_EQ(sim.runAll(sim::parseScenario(text)), 0);
+    const std::string transcript = out.str();
+    const auto note = transcript.find("note     open: bag-in-vst is open already");
+    ASSERT_NE(note, std::string::npos) << transcript;
+    EXPECT_GT(note, transcript.find("command  5: open bag-in-vst"));
+}
+
+}  // namespace simulator_test

@@ -244,6 +244,14 @@ TEST(WidgetText, MetricsWrapAtTheWidthAndLabelsSizeByThem) {
         {"\xE4\xBD\xA0\xE5\xA5\xBDx", 45, {"\xE4\xBD\xA0\xE5\xA5\xBD", "x"}},  // 20 per wide character
         {"abc", 5, {"a", "b", "c"}},          // a character wider than the width still takes a line
         {"", 100, {""}},
+        // Words move down whole; the blanks they broke at are not shown.
+        {"Scarlet General", 100, {"Scarlet", "General"}},
+        {"ab cd ef", 50, {"ab cd", "ef"}},
+        {"ab  cd", 30, {"ab", "cd"}},
+        {"ab cdefgh", 40, {"ab", "cdef", "gh"}},  // a word wider than the box breaks inside itself
+        {"abcd efgh", 40, {"abcd", "efgh"}},      // the blank that would pass the width breaks the line
+        {"a\n  b", 100, {"a", "  b"}},            // blanks after a line break are kept
+        {"\xE4\xBD\xA0\xE5\xA5\xBD\xE4\xBD\xA0", 45, {"\xE4\xBD\xA0\xE5\xA5\xBD", "\xE4\xBD\xA0"}},
     };
     for (const auto& c : cases) EXPECT_EQ(host::wrapText(c.text, 20, c.width), c.lines) << c.text;
 

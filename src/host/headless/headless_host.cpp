@@ -34,6 +34,7 @@ HeadlessHost::HeadlessHost(Options options) : options_(std::move(options)) {
     uiSvr_ = std::make_unique<UISvr>(*loop_, *console_, *trap_);
     touch_->setShownPredicate([w = windows_.get()](const host::Widget& root) { return w->takesTouches(root); });
     touch_->setButtonSoundHook([s = sound_.get()](int id) { s->playButtonSound(id); });
+    touch_->setWindowSize([d = director_.get()] { return d->getWinSize(); });
     services_.windows = windows_.get();
     services_.prompt = prompt_.get();
     services_.messageBox = messageBox_.get();

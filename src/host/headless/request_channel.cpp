@@ -109,7 +109,7 @@ int MessageMgr::send(int channel, RequestKind kind, const std::string& url, cons
             pending_.erase(it);
             finish(id, Outcome::Unscripted, failureText(kUnscriptedCode, "no reply scripted"), std::move(cb));
         }, "reply " + label(rec));
-    } else if (hold_) {
+    } else if (hold_ || holdsPair(mod, act)) {
         record(id).held = true;
     } else {
         schedule(id, delay);
@@ -201,9 +201,22 @@ void MessageMgr::checkTimeouts() {
 
 bool MessageMgr::release(int id) {
     if (request(id) == nullptr || !record(id).held) return false;
-    record(id).held = false;
+    RequestRecord& r = record(id);
+    r.held = false;
+    // Its answer is due now: a record of the session gives it back as late.
+    r.delay = loop_.now() - r.sentAt;
     schedule(id, 0);
     return true;
+}
+
+int MessageMgr::releasePair(const std::string& module, const std::string& action) {
+    heldPairs_.erase({module, action});
+    int n = 0;
+    for (int id : heldIds()) {
+        const RequestRecord* r = request(id);
+        if (r != nullptr && r->module == module && r->action == action) n += release(id) ? 1 : 0;
+    }
+    return n;
 }
 
 int MessageMgr::releaseAll() {

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -44,7 +45,7 @@ struct RequestRecord {
     std::string replyText;  // what the callback was given
     bool held = false;      // waiting for `release`
     bool lateReplyDropped = false;
-    double delay = 0;       // seconds from sending until its answer was due
+    double delay = 0;       // seconds from sending until its answer was due (a held one: until released)
     // The server-clock moves its answer made when delivered.
     std::optional<std::int64_t> serverTimeSet, serverTimeAdvance;
 };
@@ -94,6 +95,13 @@ public:
 
     // While on, answers of new requests wait for `release`; they still time out.
     void setHoldReplies(bool hold) { hold_ = hold; }
+    // The same for the requests of one module and action only, until `releasePair`.
+    void holdPair(const std::string& module, const std::string& action) { heldPairs_.insert({module, action}); }
+    [[nodiscard]] bool holdsPair(const std::string& module, const std::string& action) const {
+        return heldPairs_.count({module, action}) > 0;
+    }
+    // Ends the hold of the pair and releases its held answers in send order; returns how many.
+    int releasePair(const std::string& module, const std::string& action);
     // The held answer of request `id` comes on the next tick; false when it is not held.
     bool release(int id);
     // Releases every held answer in send order; returns how many.
@@ -168,6 +176,7 @@ private:
     double latency_ = 0;
     double timeout_ = 10;
     bool hold_ = false;
+    std::set<std::pair<std::string, std::string>> heldPairs_;
     bool waitingBlocksTaps_ = false;
     int foregroundOut_ = 0;
     std::deque<RequestRecord> records_;

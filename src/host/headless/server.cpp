@@ -70,9 +70,19 @@ std::optional<Answer> Server::take(const std::string& module, const std::string&
         if (it->match && !matches(*it->match, args)) continue;
         Answer a = *it;
         if (!a.repeat) list.erase(it);
+        if (auto d = delays_.find({module, action}); d != delays_.end() && !d->second.empty()) {
+            a.latency = d->second.front();
+            d->second.pop_front();
+        }
         return a;
     }
     return std::nullopt;
+}
+
+void Server::delayNext(const std::string& module, const std::string& action, double seconds) {
+    if (!knows(module, action))
+        throw std::invalid_argument("server: the system sends no request " + module + "/" + action);
+    delays_[{module, action}].push_back(seconds < 0 ? 0 : seconds);
 }
 
 std::size_t Server::remaining(const std::string& module, const std::string& action) const {

@@ -62,10 +62,16 @@ public:
     // are logged and the faulty entry skipped; returns the number of answers added.
     int loadFixtures(const host::Json& fixtures);
 
+    // The next answer given for the pair, whichever it is (a fixture's too), comes `seconds` late.
+    void delayNext(const std::string& module, const std::string& action, double seconds);
+
     // The answer for one request, taken from its sequence; nothing when none is scripted.
     std::optional<Answer> take(const std::string& module, const std::string& action, const host::Json& args);
     [[nodiscard]] std::size_t remaining(const std::string& module, const std::string& action) const;
-    void clear() { scripts_.clear(); }
+    void clear() {
+        scripts_.clear();
+        delays_.clear();
+    }
     // Drops every answer left for the pair (a test can then script its first request anew).
     void clear(const std::string& module, const std::string& action) { scripts_.erase({module, action}); }
 
@@ -78,6 +84,7 @@ private:
     RequestCheck check_;
     std::vector<std::string> stray_;
     std::map<std::pair<std::string, std::string>, std::list<Answer>> scripts_;
+    std::map<std::pair<std::string, std::string>, std::list<double>> delays_;  // per pair, in order
 };
 
 }  // namespace host::headless

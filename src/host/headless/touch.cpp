@@ -1,6 +1,7 @@
 #include "host/headless/touch.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "host/recorder.h"
 #include "host/widget_path.h"
@@ -46,6 +47,61 @@ Point Touch::centre(const Widget& w) {
     return w.convertToWorldSpace({s.width / 2, s.height / 2});
 }
 
+namespace {
+
+host::Rect intersection(const host::Rect& a, const host::Rect& b) {
+    const double x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const double x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
+    return {x0, y0, std::max(0.0, x1 - x0), std::max(0.0, y1 - y0)};
+}
+
+bool empty(const host::Rect& r) { return !(r.width > 0 && r.height > 0); }
+
+std::string number(double v) {
+    const double rounded = std::round(v * 10) / 10;
+    std::string s = std::to_string(rounded);
+    s.erase(s.find_last_not_of('0') + 1);
+    if (!s.empty() && s.back() == '.') s.pop_back();
+    return s == "-0" ? "0" : s;
+}
+
+std::string place(const host::Rect& r) {
+    std::string out = "(";
+    out.append(number(r.x)).append(", ").append(number(r.y)).append(") ").append(number(r.width)).append(" x ").append(number(r.height));
+    return out;
+}
+
+bool clips(const Widget& w) {
+    return (w.isKind(host::WidgetKind::ScrollView) || w.isKind(host::WidgetKind::ListView) ||
+            w.isKind(host::WidgetKind::PageView)) &&
+           w.isClippingEnabled();
+}
+
+}  // namespace
+
+host::Rect Touch::reachable(const Widget& w) const {
+    host::Rect part = w.getWorldBox();
+    if (!reachRequired_) return part;
+    // A widget of no size is reached at its place: half a point round it.
+    if (part.width <= 0) part = {part.x - 0.5, part.y, 1, part.height};
+    if (part.height <= 0) part = {part.x, part.y - 0.5, part.width, 1};
+    if (window_) {
+        const host::Size win = window_();
+        part = intersection(part, {0, 0, win.width, win.height});
+    }
+    for (Widget p = w.getParent(); p.alive(); p = p.getParent())
+        if (clips(p)) part = intersection(part, p.getWorldBox());
+    return part;
+}
+
+// Where a touch without a point lands: the widget's centre when a finger reaches it there, else
+// the centre of the part it reaches.
+static Point landing(const Widget& w, const host::Rect& part) {
+    const Point c = Touch::centreOf(w);
+    if (c.x >= part.x && c.x <= part.x + part.width && c.y >= part.y && c.y <= part.y + part.height) return c;
+    return {part.x + part.width / 2, part.y + part.height / 2};
+}
+
 std::string Touch::refusal(const Widget& w) const {
     if (blocked_ && blocked_()) return "the waiting screen takes the tap";
     if (!w.alive()) return "widget takes no taps: dead widget";
@@ -57,6 +113,15 @@ std::string Touch::refusal(const Widget& w) const {
     if (!w.isTouchEnabled()) return name + " takes no taps: not touchable";
     if (!w.isEnabled()) return name + " takes no taps: disabled";
     if (shown_ && !shown_(w.getRoot())) return name + " takes no taps: screen not shown";
+    if (const host::Rect part = reachable(w); reachRequired_ && empty(part)) {
+        const host::Rect box = w.getWorldBox();
+        const host::Size win = window_ ? window_() : host::Size{};
+        const bool onWindow = !window_ || !empty(intersection(box, {0, 0, win.width, win.height}));
+        return name + " takes no taps: " +
+               (onWindow ? "hidden by the view that clips it, at " + place(box) + " (scroll it into view first)"
+                         : "off the window at " + place(box) + ", the window is " + number(win.width) + " x " +
+                               number(win.height) + " (scroll it into view first)");
+    }
     return {};
 }
 
@@ -83,8 +148,10 @@ std::string Touch::tap(const Widget& w, Point at) { return tapAt(w, at); }
 
 std::string Touch::tapAt(const Widget& w, std::optional<Point> point) {
     if (auto r = refusal(w); !r.empty()) return r;
-    const Point at = point.value_or(centre(w));
+    const host::Rect part = reachable(w);
+    const Point at = point.value_or(landing(w, part));
     if (!inside(w.getWorldBox(), at)) return who(w) + " takes no taps: point outside it";
+    if (!inside(part, at)) return who(w) + " takes no taps: the point is off the window or hidden by a view";
     if (held_) return "a touch is already held";
     const auto recorded = host::recordInput("tap", w, point ? host::Json{{"at", pointJson(at)}} : host::Json::object());
     deliver(w, TouchEvent::Began, at);
@@ -104,8 +171,10 @@ std::string Touch::tapPath(const Widget& root, const std::string& namePath) {
 std::string Touch::press(const Widget& w, std::optional<Point> at) {
     if (held_) return "a touch is already held";
     if (auto r = refusal(w); !r.empty()) return r;
-    const Point p = at.value_or(centre(w));
+    const host::Rect part = reachable(w);
+    const Point p = at.value_or(landing(w, part));
     if (!inside(w.getWorldBox(), p)) return who(w) + " takes no taps: point outside it";
+    if (!inside(part, p)) return who(w) + " takes no taps: the point is off the window or hidden by a view";
     held_ = Held{w, p, false, ++serial_};
     deliver(w, TouchEvent::Began, p);
     const auto serial = held_ ? held_->serial : 0;
@@ -162,6 +231,7 @@ std::string Touch::drag(const Widget& w, Point from, Point to, int steps) {
     if (held_) return "a touch is already held";
     if (auto r = refusal(w); !r.empty()) return r;
     if (!inside(w.getWorldBox(), from)) return who(w) + " takes no taps: point outside it";
+    if (!inside(reachable(w), from)) return who(w) + " takes no taps: the point is off the window or hidden by a view";
     const auto recorded = host::recordInput("drag", w, {{"from", pointJson(from)}, {"to", pointJson(to)}, {"steps", steps}});
     deliver(w, TouchEvent::Began, from);
     for (int i = 1; i <= std::max(1, steps); ++i) deliver(w, TouchEvent::Moved, lerp(from, to, double(i) / std::max(1, steps)));
@@ -181,7 +251,7 @@ std::string Touch::swipePage(const Widget& view, bool toNext) {
     if (auto r = refusal(pageView); !r.empty()) return r;
     if (pageView.kind() != host::WidgetKind::PageView) return who(pageView) + " is not a page view";
     const auto recorded = takesTouch(pageView) ? host::recordInput("swipe", pageView, {{"next", toNext}}) : host::Recorder::Scope();
-    const Point from = centre(pageView);
+    const Point from = landing(pageView, reachable(pageView));
     const double width = pageView.getSize().width;
     const Point to{from.x + (toNext ? -width / 2 : width / 2), from.y};
     if (auto r = drag(pageView, from, to); !r.empty()) return r;
@@ -194,7 +264,7 @@ std::string Touch::dragScroll(const Widget& view, Point delta) {
     if (auto r = refusal(scrollView); !r.empty()) return r;
     if (!scrollView.isKind(host::WidgetKind::ScrollView)) return who(scrollView) + " is not a scroll view";
     const auto recorded = takesTouch(scrollView) ? host::recordInput("scroll", scrollView, {{"by", pointJson(delta)}}) : host::Recorder::Scope();
-    const Point from = centre(scrollView);
+    const Point from = landing(scrollView, reachable(scrollView));
     if (auto r = drag(scrollView, from, {from.x + delta.x, from.y + delta.y}); !r.empty()) return r;
     if (!scrollView.alive()) return {};
     WidgetAccess::scrollBy(scrollView, delta);

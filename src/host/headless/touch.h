@@ -2,11 +2,13 @@
 // Touch simulation: taps, drags, long presses, swipes and the full-window touch layers.
 //
 // A widget takes taps when it is alive, it and every ancestor are visible, it is touchable and
-// enabled, and its tree belongs to a shown screen (the window manager says which roots do;
-// without its word every root counts as shown). Otherwise the operation is refused and the
+// enabled, its tree belongs to a shown screen (the window manager says which roots do; without
+// its word every root counts as shown), and, where reach is required, some of it lies on the
+// window, inside the clipping views above it, where a finger can reach it. Otherwise the operation is refused and the
 // refusal returned: "<name> takes no taps: not visible" (or "not touchable", "disabled",
-// "screen not shown", "dead widget"); while the waiting screen swallows touches, "the waiting
-// screen takes the tap". An empty result means the touch was delivered.
+// "screen not shown", "dead widget", "off the window at (x, y) w x h ..."); while the waiting
+// screen swallows touches, "the waiting screen takes the tap". An empty result means the touch
+// was delivered. A touch without a point given lands on the centre of the reachable part.
 //
 // Every call into the system (touch listener, click callback, long-press handler, layer
 // handler) runs under the trap, one guarded call each. A tap is began and ended at the widget's
@@ -41,6 +43,18 @@ public:
     void setButtonSoundHook(SoundHook hook) { sound_ = std::move(hook); }
     // The request channel's word on whether its waiting screen swallows touches now.
     void setTapsBlocked(std::function<bool()> blocked) { blocked_ = std::move(blocked); }
+    // The window's size (the director's), for the reach below.
+    void setWindowSize(std::function<host::Size()> size) { window_ = std::move(size); }
+    // Whether a widget must lie on the window, inside the views that clip it, to take a touch,
+    // as a player's finger needs it (on in the simulator; off by default, so that tests can
+    // drive a screen's logic without scrolling to each control first).
+    void setReachRequired(bool on) { reachRequired_ = on; }
+    [[nodiscard]] bool reachRequired() const { return reachRequired_; }
+
+    // The part of `w` a finger can reach: its box in window points, cut to the window and to
+    // every clipping scroll, list or page view above it (after their scroll). Empty (zero width
+    // or height) when none of it is on the window.
+    [[nodiscard]] host::Rect reachable(const host::Widget& w) const;
 
     // Why `w` refuses taps now; "" when it takes them.
     [[nodiscard]] std::string refusal(const host::Widget& w) const;
@@ -93,6 +107,12 @@ private:
     void deliver(const host::Widget& w, host::TouchEvent event, host::Point at);
     void click(const host::Widget& w);
     [[nodiscard]] static host::Point centre(const host::Widget& w);
+
+public:
+    // The centre of the widget's box, in window points.
+    [[nodiscard]] static host::Point centreOf(const host::Widget& w) { return centre(w); }
+
+private:
     [[nodiscard]] static std::string who(const host::Widget& w);
 
     host::Trap& trap_;
@@ -100,6 +120,8 @@ private:
     ShownPredicate shown_;
     SoundHook sound_;
     std::function<bool()> blocked_;
+    std::function<host::Size()> window_;
+    bool reachRequired_ = false;
     std::optional<Held> held_;
     std::uint64_t serial_ = 0;
     std::vector<host::Widget> layers_;

@@ -144,6 +144,8 @@ host::EditBox UISvr::replaceUIImageViewByCCEditBox(const host::Widget& image) {
     box.setVisible(image.isVisible());
     box.setTouchEnabled(true);
     box.setAttribute("drawnAbovePanel", true);
+    // The box keeps the image's picture as its frame, as a native edit box made from an image does.
+    if (const std::string frame = image.getTexture(); !frame.empty()) box.setAttribute(kEditBoxFrame, frame);
     parent.addChild(box, image.getZOrder(), image.getTag());
     host::Widget(image).removeFromParent();
     prune();

@@ -57,6 +57,9 @@ private:
     host::TimerId timer_ = 0;
 };
 
+// The attribute of an edit box that names the picture of the image whose place it took (its frame).
+inline constexpr const char* kEditBoxFrame = "frame";
+
 struct AwardTip {
     std::string award;
     double time = 0;

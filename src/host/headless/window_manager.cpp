@@ -75,6 +75,8 @@ void WindowManager::HideObject(const host::SceneObject& obj, int hideMode) {
         console_.show("HideObject: '" + s->name + "' is not shown");
         return;
     }
+    for (const auto& listener : std::vector(hideListeners_)) listener.second(obj);
+    if (s->state != host::ScreenState::Shown) return;  // a listener cannot hide it, but be safe
     const bool inView = !s->covered;
     shown_.erase(std::find(shown_.begin(), shown_.end(), s));
     s->state = host::ScreenState::Hidden;
@@ -107,6 +109,15 @@ void WindowManager::HideObject(const host::SceneObject& obj, int hideMode) {
         --hiding_;
     }
     rest();
+}
+
+int WindowManager::addHideListener(HideListener listener) {
+    hideListeners_.emplace_back(++hideListenerIds_, std::move(listener));
+    return hideListenerIds_;
+}
+
+void WindowManager::removeHideListener(int id) {
+    std::erase_if(hideListeners_, [id](const auto& l) { return l.first == id; });
 }
 
 bool WindowManager::IsPanelPresent(std::string_view name) const {

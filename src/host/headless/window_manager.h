@@ -12,6 +12,7 @@
 // HideObject). Showing a hidden object whose destroy is pending takes it back: the destroy is
 // dropped, init does not run again, the show handler does. Showing a shown object only logs.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -50,6 +51,12 @@ public:
     void AddToTopView(const host::Widget& widget) override;
     host::WidgetPtr createWidgetByName(const std::string& layoutPath) override;
     void forceUpdate() override;
+
+    // Called with a shown screen about to be hidden, before anything of the hide runs (what it
+    // shows is still as the player saw it). Returns an id for `removeHideListener`.
+    using HideListener = std::function<void(const host::SceneObject& screen)>;
+    int addHideListener(HideListener listener);
+    void removeHideListener(int id);
 
     // Destroy inside HideObject (true) or on a later tick (false, the default).
     void setDestroyInsideHide(bool inside) { destroyInsideHide_ = inside; }
@@ -93,6 +100,8 @@ private:
     std::vector<ScreenPtr> shown_;    // in show order
     host::WidgetPtr topView_;
     std::vector<ScreenEvent> events_;
+    std::vector<std::pair<int, HideListener>> hideListeners_;
+    int hideListenerIds_ = 0;
 };
 
 }  // namespace host::headless

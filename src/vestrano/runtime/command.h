@@ -89,7 +89,7 @@ public:
         if constexpr (requires(const Derived& d) { d.readReply(s.reply); }) read = self().readReply(s.reply);
         else read = self().read(s.reply.data);
         if (!read) {
-            cclog(std::string("reply of ") + info().mod + "/" + info().act + " cannot be read: nothing applied");
+            cclog(std::string("reply of ").append(info().mod).append("/").append(info().act).append(" cannot be read: nothing applied"));
             return s;
         }
         self().apply(*read);

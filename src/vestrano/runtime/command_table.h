@@ -8,6 +8,7 @@
 // `state/state_command_rows.h`, and app/command_list.cpp lists them in order. Start-up installs
 // that table here (`useCommandTable`), the way the module table is installed in the loader.
 #include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -22,12 +23,27 @@ struct CommandEntry {
     std::function<bool(std::string_view replyText)> play;
     // The whole text of a reply the server could give the sample, one that applies.
     const char* sampleReply;
+    // The command's type name ("HarvestFood"), for the lists a designer reads; "" when unknown.
+    std::string name = {};
 };
+
+// The unqualified name of a type, as the compiler spells it ("HarvestFood").
+template <class T>
+[[nodiscard]] std::string commandTypeName() {
+    const std::string_view whole = __PRETTY_FUNCTION__;
+    const auto from = whole.find("T = ");
+    if (from == std::string_view::npos) return {};
+    std::string_view name = whole.substr(from + 4);
+    name = name.substr(0, name.find_first_of(";]"));
+    if (const auto last = name.rfind("::"); last != std::string_view::npos) name.remove_prefix(last + 2);
+    return std::string(name);
+}
 
 // One row: the command's own description, how to make the sample, and the sample's reply.
 template <class Cmd, class Make>
 CommandEntry commandRow(Make make, const char* sampleReply) {
-    return {&Cmd::kInfo, [make](std::string_view text) { return make().settle(text).applied(); }, sampleReply};
+    return {&Cmd::kInfo, [make](std::string_view text) { return make().settle(text).applied(); }, sampleReply,
+            commandTypeName<Cmd>()};
 }
 
 // Installs the table every later look-up reads; references to entries of the table it replaces

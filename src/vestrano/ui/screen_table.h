@@ -29,6 +29,9 @@ struct ScreenEntry {
     const char* testSuite;
     const char* noTestReason = "";
     bool onTopView = false;  // floats on the top view instead of being a scene object
+    // Every screen is played by some scenario or recorded session (the scenario-coverage test
+    // holds it), unless it is reached only through another screen's test: then its suite.
+    const char* reachedOnlyBy = "";
 };
 
 // Installs the table every later look-up reads; references to entries of the table it replaces

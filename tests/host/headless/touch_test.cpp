@@ -176,6 +176,50 @@ TEST_F(Touches, SwipesTurnPagesAndDragsScrollWithEventsOnALaterTick) {
     EXPECT_EQ(stops, 1);
 }
 
+// Where reach is required (the simulator), a finger reaches only what lies on the window and
+// inside the views that clip it; the refusal says where the widget is, and a drag brings it in.
+TEST_F(Touches, WithReachRequiredOnlyWhatLiesOnTheWindowTakesTaps) {
+    h.director().setWinSize({960, 640});
+    auto svNode = Widget::create(WidgetKind::ScrollView, "city_sv");
+    Widget sv(svNode);
+    Widget(screen).addChild(sv);
+    sv.setSize({960, 640});
+    sv.setDirection(host::ScrollDirection::Horizontal);
+    sv.setClippingEnabled(true);
+    sv.setInnerContainerSize({1920, 640});
+    const auto building = [&](const char* name, double x) {
+        auto node = Widget::create(WidgetKind::Button, name);
+        Widget b(node);
+        b.setSize({160, 140});
+        b.setPosition(x, 300);
+        b.addClickEventListener([this, name](Widget) { log.push_back(std::string("click ") + name); });
+        sv.addChild(b);
+        return b;
+    };
+    Widget far = building("guild_btn", 1820), edge = building("arena_btn", 940);
+    EXPECT_EQ(h.touch().tap(far), "") << "no reach asked: the logic under test alone";
+    log.clear();
+
+    h.touch().setReachRequired(true);
+    EXPECT_EQ(h.touch().refusal(far),
+              "'guild_btn' takes no taps: off the window at (1740, 230) 160 x 140, the window is 960 x 640 (scroll it into "
+              "view first)");
+    EXPECT_EQ(h.touch().tap(far), h.touch().refusal(far));
+    // Half on the window: the finger lands on the part it reaches.
+    EXPECT_EQ(h.touch().tap(edge), "");
+    EXPECT_EQ(h.touch().tap(edge, {1000, 300}), "'arena_btn' takes no taps: the point is off the window or hidden by a view");
+    EXPECT_EQ(log, std::vector<std::string>{"click arena_btn"});
+
+    // Inside the window but outside the view that clips it.
+    sv.setSize({600, 640});
+    far.setPosition(700, 300);
+    EXPECT_EQ(h.touch().refusal(far),
+              "'guild_btn' takes no taps: hidden by the view that clips it, at (620, 230) 160 x 140 (scroll it into view first)");
+    EXPECT_EQ(h.touch().dragScroll(sv, {-300, 0}), "");
+    EXPECT_EQ(h.touch().tap(far), "");
+    EXPECT_EQ(log.back(), "click guild_btn");
+}
+
 TEST_F(Touches, WindowLayersGetTouchesByPriorityAndOnlyClaimersSeeTheRest) {
     std::vector<std::string> seen;
     auto layer = [&](const char* name, int priority, bool swallow, bool claims) {

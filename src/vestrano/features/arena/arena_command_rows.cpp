@@ -5,38 +5,29 @@
 
 namespace vestrano {
 
-namespace {
-
-template <class Cmd, class Make>
-CommandEntry arenaRow(Make make, const char* sampleReply) {
-    return {&Cmd::kInfo, [make](std::string_view text) { return make().settle(text).applied(); }, sampleReply};
-}
-
-}  // namespace
-
 void addArenaCommands(std::vector<CommandEntry>& table) {
     using namespace arena;
-    table.push_back(arenaRow<RankGet>([] { return RankGet(); },
+    table.push_back(commandRow<RankGet>([] { return RankGet(); },
                                  R"({"code": 0, "data": {"rank": {"buy": 0, "fight_count": 1, "honor_count": 2, "got": 1,
                                      "new_rank": 57, "last_rank": 61, "level": 3, "xp": 320, "history_top": 40, "first": 1},
                                      "top10": [{"uid": 100201, "rank": 1, "name": "Ironfist", "fight_force": 98000, "headpic": 18}],
                                      "matches": [{"uid": 5012, "rank": 52, "name": "Bandit Warden", "fight_force": 16000},
                                                  {"uid": 100310, "rank": 53, "name": "Ashen", "fight_force": 15200, "headpic": 3}],
                                      "honor": 1200}})"));
-    table.push_back(arenaRow<RankGetUser>([] { return RankGetUser(5012); },
+    table.push_back(commandRow<RankGetUser>([] { return RankGetUser(5012); },
                                      R"({"code": 0, "data": {"infos": [{"id": 1003, "monster": 1, "fight_force": 4000},
                                          {"id": 18, "monster": 0, "fight_force": 0}]}})"));
-    table.push_back(arenaRow<RankGetRanks>([] { return RankGetRanks(1); },
+    table.push_back(commandRow<RankGetRanks>([] { return RankGetRanks(1); },
                                       R"({"code": 0, "data": {"my_rank": 57, "ranks": [{"uid": 100201, "rank": 1, "name": "Ironfist"}],
                                           "max_page": 5}})"));
-    table.push_back(arenaRow<RankGetReward>([] { return RankGetReward(); },
+    table.push_back(commandRow<RankGetReward>([] { return RankGetReward(); },
                                        R"({"code": 0, "data": {"awards": [["user", "cash", 50], ["rank", "xp", 30]],
                                            "rank_level": 4}})"));
-    table.push_back(arenaRow<RankFight>([] { return RankFight(52, 5012); },
+    table.push_back(commandRow<RankFight>([] { return RankFight(52, 5012); },
                                    R"({"code": 0, "data": {"cash": 20, "awards": [["user", "gold", 500]], "rank_xp": 120,
                                        "honor": 60, "battle": {"success": 1}, "be_strong": {"1": 18}}})"));
-    table.push_back(arenaRow<RankBuyTimes>([] { return RankBuyTimes(); }, R"({"code": 0, "data": {"cash": -10, "buy": 1}})"));
-    table.push_back(arenaRow<RankGetArenaReward>([] { return RankGetArenaReward(); },
+    table.push_back(commandRow<RankBuyTimes>([] { return RankBuyTimes(); }, R"({"code": 0, "data": {"cash": -10, "buy": 1}})"));
+    table.push_back(commandRow<RankGetArenaReward>([] { return RankGetArenaReward(); },
                                             R"({"code": 0, "data": {"arena_reward": {"1": 1, "2": 0}}})"));
 }
 

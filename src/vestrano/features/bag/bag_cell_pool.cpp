@@ -42,7 +42,7 @@ void fillFace(const host::Widget& cell, const std::string& frame, const std::str
 }
 
 void fillCount(const host::Widget& cell, std::int64_t count) {
-    host::ui::as<host::ui::Label>(frameOf(cell).getChildByName("corner_label")).setText("x" + std::to_string(count));
+    host::ui::as<host::ui::Label>(frameOf(cell).getChildByName("corner_label")).setText(std::string("x").append(std::to_string(count)));
 }
 
 void fillGodState(const host::Widget& cell, const Equip& piece) {

@@ -99,7 +99,7 @@ private:
 
     void fill() {
         soul_.setText(toWordsNumber(static_cast<double>(PlayerCoreData::getSoulValue())));
-        count_.setText("x" + std::to_string(heldCards(cardId_)));
+        count_.setText(std::string("x").append(std::to_string(heldCards(cardId_))));
     }
 
     // After an action: the card announced, the screen closed once none is left.

@@ -166,7 +166,7 @@ private:
         strip_ = bind<ui::Node>("bottom_img_bg");
         caption_ = bind<ui::ImageView>("bottom_img_bg/boss_name_img");
         for (std::size_t n = 0; n < kTributeSlots; ++n) {
-            const std::string slot = "bottom_img_bg/gain_" + std::to_string(n + 1) + "_bg_img";
+            const std::string slot = std::string("bottom_img_bg/gain_").append(std::to_string(n + 1)).append("_bg_img");
             gains_[n] = {bind<ui::ImageView>(slot), bind<ui::ImageView>(slot + "/frame_img"),
                          bind<ui::ImageView>(slot + "/frame_img/icon_img"), bind<ui::Label>(slot + "/frame_img/corner_label"),
                          bind<ui::ImageView>(slot + "/type_name_img")};

@@ -1,27 +1,19 @@
 #include "vestrano/features/challenges/challenges_command_rows.h"
 
 #include "vestrano/features/challenges/gauntlet_commands.h"
+#include "vestrano/runtime/command_table.h"
 
 namespace vestrano {
 
-namespace {
-
-template <class Cmd, class Make>
-CommandEntry row(Make make, const char* sampleReply) {
-    return {&Cmd::kInfo, [make](std::string_view text) { return make().settle(text).applied(); }, sampleReply};
-}
-
-}  // namespace
-
 void addChallengesCommands(std::vector<CommandEntry>& table) {
     using namespace gauntlet;
-    table.push_back(row<GetOneRide>([] { return GetOneRide(); },
+    table.push_back(commandRow<GetOneRide>([] { return GetOneRide(); },
                                     R"({"code": 0, "data": {"team_id": 1, "progress": 1, "fight_force": 5200, "num": 3,
                                         "last_reward": {"2": 2}, "free_times": 1, "food_times": 0}})"));
-    table.push_back(row<FightOneRide>([] { return FightOneRide(1, 5); },
+    table.push_back(commandRow<FightOneRide>([] { return FightOneRide(1, 5); },
                                       R"({"code": 0, "data": {"awards": [["material", 28, 2]], "battle": {"success": 1},
                                           "be_strong": {"shop": 1}}})"));
-    table.push_back(row<ResetOneRide>([] { return ResetOneRide(0); }, R"({"code": 0, "data": {"food": -50}})"));
+    table.push_back(commandRow<ResetOneRide>([] { return ResetOneRide(0); }, R"({"code": 0, "data": {"food": -50}})"));
 }
 
 }  // namespace vestrano

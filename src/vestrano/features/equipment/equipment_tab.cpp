@@ -78,7 +78,7 @@ public:
         redPoint_ = bind<host::ui::ImageView>("exchange_btn/new_ico");
         glow_ = bind<host::ui::ImageView>("exchange_btn/light_ico");
         for (std::size_t i = 0; i < holes_.size(); ++i) {
-            const std::string name = "bottom_pl/gem_frame_" + std::to_string(i + 1);
+            const std::string name = std::string("bottom_pl/gem_frame_").append(std::to_string(i + 1));
             Hole& hole = holes_[i];
             hole.frame = bind<host::ui::ImageView>(name);
             hole.icon = bind<host::ui::ImageView>(name + "/photo_ico");
@@ -242,7 +242,7 @@ std::string equipGodBlock(const Equip& piece, const Role* hero) {
     const std::int64_t godId = piece.getGodID();
     std::string stars;
     for (int place = 1; place <= 10; ++place)
-        stars += std::string("<img src=\"uires/ui_3rd/common/image/") + (place <= s ? "star_1" : "star_2") + ".png\"/>";
+        stars.append("<img src=\"uires/ui_3rd/common/image/").append(place <= s ? "star_1" : "star_2").append(".png\"/>");
     std::string text = wrapped("red", stars + "<br/>" + godStatText(godId, double(s)));
     const std::int64_t a = std::min(hero ? hero->getStrengthLevel() : 0, s);
     if (a > 0)

@@ -54,7 +54,7 @@ public:
         condition_ = bind<host::ui::Label>("info_bg_img/condition_tx");
         swallow_ = bind<host::ui::Button>("info_bg_img/swallow_btn");
         for (std::size_t i = 0; i < slots_.size(); ++i) {
-            const std::string name = "info_bg_img/equip_frame_" + std::to_string(i + 1);
+            const std::string name = std::string("info_bg_img/equip_frame_").append(std::to_string(i + 1));
             slots_[i].frame = bind<host::ui::ImageView>(name);
             slots_[i].photo = bind<host::ui::ImageView>(name + "/photo_ico");
             slots_[i].frame.setTouchEnabled(true);

@@ -39,7 +39,7 @@ public:
         photo_ = bind<host::ui::ImageView>("gems_bg_img/equip_frame_img/photo_ico");
         name_ = bind<host::ui::RichText>("gems_bg_img/info_tx");
         for (int i = 1; i <= 4; ++i) {
-            const std::string path = "gems_bg_img/gem_frame_" + std::to_string(i);
+            const std::string path = std::string("gems_bg_img/gem_frame_").append(std::to_string(i));
             Hole& hole = holes_[i - 1];
             hole.frame = bind<host::ui::ImageView>(path);
             hole.icon = bind<host::ui::ImageView>(path + "/photo_ico");

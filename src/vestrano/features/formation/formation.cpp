@@ -68,7 +68,7 @@ Slots readFormation(const Json& record) {
     for (int slot = 0; slot < kSlots; ++slot) {
         const std::optional<std::int64_t> id = wholeNumber(field(record, slotKey(slot)));
         if (id) team[slot] = *id;
-        else bad += (bad.empty() ? "" : ",") + slotKey(slot);
+        else bad.append(bad.empty() ? "" : ",").append(slotKey(slot));
     }
     if (!bad.empty()) cclog("formation record: slots " + bad + " missing or not a number, taken as empty");
     return team;

@@ -59,7 +59,7 @@ private:
             .loadTexture(Role::getSoldierTypeIcoUrl(row ? static_cast<std::int64_t>(row->number("Soldier").value_or(0)) : 0));
         cell.bind<host::ui::RichText>("name_label").setText(GameController::formatString(row ? row->get("Name") : "", quality));
         auto count = cell.bind<host::ui::Label>("fate_num_label");
-        count.setText(c.active > 0 ? "(" + getLocalString("E_STR_YUAN_FEN") + "+" + std::to_string(c.active) + ")" : "");
+        count.setText(c.active > 0 ? std::string("(").append(getLocalString("E_STR_YUAN_FEN")).append("+").append(std::to_string(c.active)).append(")") : "");
         count.setColor(COLOR_TYPE::RED);
         const auto place = [this, rid = c.rid] { placeHelper(rid); };
         host::Widget whole = cell.node().widget();

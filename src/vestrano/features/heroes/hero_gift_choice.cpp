@@ -50,7 +50,7 @@ private:
             const GiftHero& hero = group_.heroes[k];
             frame.loadTexture(kFrameDir + hero.quality + ".png");
             bind<host::ui::ImageView>(frameName + "/photo_ico").loadTexture(hero.icon);
-            bind<host::ui::Label>(frameName + "/corner_label").setText("x" + std::to_string(hero.count));
+            bind<host::ui::Label>(frameName + "/corner_label").setText(std::string("x").append(std::to_string(hero.count)));
             auto name = bind<host::ui::Label>(frameName + "/name_label");
             name.setText(hero.name);
             name.setColor(GameController::getCCColor(hero.quality));

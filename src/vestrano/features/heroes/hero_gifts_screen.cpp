@@ -143,7 +143,7 @@ private:
             const GiftHero& hero = group.heroes[k];
             frame.loadTexture(kFrameDir + hero.quality + ".png");
             cell.bind<host::ui::ImageView>(frameName + "/photo_ico").loadTexture(hero.icon);
-            cell.bind<host::ui::Label>(frameName + "/corner_label").setText("x" + std::to_string(hero.count));
+            cell.bind<host::ui::Label>(frameName + "/corner_label").setText(std::string("x").append(std::to_string(hero.count)));
             auto name = cell.bind<host::ui::Label>(frameName + "/name_label");
             name.setText(hero.name);
             name.setColor(GameController::getCCColor(hero.quality));

@@ -167,7 +167,7 @@ private:
         const ExpItem item = expItem(s);
         w.frame.loadTexture(Material::getFrameUrlByColor(item.colour));
         w.icon.loadTexture(item.icon);
-        w.count.setText("X" + std::to_string(item.held));
+        w.count.setText(std::string("X").append(std::to_string(item.held)));
         w.exp.setText(std::to_string(item.effect));
         w.name.setText(item.name);
         w.name.setColor(item.nameColour);

@@ -25,7 +25,7 @@ public:
     SkillTab(ScreenBase& hub, std::int64_t roleId)
         : HubTab(hub, RoleSkillPanel::kLayout, "failed to create RoleSkillPanel", roleId) {
         for (std::size_t i = 0; i < slots_.size(); ++i) {
-            const std::string bg = "skill_img/skill_" + std::to_string(i + 1) + "_bg";
+            const std::string bg = std::string("skill_img/skill_").append(std::to_string(i + 1)).append("_bg");
             Slot& s = slots_[i];
             s.bg = bind<host::ui::ImageView>(bg);
             s.frame = bind<host::ui::ImageView>(bg + "/skill_frame_img");

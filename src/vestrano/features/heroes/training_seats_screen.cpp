@@ -101,7 +101,7 @@ private:
         w.clock.setVisible(cooling);
         if (locked) {
             w.open.setText(formatText(getLocalString("E_STR_OPEN"), {v.openLevel}));
-            if (v.vipLevel > 0) w.vipOpen.setText("(" + formatText(getLocalString("E_STR_VIP_OPEN_LEVEL"), {v.vipLevel}) + ")");
+            if (v.vipLevel > 0) w.vipOpen.setText(std::string("(").append(formatText(getLocalString("E_STR_VIP_OPEN_LEVEL"), {v.vipLevel})).append(")"));
         } else if (cooling) {
             w.clock.setText(clockText(v.left));
         } else {
@@ -173,7 +173,7 @@ std::int64_t speedUpCost(std::int64_t secondsLeft) {
 
 std::string clockText(std::int64_t secondsLeft) {
     const std::int64_t left = secondsLeft < 0 ? 0 : secondsLeft;
-    const auto two = [](std::int64_t n) { return (n < 10 ? "0" : "") + std::to_string(n); };
+    const auto two = [](std::int64_t n) { return std::string(n < 10 ? "0" : "").append(std::to_string(n)); };
     return two(left / 3600) + ":" + two(left % 3600 / 60) + ":" + two(left % 60);
 }
 

@@ -208,7 +208,7 @@ private:
             name.setText("");
             frame.setTouchEnabled(false);
         }
-        cell.bind<host::ui::Label>("item_num_label").setText("x" + std::to_string(good.num));
+        cell.bind<host::ui::Label>("item_num_label").setText(std::string("x").append(std::to_string(good.num)));
         cell.bind<host::ui::ImageView>("price_unit_image").loadTexture(priceIcon(good.ptype));
         auto price = cell.bind<host::ui::Label>("price_num_label");
         price.setText(std::to_string(good.shownPrice()));

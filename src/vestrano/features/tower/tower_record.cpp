@@ -128,7 +128,7 @@ std::string attributeLabel(const std::string& attribute) {
     return it == kLabels.end() ? std::string("not find") : getLocalString(it->second);
 }
 
-std::string percentText(double fraction) { return "+" + numberText(fraction * 100) + "%"; }
+std::string percentText(double fraction) { return std::string("+").append(numberText(fraction * 100)).append("%"); }
 
 std::vector<std::pair<std::string, double>> buffLines(const std::map<std::string, double>& buff, std::size_t lines) {
     std::vector<std::pair<std::string, double>> out;

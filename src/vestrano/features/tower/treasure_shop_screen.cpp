@@ -195,7 +195,7 @@ private:
         showSold(cell, !good.onSale);
         for (const char* price : {"card_img/price_1_tx/cash_ico", "card_img/price_2_tx/cash_ico"})
             cell.bind<host::ui::ImageView>(price).loadTexture(currencyIcon(good.ptype));
-        cell.bind<host::ui::Label>("card_img/photo_ico/num_tx").setText("x" + std::to_string(good.num));
+        cell.bind<host::ui::Label>("card_img/photo_ico/num_tx").setText(std::string("x").append(std::to_string(good.num)));
         auto oldPrice = cell.bind<host::ui::Label>("card_img/price_1_tx/num_tx");
         oldPrice.setText(std::to_string(good.oldprice));
         showPrices(cell, good, oldPrice);
