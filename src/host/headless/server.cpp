@@ -63,16 +63,22 @@ std::optional<Answer> Server::take(const std::string& module, const std::string&
         stray_.push_back(module + "/" + action);
         host::keepNewest(stray_);
     }
-    auto found = scripts_.find({module, action});
-    if (found == scripts_.end()) return std::nullopt;
-    auto& list = found->second;
-    for (auto it = list.begin(); it != list.end(); ++it) {
-        if (it->match && !matches(*it->match, args)) continue;
-        Answer a = *it;
-        if (!a.repeat) list.erase(it);
-        return a;
+    if (auto found = scripts_.find({module, action}); found != scripts_.end()) {
+        auto& list = found->second;
+        for (auto it = list.begin(); it != list.end(); ++it) {
+            if (it->match && !matches(*it->match, args)) continue;
+            Answer a = *it;
+            if (!a.repeat) list.erase(it);
+            return a;
+        }
     }
+    if (const auto answerer = answerers_.find(module); answerer != answerers_.end()) return answerer->second(action, args);
     return std::nullopt;
+}
+
+void Server::setAnswerer(const std::string& module, Answerer answerer) {
+    if (answerer) answerers_[module] = std::move(answerer);
+    else answerers_.erase(module);
 }
 
 std::size_t Server::remaining(const std::string& module, const std::string& action) const {
