@@ -107,7 +107,11 @@ void RankMgr_sendGetHonorShopRequest() { note("vestrano/panel/rank/rank_mgr", "R
 void SecretRoomMgr_enter() { note("vestrano/panel/activity/secret_room/secret_room_mgr", "SecretRoomMgr:enter"); }
 
 void RankMainPanel_show() { note("vestrano/panel/rank/rank_main_panel", "RankMainPanel:show"); }
-void MyLegionPanel_open() { note("vestrano/panel/legion/my_legion_panel", "MyLegionPanel:open"); }
+void LegionActivityHallPanel_show() {
+    note("vestrano/panel/legion/legion_activity/legion_activity_hall_panel", "LegionActivityHallPanel:show");
+}
+void LegionWar_open() { note("vestrano/panel/legion_war/controller/legion_war_controller", "LegionWar:open"); }
+void openEmployPanel() { note("vestrano/panel/legion/employ_panel", "openEmployPanel"); }
 
 void RankMgr_sendMainRequest() { note("vestrano/panel/rank/rank_mgr", "RankMgr:sendMainRequest"); }
 void SevenDaysADPanel_show() { note("vestrano/panel/activity/seven_days/seven_days_ad_panel", "SevenDaysADPanel:show"); }

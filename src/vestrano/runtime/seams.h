@@ -69,9 +69,12 @@ host::Widget ProtectPrincePanel_protectBtn();
 
 // What an accepted name opens: the arena (`RankMainPanel:show`).
 void RankMainPanel_show();
-// The my-guild screen of a player in a guild (`MyLegionPanel:open`), after the guild's fetch,
-// founding or join.
-void MyLegionPanel_open();
+// The my-guild screen's ways on: the guild's activity hall (`LegionActivityHallPanel:show`),
+// the guild war (`LegionWar:open`: the opening-day test, then the war state and its screen),
+// and the mercenaries, from the leave box shown while a hero is hired out (`openEmployPanel`).
+void LegionActivityHallPanel_show();
+void LegionWar_open();
+void openEmployPanel();
 
 // The main city: the arena's first fetch (`RankMgr:sendMainRequest`, no callback), the
 // seven-day sale advert (`SevenDaysADPanel:show`).

@@ -92,7 +92,7 @@ TEST_F(DragonMainPanelScreen, RefusalsBeforeSendingAndTheScrollToTheNextBallsPag
     lit(14);
     openBalls();
     ASSERT_EQ(tap(kBallScreen, "active_balls_btn"), "");
-    EXPECT_EQ(lastPrompt(), "More dragon balls are coming soon");
+    EXPECT_EQ(lastPrompt(), "Coming soon.");
     closeScreen(kBallScreen);
     lit(6);
     values().equipMaxSize = 0;  // every piece held fills the bag
