@@ -68,7 +68,7 @@ TEST_F(LegionPostPanelScreen, TheLeadIsHandedOverAfterAQuestionAndTheFormerLeade
     openPosts(20001);
     ASSERT_EQ(tap(kPosts, post(1)), "");
     ASSERT_NE(box(), nullptr);
-    EXPECT_EQ(box()->text, "Hand the lead over to Moss? You become an ordinary member.");
+    EXPECT_EQ(box()->text, "Hand the lead over to Moss? You become a member.");
     EXPECT_TRUE(box()->hasCancel());
     ASSERT_EQ(host_.messageBoxes().press(BoxButton::Cancel), "");
     EXPECT_EQ(sent("legion", "position"), 0u);
@@ -87,7 +87,7 @@ TEST_F(LegionPostPanelScreen, TheLeadIsHandedOverAfterAQuestionAndTheFormerLeade
     joinGuild({{"10086", member("Wanderer", 1)}, {"20001", member("<b>Moss</b> & co", 1)}}, {{"10086", 1}});
     openPosts(20001);
     ASSERT_EQ(tap(kPosts, post(1)), "");
-    EXPECT_EQ(box()->text, "Hand the lead over to <b>Moss</b> & co? You become an ordinary member.");
+    EXPECT_EQ(box()->text, "Hand the lead over to <b>Moss</b> & co? You become a member.");
 }
 
 TEST_F(LegionPostPanelScreen, ARefusedPostChangesNothingAndOneIsOutAtATime) {
