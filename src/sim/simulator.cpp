@@ -209,6 +209,8 @@ bool loadingNoise(const std::string& t) {
 
 // A long text in the transcript: its start and how long it was.
 constexpr std::size_t kLongestShown = 300;
+// The guild the stand-in server keeps (docs/server-fixtures.md), in a pack's server/ folder.
+constexpr const char* kGuildFixture = "legion_guild.json";
 std::string shortened(const std::string& text) {
     if (text.size() <= kLongestShown) return text;
     std::size_t cut = kLongestShown;
@@ -293,9 +295,9 @@ void Simulator::loadFixtures() {
         if (!fs::is_directory(server)) continue;
         std::vector<std::string> here;
         for (const auto& e : fs::directory_iterator(server))
-            if (e.is_regular_file() && e.path().extension() == ".json" && e.path().filename() != "login.json" &&
+            if (e.is_regular_file() && e.path().extension() == ".json" && !e.path().filename().string().starts_with("login") &&
                 e.path().filename() != "servers.json" && e.path().filename() != "store.json" &&
-                e.path().filename() != "cdkeys.json")
+                e.path().filename() != "cdkeys.json" && e.path().filename() != kGuildFixture)
                 here.push_back(e.path().string());
         std::sort(here.begin(), here.end());
         layers.push_back(std::move(here));
@@ -317,6 +319,8 @@ void Simulator::loadFixtures() {
         for (const Json& d : documents) host_->server().loadFixtures(d);
         scripted.insert(here.begin(), here.end());
     }
+    // The guild the stand-in server keeps: the last pack's.
+    if (std::string guild = lastPackFile(kGuildFixture); !guild.empty()) host_->guild().load(readJsonFile(guild));
 }
 
 // The host's hero and item rows (data/catalogue.json); a later pack overlays an earlier one.
@@ -604,6 +608,11 @@ void Simulator::setClock(const Command& c) {
 
 void Simulator::login(const std::vector<std::string>& words) {
     std::string file = words.size() > 1 ? words[1] : lastPackFile("login.json");
+    // A bare file name is a login of the packs' server/ folders (the last pack's).
+    if (words.size() > 1 && !fs::exists(file) && fs::path(file).filename() == fs::path(file)) {
+        file = lastPackFile(words[1]);
+        if (file.empty()) throw ScenarioFailure("no login " + words[1] + " here nor in server/ of the asset folders");
+    }
     if (file.empty()) throw ScenarioFailure("no server/login.json in the asset folders");
     loginWith(readJsonFile(file));
 }

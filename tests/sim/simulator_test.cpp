@@ -217,6 +217,29 @@ TEST(SimulatorDump, OneScreenOrTheTopViewStartsAtItsRoot) {
     EXPECT_NE(text.substr(topDump).find("dump"), std::string::npos) << text;
 }
 
+// A login named by its bare file name is found in server/ of the packs, and the guild the
+// stand-in keeps is read from legion_guild.json, which is no file of answers.
+TEST(SimulatorLogins, ABareNameIsALoginOfThePacksAndTheGuildFixtureIsTheStandInsGuild) {
+    std::ostringstream out;
+    sim::SimOptions o;
+    o.assetDirs.push_back(std::string(VESTRANO_SOURCE_DIR) + "/assets");
+    o.assetDirs.push_back(std::string(VESTRANO_SOURCE_DIR) + "/tests/fixtures/guild");
+    sim::Simulator sim(o, out);
+    sim.boot();
+    EXPECT_TRUE(sim.host().guild().loaded());
+    EXPECT_FALSE(sim.host().console().contains("server fixtures: guild")) << out.str();
+    std::istringstream in("login login_officer.json\nlogin login_nobody.json");
+    const auto commands = sim::parseScenario(in);
+    ASSERT_NO_THROW(sim.run(commands.at(0)));
+    EXPECT_EQ(sim.host().player().getPlayerUID(), 20001);
+    try {
+        sim.run(commands.at(1));
+        ADD_FAILURE() << "a login that is nowhere";
+    } catch (const sim::ScenarioFailure& e) {
+        EXPECT_NE(std::string(e.what()).find("no login login_nobody.json"), std::string::npos) << e.what();
+    }
+}
+
 // A named picture goes into the picture folder when one is given; an absolute name stays as it is.
 TEST(SimulatorPictures, ANamedPictureGoesIntoThePictureFolder) {
     std::ostringstream out;

@@ -56,6 +56,12 @@ HeadlessHost::HeadlessHost(Options options) : options_(std::move(options)) {
         if (entries_.has(kMark)) callEntry(kMark, host::Json::array());
     });
     server_ = std::make_unique<Server>(*console_);
+    // The guild acts for the player the login made, on the server's clock.
+    guild_ = std::make_unique<GuildAnswerer>(*console_, [this] { return player_->getPlayerUID(); },
+                                             [this] { return userData_->getServerTime(); });
+    server_->setAnswerer("legion", [g = guild_.get()](const std::string& action, const host::Json& args) {
+        return g->answer(action, args);
+    });
     messages_ = std::make_unique<MessageMgr>(*console_, *loop_, *server_, *userData_);
     touch_->setTapsBlocked([m = messages_.get()] { return m->tapsBlocked(); });
     services_.kv = kv_.get();

@@ -12,6 +12,7 @@
 #include "host/headless/director.h"
 #include "host/headless/files.h"
 #include "host/headless/global_data.h"
+#include "host/headless/guild_answerer.h"
 #include "host/headless/kv_store.h"
 #include "host/headless/request_channel.h"
 #include "host/headless/server.h"
@@ -85,6 +86,8 @@ public:
     Texts& texts() { return *texts_; }
     Files& files() { return *files_; }
     Server& server() { return *server_; }
+    // The guild the stand-in server keeps (empty until a guild fixture is loaded).
+    GuildAnswerer& guild() { return *guild_; }
     MessageMgr& messages() { return *messages_; }
     GlobalData& globalData() { return *globalData_; }
     UserData& userDataHost() { return *userData_; }
@@ -126,6 +129,7 @@ private:
     std::unique_ptr<GlobalData> globalData_;
     std::unique_ptr<UserData> userData_;
     std::unique_ptr<Server> server_;
+    std::unique_ptr<GuildAnswerer> guild_;
     std::unique_ptr<MessageMgr> messages_;
     std::unique_ptr<ObjectStore> objects_;  // before the player, which asks it
     std::unique_ptr<Player> player_;

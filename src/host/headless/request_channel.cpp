@@ -11,7 +11,7 @@
 namespace host::headless {
 
 namespace {
-constexpr double kEpsilon = 1e-7;
+constexpr double kDelayEpsilon = 1e-7;
 
 std::string failureText(int code, const char* desc) { return host::Json{{"code", code}, {"desc", desc}}.dump(); }
 }  // namespace
@@ -184,7 +184,7 @@ void MessageMgr::checkTimeouts() {
     std::vector<int> expired;
     for (auto& [id, p] : pending_)
         // An unscripted request has its failure on the way already.
-        if (p.answer && record(id).outcome == Outcome::Pending && p.deadline <= now + kEpsilon) expired.push_back(id);
+        if (p.answer && record(id).outcome == Outcome::Pending && p.deadline <= now + kDelayEpsilon) expired.push_back(id);
     for (int id : expired) {
         auto& r = record(id);
         r.outcome = Outcome::TimedOut;  // from now on its reply is late

@@ -63,26 +63,35 @@ std::optional<Answer> Server::take(const std::string& module, const std::string&
         stray_.push_back(module + "/" + action);
         host::keepNewest(stray_);
     }
-    auto found = scripts_.find({module, action});
-    if (found == scripts_.end()) return std::nullopt;
-    auto& list = found->second;
-    for (auto it = list.begin(); it != list.end(); ++it) {
-        if (it->match && !matches(*it->match, args)) continue;
-        Answer a = *it;
-        if (!a.repeat) list.erase(it);
+    std::optional<Answer> answer;
+    if (auto found = scripts_.find({module, action}); found != scripts_.end()) {
+        auto& list = found->second;
+        for (auto it = list.begin(); it != list.end(); ++it) {
+            if (it->match && !matches(*it->match, args)) continue;
+            answer = *it;
+            if (!answer->repeat) list.erase(it);
+            break;
+        }
+    }
+    if (!answer)
+        if (const auto answerer = answerers_.find(module); answerer != answerers_.end()) answer = answerer->second(action, args);
+    if (answer)
         if (auto d = delays_.find({module, action}); d != delays_.end() && !d->second.empty()) {
-            a.latency = d->second.front();
+            answer->latency = d->second.front();
             d->second.pop_front();
         }
-        return a;
-    }
-    return std::nullopt;
+    return answer;
 }
 
 void Server::delayNext(const std::string& module, const std::string& action, double seconds) {
     if (!knows(module, action))
         throw std::invalid_argument("server: the system sends no request " + module + "/" + action);
     delays_[{module, action}].push_back(seconds < 0 ? 0 : seconds);
+}
+
+void Server::setAnswerer(const std::string& module, Answerer answerer) {
+    if (answerer) answerers_[module] = std::move(answerer);
+    else answerers_.erase(module);
 }
 
 std::size_t Server::remaining(const std::string& module, const std::string& action) const {

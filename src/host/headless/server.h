@@ -58,6 +58,12 @@ public:
     Answer& malformed(const std::string& module, const std::string& action, std::string raw);
     Answer& add(const std::string& module, const std::string& action, Answer answer);
 
+    // A module's answerer: asked for the answer to a request of that module when no scripted
+    // answer of its pair is left (the guild the stand-in keeps); none from it leaves the request
+    // unscripted. Null removes it.
+    using Answerer = std::function<std::optional<Answer>(const std::string& action, const host::Json& args)>;
+    void setAnswerer(const std::string& module, Answerer answerer);
+
     // Fixtures: {"<module>": {"<action>": [entry, ...]}}; see docs/server-fixtures.md. Problems
     // are logged and the faulty entry skipped; returns the number of answers added.
     int loadFixtures(const host::Json& fixtures);
@@ -85,6 +91,7 @@ private:
     std::vector<std::string> stray_;
     std::map<std::pair<std::string, std::string>, std::list<Answer>> scripts_;
     std::map<std::pair<std::string, std::string>, std::list<double>> delays_;  // per pair, in order
+    std::map<std::string, Answerer> answerers_;
 };
 
 }  // namespace host::headless

@@ -30,7 +30,17 @@
 #include "vestrano/features/guild/badge_picker.h"
 #include "vestrano/features/guild/guild_config.h"
 #include "vestrano/features/guild/guild_entry.h"
+#include "vestrano/features/guild/applicants_screen.h"
+#include "vestrano/features/guild/bulletin_editor.h"
+#include "vestrano/features/guild/guild_info_screen.h"
+#include "vestrano/features/guild/guild_log_screen.h"
+#include "vestrano/features/guild/guild_mail_screen.h"
+#include "vestrano/features/guild/guild_settings_screen.h"
+#include "vestrano/features/guild/management_menu.h"
+#include "vestrano/features/guild/member_card.h"
+#include "vestrano/features/guild/my_guild_screen.h"
 #include "vestrano/features/guild/no_guild_screen.h"
+#include "vestrano/features/guild/post_screen.h"
 #include "vestrano/state/guild_dungeon_data.h"
 #include "vestrano/state/guild_dungeon_shop_data.h"
 #include "vestrano/state/gauntlet_data.h"
@@ -461,10 +471,22 @@ ModuleTable systemModules() {
         {RoleGiveGodRolePanel::kModulePath, RoleGiveGodRolePanel::load, ModuleState<RoleGiveGodRolePanel>::destroy},
         {SelectGodRolePanel::kModulePath, SelectGodRolePanel::load, ModuleState<SelectGodRolePanel>::destroy},
         // Loaded on demand: the guild entry by the city's guild building and the name dialog, the
-        // no-guild screen by the entry, the badge picker by the no-guild screen.
+        // no-guild and my-guild screens by the entry, the badge picker by the no-guild screen and
+        // the settings; the my-guild screen's pop-ups and the management menu's screens by their
+        // openers (the mail screen by nothing but the simulator).
         {LegionMgr::kModulePath, LegionMgr::load, ModuleState<LegionMgr>::destroy},
         {LegionMainPanel::kModulePath, LegionMainPanel::load, ModuleState<LegionMainPanel>::destroy},
         {IconSelectPanel::kModulePath, IconSelectPanel::load, ModuleState<IconSelectPanel>::destroy},
+        {MyLegionPanel::kModulePath, MyLegionPanel::load, ModuleState<MyLegionPanel>::destroy},
+        {LegionInfoPanel::kModulePath, LegionInfoPanel::load, ModuleState<LegionInfoPanel>::destroy},
+        {LegionFunctionPanel::kModulePath, LegionFunctionPanel::load, ModuleState<LegionFunctionPanel>::destroy},
+        {LegionEmailPanel::kModulePath, LegionEmailPanel::load, ModuleState<LegionEmailPanel>::destroy},
+        {ApplyLegionPanel::kModulePath, ApplyLegionPanel::load, ModuleState<ApplyLegionPanel>::destroy},
+        {MemberInfoPanel::kModulePath, MemberInfoPanel::load, ModuleState<MemberInfoPanel>::destroy},
+        {LegionPostPanel::kModulePath, LegionPostPanel::load, ModuleState<LegionPostPanel>::destroy},
+        {LegionSettingPanel::kModulePath, LegionSettingPanel::load, ModuleState<LegionSettingPanel>::destroy},
+        {ModifyBulletinPanel::kModulePath, ModifyBulletinPanel::load, ModuleState<ModifyBulletinPanel>::destroy},
+        {LegionLogPanel::kModulePath, LegionLogPanel::load, ModuleState<LegionLogPanel>::destroy},
 
         {CheckStatus::kModulePath, CheckStatus::load},
         // Loaded on demand: the fly animations.

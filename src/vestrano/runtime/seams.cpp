@@ -99,7 +99,6 @@ void openGoldTreePanel() { note("vestrano/panel/legion/gold_tree_panel", "openGo
 
 void SecretRoomMgr_enter() { note("vestrano/panel/activity/secret_room/secret_room_mgr", "SecretRoomMgr:enter"); }
 
-void MyLegionPanel_open() { note("vestrano/panel/legion/my_legion_panel", "MyLegionPanel:open"); }
 void RankHonorShopPanel_show(const Json& /*data*/) { note("vestrano/panel/rank/rank_honor_shop_panel", "RankHonorShopPanel:show"); }
 void RankListPanel_show(const Json& /*data*/, std::int64_t page) {
     note("vestrano/panel/rank/rank_list_panel", "RankListPanel:show", std::to_string(page));
@@ -108,6 +107,11 @@ void RankListPanel_updateEx(const Json& /*data*/, std::int64_t page) {
     note("vestrano/panel/rank/rank_list_panel", "RankListPanel:updateEx", std::to_string(page));
 }
 void RankRewardPanel_show() { note("vestrano/panel/rank/rank_reward_panel", "RankGetRewardPanel:show"); }
+void LegionActivityHallPanel_show() {
+    note("vestrano/panel/legion/legion_activity/legion_activity_hall_panel", "LegionActivityHallPanel:show");
+}
+void LegionWar_open() { note("vestrano/panel/legion_war/controller/legion_war_controller", "LegionWar:open"); }
+void openEmployPanel() { note("vestrano/panel/legion/employ_panel", "openEmployPanel"); }
 
 void SevenDaysADPanel_show() { note("vestrano/panel/activity/seven_days/seven_days_ad_panel", "SevenDaysADPanel:show"); }
 void ShowRedBagPanel(int enterType) { note("vestrano/panel/legion/red_bag_panel", "ShowRedBagPanel", std::to_string(enterType)); }

@@ -77,9 +77,12 @@ void ShowPatrolMainPanel();
 void GetGoldPanel_open();
 void OpenPayPanel_open();
 
-// The my-guild screen of a player in a guild (`MyLegionPanel:open`), after the guild's fetch,
-// founding or join.
-void MyLegionPanel_open();
+// The my-guild screen's ways on: the guild's activity hall (`LegionActivityHallPanel:show`),
+// the guild war (`LegionWar:open`: the opening-day test, then the war state and its screen),
+// and the mercenaries, from the leave box shown while a hero is hired out (`openEmployPanel`).
+void LegionActivityHallPanel_show();
+void LegionWar_open();
+void openEmployPanel();
 
 // The main city: the seven-day sale advert (`SevenDaysADPanel:show`).
 void SevenDaysADPanel_show();

@@ -154,9 +154,8 @@ void ScreenBase::showRefusal(const Refusal& no, const std::function<void(const R
     if (!no.text.empty()) GameController::showPrompts(no.text, COLOR_TYPE::RED);
 }
 
-bool ScreenBase::post(const CommandInfo& info, const std::string& args,
+bool ScreenBase::post(const CommandInfo& info, const std::string& key, const std::string& args,
                       std::function<void(std::string_view text, bool alive)> settle) {
-    const std::string key = info.inFlightKey;
     if (!key.empty() && !UiMan::markInFlight(flightModule(), key)) return false;
     // The reply may come after the screen is gone, or after its module was loaded again: it
     // holds only what outlives the screen (the system's life, the key) and asks the screen's

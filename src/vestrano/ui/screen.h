@@ -74,6 +74,10 @@ struct OnReply {
     std::function<void(const Reply&)> failed = {};
     // The command's check refused to send it; unset, its text (if any) is shown as a red prompt.
     std::function<void(const Refusal&)> refused = {};
+    // The command applied the reply, whether or not the screen is still alive (after `redraw`
+    // when it is): what the other screens must hear of the change, as a bus message. It must
+    // not touch the screen.
+    std::function<void(const Result&)> applied = {};
 };
 
 class EmbeddedPanel;
@@ -185,7 +189,8 @@ protected:
     // or claim twice. The key is free again when the reply arrives, whatever it says. The
     // command settles the reply whenever the system is up, even after the screen closed or its
     // module was loaded again (the server has already charged); `on`'s redraw and failed run
-    // only while the screen is alive.
+    // only while the screen is alive. A command whose requests are kept apart by their
+    // arguments (one per applicant) gives its key itself: `std::string inFlightKey() const`.
     template <class Cmd>
     bool request(Cmd cmd, OnReply<typename Cmd::ResultType> on = {}) {
         if (std::optional<Refusal> no = cmd.check()) {
@@ -193,14 +198,18 @@ protected:
             return false;
         }
         const std::string args = cmd.argsText();
-        return post(Cmd::info(), args, [cmd = std::move(cmd), on = std::move(on)](std::string_view text, bool alive) {
+        std::string key = Cmd::info().inFlightKey;
+        if constexpr (requires(const Cmd& c) { c.inFlightKey(); }) key = cmd.inFlightKey();
+        return post(Cmd::info(), key, args, [cmd = std::move(cmd), on = std::move(on)](std::string_view text, bool alive) {
             const SettledOf<Cmd> settled = cmd.settle(text);
-            if (!alive) return;
-            if (settled.applied()) {
-                if (on.redraw) on.redraw(*settled.result);
-            } else if (on.failed) {
-                on.failed(settled.reply);
+            if (alive) {
+                if (settled.applied()) {
+                    if (on.redraw) on.redraw(*settled.result);
+                } else if (on.failed) {
+                    on.failed(settled.reply);
+                }
             }
+            if (settled.applied() && on.applied) on.applied(*settled.result);
         });
     }
     [[nodiscard]] bool inFlight(const std::string& key) const;
@@ -259,7 +268,7 @@ private:
     static void showRefusal(const Refusal& no, const std::function<void(const Refusal&)>& refused);
     // Marks the key and posts; `settle` gets the reply text and whether the screen is alive
     // (kept for the call), and runs only while the system is up.
-    bool post(const CommandInfo& info, const std::string& args,
+    bool post(const CommandInfo& info, const std::string& key, const std::string& args,
               std::function<void(std::string_view text, bool alive)> settle);
     // Registers the host's handlers; the scene's handlers own `self`.
     static void attach(const std::shared_ptr<ScreenBase>& self, host::SceneObject obj);

@@ -1,6 +1,7 @@
 #include "vestrano/features/guild/guild_command_rows.h"
 
 #include "vestrano/features/guild/guild_commands.h"
+#include "vestrano/features/guild/guild_manage_commands.h"
 
 namespace vestrano {
 
@@ -32,6 +33,25 @@ void addGuildCommands(std::vector<CommandEntry>& table) {
                                                         "level_limit": 0, "notice": ""}}}})"));
     table.push_back(commandRow<LegionJoin>([] { return LegionJoin(31); }, kGuildReply));
     table.push_back(commandRow<LegionCancelRequest>([] { return LegionCancelRequest(14); }, R"({"code": 0, "data": {}})"));
+    table.push_back(commandRow<LegionDismiss>([] { return LegionDismiss(); }, R"({"code": 0, "data": {}})"));
+    table.push_back(commandRow<LegionApplicantList>([] { return LegionApplicantList(); },
+                                                    R"({"code": 0, "data": {"applicant_list": {
+                                                        "30001": {"icon": 2, "level": 27, "name": "Reed"},
+                                                        "30002": {"icon": 5, "level": 31, "name": "Sorrel"}}}})"));
+    table.push_back(commandRow<LegionApprove>([] { return LegionApprove(30001); },
+                                              R"({"code": 0, "data": {"applicant_list": {
+                                                  "30002": {"icon": 5, "level": 31, "name": "Sorrel"}},
+                                                  "member": {"date": 20260101, "honor": 0, "level": 27, "name": "Reed",
+                                                             "headpic": 2, "fight_force": 3900}}})"));
+    table.push_back(commandRow<LegionReject>([] { return LegionReject(30002); }, R"({"code": 0, "data": {"applicant_list": []}})"));
+    table.push_back(commandRow<LegionKick>([] { return LegionKick(20001); }, R"({"code": 0, "data": {}})"));
+    table.push_back(commandRow<LegionPosition>([] { return LegionPosition(20001, 4); }, R"({"code": 0, "data": {}})"));
+    table.push_back(commandRow<LegionSetting>([] { return LegionSetting(3, 1, 30); }, R"({"code": 0, "data": {}})"));
+    table.push_back(commandRow<LegionModNotice>([] { return LegionModNotice("Fight at nine"); }, R"({"code": 0, "data": {}})"));
+    table.push_back(commandRow<LegionGetLog>([] { return LegionGetLog(); },
+                                             R"({"code": 0, "data": {"log": [
+                                                 {"time": 1767225590, "content": "Moss joined the guild."},
+                                                 {"time": 1767225610, "content": "Wanderer became the leader."}]}})"));
 }
 
 }  // namespace vestrano

@@ -3,10 +3,10 @@
 #include <string_view>
 
 #include "vestrano/features/guild/guild_commands.h"
+#include "vestrano/features/guild/my_guild_screen.h"
 #include "vestrano/features/guild/no_guild_screen.h"
 #include "vestrano/runtime/loader.h"
 #include "vestrano/runtime/module.h"
-#include "vestrano/runtime/seams.h"
 
 namespace vestrano {
 
@@ -21,7 +21,7 @@ void LegionMgr::sendGetMessage() {
             requireModule(LegionMainPanel::kModulePath);
             LegionMainPanel::open();
         } else {
-            seams::MyLegionPanel_open();
+            openMyGuild();
         }
     });
 }

@@ -50,6 +50,18 @@ std::map<std::int64_t, std::int64_t> postsOf(const Json& managers) {
 
 }  // namespace
 
+Json memberRecord(const Json& entry, std::int64_t post) {
+    Json member = {{"last", wholeOr(entry, "date", 0)},
+                   {"honor", wholeOr(entry, "honor", 0)},
+                   {"lv", wholeOr(entry, "level", 0)},
+                   {"name", textOr(entry, "name")},
+                   {"headpic", wholeOr(entry, "headpic", 0)},
+                   {"place", post}};
+    // A member whose power the server did not send has none: the member list puts it last of its post.
+    if (const std::optional<std::int64_t> force = wholeNumber(field(entry, "fight_force"))) member["fightforce"] = *force;
+    return member;
+}
+
 void mapMembers(const Json& guild, Json& into) {
     const std::map<std::int64_t, std::int64_t> posts = postsOf(field(guild, "managers"));
     Json list = Json::object();
@@ -62,15 +74,9 @@ void mapMembers(const Json& guild, Json& into) {
             continue;
         }
         const auto post = posts.find(*uid);
-        const std::int64_t memberHonor = wholeOr(entry, "honor", 0);
-        list[std::to_string(*uid)] = Json{{"last", wholeOr(entry, "date", 0)},
-                                          {"honor", memberHonor},
-                                          {"lv", wholeOr(entry, "level", 0)},
-                                          {"name", textOr(entry, "name")},
-                                          {"headpic", wholeOr(entry, "headpic", 0)},
-                                          {"fightforce", wholeOr(entry, "fight_force", 0)},
-                                          {"place", post == posts.end() ? kMember : post->second}};
-        honor = addSaturated(honor, memberHonor);
+        Json member = memberRecord(entry, post == posts.end() ? kMember : post->second);
+        honor = addSaturated(honor, member["honor"].get<std::int64_t>());
+        list[std::to_string(*uid)] = std::move(member);
         ++num;
     }
     into["num"] = num;

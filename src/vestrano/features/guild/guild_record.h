@@ -27,6 +27,11 @@ enum class GuildReply {
 // were are not in it.
 Json guildFields(const Json& guild, GuildReply reply);
 
+// One member entry of the server (`date`, `honor`, `level`, `name`, `headpic`, `fight_force`)
+// as the guild record keeps it (`last`, `honor`, `lv`, `name`, `headpic`, `fightforce`), at
+// `post`. A missing number is 0, but a missing or non-numeric fight force is left out.
+Json memberRecord(const Json& entry, std::int64_t post);
+
 // The members of a guild object: uid (as decimal text of the whole number) to member record.
 // Fills `num` and `honor` of `into` and its `list`.
 void mapMembers(const Json& guild, Json& into);

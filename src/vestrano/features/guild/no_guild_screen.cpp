@@ -10,11 +10,11 @@
 #include "vestrano/features/guild/guild_commands.h"
 #include "vestrano/features/guild/guild_config.h"
 #include "vestrano/features/guild/guild_rules.h"
+#include "vestrano/features/guild/my_guild_screen.h"
 #include "vestrano/features/tutorial/tutorial.h"
 #include "vestrano/runtime/basic.h"
 #include "vestrano/runtime/loader.h"
 #include "vestrano/runtime/module.h"
-#include "vestrano/runtime/seams.h"
 #include "vestrano/state/object_enums.h"
 #include "vestrano/state/player_core_data.h"
 #include "vestrano/state/word_filter.h"
@@ -192,7 +192,7 @@ private:
 
     void enterMyGuild() {
         close();
-        seams::MyLegionPanel_open();
+        openMyGuild();
     }
 
     // ---- the join tab ----

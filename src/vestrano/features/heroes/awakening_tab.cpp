@@ -25,7 +25,7 @@ namespace {
 
 constexpr std::array<const char*, 4> kStatKeys{"attack", "defence", "mdefence", "health"};
 
-std::int64_t whole(const RowPtr& row, const char* column) {
+std::int64_t rowWhole(const RowPtr& row, const char* column) {
     return static_cast<std::int64_t>(toNumber(row->get(column)).value_or(0));
 }
 
@@ -119,7 +119,7 @@ std::optional<AwakeCost> awakeCost(std::int64_t rid) {
         return std::nullopt;
     }
     AwakeCost cost;
-    cost.materialId = whole(row, "MaterialId");
+    cost.materialId = rowWhole(row, "MaterialId");
     const std::optional<Material> material = Material::findById(cost.materialId);
     const RowPtr looks = Material::getDataById(cost.materialId);
     // The host drops a material whose count reached 0 (an awakening spends them all): with its
@@ -128,8 +128,8 @@ std::optional<AwakeCost> awakeCost(std::int64_t rid) {
         cclog("mObj must be here !");
         return std::nullopt;
     }
-    cost.need = whole(row, "MaterialNum");
-    cost.skillNeed = whole(row, "CostSkillId1");
+    cost.need = rowWhole(row, "MaterialNum");
+    cost.skillNeed = rowWhole(row, "CostSkillId1");
     cost.held = material ? material->getCount() : 0;
     const Award award = UserData::getAward("material." + std::to_string(cost.materialId) + ":" + std::to_string(cost.held));
     cost.name = award.name;

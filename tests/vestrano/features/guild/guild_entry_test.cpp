@@ -28,23 +28,25 @@ TEST_F(GuildEntryScreen, TheCityBuildingFetchesAndAPlayerWithoutAGuildLandsOnThe
     EXPECT_EQ(LegionData::getData()["leave_time"], 1767200000);
     EXPECT_EQ(lastArgs("legion", "search"), Json::object()) << "the search is sent as the screen opens";
     EXPECT_EQ(PlayerGuideData::getCurStepDataId(), std::optional<std::int64_t>(2)) << "the screen reports its opening";
-    EXPECT_EQ(seamCalls("MyLegionPanel:open"), 0);
+    EXPECT_FALSE(present(testing::kMyGuild));
 }
 
 TEST_F(GuildEntryScreen, AMemberReachesTheMyGuildScreenAndARefusalOpensNothing) {
     host_.server().reply("legion", "get", {{"code", 0}, {"data", {{"my_legion", guild()}}}});
     LegionMgr::sendGetMessage();
     host_.advance(0.5);
-    EXPECT_EQ(seamCalls("MyLegionPanel:open"), 1);
+    EXPECT_TRUE(present(testing::kMyGuild));
     EXPECT_FALSE(present(testing::kNoGuild));
     EXPECT_EQ(LegionData::getData()["id"], 12);
+    MyLegionPanel::close();
+    host_.advance(0.5);
 
     const Json before = LegionData::getData();
     host_.server().fail("legion", "get", 1, "busy");
     LegionMgr::sendGetMessage();
     host_.advance(0.5);
     EXPECT_EQ(LegionData::getData(), before);
-    EXPECT_EQ(seamCalls("MyLegionPanel:open"), 1);
+    EXPECT_FALSE(present(testing::kMyGuild));
     EXPECT_FALSE(present(testing::kNoGuild));
     EXPECT_TRUE(host_.prompts().shownTexts().empty());
 }
@@ -54,7 +56,7 @@ TEST_F(GuildEntryScreen, AFetchRepliedAfterTheEntryWasLoadedAgainIsDropped) {
     LegionMgr::sendGetMessage();
     LegionMgr::load();
     host_.advance(0.5);
-    EXPECT_EQ(seamCalls("MyLegionPanel:open"), 0);
+    EXPECT_FALSE(present(testing::kMyGuild));
     EXPECT_EQ(LegionData::getData()["id"], -1);
 }
 

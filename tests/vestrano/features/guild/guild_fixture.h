@@ -13,6 +13,10 @@
 #include "host/headless/user_data.h"
 #include "vestrano/features/guild/badge_picker.h"
 #include "vestrano/features/guild/guild.h"
+#include "vestrano/features/guild/guild_record.h"
+#include "vestrano/features/guild/member_card.h"
+#include "vestrano/features/guild/my_guild_screen.h"
+#include "vestrano/features/guild/post_screen.h"
 #include "vestrano/features/guild/no_guild_screen.h"
 #include "vestrano/runtime/loader.h"
 #include "vestrano/runtime/seams.h"
@@ -26,7 +30,12 @@ namespace vestrano::testing {
 
 inline constexpr const char* kNoGuild = "legion-main-panel-in-vst";
 inline constexpr const char* kPicker = "legion-icon_select_panel-panel-in-vst";
+inline constexpr const char* kMyGuild = "my-legion-panel-in-vst";
+inline constexpr const char* kCard = "member-info-panel-in-vst";
+inline constexpr const char* kPosts = "legion-post-panel-in-vst";
 inline constexpr std::int64_t kNow = 1767243600;
+// The player's uid.
+inline constexpr std::int64_t kMe = 10086;
 
 class GuildTest : public ScreenTest {
 protected:
@@ -35,10 +44,12 @@ protected:
         values().level = 30;
         values().name = "Wanderer";
         host_.player().setPlayerVIP(2);
+        values().uid = kMe;
         host_.userDataHost().setServerTime(kNow);
         requireModule(LegionMgr::kModulePath);
     }
     void TearDown() override {
+        busLife_.end();
         if (!update_.empty()) std::filesystem::remove_all(update_);
         ScreenTest::TearDown();
     }
@@ -100,12 +111,74 @@ protected:
         host_.advance(0.5);
         ASSERT_TRUE(present(kNoGuild));
     }
+    // A member entry as the server sends it.
+    static Json member(const char* name, std::int64_t fightForce, const Json& fields = Json::object()) {
+        Json m = {{"date", 20260101}, {"honor", 100}, {"level", 30}, {"name", name}, {"headpic", 1}, {"fight_force", fightForce}};
+        m.update(fields);
+        return m;
+    }
+    // Stores the guild of these members (uid text to entry) and posts (uid text to post) as the
+    // guild record, read as a fetch reads it; `fields` change the guild object.
+    void joinGuild(const Json& members, const Json& posts, const Json& fields = Json::object()) {
+        Json g = guild({{"members", members}, {"managers", posts}});
+        g.update(fields);
+        storeGuild(guildFields(g, GuildReply::Fetch));
+    }
+    // Dawn Riders at level 2: the player leads, Moss (2) and Fern (3) are officers, Ash holds 4, Elm 7.
+    void joinSampleGuild() {
+        joinGuild({{"10086", member("Wanderer", 5200)}, {"20001", member("Moss", 6100)}, {"20002", member("Fern", 5800)},
+                   {"20004", member("Ash", 4900)},      {"20008", member("Elm", 3900)}},
+                  {{"10086", 1}, {"20001", 2}, {"20002", 3}, {"20004", 4}});
+    }
+    // The player's post changed in the record.
+    void setMyPost(std::int64_t post) { LegionData::getData()["list"][std::to_string(kMe)]["place"] = post; }
+
     std::string card(int row, const std::string& path) {
         return "card_bg_img/find_pl/find_card_sv/#" + std::to_string(row) + "/" + path;
     }
 
+    // Notes every send of `msg` on the bus, with its parameter.
+    void listen(UiMan::Msg msg) {
+        UiMan::registerMessage(msg, busLife_, [this](const std::string& name, const Json& param) { heard_.push_back({name, param}); });
+    }
+    // How often the bus carried the message named so since the test started listening.
+    int heard(const std::string& name) {
+        int n = 0;
+        for (const auto& [m, param] : heard_) n += m == name ? 1 : 0;
+        return n;
+    }
+
+    Lifetime busLife_;
+    std::vector<std::pair<std::string, Json>> heard_;
     std::int64_t leaveTime_ = 0;
     std::filesystem::path update_;
+};
+
+// A member's card and the post screen over the sample guild, with the member list's messages heard.
+class GuildMemberScreens : public GuildTest {
+protected:
+    void SetUp() override {
+        GuildTest::SetUp();
+        joinSampleGuild();
+        listen(UiMan::MSG::LEGION_UPDATE_MEMBERS);
+    }
+    void openCard(std::int64_t uid) {
+        requireModule(MemberInfoPanel::kModulePath);
+        MemberInfoPanel::open(uid);
+        ASSERT_TRUE(present(kCard));
+    }
+    void openPosts(std::int64_t uid) {
+        openCard(uid);
+        ASSERT_EQ(tap(kCard, "put_right_btn"), "");
+        ASSERT_TRUE(present(kPosts));
+    }
+    std::string post(int n) { return "fun_" + std::to_string(n) + "_btn"; }
+    std::vector<bool> usable() {
+        std::vector<bool> out;
+        for (int n = 1; n <= 7; ++n) out.push_back(widget(kPosts, post(n)).isEnabled());
+        return out;
+    }
+    const host::headless::BoxRecord* box() { return host_.messageBoxes().top(); }
 };
 
 }  // namespace vestrano::testing

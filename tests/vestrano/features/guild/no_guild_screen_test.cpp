@@ -111,7 +111,7 @@ TEST_F(LegionMainPanelScreen, AFullCardIsRefusedLocallyAnOpenGuildIsJoined) {
     tapCard(2);
     EXPECT_EQ(lastArgs("legion", "join"), (Json{{"lid", 12}}));
     EXPECT_FALSE(present(kNoGuild));
-    EXPECT_EQ(seamCalls("MyLegionPanel:open"), 1);
+    EXPECT_TRUE(present(testing::kMyGuild));
     EXPECT_EQ(LegionData::getData()["id"], 12);
     EXPECT_EQ(LegionData::getData()["need"], -1);
 }
@@ -122,7 +122,7 @@ TEST_F(LegionMainPanelScreen, AnApplicationTurnsTheButtonAndItsWithdrawalTurnsIt
     tapCard(4);
     EXPECT_EQ(cardButton(4).getTextureNormal(), kWithdrawImage);
     EXPECT_TRUE(present(kNoGuild));
-    EXPECT_EQ(seamCalls("MyLegionPanel:open"), 0);
+    EXPECT_FALSE(present(testing::kMyGuild));
 
     host_.server().reply("legion", "cancel_request", {{"code", 0}, {"data", Json::object()}});
     tapCard(4);
@@ -196,7 +196,7 @@ TEST_F(LegionMainPanelScreen, AJoinGrantedAfterTheScreenClosedStoresTheRecordAnd
     ASSERT_EQ(tap(kNoGuild, "close_btn"), "");
     host_.advance(0.5);
     EXPECT_EQ(LegionData::getData()["id"], 12);
-    EXPECT_EQ(seamCalls("MyLegionPanel:open"), 0);
+    EXPECT_FALSE(present(testing::kMyGuild));
     EXPECT_FALSE(present(kNoGuild));
 }
 
@@ -263,7 +263,7 @@ TEST_F(LegionMainPanelScreen, FoundingChecksTheNameBeforeTheBoxAndSendsItAsData)
     EXPECT_EQ(lastArgs("legion", "create"), (Json{{"name", odd}, {"icon", 1}}));
     EXPECT_EQ(LegionData::getData()["id"], 31);
     EXPECT_FALSE(present(kNoGuild));
-    EXPECT_EQ(seamCalls("MyLegionPanel:open"), 1);
+    EXPECT_TRUE(present(testing::kMyGuild));
 }
 
 TEST_F(LegionMainPanelScreen, OneFoundingIsOutAtATime) {
