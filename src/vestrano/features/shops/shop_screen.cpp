@@ -110,10 +110,6 @@ std::optional<ShopGood> readGood(std::int64_t pos, const Json& g) {
 // (loaded again since) has nothing to change.
 ShopCache* cache() { return ModuleState<Shop>::exists() ? &Shop::instance().goods : nullptr; }
 
-// A reply's new equipment records, applied when there are any.
-void applyEquip(const Json& equip) {
-    if (equip.is_object() && !equip.empty()) UserData::parseEquipsJson(json::encode(equip));
-}
 
 std::optional<ShopBought> readBought(const Json& data, bool withGoods) {
     ReplyFields f(data);
@@ -121,7 +117,7 @@ std::optional<ShopBought> readBought(const Json& data, bool withGoods) {
     out.awards = f.read<AwardList>("awards", UserData::readAwards, {});
     const Json& equip = field(data, "equip");
     if (!equip.is_null() && !equip.is_object() && !isEmptyValue(equip)) f.fail("equip", "not a record");
-    else if (equip.is_object()) out.equip = equip;
+    else out.equip = UserData::readEquipRecords(equip, "shopsell: equipment");
     if (f.has("lucky")) out.lucky = f.whole("lucky");
     if (withGoods) out.goods = f.read<ShopGoodList>("goods", Shop::readGoods, {});
     return f.done(std::move(out));
@@ -419,7 +415,7 @@ std::optional<ShopBought> ShopBuy::read(const Json& data) const { return readBou
 
 void ShopBuy::apply(const ShopBought& bought) const {
     UserData::applyAwards(bought.awards);
-    applyEquip(bought.equip);
+    UserData::applyEquipRecords(bought.equip);
     host::city().UpdateMainCity();
     ShopCache* goods = cache();
     if (goods == nullptr) return;
@@ -442,7 +438,7 @@ std::optional<ShopBought> ShopBuyAll::read(const Json& data) const { return read
 
 void ShopBuyAll::apply(const ShopBought& bought) const {
     UserData::applyAwards(bought.awards);
-    applyEquip(bought.equip);
+    UserData::applyEquipRecords(bought.equip);
     host::city().UpdateMainCity();
     ShopCache* goods = cache();
     if (goods == nullptr) return;

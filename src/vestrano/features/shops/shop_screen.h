@@ -92,7 +92,7 @@ public:
 // all, the goods still for sale.
 struct ShopBought {
     AwardList awards;
-    Json equip;  // equipment records keyed by id; null when none
+    UserData::EquipRecords equip;  // the new equipment
     std::optional<std::int64_t> lucky;
     ShopGoodList goods;
 };

@@ -293,7 +293,7 @@ std::optional<ClaimOutcome> TowerClaim::read(const Json& data) const {
 }
 
 void TowerClaim::apply(const ClaimOutcome& outcome) const {
-    if (!outcome.ids.empty()) UserData::parseEquipsJson(json::encode(outcome.equip));
+    UserData::applyEquipRecords(UserData::EquipRecords{outcome.equip, outcome.ids});
     TowerRecord record = record_;
     record.award.erase(milestone_);
     sendRecord(record);
