@@ -400,6 +400,19 @@ constexpr CostCurrency kCostCurrencies[] = {
 
 UserData::EquipRecords UserData::readEquipRecords(const Json& equip, std::string_view what) {
     EquipRecords out;
+    if (equip.is_array()) {
+        for (std::size_t n = 0; n < equip.size(); ++n) {
+            const Json& record = equip[n];
+            const std::optional<std::int64_t> id = record.is_object() ? wholeNumber(field(record, "eid")) : std::nullopt;
+            if (!id || *id <= 0) {
+                cclog(std::string(what) + " '" + std::to_string(n + 1) + "' is not an equipment record; left out");
+                continue;
+            }
+            out.records[std::to_string(*id)] = record;
+            out.ids.push_back(*id);
+        }
+        return out;
+    }
     if (!equip.is_object()) return out;
     for (auto it = equip.begin(); it != equip.end(); ++it) {
         const std::optional<std::int64_t> id = wholeNumberOfText(it.key());
@@ -467,8 +480,9 @@ void UserData::applyCost(const Cost& cost) {
     cclog("UserData error: a cost in " + cost.kind + ", which the player does not hold; nothing taken");
 }
 
-void UserData::parseEquipsJson(const std::string& jsonText, bool checkHero) {
-    host::vxTools().ParseEquipsJson(jsonText, checkHero);
+void UserData::applyEquipRecords(const EquipRecords& equip, bool checkHero) {
+    if (equip.ids.empty()) return;
+    host::vxTools().ParseEquipsJson(json::encode(equip.records), checkHero);
 }
 
 std::string UserData::makeAwardStr(const Json& triple) {

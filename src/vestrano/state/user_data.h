@@ -160,9 +160,10 @@ public:
     // keeps, then the whole list, pills included, goes to the host, which applies every
     // triple (callers never add the amounts again).
     static void applyAwards(const AwardList& awards);
-    // A reply's equipment records (equipment id text to record): each kept with its id, in the
-    // reply's order; an entry whose key is not a positive id or whose value is not a record is
-    // left out with a log line "<what> '<key>' is not an equipment record; left out".
+    // A reply's equipment records, as a map (equipment id text to record) or a list of records
+    // that carry their id as `eid`: each kept with its id, in the reply's order; an entry
+    // without a positive id or that is not a record is left out with a log line
+    // "<what> '<key>' is not an equipment record; left out". Anything else holds none.
     struct EquipRecords {
         Json records = Json::object();
         std::vector<std::int64_t> ids;
@@ -178,8 +179,9 @@ public:
     // Moves the named currency by the amount; a currency the player does not hold is logged
     // and changes nothing.
     static void applyCost(const Cost& cost);
-    // New equipment records for the host's store; `checkHero` is passed on as it is.
-    static void parseEquipsJson(const std::string& jsonText, bool checkHero = true);
+    // Hands new equipment records to the host's store (none: nothing is sent); `checkHero` is
+    // passed on as it is. Every reply that brings equipment applies it through here.
+    static void applyEquipRecords(const EquipRecords& equip, bool checkHero = true);
     // "kind.id:count", numbers written without a fraction; the empty text (logged) for a value
     // that is not a triple.
     static std::string makeAwardStr(const Json& triple);

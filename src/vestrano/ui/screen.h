@@ -212,6 +212,14 @@ protected:
             if (settled.applied() && on.applied) on.applied(*settled.result);
         });
     }
+    // Asks `cmd`'s check before the player is asked to confirm what it costs: true, and the
+    // refusal told as `request` tells it, when the command would be refused.
+    template <class Cmd>
+    bool refuses(const Cmd& cmd, const std::function<void(const Refusal&)>& refused = {}) const {
+        std::optional<Refusal> no = cmd.check();
+        if (no) showRefusal(*no, refused);
+        return no.has_value();
+    }
     [[nodiscard]] bool inFlight(const std::string& key) const;
 
     // A later registration for an event of the same view comes after the earlier ones.

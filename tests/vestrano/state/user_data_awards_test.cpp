@@ -138,10 +138,12 @@ TEST_F(AwardTest, ACostMovesTheCurrencyItNames) {
 }
 
 TEST_F(AwardTest, EquipmentRecordsGoToTheHostWithTheCheckFlag) {
-    UserData::parseEquipsJson(R"({"501": {"id": 3}})");
-    UserData::parseEquipsJson(R"({"502": {"id": 3}})", false);
-    EXPECT_EQ(host_.vxTools().equipCheckFlags(), (std::vector<bool>{true, false}));
+    UserData::applyEquipRecords(UserData::readEquipRecords(json::decode(R"({"501": {"id": 3}})"), "test"));
+    UserData::applyEquipRecords(UserData::readEquipRecords(json::decode(R"([{"eid": 502, "id": 3}])"), "test"), false);
+    UserData::applyEquipRecords(UserData::readEquipRecords(json::decode(R"({"x": {"id": 3}})"), "test"));
+    EXPECT_EQ(host_.vxTools().equipCheckFlags(), (std::vector<bool>{true, false})) << "no records: nothing sent";
     EXPECT_NE(P::getEquipById(501), nullptr);
+    EXPECT_NE(P::getEquipById(502), nullptr) << "a list's records carry their id";
 }
 
 TEST_F(AwardTest, AwardStringsWriteNumbersWithoutAFraction) {

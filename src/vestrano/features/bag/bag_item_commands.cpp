@@ -89,7 +89,7 @@ std::optional<ItemUsed> UseItem::read(const Json& data) const {
 
 void UseItem::apply(const ItemUsed& used) const {
     UserData::applyAwards(used.awards);
-    if (!used.equip.ids.empty()) UserData::parseEquipsJson(json::encode(used.equip.records));
+    UserData::applyEquipRecords(used.equip);
 }
 
 // ---- sell ----

@@ -374,10 +374,9 @@ private:
 
     // ---- expansion ----
     void expandSize() {
+        if (refuses(ExpandBag())) return;
         const ExpandOffer offer = expandOffer();
-        if (!offer.price) return redPrompt("E_STR_NO_EXPAND");
-        if (PlayerCoreData::getCashValue() < *offer.price) return redPrompt("E_STR_CASH_NOT_ENOUGH");
-        const std::string question = formatText(getLocalString("E_STR_EXPAND_TIPS_NAME"), {offer.step, *offer.price});
+        const std::string question = formatText(getLocalString("E_STR_EXPAND_TIPS_NAME"), {offer.step, offer.price.value_or(0)});
         GameController::showMessageBox(question, MESSAGE_BOX_TYPE::OK_CANCEL, guard([this] { sendExpand(); }));
     }
 

@@ -90,8 +90,9 @@ EquipAwards readEquipAwards(const Json& equipAwards) {
     return out;
 }
 
+// The received records go to the host as the reply listed them (each carries its own ids).
 void applyEquipAwards(const EquipAwards& equip) {
-    if (!equip.records.empty()) UserData::parseEquipsJson(json::encode(equip.records));
+    UserData::applyEquipRecords(UserData::EquipRecords{equip.records, equip.recv});
 }
 
 std::int64_t goldOf(const AwardList& awards) {

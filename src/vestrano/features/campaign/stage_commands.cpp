@@ -42,7 +42,7 @@ std::optional<AwardList> optionalAwards(const Json& data) {
 }
 
 void storeEquips(const Json& equips) {
-    if (!isEmptyValue(equips)) UserData::parseEquipsJson(json::encode(equips));
+    UserData::applyEquipRecords(UserData::readEquipRecords(equips, "campaign: equipment"));
 }
 
 bool isOne(const Json& value) { return jsonNumber(value) == std::optional<double>(1); }

@@ -71,7 +71,7 @@ std::optional<Lighting> LightDragonBall::read(const Json& data) const {
     Lighting l;
     l.lightNum = f.whole("light_num");
     l.awards = f.read<AwardList>("awards", UserData::readAwards, {});
-    if (const Json& equip = field(data, "equip"); !equip.is_null()) l.equip = equip;
+    if (const Json& equip = field(data, "equip"); !equip.is_null()) l.equip = UserData::readEquipRecords(equip, "dragon ball: equipment");
     l.oldRid = heroId(data, "old_rid");
     l.newRid = heroId(data, "new_rid");
     l.summon = isSummon(l);
@@ -81,7 +81,7 @@ std::optional<Lighting> LightDragonBall::read(const Json& data) const {
 void LightDragonBall::apply(const Lighting& l) const {
     WishRecord record;
     for (const AwardRecord& award : l.awards) applyAward(award, record);
-    if (l.equip) UserData::parseEquipsJson(json::encode(*l.equip));
+    if (l.equip) UserData::applyEquipRecords(*l.equip);
     DragonData::setData(Json{{"light_num", l.lightNum}});
     if (l.oldRid && l.newRid) changeHero(*l.oldRid, *l.newRid, record);
     DragonWishData::setData(record);

@@ -14,7 +14,7 @@ namespace vestrano {
 struct Lighting {
     std::int64_t lightNum = 0;
     AwardList awards;
-    std::optional<Json> equip;  // the equipment records, as sent
+    std::optional<UserData::EquipRecords> equip;  // the equipment the reply sent
     // The hero the dragon changes, before and after; none unless both name a number.
     std::optional<std::int64_t> oldRid, newRid;
     // Gold among the first three awards, or equipment: the dragon is summoned.

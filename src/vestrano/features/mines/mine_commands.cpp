@@ -4,7 +4,9 @@
 
 #include "host/city.h"
 #include "host/host.h"
+#include "vestrano/features/mines/mine_rules.h"
 #include "vestrano/state/player_core_data.h"
+#include "vestrano/state/user_data.h"
 #include "vestrano/runtime/error.h"
 #include "vestrano/runtime/basic.h"
 #include "vestrano/runtime/json.h"
@@ -65,6 +67,11 @@ void MineGet::apply(const MinePage& page) const { MineData::parseGetData(page.da
 // ---- occupy_rand ----
 MineOccupyRand::MineOccupyRand(std::int64_t grade, bool cash) : Command(Json{{"quality", grade}, {"cash", cash ? 1 : 0}}) {}
 
+std::optional<Refusal> MineOccupyRand::check() const {
+    if (mine::holdsPit()) return refusal("E_STR_HAS_OCCUPIED_GOLDMINE");
+    return std::nullopt;
+}
+
 std::optional<RandomOccupation> MineOccupyRand::read(const Json& data) const {
     logReply("occupy_rand", data);
     return RandomOccupation{mineFlag(field(data, "full")), data};
@@ -76,7 +83,20 @@ void MineOccupyRand::apply(const RandomOccupation& result) const {
 
 // ---- occupy ----
 MineOccupy::MineOccupy(std::int64_t district, std::int64_t pit, bool cash, bool occupy)
-    : Command(Json{{"id", district}, {"pos", pit}, {"cash", cash ? 1 : 0}, {"occupy", occupy ? 1 : 0}}), occupy_(occupy) {}
+    : Command(Json{{"id", district}, {"pos", pit}, {"cash", cash ? 1 : 0}, {"occupy", occupy ? 1 : 0}}),
+      district_(district), pit_(pit), occupy_(occupy) {}
+
+std::optional<Refusal> MineOccupy::check() const {
+    if (mine::holdsPit()) return refusal("E_STR_HAS_OCCUPIED_GOLDMINE");
+    if (occupy_) return std::nullopt;
+    const MinePit* pit = MineData::getMineInfo(district_, pit_);
+    if (pit == nullptr) return std::nullopt;
+    const auto grade = static_cast<double>(mine::gradeOf(district_));
+    if (static_cast<double>(subSaturated(UserData::getServerTime(), pit->start)) < MineData::getProtectTime(grade))
+        return refusal("E_STR_GOLDMINE_NOT_FIGHT");
+    if (MineData::getCost(grade) > static_cast<double>(PlayerCoreData::getGoldValue())) return Refusal{kShortOfGold, ""};
+    return std::nullopt;
+}
 
 std::optional<PitOccupation> MineOccupy::read(const Json& data) const {
     logReply("occupy", data);

@@ -38,6 +38,8 @@ class MineOccupyRand : public Command<MineOccupyRand, RandomOccupation> {
 public:
     static constexpr CommandInfo kInfo{"occupy_rand", "mine", MineData::kModulePath, "mine_occupy"};
     MineOccupyRand(std::int64_t grade, bool cash);
+    // One pit at a time.
+    [[nodiscard]] std::optional<Refusal> check() const;
     [[nodiscard]] std::optional<RandomOccupation> read(const Json& data) const;
     void apply(const RandomOccupation& result) const;
 };
@@ -56,12 +58,19 @@ struct PitOccupation {
 class MineOccupy : public Command<MineOccupy, PitOccupation> {
 public:
     static constexpr CommandInfo kInfo{"occupy", "mine", MineData::kModulePath, "mine_occupy"};
+    // The refusal of a plunder the player's gold cannot pay: the screen offers gold instead.
+    static constexpr const char* kShortOfGold = "E_STR_NOT_ENOUGH_GOLD";
     MineOccupy(std::int64_t district, std::int64_t pit, bool cash, bool occupy);
     [[nodiscard]] bool plunder() const { return !occupy_; }
+    // One pit at a time; a plunder also waits out the pit's protection after its holder took it
+    // and needs the district's plunder cost in gold (the store's page of the district tells).
+    [[nodiscard]] std::optional<Refusal> check() const;
     [[nodiscard]] std::optional<PitOccupation> read(const Json& data) const;
     void apply(const PitOccupation& result) const;
 
 private:
+    std::int64_t district_;
+    std::int64_t pit_;
     bool occupy_;
 };
 

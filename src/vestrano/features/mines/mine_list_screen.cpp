@@ -297,8 +297,9 @@ private:
         doCapture();
     }
 
+    // The occupation's own refusal comes before the paid-occupation offer.
     void doCapture() {
-        if (mine::holdsPit()) return mine::refuse("E_STR_HAS_OCCUPIED_GOLDMINE");
+        if (refuses(MineOccupy(district_, selectPos_, false, true), mine::tellRefusal)) return;
         mine::checkOccupation(guard<bool>([this, district = district_, n = selectPos_](bool cash) {
             request(MineOccupy(district, n, cash, true), {.redraw = [this, district](const PitOccupation& result) {
                         updateCurMine();
@@ -306,21 +307,17 @@ private:
                         if (toldRace(result)) return;
                         showTimes();
                         tellDistrict(UiMan::MSG::MINE_CAPTURE, district);
-                    }});
+                    },
+                    .refused = mine::tellRefusal});
         }));
     }
 
     void doDespoil() {
-        if (mine::holdsPit()) return mine::refuse("E_STR_HAS_OCCUPIED_GOLDMINE");
-        const MinePit* pit = selected();
-        const auto grade = static_cast<double>(gradeOf(district_));
-        if (static_cast<double>(subSaturated(UserData::getServerTime(), pit->start)) < MineData::getProtectTime(grade))
-            return mine::refuse("E_STR_GOLDMINE_NOT_FIGHT");
-        if (MineData::getCost(grade) > static_cast<double>(PlayerCoreData::getGoldValue()))
-            return GameController::VipPromptTips(VIP_PROMPT_TYPE::BUY_GOLD);
+        if (refuses(MineOccupy(district_, selectPos_, false, false), mine::tellRefusal)) return;
         mine::checkOccupation(guard<bool>([this, district = district_, n = selectPos_](bool cash) {
             request(MineOccupy(district, n, cash, false),
-                    {.redraw = [this, district](const PitOccupation& result) { plundered(district, result); }});
+                    {.redraw = [this, district](const PitOccupation& result) { plundered(district, result); },
+                     .refused = mine::tellRefusal});
         }));
     }
 

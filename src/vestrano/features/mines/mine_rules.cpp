@@ -87,6 +87,11 @@ bool holdsPit() { return MineData::getQuality() > 0; }
 
 void refuse(const char* key) { GameController::showPrompts(getLocalString(key), COLOR_TYPE::RED); }
 
+void tellRefusal(const Refusal& no) {
+    if (no.textKey == MineOccupy::kShortOfGold) return GameController::VipPromptTips(VIP_PROMPT_TYPE::BUY_GOLD);
+    if (!no.text.empty()) GameController::showPrompts(no.text, COLOR_TYPE::RED);
+}
+
 void checkOccupation(const std::function<void(bool cash)>& send) {
     if (MineData::getLeftTimes() > 0) {
         send(false);

@@ -55,6 +55,9 @@ void addCountdown(host::ui::Node parent, double size, host::Point at, host::Poin
 void removeCountdown(host::ui::Node parent);
 
 // A red prompt of a text key.
+// A refused occupation told to the player: a plunder short of gold offers a gold purchase,
+// any other refusal is its red prompt.
+void tellRefusal(const Refusal& no);
 void refuse(const char* key);
 // The box that tells a retreat's payout.
 void tellRetreat(const Retreat& retreat);

@@ -131,13 +131,14 @@ private:
     }
 
     void doCapture(std::int64_t grade) {
-        if (mine::holdsPit()) return mine::refuse("E_STR_HAS_OCCUPIED_GOLDMINE");
+        if (refuses(MineOccupyRand(grade, false), mine::tellRefusal)) return;
         mine::checkOccupation(guard<bool>([this, grade](bool cash) {
             request(MineOccupyRand(grade, cash), {.redraw = [this, grade](const RandomOccupation& result) {
                         if (result.full) return mine::refuse("E_STR_ZHANLING_GOLD_TIP");
                         redrawCard(grade);
                         showTimes();
-                    }});
+                    },
+                    .refused = mine::tellRefusal});
         }));
     }
 

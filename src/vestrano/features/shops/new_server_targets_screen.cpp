@@ -189,7 +189,7 @@ std::optional<GiftClaimed> GiftReceive::read(const Json& data) const {
 
 void GiftReceive::apply(const GiftClaimed& claimed) const {
     if (!claimed.awards.empty()) UserData::applyAwards(claimed.awards);
-    if (!claimed.equipIds.empty()) UserData::parseEquipsJson(json::encode(claimed.equip));
+    UserData::applyEquipRecords(UserData::EquipRecords{claimed.equip, claimed.equipIds});
     host::city().UpdateMainCity();
 }
 

@@ -110,10 +110,6 @@ std::optional<ShopGood> readGood(std::int64_t pos, const Json& g) {
 // (loaded again since) has nothing to change.
 ShopCache* cache() { return ModuleState<Shop>::exists() ? &Shop::instance().goods : nullptr; }
 
-// A reply's new equipment records, applied when there are any.
-void applyEquip(const Json& equip) {
-    if (equip.is_object() && !equip.empty()) UserData::parseEquipsJson(json::encode(equip));
-}
 
 std::optional<ShopBought> readBought(const Json& data, bool withGoods) {
     ReplyFields f(data);
@@ -121,7 +117,7 @@ std::optional<ShopBought> readBought(const Json& data, bool withGoods) {
     out.awards = f.read<AwardList>("awards", UserData::readAwards, {});
     const Json& equip = field(data, "equip");
     if (!equip.is_null() && !equip.is_object() && !isEmptyValue(equip)) f.fail("equip", "not a record");
-    else if (equip.is_object()) out.equip = equip;
+    else out.equip = UserData::readEquipRecords(equip, "shopsell: equipment");
     if (f.has("lucky")) out.lucky = f.whole("lucky");
     if (withGoods) out.goods = f.read<ShopGoodList>("goods", Shop::readGoods, {});
     return f.done(std::move(out));
@@ -239,19 +235,21 @@ private:
     }
 
     void doBuyOne(std::int64_t pos) {
-        const ShopGood* good = goodAt(pos);
-        if (good == nullptr) return;
-        if (good->type == "equip" && PlayerCoreData::isEquipFull()) {
-            GameController::showPrompts(getLocalString("E_STR_EQUIP_BAG_FULL"), COLOR_TYPE::RED);
-            return;
-        }
-        if (purse(good->ptype) < good->cost()) return offerCurrency(good->ptype);
+        if (goodAt(pos) == nullptr) return;
         request(ShopBuy(pos), {.redraw = [this](const ShopBought&) { afterPurchase(); },
                                .failed = [](const Reply& reply) {
                                    if (reply.desc == kNotEnoughGold) return offerCurrency("gold");
                                    if (reply.desc == kNotEnoughCash) return offerCurrency("cash");
                                    reportPurchase();
-                               }});
+                               },
+                               .refused = offerOrPrompt});
+    }
+
+    // A purse too light for the price is offered its currency; any other refusal is a red prompt.
+    static void offerOrPrompt(const Refusal& no) {
+        if (no.textKey == Shop::kShortOfGold) return offerCurrency("gold");
+        if (no.textKey == Shop::kShortOfCash) return offerCurrency("cash");
+        if (!no.text.empty()) GameController::showPrompts(no.text, COLOR_TYPE::RED);
     }
 
     void afterPurchase() {
@@ -274,10 +272,6 @@ private:
     // player is shown what the rest would need.
     void doBuyAll() {
         const ShopGoodList& goods = Shop::instance().goods.objs;
-        if (anyEquip(goods) && PlayerCoreData::isEquipFull()) {
-            GameController::showPrompts(getLocalString("E_STR_EQUIP_BAG_FULL"), COLOR_TYPE::RED);
-            return;
-        }
         auto tooDear = std::find_if(goods.begin(), goods.end(), [](const ShopGood& g) { return purse(g.ptype) < g.cost(); });
         const std::string shortOf = tooDear == goods.end() ? "" : tooDear->ptype;
         const bool sent = request(ShopBuyAll(), {.redraw = [this](const ShopBought&) {
@@ -288,27 +282,23 @@ private:
         if (sent && !shortOf.empty()) offerCurrency(shortOf);
     }
 
+    // The day's last refresh is refused at once; a purse short of the price is told after the
+    // confirmation, when the refresh is sent.
     void doRefresh() {
-        const std::int64_t cash = PlayerCoreData::getCashValue();
+        if (std::optional<Refusal> no = ShopRefresh().check(); no && no->textKey != Shop::kShortOfCash) return offerOrPrompt(*no);
         const std::optional<std::int64_t> price = Shop::refreshPrice(Shop::instance().goods.refresh);
-        if (!price) {
-            GameController::showPrompts(getLocalString("E_STR_NO_TIMES_TODAY"), COLOR_TYPE::RED);
-            return;
-        }
         const std::int64_t tokens = PlayerCoreData::getMaterialCount(Shop::kRefreshToken);
         const std::string text = tokens >= 1 ? formatText(getLocalString("E_STR_SHOP_REFRESH_INFO"), {FormatArg(tokens)})
-                                             : formatText(getLocalString("E_STR_SHOP_REFRESH_TIPS"), {FormatArg(*price)});
-        GameController::showMessageBox(text, MESSAGE_BOX_TYPE::OK_CANCEL, guard([this, tokens, price = *price, cash] {
-                                           if (tokens < 1 && price > cash) return offerCurrency("cash");
-                                           sendRefresh();
-                                       }));
+                                             : formatText(getLocalString("E_STR_SHOP_REFRESH_TIPS"), {FormatArg(price.value_or(0))});
+        GameController::showMessageBox(text, MESSAGE_BOX_TYPE::OK_CANCEL, guard([this] { sendRefresh(); }));
     }
 
     void sendRefresh() {
         request(ShopRefresh(), {.redraw = [this](const ShopRefreshed&) { createNormalPanel(); },
                                 .failed = [](const Reply& reply) {
                                     if (reply.desc == kNotEnoughCash) offerCurrency("cash");
-                                }});
+                                },
+                                .refused = offerOrPrompt});
     }
 
     host::ui::Button close_;
@@ -409,11 +399,23 @@ void ShopGet::apply(const ShopDay& day) const {
 
 ShopBuy::ShopBuy(std::int64_t pos) : Command(Json{{"pos", pos}}), pos_(pos) {}
 
+// Equipment needs room in the bag, and the good's price must be in the purse. A position the
+// cache does not hold is the server's to judge.
+std::optional<Refusal> ShopBuy::check() const {
+    const ShopCache* goods = cache();
+    if (goods == nullptr) return std::nullopt;
+    auto it = std::find_if(goods->objs.begin(), goods->objs.end(), [this](const ShopGood& g) { return g.pos == pos_; });
+    if (it == goods->objs.end()) return std::nullopt;
+    if (it->type == "equip" && PlayerCoreData::isEquipFull()) return refusal("E_STR_EQUIP_BAG_FULL");
+    if (purse(it->ptype) < it->cost()) return Refusal{it->ptype == "gold" ? Shop::kShortOfGold : Shop::kShortOfCash, ""};
+    return std::nullopt;
+}
+
 std::optional<ShopBought> ShopBuy::read(const Json& data) const { return readBought(data, false); }
 
 void ShopBuy::apply(const ShopBought& bought) const {
     UserData::applyAwards(bought.awards);
-    applyEquip(bought.equip);
+    UserData::applyEquipRecords(bought.equip);
     host::city().UpdateMainCity();
     ShopCache* goods = cache();
     if (goods == nullptr) return;
@@ -424,11 +426,19 @@ void ShopBuy::apply(const ShopBought& bought) const {
 
 ShopBuyAll::ShopBuyAll() = default;
 
+// Any equipment among the goods needs room in the bag. A purse short for some goods does not
+// stop it: the server sells what the purse allows.
+std::optional<Refusal> ShopBuyAll::check() const {
+    const ShopCache* goods = cache();
+    if (goods != nullptr && anyEquip(goods->objs) && PlayerCoreData::isEquipFull()) return refusal("E_STR_EQUIP_BAG_FULL");
+    return std::nullopt;
+}
+
 std::optional<ShopBought> ShopBuyAll::read(const Json& data) const { return readBought(data, true); }
 
 void ShopBuyAll::apply(const ShopBought& bought) const {
     UserData::applyAwards(bought.awards);
-    applyEquip(bought.equip);
+    UserData::applyEquipRecords(bought.equip);
     host::city().UpdateMainCity();
     ShopCache* goods = cache();
     if (goods == nullptr) return;
@@ -438,6 +448,18 @@ void ShopBuyAll::apply(const ShopBought& bought) const {
 }
 
 ShopRefresh::ShopRefresh() = default;
+
+// A refresh is paid with a refresh token when the bag holds one, else with the day's cash price;
+// past the day's last priced refresh there is none.
+std::optional<Refusal> ShopRefresh::check() const {
+    const ShopCache* goods = cache();
+    if (goods == nullptr) return std::nullopt;
+    const std::optional<std::int64_t> price = Shop::refreshPrice(goods->refresh);
+    if (!price) return refusal("E_STR_NO_TIMES_TODAY");
+    if (PlayerCoreData::getMaterialCount(Shop::kRefreshToken) < 1 && *price > PlayerCoreData::getCashValue())
+        return Refusal{Shop::kShortOfCash, ""};
+    return std::nullopt;
+}
 
 std::optional<ShopRefreshed> ShopRefresh::read(const Json& data) const {
     ReplyFields f(data);

@@ -42,6 +42,10 @@ public:
     static constexpr const char* kModulePath = "vestrano/panel/shop/shop";
     static constexpr const char* kScreenName = "shop-panel-in-vst";
     static constexpr std::int64_t kRefreshToken = 42;  // the material a refresh may be paid with
+    // The keys of the refusals of a purse too light for a good or a refresh: the screen offers
+    // the currency instead of a prompt.
+    static constexpr const char* kShortOfGold = "E_STR_NOT_ENOUGH_GOLD";
+    static constexpr const char* kShortOfCash = "E_STR_CASH_NOT_ENOUGH";
     static void load();
     static Shop& instance();
 
@@ -88,7 +92,7 @@ public:
 // all, the goods still for sale.
 struct ShopBought {
     AwardList awards;
-    Json equip;  // equipment records keyed by id; null when none
+    UserData::EquipRecords equip;  // the new equipment
     std::optional<std::int64_t> lucky;
     ShopGoodList goods;
 };
@@ -98,6 +102,7 @@ class ShopBuy : public Command<ShopBuy, ShopBought> {
 public:
     static constexpr CommandInfo kInfo{"buy", "shopsell", Shop::kModulePath, "shopsell.buy"};
     explicit ShopBuy(std::int64_t pos);
+    [[nodiscard]] std::optional<Refusal> check() const;
     [[nodiscard]] std::optional<ShopBought> read(const Json& data) const;
     void apply(const ShopBought& bought) const;
 
@@ -110,6 +115,7 @@ class ShopBuyAll : public Command<ShopBuyAll, ShopBought> {
 public:
     static constexpr CommandInfo kInfo{"buy_all", "shopsell", Shop::kModulePath, "shopsell.buy"};
     ShopBuyAll();
+    [[nodiscard]] std::optional<Refusal> check() const;
     [[nodiscard]] std::optional<ShopBought> read(const Json& data) const;
     void apply(const ShopBought& bought) const;
 };
@@ -125,6 +131,7 @@ class ShopRefresh : public Command<ShopRefresh, ShopRefreshed> {
 public:
     static constexpr CommandInfo kInfo{"refresh", "shopsell", Shop::kModulePath, "shopsell.buy"};
     ShopRefresh();
+    [[nodiscard]] std::optional<Refusal> check() const;
     [[nodiscard]] std::optional<ShopRefreshed> read(const Json& data) const;
     void apply(const ShopRefreshed& refreshed) const;
 };

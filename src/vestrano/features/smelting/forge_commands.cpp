@@ -156,7 +156,7 @@ std::optional<ForgeBought> Build::read(const Json& data) const {
 
 void Build::apply(const ForgeBought& bought) const {
     PlayerCoreData::setRongLianValue(PlayerCoreData::getRongLianValue() + bought.smeltValue);
-    if (!bought.equip.ids.empty()) UserData::parseEquipsJson(json::encode(bought.equip.records));
+    UserData::applyEquipRecords(bought.equip);
     if (ModuleState<ForgeScreen>::exists()) ForgeScreen::instance().data.date = -1;
 }
 

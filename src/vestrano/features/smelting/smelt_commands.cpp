@@ -33,7 +33,7 @@ UserData::EquipRecords equipOf(const Json& data, std::string_view what) {
 }
 
 void takeGained(const UserData::EquipRecords& equip, bool checkHero) {
-    if (!equip.ids.empty()) UserData::parseEquipsJson(json::encode(equip.records), checkHero);
+    UserData::applyEquipRecords(equip, checkHero);
 }
 
 void deletePiece(std::int64_t id) { host::objects().DeleteVXObject(id, host::OBJECT_TYPE_EQUIP); }

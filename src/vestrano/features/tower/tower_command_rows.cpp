@@ -23,7 +23,7 @@ void addTowerCommands(std::vector<CommandEntry>& table) {
                                       R"({"code": 0, "data": {"awards": [["user", "gold", 800]], "battle": {"success": 1},
                                           "tower": {"process": 4, "history": 40, "total": 12, "remain": 9, "last_two": {"4": 3}},
                                           "be_strong": {"1": 1}}})"),
-        commandRow<tower::TowerReset>([] { return tower::TowerReset(0); },
+        commandRow<tower::TowerReset>([] { return tower::TowerReset(tower::TowerRecord{}); },
                                       R"({"code": 0, "data": {"cash": 0, "tower": {"process": 0, "history": 40, "cash": 1}}})"),
         commandRow<tower::TowerUseBuff>([] { return tower::TowerUseBuff(tower::TowerRecord{}, tower::BuffOffer{1, "attack", 0.05, 3}); },
                                         R"({"code": 0, "data": {"buff": {"attack": 0.05}}})"),

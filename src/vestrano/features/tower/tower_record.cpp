@@ -207,10 +207,12 @@ void TowerFight::apply(const FightOutcome& outcome) const {
     if (!outcome.beStrong.is_null()) GameController::saveLastBeStrongData(outcome.beStrong);
 }
 
-TowerReset::TowerReset(std::int64_t cost) : cost_(cost) {}
+TowerReset::TowerReset(const TowerRecord& record) : resets_(record.resets), failed_(record.failed), cost_(resetCost(record.resets)) {}
 
 std::optional<Refusal> TowerReset::check() const {
-    if (PlayerCoreData::getCashValue() < cost_) return Refusal{"", ""};
+    if (resets_ >= resetLimit()) return Refusal{kNoResetsLeft, formatText(getLocalString(kNoResetsLeft), {FormatArg(resets_)})};
+    if (!failed_) return refusal("E_STR_TOWER_RESET_FAILED_DESC");
+    if (PlayerCoreData::getCashValue() < cost_) return Refusal{kShortOfCash, ""};
     return std::nullopt;
 }
 
@@ -291,7 +293,7 @@ std::optional<ClaimOutcome> TowerClaim::read(const Json& data) const {
 }
 
 void TowerClaim::apply(const ClaimOutcome& outcome) const {
-    if (!outcome.ids.empty()) UserData::parseEquipsJson(json::encode(outcome.equip));
+    UserData::applyEquipRecords(UserData::EquipRecords{outcome.equip, outcome.ids});
     TowerRecord record = record_;
     record.award.erase(milestone_);
     sendRecord(record);

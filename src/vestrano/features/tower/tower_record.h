@@ -117,13 +117,22 @@ struct ResetOutcome {
 class TowerReset : public Command<TowerReset, ResetOutcome> {
 public:
     static constexpr CommandInfo kInfo{"reset_tower", "tower", kOwner, "tower.reset"};
-    explicit TowerReset(std::int64_t cost);
-    // Not enough cash for the price: the caller offers the recharge (an untold refusal).
+    // The refusal of a price the player's cash cannot pay: the caller offers the recharge.
+    static constexpr const char* kShortOfCash = "E_STR_CASH_NOT_ENOUGH";
+    // The refusal of a day's resets used up, told in a box rather than a prompt.
+    static constexpr const char* kNoResetsLeft = "E_STR_TOWER_RESET_NOTICE_DESC";
+    // A reset of the run `record` holds, at the price of its next reset.
+    explicit TowerReset(const TowerRecord& record);
+    [[nodiscard]] std::int64_t cost() const { return cost_; }
+    // The day's resets (free and paid) must not be used up, the run must have ended with a lost
+    // fight, and the cash must pay the price.
     [[nodiscard]] std::optional<Refusal> check() const;
     [[nodiscard]] std::optional<ResetOutcome> read(const Json& data) const;
     void apply(const ResetOutcome& outcome) const;
 
 private:
+    std::int64_t resets_;
+    bool failed_;
     std::int64_t cost_;
 };
 

@@ -290,33 +290,32 @@ private:
         updateEverything();
     }
 
+    // The reset's own refusals come before its price is asked; a purse short of the price is
+    // told after the player agreed to pay it.
     void doReset() {
-        const std::int64_t limit = tower::resetLimit();
-        if (record_.resets >= limit) {
-            GameController::showMessageBox(
-                formatText(getLocalString("E_STR_TOWER_RESET_NOTICE_DESC"), {FormatArg(record_.resets)}));
-            return;
-        }
-        if (!record_.failed) {
-            GameController::showPrompts(getLocalString("E_STR_TOWER_RESET_FAILED_DESC"), COLOR_TYPE::RED);
-            return;
-        }
-        const std::int64_t cost = tower::resetCost(record_.resets);
-        GameController::showMessageBox(formatText(getLocalString("E_STR_RESET_TOWER_NOTICE_TWO_DESC"), {FormatArg(cost)}),
-                                       MESSAGE_BOX_TYPE::OK_CANCEL, guard([this, cost] { sendReset(cost); }));
+        const tower::TowerReset reset(record_);
+        if (std::optional<Refusal> no = reset.check(); no && no->textKey != tower::TowerReset::kShortOfCash)
+            return tellResetRefusal(*no);
+        GameController::showMessageBox(formatText(getLocalString("E_STR_RESET_TOWER_NOTICE_TWO_DESC"), {FormatArg(reset.cost())}),
+                                       MESSAGE_BOX_TYPE::OK_CANCEL, guard([this] { sendReset(); }));
     }
 
-    void sendReset(std::int64_t cost) {
-        request(tower::TowerReset(cost),
+    static void tellResetRefusal(const Refusal& no) {
+        if (no.textKey == tower::TowerReset::kShortOfCash)
+            return GameController::VipPromptTips(VIP_PROMPT_TYPE::CASH, [] { RechargePanel::show(); });
+        if (no.textKey == tower::TowerReset::kNoResetsLeft) return GameController::showMessageBox(no.text);
+        if (!no.text.empty()) GameController::showPrompts(no.text, COLOR_TYPE::RED);
+    }
+
+    void sendReset() {
+        request(tower::TowerReset(record_),
                 {.redraw = [this](const tower::ResetOutcome& out) {
                      if (out.record) takeRecord(*out.record);
                      GameController::showPrompts(getLocalString("E_STR_RESET_SUCCEESS"), COLOR_TYPE::GREEN);
                      leaveClosing();
                      updateEverything();
                  },
-                 .refused = [](const Refusal&) {
-                     GameController::VipPromptTips(VIP_PROMPT_TYPE::CASH, [] { RechargePanel::show(); });
-                 }});
+                 .refused = tellResetRefusal});
     }
 
     // The sweep's awards count as soon as its reply comes; its screen lists them.

@@ -166,11 +166,11 @@ TEST_F(DragonMainPanelScreen, BadRepliesAreLoggedAndApplyNothingOrSkipTheHeroCha
     EXPECT_EQ(linesHolding("no hero 77 to change"), 1);
     EXPECT_FALSE(present(RoleQualityResultPanel::kScreenName));
     EXPECT_EQ(linesHolding("the hero result screen is skipped"), 1);
-    // Equipment records the store cannot take are logged by it; the rest of the reply applies.
+    // Equipment entries that are no records are logged and left out; the rest of the reply applies.
     frames(40);
     light(lightReply(5, {{"equip", {{"not-an-id", 5}}}}));
     EXPECT_EQ(DragonData::getData().light_num, 5);
-    EXPECT_EQ(linesHolding("ParseEquipsJson: skipped a record"), 1);
+    EXPECT_EQ(linesHolding("dragon ball: equipment 'not-an-id' is not an equipment record; left out"), 1);
 }
 
 // Without gold among the first three awards and without equipment, a hero change shows at
