@@ -57,6 +57,12 @@ std::optional<std::vector<std::int64_t>> plainIdList(std::string_view text);
     return b < 0 ? INT64_MAX : INT64_MIN;
 }
 [[nodiscard]] inline std::int64_t negSaturated(std::int64_t a) { return subSaturated(0, a); }
+// A product beyond the range stops at the end its sign points to.
+[[nodiscard]] inline std::int64_t mulSaturated(std::int64_t a, std::int64_t b) {
+    std::int64_t r = 0;
+    if (!__builtin_mul_overflow(a, b, &r)) return r;
+    return (a > 0) == (b > 0) ? INT64_MAX : INT64_MIN;
+}
 
 // Field readers that never assume a field's presence or type: an absent field, or one of the
 // wrong kind, gives the default.

@@ -234,14 +234,15 @@ void GameController::load() {
     host::entries().add("playerBattleAPI", [](const Json& args) {
         const Json& report = args.is_array() && !args.empty() ? args[0] : Json();
         playBattle(report.is_string() ? report.get<std::string>() : json::encode(report), intArg(args, 1, 0),
-                   intArg(args, 2, static_cast<int>(BATTLE_TYPE::OTHER)));
+                   static_cast<BATTLE_TYPE>(intArg(args, 2, static_cast<int>(BATTLE_TYPE::OTHER))));
         return Json();
     });
 }
 
 void GameController::destroy() { ModuleState<BattleMemory>::destroy(); }
 
-void GameController::playBattle(const std::string& report, int jumpType, int kind) {
+void GameController::playBattle(const std::string& report, int jumpType, BATTLE_TYPE battleKind) {
+    const int kind = static_cast<int>(battleKind);
     memory().lastBattleType = kind;
     if (BATTLE_MODE::instance().FROM_VST.has_value()) {
         if (!systemBattlePlayer().installed()) throw Error("module not loaded: vestrano/battle/battle_manager");

@@ -63,8 +63,7 @@ public:
     // ---- battles ----
     // Plays a fight reply's report: remembers `kind`, then hands report, jump type and kind to
     // the system's own battle player when BATTLE_MODE holds FROM_VST, else to the host's.
-    static void playBattle(const std::string& report, int jumpType,
-                           int kind = static_cast<int>(BATTLE_TYPE::OTHER));
+    static void playBattle(const std::string& report, int jumpType, BATTLE_TYPE kind = BATTLE_TYPE::OTHER);
     // The system's own battle player (report, jump type, kind); the battle manager installs
     // it when it loads. A battle for it while it is not loaded raises.
     static Hook<void(const std::string& report, int jumpType, int kind)>& systemBattlePlayer();

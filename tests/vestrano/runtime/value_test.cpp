@@ -114,6 +114,13 @@ TEST(Values, ArithmeticOnOutsideNumbersStopsAtTheEndsOfTheRange) {
     EXPECT_EQ(negSaturated(kMin), kMax);
     EXPECT_EQ(negSaturated(kMax), kMin + 1);
     EXPECT_EQ(negSaturated(-39), 39);
+    struct Product {
+        std::int64_t a, b, product;
+    } products[] = {
+        {1200, 340, 408000}, {-5, 7, -35}, {kMax, 2, kMax}, {kMax, -2, kMin}, {-2, kMax, kMin},
+        {kMin, -1, kMax},    {kMin, 2, kMin}, {kMin, kMin, kMax}, {0, kMin, 0},
+    };
+    for (const Product& p : products) EXPECT_EQ(mulSaturated(p.a, p.b), p.product) << p.a << " * " << p.b;
 }
 
 }  // namespace

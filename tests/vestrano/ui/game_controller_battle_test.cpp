@@ -48,7 +48,7 @@ TEST_F(GameControllerBattle, PlayBattleRemembersTheKindAndHandsAllThreeToTheHost
     EXPECT_FALSE(GameController::lastBattleType().has_value());
     GameController::playBattle(R"({"success":true})", 4);
     EXPECT_EQ(GameController::lastBattleType(), 999);
-    GameController::playBattle(R"({"success":false})", 1, static_cast<int>(BATTLE_TYPE::RANK));
+    GameController::playBattle(R"({"success":false})", 1, BATTLE_TYPE::RANK);
     EXPECT_EQ(GameController::lastBattleType(), 1);
     const auto& calls = host_.battle().calls();
     ASSERT_GE(calls.size(), 2u);
@@ -64,7 +64,7 @@ TEST_F(GameControllerBattle, TheEntryPlaysAsPlayBattleAndTheSystemsOwnPlayerTake
 
     const std::size_t before = host_.battle().calls().size();
     BATTLE_MODE::instance().FROM_VST = 1;
-    GameController::playBattle(R"({"atk_team": {}, "def_team": {}})", 0, 3);
+    GameController::playBattle(R"({"atk_team": {}, "def_team": {}})", 0, BATTLE_TYPE::SHILIAN);
     EXPECT_EQ(host_.battle().calls().size(), before);
     // The system's own player took the report: its battlefield plays it.
     ASSERT_NE(BattleManager::slayField(), nullptr);
@@ -72,7 +72,7 @@ TEST_F(GameControllerBattle, TheEntryPlaysAsPlayBattleAndTheSystemsOwnPlayerTake
     EXPECT_TRUE(present("battle-panel-vst"));
     // Without the battle manager there is no player of its own to hand the report to.
     BattleManager::destroy();
-    EXPECT_THROW(GameController::playBattle(R"({"atk_team": {}, "def_team": {}})", 0, 3), Error);
+    EXPECT_THROW(GameController::playBattle(R"({"atk_team": {}, "def_team": {}})", 0, BATTLE_TYPE::SHILIAN), Error);
 }
 
 TEST_F(GameControllerBattle, TheAdviceIsThatOfTheLastFightAndAFightWithoutNoneClearsIt) {

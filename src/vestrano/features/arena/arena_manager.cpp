@@ -64,7 +64,7 @@ void arenaFought(const SettledOf<RankFight>& settled) {
         PlayerGuideData::updateGoal("RankBattle", Json(1));
         // The battle goes on top before the view closes, so the arena shows the gains only
         // once the battle and its result screen are gone; closing the view uncovers nothing.
-        if (result.report) GameController::playBattle(*result.report, 4, static_cast<int>(BATTLE_TYPE::RANK));
+        if (result.report) GameController::playBattle(*result.report, 4, BATTLE_TYPE::RANK);
         RankLookRolesPanel::doClose();
         return;
     }

@@ -318,7 +318,7 @@ void fought(const StageFight& cmd, const SettledOf<StageFight>& settled) {
     ChallengeScreen::closeAll();
     const duplicate::StageFightOutcome& out = *settled.result;
     if (const std::optional<std::string> report = cmd.report(out))
-        GameController::playBattle(*report, cmd.jumpType(), static_cast<int>(BATTLE_TYPE::DUPLICATE));
+        GameController::playBattle(*report, cmd.jumpType(), BATTLE_TYPE::DUPLICATE);
     GameController::saveLastBeStrongData(out.beStrong);
 }
 

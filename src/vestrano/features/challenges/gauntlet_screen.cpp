@@ -233,7 +233,7 @@ private:
             const FightOutcome& out = *settled.result;
             onScreen(out);  // nothing on a gauntlet that is gone
             if (!out.battle.is_null())
-                GameController::playBattle(json::encode(out.battle), kJumpType, static_cast<int>(BATTLE_TYPE::ONERIDE));
+                GameController::playBattle(json::encode(out.battle), kJumpType, BATTLE_TYPE::ONERIDE);
             GameController::saveLastBeStrongData(out.beStrong);
         });
     }

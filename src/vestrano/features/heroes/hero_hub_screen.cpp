@@ -427,9 +427,7 @@ void RoleBuildingScreen::release() {
 const Role& RoleBuildingScreen::getCurRoleObj() {
     const int page = rolesPv_ ? rolesPv_.getCurPageIndex() : 0;
     if (page < 0 || page >= static_cast<int>(rolesTab_.size())) throw Error("failed to get rObj ... ");
-    const Role& hero = rolesTab_[static_cast<std::size_t>(page)].rObj;
-    selectRoleId_ = hero.id;
-    return hero;
+    return rolesTab_[static_cast<std::size_t>(page)].rObj;
 }
 
 std::int64_t RoleBuildingScreen::getCurEquipId() {

@@ -328,7 +328,7 @@ private:
         if (toldRace(result) || !result.battle) return;
         if (intField(*result.battle, "success", 0) == 1) showTimes();
         BattleData::saveBattleData(Json{{"awards", Json::array({Json::array({"user", "gold", result.plunderGold.value_or(0)})})}});
-        GameController::playBattle(json::encode(*result.battle), 4, static_cast<int>(BATTLE_TYPE::MINE));
+        GameController::playBattle(json::encode(*result.battle), 4, BATTLE_TYPE::MINE);
         tellDistrict(UiMan::MSG::MINE_CAPTURE, district);
     }
 

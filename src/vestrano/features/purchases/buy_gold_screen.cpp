@@ -100,7 +100,7 @@ private:
     void update() {
         const GoldOffer offer = goldOffer();
         cash_.setText(std::to_string(GoldPrices::read().total(offer.used, n_)));
-        if (auto each = goldEach()) gold_.setText(std::to_string(clampedTimes(*each, n_)));
+        if (auto each = goldEach()) gold_.setText(std::to_string(mulSaturated(*each, n_)));
         number_.setText(std::to_string(n_));
         info_.setText(timesText(offer));
     }
@@ -118,12 +118,6 @@ private:
             update();
             announce();
         });
-    }
-
-    static std::int64_t clampedTimes(std::int64_t each, std::int64_t n) {
-        std::int64_t out = 0;
-        if (__builtin_mul_overflow(each, n, &out)) return each > 0 ? INT64_MAX : INT64_MIN;
-        return out;
     }
 
     std::function<void()> callBack_;

@@ -32,7 +32,6 @@ using tower::TowerRecord;
 
 constexpr const char* kIconDir = "uires/ui_3rd/icon/";
 constexpr const char* kStarImage = "<img src=\"uires/ui_3rd/common/image/star_1.png\"/>";
-constexpr int kBattleTower = 7;  // BATTLE_TYPE.TOWER
 constexpr int kNoSkip = 1;       // the jump type under which the battle cannot be skipped
 
 struct Figure {
@@ -284,7 +283,7 @@ private:
         challengeFlag_ = true;
         if (out.record) takeRecord(*out.record);
         if (!out.battle.is_null()) {
-            GameController::playBattle(json::encode(out.battle), kNoSkip, kBattleTower);
+            GameController::playBattle(json::encode(out.battle), kNoSkip, BATTLE_TYPE::TOWER);
             lastBattleFailed_ = intField(out.battle, "success", 0) != 1;
         }
         updateEverything();

@@ -91,7 +91,7 @@ void startBattle() {
             cclog("tutorial: the scripted battle %s cannot be read", PlayerGuideData::kBattleFile);
             return;
         }
-        GameController::playBattle(*report, 1, static_cast<int>(BATTLE_TYPE::PLAYERGUIDE));
+        GameController::playBattle(*report, 1, BATTLE_TYPE::PLAYERGUIDE);
     } else {
         host::battle().PlayBattleFromArchive(PlayerGuideData::kBattleFile, true);
     }

@@ -147,7 +147,7 @@ TEST_F(BattleManagerTest, PurgeForgetsTheBattleAndRereadsTheTablesOnTheirNextUse
 
 TEST_F(BattleManagerTest, PlayBattleGoesToThePlayerTheSwitchPicksAndKeepsTheOrigin) {
     EXPECT_EQ(GameController::lastBattleType(), std::nullopt);
-    GameController::playBattle(kWin, 1, kTower);
+    GameController::playBattle(kWin, 1, BATTLE_TYPE::TOWER);
     ASSERT_EQ(host_.battle().calls().size(), 1u);
     EXPECT_EQ(host_.battle().calls()[0].args, Json::array({kWin, 1, kTower}));
     EXPECT_EQ(BattleManager::slayField(), nullptr);

@@ -37,7 +37,7 @@ const Json kRecord{{"star", 3},
                    {"score", Json::array({Json::array({"user", "legion_duplicate_score", 30})})}};
 
 TEST_F(BattleEndPanelScreen, ShowsTheAwardsUnderTheBattleOverTitleWithoutScoreOrStars) {
-    GameController::playBattle(R"({"success": 1})", 0, static_cast<int>(BATTLE_TYPE::DUPLICATE));
+    GameController::playBattle(R"({"success": 1})", 0, BATTLE_TYPE::DUPLICATE);
     BattleData::saveBattleData(kRecord);
     BattleEndPanel::open();
     ASSERT_TRUE(present(kName));
@@ -52,7 +52,7 @@ TEST_F(BattleEndPanelScreen, ShowsTheAwardsUnderTheBattleOverTitleWithoutScoreOr
 }
 
 TEST_F(BattleEndPanelScreen, TheReturnOnlyHidesAndTheReplayPlaysAgain) {
-    GameController::playBattle(R"({"success": 1})", 0, static_cast<int>(BATTLE_TYPE::RANK));
+    GameController::playBattle(R"({"success": 1})", 0, BATTLE_TYPE::RANK);
     BattleData::saveBattleData(kRecord);
     BattleEndPanel::open();
     const std::size_t calls = host_.battle().calls().size();

@@ -42,7 +42,7 @@ protected:
     // A fight lost on the host's battle player, its reply's advice stored right after.
     void lose(BATTLE_TYPE kind, const Json& advice) {
         BattleData::saveBattleData(Json{{"awards", Json::array()}});
-        GameController::playBattle(kLost, 0, static_cast<int>(kind));
+        GameController::playBattle(kLost, 0, kind);
         GameController::saveLastBeStrongData(advice);
         host_.advance(kPlayback + 0.05);
         ASSERT_TRUE(present(kName));

@@ -40,7 +40,7 @@ protected:
     // A fight won on the host's battle player, as a fight screen starts it: the record first.
     void win(BATTLE_TYPE kind, const Json& record) {
         BattleData::saveBattleData(record);
-        GameController::playBattle(kWon, 0, static_cast<int>(kind));
+        GameController::playBattle(kWon, 0, kind);
         host_.advance(kPlayback + 0.05);
         ASSERT_TRUE(present(kName));
     }
@@ -273,8 +273,7 @@ TEST_F(BattleVictoryPanelScreen, AReplayShowsTheSameAwardsAndTheReturnAfterItTel
 TEST_F(BattleVictoryPanelScreen, OnTheSystemsOwnPlayerTheBattleManagerClosesAndReplays) {
     BATTLE_MODE::instance().FROM_VST = 1;
     BattleData::saveBattleData(Json::object());
-    GameController::playBattle(R"({"success": 1, "atk_team": {"0": {"id": 1}}, "def_team": {}})", 0,
-                               static_cast<int>(BATTLE_TYPE::RANK));
+    GameController::playBattle(R"({"success": 1, "atk_team": {"0": {"id": 1}}, "def_team": {}})", 0, BATTLE_TYPE::RANK);
     BattleManager::skipPlay();
     ASSERT_TRUE(present(kName));
     auto* field = dynamic_cast<SlayFieldPanel*>(BattleManager::slayField());
