@@ -7,7 +7,6 @@
 #include "vestrano/state/player_core_data.h"
 #include "vestrano/runtime/basic.h"
 #include "vestrano/runtime/json.h"
-#include "vestrano/features/city/city.h"
 #include "vestrano/state/object_enums.h"
 #include "vestrano/features/bag/bag.h"
 #include "vestrano/runtime/value.h"
@@ -113,7 +112,8 @@ Json memberArgs(const std::vector<std::int64_t>& members) {
 }
 }  // namespace
 
-Smelt::Smelt(std::vector<std::int64_t> members) : Command(memberArgs(members)), members_(std::move(members)) {}
+Smelt::Smelt(std::vector<std::int64_t> members, bool heroMarked)
+    : Command(memberArgs(members)), members_(std::move(members)), heroMarked_(heroMarked) {}
 
 std::optional<Smelted> Smelt::read(const Json& data) const {
     Smelted out;
@@ -128,7 +128,7 @@ void Smelt::apply(const Smelted& smelted) const {
     for (const std::int64_t id : smelted.smelted) deletePiece(id);
     UserData::applyAwards(smelted.awards);
     // While the hero button shows its new mark already, the gained pieces need not raise it.
-    takeGained(smelted.equip, !isLeftBottomFunBtnFlagVisible("hero_btn"));
+    takeGained(smelted.equip, !heroMarked_);
 }
 
 // ---- batch smelt ----

@@ -52,7 +52,8 @@ struct Smelted {
 class Smelt : public Command<Smelt, Smelted> {
 public:
     static constexpr CommandInfo kInfo{"smelt", "equip", kRonglianModule, "ronglian-smelt"};
-    explicit Smelt(std::vector<std::int64_t> members);
+    // `heroMarked`: the city's hero button showed its new mark when the smelt was sent.
+    Smelt(std::vector<std::int64_t> members, bool heroMarked);
     [[nodiscard]] std::optional<Smelted> read(const Json& data) const;
     // Deletes, then the awards, then the gained pieces (the hero check skipped while the hero
     // button already shows its new mark).
@@ -60,6 +61,7 @@ public:
 
 private:
     std::vector<std::int64_t> members_;
+    bool heroMarked_;
 };
 
 // What a batch smelt reply carried: the quality the server smelted (its echo, else the

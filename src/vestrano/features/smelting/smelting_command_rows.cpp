@@ -7,7 +7,7 @@ namespace vestrano {
 
 void addSmeltingCommands(std::vector<CommandEntry>& table) {
     table.insert(table.end(), {
-        commandRow<Smelt>([] { return Smelt({502}); },
+        commandRow<Smelt>([] { return Smelt({502}, false); },
                           R"({"code": 0, "data": {"awards": [["user", "smelt_value", 120], ["gem", 1, 1]],
                                "equip": {"9201": {"id": 1, "rid": 0}}}})"),
         commandRow<SmeltAll>([] { return SmeltAll(2); },

@@ -16,6 +16,7 @@
 #include "vestrano/runtime/ui_manager.h"
 #include "vestrano/state/object_enums.h"
 #include "vestrano/ui/help_popup.h"
+#include "vestrano/features/city/city.h"
 #include "vestrano/features/smelting/batch_smelting_screen.h"
 #include "vestrano/features/smelting/forge_screen.h"
 #include "vestrano/features/smelting/smelting_selection.h"
@@ -182,7 +183,7 @@ private:
     }
 
     void send(std::vector<std::int64_t> members) {
-        request(Smelt(std::move(members)), {.redraw = [this](const Smelted& s) { smelted(s); }});
+        request(Smelt(std::move(members), isLeftBottomFunBtnFlagVisible("hero_btn")), {.redraw = [this](const Smelted& s) { smelted(s); }});
     }
 
     // ---- replies and messages ----
