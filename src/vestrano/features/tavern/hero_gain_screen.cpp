@@ -204,7 +204,7 @@ private:
     void doGoldSolicit() { sendRecruit(RecruitKind::Common); }
     void doCashSolicit() { sendRecruit(RecruitKind::Cash); }
 
-    // The draw is charged by the server: the command applies it (and redraws the tavern) even
+    // The draw is charged by the server: the command applies it (and the tavern redraws) even
     // when the panel has closed meanwhile; the buttons stay locked from the request until its reply.
     void sendRecruit(RecruitKind kind) {
         const bool sent = request(TavernRecruit(kind), {.redraw =
@@ -214,7 +214,8 @@ private:
                                                                 if (recruit.rid > 0) rid_ = recruit.rid;
                                                                 update();
                                                             },
-                                                        .failed = [this](const Reply&) { lockPanel(false); }});
+                                                        .failed = [this](const Reply&) { lockPanel(false); },
+                                                        .applied = [kind](const Recruit&) { TavernMainPanel::redrawAfterDraw(kind); }});
         if (sent) lockPanel(true);
     }
 

@@ -12,7 +12,6 @@
 #include "vestrano/state/material.h"
 #include "vestrano/state/role.h"
 #include "vestrano/state/role_card.h"
-#include "vestrano/features/tavern/tavern_screen.h"
 #include "vestrano/runtime/value.h"
 
 namespace vestrano {
@@ -124,7 +123,6 @@ void TavernRecruit::apply(const Recruit& recruit) const {
     // closed, or a reveal closed early, still leaves the player with every hero drawn.
     if (kind_ == RecruitKind::CashTen) std::for_each(recruit.cashTen.begin(), recruit.cashTen.end(), addDrawnCard);
     else addDrawnCard(recruit.rid);
-    TavernMainPanel::redrawAfterDraw(kind_);
 }
 
 // ---- kill_role_card, ten ----

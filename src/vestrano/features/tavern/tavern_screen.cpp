@@ -235,8 +235,8 @@ private:
     void doCashSolicit() { draw(RecruitKind::Cash); }
     void doTenSolicit() { draw(RecruitKind::CashTen); }
 
-    // The command's apply has stored the counters, granted the awards and the cards and redrawn
-    // the cards; the result screen opens only while the tavern is open.
+    // The command's apply stores the counters and grants the awards and the cards; the cards
+    // redraw once it applied, and the result screen opens only while the tavern is open.
     void draw(RecruitKind kind) {
         request(TavernRecruit(kind), {.redraw = [kind](const Recruit& recruit) {
             host::sound().PlayGameSound(host::GameSound::E_TAKE_ONE_CARD_EFFECT);
@@ -247,7 +247,8 @@ private:
             requireModule(PublicGainRolePanel::kModulePath);
             PublicGainRolePanel::show(recruit.rid, kind == RecruitKind::Common ? PublicGainRolePanel::FROM_TYPE::GOLD_SOLICIT
                                                                                : PublicGainRolePanel::FROM_TYPE::CASH_SOLICIT);
-        }});
+        },
+                                      .applied = [kind](const Recruit&) { TavernMainPanel::redrawAfterDraw(kind); }});
     }
 
     GoldCard gold_;

@@ -157,13 +157,14 @@ private:
         }});
     }
 
-    // The previous ten stay with the player; the tavern redraws from the draw's apply.
+    // The previous ten stay with the player; the tavern redraws once the draw applied.
     void doContinue() {
         request(TavernRecruit(RecruitKind::CashTen), {.redraw = [this](const Recruit& recruit) {
             rolesData_ = recruit.cashTen;
             isContinue_ = true;
             startPlayAnimation();
-        }});
+        },
+                                                     .applied = [](const Recruit&) { TavernMainPanel::redrawAfterDraw(RecruitKind::CashTen); }});
     }
 
     std::vector<std::int64_t> rolesData_;
