@@ -76,7 +76,7 @@ void DuplicateData::setDuplicateData(const std::string& jsonText) {
     }
     state().record = std::move(decoded);
     auto progress = jsonNumber(field(state().record, "process"));
-    GuideReports::updateGoal("BattleEnd", progress ? Json(*progress) : Json());
+    GuideReports::updateGoal(GuideGoal::BattleEnd, progress ? Json(*progress) : Json());
 }
 
 Json& DuplicateData::getDuplicateData() { return state().record; }

@@ -27,8 +27,8 @@ void GuideReports::reportHide(GuideUI ui) {
     UiMan::sendMessage(UiMan::MSG::PLAYERGUIDE_CLOSE_PANEL);
 }
 
-void GuideReports::updateGoal(const std::string& key, const Json& value) {
-    if (const auto r = receiver()) r->updateGoal(key, value);
+void GuideReports::updateGoal(GuideGoal goal, const Json& value) {
+    if (const auto r = receiver()) r->updateGoal(goal, value);
 }
 
 void GuideReports::updateOpenSystem(const Json& funcID) {

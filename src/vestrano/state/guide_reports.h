@@ -6,6 +6,7 @@
 // nothing, as the machine changes nothing before it is loaded; a hide still closes the pointer.
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "vestrano/runtime/value.h"
 
@@ -137,6 +138,34 @@ enum class GuideWidget : int {
 };
 using GuideTargets = std::span<const GuideWidget>;
 
+// What the player's acts report to the tutorial's goals and conditions, each by the key the
+// guide table names it with (`GuideGoal::BuyGood` is "BuyGood"). A report is one of these, so a
+// misspelt one does not compile.
+#define VESTRANO_GUIDE_GOALS(X) \
+    X(BattleEnd) X(BuyGood) X(BuyTribute) X(CashRecruit) X(ChangeHero) X(CloseInterface) \
+    X(CollectFood) X(EquipSetGem) X(EquipStr) X(EquipWash) X(GainGodHero) X(GetTribute) \
+    X(GoldRecruit) X(Growth) X(HeroAdv) X(HeroCompound) X(HeroInTroop) X(HeroStr) X(LightOneDragon) \
+    X(OneRideBattleEnd) X(OpenInterface) X(Point) X(ProtectBattleEnd) X(PutSmeltEquip) \
+    X(RankBattle) X(SmeltEquip) X(SoldierUpStep) X(TrainHero) X(WearEquip)
+
+enum class GuideGoal {
+#define VESTRANO_GUIDE_GOAL_ENUM(name) name,
+    VESTRANO_GUIDE_GOALS(VESTRANO_GUIDE_GOAL_ENUM)
+#undef VESTRANO_GUIDE_GOAL_ENUM
+};
+
+// The key the guide table names a report with.
+[[nodiscard]] constexpr std::string_view guideGoalKey(GuideGoal goal) {
+    switch (goal) {
+#define VESTRANO_GUIDE_GOAL_KEY(name) \
+    case GuideGoal::name:             \
+        return #name;
+        VESTRANO_GUIDE_GOALS(VESTRANO_GUIDE_GOAL_KEY)
+#undef VESTRANO_GUIDE_GOAL_KEY
+    }
+    return {};
+}
+
 // The reports; each hands on to the step machine's operation of the same name.
 class GuideReports {
 public:
@@ -144,7 +173,7 @@ public:
     struct Receiver {
         void (*reportShow)(GuideUI ui, GuideTargets targets);
         void (*reportHide)(GuideUI ui);
-        void (*updateGoal)(const std::string& key, const Json& value);
+        void (*updateGoal)(GuideGoal goal, const Json& value);
         void (*updateOpenSystem)(const Json& funcID);
         void (*mainsceneOnShowAPI)();
     };
@@ -158,7 +187,7 @@ public:
     static void reportHide(GuideUI ui);
     // What the player did ("BattleEnd" with the stage reached, "CollectFood" ...); it may
     // complete the current step's goal and move the machine on.
-    static void updateGoal(const std::string& key, const Json& value);
+    static void updateGoal(GuideGoal goal, const Json& value);
     // A new feature's presentation ended.
     static void updateOpenSystem(const Json& funcID);
     // The city scene is shown again.

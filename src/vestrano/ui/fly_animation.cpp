@@ -114,7 +114,7 @@ void playCollectFlyAni(const host::Widget& parentNode, const std::string& typeNa
             }));
         icon.runAction(act::Sequence(std::move(steps)));
     }
-    GuideReports::updateGoal("CollectFood", Json(1));
+    GuideReports::updateGoal(GuideGoal::CollectFood, Json(1));
     GuideReports::mainsceneOnShowAPI();
 }
 

@@ -252,7 +252,7 @@ void ScreenBase::attach(const std::shared_ptr<ScreenBase>& self, host::SceneObje
             s->onHide();
             if (!s->guide_) return;
             if (s->guide_->hide == GuidedHide::ClosePointer) GuideReports::reportHide(s->guide_->ui);
-            else GuideReports::updateGoal("CloseInterface", Json(static_cast<int>(s->guide_->ui)));
+            else GuideReports::updateGoal(GuideGoal::CloseInterface, Json(static_cast<int>(s->guide_->ui)));
         }
     });
     panel.registerOnDestroyHandler([self] {

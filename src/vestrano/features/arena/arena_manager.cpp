@@ -61,7 +61,7 @@ void arenaFought(const SettledOf<RankFight>& settled) {
         // The advice and the tutorial's count first: a report the battle player cannot read
         // goes to the trap and ends this call.
         GameController::saveLastBeStrongData(result.beStrong);
-        PlayerGuideData::updateGoal("RankBattle", Json(1));
+        PlayerGuideData::updateGoal(GuideGoal::RankBattle, Json(1));
         // The battle goes on top before the view closes, so the arena shows the gains only
         // once the battle and its result screen are gone; closing the view uncovers nothing.
         if (result.report) GameController::playBattle(*result.report, 4, BATTLE_TYPE::RANK);

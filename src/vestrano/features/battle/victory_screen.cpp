@@ -347,11 +347,11 @@ private:
 
     void onShowForPlayerGuide() {
         if (lastWas(BATTLE_TYPE::DUPLICATE)) {
-            PlayerGuideData::updateGoal("BattleEnd", Json(DuplicateData::getProgress()));
+            PlayerGuideData::updateGoal(GuideGoal::BattleEnd, Json(DuplicateData::getProgress()));
         } else if (lastWas(BATTLE_TYPE::ONERIDE)) {
-            PlayerGuideData::updateGoal("OneRideBattleEnd", Json(OneRideData::getData().progress));
+            PlayerGuideData::updateGoal(GuideGoal::OneRideBattleEnd, Json(OneRideData::getData().progress));
         } else if (lastWas(BATTLE_TYPE::PROTECT)) {
-            PlayerGuideData::updateGoal("ProtectBattleEnd", Json(1));
+            PlayerGuideData::updateGoal(GuideGoal::ProtectBattleEnd, Json(1));
         }
         static constexpr GuideWidget kTargets[] = {GuideWidget::WIN_OK};
         PlayerGuideData::runCheckSequence(kTargets);

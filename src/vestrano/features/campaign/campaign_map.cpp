@@ -137,7 +137,7 @@ private:
 
     void onHide() override {
         PlayerGuideData::reportHide(GuideUI::BATTLE);
-        PlayerGuideData::updateCondition("CloseInterface", Json(static_cast<int>(GuideUI::BATTLE)));
+        PlayerGuideData::updateCondition(GuideGoal::CloseInterface, Json(static_cast<int>(GuideUI::BATTLE)));
     }
 
     // The stage row stands over the whole map, placed from the backdrop's centre.
@@ -217,8 +217,8 @@ private:
 
     void onShowForPlayerGuide() {
         const int map = static_cast<int>(GuideUI::BATTLE);
-        PlayerGuideData::updateGoal("OpenInterface", Json(map));
-        PlayerGuideData::updateCondition("OpenInterface", Json(map));
+        PlayerGuideData::updateGoal(GuideGoal::OpenInterface, Json(map));
+        PlayerGuideData::updateCondition(GuideGoal::OpenInterface, Json(map));
         using W = GuideWidget;
         const W first = row_->isVisible() ? W::CHAPTERSELECT_CLOSE : W::BATTLE_CLOSE;
         const W targets[] = {first, W::DUPLICATE_FUNC, W::DUPLICATE_HERO, W::DUPLICATE_BAG, W::DUPLICATE_BEAUTY,
@@ -231,7 +231,7 @@ private:
         if (!duplicate::stepNames(GuideWidget::DUPLICATE_FIRSTPOS) && !duplicate::stepNames(GuideWidget::CHAPTERSELECT_CLOSE))
             return;
         PlayerGuideData::closePanel();
-        PlayerGuideData::updateGoal("CloseInterface", Json(static_cast<int>(GuideUI::CHAPTER_SELECT)));
+        PlayerGuideData::updateGoal(GuideGoal::CloseInterface, Json(static_cast<int>(GuideUI::CHAPTER_SELECT)));
         onShowForPlayerGuide();
     }
 
@@ -298,7 +298,7 @@ private:
         if (event != host::TouchEvent::Ended) return;
         if (chapter > curpage_) return GameController::showPrompts(getLocalString("E_STR_NEED_PASS_PREVPOINT"));
         row_->show(chapter);
-        PlayerGuideData::updateGoal("OpenInterface", Json(static_cast<int>(GuideUI::CHAPTER_SELECT)));
+        PlayerGuideData::updateGoal(GuideGoal::OpenInterface, Json(static_cast<int>(GuideUI::CHAPTER_SELECT)));
         onShowForPlayerGuide();
     }
 

@@ -23,7 +23,7 @@ void claimed(bool isNoFirst, const SettledOf<ClaimIdleRewards>& settled) {
     if (!settled.applied()) {  // refused, malformed or unreadable (logged by the reader)
         if (!isNoFirst) return;
         noAwards();
-        PlayerGuideData::updateGoal("GetTribute", Json(1));
+        PlayerGuideData::updateGoal(GuideGoal::GetTribute, Json(1));
         return;
     }
     if (!settled.result->hasAwards) {
@@ -33,7 +33,7 @@ void claimed(bool isNoFirst, const SettledOf<ClaimIdleRewards>& settled) {
     const duplicate::Summary summary = duplicate::claimSummary(*settled.result, UserData::getServerTime());
     requireModule(HookRewardPanel::kModulePath);
     HookRewardPanel::show(summary.lines, summary.isUp);
-    PlayerGuideData::updateGoal("GetTribute", Json(1));
+    PlayerGuideData::updateGoal(GuideGoal::GetTribute, Json(1));
 }
 
 }  // namespace

@@ -208,7 +208,7 @@ void secondHookDone(const SettledOf<duplicate::BuyInstantIdle>& settled) {
                                   getGlobalIntegerValue("DuplicateHungIceTime", 0));
     requireModule(HookRewardPanel::kModulePath);
     HookRewardPanel::show(summary.lines, summary.isUp);
-    PlayerGuideData::updateGoal("BuyTribute", Json(1));
+    PlayerGuideData::updateGoal(GuideGoal::BuyTribute, Json(1));
     PlayerGuideData::reportShow(GuideUI::HOOKMAIN, kGuideTargets);
 }
 

@@ -230,8 +230,8 @@ private:
     // The city also reports its opening as a condition: steps may wait for the city.
     static void onShowForPlayerGuide() {
         const Json city(static_cast<int>(GuideUI::CITY));
-        PlayerGuideData::updateGoal("OpenInterface", city);
-        PlayerGuideData::updateCondition("OpenInterface", city);
+        PlayerGuideData::updateGoal(GuideGoal::OpenInterface, city);
+        PlayerGuideData::updateCondition(GuideGoal::OpenInterface, city);
         PlayerGuideData::runCheckSequence(kGuideTargets);
     }
 

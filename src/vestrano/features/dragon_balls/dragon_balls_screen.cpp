@@ -273,7 +273,7 @@ private:
         drawNext(std::max<std::int64_t>(n, 0));
         if (l.summon) summon();
         else if (l.oldRid && l.newRid) showHeroResult(DragonWishData::getData(), "dragonMainPanel");
-        PlayerGuideData::updateGoal("LightOneDragon", Json(n));
+        PlayerGuideData::updateGoal(GuideGoal::LightOneDragon, Json(n));
         PlayerGuideData::runCheckSequence(kTargets);
     }
 

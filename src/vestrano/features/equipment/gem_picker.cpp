@@ -98,7 +98,7 @@ private:
                     UiMan::sendMessage(M::WEAR_GEM, Json{{"gid", gid}, {"eid", eid}, {"pos", pos}});
                     // The hub redraws the next time it is shown.
                     UiMan::sendMessage(M::ROLEBUILDING_UPDATEALL, Json{{"isDirty", true}});
-                    PlayerGuideData::updateGoal("EquipSetGem", Json(1));
+                    PlayerGuideData::updateGoal(GuideGoal::EquipSetGem, Json(1));
                 }});
     }
 

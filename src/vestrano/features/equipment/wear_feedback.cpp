@@ -40,7 +40,7 @@ void announceWear(const WearPlan& plan, WearRoad road) {
         UiMan::sendMessage(M::WEAR_EQUIP, slot);
     }
     if (road != WearRoad::Picker) UiMan::sendMessage(M::EQUIP_SELECT_CLOSE);
-    PlayerGuideData::updateGoal("WearEquip", Json(1));
+    PlayerGuideData::updateGoal(GuideGoal::WearEquip, Json(1));
 }
 
 }  // namespace vestrano

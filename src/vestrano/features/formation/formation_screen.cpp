@@ -209,7 +209,7 @@ private:
             if (const RowPtr monster = monsterRow(enemy_[slot])) force += addEnemyUnit(*monster, slot);
         if (from_ == FromType::ShiLian) force = lineUp->rowFightForce.value_or(0);
         enemyForce_.setText(force > 0 ? std::to_string(force) : "?????");
-        PlayerGuideData::updateGoal("HeroInTroop", Json(assignedCount(team_)));
+        PlayerGuideData::updateGoal(GuideGoal::HeroInTroop, Json(assignedCount(team_)));
         constexpr GuideWidget kClose[] = {GuideWidget::EMBATTLE_CLOSE};
         PlayerGuideData::runCheckSequence(kClose);
     }
@@ -541,7 +541,7 @@ private:
     // ---- tutorial ----
     // The guided-screen report, except that a step pointing at a slot already filled shows nothing.
     void guideShowHook() {
-        PlayerGuideData::updateGoal("OpenInterface", Json(static_cast<int>(GuideUI::EMBATTLE)));
+        PlayerGuideData::updateGoal(GuideGoal::OpenInterface, Json(static_cast<int>(GuideUI::EMBATTLE)));
         if (!PlayerGuideData::checkCondition() || guideSlotFilled()) return;
         PlayerGuideData::runCheckSequence(kGuideTargets);
     }

@@ -30,7 +30,7 @@ private:
 void RoleAdvanceResultPanel::load() { ModuleState<RoleAdvanceResultPanel>::create(); }
 
 void RoleAdvanceResultPanel::show(const Json& battr, const Json& aattr, std::int64_t roleId) {
-    if (AdvanceResultScreen::open(ResultShowArgs{battr, aattr, roleId, 0})) PlayerGuideData::updateGoal("HeroAdv", 1);
+    if (AdvanceResultScreen::open(ResultShowArgs{battr, aattr, roleId, 0})) PlayerGuideData::updateGoal(GuideGoal::HeroAdv, 1);
 }
 
 }  // namespace vestrano

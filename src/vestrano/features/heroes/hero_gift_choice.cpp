@@ -78,7 +78,7 @@ private:
         }
         const GiftHero& hero = group_.heroes[static_cast<std::size_t>(selectPos_ - 1)];
         request(GetGodRole(hero.id), {.redraw = [this](const GodTaken& taken) {
-                    PlayerGuideData::updateGoal("GainGodHero", Json(1));
+                    PlayerGuideData::updateGoal(GuideGoal::GainGodHero, Json(1));
                     if (!taken.awards.empty()) GameController::showAwardsFlowText(taken.awards, COLOR_TYPE::GREEN);
                     UiMan::sendMessage(UiMan::MSG::GAIN_GOD_HERO, taken.data);
                     close();

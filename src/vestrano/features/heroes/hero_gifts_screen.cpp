@@ -182,7 +182,7 @@ private:
 
     void getReward(std::int64_t id) {
         request(GetGodRole(id), {.redraw = [this](const GodTaken& taken) {
-                    PlayerGuideData::updateGoal("GainGodHero", Json(1));
+                    PlayerGuideData::updateGoal(GuideGoal::GainGodHero, Json(1));
                     PlayerGuideData::reportShow(GuideUI::GODROLE, kGuideTargets);
                     state_ = taken.state;
                     if (!taken.awards.empty()) GameController::showAwardsFlowText(taken.awards, COLOR_TYPE::GREEN);

@@ -143,7 +143,7 @@ private:
     // ---- tutorial ----
     void onShowForPlayerGuide();
     void onHideForPlayerGuide();
-    void updateGoalForPlayerGuide(const std::string& key = {}, const Json& value = {});
+    void updateGoalForPlayerGuide(std::optional<GuideGoal> goal = std::nullopt, const Json& value = {});
     bool choosePointer(bool showHook);
     [[nodiscard]] static bool checkWidgetInData(int widgetID);
     void pointerOn(const host::ui::Node& widget, const Json& param) const;
@@ -275,8 +275,8 @@ void RoleBuildingScreen::bindWidgets() {
         s.mask = bind<host::ui::ImageView>(frame + "/mask_ico");
         onTap(s.frame, [this, i] {
             onClickSelectEquips(slots_[i].type);
-            if (i == 1) updateGoalForPlayerGuide("Point", ROLEMAIN_FIRSTEQUIP);
-            if (i == 3) updateGoalForPlayerGuide("Point", ROLEMAIN_SECEQUIP);
+            if (i == 1) updateGoalForPlayerGuide(GuideGoal::Point, ROLEMAIN_FIRSTEQUIP);
+            if (i == 3) updateGoalForPlayerGuide(GuideGoal::Point, ROLEMAIN_SECEQUIP);
         });
     }
 }
@@ -360,10 +360,10 @@ void RoleBuildingScreen::registerUIEvent() {
         if (ten) pointerOn(host::ui::Node(ten), p);
         else cclog("RoleBuilding: no ten_train_btn to point at");
     });
-    subscribe(M::PLAYERGUIDE_GOAL_EQUIPSTR, [this](const Json&) { updateGoalForPlayerGuide("EquipStr", 1); });
-    subscribe(M::PLAYERGUIDE_GOAL_EQUIPWASH, [this](const Json&) { updateGoalForPlayerGuide("EquipWash", 1); });
-    subscribe(M::PLAYERGUIDE_GOAL_GROWTH, [this](const Json& p) { updateGoalForPlayerGuide("Growth", field(p, "num")); });
-    subscribe(M::PLAYERGUIDE_GOAL_ADVANCE, [this](const Json&) { updateGoalForPlayerGuide("SoldierUpStep", 1); });
+    subscribe(M::PLAYERGUIDE_GOAL_EQUIPSTR, [this](const Json&) { updateGoalForPlayerGuide(GuideGoal::EquipStr, 1); });
+    subscribe(M::PLAYERGUIDE_GOAL_EQUIPWASH, [this](const Json&) { updateGoalForPlayerGuide(GuideGoal::EquipWash, 1); });
+    subscribe(M::PLAYERGUIDE_GOAL_GROWTH, [this](const Json& p) { updateGoalForPlayerGuide(GuideGoal::Growth, field(p, "num")); });
+    subscribe(M::PLAYERGUIDE_GOAL_ADVANCE, [this](const Json&) { updateGoalForPlayerGuide(GuideGoal::SoldierUpStep, 1); });
     cclog("[RegisterUIEvent in RoleBuilding]");
 }
 
@@ -761,8 +761,8 @@ void RoleBuildingScreen::switchFunc(std::string_view funcName) {
         if (!tab) return;
         HubTab& made = *tab;
         it = funcPanelPool_.emplace(std::string(funcName), std::move(tab)).first;
-        if (funcName == F::TRAIN) updateGoalForPlayerGuide("Point", ROLEMAIN_BRINGUP);
-        if (funcName == F::ADVANCE) updateGoalForPlayerGuide("Point", ROLEMAIN_ADVANCE);
+        if (funcName == F::TRAIN) updateGoalForPlayerGuide(GuideGoal::Point, ROLEMAIN_BRINGUP);
+        if (funcName == F::ADVANCE) updateGoalForPlayerGuide(GuideGoal::Point, ROLEMAIN_ADVANCE);
         made.placeIn(roleBg_, fromCentre(roleBg_, RoleBuilding::kTabX, RoleBuilding::kTabY), RoleBuilding::kTabZ);
     }
     for (auto& [name, tab] : funcPanelPool_) {
@@ -784,17 +784,17 @@ bool RoleBuildingScreen::getRedPointVisible() const {
 // ======== tutorial ========
 
 void RoleBuildingScreen::onShowForPlayerGuide() {
-    PlayerGuideData::updateGoal("OpenInterface", RoleBuilding::kGuideInterface);
+    PlayerGuideData::updateGoal(GuideGoal::OpenInterface, RoleBuilding::kGuideInterface);
     choosePointer(true);
 }
 
 void RoleBuildingScreen::onHideForPlayerGuide() {
     UiMan::sendMessage(UiMan::MSG::PLAYERGUIDE_CLOSE_PANEL);
-    PlayerGuideData::updateGoal("CloseInterface", RoleBuilding::kGuideInterface);
+    PlayerGuideData::updateGoal(GuideGoal::CloseInterface, RoleBuilding::kGuideInterface);
 }
 
-void RoleBuildingScreen::updateGoalForPlayerGuide(const std::string& key, const Json& value) {
-    if (!key.empty()) PlayerGuideData::updateGoal(key, value);
+void RoleBuildingScreen::updateGoalForPlayerGuide(std::optional<GuideGoal> goal, const Json& value) {
+    if (goal) PlayerGuideData::updateGoal(*goal, value);
     if (!choosePointer(false)) UiMan::sendMessage(UiMan::MSG::PLAYERGUIDE_CLOSE_PANEL);
 }
 

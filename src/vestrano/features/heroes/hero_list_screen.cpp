@@ -81,14 +81,14 @@ private:
     }
 
     void onShow() override {
-        PlayerGuideData::updateGoal("OpenInterface", guideUi(GuideUI::ROLELIST));
+        PlayerGuideData::updateGoal(GuideGoal::OpenInterface, guideUi(GuideUI::ROLELIST));
         guideCheck();
     }
 
     void onHide() override {
         UiMan::sendMessage(UiMan::MSG::PLAYERGUIDE_CLOSE_PANEL);
-        PlayerGuideData::updateGoal("CloseInterface", guideUi(GuideUI::ROLELIST));
-        PlayerGuideData::updateGoal("CloseInterface", guideUi(GuideUI::ROLEPIECE));
+        PlayerGuideData::updateGoal(GuideGoal::CloseInterface, guideUi(GuideUI::ROLELIST));
+        PlayerGuideData::updateGoal(GuideGoal::CloseInterface, guideUi(GuideUI::ROLEPIECE));
     }
 
     // The rows go back to the pool whole, for the next opening.
@@ -254,7 +254,7 @@ private:
     void doCombine(std::int64_t materialId, std::int64_t heroId, std::int64_t num) {
         request(CombinePieces(materialId, num), {.redraw = [this, heroId](const std::optional<AwardList>&) {
                     initPieceSv();
-                    PlayerGuideData::updateGoal("HeroCompound", Json(1));
+                    PlayerGuideData::updateGoal(GuideGoal::HeroCompound, Json(1));
                     host::sound().PlayGameSound(host::GameSound::E_TAKE_ONE_CARD_EFFECT);
                     requireModule(PublicGainRolePanel::kModulePath);
                     PublicGainRolePanel::show(heroId, PublicGainRolePanel::FROM_TYPE::PIECE_COMBINE);
@@ -266,9 +266,9 @@ private:
         UiMan::sendMessage(UiMan::MSG::PLAYERGUIDE_CLOSE_PANEL);
         const GuideUI opened = page == 0 ? GuideUI::ROLELIST : GuideUI::ROLEPIECE;
         const GuideUI closed = page == 0 ? GuideUI::ROLEPIECE : GuideUI::ROLELIST;
-        if (page == 0) PlayerGuideData::updateGoal("CloseInterface", guideUi(closed));
-        PlayerGuideData::updateGoal("OpenInterface", guideUi(opened));
-        if (page == 1) PlayerGuideData::updateGoal("CloseInterface", guideUi(closed));
+        if (page == 0) PlayerGuideData::updateGoal(GuideGoal::CloseInterface, guideUi(closed));
+        PlayerGuideData::updateGoal(GuideGoal::OpenInterface, guideUi(opened));
+        if (page == 1) PlayerGuideData::updateGoal(GuideGoal::CloseInterface, guideUi(closed));
         curPage_ = page;
         updatePageBtn();
         guideCheck();

@@ -23,7 +23,7 @@ private:
 void RoleStrengthResultPanel::load() { ModuleState<RoleStrengthResultPanel>::create(); }
 
 void RoleStrengthResultPanel::show(const Json& battr, const Json& aattr, std::int64_t roleId) {
-    if (StrengthResultScreen::open(ResultShowArgs{battr, aattr, roleId, 0})) PlayerGuideData::updateGoal("HeroStr", 1);
+    if (StrengthResultScreen::open(ResultShowArgs{battr, aattr, roleId, 0})) PlayerGuideData::updateGoal(GuideGoal::HeroStr, 1);
 }
 
 }  // namespace vestrano

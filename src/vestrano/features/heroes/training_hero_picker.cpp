@@ -87,7 +87,7 @@ private:
         requireModule(RoleUpdatePanel::kModulePath);
         ShowRoleUpdatePanel(rid, trained.gain(), {}, HeroProgress{trained.levelBefore, trained.expBefore});
         UiMan::sendMessage(UiMan::MSG::UPDATE_TRAINING_POS);
-        PlayerGuideData::updateGoal("TrainHero", Json(1));
+        PlayerGuideData::updateGoal(GuideGoal::TrainHero, Json(1));
         close();
     }
 

@@ -156,7 +156,7 @@ private:
     }
 
     void exchanged(std::int64_t rid, std::int64_t cid, const HeroSwapped& swapped) {
-        PlayerGuideData::updateGoal("ChangeHero", Json(1));
+        PlayerGuideData::updateGoal(GuideGoal::ChangeHero, Json(1));
         PlayerGuideData::reportShow(GuideUI::EXCHANGE_ROLE_LIST, kFieldTargets);
         std::vector<std::string> lines{getLocalString("E_STR_EXCHANGE_ROLE_SUCC_DESC")};
         if (swapped.awards)
@@ -207,7 +207,7 @@ private:
             else if (fromType_ == ExchangeRoleListPanel::EMBATTLE_ADD_ROLE)
                 UiMan::sendMessage(UiMan::MSG::EMBATTLE_ADD_ROLE, Json::object());
         }
-        PlayerGuideData::updateGoal("HeroInTroop", Json(PlayerCoreData::getAssignRoleNum()));
+        PlayerGuideData::updateGoal(GuideGoal::HeroInTroop, Json(PlayerCoreData::getAssignRoleNum()));
         PlayerGuideData::runCheckSequence(kFieldTargets);
     }
 

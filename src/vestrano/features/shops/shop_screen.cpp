@@ -260,7 +260,7 @@ private:
 
     // A purchase is what a tutorial step may wait for; its next pointer then shows.
     static void reportPurchase() {
-        PlayerGuideData::updateGoal("BuyGood", Json(1));
+        PlayerGuideData::updateGoal(GuideGoal::BuyGood, Json(1));
         PlayerGuideData::runCheckSequence(kGuideTargets);
     }
 

@@ -145,7 +145,7 @@ private:
         return out;
     }
     void placed(std::size_t count) {
-        PlayerGuideData::updateGoal("PutSmeltEquip", Json(count));
+        PlayerGuideData::updateGoal(GuideGoal::PutSmeltEquip, Json(count));
         PlayerGuideData::reportShow(GuideUI::RONGLIAN, kGuideTargets);
     }
 
@@ -203,7 +203,7 @@ private:
         showSlots();
         showValue();
         if (!s.smelted.empty() && !lines.empty()) GameController::showPromptsEx(PromptArg(lines), COLOR_TYPE::GREEN);
-        PlayerGuideData::updateGoal("SmeltEquip", Json(s.smelted.size()));
+        PlayerGuideData::updateGoal(GuideGoal::SmeltEquip, Json(s.smelted.size()));
         PlayerGuideData::runCheckSequence(kGuideTargets);
         host::sound().PlayGameSound(host::GameSound::E_TAKE_ONE_CARD_EFFECT);
     }

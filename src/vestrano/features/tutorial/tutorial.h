@@ -96,9 +96,9 @@ public:
     static const GuideTable* table();
 
     // ---- conditions, goals and the step advance ----
-    static void updateCondition(const std::string& key, const Json& value);
+    static void updateCondition(GuideGoal goal, const Json& value);
     // A report of what the player did; may move the machine to the next step.
-    static void updateGoal(const std::string& key, const Json& value);
+    static void updateGoal(GuideGoal goal, const Json& value);
     // Whether the current step applies, after skipping the steps the player's state has met.
     static bool checkCondition();
     static bool checkGoal();

@@ -81,13 +81,13 @@ void PlayerGuideData::runCheckSequence(GuideTargets targets) {
 }
 
 void PlayerGuideData::reportShow(GuideUI ui, GuideTargets targets) {
-    updateGoal("OpenInterface", uiValue(ui));
+    updateGoal(GuideGoal::OpenInterface, uiValue(ui));
     runCheckSequence(targets);
 }
 
 void PlayerGuideData::reportHide(GuideUI ui) {
     closePanel();
-    updateGoal("CloseInterface", uiValue(ui));
+    updateGoal(GuideGoal::CloseInterface, uiValue(ui));
 }
 
 void PlayerGuideData::closePanel() { UiMan::sendMessage(UiMan::MSG::PLAYERGUIDE_CLOSE_PANEL); }
@@ -99,26 +99,26 @@ void PlayerGuideData::mainsceneOnHideAPI() { reportHide(GuideUI::CITY); }
 void PlayerGuideData::mainsceneOnClickAPI(const std::string& key) {
     const std::optional<W> target = cityTarget(key);
     if (!target) return;
-    updateGoal("Point", number(static_cast<int>(*target)));
+    updateGoal(GuideGoal::Point, number(static_cast<int>(*target)));
     runCheckSequence(kCityClickTargets);
 }
 
 void PlayerGuideData::gainroleOnShowAPI() { reportShow(GuideUI::GETROLE, kGainRoleTargets); }
 
-void PlayerGuideData::gainroleOnHideAPI() { updateGoal("CloseInterface", uiValue(GuideUI::GETROLE)); }
+void PlayerGuideData::gainroleOnHideAPI() { updateGoal(GuideGoal::CloseInterface, uiValue(GuideUI::GETROLE)); }
 
 // Slots whose hero is one the player owns.
 void PlayerGuideData::teammemberChangedAPI() {
-    updateGoal("HeroInTroop", Json(PlayerCoreData::getTeamData().ownHeroes()));
+    updateGoal(GuideGoal::HeroInTroop, Json(PlayerCoreData::getTeamData().ownHeroes()));
 }
 
 void PlayerGuideData::tavernDoGoldSolicit(int times) {
-    updateGoal("GoldRecruit", number(times));
+    updateGoal(GuideGoal::GoldRecruit, number(times));
     runCheckSequence(kTavernTargets);
 }
 
 void PlayerGuideData::tavernDoCashSolicit(int times) {
-    updateGoal("CashRecruit", number(times));
+    updateGoal(GuideGoal::CashRecruit, number(times));
     runCheckSequence(kTavernTargets);
 }
 

@@ -219,7 +219,8 @@ bool guide::conditionHolds() {
     return true;
 }
 
-void PlayerGuideData::updateCondition(const std::string& key, const Json& value) {
+void PlayerGuideData::updateCondition(GuideGoal goal, const Json& value) {
+    const std::string_view key = guideGoalKey(goal);
     GuideStep* step = guide::currentStep();
     if (step == nullptr || !step->condition) return;
     for (GuideEntry& entry : *step->condition) {
@@ -288,7 +289,8 @@ void PlayerGuideData::resetAll(std::int64_t stepID) {
 
 // A report is applied to the step that is current after the condition check, to its first
 // goal and, when that does not pass, to its second.
-void PlayerGuideData::updateGoal(const std::string& key, const Json& value) {
+void PlayerGuideData::updateGoal(GuideGoal goal, const Json& value) {
+    const std::string key(guideGoalKey(goal));
     const GuideStep* before = guide::currentStep();
     if (before == nullptr || !before->goal) return;
     if (!checkCondition()) return;

@@ -187,24 +187,24 @@ TEST_F(PlayerGuideTest, TheHostSetsTheStep) {
 TEST_F(PlayerGuideTest, GoalKindsCompleteByTheirRule) {
     struct Case {
         const char* goal;
-        std::vector<std::pair<const char*, Json>> reports;
+        std::vector<std::pair<GuideGoal, Json>> reports;
         bool advances;
     };
     const Case cases[] = {
-        {"CashRecruit,3", {{"CashRecruit", 1}, {"CashRecruit", 1}}, false},
-        {"CashRecruit,3", {{"CashRecruit", 1}, {"CashRecruit", 1}, {"CashRecruit", 1}}, true},
-        {"CashRecruit,3", {{"CashRecruit", 10}}, true},
-        {"CashRecruit,3", {{"CashRecruit", "x"}}, false},
-        {"OpenInterface,2", {{"OpenInterface", 12}}, false},
-        {"OpenInterface,2", {{"OpenInterface", "2"}}, true},
-        {"LightOneDragon,3", {{"LightOneDragon", 2}}, false},
-        {"LightOneDragon,3", {{"LightOneDragon", 4}}, true},
-        {"ProtectBattleEnd,9", {{"ProtectBattleEnd", 0}}, true},
-        {"Point,5;Point,6", {{"Point", 6}, {"Point", 5}}, true},
-        {"Point,5", {{"Point", 6}, {"BuyGood", 5}}, false},
+        {"CashRecruit,3", {{GuideGoal::CashRecruit, 1}, {GuideGoal::CashRecruit, 1}}, false},
+        {"CashRecruit,3", {{GuideGoal::CashRecruit, 1}, {GuideGoal::CashRecruit, 1}, {GuideGoal::CashRecruit, 1}}, true},
+        {"CashRecruit,3", {{GuideGoal::CashRecruit, 10}}, true},
+        {"CashRecruit,3", {{GuideGoal::CashRecruit, "x"}}, false},
+        {"OpenInterface,2", {{GuideGoal::OpenInterface, 12}}, false},
+        {"OpenInterface,2", {{GuideGoal::OpenInterface, "2"}}, true},
+        {"LightOneDragon,3", {{GuideGoal::LightOneDragon, 2}}, false},
+        {"LightOneDragon,3", {{GuideGoal::LightOneDragon, 4}}, true},
+        {"ProtectBattleEnd,9", {{GuideGoal::ProtectBattleEnd, 0}}, true},
+        {"Point,5;Point,6", {{GuideGoal::Point, 6}, {GuideGoal::Point, 5}}, true},
+        {"Point,5", {{GuideGoal::Point, 6}, {GuideGoal::BuyGood, 5}}, false},
         // Campaign progress 12 (the sample login is not played here: the store reads 0).
-        {"BattleEnd,0", {{"Point", 1}}, true},
-        {";;", {{"Anything", 1}}, true},
+        {"BattleEnd,0", {{GuideGoal::Point, 1}}, true},
+        {";;", {{GuideGoal::WearEquip, 1}}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.goal);
@@ -216,22 +216,22 @@ TEST_F(PlayerGuideTest, GoalKindsCompleteByTheirRule) {
 
 TEST_F(PlayerGuideTest, TwoCountdownsOfOneKey) {
     useGuide("1\t\t\t\tBuyGood,1;BuyGood,3\t2\t\t\t\n", 1);
-    P::updateGoal("BuyGood", 2);  // completes the first, the second untouched
+    P::updateGoal(GuideGoal::BuyGood, 2);  // completes the first, the second untouched
     EXPECT_EQ(P::getCurStepData()->goal->at(1).number, 3);
     useGuide("1\t\t\t\tBuyGood,5;BuyGood,3\t2\t\t\t\n", 1);
-    P::updateGoal("BuyGood", 2);  // completes neither: both counted down
+    P::updateGoal(GuideGoal::BuyGood, 2);  // completes neither: both counted down
     EXPECT_EQ(P::getCurStepData()->goal->at(0).number, 3);
     EXPECT_EQ(P::getCurStepData()->goal->at(1).number, 1);
 }
 
 TEST_F(PlayerGuideTest, AnAdvanceResetsTheStepReportsItAndClosesThePointer) {
     useGuide("1\t\t\t\tBuyGood,2\t2\tBuyGood,1\t3\t\n2\t\t\t\tPoint,9\t1\t\t\t\n", 1);
-    P::updateGoal("BuyGood", 1);  // the first goal does not pass: the second does
+    P::updateGoal(GuideGoal::BuyGood, 1);  // the first goal does not pass: the second does
     EXPECT_EQ(step(), std::optional<std::int64_t>(3));
     P::setStepId(Json(1));
-    P::updateGoal("BuyGood", 1);  // re-entered: the countdown kept its 1 left
+    P::updateGoal(GuideGoal::BuyGood, 1);  // re-entered: the countdown kept its 1 left
     EXPECT_EQ(step(), std::optional<std::int64_t>(2));
-    P::updateGoal("Point", 9);
+    P::updateGoal(GuideGoal::Point, 9);
     EXPECT_EQ(step(), std::optional<std::int64_t>(1));
     EXPECT_FALSE(P::getCurStepData()->goal->at(0).complete);  // reset when it was left
     EXPECT_EQ(closes_, 3);
@@ -240,11 +240,11 @@ TEST_F(PlayerGuideTest, AnAdvanceResetsTheStepReportsItAndClosesThePointer) {
     host_.player().makeSelf({});
     host_.server().reply("user", "tutorial", Json{{"code", 0}, {"data", Json::object()}});
     useGuide("1\t\t\t\tPoint,1\t4\t\t\t\n4\t\t\t\tPoint,1\t\t\t\t\n", 1);
-    P::updateGoal("Point", 1);
+    P::updateGoal(GuideGoal::Point, 1);
     host_.advance(0.5);
     EXPECT_EQ(PlayerCoreData::getGuideStepID(), 4);
     host_.server().fail("user", "tutorial", 3, "busy");
-    P::updateGoal("Point", 1);  // to no step: an empty step report
+    P::updateGoal(GuideGoal::Point, 1);  // to no step: an empty step report
     host_.advance(0.5);
     EXPECT_EQ(reports().back(), Json::object());
     EXPECT_EQ(PlayerCoreData::getGuideStepID(), 4);
@@ -257,19 +257,19 @@ TEST_F(PlayerGuideTest, ConditionsHoldTheStepBackAndAReportMeanwhileIsLost) {
     hero(1, 100);
     hero(2, 100);
     team(Json{{"0", 1}, {"1", 0}});
-    P::updateGoal("Point", 3);
-    P::updateCondition("OpenInterface", 1);
+    P::updateGoal(GuideGoal::Point, 3);
+    P::updateCondition(GuideGoal::OpenInterface, 1);
     EXPECT_FALSE(P::checkCondition());
-    P::updateCondition("OpenInterface", 2);
+    P::updateCondition(GuideGoal::OpenInterface, 2);
     EXPECT_FALSE(P::checkCondition());  // one hero in the formation
     team(Json{{"0", 1}, {"1", 2}});
     EXPECT_TRUE(P::checkCondition());
     EXPECT_EQ(step(), std::optional<std::int64_t>(1));  // the early report was not kept
-    P::updateGoal("Point", 3);
+    P::updateGoal(GuideGoal::Point, 3);
     EXPECT_EQ(step(), std::optional<std::int64_t>(2));
     // An empty Goal cell: no report ends the step, whatever the second goal holds.
     useGuide("1\t\t\t\t\t2\tPoint,3\t3\t\n", 1);
-    P::updateGoal("Point", 3);
+    P::updateGoal(GuideGoal::Point, 3);
     EXPECT_EQ(step(), std::optional<std::int64_t>(1));
 }
 
@@ -574,7 +574,7 @@ TEST_F(PlayerGuideTest, TheReportsReachTheMachineOnlyWhileItIsLoaded) {
     useGuide(rows, 1);
     const GuideWidget targets[] = {GuideWidget::GAIN_ROLE_CLOSE};
     GuideReports::reportShow(GuideUI::GETROLE, targets);
-    GuideReports::updateGoal("CollectFood", Json(1));
+    GuideReports::updateGoal(GuideGoal::CollectFood, Json(1));
     EXPECT_EQ(step(), std::optional<std::int64_t>(3));
     P::load();  // a reload installs it again
     useGuide(rows, 3);
@@ -587,7 +587,7 @@ TEST_F(PlayerGuideTest, TheReportsReachTheMachineOnlyWhileItIsLoaded) {
     EXPECT_FALSE(GuideReports::installed());
     const int before = closes_;
     GuideReports::reportShow(GuideUI::GETROLE, targets);
-    GuideReports::updateGoal("CollectFood", Json(1));
+    GuideReports::updateGoal(GuideGoal::CollectFood, Json(1));
     GuideReports::updateOpenSystem(Json(2));
     GuideReports::mainsceneOnShowAPI();
     GuideReports::reportHide(GuideUI::CITY);
