@@ -228,7 +228,7 @@ private:
 
     // The row's close button: the tutorial hears of it only on a step that points into the row.
     void onRowClosed() {
-        if (!duplicate::stepNames(GuideWidget::DUPLICATE_FIRSTPOS) && !duplicate::stepNames(GuideWidget::CHAPTERSELECT_CLOSE))
+        if (!PlayerGuideData::stepPointsAt(GuideWidget::DUPLICATE_FIRSTPOS) && !PlayerGuideData::stepPointsAt(GuideWidget::CHAPTERSELECT_CLOSE))
             return;
         PlayerGuideData::closePanel();
         PlayerGuideData::updateGoal(GuideGoal::CloseInterface, Json(static_cast<int>(GuideUI::CHAPTER_SELECT)));

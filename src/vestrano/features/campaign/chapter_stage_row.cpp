@@ -40,14 +40,6 @@ std::string stageIcon(const std::string& monsterUrl) {
     return "uires/ui_3rd/icon/hero/" + url + "_icon.png";
 }
 
-bool stepNames(GuideWidget id) {
-    const GuideStep* step = PlayerGuideData::getCurStepData();
-    if (step == nullptr || !step->showPlace) return false;
-    const std::string text = std::to_string(static_cast<int>(id));
-    return std::any_of(step->showPlace->begin(), step->showPlace->end(),
-                       [&](const GuideShowPlace& place) { return place.widgetID == text; });
-}
-
 bool insideGuideBand(double x, double width) { return x - width / 2 > 0 && x + width / 2 < 750; }
 
 }  // namespace duplicate
@@ -393,7 +385,7 @@ void ChapterSelectPanel::updateGuidePos() {
         return;
     }
     for (const Anchor& a : anchors()) {
-        if (!duplicate::stepNames(a.id)) continue;
+        if (!PlayerGuideData::stepPointsAt(a.id)) continue;
         const host::ui::Button btn = anchor(a.id);
         if (!PlayerGuideData::checkActions() || !btn.alive()) return;
         const double x = btn.getPosition().x + sv_.getInnerContainerPosition().x;
@@ -405,7 +397,7 @@ void ChapterSelectPanel::updateGuidePos() {
 
 void ChapterSelectPanel::closeGuidePanel() {
     for (const Anchor& a : anchors()) {
-        if (!duplicate::stepNames(a.id)) continue;
+        if (!PlayerGuideData::stepPointsAt(a.id)) continue;
         if (PlayerGuideData::checkActions() && anchor(a.id).alive()) PlayerGuideData::closePanel();
         return;
     }

@@ -28,8 +28,6 @@ double stageX(std::size_t k);
 double pathX(std::size_t k);
 // The stage icon of a monster picture URL: every "hero/" and a trailing "_big.png" removed.
 std::string stageIcon(const std::string& monsterUrl);
-// Whether the current tutorial step's show places name `id`.
-bool stepNames(GuideWidget id);
 // The pointer shows on a stage button only while it lies inside the row's 0..750 band.
 bool insideGuideBand(double x, double width);
 

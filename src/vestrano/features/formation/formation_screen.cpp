@@ -554,15 +554,6 @@ private:
         if (msg == UiMan::MSG::PLAYERGUIDE_EMBATTLE_CLOSE) save(true);
     }
 
-    static bool checkWidgetInData(GuideWidget widget) {
-        const GuideStep* step = PlayerGuideData::getCurStepData();
-        if (!step || !step->showPlace) return false;
-        const std::string id = std::to_string(static_cast<int>(widget));
-        for (const GuideShowPlace& place : *step->showPlace)
-            if (place.widgetID == id) return true;
-        return false;
-    }
-
     void openSecond() {
         setLayerStatus(false);
         if (from_ != FromType::ShiLian) return openTavern();
@@ -578,8 +569,8 @@ private:
     }
 
     bool guideSlotFilled() const {
-        return (checkWidgetInData(GuideWidget::EMBATTLE_ONEKEY) && team_[4] > 0) ||
-               (checkWidgetInData(GuideWidget::EMBATTLE_FOURPOS) && team_[5] > 0);
+        return (PlayerGuideData::stepPointsAt(GuideWidget::EMBATTLE_ONEKEY) && team_[4] > 0) ||
+               (PlayerGuideData::stepPointsAt(GuideWidget::EMBATTLE_FOURPOS) && team_[5] > 0);
     }
 
 

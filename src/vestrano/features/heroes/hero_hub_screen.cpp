@@ -44,24 +44,8 @@ namespace {
 using F = ROLE_SUB_FUNC_NAME;
 
 // The tutorial's widget ids the hub points at.
-enum GuideWidget : int {
-    ROLEMAIN_FIRSTEQUIP = 25,
-    ROLEMAIN_XILIAN = 27,
-    ROLEMAIN_BRINGUP = 29,
-    ROLEMAIN_BRINGUPTEN = 30,
-    ROLEMAIN_ADVANCE = 31,
-    ROLEMAIN_DOADVANCE = 32,
-    STRENGTHEN_DO = 34,
-    STRENGTHEN_CLOSE = 35,
-    XILIAN_DO = 36,
-    XILIAN_CLOSE = 37,
-    GEM_FIRST = 38,
-    GEM_CLOSE = 39,
-    ROLEMAIN_CLOSE = 44,
-    ROLEMAIN_STRENGTHEN = 60,
-    ROLEMAIN_SECEQUIP = 70,
-    ROLEMAIN_EXCHANGE = 90,
-};
+using W = GuideWidget;
+[[nodiscard]] Json widgetId(GuideWidget id) { return Json(static_cast<int>(id)); }
 
 constexpr const char* kButtons = "uires/ui_3rd/common/button/";
 constexpr int kBatchTag = 2015;
@@ -145,7 +129,6 @@ private:
     void onHideForPlayerGuide();
     void updateGoalForPlayerGuide(std::optional<GuideGoal> goal = std::nullopt, const Json& value = {});
     bool choosePointer(bool showHook);
-    [[nodiscard]] static bool checkWidgetInData(int widgetID);
     void pointerOn(const host::ui::Node& widget, const Json& param) const;
 
     // The opening's fields (closed values when the hub is released).
@@ -275,8 +258,8 @@ void RoleBuildingScreen::bindWidgets() {
         s.mask = bind<host::ui::ImageView>(frame + "/mask_ico");
         onTap(s.frame, [this, i] {
             onClickSelectEquips(slots_[i].type);
-            if (i == 1) updateGoalForPlayerGuide(GuideGoal::Point, ROLEMAIN_FIRSTEQUIP);
-            if (i == 3) updateGoalForPlayerGuide(GuideGoal::Point, ROLEMAIN_SECEQUIP);
+            if (i == 1) updateGoalForPlayerGuide(GuideGoal::Point, widgetId(W::ROLEMAIN_FIRSTEQUIP));
+            if (i == 3) updateGoalForPlayerGuide(GuideGoal::Point, widgetId(W::ROLEMAIN_SECEQUIP));
         });
     }
 }
@@ -761,8 +744,8 @@ void RoleBuildingScreen::switchFunc(std::string_view funcName) {
         if (!tab) return;
         HubTab& made = *tab;
         it = funcPanelPool_.emplace(std::string(funcName), std::move(tab)).first;
-        if (funcName == F::TRAIN) updateGoalForPlayerGuide(GuideGoal::Point, ROLEMAIN_BRINGUP);
-        if (funcName == F::ADVANCE) updateGoalForPlayerGuide(GuideGoal::Point, ROLEMAIN_ADVANCE);
+        if (funcName == F::TRAIN) updateGoalForPlayerGuide(GuideGoal::Point, widgetId(W::ROLEMAIN_BRINGUP));
+        if (funcName == F::ADVANCE) updateGoalForPlayerGuide(GuideGoal::Point, widgetId(W::ROLEMAIN_ADVANCE));
         made.placeIn(roleBg_, fromCentre(roleBg_, RoleBuilding::kTabX, RoleBuilding::kTabY), RoleBuilding::kTabZ);
     }
     for (auto& [name, tab] : funcPanelPool_) {
@@ -802,33 +785,24 @@ void RoleBuildingScreen::updateGoalForPlayerGuide(std::optional<GuideGoal> goal,
 bool RoleBuildingScreen::choosePointer(bool showHook) {
     if (PlayerGuideData::checkCondition()) PlayerGuideData::doActions();
     if (!PlayerGuideData::checkActions()) return true;
-    std::vector<int> ids;
-    if (selectFuncName_ == F::TRAIN) ids = {ROLEMAIN_BRINGUPTEN};
-    else if (selectFuncName_ == F::ADVANCE) ids = {ROLEMAIN_DOADVANCE};
-    else if (selectFuncName_ == F::EQUIPDETAIL) ids = {ROLEMAIN_STRENGTHEN, ROLEMAIN_XILIAN};
-    else if (selectFuncName_ == F::EQUIPSTRENG) ids = {STRENGTHEN_DO, STRENGTHEN_CLOSE};
-    else if (selectFuncName_ == F::EQUIPWASH) ids = {XILIAN_DO, XILIAN_CLOSE};
-    else if (selectFuncName_ == F::EQUIPGEMS) ids = {GEM_FIRST, GEM_CLOSE};
-    for (int id : {ROLEMAIN_FIRSTEQUIP, ROLEMAIN_SECEQUIP, ROLEMAIN_STRENGTHEN, ROLEMAIN_XILIAN, ROLEMAIN_CLOSE,
-                   ROLEMAIN_BRINGUP, ROLEMAIN_ADVANCE})
+    std::vector<GuideWidget> ids;
+    if (selectFuncName_ == F::TRAIN) ids = {W::ROLEMAIN_BRINGUPTEN};
+    else if (selectFuncName_ == F::ADVANCE) ids = {W::ROLEMAIN_DOADVANCE};
+    else if (selectFuncName_ == F::EQUIPDETAIL) ids = {W::ROLEMAIN_STRENGTHEN, W::ROLEMAIN_XILIAN};
+    else if (selectFuncName_ == F::EQUIPSTRENG) ids = {W::STRENGTHEN_DO, W::STRENGTHEN_CLOSE};
+    else if (selectFuncName_ == F::EQUIPWASH) ids = {W::XILIAN_DO, W::XILIAN_CLOSE};
+    else if (selectFuncName_ == F::EQUIPGEMS) ids = {W::GEM_FIRST, W::GEM_CLOSE};
+    for (GuideWidget id : {W::ROLEMAIN_FIRSTEQUIP, W::ROLEMAIN_SECEQUIP, W::ROLEMAIN_STRENGTHEN, W::ROLEMAIN_XILIAN, W::ROLEMAIN_CLOSE,
+                   W::ROLEMAIN_BRINGUP, W::ROLEMAIN_ADVANCE})
         ids.push_back(id);
-    if (showHook) ids.push_back(ROLEMAIN_EXCHANGE);
-    for (int id : ids)
-        if (checkWidgetInData(id)) {
-            PlayerGuideData::showPanel(Json(id));
+    if (showHook) ids.push_back(W::ROLEMAIN_EXCHANGE);
+    for (GuideWidget id : ids)
+        if (PlayerGuideData::stepPointsAt(id)) {
+            PlayerGuideData::showPanel(widgetId(id));
             return true;
         }
     // The show hook sends nothing when nothing matches.
     return showHook;
-}
-
-bool RoleBuildingScreen::checkWidgetInData(int widgetID) {
-    const GuideStep* step = PlayerGuideData::getCurStepData();
-    if (step == nullptr || !step->showPlace) return false;
-    const std::string wanted = std::to_string(widgetID);
-    for (const GuideShowPlace& place : *step->showPlace)
-        if (place.widgetID == wanted) return true;
-    return false;
 }
 
 void RoleBuildingScreen::pointerOn(const host::ui::Node& widget, const Json& param) const {

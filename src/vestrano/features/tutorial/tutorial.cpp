@@ -225,6 +225,14 @@ void PlayerGuideData::setStepId(const Json& stepID) {
     if (*id == 0) s->finished = true;
 }
 
+bool PlayerGuideData::stepPointsAt(GuideWidget widget) {
+    const GuideStep* step = getCurStepData();
+    if (step == nullptr || !step->showPlace) return false;
+    const std::string wanted = std::to_string(static_cast<int>(widget));
+    return std::any_of(step->showPlace->begin(), step->showPlace->end(),
+                       [&](const GuideShowPlace& place) { return place.widgetID == wanted; });
+}
+
 const GuideStep* PlayerGuideData::getCurStepData() {
     const State* s = guide::state();
     if (s == nullptr || !s->curStepID) return nullptr;

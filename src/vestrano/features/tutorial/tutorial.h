@@ -89,6 +89,8 @@ public:
     static void setStepId(const Json& stepID);
     // The current step's record, or nullptr.
     static const GuideStep* getCurStepData();
+    // Whether the current step's pointer places name `widget`.
+    static bool stepPointsAt(GuideWidget widget);
     // -1 before the host set a step; none once a step was left for no next step.
     static std::optional<std::int64_t> getCurStepDataId();
     static bool isFinished();
