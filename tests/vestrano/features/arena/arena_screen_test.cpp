@@ -359,7 +359,9 @@ TEST_F(RankMainPanelScreen, TheButtonsReachTheirScreensAndNewOpponentsRedraw) {
     EXPECT_TRUE(present("help-panel-in-vst"));
     closeScreen("help-panel-in-vst");
     ASSERT_EQ(tap(kArenaMain, "top_img/get_reward_btn"), "");
-    EXPECT_EQ(seams::calls().back(), "RankGetRewardPanel:show");
+    host_.advance(0.1);
+    EXPECT_TRUE(present(RankGetRewardPanel::kScreenName));
+    closeScreen(RankGetRewardPanel::kScreenName);
     ASSERT_EQ(tap(kArenaMain, "top_img/rank_list_btn"), "");
     EXPECT_EQ(host_.messages().last("rank", "get_ranks")->args, (Json{{"page", 1}}));
     ASSERT_EQ(tap(kArenaMain, "info_img/exchange_btn"), "");
