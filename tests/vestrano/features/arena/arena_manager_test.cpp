@@ -320,6 +320,7 @@ TEST_F(RankMgrScreen, TheHonourShopOpensOnItsGoodsOnly) {
     RankMgr::sendGetHonorShopRequest();
     host_.advance(0.1);
     EXPECT_FALSE(present(RankHonorShopPanel::kScreenName));
+    EXPECT_EQ(linesHolding("the honour shop's goods did not come"), 1);
     host_.server().reply("rank", "get_arena_reward", {{"code", 0}, {"data", {{"arena_reward", {{"1", 1}}}}}});
     RankMgr::sendGetHonorShopRequest();
     host_.advance(0.1);
