@@ -195,7 +195,9 @@ TEST_F(RankMainPanelScreen, BuyingAnAttemptAsksThePriceOrShowsWhyNot) {
             }
         }
         EXPECT_EQ(sent("rank", "buy_times"), before + (c.sends ? 1 : 0));
-        if (c.sends) EXPECT_EQ(info("challenge_times_tx"), "Challenges left: <font color=\"#24ff00\">7</font>");
+        if (c.sends) {
+            EXPECT_EQ(info("challenge_times_tx"), "Challenges left: <font color=\"#24ff00\">7</font>");
+        }
         host_.server().clear("rank", "buy_times");
         closeScreen(kArenaMain);
     }

@@ -63,7 +63,9 @@ TEST_F(RankGetRewardPanelScreen, TheBandOfTheRecordsRankAndTheClaimOrTheCountdow
         for (int i = 1; i <= RankGetRewardPanel::kSlots; ++i) {
             const bool shown = static_cast<std::size_t>(i) <= c.counts.size();
             EXPECT_EQ(visible(kReward, slot(i)), shown) << i;
-            if (shown) EXPECT_EQ(text(kReward, slot(i, "award_num_tx")), c.counts[static_cast<std::size_t>(i - 1)]);
+            if (shown) {
+                EXPECT_EQ(text(kReward, slot(i, "award_num_tx")), c.counts[static_cast<std::size_t>(i - 1)]);
+            }
         }
         EXPECT_EQ(visible(kReward, "get_award_btn"), c.claim);
         EXPECT_EQ(visible(kReward, "cdtime_tx"), !c.claim);
