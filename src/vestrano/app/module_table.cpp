@@ -228,6 +228,9 @@
 #include "vestrano/features/arena/arena_level_up_popup.h"
 #include "vestrano/features/arena/arena_screen.h"
 #include "vestrano/features/arena/arena_manager.h"
+#include "vestrano/features/arena/daily_reward_popup.h"
+#include "vestrano/features/arena/honour_shop_screen.h"
+#include "vestrano/features/arena/ranking_list_screen.h"
 #include "vestrano/features/challenges/challenges.h"
 #include "vestrano/features/events/events.h"
 
@@ -447,6 +450,10 @@ ModuleTable systemModules() {
         {RankMainPanel::kModulePath, RankMainPanel::load, ModuleState<RankMainPanel>::destroy},
         {RankLookRolesPanel::kModulePath, RankLookRolesPanel::load, ModuleState<RankLookRolesPanel>::destroy},
         {RankLvupPanel::kModulePath, RankLvupPanel::load, ModuleState<RankLvupPanel>::destroy},
+        // The arena's honour shop, ranking list and daily reward, loaded by the arena's openers.
+        {RankHonorShopPanel::kModulePath, RankHonorShopPanel::load, ModuleState<RankHonorShopPanel>::destroy},
+        {RankListPanel::kModulePath, RankListPanel::load, ModuleState<RankListPanel>::destroy},
+        {RankGetRewardPanel::kModulePath, RankGetRewardPanel::load, ModuleState<RankGetRewardPanel>::destroy},
         // Loaded on demand: the dragon balls by the city's tray and the campaign bar, their wishes
         // and the effect overlays by the ball screen and the tutorial.
         {DragonWishData::kModulePath, DragonWishData::load, ModuleState<DragonWishData>::destroy},

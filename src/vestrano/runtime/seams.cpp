@@ -99,14 +99,6 @@ void openGoldTreePanel() { note("vestrano/panel/legion/gold_tree_panel", "openGo
 
 void SecretRoomMgr_enter() { note("vestrano/panel/activity/secret_room/secret_room_mgr", "SecretRoomMgr:enter"); }
 
-void RankHonorShopPanel_show(const Json& /*data*/) { note("vestrano/panel/rank/rank_honor_shop_panel", "RankHonorShopPanel:show"); }
-void RankListPanel_show(const Json& /*data*/, std::int64_t page) {
-    note("vestrano/panel/rank/rank_list_panel", "RankListPanel:show", std::to_string(page));
-}
-void RankListPanel_updateEx(const Json& /*data*/, std::int64_t page) {
-    note("vestrano/panel/rank/rank_list_panel", "RankListPanel:updateEx", std::to_string(page));
-}
-void RankRewardPanel_show() { note("vestrano/panel/rank/rank_reward_panel", "RankGetRewardPanel:show"); }
 void LegionActivityHallPanel_show() {
     note("vestrano/panel/legion/legion_activity/legion_activity_hall_panel", "LegionActivityHallPanel:show");
 }

@@ -54,15 +54,6 @@ void openGoldTreePanel();
 // (`SecretRoomMgr:enter`: its open level, its request, its screen).
 void SecretRoomMgr_enter();
 
-// The arena's screens of the honour shop, the ranking list and the daily reward: the shop on
-// the goods of `get_arena_reward` (`RankHonorShopPanel:show`), the ranking list opened on a
-// page of `get_ranks` or redrawn with it (`RankListPanel:show`, `RankListPanel:updateEx`), the
-// daily reward pop-up (`RankGetRewardPanel:show`). Each notes its name (and the page).
-void RankHonorShopPanel_show(const Json& data);
-void RankListPanel_show(const Json& data, std::int64_t page);
-void RankListPanel_updateEx(const Json& data, std::int64_t page);
-void RankRewardPanel_show();
-
 // The widget the tutorial's pointer fetches from a screen not built yet: the protect-the-prince
 // screen's protect button (`ProtectPrincePanel.protectBtn`). It gives no widget, so no pointer opens.
 host::Widget ProtectPrincePanel_protectBtn();

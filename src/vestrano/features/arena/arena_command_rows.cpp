@@ -2,6 +2,7 @@
 
 #include "vestrano/runtime/command_table.h"
 #include "vestrano/features/arena/arena_commands.h"
+#include "vestrano/features/arena/honour_shop_commands.h"
 
 namespace vestrano {
 
@@ -29,6 +30,11 @@ void addArenaCommands(std::vector<CommandEntry>& table) {
     table.push_back(commandRow<RankBuyTimes>([] { return RankBuyTimes(); }, R"({"code": 0, "data": {"cash": -10, "buy": 1}})"));
     table.push_back(commandRow<RankGetArenaReward>([] { return RankGetArenaReward(); },
                                             R"({"code": 0, "data": {"arena_reward": {"1": 1, "2": 0}}})"));
+    table.push_back(commandRow<RankExchangeArenaReward>([] { return RankExchangeArenaReward("1", 0, false); },
+                                                 R"({"code": 0, "data": {"honor": -300, "awards": [["user", "gold", 5000]],
+                                                     "equip": {"9301": {"id": 8, "rid": 0}}}})"));
+    table.push_back(commandRow<EquipExchange>([] { return EquipExchange("1", 0); },
+                                       R"({"code": 0, "data": {"honor": -500, "equip": {"9302": {"id": 9, "rid": 0}}}})"));
 }
 
 }  // namespace vestrano

@@ -6,12 +6,13 @@
 #include "host/host.h"
 #include "vestrano/features/arena/opponent_view_screen.h"
 #include "vestrano/features/arena/arena_screen.h"
+#include "vestrano/features/arena/honour_shop_screen.h"
+#include "vestrano/features/arena/ranking_list_screen.h"
 #include "vestrano/features/purchases/purchases.h"
 #include "vestrano/features/tutorial/tutorial.h"
 #include "vestrano/runtime/basic.h"
 #include "vestrano/runtime/loader.h"
 #include "vestrano/runtime/module.h"
-#include "vestrano/runtime/seams.h"
 #include "vestrano/runtime/ui_manager.h"
 #include "vestrano/state/object_enums.h"
 #include "vestrano/ui/game_controller.h"
@@ -111,8 +112,9 @@ void RankMgr::sendLookRolesRequest(std::int64_t uid, const LookTab& tab) {
 void RankMgr::sendRankListRequest(std::int64_t page, bool isShow) {
     sendArena(RankGetRanks(page), std::function<void(const SettledOf<RankGetRanks>&)>([page, isShow](const SettledOf<RankGetRanks>& s) {
              if (!s.applied()) return;
-             if (isShow) seams::RankListPanel_show(s.result->data, page);
-             else seams::RankListPanel_updateEx(s.result->data, page);
+             requireModule(RankListPanel::kModulePath);
+             if (isShow) RankListPanel::show(s.result->data, page);
+             else RankListPanel::updateEx(s.result->data, page);
          }));
 }
 
@@ -151,7 +153,12 @@ void RankMgr::sendBuyChallengeTimes() {
 
 void RankMgr::sendGetHonorShopRequest() {
     sendArena(RankGetArenaReward(), std::function<void(const SettledOf<RankGetArenaReward>&)>([](const SettledOf<RankGetArenaReward>& s) {
-             if (s.applied()) seams::RankHonorShopPanel_show(s.result->data);
+             if (!s.applied()) {
+                 cclog("arena: the honour shop's goods did not come; the shop stays closed");
+                 return;
+             }
+             requireModule(RankHonorShopPanel::kModulePath);
+             RankHonorShopPanel::show(s.result->data);
          }));
 }
 

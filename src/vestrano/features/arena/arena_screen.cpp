@@ -17,7 +17,7 @@
 #include "vestrano/runtime/basic.h"
 #include "vestrano/runtime/loader.h"
 #include "vestrano/runtime/module.h"
-#include "vestrano/runtime/seams.h"
+#include "vestrano/features/arena/daily_reward_popup.h"
 #include "vestrano/state/arena_data.h"
 #include "vestrano/state/game_data.h"
 #include "vestrano/state/object_enums.h"
@@ -154,7 +154,10 @@ private:
         onTap(exchange_, [] { RankMgr::sendGetHonorShopRequest(); }, click);
         onTap(bind<ui::Button>("right_img/change_enemy_btn"), [] { changeEnemy(); }, click);
         onTap(bind<ui::Button>("top_img/rank_list_btn"), [] { RankMgr::sendRankListRequest(1, true); }, click);
-        onTap(bind<ui::Button>("top_img/get_reward_btn"), [] { seams::RankRewardPanel_show(); }, click);
+        onTap(bind<ui::Button>("top_img/get_reward_btn"), [] {
+            requireModule(RankGetRewardPanel::kModulePath);
+            RankGetRewardPanel::show();
+        }, click);
         onTap(bind<ui::Button>("info_img/add_btn"), [this] { doBuyTimes(); }, click);
         exchangeLight_ = {bindOptional<ui::Node>("info_img/exchange_btn/light_ico"),
                           bindOptional<ui::Node>("info_img/exchange_btn/tips_ico")};

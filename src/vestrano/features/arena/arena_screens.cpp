@@ -5,6 +5,10 @@
 #include "vestrano/features/arena/arena_level_up_popup.h"
 #include "vestrano/features/arena/arena_screen.h"
 #include "vestrano/features/arena/arena_manager.h"
+#include "vestrano/features/arena/daily_reward_popup.h"
+#include "vestrano/features/arena/honour_shop_screen.h"
+#include "vestrano/features/arena/ranking_list_screen.h"
+#include "vestrano/state/arena_data.h"
 #include "vestrano/runtime/loader.h"
 #include "vestrano/runtime/message.h"
 #include "vestrano/state/user_data.h"
@@ -43,6 +47,25 @@ const Json& sampleLook() {
     return kView;
 }
 
+// The shop's goods: a rank reward open, one locked, two bought and an item good.
+const Json& sampleShop() {
+    static const Json kData = {{"arena_reward", {{"1", 1}, {"2", 0}, {"3", 1}, {"4", 2}, {"5", 0}, {"6", 1}}}};
+    return kData;
+}
+
+// A page of the ladder: the top three, the player (uid 10086) and a computer-run opponent.
+const Json& sampleRanks() {
+    static const Json kData = {
+        {"max_page", 7},
+        {"my_rank", 4},
+        {"ranks", Json::array({{{"uid", 100201}, {"rank", 1}, {"name", "Ironfist"}, {"level", 10}, {"fight_force", 98000}, {"headpic", 18}},
+                               {{"uid", 100202}, {"rank", 2}, {"name", "Moss"}, {"level", 10}, {"fight_force", 94000}, {"headpic", 3}},
+                               {{"uid", 100203}, {"rank", 3}, {"name", "Willow"}, {"level", 9}, {"fight_force", 90000}, {"headpic", 4}},
+                               {{"uid", 10086}, {"rank", 4}, {"name", "Wanderer"}, {"level", 3}, {"fight_force", 5200}, {"headpic", 1}},
+                               {{"uid", 5012}, {"rank", 5}, {"name", "Bandit Warden"}, {"level", 8}, {"fight_force", 16000}}})}};
+    return kData;
+}
+
 }  // namespace
 
 void addArenaScreens(std::vector<ScreenEntry>& table) {
@@ -70,6 +93,28 @@ void addArenaScreens(std::vector<ScreenEntry>& table) {
                                                                                    wholeNumber(args).value_or(200)))));
                      },
                      200, "RankLvupPanelScreen"});
+    table.push_back({RankHonorShopPanel::kScreenName, RankHonorShopPanel::kModulePath,
+                     [](const Json& args) {
+                         requireModule(RankHonorShopPanel::kModulePath);
+                         RankHonorShopPanel::show(args.is_object() ? args : sampleShop());
+                     },
+                     sampleShop(), "RankHonorShopPanelScreen"});
+    table.push_back({RankListPanel::kScreenName, RankListPanel::kModulePath,
+                     [](const Json& args) {
+                         requireModule(RankMgr::kModulePath);
+                         requireModule(RankListPanel::kModulePath);
+                         const Json& data = args.is_object() ? args : sampleRanks();
+                         // As a `get_ranks` of these data leaves it: `my_rank` is the current rank.
+                         if (!arena::RankGetRanks(1).settle(Reply::accepted(data)).applied()) return;
+                         RankListPanel::show(data, 1);
+                     },
+                     sampleRanks(), "RankListPanelScreen"});
+    table.push_back({RankGetRewardPanel::kScreenName, RankGetRewardPanel::kModulePath,
+                     [](const Json&) {
+                         requireModule(RankGetRewardPanel::kModulePath);
+                         RankGetRewardPanel::show();
+                     },
+                     Json(), "RankGetRewardPanelScreen"});
 }
 
 }  // namespace vestrano

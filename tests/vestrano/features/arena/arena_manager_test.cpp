@@ -113,11 +113,12 @@ TEST_F(RankMgrScreen, TheRankingAsksForPageOneByDefaultAndKeepsTheCurrentRank) {
     EXPECT_EQ(host_.messages().last("rank", "get_ranks")->args, (Json{{"page", 1}}));
     host_.advance(0.1);
     EXPECT_EQ(RankData::getMyData().newRank, 31);
-    EXPECT_EQ(seams::calls().back(), "RankListPanel:show 1");
+    ASSERT_TRUE(present(RankListPanel::kScreenName));
+    EXPECT_EQ(text(RankListPanel::kScreenName, "page_num_tx"), "1/1");
     host_.server().fail("rank", "get_ranks", 2, "busy");
     RankMgr::sendRankListRequest(3, false);
     host_.advance(0.1);
-    EXPECT_EQ(seams::calls().back(), "RankListPanel:show 1") << "a failed page opens nothing";
+    EXPECT_EQ(text(RankListPanel::kScreenName, "page_num_tx"), "1/1") << "a failed page changes nothing";
 }
 
 TEST_F(RankMgrScreen, APayoutWithoutAwardsChangesNothingAndOnlyTheFirstArenaExperienceCounts) {
@@ -318,11 +319,12 @@ TEST_F(RankMgrScreen, TheHonourShopOpensOnItsGoodsOnly) {
     host_.server().fail("rank", "get_arena_reward", 4, "closed");
     RankMgr::sendGetHonorShopRequest();
     host_.advance(0.1);
-    EXPECT_EQ(seams::calledSeams().count("RankHonorShopPanel:show"), 0u);
+    EXPECT_FALSE(present(RankHonorShopPanel::kScreenName));
+    EXPECT_EQ(linesHolding("the honour shop's goods did not come"), 1);
     host_.server().reply("rank", "get_arena_reward", {{"code", 0}, {"data", {{"arena_reward", {{"1", 1}}}}}});
     RankMgr::sendGetHonorShopRequest();
     host_.advance(0.1);
-    EXPECT_EQ(seams::calls().back(), "RankHonorShopPanel:show");
+    EXPECT_TRUE(present(RankHonorShopPanel::kScreenName));
 }
 
 }  // namespace rank_mgr_test

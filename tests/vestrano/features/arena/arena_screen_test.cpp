@@ -195,7 +195,9 @@ TEST_F(RankMainPanelScreen, BuyingAnAttemptAsksThePriceOrShowsWhyNot) {
             }
         }
         EXPECT_EQ(sent("rank", "buy_times"), before + (c.sends ? 1 : 0));
-        if (c.sends) EXPECT_EQ(info("challenge_times_tx"), "Challenges left: <font color=\"#24ff00\">7</font>");
+        if (c.sends) {
+            EXPECT_EQ(info("challenge_times_tx"), "Challenges left: <font color=\"#24ff00\">7</font>");
+        }
         host_.server().clear("rank", "buy_times");
         closeScreen(kArenaMain);
     }
@@ -359,7 +361,9 @@ TEST_F(RankMainPanelScreen, TheButtonsReachTheirScreensAndNewOpponentsRedraw) {
     EXPECT_TRUE(present("help-panel-in-vst"));
     closeScreen("help-panel-in-vst");
     ASSERT_EQ(tap(kArenaMain, "top_img/get_reward_btn"), "");
-    EXPECT_EQ(seams::calls().back(), "RankGetRewardPanel:show");
+    host_.advance(0.1);
+    EXPECT_TRUE(present(RankGetRewardPanel::kScreenName));
+    closeScreen(RankGetRewardPanel::kScreenName);
     ASSERT_EQ(tap(kArenaMain, "top_img/rank_list_btn"), "");
     EXPECT_EQ(host_.messages().last("rank", "get_ranks")->args, (Json{{"page", 1}}));
     ASSERT_EQ(tap(kArenaMain, "info_img/exchange_btn"), "");

@@ -55,7 +55,9 @@ TEST_F(RankLookRolesPanelScreen, HeroesGoSixToAPageWithADotAPage) {
         SCOPED_TRACE(c.heroes);
         open(view({{"infos", heroes(c.heroes)}}));
         ASSERT_EQ(pages().getPages().size(), c.pages);
-        if (c.pages > 0) EXPECT_EQ(pages().getPages().back().getChildrenCount(), c.lastPageCards);
+        if (c.pages > 0) {
+            EXPECT_EQ(pages().getPages().back().getChildrenCount(), c.lastPageCards);
+        }
         EXPECT_EQ(widget(kArenaView, "page_dot_" + std::to_string(c.pages)).alive(), c.pages > 0);
         EXPECT_FALSE(widget(kArenaView, "page_dot_" + std::to_string(c.pages + 1)).alive());
         closeScreen(kArenaView);
