@@ -24,7 +24,7 @@ std::optional<HonourSpent> readSpent(const Json& data, bool withAwards, const ch
 
 void applySpent(const HonourSpent& spent) {
     if (spent.honor) PlayerCoreData::addHonorDelta(*spent.honor);
-    if (!spent.equip.ids.empty()) UserData::parseEquipsJson(json::encode(spent.equip.records));
+    UserData::applyEquipRecords(spent.equip);
     if (spent.awards) UserData::applyAwards(*spent.awards);
 }
 
