@@ -157,6 +157,7 @@ private:
                 const host::WidgetPtr made = host::Widget::create(host::WidgetKind::ImageView, "mark_" + std::to_string(day));
                 auto mark = host::ui::as<host::ui::ImageView>(host::Widget(made));
                 mark.loadTexture(kMark);
+                mark.setSize({70, 70});
                 mark.setScale(0.8);
                 const host::Point at = sign_in::markCentre(day, height);
                 mark.setPosition(at.x, at.y);
