@@ -50,13 +50,13 @@ bool inTime(const Json& record, std::int64_t now) {
 
 bool signInOpen() { return PlayerCoreData::getPlayerLevel() >= BulletinBoard::signInLevel(); }
 
-void enterSignIn() {
+void enterSignInAfterBoard() {
     requireModule(New_SignIn::kModulePath);
     New_SignIn::enter();
 }
 
 void openSignInWhenReached() {
-    if (signInOpen()) enterSignIn();
+    if (signInOpen()) enterSignInAfterBoard();
 }
 
 // The records the board lists, awards first and newest first within equal awards.
@@ -320,7 +320,7 @@ void requestSystemReward(int openSignIn) {
     const auto boardLevel = static_cast<std::int64_t>(getGlobalIntegerValue("BulletinOpenLevel", 0));
     if (level < boardLevel) {
         const std::int64_t gate = openSignIn == 1 ? BulletinBoard::signInLevel() : boardLevel;
-        if (openSignIn == 1 && level >= gate) return enterSignIn();
+        if (openSignIn == 1 && level >= gate) return enterSignInAfterBoard();
         GameController::showPrompts(formatText(getLocalString("E_STR_GO_OPEN"), {FormatArg(gate)}), COLOR_TYPE::RED);
         return;
     }

@@ -11,13 +11,14 @@
 #include "vestrano/state/game_data.h"
 #include "vestrano/state/user_data.h"
 #include "vestrano/ui/award_cell.h"
+#include "vestrano/ui/game_controller.h"
 #include "vestrano/ui/screen.h"
 
 namespace vestrano {
 
 namespace {
 
-constexpr std::size_t kCells = 4;
+constexpr std::size_t kChestCells = 4;
 
 class ChestScreen : public Screen<ChestScreen, DailyTaskRewardPanel> {
 public:
@@ -31,7 +32,7 @@ private:
     void onInit() override {
         closeButton(bind<host::ui::Button>("reward_bg_img/close_btn"));
         auto sure = bind<host::ui::Button>("reward_bg_img/sure_btn");
-        closeButton(sure);
+        onTap(sure, [this] { close(); }, BUTTON_SOUND_TYPE::CLICK_EFFECT);
         auto get = bind<host::ui::Button>("reward_bg_img/get_btn");
         onTap(get, [this] {
             close();
@@ -46,7 +47,7 @@ private:
         const RowPtr row = GameData::instance().getMapData(daily_task::kChestTable).find(std::to_string(score_));
         if (!row) cclog("boxData must be here .");
         const std::vector<std::string> awards = row ? daily_task::splitAwards(row->get("NewReward")) : std::vector<std::string>{};
-        for (std::size_t i = 0; i < kCells; ++i) {
+        for (std::size_t i = 0; i < kChestCells; ++i) {
             const std::string path = "bottom_bg/award_" + std::to_string(i + 1);
             auto cell = bind<host::ui::ImageView>(path);
             if (i >= awards.size()) {

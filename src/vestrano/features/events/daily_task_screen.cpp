@@ -28,7 +28,7 @@ using daily_task::Record;
 using daily_task::Task;
 using daily_task::TaskState;
 
-constexpr host::Color kYellow{255, 255, 0};
+constexpr host::Color kRewardTextColour{255, 255, 0};
 constexpr double kRewardWidth = 340;
 
 // The task's text, with its progress while it is not claimed: green once finished, red before.
@@ -94,7 +94,7 @@ private:
         cell.bind<host::ui::RichText>("name_tx").setText(nameText(task));
         auto reward = cell.bind<host::ui::Label>("reward_desc_tx");
         reward.setText(rewardText(task.row));
-        reward.setColor(kYellow);
+        reward.setColor(kRewardTextColour);
         reward.setTextAreaSize({kRewardWidth, 0});
         auto go = cell.bind<host::ui::Button>("goto_btn");
         auto get = cell.bind<host::ui::Button>("get_reward_btn");

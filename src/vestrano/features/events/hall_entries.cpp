@@ -27,14 +27,14 @@ void enterTower() {
 }
 void stayTuned() { GameController::showPrompts(getLocalString("E_STR_STAY_TUNED"), COLOR_TYPE::GREEN); }
 void cashRedBag() { seams::ShowRedBagPanel(1); }
-void enterSignIn() {
+void enterSignInFromHall() {
     requireModule(New_SignIn::kModulePath);
     New_SignIn::enter();
 }
 
 constexpr std::array<Entry, 12> kEntries{{
     {"oneride", "oneride.png", enterGauntlet},
-    {"signin", "sign.png", enterSignIn},
+    {"signin", "sign.png", enterSignInFromHall},
     {"protect", "protect.png", seams::ProtectPrincePanel_enter},
     {"secret_room", "secret_room.png", seams::SecretRoomMgr_enter},
     {"harvestgrain", "get_food.png", seams::FarmPanel_open},

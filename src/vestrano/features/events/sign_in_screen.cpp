@@ -32,7 +32,7 @@ constexpr const char* kSignCaption = "uires/ui_3rd/common/font/jinriqiandao.png"
 constexpr const char* kMark = "uires/ui_3rd/common/image/check_mark_2.png";
 constexpr int kMarkZ = 20;
 
-void showGains(const AwardList& awards) {
+void showSignInGains(const AwardList& awards) {
     const std::vector<std::string> lines = sign_in::gainLines(awards);
     if (!lines.empty()) GameController::showPrompts(lines);
 }
@@ -201,7 +201,7 @@ private:
     void afterSign(const SignOutcome& out, bool withRecords) {
         if (withRecords) calendar_.records = out.records;
         calendar_.vipGot = out.vipGot;
-        showGains(out.awards);
+        showSignInGains(out.awards);
         refresh();
     }
 
