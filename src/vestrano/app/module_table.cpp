@@ -382,7 +382,7 @@ ModuleTable systemModules() {
         {PanelAll::kModulePath, PanelAll::load},
         {PanelEnums::kModulePath, PanelEnums::load},
         {ChatMainPanel::kModulePath, ChatMainPanel::load, ChatMainPanel::destroy},
-        pending("vestrano/panel/new_sign_in"),
+        {New_SignIn::kModulePath, New_SignIn::load, ModuleState<New_SignIn>::destroy},
         {BuyPanel::kModulePath, BuyPanel::load, ModuleState<BuyPanel>::destroy},
         {AwardPanel::kModulePath, AwardPanel::load},
         {RechargePanel::kModulePath, RechargePanel::load, ModuleState<RechargePanel>::destroy},
@@ -413,6 +413,10 @@ ModuleTable systemModules() {
         {BuyFoodPanel::kModulePath, BuyFoodPanel::load, ModuleState<BuyFoodPanel>::destroy},
         {BuyGoldPanel::kModulePath, BuyGoldPanel::load, ModuleState<BuyGoldPanel>::destroy},
         {ActivityHallPanel::kModulePath, ActivityHallPanel::load, ModuleState<ActivityHallPanel>::destroy},
+        // Loaded on demand: the daily tasks and their chest, the first recharge gift.
+        {DailyTaskPanel::kModulePath, DailyTaskPanel::load, ModuleState<DailyTaskPanel>::destroy},
+        {DailyTaskRewardPanel::kModulePath, DailyTaskRewardPanel::load, ModuleState<DailyTaskRewardPanel>::destroy},
+        {FirstPayPanel::kModulePath, FirstPayPanel::load, ModuleState<FirstPayPanel>::destroy},
         {SettingPanel::kModulePath, SettingPanel::load, ModuleState<SettingPanel>::destroy},
         {NewsPanel::kModulePath, NewsPanel::load, ModuleState<NewsPanel>::destroy},
         // Loaded on demand: the campaign map and its first-kill popup, by the city's campaign button.

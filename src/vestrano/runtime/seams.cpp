@@ -66,8 +66,6 @@ std::function<void()> pendingModule() {
     return [] {};
 }
 
-void New_SignIn_enter() { note("vestrano/panel/new_sign_in", "New_SignIn.enter"); }
-
 host::Widget ProtectPrincePanel_protectBtn() {
     note("vestrano/panel/activity/protect_king/protect_prince_panel", "ProtectPrincePanel.protectBtn");
     return {};
@@ -82,11 +80,9 @@ void OpenPayPanel_open() { note("vestrano/panel/activity/open_pay/open_pay", "Op
 
 
 void FarmPanel_open() { note("vestrano/panel/farm/farm_panel", "FarmPanel:open"); }
-void DailyTaskPanel_show() { note("vestrano/panel/daily_task/daily_task_panel", "DailyTaskPanel:show"); }
 void SevenDaysGrowPanel_show() { note("vestrano/panel/activity/seven_days/seven_days_grow_panel", "SevenDaysGrowPanel:show"); }
 void SixDaysGrowPanel_show() { note("vestrano/panel/activity/six_days/six_days_grow_panel", "SixDaysGrowPanel:show"); }
 void RechargeGiftPanel_show() { note("vestrano/panel/activity/recharge_gift/recharge_gift_panel", "RechargeGiftPanel:show"); }
-void FirstPayPanel_show() { note("vestrano/panel/activity/first_pay/first_pay_panel", "FirstPayPanel:show"); }
 void SecretRoomMgr_sendGetJoinListRequest() { note("vestrano/panel/activity/secret_room/secret_room_mgr", "SecretRoomMgr:sendGetJoinListRequest"); }
 
 void SecretRoomMgr_sendMainRequest(std::int64_t uid, std::function<void(const Json& data)> /*onReply*/) {

@@ -27,17 +27,12 @@ std::function<void()> pendingModule();
 bool activityIsActive(const std::string& key);
 void setActivityActive(const std::string& key, bool active);
 
-// The monthly sign-in is entered (`New_SignIn.enter`), after the notice board at login.
-void New_SignIn_enter();
-
 // Screens the main city's frames open, each noted with its argument when it has one.
 // Currency frame: the food shortcut and the event row.
 void FarmPanel_open();
-void DailyTaskPanel_show();
 void SevenDaysGrowPanel_show();
 void SixDaysGrowPanel_show();
 void RechargeGiftPanel_show();
-void FirstPayPanel_show();
 void SecretRoomMgr_sendGetJoinListRequest();
 // Left-bottom tray.
 

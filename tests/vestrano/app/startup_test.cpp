@@ -208,7 +208,11 @@ const std::vector<std::string> kOnDemandModules = {"vestrano/panel/prompt/help_p
                                                    "vestrano/panel/gifts_panel",
                                                    "vestrano/panel/shop/piece_shop",
                                                    "vestrano/panel/give_god_role_panel/give_god_role_panel",
-                                                   "vestrano/panel/give_god_role_panel/select_god_role_panel"};
+                                                   "vestrano/panel/give_god_role_panel/select_god_role_panel",
+
+                                                   "vestrano/panel/activity/daily_task/daily_task_panel",
+                                                   "vestrano/panel/activity/daily_task/daily_task_reward_panel",
+                                                   "vestrano/panel/activity/first_pay/first_pay_panel"};
 
 class StartupTest : public testing::SystemTest {
 protected:

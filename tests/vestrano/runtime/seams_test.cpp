@@ -27,7 +27,7 @@ TEST_F(Seams, ACallOfASeamWhoseModuleIsBuiltIsReported) {
 
 TEST_F(Seams, EverySeamNamesAModulePathOfTheSystem) {
     seams::FarmPanel_open();
-    seams::DailyTaskPanel_show();
+    seams::SevenDaysGrowPanel_show();
     seams::openGoldTreePanel();
     (void)seams::ProtectPrincePanel_protectBtn();
     for (const auto& [seam, module] : seams::calledSeams()) EXPECT_EQ(module.rfind("vestrano/", 0), 0u) << seam;

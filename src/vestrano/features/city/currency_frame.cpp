@@ -17,6 +17,7 @@
 #include "vestrano/features/purchases/purchases.h"
 #include "vestrano/features/shops/shops.h"
 #include "vestrano/features/events/events.h"
+#include "vestrano/runtime/loader.h"
 #include "vestrano/runtime/seams.h"
 #include "vestrano/ui/fly_animation.h"
 
@@ -63,12 +64,18 @@ bool shownByRule(const std::string& name) {
 }
 
 std::function<void()> eventTarget(const std::string& name) {
-    if (name == "daily_task_btn") return seams::DailyTaskPanel_show;
+    if (name == "daily_task_btn") return [] {
+        requireModule(DailyTaskPanel::kModulePath);
+        DailyTaskPanel::show();
+    };
     if (name == "activity_btn") return [] { genActivityHall(2); };
     if (name == "seven_day_btn") return seams::SevenDaysGrowPanel_show;
     if (name == "six_day_btn") return seams::SixDaysGrowPanel_show;
     if (name == "recharge_gift_btn") return seams::RechargeGiftPanel_show;
-    if (name == "first_pay_btn") return seams::FirstPayPanel_show;
+    if (name == "first_pay_btn") return [] {
+        requireModule(FirstPayPanel::kModulePath);
+        FirstPayPanel::show();
+    };
     if (name == "piece_shop_btn") return openPieceShop;
     return seams::SecretRoomMgr_sendGetJoinListRequest;
 }

@@ -18,7 +18,8 @@
 #include "vestrano/runtime/module.h"
 #include "vestrano/ui/cell_list.h"
 #include "vestrano/ui/screen.h"
-#include "vestrano/runtime/seams.h"
+#include "vestrano/runtime/loader.h"
+#include "vestrano/features/events/events.h"
 
 namespace vestrano {
 
@@ -49,8 +50,13 @@ bool inTime(const Json& record, std::int64_t now) {
 
 bool signInOpen() { return PlayerCoreData::getPlayerLevel() >= BulletinBoard::signInLevel(); }
 
+void enterSignInAfterBoard() {
+    requireModule(New_SignIn::kModulePath);
+    New_SignIn::enter();
+}
+
 void openSignInWhenReached() {
-    if (signInOpen()) seams::New_SignIn_enter();
+    if (signInOpen()) enterSignInAfterBoard();
 }
 
 // The records the board lists, awards first and newest first within equal awards.
@@ -314,7 +320,7 @@ void requestSystemReward(int openSignIn) {
     const auto boardLevel = static_cast<std::int64_t>(getGlobalIntegerValue("BulletinOpenLevel", 0));
     if (level < boardLevel) {
         const std::int64_t gate = openSignIn == 1 ? BulletinBoard::signInLevel() : boardLevel;
-        if (openSignIn == 1 && level >= gate) return seams::New_SignIn_enter();
+        if (openSignIn == 1 && level >= gate) return enterSignInAfterBoard();
         GameController::showPrompts(formatText(getLocalString("E_STR_GO_OPEN"), {FormatArg(gate)}), COLOR_TYPE::RED);
         return;
     }

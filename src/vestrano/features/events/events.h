@@ -1,3 +1,9 @@
 #pragma once
-// What the other features use of this one.
+// What the other features use of this one: the activity hall, the monthly sign-in, the daily
+// tasks with their go-to targets, and the first recharge gift.
 #include "vestrano/features/events/activity_hall.h"
+#include "vestrano/features/events/daily_task_goto.h"
+#include "vestrano/features/events/daily_task_reward_screen.h"
+#include "vestrano/features/events/daily_task_screen.h"
+#include "vestrano/features/events/first_pay_screen.h"
+#include "vestrano/features/events/sign_in_screen.h"

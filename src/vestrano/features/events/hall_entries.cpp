@@ -4,6 +4,7 @@
 #include <unordered_set>
 
 #include "vestrano/features/challenges/challenges.h"
+#include "vestrano/features/events/sign_in_screen.h"
 #include "vestrano/features/tower/tower.h"
 #include "vestrano/runtime/basic.h"
 #include "vestrano/runtime/loader.h"
@@ -26,10 +27,14 @@ void enterTower() {
 }
 void stayTuned() { GameController::showPrompts(getLocalString("E_STR_STAY_TUNED"), COLOR_TYPE::GREEN); }
 void cashRedBag() { seams::ShowRedBagPanel(1); }
+void enterSignInFromHall() {
+    requireModule(New_SignIn::kModulePath);
+    New_SignIn::enter();
+}
 
 constexpr std::array<Entry, 12> kEntries{{
     {"oneride", "oneride.png", enterGauntlet},
-    {"signin", "sign.png", seams::New_SignIn_enter},
+    {"signin", "sign.png", enterSignInFromHall},
     {"protect", "protect.png", seams::ProtectPrincePanel_enter},
     {"secret_room", "secret_room.png", seams::SecretRoomMgr_enter},
     {"harvestgrain", "get_food.png", seams::FarmPanel_open},

@@ -206,11 +206,9 @@ TEST_F(CurrencyFrameTest, ShortcutsAndEventButtonsOpenTheirScreens) {
     const std::pair<const char*, const char*> taps[] = {
         {"food_btn", "FarmPanel:open"},
         {"food_frame_img", "FarmPanel:open"},
-        {"daily_task_btn", "DailyTaskPanel:show"},
         {"seven_day_btn", "SevenDaysGrowPanel:show"},
         {"six_day_btn", "SixDaysGrowPanel:show"},
         {"recharge_gift_btn", "RechargeGiftPanel:show"},
-        {"first_pay_btn", "FirstPayPanel:show"},
         {"secret_room_btn", "SecretRoomMgr:sendGetJoinListRequest"},
     };
     for (const auto& [button, opens] : taps) {
@@ -219,6 +217,12 @@ TEST_F(CurrencyFrameTest, ShortcutsAndEventButtonsOpenTheirScreens) {
         EXPECT_EQ(tap(screen_, button), "");
         EXPECT_EQ(seams::calls(), std::vector<std::string>{opens});
     }
+    // The daily tasks and the first recharge gift ask the server first.
+    EXPECT_EQ(tap(screen_, "daily_task_btn"), "");
+    EXPECT_EQ(host_.messages().find("task", "get_daily_task").size(), 1u);
+    EXPECT_EQ(tap(screen_, "first_pay_btn"), "");
+    EXPECT_EQ(host_.messages().find("activity", "get_first_pay").size(), 1u);
+    host_.advance(0.5);
     // The gold and cash shortcuts open the purchase screens themselves.
     player().level = 20;  // past BuyGoldLevelLimit
     auto opensScreen = [&](const char* button, const char* screen) {

@@ -61,11 +61,10 @@ protected:
         for (std::size_t n = 0; n < list().getItems().size(); ++n) out.push_back(button(static_cast<int>(n)).getTitleText());
         return out;
     }
-    std::string signInCalls() {
-        int n = 0;
-        for (const auto& c : seams::calls()) n += c == "New_SignIn.enter" ? 1 : 0;
-        return std::to_string(n);
-    }
+    // The sign-ins entered since the mark: each asks the server for its calendar.
+    std::size_t signIns() { return host_.messages().find("activity", "get_new_sign").size(); }
+    std::string signInCalls() { return std::to_string(signIns() - signInMark_); }
+    std::size_t signInMark_ = 0;
 };
 
 TEST_F(BulletinBoardScreen, TheRequestNamesTheNewestCachedNoticeAndItsVersion) {
@@ -130,7 +129,7 @@ TEST_F(BulletinBoardScreen, AtLoginOnlyACurrentUnseenPopUpNoticeOpensTheBoard) {
     };
     GameController::setStringForKey(BulletinBoard::kTappedKey, "[4]");
     for (const Case& c : cases) {
-        seams::reset();
+        signInMark_ = signIns();
         replyWith(c.rewards, 1);
         request(1);
         EXPECT_EQ(present(kName), c.board) << c.name;

@@ -145,7 +145,7 @@ TEST_F(ActivityHallPanelScreen, EveryEntryOpensItsActivity) {
     overlay("activities.dat", kHeader + rows);
     host_.server().reply("activity", "get_one_ride", {{"code", 0}, {"data", {{"progress", 0}}}});
     const std::pair<const char*, const char*> cases[] = {
-        {"signin", "New_SignIn.enter"},      {"protect", "ProtectPrincePanel.enter"},   {"secret_room", "SecretRoomMgr:enter"},
+        {"signin", nullptr},                 {"protect", "ProtectPrincePanel.enter"},   {"secret_room", "SecretRoomMgr:enter"},
         {"harvestgrain", "FarmPanel:open"},  {"fortunegod", "GetGoldPanel:open"},       {"role_story", "RoleStoryMainPanel.enter"},
         {"patrol", "ShowPatrolMainPanel"},   {"red_bag", "ShowRedBagPanel 1"},          {"open_pay", "OpenPayPanel:open"},
         {"boss_aggression", nullptr},        {"tower", nullptr},                        {"oneride", nullptr},
@@ -157,6 +157,7 @@ TEST_F(ActivityHallPanelScreen, EveryEntryOpensItsActivity) {
         ASSERT_EQ(tap(kHall, entry(key, "activity_btn")), "");
         EXPECT_EQ(seams::calls(), seam ? std::vector<std::string>{seam} : std::vector<std::string>{});
     }
+    EXPECT_EQ(host_.messages().find("activity", "get_new_sign").size(), 1u) << "the sign-in asks for its calendar";
     EXPECT_EQ(host_.prompts().shownTexts(), (std::vector<std::string>{"Coming soon. Stay tuned!", "This building opens at level 28."}))
         << "the tower checks its own level";
     host_.advance(0.5);
