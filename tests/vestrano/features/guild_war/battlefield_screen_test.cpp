@@ -88,7 +88,9 @@ TEST_F(LegionWarBattleFieldPanelScreen, TheCountdownShowsThePhasesEndAndAsksOnce
         host_.userDataHost().setServerTime(kWarNow);
         openField(war("guard", kWarNow + c.end));
         EXPECT_EQ(visible(kField, "title_pl/time_tx"), c.shown) << c.what;
-        if (c.shown) EXPECT_EQ(text(kField, "title_pl/time_tx"), c.text) << c.what;
+        if (c.shown) {
+            EXPECT_EQ(text(kField, "title_pl/time_tx"), c.text) << c.what;
+        }
         LegionWarBattleFieldPanel::close(ZUQ_HIDE::HIDE_NORMAL);
         host_.advance(0.5);
     }

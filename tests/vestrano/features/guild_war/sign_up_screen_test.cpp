@@ -60,3 +60,32 @@ TEST_F(LegionWarRegisterPanelScreen, ShownAgainTheNewestCopyLives) {
 
 }  // namespace
 }  // namespace vestrano::testing
+
+namespace vestrano::testing {
+namespace {
+
+// The hide mode of the last hiding of `screen`.
+int lastHideMode(host::headless::HeadlessHost& host, const std::string& screen) {
+    int mode = -1;
+    for (const auto& e : host.windows().events())
+        if (e.kind == host::headless::ScreenEvent::Kind::Hidden && e.name == screen) mode = e.mode;
+    return mode;
+}
+
+TEST_F(LegionWarRegisterPanelScreen, TheCloseButtonHidesSmartlyAndCloseAllNormally) {
+    LegionWarController::showRegisterPanel();
+    ASSERT_EQ(tap(kSignUp, "close_btn"), "");
+    EXPECT_EQ(lastHideMode(host_, kSignUp), static_cast<int>(ZUQ_HIDE::SMART_HIDE));
+    host_.advance(0.5);
+    LegionWarData::setWarData(war("guard"));
+    LegionWarController::showBattleFieldPanel(false, false);
+    ASSERT_TRUE(present(kField));
+    LegionWarController::closeAllLegionWarPanel();
+    EXPECT_EQ(lastHideMode(host_, kField), static_cast<int>(ZUQ_HIDE::HIDE_NORMAL));
+    // Once closed, the route opens it again rather than updating nothing.
+    LegionWarController::showBattleFieldPanel(false, false);
+    EXPECT_TRUE(LegionWarBattleFieldPanel::isPanelOpening());
+}
+
+}  // namespace
+}  // namespace vestrano::testing
