@@ -43,6 +43,7 @@ void GuildAnswerer::clear() {
     applicants_.clear();
     log_ = host::Json::array();
     leaveTimes_.clear();
+    firstGuards_.clear();
 }
 
 bool GuildAnswerer::load(const host::Json& fixture) {
@@ -113,6 +114,33 @@ std::optional<Answer> GuildAnswerer::answer(const std::string& action, const hos
     if (action == "get_log") return log();
     if (action == "dismiss") return dismiss();
     return std::nullopt;
+}
+
+std::optional<Answer> GuildAnswerer::answerWar(const std::string& action, const host::Json& args) {
+    if (!loaded_ || action != "register") return std::nullopt;
+    return registerForWar(args);
+}
+
+// Posts 1 to 3 sign the guild up with ten first guards, each a member of the guild, none twice.
+Answer GuildAnswerer::registerForWar(const host::Json& args) {
+    const std::int64_t actor = actor_();
+    const std::optional<int> post = postOf(actor);
+    if (!post) return refusal(kNotMember, "player " + std::to_string(actor) + " is not a member of the guild");
+    if (*post > 3) return refusal(kWarNoRights, postText(*post) + " may not sign the guild up for the war");
+    const host::Json* guards = args.is_object() && args.contains("first_guard") ? &args["first_guard"] : nullptr;
+    std::vector<std::int64_t> chosen;
+    if (guards && guards->is_array())
+        for (const host::Json& g : *guards) {
+            const std::optional<std::int64_t> uid = asInt(g);
+            if (!uid || !members_.count(*uid)) return refusal(kWarBadGuards, "first_guard names " + g.dump() + ", no member of the guild");
+            for (const std::int64_t c : chosen)
+                if (c == *uid) return refusal(kWarBadGuards, "first_guard names " + g.dump() + " twice");
+            chosen.push_back(*uid);
+        }
+    if (chosen.size() != kWarGuards)
+        return refusal(kWarBadGuards, "first_guard must name " + std::to_string(kWarGuards) + " members, not " + std::to_string(chosen.size()));
+    firstGuards_ = std::move(chosen);
+    return granted(host::Json::object());
 }
 
 Answer GuildAnswerer::refusal(int code, const std::string& desc) const {

@@ -11,6 +11,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "host/console.h"
 #include "host/headless/server.h"
@@ -38,6 +39,12 @@ public:
     // not answer that action.
     std::optional<Answer> answer(const std::string& action, const host::Json& args);
 
+    // The answer to `action` of `legionwar`: the guild answers `register` only, or none when no
+    // guild is loaded.
+    std::optional<Answer> answerWar(const std::string& action, const host::Json& args);
+    // Whether the guild has signed up for the war, and its first guards.
+    [[nodiscard]] bool signedUp() const { return !firstGuards_.empty(); }
+
     // The post of a member; none for a player the guild does not hold.
     [[nodiscard]] std::optional<int> postOf(std::int64_t uid) const;
     [[nodiscard]] const std::string& notice() const { return notice_; }
@@ -53,6 +60,11 @@ public:
     static constexpr int kNoSuchApplicant = 9;
     static constexpr int kGuildFull = 10;
     static constexpr int kLeaderStays = 11;
+    // The war's sign-up: the actor's post may not sign up, and the first guards are not ten
+    // members of the guild.
+    static constexpr int kWarNoRights = 104;
+    static constexpr int kWarBadGuards = 12;
+    static constexpr std::size_t kWarGuards = 10;
 
 private:
     struct Member {
@@ -78,6 +90,7 @@ private:
     Answer modNotice(const host::Json& args);
     Answer log();
     Answer dismiss();
+    Answer registerForWar(const host::Json& args);
 
     host::Console& console_;
     Clock actor_;
@@ -91,6 +104,7 @@ private:
     std::map<std::int64_t, host::Json> applicants_;
     host::Json log_ = host::Json::array();
     std::map<std::int64_t, std::int64_t> leaveTimes_;
+    std::vector<std::int64_t> firstGuards_;
 };
 
 }  // namespace host::headless

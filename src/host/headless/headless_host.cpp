@@ -62,6 +62,9 @@ HeadlessHost::HeadlessHost(Options options) : options_(std::move(options)) {
     server_->setAnswerer("legion", [g = guild_.get()](const std::string& action, const host::Json& args) {
         return g->answer(action, args);
     });
+    server_->setAnswerer("legionwar", [g = guild_.get()](const std::string& action, const host::Json& args) {
+        return g->answerWar(action, args);
+    });
     messages_ = std::make_unique<MessageMgr>(*console_, *loop_, *server_, *userData_);
     touch_->setTapsBlocked([m = messages_.get()] { return m->tapsBlocked(); });
     services_.kv = kv_.get();

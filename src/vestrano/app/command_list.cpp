@@ -19,6 +19,7 @@
 #include "vestrano/features/tutorial/tutorial_command_rows.h"
 #include "vestrano/features/challenges/challenges_command_rows.h"
 #include "vestrano/features/events/events_command_rows.h"
+#include "vestrano/features/guild_war/guild_war_command_rows.h"
 #include "vestrano/state/state_command_rows.h"
 
 namespace vestrano {
@@ -45,6 +46,7 @@ std::vector<CommandEntry> systemCommands() {
     addArenaCommands(table);
     addChallengesCommands(table);
     addEventsCommands(table);
+    addGuildWarCommands(table);
     return table;
 }
 

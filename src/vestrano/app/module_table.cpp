@@ -41,6 +41,12 @@
 #include "vestrano/features/guild/my_guild_screen.h"
 #include "vestrano/features/guild/no_guild_screen.h"
 #include "vestrano/features/guild/post_screen.h"
+#include "vestrano/features/guild_war/battlefield_screen.h"
+#include "vestrano/features/guild_war/first_guards_screen.h"
+#include "vestrano/features/guild_war/sign_up_screen.h"
+#include "vestrano/features/guild_war/war_controller.h"
+#include "vestrano/features/guild_war/war_record.h"
+#include "vestrano/features/guild_war/war_screen.h"
 #include "vestrano/state/guild_dungeon_data.h"
 #include "vestrano/state/guild_dungeon_shop_data.h"
 #include "vestrano/state/gauntlet_data.h"
@@ -498,6 +504,14 @@ ModuleTable systemModules() {
         {LegionSettingPanel::kModulePath, LegionSettingPanel::load, ModuleState<LegionSettingPanel>::destroy},
         {ModifyBulletinPanel::kModulePath, ModifyBulletinPanel::load, ModuleState<ModifyBulletinPanel>::destroy},
         {LegionLogPanel::kModulePath, LegionLogPanel::load, ModuleState<LegionLogPanel>::destroy},
+        // Loaded on demand: the guild war's controller by the my-guild screen's war button, with
+        // the war record and the war screens' base; its screens by the controller.
+        {LegionWarController::kModulePath, LegionWarController::load, ModuleState<LegionWarController>::destroy},
+        {LegionWarData::kModulePath, LegionWarData::load, ModuleState<LegionWarData>::destroy},
+        {LegionWarView::kModulePath, LegionWarView::load, ModuleState<LegionWarView>::destroy},
+        {LegionWarBattleFieldPanel::kModulePath, LegionWarBattleFieldPanel::load, ModuleState<LegionWarBattleFieldPanel>::destroy},
+        {LegionWarRegisterPanel::kModulePath, LegionWarRegisterPanel::load, ModuleState<LegionWarRegisterPanel>::destroy},
+        {LegionWarDefenceListPanel::kModulePath, LegionWarDefenceListPanel::load, ModuleState<LegionWarDefenceListPanel>::destroy},
 
         {CheckStatus::kModulePath, CheckStatus::load},
         // Loaded on demand: the fly animations.

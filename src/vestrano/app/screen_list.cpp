@@ -22,6 +22,7 @@
 #include "vestrano/features/tutorial/tutorial_screens.h"
 #include "vestrano/features/events/events_screens.h"
 #include "vestrano/features/challenges/challenges_screens.h"
+#include "vestrano/features/guild_war/guild_war_screens.h"
 #include "vestrano/ui/ui_screens.h"
 
 namespace vestrano {
@@ -52,6 +53,7 @@ std::vector<ScreenEntry> systemScreens() {
     addArenaScreens(table);
     addEventsScreens(table);
     addChallengesScreens(table);
+    addGuildWarScreens(table);
     return table;
 }
 

@@ -98,7 +98,24 @@ void SecretRoomMgr_enter() { note("vestrano/panel/activity/secret_room/secret_ro
 void LegionActivityHallPanel_show() {
     note("vestrano/panel/legion/legion_activity/legion_activity_hall_panel", "LegionActivityHallPanel:show");
 }
-void LegionWar_open() { note("vestrano/panel/legion_war/controller/legion_war_controller", "LegionWar:open"); }
+void LegionWarLookCityPanel(const std::string& op, const Json& /*data*/) {
+    note("vestrano/panel/legion_war/view/legion_war_look_city_panel", "LegionWarLookCityPanel:" + op);
+}
+void LegionWarChallengePanel(const std::string& op, const Json& /*data*/) {
+    note("vestrano/panel/legion_war/view/legion_war_challenge_panel", "LegionWarChallengePanel:" + op);
+}
+void LegionWarReportPanel(const std::string& op, const Json& /*data*/) {
+    note("vestrano/panel/legion_war/view/legion_war_report_panel", "LegionWarReportPanel:" + op);
+}
+void LegionWarResultPanel(const std::string& op, const Json& /*data*/) {
+    note("vestrano/panel/legion_war/view/legion_war_result_panel", "LegionWarResultPanel:" + op);
+}
+void LegionWarRulePanel(const std::string& op) {
+    note("vestrano/panel/legion_war/view/legion_war_rule_panel", "LegionWarRulePanel:" + op);
+}
+void LegionWarShopPanel(const std::string& op, const Json& /*data*/) {
+    note("vestrano/panel/legion_war/view/legion_war_shop_panel", "LegionWarShopPanel:" + op);
+}
 void openEmployPanel() { note("vestrano/panel/legion/employ_panel", "openEmployPanel"); }
 
 void SevenDaysADPanel_show() { note("vestrano/panel/activity/seven_days/seven_days_ad_panel", "SevenDaysADPanel:show"); }

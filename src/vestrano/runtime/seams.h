@@ -63,12 +63,20 @@ void ShowPatrolMainPanel();
 void GetGoldPanel_open();
 void OpenPayPanel_open();
 
-// The my-guild screen's ways on: the guild's activity hall (`LegionActivityHallPanel:show`),
-// the guild war (`LegionWar:open`: the opening-day test, then the war state and its screen),
+// The my-guild screen's ways on: the guild's activity hall (`LegionActivityHallPanel:show`)
 // and the mercenaries, from the leave box shown while a hero is hired out (`openEmployPanel`).
 void LegionActivityHallPanel_show();
-void LegionWar_open();
 void openEmployPanel();
+
+// The guild war's screens that the war controller opens and refreshes, one seam a screen: the
+// operation (`show`, `update`, `updateCity`, `close`, `bought`, `closeGoods`) and what it is
+// given. Each notes `<screen>:<op>`; none opens anything, so none counts as open.
+void LegionWarLookCityPanel(const std::string& op, const Json& data = {});
+void LegionWarChallengePanel(const std::string& op, const Json& data = {});
+void LegionWarReportPanel(const std::string& op, const Json& data = {});
+void LegionWarResultPanel(const std::string& op, const Json& data = {});
+void LegionWarRulePanel(const std::string& op);
+void LegionWarShopPanel(const std::string& op, const Json& data = {});
 
 // The main city: the seven-day sale advert (`SevenDaysADPanel:show`).
 void SevenDaysADPanel_show();

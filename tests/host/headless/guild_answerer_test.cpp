@@ -164,3 +164,33 @@ TEST_F(GuildAnswerer_, WithoutAGuildNothingIsAnswered) {
 }
 
 }  // namespace guild_answerer_test
+
+namespace guild_answerer_test {
+
+// The war's sign-up: posts 1 to 3 only, with ten distinct members of the guild.
+TEST_F(GuildAnswerer_, TheWarSignUpTakesTenMembersFromALeaderOrOfficer) {
+    const auto signUp = [this](const Json& guards) {
+        const auto a = h.server().take("legionwar", "register", Json{{"first_guard", guards}});
+        EXPECT_TRUE(a.has_value());
+        return a && a->kind == Answer::Kind::Failure ? a->code : 0;
+    };
+    // The fixture's seven members and three more make ten.
+    Json fixture = guildFixture();
+    for (const char* uid : {"9", "10", "11"}) fixture["members"][uid] = {{"post", 7}, {"name", uid}};
+    ASSERT_TRUE(h.guild().load(fixture));
+    const Json ten = Json::array({1, 2, 22, 3, 4, 5, 7, 9, 10, 11});
+    actAs(4);
+    EXPECT_EQ(signUp(ten), GuildAnswerer::kWarNoRights);
+    actAs(99);
+    EXPECT_EQ(signUp(ten), GuildAnswerer::kNotMember);
+    actAs(3);
+    EXPECT_EQ(signUp(Json::array({1, 2, 22, 3, 4, 5, 7, 9, 10})), GuildAnswerer::kWarBadGuards) << "nine";
+    EXPECT_EQ(signUp(Json::array({1, 2, 22, 3, 4, 5, 7, 9, 10, 11, 8})), GuildAnswerer::kWarBadGuards) << "eleven";
+    EXPECT_EQ(signUp(Json::array({1, 2, 22, 3, 4, 5, 7, 9, 10, 10})), GuildAnswerer::kWarBadGuards) << "one twice";
+    EXPECT_EQ(signUp(Json::array({1, 2, 22, 3, 4, 5, 7, 9, 10, 30001})), GuildAnswerer::kWarBadGuards) << "an applicant";
+    EXPECT_FALSE(h.guild().signedUp());
+    EXPECT_EQ(signUp(ten), 0);
+    EXPECT_TRUE(h.guild().signedUp());
+}
+
+}  // namespace guild_answerer_test

@@ -10,6 +10,7 @@
 #include "vestrano/features/guild/guild_rules.h"
 #include "vestrano/features/guild/management_menu.h"
 #include "vestrano/features/guild/member_card.h"
+#include "vestrano/features/guild_war/guild_war.h"
 #include "vestrano/features/tutorial/tutorial.h"
 #include "vestrano/runtime/basic.h"
 #include "vestrano/runtime/loader.h"
@@ -80,7 +81,7 @@ private:
         }, BUTTON_SOUND_TYPE::CLICK_EFFECT);
         onTap(bind<host::ui::Button>("activity_btn"), [] { seams::LegionActivityHallPanel_show(); },
               BUTTON_SOUND_TYPE::CLICK_EFFECT);
-        onTap(bind<host::ui::Button>("war_btn"), [] { seams::LegionWar_open(); }, BUTTON_SOUND_TYPE::CLICK_EFFECT);
+        onTap(bind<host::ui::Button>("war_btn"), [] { openGuildWar(); }, BUTTON_SOUND_TYPE::CLICK_EFFECT);
         onTap(bind<host::ui::Button>("shop_btn"),
               [] { GameController::showPrompts(getLocalString("E_STR_STAY_TUNED"), COLOR_TYPE::GREEN); },
               BUTTON_SOUND_TYPE::CLICK_EFFECT);

@@ -157,7 +157,9 @@ TEST_F(MyLegionPanelScreen, TheButtonsLeadToTheirScreensOrStandIns) {
     ASSERT_EQ(tap(kMyGuild, "activity_btn"), "");
     ASSERT_EQ(tap(kMyGuild, "war_btn"), "");
     EXPECT_EQ(seamCalls("LegionActivityHallPanel:show"), 1);
-    EXPECT_EQ(seamCalls("LegionWar:open"), 1);
+    // Before the war's opening day: the days left, and no request.
+    EXPECT_EQ(lastPrompt(), "The guild war opens on this server in 3 day(s).");
+    EXPECT_TRUE(lastPromptRed());
     ASSERT_EQ(tap(kMyGuild, "shop_btn"), "");
     EXPECT_EQ(lastPrompt(), "Coming soon. Stay tuned!");
     EXPECT_FALSE(lastPromptRed());
