@@ -47,8 +47,6 @@ void SecretRoomMgr_sendGetJoinListRequest();
 void SecretRoomMgr_sendMainRequest(std::int64_t uid, std::function<void(const Json& data)> onReply);
 // The room screen for a reply's data and the players to visit (`SecretRoomDetailsPanel:show`).
 void SecretRoomDetailsPanel_show(const Json& data, const std::vector<std::int64_t>& uids);
-// The guild's gold tree (`openGoldTreePanel`).
-void openGoldTreePanel();
 
 // Where the defeat screen's return leads that is not built yet: the secret room entered again
 // (`SecretRoomMgr:enter`: its open level, its request, its screen).
@@ -77,22 +75,23 @@ void ShowPatrolMainPanel();
 void GetGoldPanel_open();
 void OpenPayPanel_open();
 
-// The my-guild screen's ways on: the guild's activity hall (`LegionActivityHallPanel:show`),
-// the guild war (`LegionWar:open`: the opening-day test, then the war state and its screen),
-// and the mercenaries, from the leave box shown while a hero is hired out (`openEmployPanel`).
-void LegionActivityHallPanel_show();
+// The my-guild screen's way to the guild war (`LegionWar:open`: the opening-day test, then the
+// war state and its screen), and the mercenaries, from the leave box shown while a hero is
+// hired out and from the guild's activity hall (`openEmployPanel`).
 void LegionWar_open();
 void openEmployPanel();
+// The guild activity hall's entries not built yet: the trial (`openShiLianPanel`) and the
+// guild dungeon (`LegionDuplicateMainPanel:open`).
+void openShiLianPanel();
+void LegionDuplicateMainPanel_open();
 
 // The main city: the seven-day sale advert (`SevenDaysADPanel:show`).
 void SevenDaysADPanel_show();
 // The formation screen: the guild trial's hire picker (`EmOpenShiLianPanel`).
 void EmOpenShiLianPanel();
 
-// The where-to-get popup's places not built yet: the red-envelope draw in a mode
-// (`ShowRedBagPanel`, 1 the cash mode) and the hero-story map at a battle
+// The where-to-get popup's place not built yet: the hero-story map at a battle
 // (`RoleStoryMainPanel.showScene`).
-void ShowRedBagPanel(int enterType);
 void RoleStoryMainPanel_showScene(std::int64_t battleId);
 
 

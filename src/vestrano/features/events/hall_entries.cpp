@@ -4,6 +4,7 @@
 #include <unordered_set>
 
 #include "vestrano/features/challenges/challenges.h"
+#include "vestrano/features/guild/guild.h"
 #include "vestrano/features/tower/tower.h"
 #include "vestrano/runtime/basic.h"
 #include "vestrano/runtime/loader.h"
@@ -25,7 +26,7 @@ void enterTower() {
     TowerBuildingMainPanel::show();
 }
 void stayTuned() { GameController::showPrompts(getLocalString("E_STR_STAY_TUNED"), COLOR_TYPE::GREEN); }
-void cashRedBag() { seams::ShowRedBagPanel(1); }
+void cashRedBag() { ShowRedBagPanel(RED_BAG_ENTER_TYPE::CASH); }
 
 constexpr std::array<Entry, 12> kEntries{{
     {"oneride", "oneride.png", enterGauntlet},
