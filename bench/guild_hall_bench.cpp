@@ -1,7 +1,7 @@
 // The guild's activity hall over 5, 50 and 500 rows of legionactivities.dat (the five known keys
-// among rows it does not know; every row read, one cell a known row), built and closed; and the
-// red envelopes' several-awards pop-up filling 2, 20 and 200 awards (its 20 cells filled, the
-// rest counted and logged). A frame is 25 ms; 50 rows and 20 awards must fit well inside one.
+// among rows it does not know; every row read; past 64 entries the list builds only the cells in
+// reach), built and closed; and the red envelopes' several-awards pop-up filling 2, 20 and 200
+// awards (its 20 cells filled, the rest counted and logged). A frame is 25 ms; 50 rows and 20 awards must fit well inside one.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -77,7 +77,7 @@ void BM_GuildHallBuild(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["rows"] = rows;
-    state.counters["entries"] = static_cast<double>(entries);
+    state.counters["cells"] = static_cast<double>(entries);
     state.SetComplexityN(rows);
 }
 BENCHMARK(BM_GuildHallBuild)->Arg(5)->Arg(50)->Arg(500)->Unit(benchmark::kMillisecond)->Complexity();

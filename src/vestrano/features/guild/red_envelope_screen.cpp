@@ -188,6 +188,13 @@ private:
         host::Widget(cells_[0].light.widget()).runAction(act::Sequence(std::move(steps)));
     }
 
+    // Hidden mid-chase: the chase ends here, without its end step (the awards are the player's).
+    void onHide() override {
+        if (!chasing_) return;
+        host::Widget(cells_[0].light.widget()).stopAllActions();
+        lock(false);
+    }
+
     void endStep(DrawPopup popup, const AwardList& awards) {
         if (popup == DrawPopup::Several) {
             requireModule(RedBagMoreAwardPanel::kModulePath);
