@@ -47,6 +47,10 @@
 #include "vestrano/features/guild_war/war_controller.h"
 #include "vestrano/features/guild_war/war_record.h"
 #include "vestrano/features/guild_war/war_screen.h"
+#include "vestrano/features/guild/gold_tree_screen.h"
+#include "vestrano/features/guild/guild_hall_screen.h"
+#include "vestrano/features/guild/red_envelope_awards.h"
+#include "vestrano/features/guild/red_envelope_screen.h"
 #include "vestrano/state/guild_dungeon_data.h"
 #include "vestrano/state/guild_dungeon_shop_data.h"
 #include "vestrano/state/gauntlet_data.h"
@@ -404,7 +408,7 @@ ModuleTable systemModules() {
         {City::kModulePath, City::load},
         {RoleListItemPool::kModulePath, RoleListItemPool::load, ModuleState<RoleListItemPool>::destroy},
         {LoginMgr::kModulePath, LoginMgr::load, LoginMgr::destroy},
-        pending("vestrano/panel/legion/red_bag_panel"),
+        {RedBagPanel::kModulePath, RedBagPanel::load, ModuleState<RedBagPanel>::destroy},
         pending("vestrano/panel/activity/role_story/role_story_main_panel"),
 
         {McpluginSetup::kModulePath, McpluginSetup::load},
@@ -512,6 +516,12 @@ ModuleTable systemModules() {
         {LegionWarBattleFieldPanel::kModulePath, LegionWarBattleFieldPanel::load, ModuleState<LegionWarBattleFieldPanel>::destroy},
         {LegionWarRegisterPanel::kModulePath, LegionWarRegisterPanel::load, ModuleState<LegionWarRegisterPanel>::destroy},
         {LegionWarDefenceListPanel::kModulePath, LegionWarDefenceListPanel::load, ModuleState<LegionWarDefenceListPanel>::destroy},
+        // Loaded on demand: the guild's activity hall by the my-guild screen, the gold tree by the
+        // hall and the chat, the envelope draw's award pop-ups by the draw.
+        {LegionActivityHallPanel::kModulePath, LegionActivityHallPanel::load, ModuleState<LegionActivityHallPanel>::destroy},
+        {GoldTreePanel::kModulePath, GoldTreePanel::load, ModuleState<GoldTreePanel>::destroy},
+        {RedBagAwardPanel::kModulePath, RedBagAwardPanel::load, ModuleState<RedBagAwardPanel>::destroy},
+        {RedBagMoreAwardPanel::kModulePath, RedBagMoreAwardPanel::load, ModuleState<RedBagMoreAwardPanel>::destroy},
 
         {CheckStatus::kModulePath, CheckStatus::load},
         // Loaded on demand: the fly animations.

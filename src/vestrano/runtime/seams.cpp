@@ -91,13 +91,9 @@ void SecretRoomMgr_sendMainRequest(std::int64_t uid, std::function<void(const Js
 void SecretRoomDetailsPanel_show(const Json& data, const std::vector<std::int64_t>& uids) {
     note("vestrano/panel/activity/secret_room/secret_room_details_panel", "SecretRoomDetailsPanel:show", data.dump() + " " + Json(uids).dump());
 }
-void openGoldTreePanel() { note("vestrano/panel/legion/gold_tree_panel", "openGoldTreePanel"); }
 
 void SecretRoomMgr_enter() { note("vestrano/panel/activity/secret_room/secret_room_mgr", "SecretRoomMgr:enter"); }
 
-void LegionActivityHallPanel_show() {
-    note("vestrano/panel/legion/legion_activity/legion_activity_hall_panel", "LegionActivityHallPanel:show");
-}
 void LegionWarLookCityPanel(const std::string& op, const Json& /*data*/) {
     note("vestrano/panel/legion_war/view/legion_war_look_city_panel", "LegionWarLookCityPanel:" + op);
 }
@@ -117,9 +113,12 @@ void LegionWarShopPanel(const std::string& op, const Json& /*data*/) {
     note("vestrano/panel/legion_war/view/legion_war_shop_panel", "LegionWarShopPanel:" + op);
 }
 void openEmployPanel() { note("vestrano/panel/legion/employ_panel", "openEmployPanel"); }
+void openShiLianPanel() { note("vestrano/panel/legion/shilian_panel", "openShiLianPanel"); }
+void LegionDuplicateMainPanel_open() {
+    note("vestrano/panel/legion/legion_duplicate/legion_duplicate_main", "LegionDuplicateMainPanel:open");
+}
 
 void SevenDaysADPanel_show() { note("vestrano/panel/activity/seven_days/seven_days_ad_panel", "SevenDaysADPanel:show"); }
-void ShowRedBagPanel(int enterType) { note("vestrano/panel/legion/red_bag_panel", "ShowRedBagPanel", std::to_string(enterType)); }
 void RoleStoryMainPanel_showScene(std::int64_t battleId) {
     note("vestrano/panel/activity/role_story/role_story_main_panel", "RoleStoryMainPanel.showScene", std::to_string(battleId));
 }

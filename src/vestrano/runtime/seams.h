@@ -42,8 +42,6 @@ void SecretRoomMgr_sendGetJoinListRequest();
 void SecretRoomMgr_sendMainRequest(std::int64_t uid, std::function<void(const Json& data)> onReply);
 // The room screen for a reply's data and the players to visit (`SecretRoomDetailsPanel:show`).
 void SecretRoomDetailsPanel_show(const Json& data, const std::vector<std::int64_t>& uids);
-// The guild's gold tree (`openGoldTreePanel`).
-void openGoldTreePanel();
 
 // Where the defeat screen's return leads that is not built yet: the secret room entered again
 // (`SecretRoomMgr:enter`: its open level, its request, its screen).
@@ -63,10 +61,13 @@ void ShowPatrolMainPanel();
 void GetGoldPanel_open();
 void OpenPayPanel_open();
 
-// The my-guild screen's ways on: the guild's activity hall (`LegionActivityHallPanel:show`)
-// and the mercenaries, from the leave box shown while a hero is hired out (`openEmployPanel`).
-void LegionActivityHallPanel_show();
+// The mercenaries, from the my-guild screen's leave box shown while a hero is hired out and
+// from the guild's activity hall (`openEmployPanel`).
 void openEmployPanel();
+// The guild activity hall's entries not built yet: the trial (`openShiLianPanel`) and the
+// guild dungeon (`LegionDuplicateMainPanel:open`).
+void openShiLianPanel();
+void LegionDuplicateMainPanel_open();
 
 // The guild war's screens that the war controller opens and refreshes, one seam a screen: the
 // operation (`show`, `update`, `updateCity`, `close`, `bought`, `closeGoods`) and what it is
@@ -83,10 +84,8 @@ void SevenDaysADPanel_show();
 // The formation screen: the guild trial's hire picker (`EmOpenShiLianPanel`).
 void EmOpenShiLianPanel();
 
-// The where-to-get popup's places not built yet: the red-envelope draw in a mode
-// (`ShowRedBagPanel`, 1 the cash mode) and the hero-story map at a battle
+// The where-to-get popup's place not built yet: the hero-story map at a battle
 // (`RoleStoryMainPanel.showScene`).
-void ShowRedBagPanel(int enterType);
 void RoleStoryMainPanel_showScene(std::int64_t battleId);
 
 

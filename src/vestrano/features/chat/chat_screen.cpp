@@ -26,6 +26,7 @@
 #include "vestrano/runtime/json.h"
 #include "vestrano/runtime/calendar.h"
 #include "vestrano/features/chat/loudspeaker.h"
+#include "vestrano/features/guild/guild.h"
 #include "vestrano/runtime/module.h"
 #include "vestrano/state/material.h"
 #include "vestrano/ui/quantity_dialog.h"
@@ -271,7 +272,7 @@ private:
         else if (kind == "room")
             cell.onTap(button, [uid = record.uid] { visitRoom(uid); });
         else
-            cell.onTap(button, [] { seams::openGoldTreePanel(); });
+            cell.onTap(button, [] { openGoldTreePanel(); });
     }
 
     // ---- guild events ----

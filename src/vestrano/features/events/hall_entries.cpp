@@ -5,6 +5,7 @@
 
 #include "vestrano/features/challenges/challenges.h"
 #include "vestrano/features/events/sign_in_screen.h"
+#include "vestrano/features/guild/guild.h"
 #include "vestrano/features/tower/tower.h"
 #include "vestrano/runtime/basic.h"
 #include "vestrano/runtime/loader.h"
@@ -26,7 +27,7 @@ void enterTower() {
     TowerBuildingMainPanel::show();
 }
 void stayTuned() { GameController::showPrompts(getLocalString("E_STR_STAY_TUNED"), COLOR_TYPE::GREEN); }
-void cashRedBag() { seams::ShowRedBagPanel(1); }
+void cashRedBag() { ShowRedBagPanel(RED_BAG_ENTER_TYPE::CASH); }
 void enterSignInFromHall() {
     requireModule(New_SignIn::kModulePath);
     New_SignIn::enter();

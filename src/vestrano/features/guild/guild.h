@@ -1,5 +1,9 @@
 #pragma once
 // What the other features use of the guild: the way in (the city's guild building and the
-// name dialog) and the guild texts (the battle news, the use-experience screen).
+// name dialog), the guild texts (the battle news, the use-experience screen), the gold tree
+// (the chat's gold-tree button) and the red envelope draw in its cash mode (the event hall,
+// the where-to-get places).
+#include "vestrano/features/guild/gold_tree_screen.h"
 #include "vestrano/features/guild/guild_config.h"
 #include "vestrano/features/guild/guild_entry.h"
+#include "vestrano/features/guild/red_envelope_screen.h"

@@ -2,6 +2,8 @@
 
 #include "vestrano/features/guild/guild_commands.h"
 #include "vestrano/features/guild/guild_manage_commands.h"
+#include "vestrano/features/guild/gold_tree_commands.h"
+#include "vestrano/features/guild/red_envelope_commands.h"
 
 namespace vestrano {
 
@@ -52,6 +54,18 @@ void addGuildCommands(std::vector<CommandEntry>& table) {
                                              R"({"code": 0, "data": {"log": [
                                                  {"time": 1767225590, "content": "Moss joined the guild."},
                                                  {"time": 1767225610, "content": "Wanderer became the leader."}]}})"));
+    // The gold tree and the red envelopes of the guild's activity hall.
+    table.push_back(commandRow<GetCashTree>([] { return GetCashTree(); },
+                                            R"({"code": 0, "data": {"cash_tree": {"count": 1, "last_time": 1767225000}, "remain": 40}})"));
+    table.push_back(commandRow<GetTreeReward>([] { return GetTreeReward(); },
+                                              R"({"code": 0, "data": {"cash_tree": {"count": 2, "last_time": 1767225600},
+                                                  "awards": [["user", "gold", 2000], ["user", "cash", 10]]}})"));
+    table.push_back(commandRow<EnvelopeGet>([] { return EnvelopeGet(); }, R"({"code": 0, "data": {"free_open": 0}})"));
+    table.push_back(commandRow<EnvelopeOpen>([] { return EnvelopeOpen(10, "cash"); },
+                                           R"({"code": 0, "data": {"awards": [["user", "gold", 5000], ["material", 6, 2],
+                                               ["user", "cash", 20]], "pos": 4, "free_open": 1, "cash": -180}})"));
+    table.push_back(commandRow<EnvelopeFreeOpen>([] { return EnvelopeFreeOpen(); },
+                                               R"({"code": 0, "data": {"awards": [["user", "gold", 2000]], "pos": 1, "free_open": 1}})"));
 }
 
 }  // namespace vestrano

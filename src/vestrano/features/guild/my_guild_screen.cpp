@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "vestrano/features/guild/guild_info_screen.h"
+#include "vestrano/features/guild/guild_hall_screen.h"
 #include "vestrano/features/guild/guild_log_screen.h"
 #include "vestrano/features/guild/guild_members.h"
 #include "vestrano/features/guild/guild_rules.h"
@@ -79,7 +80,10 @@ private:
             requireModule(LegionLogPanel::kModulePath);
             LegionLogPanel::open();
         }, BUTTON_SOUND_TYPE::CLICK_EFFECT);
-        onTap(bind<host::ui::Button>("activity_btn"), [] { seams::LegionActivityHallPanel_show(); },
+        onTap(bind<host::ui::Button>("activity_btn"), [] {
+            requireModule(LegionActivityHallPanel::kModulePath);
+            LegionActivityHallPanel::show();
+        },
               BUTTON_SOUND_TYPE::CLICK_EFFECT);
         onTap(bind<host::ui::Button>("war_btn"), [] { openGuildWar(); }, BUTTON_SOUND_TYPE::CLICK_EFFECT);
         onTap(bind<host::ui::Button>("shop_btn"),

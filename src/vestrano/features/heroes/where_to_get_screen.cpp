@@ -16,6 +16,7 @@
 #include "vestrano/ui/screen.h"
 #include "vestrano/features/shops/shops.h"
 #include "vestrano/features/challenges/challenges.h"
+#include "vestrano/features/guild/guild.h"
 #include "vestrano/runtime/loader.h"
 #include "vestrano/runtime/seams.h"
 
@@ -59,7 +60,7 @@ void goTo(const RoadEntry& entry) {
     if (!place || !placeOpen(place->activity)) return;
     if (entry.kind == "HeroShop") return openPieceShop();
     if (entry.kind == "OneRide") return OneRide::enter();
-    if (entry.kind == "CashRedBag") return seams::ShowRedBagPanel(1);
+    if (entry.kind == "CashRedBag") return ShowRedBagPanel(RED_BAG_ENTER_TYPE::CASH);
     const std::int64_t battle = wholeNumberOfText(entry.arg).value_or(0);
     const std::int64_t next = RoleStoryData::getCurPassingBid();
     // -1: every story battle is passed, so every one is reached.

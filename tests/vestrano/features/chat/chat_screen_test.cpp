@@ -170,7 +170,7 @@ TEST_F(ChatMainPanelScreen, GuildEventsCarryButtonsAndThePlayersOwnEventsAreNotL
     ASSERT_EQ(host_.touch().tap(items()[0].getChildByName("func_btn")), "");
     EXPECT_EQ(seamCalls("SecretRoomMgr"), std::vector<std::string>{"SecretRoomMgr:sendMainRequest 3"});
     ASSERT_EQ(host_.touch().tap(items()[2].getChildByName("func_btn")), "");
-    EXPECT_EQ(seamCalls("openGoldTree"), std::vector<std::string>{"openGoldTreePanel"});
+    EXPECT_EQ(host_.messages().find("legion", "get_cash_tree").size(), 1u) << "the gold tree asks for its record";
 }
 
 TEST_F(ChatMainPanelScreen, ARedEnvelopeIsListedOnceClaimedOnceAndListedAgainAfterItsClaim) {

@@ -147,7 +147,7 @@ TEST_F(ActivityHallPanelScreen, EveryEntryOpensItsActivity) {
     const std::pair<const char*, const char*> cases[] = {
         {"signin", nullptr},                 {"protect", "ProtectPrincePanel.enter"},   {"secret_room", "SecretRoomMgr:enter"},
         {"harvestgrain", "FarmPanel:open"},  {"fortunegod", "GetGoldPanel:open"},       {"role_story", "RoleStoryMainPanel.enter"},
-        {"patrol", "ShowPatrolMainPanel"},   {"red_bag", "ShowRedBagPanel 1"},          {"open_pay", "OpenPayPanel:open"},
+        {"patrol", "ShowPatrolMainPanel"},   {"red_bag", nullptr},                    {"open_pay", "OpenPayPanel:open"},
         {"boss_aggression", nullptr},        {"tower", nullptr},                        {"oneride", nullptr},
     };
     open(1);
@@ -160,6 +160,7 @@ TEST_F(ActivityHallPanelScreen, EveryEntryOpensItsActivity) {
     EXPECT_EQ(host_.messages().find("activity", "get_new_sign").size(), 1u) << "the sign-in asks for its calendar";
     EXPECT_EQ(host_.prompts().shownTexts(), (std::vector<std::string>{"Coming soon. Stay tuned!", "This building opens at level 28."}))
         << "the tower checks its own level";
+    ASSERT_EQ(host_.messages().find("redbag", "get").size(), 1u) << "the cash envelopes ask for their state";
     host_.advance(0.5);
     EXPECT_TRUE(present(OneRide::kScreenName));
 }

@@ -1,4 +1,5 @@
 #include "vestrano/features/guild/my_guild_screen.h"
+#include "vestrano/features/guild/guild_hall_screen.h"
 
 #include <gtest/gtest.h>
 
@@ -155,8 +156,11 @@ TEST_F(MyLegionPanelScreen, TheButtonsLeadToTheirScreensOrStandIns) {
     EXPECT_EQ(sent("legion", "get_log"), 1u);
 
     ASSERT_EQ(tap(kMyGuild, "activity_btn"), "");
+    host_.advance(0.5);
+    EXPECT_TRUE(present(LegionActivityHallPanel::kScreenName));
+    LegionActivityHallPanel::close();
+    host_.advance(0.5);
     ASSERT_EQ(tap(kMyGuild, "war_btn"), "");
-    EXPECT_EQ(seamCalls("LegionActivityHallPanel:show"), 1);
     // Before the war's opening day: the days left, and no request.
     EXPECT_EQ(lastPrompt(), "The guild war opens on this server in 3 day(s).");
     EXPECT_TRUE(lastPromptRed());
