@@ -216,7 +216,13 @@ const std::vector<std::string> kOnDemandModules = {"vestrano/panel/prompt/help_p
 
                                                    "vestrano/panel/activity/daily_task/daily_task_panel",
                                                    "vestrano/panel/activity/daily_task/daily_task_reward_panel",
-                                                   "vestrano/panel/activity/first_pay/first_pay_panel"};
+                                                   "vestrano/panel/activity/first_pay/first_pay_panel",
+                                                   "vestrano/panel/legion_war/controller/legion_war_controller",
+                                                   "vestrano/panel/legion_war/model/legion_war_data",
+                                                   "vestrano/panel/legion_war/view/basic/legion_war_view",
+                                                   "vestrano/panel/legion_war/view/legion_war_battle_field_panel",
+                                                   "vestrano/panel/legion_war/view/legion_war_register_panel",
+                                                   "vestrano/panel/legion_war/view/legion_war_defence_list_panel"};
 
 class StartupTest : public testing::SystemTest {
 protected:

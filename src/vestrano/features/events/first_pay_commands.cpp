@@ -43,7 +43,7 @@ std::optional<Gift> GetFirstPayReward::read(const Json& data) const {
 void GetFirstPayReward::apply(const Gift& gift) const {
     UserData::setFirstPay(2);
     if (gift.awards) UserData::applyAwards(*gift.awards);
-    if (!gift.equip.ids.empty()) UserData::parseEquipsJson(json::encode(gift.equip.records));
+    UserData::applyEquipRecords(gift.equip);
 }
 
 }  // namespace vestrano::first_pay

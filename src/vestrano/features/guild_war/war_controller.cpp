@@ -64,7 +64,7 @@ void fought(const WarFightResult& result, bool attack) {
     LegionWarController::hangUpWarFieldSchedule();
     if (!attack) seams::LegionWarLookCityPanel("updateCity");
     else if (result.won) seams::LegionWarLookCityPanel("close");
-    if (result.report) GameController::playBattle(*result.report, 0, static_cast<int>(BATTLE_TYPE::LEGIONWAR));
+    if (result.report) GameController::playBattle(*result.report, 0, BATTLE_TYPE::LEGIONWAR);
     // Null when the reply has none, so a defeat shows only advice for this fight.
     GameController::saveLastBeStrongData(result.beStrong);
 }
