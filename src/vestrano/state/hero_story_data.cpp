@@ -147,5 +147,6 @@ void RoleStoryData::setBoxStatus(std::int64_t chapterId, std::int64_t boxState) 
 }
 
 std::int64_t RoleStoryData::getBuyTimes() { return state().buyTimes; }
+void RoleStoryData::setBuyTimes(std::int64_t count) { state().buyTimes = count; }
 
 }  // namespace vestrano
