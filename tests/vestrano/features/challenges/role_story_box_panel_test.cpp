@@ -63,7 +63,7 @@ TEST_F(RoleStoryChestScreen, TheGridsShowTheChaptersDisplayEntries) {
     closeScreen(kChest);
     openChest(2);  // four entries
     EXPECT_TRUE(visible(kChest, grid(4)));
-    EXPECT_EQ(text(kChest, grid(4, "name_label")), "Iron Sword");
+    EXPECT_EQ(text(kChest, grid(4, "name_label")), "Experience scroll");
 }
 
 TEST_F(RoleStoryChestScreen, AClaimMarksTheChestAppliesTheAwardsAndTellsThePicker) {
@@ -96,9 +96,9 @@ TEST_F(RoleStoryChestScreen, AClaimMarksTheChestAppliesTheAwardsAndTellsThePicke
 }
 
 TEST_F(RoleStoryChestScreen, AFullBagOrAFailedClaimChangesNothing) {
-    story(10, Json::object(), {{"1", 2}});
-    values().equipMaxSize = 0;  // full: chapter 2's chest holds equipment
-    openChest(2);
+    story(13, Json::object(), {{"1", 2}, {"2", 2}});
+    values().equipMaxSize = 0;  // full: chapter 3's chest holds equipment
+    openChest(3);
     ASSERT_EQ(tap(kChest, kClaim), "");
     host_.advance(0.5);
     EXPECT_EQ(asked("open_rolestory_box"), 0u);
@@ -108,7 +108,7 @@ TEST_F(RoleStoryChestScreen, AFullBagOrAFailedClaimChangesNothing) {
     ASSERT_EQ(tap(kChest, kClaim), "");
     host_.advance(0.5);
     EXPECT_EQ(linesHolding("request error : not yet"), 1);
-    EXPECT_EQ(RoleStoryData::getData()[1].openBox, 1);
+    EXPECT_EQ(RoleStoryData::getData()[2].openBox, 1);
     EXPECT_TRUE(widget(kChest, kClaim).isEnabled()) << "it may be tried again";
     // A chest without equipment opens with a full bag.
     values().equipMaxSize = 0;

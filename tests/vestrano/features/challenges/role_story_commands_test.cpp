@@ -50,8 +50,9 @@ TEST_F(RoleStoryRules, PricesDropsAndPortraitsComeFromTheirRows) {
     EXPECT_EQ(portraitName(1), "a.b");
     EXPECT_EQ(portraitName(2), "monster/x_bigxpng");
     EXPECT_EQ(stageIcon(3), "") << "no row: no portrait";
-    EXPECT_TRUE(chestHoldsEquipment(2));
-    EXPECT_FALSE(chestHoldsEquipment(1));
+    EXPECT_TRUE(chestHoldsEquipment(3));
+    EXPECT_FALSE(chestHoldsEquipment(2));
+    EXPECT_FALSE(chestHoldsEquipment(4));
     EXPECT_FALSE(isTrue(Json(0)));
     EXPECT_FALSE(isTrue(Json(false)));
     EXPECT_TRUE(isTrue(Json(true)));
