@@ -141,7 +141,7 @@ private:
         }
         p.cells.setRows(rows);
         pageView_.addPage(p.page);
-        p.list.jumpToTop();
+        p.cells.jumpToStart();
     }
 
     void fillStage(Cell& cell, const StageButton& stage) {
