@@ -122,5 +122,33 @@ TEST_F(RoleStorySweepScreen, FreeStagesClampedAttemptsAndFailuresAreSound) {
     EXPECT_EQ(labels(), (std::vector<std::string>{"3", "3", "0"})) << "a food below 0 limits nothing either";
 }
 
+// The server has swept: a reply after the dialog closed still applies, and opens no results.
+TEST_F(RoleStorySweepScreen, ASweepAnsweredAfterTheDialogClosedAppliesAndDrawsNothing) {
+    story(7);
+    values().food = 48;
+    openSweep(6);
+    reply("rolestory_sweep", {{"awards", {{"0", Json::array({Json::array({"user", "gold", 500})})}}}, {"xp", {{"0", 30}}},
+                              {"cost_food", 6}})
+        .latency = 2;
+    press("min_btn");
+    press("mopup_btn");
+    closeScreen(kSweep);
+    const std::int64_t gold = values().gold;
+    host_.advance(3);
+    EXPECT_EQ(RoleStoryData::getLeftTimes(6), 2);
+    EXPECT_EQ(values().food, 42);
+    EXPECT_EQ(values().gold, gold + 500);
+    EXPECT_FALSE(present(kResults));
+    // A reply that times out changes nothing.
+    openSweep(6);
+    host_.server().delayNext("battle", "rolestory_sweep", 30);
+    reply("rolestory_sweep", {{"awards", {{"0", Json::array()}}}, {"cost_food", 6}});
+    press("mopup_btn");
+    host_.advance(15);
+    EXPECT_EQ(RoleStoryData::getLeftTimes(6), 2);
+    EXPECT_EQ(values().food, 42);
+    EXPECT_TRUE(present(kSweep));
+}
+
 }  // namespace role_story_sweep_test
 }  // namespace vestrano
