@@ -173,21 +173,20 @@ private:
         cell.onTap(button, [this, stage] { chooseStage(stage); }, BUTTON_SOUND_TYPE::CLICK_EFFECT);
     }
 
-    // The one hand, on `button`, restarted.
+    // The one hand, on `button`, restarted. A hand on another button goes first (a parent owns
+    // its children, so the hand is made anew where it moves).
     void pointHand(ui::Button button) {
         host::WidgetPtr owned;
-        if (!hand_.alive()) {
+        if (!hand_.alive() || hand_.getParent() != button) {
+            if (hand_.alive()) hand_.removeFromParent();
             owned = made(host::WidgetKind::ImageView, "hand_img");
             hand_ = ui::as<ui::ImageView>(host::Widget(owned));
             hand_.loadTexture(kHandImage);
             hand_.setSize({60, 60});
             hand_.setAnchorPoint({0, 1});
-        }
-        hand_.stopAllActions();
-        if (hand_.getParent() != button) {
-            hand_.removeFromParent();
             button.addChild(hand_, 20);
         }
+        hand_.stopAllActions();
         hand_.setPosition(0, button.getSize().height);
         hand_.runAction(actions::RepeatForever(actions::Sequence({actions::MoveBy(0.2, {40, -40}), actions::MoveBy(0.2, {-40, 40})})));
     }

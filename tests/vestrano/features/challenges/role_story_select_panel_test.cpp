@@ -97,6 +97,11 @@ TEST_F(RoleStoryPickerScreen, AStageAskedForGetsTheHandUntilAStageIsTapped) {
     EXPECT_EQ(pointing.getNumberOfRunningActions(), 1);
     EXPECT_EQ(pointing.getTexture(), "uires/ui_3rd/common/image/hand.png");
     EXPECT_FALSE(hand(1, 1).alive());
+    // Its button redrawn: still one hand there, its move restarted, not doubled.
+    UiMan::sendMessage(UiMan::MSG::ROLE_STORY_UPDATE, Json{{"first_kill", true}, {"first_kill_bid", 2}});
+    EXPECT_TRUE(pointing.alive());
+    EXPECT_EQ(pointing.getNumberOfRunningActions(), 1);
+    EXPECT_FALSE(hand(1, 3).alive());
     ASSERT_EQ(tap(kPicker, stage(1, 4)), "");
     host_.advance(0.5);
     EXPECT_FALSE(pointing.alive()) << "the hand goes with the first tap";
