@@ -2,7 +2,7 @@
 // the current chapter with the hand on a stage (every reached chapter's page built, its stage
 // buttons through the list binder, rows and portraits found by key), then closed. A frame is
 // 25 ms; 1,500 rows must fit inside one. And the sweep results of 10 and 100 rounds played to
-// their end: one row appended a round, one slide of the list per later round, never an action
+// their end (and 1,000 for the growth): one row appended a round, one slide of the list per later round, never an action
 // per row per round.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -116,6 +116,6 @@ void BM_HeroStorySweepResultsPlay(benchmark::State& state) {
     state.counters["actions_at_end"] = static_cast<double>(actions);
     state.SetComplexityN(rounds);
 }
-BENCHMARK(BM_HeroStorySweepResultsPlay)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_HeroStorySweepResultsPlay)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Complexity();
 
 }  // namespace
