@@ -205,5 +205,18 @@ TEST_F(RoleStoryChallengeScreen, TheSweepEntryOpensTheDialogAndItsSweepRedrawsTh
     EXPECT_TRUE(present(kChallenge)) << "it stays beneath the results";
 }
 
+TEST_F(RoleStoryChallengeScreen, AStageWithoutItsRowShowsNothingOfItWithOneLine) {
+    RoleStoryChallengePanel::show(3, 1, 99);
+    host_.advance(0.5);
+    ASSERT_TRUE(present(kChallenge));
+    EXPECT_EQ(text(kChallenge, "title_name_label"), "");
+    EXPECT_EQ(widget(kChallenge, "role_img").getTexture(), "");
+    EXPECT_FALSE(visible(kChallenge, "bottom_img_bg/grid_1_img"));
+    EXPECT_EQ(linesHolding("no hero-story stage 99"), 1);
+    ASSERT_EQ(tap(kChallenge, "close_btn"), "");
+    host_.advance(0.5);
+    EXPECT_FALSE(present(kChallenge));
+}
+
 }  // namespace role_story_challenge_test
 }  // namespace vestrano
