@@ -242,6 +242,11 @@
 #include "vestrano/features/arena/honour_shop_screen.h"
 #include "vestrano/features/arena/ranking_list_screen.h"
 #include "vestrano/features/challenges/challenges.h"
+#include "vestrano/features/challenges/role_story_box_panel.h"
+#include "vestrano/features/challenges/role_story_challenge_panel.h"
+#include "vestrano/features/challenges/role_story_mopup_panel.h"
+#include "vestrano/features/challenges/role_story_result_panel.h"
+#include "vestrano/features/challenges/role_story_select_panel.h"
 #include "vestrano/features/events/events.h"
 
 namespace vestrano {
@@ -409,7 +414,7 @@ ModuleTable systemModules() {
         {RoleListItemPool::kModulePath, RoleListItemPool::load, ModuleState<RoleListItemPool>::destroy},
         {LoginMgr::kModulePath, LoginMgr::load, LoginMgr::destroy},
         {RedBagPanel::kModulePath, RedBagPanel::load, ModuleState<RedBagPanel>::destroy},
-        pending("vestrano/panel/activity/role_story/role_story_main_panel"),
+        {RoleStoryMainPanel::kModulePath, RoleStoryMainPanel::load, ModuleState<RoleStoryMainPanel>::destroy},
 
         {McpluginSetup::kModulePath, McpluginSetup::load},
         {CurrencyFrame::kModulePath, CurrencyFrame::load, CurrencyFrame::destroy},
@@ -451,6 +456,13 @@ ModuleTable systemModules() {
         {MineMgr::kModulePath, MineMgr::load, ModuleState<MineMgr>::destroy},
         {MineMainPanel::kModulePath, MineMainPanel::load, ModuleState<MineMainPanel>::destroy},
         {MineSelectPanel::kModulePath, MineSelectPanel::load, ModuleState<MineSelectPanel>::destroy},
+        // Loaded on demand: the hero stories' picker by the map, the chest and the challenge by
+        // the picker, the sweep dialog by the challenge and the results by the dialog.
+        {RoleStorySelectPanel::kModulePath, RoleStorySelectPanel::load, ModuleState<RoleStorySelectPanel>::destroy},
+        {RoleStoryBoxPanel::kModulePath, RoleStoryBoxPanel::load, ModuleState<RoleStoryBoxPanel>::destroy},
+        {RoleStoryChallengePanel::kModulePath, RoleStoryChallengePanel::load, ModuleState<RoleStoryChallengePanel>::destroy},
+        {RoleStoryMopupPanel::kModulePath, RoleStoryMopupPanel::load, ModuleState<RoleStoryMopupPanel>::destroy},
+        {RoleStoryResultPanel::kModulePath, RoleStoryResultPanel::load, ModuleState<RoleStoryResultPanel>::destroy},
         // Loaded on demand: the tower by its openers, its screens and the treasure shop by the tower.
         {TowerBuildingMainPanel::kModulePath, TowerBuildingMainPanel::load, ModuleState<TowerBuildingMainPanel>::destroy},
         {TowerBuildingBuffPanel::kModulePath, TowerBuildingBuffPanel::load, ModuleState<TowerBuildingBuffPanel>::destroy},

@@ -72,7 +72,6 @@ host::Widget ProtectPrincePanel_protectBtn() {
 }
 
 void ProtectPrincePanel_enter() { note("vestrano/panel/activity/protect_king/protect_prince_panel", "ProtectPrincePanel.enter"); }
-void RoleStoryMainPanel_enter() { note("vestrano/panel/activity/role_story/role_story_main_panel", "RoleStoryMainPanel.enter"); }
 void ShowPatrolMainPanel() { note("vestrano/panel/activity/patrol/patrol_main_panel", "ShowPatrolMainPanel"); }
 void GetGoldPanel_open() { note("vestrano/panel/activity/get_gold/get_gold_panel", "GetGoldPanel:open"); }
 void OpenPayPanel_open() { note("vestrano/panel/activity/open_pay/open_pay", "OpenPayPanel:open"); }
@@ -119,9 +118,6 @@ void LegionDuplicateMainPanel_open() {
 }
 
 void SevenDaysADPanel_show() { note("vestrano/panel/activity/seven_days/seven_days_ad_panel", "SevenDaysADPanel:show"); }
-void RoleStoryMainPanel_showScene(std::int64_t battleId) {
-    note("vestrano/panel/activity/role_story/role_story_main_panel", "RoleStoryMainPanel.showScene", std::to_string(battleId));
-}
 void EmOpenShiLianPanel() { note("vestrano/panel/legion/shilian_panel", "EmOpenShiLianPanel"); }
 
 const std::vector<std::string>& calls() {

@@ -52,11 +52,9 @@ void SecretRoomMgr_enter();
 host::Widget ProtectPrincePanel_protectBtn();
 
 // The activity hall's entries whose activities are not built yet: protect the prince
-// (`ProtectPrincePanel.enter`), the hero stories (`RoleStoryMainPanel.enter`), the patrol
-// (`ShowPatrolMainPanel`), the fortune god (`GetGoldPanel:open`) and the opening recharge rebate
+// (`ProtectPrincePanel.enter`), the patrol (`ShowPatrolMainPanel`), the fortune god (`GetGoldPanel:open`) and the opening recharge rebate
 // (`OpenPayPanel:open`).
 void ProtectPrincePanel_enter();
-void RoleStoryMainPanel_enter();
 void ShowPatrolMainPanel();
 void GetGoldPanel_open();
 void OpenPayPanel_open();
@@ -84,9 +82,6 @@ void SevenDaysADPanel_show();
 // The formation screen: the guild trial's hire picker (`EmOpenShiLianPanel`).
 void EmOpenShiLianPanel();
 
-// The where-to-get popup's place not built yet: the hero-story map at a battle
-// (`RoleStoryMainPanel.showScene`).
-void RoleStoryMainPanel_showScene(std::int64_t battleId);
 
 
 // The seams called since the last reset, in order: the name, then a blank and the argument

@@ -95,13 +95,19 @@ void RoleStoryData::parseData(const Json& data) {
         } else if (i == current) {
             std::int64_t passed = 0;
             for (StoryBattle& b : c.battles) {
-                if (b.dat->number("Id").value_or(0) > double(s.curBid)) continue;
-                b.passed = true;
-                ++passed;
+                b.passed = b.dat->number("Id").value_or(0) <= double(s.curBid);
+                passed += b.passed ? 1 : 0;
             }
             c.curProgress = passed;
+        } else {
+            // Ahead of the progress: nothing passed, whatever an earlier record said.
+            for (StoryBattle& b : c.battles) b.passed = false;
+            c.curProgress = 0;
         }
     }
+    // The record lists the stages used today: every other stage has its free attempts.
+    for (StoryChapter& c : s.userdata)
+        for (StoryBattle& b : c.battles) b.leftTimes = tries;
     forEachIdMember(field(data, "stat"), "stat", [&](std::int64_t bid, const Json& used) {
         if (StoryBattle* b = battle(bid)) b->leftTimes = std::max<std::int64_t>(tries - wholeOf(used), 0);
     });
@@ -147,5 +153,6 @@ void RoleStoryData::setBoxStatus(std::int64_t chapterId, std::int64_t boxState) 
 }
 
 std::int64_t RoleStoryData::getBuyTimes() { return state().buyTimes; }
+void RoleStoryData::setBuyTimes(std::int64_t count) { state().buyTimes = count; }
 
 }  // namespace vestrano

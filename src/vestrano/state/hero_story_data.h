@@ -58,6 +58,8 @@ public:
     // Nothing (and a log line) for a chapter that does not exist.
     static void setBoxStatus(std::int64_t chapterId, std::int64_t boxState);
     static std::int64_t getBuyTimes();
+    // The purchases counted until the next record brings the server's count.
+    static void setBuyTimes(std::int64_t count);
 
 private:
     static StoryBattle* battle(std::int64_t battleId);

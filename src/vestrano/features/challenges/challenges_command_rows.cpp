@@ -1,6 +1,7 @@
 #include "vestrano/features/challenges/challenges_command_rows.h"
 
 #include "vestrano/features/challenges/gauntlet_commands.h"
+#include "vestrano/features/challenges/role_story_commands.h"
 #include "vestrano/runtime/command_table.h"
 
 namespace vestrano {
@@ -14,6 +15,20 @@ void addChallengesCommands(std::vector<CommandEntry>& table) {
                                       R"({"code": 0, "data": {"awards": [["material", 28, 2]], "battle": {"success": 1},
                                           "be_strong": {"shop": 1}}})"));
     table.push_back(commandRow<ResetOneRide>([] { return ResetOneRide(0); }, R"({"code": 0, "data": {"food": -50}})"));
+
+    // The hero stories.
+    table.push_back(commandRow<role_story::StoryFight>([] { return role_story::StoryFight(8); },
+                                    R"({"code": 0, "data": {"level": 31, "xp": 120, "first_kill": 1,
+                                        "role_story": {"process": 8, "stat": {"8": 1}, "role_reward": {"1": 2}, "buy_count": 1},
+                                        "awards": [["user", "gold", 800], ["material", 1002, 1]],
+                                        "battle": {"success": 1}, "be_strong": {"shop": 1}}})"));
+    table.push_back(commandRow<role_story::StoryBuyTimes>([] { return role_story::StoryBuyTimes(6); },
+                                       R"({"code": 0, "data": {"cash": -40}})"));
+    table.push_back(commandRow<role_story::StorySweep>([] { return role_story::StorySweep(6, 2); },
+                                    R"({"code": 0, "data": {"awards": {"0": [["material", 1002, 2]], "1": [["user", "gold", 500]]},
+                                        "xp": {"0": 30, "1": 40}, "level": 30, "cost_food": 12}})"));
+    table.push_back(commandRow<role_story::StoryOpenBox>([] { return role_story::StoryOpenBox(2); },
+                                      R"({"code": 0, "data": {"awards": [["user", "gold", 800]]}})"));
 }
 
 }  // namespace vestrano

@@ -18,6 +18,11 @@ namespace vestrano::hall {
 
 namespace {
 
+void enterRoleStory() {
+    requireModule(RoleStoryMainPanel::kModulePath);
+    RoleStoryMainPanel::enter();
+}
+
 void enterGauntlet() {
     requireModule(OneRide::kModulePath);
     OneRide::enter();
@@ -40,7 +45,7 @@ constexpr std::array<Entry, 12> kEntries{{
     {"secret_room", "secret_room.png", seams::SecretRoomMgr_enter},
     {"harvestgrain", "get_food.png", seams::FarmPanel_open},
     {"fortunegod", "get_gold.png", seams::GetGoldPanel_open},
-    {"role_story", "role_story.png", seams::RoleStoryMainPanel_enter},
+    {"role_story", "role_story.png", enterRoleStory},
     {"boss_aggression", "boss_aggression.png", stayTuned},
     {"tower", "tower.png", enterTower},
     {"patrol", "patrol.png", seams::ShowPatrolMainPanel},

@@ -68,7 +68,8 @@ void goTo(const RoadEntry& entry) {
         GameController::showPrompts(getLocalString("E_STR_NOT_OPEN_BOSS"), COLOR_TYPE::RED);
         return;
     }
-    seams::RoleStoryMainPanel_showScene(battle);
+    requireModule(RoleStoryMainPanel::kModulePath);
+    RoleStoryMainPanel::showScene(battle);
 }
 
 class WhereToGetView : public Screen<WhereToGetView, WhereToGetScreen> {

@@ -146,7 +146,7 @@ TEST_F(ActivityHallPanelScreen, EveryEntryOpensItsActivity) {
     host_.server().reply("activity", "get_one_ride", {{"code", 0}, {"data", {{"progress", 0}}}});
     const std::pair<const char*, const char*> cases[] = {
         {"signin", nullptr},                 {"protect", "ProtectPrincePanel.enter"},   {"secret_room", "SecretRoomMgr:enter"},
-        {"harvestgrain", "FarmPanel:open"},  {"fortunegod", "GetGoldPanel:open"},       {"role_story", "RoleStoryMainPanel.enter"},
+        {"harvestgrain", "FarmPanel:open"},  {"fortunegod", "GetGoldPanel:open"},
         {"patrol", "ShowPatrolMainPanel"},   {"red_bag", nullptr},                    {"open_pay", "OpenPayPanel:open"},
         {"boss_aggression", nullptr},        {"tower", nullptr},                        {"oneride", nullptr},
     };

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "vestrano/features/challenges/challenges.h"
+
 #include "vestrano/state/player_core_data.h"
 #include "vestrano/state/hero_story_data.h"
 #include "vestrano/runtime/ui_manager.h"
@@ -93,7 +95,11 @@ TEST_F(PieceRoadPanelScreen, AStoryBattleAheadOfTheProgressIsRefused) {
     EXPECT_EQ(host_.prompts().shownTexts().back(), "Opens at level 12.");
     host_.player().setPlayerLevel(12);
     ASSERT_EQ(tap(kRoad, place(2, "goto_btn")), "");
-    EXPECT_EQ(seams::calls(), (std::vector<std::string>{"RoleStoryMainPanel.showScene 3"}));
+    host_.advance(0.5);
+    ASSERT_TRUE(present("role-story-select-vst")) << "the hero-story map, with the picker at battle 3's chapter";
+    EXPECT_EQ(text("role-story-select-vst", "paper_img/title_label"), "The Warden's Oath");
+    RoleStoryMainPanel::closeScene();
+    host_.advance(1);
     host_.vxTools().ParseAwardJson(R"([["material", 1018, 5]])");
     WhereToGetScreen::open(1018);
     seams::reset();
