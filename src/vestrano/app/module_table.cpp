@@ -386,7 +386,7 @@ ModuleTable systemModules() {
         {VipBoard::kModulePath, VipBoard::load, ModuleState<VipBoard>::destroy},
         // Loaded by the VIP board.
         {VipTips::kModulePath, VipTips::load, ModuleState<VipTips>::destroy},
-        pending("vestrano/panel/activity/protect_king/protect_prince_panel"),
+        {ProtectPrincePanel::kModulePath, ProtectPrincePanel::load, ModuleState<ProtectPrincePanel>::destroy},
         {OneRide::kModulePath, OneRide::load, ModuleState<OneRide>::destroy},
         pending("vestrano/panel/farm/farm_panel"),
         pending("vestrano/panel/activity/get_gold/get_gold_panel"),
@@ -434,6 +434,9 @@ ModuleTable systemModules() {
         {MineMgr::kModulePath, MineMgr::load, ModuleState<MineMgr>::destroy},
         {MineMainPanel::kModulePath, MineMainPanel::load, ModuleState<MineMainPanel>::destroy},
         {MineSelectPanel::kModulePath, MineSelectPanel::load, ModuleState<MineSelectPanel>::destroy},
+        // Loaded on demand: protect the prince's picker and wave challenge, by the screen before.
+        {ProtectSelectDiffPanel::kModulePath, ProtectSelectDiffPanel::load, ModuleState<ProtectSelectDiffPanel>::destroy},
+        {ProtectChallengePanel::kModulePath, ProtectChallengePanel::load, ModuleState<ProtectChallengePanel>::destroy},
         // Loaded on demand: the tower by its openers, its screens and the treasure shop by the tower.
         {TowerBuildingMainPanel::kModulePath, TowerBuildingMainPanel::load, ModuleState<TowerBuildingMainPanel>::destroy},
         {TowerBuildingBuffPanel::kModulePath, TowerBuildingBuffPanel::load, ModuleState<TowerBuildingBuffPanel>::destroy},

@@ -68,12 +68,6 @@ std::function<void()> pendingModule() {
 
 void New_SignIn_enter() { note("vestrano/panel/new_sign_in", "New_SignIn.enter"); }
 
-host::Widget ProtectPrincePanel_protectBtn() {
-    note("vestrano/panel/activity/protect_king/protect_prince_panel", "ProtectPrincePanel.protectBtn");
-    return {};
-}
-
-void ProtectPrincePanel_enter() { note("vestrano/panel/activity/protect_king/protect_prince_panel", "ProtectPrincePanel.enter"); }
 void RoleStoryMainPanel_enter() { note("vestrano/panel/activity/role_story/role_story_main_panel", "RoleStoryMainPanel.enter"); }
 void ShowPatrolMainPanel() { note("vestrano/panel/activity/patrol/patrol_main_panel", "ShowPatrolMainPanel"); }
 void GetGoldPanel_open() { note("vestrano/panel/activity/get_gold/get_gold_panel", "GetGoldPanel:open"); }

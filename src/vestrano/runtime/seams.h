@@ -63,15 +63,9 @@ void RankListPanel_show(const Json& data, std::int64_t page);
 void RankListPanel_updateEx(const Json& data, std::int64_t page);
 void RankRewardPanel_show();
 
-// The widget the tutorial's pointer fetches from a screen not built yet: the protect-the-prince
-// screen's protect button (`ProtectPrincePanel.protectBtn`). It gives no widget, so no pointer opens.
-host::Widget ProtectPrincePanel_protectBtn();
-
-// The activity hall's entries whose activities are not built yet: protect the prince
-// (`ProtectPrincePanel.enter`), the hero stories (`RoleStoryMainPanel.enter`), the patrol
+// The activity hall's entries whose activities are not built yet: the hero stories (`RoleStoryMainPanel.enter`), the patrol
 // (`ShowPatrolMainPanel`), the fortune god (`GetGoldPanel:open`) and the opening recharge rebate
 // (`OpenPayPanel:open`).
-void ProtectPrincePanel_enter();
 void RoleStoryMainPanel_enter();
 void ShowPatrolMainPanel();
 void GetGoldPanel_open();

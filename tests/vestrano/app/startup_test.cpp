@@ -185,6 +185,8 @@ const std::vector<std::string> kOnDemandModules = {"vestrano/panel/prompt/help_p
                                                    "vestrano/battle/legion/battle_legion",
                                                    "vestrano/battle/legion/battle_soldier",
                                                    "vestrano/battle/legion/decorate_name",
+                                                   "vestrano/panel/activity/protect_king/protect_select_diff_panel",
+                                                   "vestrano/panel/activity/protect_king/protect_challenge_panel",
                                                    "vestrano/panel/tower/tower_building_main_panel",
                                                    "vestrano/panel/tower/tower_building_buff_panel",
                                                    "vestrano/panel/tower/tower_mopup_panel",

@@ -29,7 +29,7 @@ TEST_F(Seams, EverySeamNamesAModulePathOfTheSystem) {
     seams::FarmPanel_open();
     seams::DailyTaskPanel_show();
     seams::RankRewardPanel_show();
-    (void)seams::ProtectPrincePanel_protectBtn();
+    seams::RankListPanel_show(Json::object(), 1);
     for (const auto& [seam, module] : seams::calledSeams()) EXPECT_EQ(module.rfind("vestrano/", 0), 0u) << seam;
     EXPECT_EQ(seams::calledSeams().size(), 4u);
 }

@@ -24,13 +24,14 @@ void enterTower() {
     requireModule(TowerBuildingMainPanel::kModulePath);
     TowerBuildingMainPanel::show();
 }
+void enterProtect() { ProtectPrincePanel::enter(); }
 void stayTuned() { GameController::showPrompts(getLocalString("E_STR_STAY_TUNED"), COLOR_TYPE::GREEN); }
 void cashRedBag() { seams::ShowRedBagPanel(1); }
 
 constexpr std::array<Entry, 12> kEntries{{
     {"oneride", "oneride.png", enterGauntlet},
     {"signin", "sign.png", seams::New_SignIn_enter},
-    {"protect", "protect.png", seams::ProtectPrincePanel_enter},
+    {"protect", "protect.png", enterProtect},
     {"secret_room", "secret_room.png", seams::SecretRoomMgr_enter},
     {"harvestgrain", "get_food.png", seams::FarmPanel_open},
     {"fortunegod", "get_gold.png", seams::GetGoldPanel_open},

@@ -145,7 +145,7 @@ TEST_F(ActivityHallPanelScreen, EveryEntryOpensItsActivity) {
     overlay("activities.dat", kHeader + rows);
     host_.server().reply("activity", "get_one_ride", {{"code", 0}, {"data", {{"progress", 0}}}});
     const std::pair<const char*, const char*> cases[] = {
-        {"signin", "New_SignIn.enter"},      {"protect", "ProtectPrincePanel.enter"},   {"secret_room", "SecretRoomMgr:enter"},
+        {"signin", "New_SignIn.enter"},      {"protect", nullptr},                       {"secret_room", "SecretRoomMgr:enter"},
         {"harvestgrain", "FarmPanel:open"},  {"fortunegod", "GetGoldPanel:open"},       {"role_story", "RoleStoryMainPanel.enter"},
         {"patrol", "ShowPatrolMainPanel"},   {"red_bag", "ShowRedBagPanel 1"},          {"open_pay", "OpenPayPanel:open"},
         {"boss_aggression", nullptr},        {"tower", nullptr},                        {"oneride", nullptr},
@@ -156,6 +156,11 @@ TEST_F(ActivityHallPanelScreen, EveryEntryOpensItsActivity) {
         seams::reset();
         ASSERT_EQ(tap(kHall, entry(key, "activity_btn")), "");
         EXPECT_EQ(seams::calls(), seam ? std::vector<std::string>{seam} : std::vector<std::string>{});
+        if (std::string_view(key) == "protect") {  // the day's screen opens over the hall
+            host_.advance(0.1);
+            EXPECT_TRUE(present(ProtectPrincePanel::kScreenName));
+            closeScreen(ProtectPrincePanel::kScreenName);
+        }
     }
     EXPECT_EQ(host_.prompts().shownTexts(), (std::vector<std::string>{"Coming soon. Stay tuned!", "This building opens at level 28."}))
         << "the tower checks its own level";
