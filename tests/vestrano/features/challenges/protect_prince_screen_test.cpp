@@ -212,7 +212,7 @@ TEST_F(ProtectPrincePanelScreen, TheChallengeShowsTheChosenDifficultysWave) {
 
 // A difficulty or wave the tables lack: the challenge opens as its layout has it and sends nothing.
 TEST_F(ProtectPrincePanelScreen, AWaveWithoutItsRowsLeavesTheButtonsInert) {
-    overlay("protect.dat", "d\nId\tOpenLv\tBid1\tBid2\tBid3\tBid4\tBid5\n1\t1\t3011\tx\t9999\t3014\t3015\n");
+    overlay("protect.dat", "difficulties\nId\tOpenLv\tBid1\tBid2\tBid3\tBid4\tBid5\n1\t1\t3011\tx\t9999\t3014\t3015\n");
     requireModule(ProtectChallengePanel::kModulePath);
     for (std::int64_t count : {1, 2}) {  // wave 2 has no battle id, wave 3 a battle activitybattle.dat lacks
         SCOPED_TRACE(count);
