@@ -81,17 +81,9 @@ void SevenDaysGrowPanel_show() { note("vestrano/panel/activity/seven_days/seven_
 void SixDaysGrowPanel_show() { note("vestrano/panel/activity/six_days/six_days_grow_panel", "SixDaysGrowPanel:show"); }
 void RechargeGiftPanel_show() { note("vestrano/panel/activity/recharge_gift/recharge_gift_panel", "RechargeGiftPanel:show"); }
 void FirstPayPanel_show() { note("vestrano/panel/activity/first_pay/first_pay_panel", "FirstPayPanel:show"); }
-void SecretRoomMgr_sendGetJoinListRequest() { note("vestrano/panel/activity/secret_room/secret_room_mgr", "SecretRoomMgr:sendGetJoinListRequest"); }
 
-void SecretRoomMgr_sendMainRequest(std::int64_t uid, std::function<void(const Json& data)> /*onReply*/) {
-    note("vestrano/panel/activity/secret_room/secret_room_mgr", "SecretRoomMgr:sendMainRequest", std::to_string(uid));
-}
-void SecretRoomDetailsPanel_show(const Json& data, const std::vector<std::int64_t>& uids) {
-    note("vestrano/panel/activity/secret_room/secret_room_details_panel", "SecretRoomDetailsPanel:show", data.dump() + " " + Json(uids).dump());
-}
 void openGoldTreePanel() { note("vestrano/panel/legion/gold_tree_panel", "openGoldTreePanel"); }
 
-void SecretRoomMgr_enter() { note("vestrano/panel/activity/secret_room/secret_room_mgr", "SecretRoomMgr:enter"); }
 
 void RankHonorShopPanel_show(const Json& /*data*/) { note("vestrano/panel/rank/rank_honor_shop_panel", "RankHonorShopPanel:show"); }
 void RankListPanel_show(const Json& /*data*/, std::int64_t page) {

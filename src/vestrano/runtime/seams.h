@@ -38,21 +38,12 @@ void SevenDaysGrowPanel_show();
 void SixDaysGrowPanel_show();
 void RechargeGiftPanel_show();
 void FirstPayPanel_show();
-void SecretRoomMgr_sendGetJoinListRequest();
 // Left-bottom tray.
 
 // The chat drawer's calls into what is not built yet.
-// The secret room's main request for a player (`SecretRoomMgr:sendMainRequest`); `onReply`
-// gets the reply's data. Stand-in: notes the uid; no reply comes.
-void SecretRoomMgr_sendMainRequest(std::int64_t uid, std::function<void(const Json& data)> onReply);
-// The room screen for a reply's data and the players to visit (`SecretRoomDetailsPanel:show`).
-void SecretRoomDetailsPanel_show(const Json& data, const std::vector<std::int64_t>& uids);
 // The guild's gold tree (`openGoldTreePanel`).
 void openGoldTreePanel();
 
-// Where the defeat screen's return leads that is not built yet: the secret room entered again
-// (`SecretRoomMgr:enter`: its open level, its request, its screen).
-void SecretRoomMgr_enter();
 
 // The arena's screens of the honour shop, the ranking list and the daily reward: the shop on
 // the goods of `get_arena_reward` (`RankHonorShopPanel:show`), the ranking list opened on a

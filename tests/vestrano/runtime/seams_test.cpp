@@ -14,11 +14,11 @@ class Seams : public testing::SystemTest {};
 // call of the seam is reported (and every test's teardown fails on it).
 TEST_F(Seams, ACallOfASeamWhoseModuleIsBuiltIsReported) {
     seams::FarmPanel_open();
-    seams::SecretRoomMgr_sendGetJoinListRequest();
+    seams::GetGoldPanel_open();
     EXPECT_EQ(seams::calledSeams().at("FarmPanel:open"), "vestrano/panel/farm/farm_panel");
     EXPECT_TRUE(seams::staleSeams(systemModules()).empty()) << "both modules are pending entries";
 
-    const ModuleTable built = {{"vestrano/panel/farm/farm_panel", [] {}}, {"vestrano/panel/activity/secret_room/secret_room_mgr", [] {}, {}, true}};
+    const ModuleTable built = {{"vestrano/panel/farm/farm_panel", [] {}}, {"vestrano/panel/activity/get_gold/get_gold_panel", [] {}, {}, true}};
     EXPECT_EQ(seams::staleSeams(built),
               (std::vector<std::string>{"FarmPanel:open stands in for vestrano/panel/farm/farm_panel, which is built"}));
     seams::reset();

@@ -17,6 +17,7 @@
 #include "vestrano/features/purchases/purchases.h"
 #include "vestrano/features/shops/shops.h"
 #include "vestrano/features/events/events.h"
+#include "vestrano/features/challenges/challenges.h"
 #include "vestrano/runtime/seams.h"
 #include "vestrano/ui/fly_animation.h"
 
@@ -70,7 +71,7 @@ std::function<void()> eventTarget(const std::string& name) {
     if (name == "recharge_gift_btn") return seams::RechargeGiftPanel_show;
     if (name == "first_pay_btn") return seams::FirstPayPanel_show;
     if (name == "piece_shop_btn") return openPieceShop;
-    return seams::SecretRoomMgr_sendGetJoinListRequest;
+    return SecretRoomMgr::sendGetJoinListRequest;
 }
 
 void light(const host::Widget& button, bool on) {

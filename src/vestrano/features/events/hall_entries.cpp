@@ -32,7 +32,7 @@ constexpr std::array<Entry, 12> kEntries{{
     {"oneride", "oneride.png", enterGauntlet},
     {"signin", "sign.png", seams::New_SignIn_enter},
     {"protect", "protect.png", enterProtect},
-    {"secret_room", "secret_room.png", seams::SecretRoomMgr_enter},
+    {"secret_room", "secret_room.png", SecretRoomMgr::enter},
     {"harvestgrain", "get_food.png", seams::FarmPanel_open},
     {"fortunegod", "get_gold.png", seams::GetGoldPanel_open},
     {"role_story", "role_story.png", seams::RoleStoryMainPanel_enter},

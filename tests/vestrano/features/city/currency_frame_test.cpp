@@ -211,7 +211,6 @@ TEST_F(CurrencyFrameTest, ShortcutsAndEventButtonsOpenTheirScreens) {
         {"six_day_btn", "SixDaysGrowPanel:show"},
         {"recharge_gift_btn", "RechargeGiftPanel:show"},
         {"first_pay_btn", "FirstPayPanel:show"},
-        {"secret_room_btn", "SecretRoomMgr:sendGetJoinListRequest"},
     };
     for (const auto& [button, opens] : taps) {
         SCOPED_TRACE(button);
@@ -219,6 +218,9 @@ TEST_F(CurrencyFrameTest, ShortcutsAndEventButtonsOpenTheirScreens) {
         EXPECT_EQ(tap(screen_, button), "");
         EXPECT_EQ(seams::calls(), std::vector<std::string>{opens});
     }
+    // The secret-room button asks for the join list afresh.
+    EXPECT_EQ(tap(screen_, "secret_room_btn"), "");
+    EXPECT_EQ(host_.messages().find("room", "fresh_join_stat").size(), 1u);
     // The gold and cash shortcuts open the purchase screens themselves.
     player().level = 20;  // past BuyGoldLevelLimit
     auto opensScreen = [&](const char* button, const char* screen) {

@@ -144,8 +144,9 @@ TEST_F(ActivityHallPanelScreen, EveryEntryOpensItsActivity) {
         rows += std::string(key) + "\t1\t1\tA\tB\t1\t\t\t\t\n";
     overlay("activities.dat", kHeader + rows);
     host_.server().reply("activity", "get_one_ride", {{"code", 0}, {"data", {{"progress", 0}}}});
+    host_.server().reply("room", "get", {{"code", 0}, {"data", Json::object()}});
     const std::pair<const char*, const char*> cases[] = {
-        {"signin", "New_SignIn.enter"},      {"protect", nullptr},                       {"secret_room", "SecretRoomMgr:enter"},
+        {"signin", "New_SignIn.enter"},      {"protect", nullptr},                       {"secret_room", nullptr},          
         {"harvestgrain", "FarmPanel:open"},  {"fortunegod", "GetGoldPanel:open"},       {"role_story", "RoleStoryMainPanel.enter"},
         {"patrol", "ShowPatrolMainPanel"},   {"red_bag", "ShowRedBagPanel 1"},          {"open_pay", "OpenPayPanel:open"},
         {"boss_aggression", nullptr},        {"tower", nullptr},                        {"oneride", nullptr},
@@ -161,6 +162,7 @@ TEST_F(ActivityHallPanelScreen, EveryEntryOpensItsActivity) {
             EXPECT_TRUE(present(ProtectPrincePanel::kScreenName));
             closeScreen(ProtectPrincePanel::kScreenName);
         }
+        if (std::string_view(key) == "secret_room") EXPECT_EQ(host_.messages().find("room", "get").size(), 1u) << "the own room";
     }
     EXPECT_EQ(host_.prompts().shownTexts(), (std::vector<std::string>{"Coming soon. Stay tuned!", "This building opens at level 28."}))
         << "the tower checks its own level";
