@@ -109,7 +109,7 @@ private:
             countdown_.setFontColor(host::Color{255, 231, 0});
             host::Widget label = countdown_.widget();
             label.setAnchorPoint({0, 0.5});
-            label.setPosition(150, 4);
+            label.setPosition(140, 26);
             countdown_.registerTimeoutHandler(guard([this] { onRefreshTime(); }));
         }
         const std::int64_t left = room_.refreshTime - UserData::getServerTime();
