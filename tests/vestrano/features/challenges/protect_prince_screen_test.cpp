@@ -14,6 +14,7 @@
 #include "vestrano/runtime/json.h"
 #include "vestrano/runtime/loader.h"
 #include "vestrano/state/battle_data.h"
+#include "vestrano/ui/pointer_screen.h"
 #include "vestrano/state/protect_data.h"
 #include "vestrano/ui/game_controller.h"
 
@@ -321,6 +322,29 @@ TEST_F(ProtectPrincePanelScreen, TheTutorialFindsItsButtons) {
     EXPECT_EQ(ProtectPrincePanel::protectBtn().getName(), "protect_btn");
     closeScreen(kMain);
     EXPECT_FALSE(ProtectPrincePanel::protectBtn().alive()) << "none once its screen is gone";
+}
+
+// The picker and the challenge answer their pointer messages while they live; every hide closes
+// the pointer.
+TEST_F(ProtectPrincePanelScreen, ThePickerAndTheChallengeAnswerTheirPointers) {
+    const Json place{{"widgetID", "84"}, {"word", ""}, {"ifFixed", false}};
+    enter(0);
+    ASSERT_EQ(tap(kMain, bg("protect_btn")), "");
+    host_.advance(0.2);
+    UiMan::sendMessage(UiMan::MSG::PLAYERGUIDE_PROTECTSELECT_TYPE1BTN, place);
+    host_.advance(0.1);
+    EXPECT_TRUE(present(PlayerGuidePanel::kScreenName));
+    ASSERT_EQ(tap(kPick, bg("diff_1_btn")), "");
+    host_.advance(0.2);
+    ASSERT_TRUE(present(kWave));
+    UiMan::sendMessage(UiMan::MSG::PLAYERGUIDE_PROTECT_DOBATTLEBTN, place);
+    host_.advance(0.1);
+    EXPECT_TRUE(present(PlayerGuidePanel::kScreenName));
+    closeScreen(kWave);
+    EXPECT_FALSE(present(PlayerGuidePanel::kScreenName)) << "the challenge's hide closed it";
+    UiMan::sendMessage(UiMan::MSG::PLAYERGUIDE_PROTECT_DOBATTLEBTN, place);
+    host_.advance(0.1);
+    EXPECT_FALSE(present(PlayerGuidePanel::kScreenName)) << "no challenge to point into";
 }
 
 }  // namespace
