@@ -12,11 +12,14 @@ namespace heap_counter {
 
 inline std::atomic<long> liveBlocks{0};
 inline std::atomic<long> liveBytes{0};
+// Every allocation made, freed or not: what a path allocates per call.
+inline std::atomic<long> allocations{0};
 
 inline void* counted(std::size_t size) {
     void* p = std::malloc(size ? size : 1);
     if (!p) throw std::bad_alloc();
     liveBlocks.fetch_add(1, std::memory_order_relaxed);
+    allocations.fetch_add(1, std::memory_order_relaxed);
     liveBytes.fetch_add(static_cast<long>(malloc_usable_size(p)), std::memory_order_relaxed);
     return p;
 }

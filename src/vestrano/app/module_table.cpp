@@ -404,11 +404,11 @@ ModuleTable systemModules() {
         {VipBoard::kModulePath, VipBoard::load, ModuleState<VipBoard>::destroy},
         // Loaded by the VIP board.
         {VipTips::kModulePath, VipTips::load, ModuleState<VipTips>::destroy},
-        pending("vestrano/panel/activity/protect_king/protect_prince_panel"),
+        {ProtectPrincePanel::kModulePath, ProtectPrincePanel::load, ModuleState<ProtectPrincePanel>::destroy},
         {OneRide::kModulePath, OneRide::load, ModuleState<OneRide>::destroy},
         pending("vestrano/panel/farm/farm_panel"),
         pending("vestrano/panel/activity/get_gold/get_gold_panel"),
-        pending("vestrano/panel/activity/secret_room/secret_room_mgr"),
+        {SecretRoomMgr::kModulePath, SecretRoomMgr::load, ModuleState<SecretRoomMgr>::destroy},
         pending("vestrano/panel/activity/patrol/patrol_main_panel"),
         {City::kModulePath, City::load},
         {RoleListItemPool::kModulePath, RoleListItemPool::load, ModuleState<RoleListItemPool>::destroy},
@@ -463,6 +463,17 @@ ModuleTable systemModules() {
         {RoleStoryChallengePanel::kModulePath, RoleStoryChallengePanel::load, ModuleState<RoleStoryChallengePanel>::destroy},
         {RoleStoryMopupPanel::kModulePath, RoleStoryMopupPanel::load, ModuleState<RoleStoryMopupPanel>::destroy},
         {RoleStoryResultPanel::kModulePath, RoleStoryResultPanel::load, ModuleState<RoleStoryResultPanel>::destroy},
+        // Loaded on demand: protect the prince's picker and wave challenge, by the screen before.
+        {ProtectSelectDiffPanel::kModulePath, ProtectSelectDiffPanel::load, ModuleState<ProtectSelectDiffPanel>::destroy},
+        {ProtectChallengePanel::kModulePath, ProtectChallengePanel::load, ModuleState<ProtectChallengePanel>::destroy},
+        // Loaded on demand: the secret room's screens, by its entry and by each other; the
+        // friendship point by no screen yet.
+        {SecretRoomMainPanel::kModulePath, SecretRoomMainPanel::load, ModuleState<SecretRoomMainPanel>::destroy},
+        {SecretRoomDetailsPanel::kModulePath, SecretRoomDetailsPanel::load, ModuleState<SecretRoomDetailsPanel>::destroy},
+        {SecretRoomChallengePanel::kModulePath, SecretRoomChallengePanel::load, ModuleState<SecretRoomChallengePanel>::destroy},
+        {SecretRoomLookResultPanel::kModulePath, SecretRoomLookResultPanel::load, ModuleState<SecretRoomLookResultPanel>::destroy},
+        {SecretRoomRulePanel::kModulePath, SecretRoomRulePanel::load, ModuleState<SecretRoomRulePanel>::destroy},
+        {SecretRoomAddFriendlyPanel::kModulePath, SecretRoomAddFriendlyPanel::load, ModuleState<SecretRoomAddFriendlyPanel>::destroy},
         // Loaded on demand: the tower by its openers, its screens and the treasure shop by the tower.
         {TowerBuildingMainPanel::kModulePath, TowerBuildingMainPanel::load, ModuleState<TowerBuildingMainPanel>::destroy},
         {TowerBuildingBuffPanel::kModulePath, TowerBuildingBuffPanel::load, ModuleState<TowerBuildingBuffPanel>::destroy},

@@ -66,12 +66,6 @@ std::function<void()> pendingModule() {
     return [] {};
 }
 
-host::Widget ProtectPrincePanel_protectBtn() {
-    note("vestrano/panel/activity/protect_king/protect_prince_panel", "ProtectPrincePanel.protectBtn");
-    return {};
-}
-
-void ProtectPrincePanel_enter() { note("vestrano/panel/activity/protect_king/protect_prince_panel", "ProtectPrincePanel.enter"); }
 void ShowPatrolMainPanel() { note("vestrano/panel/activity/patrol/patrol_main_panel", "ShowPatrolMainPanel"); }
 void GetGoldPanel_open() { note("vestrano/panel/activity/get_gold/get_gold_panel", "GetGoldPanel:open"); }
 void OpenPayPanel_open() { note("vestrano/panel/activity/open_pay/open_pay", "OpenPayPanel:open"); }
@@ -82,16 +76,7 @@ void FarmPanel_open() { note("vestrano/panel/farm/farm_panel", "FarmPanel:open")
 void SevenDaysGrowPanel_show() { note("vestrano/panel/activity/seven_days/seven_days_grow_panel", "SevenDaysGrowPanel:show"); }
 void SixDaysGrowPanel_show() { note("vestrano/panel/activity/six_days/six_days_grow_panel", "SixDaysGrowPanel:show"); }
 void RechargeGiftPanel_show() { note("vestrano/panel/activity/recharge_gift/recharge_gift_panel", "RechargeGiftPanel:show"); }
-void SecretRoomMgr_sendGetJoinListRequest() { note("vestrano/panel/activity/secret_room/secret_room_mgr", "SecretRoomMgr:sendGetJoinListRequest"); }
 
-void SecretRoomMgr_sendMainRequest(std::int64_t uid, std::function<void(const Json& data)> /*onReply*/) {
-    note("vestrano/panel/activity/secret_room/secret_room_mgr", "SecretRoomMgr:sendMainRequest", std::to_string(uid));
-}
-void SecretRoomDetailsPanel_show(const Json& data, const std::vector<std::int64_t>& uids) {
-    note("vestrano/panel/activity/secret_room/secret_room_details_panel", "SecretRoomDetailsPanel:show", data.dump() + " " + Json(uids).dump());
-}
-
-void SecretRoomMgr_enter() { note("vestrano/panel/activity/secret_room/secret_room_mgr", "SecretRoomMgr:enter"); }
 
 void LegionWarLookCityPanel(const std::string& op, const Json& /*data*/) {
     note("vestrano/panel/legion_war/view/legion_war_look_city_panel", "LegionWarLookCityPanel:" + op);

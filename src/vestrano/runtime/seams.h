@@ -33,28 +33,10 @@ void FarmPanel_open();
 void SevenDaysGrowPanel_show();
 void SixDaysGrowPanel_show();
 void RechargeGiftPanel_show();
-void SecretRoomMgr_sendGetJoinListRequest();
-// Left-bottom tray.
 
-// The chat drawer's calls into what is not built yet.
-// The secret room's main request for a player (`SecretRoomMgr:sendMainRequest`); `onReply`
-// gets the reply's data. Stand-in: notes the uid; no reply comes.
-void SecretRoomMgr_sendMainRequest(std::int64_t uid, std::function<void(const Json& data)> onReply);
-// The room screen for a reply's data and the players to visit (`SecretRoomDetailsPanel:show`).
-void SecretRoomDetailsPanel_show(const Json& data, const std::vector<std::int64_t>& uids);
-
-// Where the defeat screen's return leads that is not built yet: the secret room entered again
-// (`SecretRoomMgr:enter`: its open level, its request, its screen).
-void SecretRoomMgr_enter();
-
-// The widget the tutorial's pointer fetches from a screen not built yet: the protect-the-prince
-// screen's protect button (`ProtectPrincePanel.protectBtn`). It gives no widget, so no pointer opens.
-host::Widget ProtectPrincePanel_protectBtn();
-
-// The activity hall's entries whose activities are not built yet: protect the prince
-// (`ProtectPrincePanel.enter`), the patrol (`ShowPatrolMainPanel`), the fortune god (`GetGoldPanel:open`) and the opening recharge rebate
+// The activity hall's entries whose activities are not built yet: the patrol
+// (`ShowPatrolMainPanel`), the fortune god (`GetGoldPanel:open`) and the opening recharge rebate
 // (`OpenPayPanel:open`).
-void ProtectPrincePanel_enter();
 void ShowPatrolMainPanel();
 void GetGoldPanel_open();
 void OpenPayPanel_open();

@@ -14,11 +14,11 @@ class Seams : public testing::SystemTest {};
 // call of the seam is reported (and every test's teardown fails on it).
 TEST_F(Seams, ACallOfASeamWhoseModuleIsBuiltIsReported) {
     seams::FarmPanel_open();
-    seams::SecretRoomMgr_sendGetJoinListRequest();
+    seams::GetGoldPanel_open();
     EXPECT_EQ(seams::calledSeams().at("FarmPanel:open"), "vestrano/panel/farm/farm_panel");
     EXPECT_TRUE(seams::staleSeams(systemModules()).empty()) << "both modules are pending entries";
 
-    const ModuleTable built = {{"vestrano/panel/farm/farm_panel", [] {}}, {"vestrano/panel/activity/secret_room/secret_room_mgr", [] {}, {}, true}};
+    const ModuleTable built = {{"vestrano/panel/farm/farm_panel", [] {}}, {"vestrano/panel/activity/get_gold/get_gold_panel", [] {}, {}, true}};
     EXPECT_EQ(seams::staleSeams(built),
               (std::vector<std::string>{"FarmPanel:open stands in for vestrano/panel/farm/farm_panel, which is built"}));
     seams::reset();
@@ -29,7 +29,7 @@ TEST_F(Seams, EverySeamNamesAModulePathOfTheSystem) {
     seams::FarmPanel_open();
     seams::SevenDaysGrowPanel_show();
     seams::openShiLianPanel();
-    (void)seams::ProtectPrincePanel_protectBtn();
+    seams::LegionDuplicateMainPanel_open();
     for (const auto& [seam, module] : seams::calledSeams()) EXPECT_EQ(module.rfind("vestrano/", 0), 0u) << seam;
     EXPECT_EQ(seams::calledSeams().size(), 4u);
 }

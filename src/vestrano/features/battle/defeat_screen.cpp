@@ -26,6 +26,7 @@
 #include "vestrano/features/tower/tower.h"
 #include "vestrano/runtime/loader.h"
 #include "vestrano/features/tavern/tavern.h"
+#include "vestrano/features/challenges/challenges.h"
 #include "vestrano/runtime/seams.h"
 
 namespace vestrano {
@@ -187,7 +188,7 @@ private:
         battle_result::closeBattleField();
         host::city().UpdateMainCity();
         const std::optional<int> kind = GameController::lastBattleType();
-        if (kind == static_cast<int>(BATTLE_TYPE::SECRETROOM)) seams::SecretRoomMgr_enter();
+        if (kind == static_cast<int>(BATTLE_TYPE::SECRETROOM)) SecretRoomMgr::enter();
         else if (kind == static_cast<int>(BATTLE_TYPE::LEGIONWAR))
             UiMan::sendMessage(UiMan::MSG::LEGION_WAR_UPDATE_FIELD, Json::object());
     }

@@ -2,6 +2,8 @@
 
 #include "vestrano/features/challenges/gauntlet_commands.h"
 #include "vestrano/features/challenges/role_story_commands.h"
+#include "vestrano/features/challenges/protect_commands.h"
+#include "vestrano/features/challenges/secret_room_commands.h"
 #include "vestrano/runtime/command_table.h"
 
 namespace vestrano {
@@ -29,6 +31,29 @@ void addChallengesCommands(std::vector<CommandEntry>& table) {
                                         "xp": {"0": 30, "1": 40}, "level": 30, "cost_food": 12}})"));
     table.push_back(commandRow<role_story::StoryOpenBox>([] { return role_story::StoryOpenBox(2); },
                                       R"({"code": 0, "data": {"awards": [["user", "gold", 800]]}})"));
+    table.push_back(commandRow<protect::GetProtect>([] { return protect::GetProtect(); }, R"({"code": 0, "data": {"count": 2}})"));
+    table.push_back(commandRow<protect::FightProtect>(
+        [] { return protect::FightProtect(1); },
+        R"({"code": 0, "data": {"awards": [["user", "gold", 500]], "food": -5, "battle": {"success": 1},
+            "be_strong": {"shop": 1}}})"));
+
+    // The secret room.
+    using namespace secret_room;
+    table.push_back(commandRow<GetRoom>([] { return GetRoom(10086); },
+                                        R"({"code": 0, "data": {"my_room": {"door": {"101": 1, "102": 3}, "refresh_time": 1767300000,
+                                            "fight_count": 0}, "in_legion": 1}})"));
+    table.push_back(commandRow<OpenRoom>([] { return OpenRoom(101, 2); }, R"({"code": 0, "data": {}})"));
+    table.push_back(commandRow<RefreshRoom>([] { return RefreshRoom(0); },
+                                            R"({"code": 0, "data": {"door": {"101": 2, "102": 1}, "gold": -220}})"));
+    table.push_back(commandRow<FreshJoinStat>([] { return FreshJoinStat(); },
+                                              R"({"code": 0, "data": {"join_stat": {"20001": 1, "20002": 1}}})"));
+    table.push_back(commandRow<FightRoom>([] { return FightRoom(20001, 1, 1, 0); },
+                                          R"({"code": 0, "data": {"battle": {"success": 1}, "food": -5, "be_strong": {"shop": 1}}})"));
+    table.push_back(commandRow<GetRoomReward>([] { return GetRoomReward(20001, 1, Json(1)); },
+                                              R"({"code": 0, "data": {"awards": [["user", "gold", 200]]}})"));
+    table.push_back(commandRow<GetJoinList>([] { return GetJoinList(20001); },
+                                            R"({"code": 0, "data": {"list_info": {"10086": {"headpic": 1, "name": "Wren", "lv": 22,
+                                                "fight_force": 5200, "stat": 1, "conf_id": 101}}}})"));
 }
 
 }  // namespace vestrano

@@ -7,6 +7,15 @@
 #include "vestrano/features/challenges/role_story_mopup_panel.h"
 #include "vestrano/features/challenges/role_story_result_panel.h"
 #include "vestrano/features/challenges/role_story_select_panel.h"
+#include "vestrano/features/challenges/protect_challenge_screen.h"
+#include "vestrano/features/challenges/protect_prince_screen.h"
+#include "vestrano/features/challenges/protect_select_screen.h"
+#include "vestrano/features/challenges/secret_room_challenge_screen.h"
+#include "vestrano/features/challenges/secret_room_details_screen.h"
+#include "vestrano/features/challenges/secret_room_friendly_screen.h"
+#include "vestrano/features/challenges/secret_room_main_screen.h"
+#include "vestrano/features/challenges/secret_room_result_screen.h"
+#include "vestrano/features/challenges/secret_room_rule_screen.h"
 #include "vestrano/runtime/loader.h"
 #include "vestrano/ui/screen_table.h"
 
@@ -71,6 +80,83 @@ void addChallengesScreens(std::vector<ScreenEntry>& table) {
                                                   Json::array({Json::array({"user", "xp", 40}), Json::array({"user", "gold", 500})})})},
                           {"piece", 1002}, {"held", 3}},
                      "RoleStoryResultsScreen"});
+
+    // Protect the prince: the day on the stored count (the server's follows), the picker, and
+    // the challenge of wave 2 on difficulty 1.
+    table.push_back({ProtectPrincePanel::kScreenName, ProtectPrincePanel::kModulePath,
+                     [](const Json&) {
+                         requireModule(ProtectPrincePanel::kModulePath);
+                         ProtectPrincePanel::enter();
+                     },
+                     Json::object(), "ProtectPrincePanelScreen"});
+    table.push_back({ProtectSelectDiffPanel::kScreenName, ProtectSelectDiffPanel::kModulePath,
+                     [](const Json&) {
+                         requireModule(ProtectSelectDiffPanel::kModulePath);
+                         ProtectSelectDiffPanel::show();
+                     },
+                     Json::object(), "ProtectPrincePanelScreen"});
+    table.push_back({ProtectChallengePanel::kScreenName, ProtectChallengePanel::kModulePath,
+                     [](const Json& args) {
+                         requireModule(ProtectChallengePanel::kModulePath);
+                         ScreenArgs a(args);
+                         ProtectChallengePanel::show(a["count"].whole(), a["hard_id"].whole(1));
+                     },
+                     Json{{"count", 1}, {"hard_id", 1}}, "ProtectPrincePanelScreen"});
+
+    // The secret room: the own room of a guild member with three doors (one room.dat lacks), the
+    // opened room of another owner with a fallen guard, its guard, its record, the rules.
+    table.push_back({SecretRoomMainPanel::kScreenName, SecretRoomMainPanel::kModulePath,
+                     [](const Json& args) {
+                         requireModule(SecretRoomMainPanel::kModulePath);
+                         SecretRoomMainPanel::show(args);
+                     },
+                     Json{{"my_room", {{"door", {{"101", 1}, {"102", 3}, {"103", 2}, {"109", 2}}},
+                                      {"refresh_time", 1767400000}, {"fight_count", 1}}},
+                          {"in_legion", 1}},
+                     "SecretRoomMainPanelScreen"});
+    table.push_back({SecretRoomDetailsPanel::kScreenName, SecretRoomDetailsPanel::kModulePath,
+                     [](const Json& args) {
+                         requireModule(SecretRoomDetailsPanel::kModulePath);
+                         std::vector<std::int64_t> pool;
+                         for (const std::int64_t uid : ScreenArgs(args)["pool"].wholes()) pool.push_back(uid);
+                         SecretRoomDetailsPanel::show(field(args, "room"), pool);
+                     },
+                     Json{{"room", {{"open_room", {{"joiner", {{"30001", 1}}}, {"gard_stat", {{"1", 1}, {"2", 0}, {"3", 0}}},
+                                                   {"lv", 3}, {"close_time", 1767400000}, {"type", 1}}},
+                                    {"door_id", 102}, {"got_stat", Json::object()}, {"fight_count", 0}}},
+                          {"pool", {20001, 20002}}},
+                     "SecretRoomDetailsPanelScreen"});
+    table.push_back({SecretRoomChallengePanel::kScreenName, SecretRoomChallengePanel::kModulePath,
+                     [](const Json& args) {
+                         requireModule(SecretRoomChallengePanel::kModulePath);
+                         ScreenArgs a(args);
+                         SecretRoomChallengePanel::show(a["door"].text("102"), a["guard"].whole(1), a["owner"].whole(20001),
+                                                        a["fights"].whole());
+                     },
+                     Json{{"door", "102"}, {"guard", 2}, {"owner", 20001}, {"fights", 1}}, "SecretRoomDetailsPanelScreen"});
+    table.push_back({SecretRoomLookResultPanel::kScreenName, SecretRoomLookResultPanel::kModulePath,
+                     [](const Json& args) {
+                         requireModule(SecretRoomLookResultPanel::kModulePath);
+                         SecretRoomLookResultPanel::open(secret_room::readJoinList(field(args, "list_info")));
+                     },
+                     Json{{"list_info", {{"30001", {{"headpic", 1}, {"name", "Wren"}, {"lv", 22}, {"fight_force", 5200},
+                                                    {"stat", 1}, {"conf_id", 102}}},
+                                         {"30002", {{"headpic", 2}, {"name", "Moss"}, {"lv", 18}, {"fight_force", 3100},
+                                                    {"stat", 2}, {"conf_id", 102}}}}}},
+                     "SecretRoomDetailsPanelScreen"});
+    table.push_back({SecretRoomRulePanel::kScreenName, SecretRoomRulePanel::kModulePath,
+                     [](const Json&) {
+                         requireModule(SecretRoomRulePanel::kModulePath);
+                         SecretRoomRulePanel::show();
+                     },
+                     Json::object(), "SecretRoomDetailsPanelScreen"});
+    table.push_back({SecretRoomAddFriendlyPanel::kScreenName, SecretRoomAddFriendlyPanel::kModulePath,
+                     [](const Json& args) {
+                         requireModule(SecretRoomAddFriendlyPanel::kModulePath);
+                         ScreenArgs a(args);
+                         SecretRoomAddFriendlyPanel::show(a["points"].whole(), a["owner"].text(""));
+                     },
+                     Json{{"points", 12}, {"owner", "Wren"}}, "SecretRoomDetailsPanelScreen"});
 }
 
 

@@ -33,6 +33,8 @@
 #include "vestrano/ui/cell_list.h"
 #include "vestrano/ui/screen.h"
 #include "vestrano/state/word_filter.h"
+#include "vestrano/features/challenges/challenges.h"
+#include "vestrano/runtime/loader.h"
 #include "vestrano/runtime/seams.h"
 
 namespace vestrano {
@@ -296,8 +298,10 @@ private:
             GameController::showPrompts(getLocalString("E_STR_NOT_OPEN_BY_LEVEL"), COLOR_TYPE::RED);
             return;
         }
-        seams::SecretRoomMgr_sendMainRequest(uid, [uid](const Json& data) {
-            if (data.is_object() && data.contains("open_room")) seams::SecretRoomDetailsPanel_show(data, {uid});
+        SecretRoomMgr::sendMainRequest(uid, [](const Json& data, const secret_room::RoomRecord& room, std::int64_t owner) {
+            if (!room.opened) return;
+            requireModule(SecretRoomDetailsPanel::kModulePath);
+            SecretRoomDetailsPanel::show(data, {owner});
         });
     }
 

@@ -18,6 +18,7 @@
 #include "vestrano/features/shops/shops.h"
 #include "vestrano/features/events/events.h"
 #include "vestrano/runtime/loader.h"
+#include "vestrano/features/challenges/challenges.h"
 #include "vestrano/runtime/seams.h"
 #include "vestrano/ui/fly_animation.h"
 
@@ -77,7 +78,7 @@ std::function<void()> eventTarget(const std::string& name) {
         FirstPayPanel::show();
     };
     if (name == "piece_shop_btn") return openPieceShop;
-    return seams::SecretRoomMgr_sendGetJoinListRequest;
+    return SecretRoomMgr::sendGetJoinListRequest;
 }
 
 void light(const host::Widget& button, bool on) {

@@ -31,6 +31,7 @@ void enterTower() {
     requireModule(TowerBuildingMainPanel::kModulePath);
     TowerBuildingMainPanel::show();
 }
+void enterProtect() { ProtectPrincePanel::enter(); }
 void stayTuned() { GameController::showPrompts(getLocalString("E_STR_STAY_TUNED"), COLOR_TYPE::GREEN); }
 void cashRedBag() { ShowRedBagPanel(RED_BAG_ENTER_TYPE::CASH); }
 void enterSignInFromHall() {
@@ -41,8 +42,8 @@ void enterSignInFromHall() {
 constexpr std::array<Entry, 12> kEntries{{
     {"oneride", "oneride.png", enterGauntlet},
     {"signin", "sign.png", enterSignInFromHall},
-    {"protect", "protect.png", seams::ProtectPrincePanel_enter},
-    {"secret_room", "secret_room.png", seams::SecretRoomMgr_enter},
+    {"protect", "protect.png", enterProtect},
+    {"secret_room", "secret_room.png", SecretRoomMgr::enter},
     {"harvestgrain", "get_food.png", seams::FarmPanel_open},
     {"fortunegod", "get_gold.png", seams::GetGoldPanel_open},
     {"role_story", "role_story.png", enterRoleStory},

@@ -103,7 +103,7 @@ const std::map<int, Route>& routes() {
         {80, &activityOneRide},
         {81, &OneRide::challengeBtn},
         {82, &activityProtect},
-        {83, &seams::ProtectPrincePanel_protectBtn},
+        {83, &ProtectPrincePanel::protectBtn},
         {84, MSG::PLAYERGUIDE_PROTECTSELECT_TYPE1BTN},
         {85, MSG::PLAYERGUIDE_PROTECT_DOBATTLEBTN},
         {86, MSG::PLAYERGUIDE_DUPLICATE_THIRDPOSBTN},

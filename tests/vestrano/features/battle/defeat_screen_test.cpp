@@ -224,9 +224,12 @@ TEST_F(BattleFailedPanelScreen, TheReturnGoesBackWhereTheFightBegan) {
         BATTLE_TYPE kind;
         std::vector<std::string> seams;
         std::vector<std::string> heard;
+        std::size_t roomAsks = 0;  // the player's own secret room asked for
     };
+    host_.player().mutableValues().level = 20;  // the secret room's open level
+    host_.server().reply("room", "get", {{"code", 0}, {"data", Json::object()}});
     const Case cases[] = {
-        {BATTLE_TYPE::SECRETROOM, {"SecretRoomMgr:enter"}, {}},
+        {BATTLE_TYPE::SECRETROOM, {}, {}, 1},
         {BATTLE_TYPE::LEGIONWAR, {}, {"legion_war_update_field"}},
         {BATTLE_TYPE::DUPLICATE, {}, {}},
     };
@@ -236,11 +239,13 @@ TEST_F(BattleFailedPanelScreen, TheReturnGoesBackWhereTheFightBegan) {
         seams::reset();
         heard_.clear();
         const std::size_t before = host_.battle().calls().size();
+        const std::size_t asked = host_.messages().find("room", "get").size();
         ASSERT_EQ(tap(kName, "failed_bg_img/return_btn"), "");
         EXPECT_FALSE(present(kName));
         EXPECT_EQ(host_.battle().calls().at(before).op, "HideBattleFieldPanel");
         EXPECT_EQ(seams::calls(), c.seams);
         EXPECT_EQ(heard_, c.heard);
+        EXPECT_EQ(host_.messages().find("room", "get").size() - asked, c.roomAsks);
         host_.advance(0.1);
         // Gone: the city's music, and the record cleared.
         EXPECT_EQ(host_.sound().currentBgm(), host::Bgm::E_CITY_BGM);

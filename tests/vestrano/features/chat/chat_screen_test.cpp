@@ -168,7 +168,8 @@ TEST_F(ChatMainPanelScreen, GuildEventsCarryButtonsAndThePlayersOwnEventsAreNotL
     EXPECT_EQ(prompts().back(), "Your level is too low for this.");
     host_.player().mutableValues().level = 20;
     ASSERT_EQ(host_.touch().tap(items()[0].getChildByName("func_btn")), "");
-    EXPECT_EQ(seamCalls("SecretRoomMgr"), std::vector<std::string>{"SecretRoomMgr:sendMainRequest 3"});
+    ASSERT_EQ(host_.messages().find("room", "get").size(), 1u);
+    EXPECT_EQ(last("room", "get")->args, (Json{{"room_id", 3}})) << "the sender's room";
     ASSERT_EQ(host_.touch().tap(items()[2].getChildByName("func_btn")), "");
     EXPECT_EQ(host_.messages().find("legion", "get_cash_tree").size(), 1u) << "the gold tree asks for its record";
 }

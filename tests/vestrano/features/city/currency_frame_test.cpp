@@ -209,7 +209,6 @@ TEST_F(CurrencyFrameTest, ShortcutsAndEventButtonsOpenTheirScreens) {
         {"seven_day_btn", "SevenDaysGrowPanel:show"},
         {"six_day_btn", "SixDaysGrowPanel:show"},
         {"recharge_gift_btn", "RechargeGiftPanel:show"},
-        {"secret_room_btn", "SecretRoomMgr:sendGetJoinListRequest"},
     };
     for (const auto& [button, opens] : taps) {
         SCOPED_TRACE(button);
@@ -223,6 +222,9 @@ TEST_F(CurrencyFrameTest, ShortcutsAndEventButtonsOpenTheirScreens) {
     EXPECT_EQ(tap(screen_, "first_pay_btn"), "");
     EXPECT_EQ(host_.messages().find("activity", "get_first_pay").size(), 1u);
     host_.advance(0.5);
+    // The secret-room button asks for the join list afresh.
+    EXPECT_EQ(tap(screen_, "secret_room_btn"), "");
+    EXPECT_EQ(host_.messages().find("room", "fresh_join_stat").size(), 1u);
     // The gold and cash shortcuts open the purchase screens themselves.
     player().level = 20;  // past BuyGoldLevelLimit
     auto opensScreen = [&](const char* button, const char* screen) {

@@ -144,8 +144,9 @@ TEST_F(ActivityHallPanelScreen, EveryEntryOpensItsActivity) {
         rows += std::string(key) + "\t1\t1\tA\tB\t1\t\t\t\t\n";
     overlay("activities.dat", kHeader + rows);
     host_.server().reply("activity", "get_one_ride", {{"code", 0}, {"data", {{"progress", 0}}}});
+    host_.server().reply("room", "get", {{"code", 0}, {"data", Json::object()}});
     const std::pair<const char*, const char*> cases[] = {
-        {"signin", nullptr},                 {"protect", "ProtectPrincePanel.enter"},   {"secret_room", "SecretRoomMgr:enter"},
+        {"signin", nullptr},                 {"protect", nullptr},                       {"secret_room", nullptr},
         {"harvestgrain", "FarmPanel:open"},  {"fortunegod", "GetGoldPanel:open"},
         {"patrol", "ShowPatrolMainPanel"},   {"red_bag", nullptr},                    {"open_pay", "OpenPayPanel:open"},
         {"boss_aggression", nullptr},        {"tower", nullptr},                        {"oneride", nullptr},
@@ -156,6 +157,12 @@ TEST_F(ActivityHallPanelScreen, EveryEntryOpensItsActivity) {
         seams::reset();
         ASSERT_EQ(tap(kHall, entry(key, "activity_btn")), "");
         EXPECT_EQ(seams::calls(), seam ? std::vector<std::string>{seam} : std::vector<std::string>{});
+        if (std::string_view(key) == "protect") {  // the day's screen opens over the hall
+            host_.advance(0.1);
+            EXPECT_TRUE(present(ProtectPrincePanel::kScreenName));
+            closeScreen(ProtectPrincePanel::kScreenName);
+        }
+        if (std::string_view(key) == "secret_room") EXPECT_EQ(host_.messages().find("room", "get").size(), 1u) << "the own room";
     }
     EXPECT_EQ(host_.messages().find("activity", "get_new_sign").size(), 1u) << "the sign-in asks for its calendar";
     EXPECT_EQ(host_.prompts().shownTexts(), (std::vector<std::string>{"Coming soon. Stay tuned!", "This building opens at level 28."}))
