@@ -229,6 +229,7 @@
 #include "vestrano/features/arena/arena_screen.h"
 #include "vestrano/features/arena/arena_manager.h"
 #include "vestrano/features/challenges/challenges.h"
+#include "vestrano/features/challenges/patrol_award_popup.h"
 #include "vestrano/features/events/events.h"
 
 namespace vestrano {
@@ -391,7 +392,9 @@ ModuleTable systemModules() {
         pending("vestrano/panel/farm/farm_panel"),
         pending("vestrano/panel/activity/get_gold/get_gold_panel"),
         pending("vestrano/panel/activity/secret_room/secret_room_mgr"),
-        pending("vestrano/panel/activity/patrol/patrol_main_panel"),
+        {PatrolMainPanel::kModulePath, PatrolMainPanel::load, ModuleState<PatrolMainPanel>::destroy},
+        // Loaded by the patrol on its first collect.
+        {PatrolGetAwardPanel::kModulePath, PatrolGetAwardPanel::load, ModuleState<PatrolGetAwardPanel>::destroy},
         {City::kModulePath, City::load},
         {RoleListItemPool::kModulePath, RoleListItemPool::load, ModuleState<RoleListItemPool>::destroy},
         {LoginMgr::kModulePath, LoginMgr::load, LoginMgr::destroy},

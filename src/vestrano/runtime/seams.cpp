@@ -75,7 +75,6 @@ host::Widget ProtectPrincePanel_protectBtn() {
 
 void ProtectPrincePanel_enter() { note("vestrano/panel/activity/protect_king/protect_prince_panel", "ProtectPrincePanel.enter"); }
 void RoleStoryMainPanel_enter() { note("vestrano/panel/activity/role_story/role_story_main_panel", "RoleStoryMainPanel.enter"); }
-void ShowPatrolMainPanel() { note("vestrano/panel/activity/patrol/patrol_main_panel", "ShowPatrolMainPanel"); }
 void GetGoldPanel_open() { note("vestrano/panel/activity/get_gold/get_gold_panel", "GetGoldPanel:open"); }
 void OpenPayPanel_open() { note("vestrano/panel/activity/open_pay/open_pay", "OpenPayPanel:open"); }
 

@@ -68,12 +68,10 @@ void RankRewardPanel_show();
 host::Widget ProtectPrincePanel_protectBtn();
 
 // The activity hall's entries whose activities are not built yet: protect the prince
-// (`ProtectPrincePanel.enter`), the hero stories (`RoleStoryMainPanel.enter`), the patrol
-// (`ShowPatrolMainPanel`), the fortune god (`GetGoldPanel:open`) and the opening recharge rebate
+// (`ProtectPrincePanel.enter`), the hero stories (`RoleStoryMainPanel.enter`), the fortune god (`GetGoldPanel:open`) and the opening recharge rebate
 // (`OpenPayPanel:open`).
 void ProtectPrincePanel_enter();
 void RoleStoryMainPanel_enter();
-void ShowPatrolMainPanel();
 void GetGoldPanel_open();
 void OpenPayPanel_open();
 

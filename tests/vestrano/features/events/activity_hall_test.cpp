@@ -147,7 +147,7 @@ TEST_F(ActivityHallPanelScreen, EveryEntryOpensItsActivity) {
     const std::pair<const char*, const char*> cases[] = {
         {"signin", "New_SignIn.enter"},      {"protect", "ProtectPrincePanel.enter"},   {"secret_room", "SecretRoomMgr:enter"},
         {"harvestgrain", "FarmPanel:open"},  {"fortunegod", "GetGoldPanel:open"},       {"role_story", "RoleStoryMainPanel.enter"},
-        {"patrol", "ShowPatrolMainPanel"},   {"red_bag", "ShowRedBagPanel 1"},          {"open_pay", "OpenPayPanel:open"},
+        {"patrol", nullptr},                 {"red_bag", "ShowRedBagPanel 1"},          {"open_pay", "OpenPayPanel:open"},
         {"boss_aggression", nullptr},        {"tower", nullptr},                        {"oneride", nullptr},
     };
     open(1);
@@ -159,6 +159,7 @@ TEST_F(ActivityHallPanelScreen, EveryEntryOpensItsActivity) {
     }
     EXPECT_EQ(host_.prompts().shownTexts(), (std::vector<std::string>{"Coming soon. Stay tuned!", "This building opens at level 28."}))
         << "the tower checks its own level";
+    EXPECT_EQ(host_.messages().last("patrol", "patrol_get")->args, Json::object()) << "the patrol asks for its area";
     host_.advance(0.5);
     EXPECT_TRUE(present(OneRide::kScreenName));
 }
