@@ -29,7 +29,7 @@ private:
         placed.grid = kGrid;
         cells_ = CellList<AwardRecord>(*this, list, {CellSource::layout("panel/patrol_getaward_cell.json")},
                                        [](Cell& cell, const AwardRecord& record, std::size_t) {
-                                           const Award award = UserData::getAward(record);
+                                           const Award award = patrol::displayOf(UserData::makeAwardStr(Json::array({record.kind, record.id, record.count})));
                                            cell.bind<host::ui::ImageView>("photo_ico").loadTexture(award.frameUrl);
                                            cell.bind<host::ui::ImageView>("photo_ico/award_ico").loadTexture(award.icon);
                                            cell.bind<host::ui::Label>("photo_ico/number_tx").setText(std::to_string(record.count));

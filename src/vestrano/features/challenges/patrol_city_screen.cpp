@@ -148,7 +148,7 @@ private:
 
     static void fillPreview(std::vector<Slot>& slots, const std::vector<std::string>& awards) {
         for (std::size_t k = 0; k < slots.size(); ++k) {
-            if (k < awards.size()) fillSlot(slots[k], UserData::getAward(awards[k]));
+            if (k < awards.size()) fillSlot(slots[k], patrol::displayOf(awards[k]));
             else slots[k].frame.setVisible(false);
         }
         if (awards.size() > slots.size()) cclog("patrol: %d shown productions, %d slots", awards.size(), slots.size());
@@ -227,9 +227,9 @@ private:
             fillSlot(slot, award);
             slot.mark.setVisible(fragmentMark);
         };
-        if (withFragment && hero.debris > 0) put(UserData::getAward("material." + std::to_string(hero.debris) + ":0"), true);
-        for (const std::string& a : s.preview.fragments) put(UserData::getAward(a), false);
-        for (const std::string& a : s.preview.awards) put(UserData::getAward(a), false);
+        if (withFragment && hero.debris > 0) put(patrol::displayOf("material." + std::to_string(hero.debris) + ":0"), true);
+        for (const std::string& a : s.preview.fragments) put(patrol::displayOf(a), false);
+        for (const std::string& a : s.preview.awards) put(patrol::displayOf(a), false);
     }
 
     void startPatrol() {
@@ -261,7 +261,7 @@ private:
         sums_ = CellList<patrol::AwardSum>(*this, bind<host::ui::ListView>(a + "award_sv"),
                                            {CellSource::layout("panel/patrol_award_cell.json")},
                                            [](Cell& cell, const patrol::AwardSum& sum, std::size_t) {
-                                               const Award award = UserData::getAward(sum.awardString());
+                                               const Award award = patrol::displayOf(sum.awardString());
                                                cell.bind<host::ui::ImageView>("photo_ico").loadTexture(award.frameUrl);
                                                cell.bind<host::ui::ImageView>("photo_ico/award_ico").loadTexture(award.icon);
                                                cell.bind<host::ui::Label>("name_tx").setText(award.name);
@@ -276,6 +276,7 @@ private:
         host::Widget holder = timeText_.widget();
         holder.addChild(node, 1);
         countdown_ = host::UICDLabel(node);
+        host::Widget(node).setAnchorPoint({0.5, 0.5});
         countdown_.setFontSize(26);
         countdown_.registerTimeoutHandler(guard([this] { drawFinished(); }));
     }

@@ -125,6 +125,7 @@ private:
             host::Widget holder = c.limit.widget();
             holder.addChild(node, 1);
             c.countdown = host::UICDLabel(node);
+            host::Widget(node).setAnchorPoint({0.5, 0.5});
             c.countdown.setFontSize(26);
             c.countdown.registerTimeoutHandler(guard([this, i] { countdownEnded(i); }));
             onTap(c.image, [this, i] { tapCity(i); });

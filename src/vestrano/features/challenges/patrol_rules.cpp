@@ -342,6 +342,21 @@ std::string heroName(std::int64_t rid) {
     return row ? row->get("Name") : std::string();
 }
 
+Award displayOf(const std::string& award) {
+    Award a = UserData::getAward(award);
+    if (!a.name.empty() || a.type != "material") return a;
+    const RowPtr row = Material::getDataById(wholeNumberOfText(a.id).value_or(0));
+    if (!row) {
+        cclog("patrol: material %s has no material.dat row", a.id);
+        return a;
+    }
+    cclog("patrol: material %s is not held: shown from its table row", a.id);
+    a.name = row->get("Name");
+    a.icon = "uires/ui_3rd/icon/" + row->get("Url");
+    a.frameUrl = Material::getFrameUrlByColor(row->get("Color"));
+    return a;
+}
+
 std::string cityImage(int city, bool open) {
     return "uires/ui_3rd/common/function/patrol/patrol_" + std::to_string(city) + (open ? "_2.png" : "_1.png");
 }

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "vestrano/runtime/value.h"
+#include "vestrano/state/user_data.h"
 
 namespace vestrano::patrol {
 
@@ -197,6 +198,10 @@ std::int64_t suppressionsLeft(std::int64_t count);
 
 // A hero's name: its card object's, else the owned hero's, else its role.dat Name (logged).
 std::string heroName(std::int64_t rid);
+
+// The display record of an award string; a material the player holds none of is shown from
+// its material.dat row (logged).
+Award displayOf(const std::string& award);
 
 // Image paths.
 std::string cityImage(int city, bool open);
