@@ -215,7 +215,10 @@ private:
     }
 
     void drawSlots(const Hero& hero, bool withFragment) {
-        for (Slot& slot : slots_) slot.frame.setVisible(false);
+        for (Slot& slot : slots_) {
+            slot.frame.setVisible(false);
+            slot.mark.setVisible(false);
+        }
         const PatrolMainPanel& s = PatrolMainPanel::instance();
         std::size_t next = 0;
         auto put = [&](const Award& award, bool fragmentMark) {
