@@ -230,6 +230,7 @@
 #include "vestrano/features/arena/arena_manager.h"
 #include "vestrano/features/challenges/challenges.h"
 #include "vestrano/features/challenges/patrol_award_popup.h"
+#include "vestrano/features/challenges/patrol_prototypes.h"
 #include "vestrano/features/events/events.h"
 
 namespace vestrano {
@@ -395,6 +396,12 @@ ModuleTable systemModules() {
         {PatrolMainPanel::kModulePath, PatrolMainPanel::load, ModuleState<PatrolMainPanel>::destroy},
         // Loaded by the patrol on its first collect.
         {PatrolGetAwardPanel::kModulePath, PatrolGetAwardPanel::load, ModuleState<PatrolGetAwardPanel>::destroy},
+        // The early patrol screens, loaded only when asked for.
+        {PatrolAddRolePanel::kModulePath, PatrolAddRolePanel::load, ModuleState<PatrolAddRolePanel>::destroy},
+        {PatrolChallengePanel::kModulePath, PatrolChallengePanel::load, ModuleState<PatrolChallengePanel>::destroy},
+        {PatrolHookPanel::kModulePath, PatrolHookPanel::load, ModuleState<PatrolHookPanel>::destroy},
+        {PatrolRoleListPanel::kModulePath, PatrolRoleListPanel::load, ModuleState<PatrolRoleListPanel>::destroy},
+        {PatrolSelectPanel::kModulePath, PatrolSelectPanel::load, ModuleState<PatrolSelectPanel>::destroy},
         {City::kModulePath, City::load},
         {RoleListItemPool::kModulePath, RoleListItemPool::load, ModuleState<RoleListItemPool>::destroy},
         {LoginMgr::kModulePath, LoginMgr::load, LoginMgr::destroy},

@@ -3,6 +3,7 @@
 #include "vestrano/features/challenges/gauntlet_screen.h"
 #include "vestrano/features/challenges/patrol_award_popup.h"
 #include "vestrano/features/challenges/patrol_main_panel.h"
+#include "vestrano/features/challenges/patrol_prototypes.h"
 #include "vestrano/runtime/loader.h"
 
 namespace vestrano {
@@ -86,6 +87,37 @@ void addChallengesScreens(std::vector<ScreenEntry>& table) {
                      },
                      Json::array({{"user", "gold", 300}, {"material", 1002, 2}, {"user", "cash", 0}, {"material", 28, 1}}),
                      "PatrolGetAwardPanelScreen"});
+    // The early patrol screens, each on demand; two show an occupation.dat place (1 by default).
+    table.push_back({PatrolAddRolePanel::kScreenName, PatrolAddRolePanel::kModulePath,
+                     [](const Json& args) {
+                         loaded<PatrolAddRolePanel>();
+                         PatrolAddRolePanel::open(ScreenArgs(args).whole(1));
+                     },
+                     Json(1), "PatrolAddRolePanelScreen"});
+    table.push_back({PatrolChallengePanel::kScreenName, PatrolChallengePanel::kModulePath,
+                     [](const Json& args) {
+                         loaded<PatrolChallengePanel>();
+                         PatrolChallengePanel::open(ScreenArgs(args).whole(1));
+                     },
+                     Json(1), "PatrolChallengePanelScreen"});
+    table.push_back({PatrolHookPanel::kScreenName, PatrolHookPanel::kModulePath,
+                     [](const Json&) {
+                         loaded<PatrolHookPanel>();
+                         PatrolHookPanel::open();
+                     },
+                     nullptr, "PatrolHookPanelScreen"});
+    table.push_back({PatrolRoleListPanel::kScreenName, PatrolRoleListPanel::kModulePath,
+                     [](const Json&) {
+                         loaded<PatrolRoleListPanel>();
+                         PatrolRoleListPanel::open();
+                     },
+                     nullptr, "PatrolRoleListPanelScreen"});
+    table.push_back({PatrolSelectPanel::kScreenName, PatrolSelectPanel::kModulePath,
+                     [](const Json&) {
+                         loaded<PatrolSelectPanel>();
+                         PatrolSelectPanel::open();
+                     },
+                     nullptr, "PatrolSelectPanelScreen"});
 }
 
 }  // namespace vestrano
