@@ -205,7 +205,14 @@ const std::vector<std::string> kOnDemandModules = {"vestrano/panel/prompt/help_p
                                                    "vestrano/panel/gifts_panel",
                                                    "vestrano/panel/shop/piece_shop",
                                                    "vestrano/panel/give_god_role_panel/give_god_role_panel",
-                                                   "vestrano/panel/give_god_role_panel/select_god_role_panel"};
+                                                   "vestrano/panel/give_god_role_panel/select_god_role_panel",
+
+                                                   "vestrano/panel/activity/patrol/patrol_get_award_panel",
+                                                   "vestrano/panel/activity/patrol/patrol_add_role_panel",
+                                                   "vestrano/panel/activity/patrol/patrol_challenge_panel",
+                                                   "vestrano/panel/activity/patrol/patrol_hook_panel",
+                                                   "vestrano/panel/activity/patrol/patrol_role_list_panel",
+                                                   "vestrano/panel/activity/patrol/patrol_select_panel"};
 
 class StartupTest : public testing::SystemTest {
 protected:

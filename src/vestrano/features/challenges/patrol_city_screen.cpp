@@ -136,8 +136,8 @@ private:
         PatrolMainPanel& s = PatrolMainPanel::instance();
         add_.stopAllActions();
         add_.runAction(RepeatForever(Sequence({FadeIn(1), FadeOut(1)})));
-        s.preview = patrol::previewOf(s.selectCityId, s.tables);
-        const patrol::City& city = s.tables.city(s.selectCityId);
+        s.preview = patrol::previewOf(s.selectCityId, s.tables());
+        const patrol::City& city = s.tables().city(s.selectCityId);
         for (std::size_t i = 0; i < titles_.size(); ++i)
             titles_[i].setText(formatText(getLocalString("E_STR_CITY_TITLE_" + std::to_string(i + 1)), {FormatArg(city.name)}));
         cityDesc_.setText(city.desc);
@@ -291,9 +291,9 @@ private:
         const std::int64_t type = entry ? entry->type : 0;
         hero_ = heroOf(s.selectedHero());
         const std::int64_t interval = static_cast<std::int64_t>(getGlobalIntegerValue("PatrolProduceIntervalTime"));
-        log_.setRows(patrol::buildLog(s.cityReply, start, interval, hero_.name, hero_.colour, s.tables));
+        log_.setRows(patrol::buildLog(s.cityReply, start, interval, hero_.name, hero_.colour, s.tables()));
         interval_.setText(formatText(getLocalString("E_STR_PATROL_AWARD_TIIME"), {FormatArg(static_cast<double>(interval) / 60)}));
-        sums_.setRows(patrol::sumAwards(s.cityReply, s.tables));
+        sums_.setRows(patrol::sumAwards(s.cityReply, s.tables()));
         const std::int64_t finish = patrol::finishTime(start, type);
         const std::int64_t now = UserData::getServerTime();
         if (now >= finish) {
@@ -308,7 +308,7 @@ private:
         collect_.setEnabled(false);
         collect_.setBright(false);
         walk();
-        talkAll(s.tables.city(s.selectCityId));
+        talkAll(s.tables().city(s.selectCityId));
     }
 
     void drawFinished() {

@@ -6,8 +6,12 @@
 namespace vestrano {
 
 void PatrolMainPanel::load() {
-    PatrolMainPanel& s = ModuleState<PatrolMainPanel>::create();
-    s.tables = patrol::readTables();
+    ModuleState<PatrolMainPanel>::create();
+}
+
+const patrol::Tables& PatrolMainPanel::tables() {
+    if (!tables_) tables_ = patrol::readTables();
+    return *tables_;
 }
 
 PatrolMainPanel& PatrolMainPanel::instance() { return ModuleState<PatrolMainPanel>::instance(); }

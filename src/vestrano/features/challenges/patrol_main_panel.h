@@ -10,6 +10,7 @@
 // screen that is open, and nothing when none is.
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "vestrano/features/challenges/patrol_rules.h"
@@ -26,7 +27,6 @@ public:
     static void load();
     static PatrolMainPanel& instance();
 
-    patrol::Tables tables;
     std::int64_t friendUid = 0;  // 0: the own area is shown
     patrol::Record own;
     std::vector<int> ownRiots;
@@ -39,6 +39,8 @@ public:
     patrol::CityReply cityReply;
     patrol::Preview preview;
 
+    // patrolcity.dat and patrol.dat, read on the first use and kept for the module's life.
+    [[nodiscard]] const patrol::Tables& tables();
     // The hero chosen for the city on show (0: none).
     [[nodiscard]] std::int64_t selectedHero() const;
 
@@ -47,6 +49,9 @@ public:
     static void openCity(int mode);
     static void openPicker();
     static void openMates();
+
+private:
+    std::optional<patrol::Tables> tables_;
 };
 
 // The activity hall's way in: asks for the own area, then opens the map on it.

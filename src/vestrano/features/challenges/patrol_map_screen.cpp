@@ -101,7 +101,7 @@ private:
 
     // The city widgets, found and filled once an opening.
     void initCities() {
-        const patrol::Tables& tables = PatrolMainPanel::instance().tables;
+        const patrol::Tables& tables = PatrolMainPanel::instance().tables();
         for (int i = 1; i <= patrol::kCities; ++i) {
             CityWidgets& c = cities_[static_cast<std::size_t>(i - 1)];
             const std::string at = "city_pl/city_" + std::to_string(i) + "_ico";
@@ -159,12 +159,12 @@ private:
 
     void drawOwn() {
         PatrolMainPanel& s = PatrolMainPanel::instance();
-        views_ = patrol::ownArea(s.own, s.ownRiots, PlayerCoreData::getPlayerLevel(), UserData::getServerTime(), s.tables);
+        views_ = patrol::ownArea(s.own, s.ownRiots, PlayerCoreData::getPlayerLevel(), UserData::getServerTime(), s.tables());
         for (const patrol::CityView& v : views_) {
             CityWidgets& c = cities_[static_cast<std::size_t>(v.city - 1)];
             c.image.loadTexture(patrol::cityImage(v.city, v.open));
             c.limit.setText(v.open ? std::string()
-                                   : formatText(getLocalString("E_STR_PATROL_OPEN_LEVEL"), {FormatArg(s.tables.city(v.city).level)}));
+                                   : formatText(getLocalString("E_STR_PATROL_OPEN_LEVEL"), {FormatArg(s.tables().city(v.city).level)}));
             c.limit.setVisible(true);
             c.add.setVisible(false);
             c.add.stopAllActions();

@@ -11,7 +11,7 @@ using namespace patrol;
 
 class PatrolRules : public testing::PatrolTest {
 protected:
-    const Tables& tables() { return patrolState().tables; }
+    const Tables& tables() { return patrolState().tables(); }
     static Record record(const Json& cities, std::int64_t count = 0) {
         return *readRecord(Json{{"city", cities}, {"count", count}});
     }
