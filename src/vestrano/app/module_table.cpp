@@ -247,6 +247,8 @@
 #include "vestrano/features/challenges/role_story_mopup_panel.h"
 #include "vestrano/features/challenges/role_story_result_panel.h"
 #include "vestrano/features/challenges/role_story_select_panel.h"
+#include "vestrano/features/challenges/patrol_award_popup.h"
+#include "vestrano/features/challenges/patrol_prototypes.h"
 #include "vestrano/features/events/events.h"
 
 namespace vestrano {
@@ -410,6 +412,16 @@ ModuleTable systemModules() {
         pending("vestrano/panel/activity/get_gold/get_gold_panel"),
         {SecretRoomMgr::kModulePath, SecretRoomMgr::load, ModuleState<SecretRoomMgr>::destroy},
         pending("vestrano/panel/activity/patrol/patrol_main_panel"),
+        pending("vestrano/panel/activity/secret_room/secret_room_mgr"),
+        {PatrolMainPanel::kModulePath, PatrolMainPanel::load, ModuleState<PatrolMainPanel>::destroy},
+        // Loaded by the patrol on its first collect.
+        {PatrolGetAwardPanel::kModulePath, PatrolGetAwardPanel::load, ModuleState<PatrolGetAwardPanel>::destroy},
+        // The early patrol screens, loaded only when asked for.
+        {PatrolAddRolePanel::kModulePath, PatrolAddRolePanel::load, ModuleState<PatrolAddRolePanel>::destroy},
+        {PatrolChallengePanel::kModulePath, PatrolChallengePanel::load, ModuleState<PatrolChallengePanel>::destroy},
+        {PatrolHookPanel::kModulePath, PatrolHookPanel::load, ModuleState<PatrolHookPanel>::destroy},
+        {PatrolRoleListPanel::kModulePath, PatrolRoleListPanel::load, ModuleState<PatrolRoleListPanel>::destroy},
+        {PatrolSelectPanel::kModulePath, PatrolSelectPanel::load, ModuleState<PatrolSelectPanel>::destroy},
         {City::kModulePath, City::load},
         {RoleListItemPool::kModulePath, RoleListItemPool::load, ModuleState<RoleListItemPool>::destroy},
         {LoginMgr::kModulePath, LoginMgr::load, LoginMgr::destroy},

@@ -34,10 +34,8 @@ void SevenDaysGrowPanel_show();
 void SixDaysGrowPanel_show();
 void RechargeGiftPanel_show();
 
-// The activity hall's entries whose activities are not built yet: the patrol
-// (`ShowPatrolMainPanel`), the fortune god (`GetGoldPanel:open`) and the opening recharge rebate
-// (`OpenPayPanel:open`).
-void ShowPatrolMainPanel();
+// The activity hall's entries whose activities are not built yet: the fortune god
+// (`GetGoldPanel:open`) and the opening recharge rebate (`OpenPayPanel:open`).
 void GetGoldPanel_open();
 void OpenPayPanel_open();
 

@@ -235,7 +235,13 @@ const std::vector<std::string> kOnDemandModules = {"vestrano/panel/prompt/help_p
                                                    "vestrano/panel/legion_war/view/basic/legion_war_view",
                                                    "vestrano/panel/legion_war/view/legion_war_battle_field_panel",
                                                    "vestrano/panel/legion_war/view/legion_war_register_panel",
-                                                   "vestrano/panel/legion_war/view/legion_war_defence_list_panel"};
+                                                   "vestrano/panel/legion_war/view/legion_war_defence_list_panel",
+                                                   "vestrano/panel/activity/patrol/patrol_get_award_panel",
+                                                   "vestrano/panel/activity/patrol/patrol_add_role_panel",
+                                                   "vestrano/panel/activity/patrol/patrol_challenge_panel",
+                                                   "vestrano/panel/activity/patrol/patrol_hook_panel",
+                                                   "vestrano/panel/activity/patrol/patrol_role_list_panel",
+                                                   "vestrano/panel/activity/patrol/patrol_select_panel"};
 
 class StartupTest : public testing::SystemTest {
 protected:

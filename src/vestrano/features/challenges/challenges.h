@@ -12,3 +12,4 @@
 #include "vestrano/features/challenges/secret_room_mgr.h"
 #include "vestrano/features/challenges/secret_room_result_screen.h"
 #include "vestrano/features/challenges/secret_room_rule_screen.h"
+#include "vestrano/features/challenges/patrol_main_panel.h"

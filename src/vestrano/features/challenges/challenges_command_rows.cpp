@@ -4,6 +4,7 @@
 #include "vestrano/features/challenges/role_story_commands.h"
 #include "vestrano/features/challenges/protect_commands.h"
 #include "vestrano/features/challenges/secret_room_commands.h"
+#include "vestrano/features/challenges/patrol_commands.h"
 #include "vestrano/runtime/command_table.h"
 
 namespace vestrano {
@@ -54,6 +55,26 @@ void addChallengesCommands(std::vector<CommandEntry>& table) {
     table.push_back(commandRow<GetJoinList>([] { return GetJoinList(20001); },
                                             R"({"code": 0, "data": {"list_info": {"10086": {"headpic": 1, "name": "Wren", "lv": 22,
                                                 "fight_force": 5200, "stat": 1, "conf_id": 101}}}})"));
+    // The patrol.
+    table.push_back(commandRow<patrol::GetPatrol>([] { return patrol::GetPatrol(); },
+                                                  R"({"code": 0, "data": {"patrol": {"count": 1, "city": {"1": {"state": 0},
+                                                      "2": {"state": 1, "rid": 2, "time": 1767240000, "type": 1, "award_ids": [101]}}},
+                                                      "mess_city": [2, "3"]}})"));
+    table.push_back(commandRow<patrol::GetPatrolCity>([] { return patrol::GetPatrolCity(2); },
+                                                      R"({"code": 0, "data": {"award_ids": [101, 101],
+                                                          "reward": [{"id": 901, "time": 1767241000, "name": "Moss"}]}})"));
+    table.push_back(commandRow<patrol::OccupyCity>([] { return patrol::OccupyCity(1, 1, 1); },
+                                                   R"({"code": 0, "data": {"city_infos": {"state": 1, "rid": 1, "time": 1767243600,
+                                                       "type": 1, "award_ids": []}}})"));
+    table.push_back(commandRow<patrol::CollectPatrol>([] { return patrol::CollectPatrol(2); },
+                                                      R"({"code": 0, "data": {"awards": [["user", "gold", 200], ["material", 1002, 1]]}})"));
+    table.push_back(commandRow<patrol::GetMates>([] { return patrol::GetMates(); },
+                                                 R"({"code": 0, "data": {"members": {"20001": {"headpic": 2, "un": "Moss", "level": 20,
+                                                     "city": 4, "mess": 1}}}})"));
+    table.push_back(commandRow<patrol::VisitMate>([] { return patrol::VisitMate(20001); },
+                                                  R"({"code": 0, "data": {"patrol": {"city": {"1": {"state": 1}}}, "mess_city": [1]}})"));
+    table.push_back(commandRow<patrol::Suppress>([] { return patrol::Suppress(1, 20001); },
+                                                 R"({"code": 0, "data": {"battle": {"success": 1}, "awards": [["user", "gold", 50]], "already": 0}})"));
 }
 
 }  // namespace vestrano

@@ -49,7 +49,7 @@ constexpr std::array<Entry, 12> kEntries{{
     {"role_story", "role_story.png", enterRoleStory},
     {"boss_aggression", "boss_aggression.png", stayTuned},
     {"tower", "tower.png", enterTower},
-    {"patrol", "patrol.png", seams::ShowPatrolMainPanel},
+    {"patrol", "patrol.png", ShowPatrolMainPanel},
     {"red_bag", "red_bag.png", cashRedBag},
     {"open_pay", "charge_money.png", seams::OpenPayPanel_open},
 }};

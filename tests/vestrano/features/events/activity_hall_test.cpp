@@ -148,7 +148,7 @@ TEST_F(ActivityHallPanelScreen, EveryEntryOpensItsActivity) {
     const std::pair<const char*, const char*> cases[] = {
         {"signin", nullptr},                 {"protect", nullptr},                       {"secret_room", nullptr},
         {"harvestgrain", "FarmPanel:open"},  {"fortunegod", "GetGoldPanel:open"},
-        {"patrol", "ShowPatrolMainPanel"},   {"red_bag", nullptr},                    {"open_pay", "OpenPayPanel:open"},
+        {"patrol", nullptr},                 {"red_bag", nullptr},                    {"open_pay", "OpenPayPanel:open"},
         {"boss_aggression", nullptr},        {"tower", nullptr},                        {"oneride", nullptr},
     };
     open(1);
@@ -168,6 +168,7 @@ TEST_F(ActivityHallPanelScreen, EveryEntryOpensItsActivity) {
     EXPECT_EQ(host_.prompts().shownTexts(), (std::vector<std::string>{"Coming soon. Stay tuned!", "This building opens at level 28."}))
         << "the tower checks its own level";
     ASSERT_EQ(host_.messages().find("redbag", "get").size(), 1u) << "the cash envelopes ask for their state";
+    EXPECT_EQ(host_.messages().last("patrol", "patrol_get")->args, Json::object()) << "the patrol asks for its area";
     host_.advance(0.5);
     EXPECT_TRUE(present(OneRide::kScreenName));
 }
