@@ -18,6 +18,7 @@
 #include "vestrano/features/tower/tower_command_rows.h"
 #include "vestrano/features/tutorial/tutorial_command_rows.h"
 #include "vestrano/features/challenges/challenges_command_rows.h"
+#include "vestrano/features/events/events_command_rows.h"
 #include "vestrano/state/state_command_rows.h"
 
 namespace vestrano {
@@ -43,6 +44,7 @@ std::vector<CommandEntry> systemCommands() {
     addGuildCommands(table);
     addArenaCommands(table);
     addChallengesCommands(table);
+    addEventsCommands(table);
     return table;
 }
 

@@ -230,6 +230,12 @@
 #include "vestrano/features/arena/arena_manager.h"
 #include "vestrano/features/challenges/challenges.h"
 #include "vestrano/features/events/events.h"
+#include "vestrano/features/events/accumulated_recharge_choice_screen.h"
+#include "vestrano/features/events/farm_harvest_screen.h"
+#include "vestrano/features/events/fortune_god_box_screen.h"
+#include "vestrano/features/events/fortune_god_screen.h"
+#include "vestrano/features/events/fortune_god_startup.h"
+#include "vestrano/features/events/opening_rebate_screen.h"
 
 namespace vestrano {
 
@@ -388,8 +394,8 @@ ModuleTable systemModules() {
         {VipTips::kModulePath, VipTips::load, ModuleState<VipTips>::destroy},
         pending("vestrano/panel/activity/protect_king/protect_prince_panel"),
         {OneRide::kModulePath, OneRide::load, ModuleState<OneRide>::destroy},
-        pending("vestrano/panel/farm/farm_panel"),
-        pending("vestrano/panel/activity/get_gold/get_gold_panel"),
+        {FarmPanel::kModulePath, FarmPanel::load, ModuleState<FarmPanel>::destroy},
+        {GetGoldStartup::kModulePath, GetGoldStartup::load},
         pending("vestrano/panel/activity/secret_room/secret_room_mgr"),
         pending("vestrano/panel/activity/patrol/patrol_main_panel"),
         {City::kModulePath, City::load},
@@ -487,6 +493,15 @@ ModuleTable systemModules() {
         {LegionSettingPanel::kModulePath, LegionSettingPanel::load, ModuleState<LegionSettingPanel>::destroy},
         {ModifyBulletinPanel::kModulePath, ModifyBulletinPanel::load, ModuleState<ModifyBulletinPanel>::destroy},
         {LegionLogPanel::kModulePath, LegionLogPanel::load, ModuleState<LegionLogPanel>::destroy},
+        // Loaded on demand: the recharge gift by the currency frame, its choice by the gift; the
+        // rebate and the fortune god by the activity hall, the treasure box by the fortune god;
+        // the older harvest screen by nothing but the simulator.
+        {RechargeGiftPanel::kModulePath, RechargeGiftPanel::load, ModuleState<RechargeGiftPanel>::destroy},
+        {RechargeGiftSelectPanel::kModulePath, RechargeGiftSelectPanel::load, ModuleState<RechargeGiftSelectPanel>::destroy},
+        {OpenPayPanel::kModulePath, OpenPayPanel::load, ModuleState<OpenPayPanel>::destroy},
+        {GetGoldPanel::kModulePath, GetGoldPanel::load, ModuleState<GetGoldPanel>::destroy},
+        {GetGoldAwardPanel::kModulePath, GetGoldAwardPanel::load, ModuleState<GetGoldAwardPanel>::destroy},
+        {GetFoodPanel::kModulePath, GetFoodPanel::load, ModuleState<GetFoodPanel>::destroy},
 
         {CheckStatus::kModulePath, CheckStatus::load},
         // Loaded on demand: the fly animations.

@@ -76,16 +76,12 @@ host::Widget ProtectPrincePanel_protectBtn() {
 void ProtectPrincePanel_enter() { note("vestrano/panel/activity/protect_king/protect_prince_panel", "ProtectPrincePanel.enter"); }
 void RoleStoryMainPanel_enter() { note("vestrano/panel/activity/role_story/role_story_main_panel", "RoleStoryMainPanel.enter"); }
 void ShowPatrolMainPanel() { note("vestrano/panel/activity/patrol/patrol_main_panel", "ShowPatrolMainPanel"); }
-void GetGoldPanel_open() { note("vestrano/panel/activity/get_gold/get_gold_panel", "GetGoldPanel:open"); }
-void OpenPayPanel_open() { note("vestrano/panel/activity/open_pay/open_pay", "OpenPayPanel:open"); }
 
 
 
-void FarmPanel_open() { note("vestrano/panel/farm/farm_panel", "FarmPanel:open"); }
 void DailyTaskPanel_show() { note("vestrano/panel/daily_task/daily_task_panel", "DailyTaskPanel:show"); }
 void SevenDaysGrowPanel_show() { note("vestrano/panel/activity/seven_days/seven_days_grow_panel", "SevenDaysGrowPanel:show"); }
 void SixDaysGrowPanel_show() { note("vestrano/panel/activity/six_days/six_days_grow_panel", "SixDaysGrowPanel:show"); }
-void RechargeGiftPanel_show() { note("vestrano/panel/activity/recharge_gift/recharge_gift_panel", "RechargeGiftPanel:show"); }
 void FirstPayPanel_show() { note("vestrano/panel/activity/first_pay/first_pay_panel", "FirstPayPanel:show"); }
 void SecretRoomMgr_sendGetJoinListRequest() { note("vestrano/panel/activity/secret_room/secret_room_mgr", "SecretRoomMgr:sendGetJoinListRequest"); }
 

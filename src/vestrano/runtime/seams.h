@@ -31,12 +31,10 @@ void setActivityActive(const std::string& key, bool active);
 void New_SignIn_enter();
 
 // Screens the main city's frames open, each noted with its argument when it has one.
-// Currency frame: the food shortcut and the event row.
-void FarmPanel_open();
+// Currency frame: the event row.
 void DailyTaskPanel_show();
 void SevenDaysGrowPanel_show();
 void SixDaysGrowPanel_show();
-void RechargeGiftPanel_show();
 void FirstPayPanel_show();
 void SecretRoomMgr_sendGetJoinListRequest();
 // Left-bottom tray.
@@ -68,14 +66,11 @@ void RankRewardPanel_show();
 host::Widget ProtectPrincePanel_protectBtn();
 
 // The activity hall's entries whose activities are not built yet: protect the prince
-// (`ProtectPrincePanel.enter`), the hero stories (`RoleStoryMainPanel.enter`), the patrol
-// (`ShowPatrolMainPanel`), the fortune god (`GetGoldPanel:open`) and the opening recharge rebate
-// (`OpenPayPanel:open`).
+// (`ProtectPrincePanel.enter`), the hero stories (`RoleStoryMainPanel.enter`) and the patrol
+// (`ShowPatrolMainPanel`).
 void ProtectPrincePanel_enter();
 void RoleStoryMainPanel_enter();
 void ShowPatrolMainPanel();
-void GetGoldPanel_open();
-void OpenPayPanel_open();
 
 // The my-guild screen's ways on: the guild's activity hall (`LegionActivityHallPanel:show`),
 // the guild war (`LegionWar:open`: the opening-day test, then the war state and its screen),

@@ -4,6 +4,9 @@
 #include <unordered_set>
 
 #include "vestrano/features/challenges/challenges.h"
+#include "vestrano/features/events/farm_screen.h"
+#include "vestrano/features/events/fortune_god_screen.h"
+#include "vestrano/features/events/opening_rebate_screen.h"
 #include "vestrano/features/tower/tower.h"
 #include "vestrano/runtime/basic.h"
 #include "vestrano/runtime/loader.h"
@@ -26,20 +29,29 @@ void enterTower() {
 }
 void stayTuned() { GameController::showPrompts(getLocalString("E_STR_STAY_TUNED"), COLOR_TYPE::GREEN); }
 void cashRedBag() { seams::ShowRedBagPanel(1); }
+void openFarm() { FarmPanel::open(); }
+void openFortuneGod() {
+    requireModule(GetGoldPanel::kModulePath);
+    GetGoldPanel::open();
+}
+void openRebate() {
+    requireModule(OpenPayPanel::kModulePath);
+    OpenPayPanel::open();
+}
 
 constexpr std::array<Entry, 12> kEntries{{
     {"oneride", "oneride.png", enterGauntlet},
     {"signin", "sign.png", seams::New_SignIn_enter},
     {"protect", "protect.png", seams::ProtectPrincePanel_enter},
     {"secret_room", "secret_room.png", seams::SecretRoomMgr_enter},
-    {"harvestgrain", "get_food.png", seams::FarmPanel_open},
-    {"fortunegod", "get_gold.png", seams::GetGoldPanel_open},
+    {"harvestgrain", "get_food.png", openFarm},
+    {"fortunegod", "get_gold.png", openFortuneGod},
     {"role_story", "role_story.png", seams::RoleStoryMainPanel_enter},
     {"boss_aggression", "boss_aggression.png", stayTuned},
     {"tower", "tower.png", enterTower},
     {"patrol", "patrol.png", seams::ShowPatrolMainPanel},
     {"red_bag", "red_bag.png", cashRedBag},
-    {"open_pay", "charge_money.png", seams::OpenPayPanel_open},
+    {"open_pay", "charge_money.png", openRebate},
 }};
 
 }  // namespace

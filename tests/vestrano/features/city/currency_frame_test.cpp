@@ -204,12 +204,9 @@ TEST_F(CurrencyFrameTest, ShortcutsAndEventButtonsOpenTheirScreens) {
     openHost("currencyframe");
     seams::reset();
     const std::pair<const char*, const char*> taps[] = {
-        {"food_btn", "FarmPanel:open"},
-        {"food_frame_img", "FarmPanel:open"},
         {"daily_task_btn", "DailyTaskPanel:show"},
         {"seven_day_btn", "SevenDaysGrowPanel:show"},
         {"six_day_btn", "SixDaysGrowPanel:show"},
-        {"recharge_gift_btn", "RechargeGiftPanel:show"},
         {"first_pay_btn", "FirstPayPanel:show"},
         {"secret_room_btn", "SecretRoomMgr:sendGetJoinListRequest"},
     };
@@ -218,6 +215,15 @@ TEST_F(CurrencyFrameTest, ShortcutsAndEventButtonsOpenTheirScreens) {
         seams::reset();
         EXPECT_EQ(tap(screen_, button), "");
         EXPECT_EQ(seams::calls(), std::vector<std::string>{opens});
+    }
+    // The farm and the recharge gift ask the server for their state first.
+    for (const auto& [button, act] : {std::pair{"food_btn", "get_harvest_grain"}, std::pair{"food_frame_img", "get_harvest_grain"},
+                                      std::pair{"recharge_gift_btn", "accumulate_pay_get"}}) {
+        SCOPED_TRACE(button);
+        const std::size_t before = host_.messages().find("activity", act).size();
+        EXPECT_EQ(tap(screen_, button), "");
+        EXPECT_EQ(host_.messages().find("activity", act).size(), before + 1);
+        host_.advance(0.5);
     }
     // The gold and cash shortcuts open the purchase screens themselves.
     player().level = 20;  // past BuyGoldLevelLimit

@@ -146,8 +146,8 @@ TEST_F(ActivityHallPanelScreen, EveryEntryOpensItsActivity) {
     host_.server().reply("activity", "get_one_ride", {{"code", 0}, {"data", {{"progress", 0}}}});
     const std::pair<const char*, const char*> cases[] = {
         {"signin", "New_SignIn.enter"},      {"protect", "ProtectPrincePanel.enter"},   {"secret_room", "SecretRoomMgr:enter"},
-        {"harvestgrain", "FarmPanel:open"},  {"fortunegod", "GetGoldPanel:open"},       {"role_story", "RoleStoryMainPanel.enter"},
-        {"patrol", "ShowPatrolMainPanel"},   {"red_bag", "ShowRedBagPanel 1"},          {"open_pay", "OpenPayPanel:open"},
+        {"harvestgrain", nullptr},           {"fortunegod", nullptr},                   {"role_story", "RoleStoryMainPanel.enter"},
+        {"patrol", "ShowPatrolMainPanel"},   {"red_bag", "ShowRedBagPanel 1"},          {"open_pay", nullptr},
         {"boss_aggression", nullptr},        {"tower", nullptr},                        {"oneride", nullptr},
     };
     open(1);
@@ -159,6 +159,8 @@ TEST_F(ActivityHallPanelScreen, EveryEntryOpensItsActivity) {
     }
     EXPECT_EQ(host_.prompts().shownTexts(), (std::vector<std::string>{"Coming soon. Stay tuned!", "This building opens at level 28."}))
         << "the tower checks its own level";
+    // The farm, the fortune god and the rebate ask the server for their state first.
+    for (const char* act : {"get_harvest_grain", "get_fortune_god", "get_open_pay"}) EXPECT_EQ(host_.messages().find("activity", act).size(), 1u) << act;
     host_.advance(0.5);
     EXPECT_TRUE(present(OneRide::kScreenName));
 }
