@@ -28,7 +28,7 @@ class GiftScreen : public Screen<GiftScreen, RechargeGiftPanel> {
 public:
     static constexpr ScreenDecl kScreen{RechargeGiftPanel::kScreenName, "panel/recharge_gift_panel.json", "backround_bg",
                                       "backround_bg_img"};
-    explicit GiftScreen(Json pay) : pay_(std::move(pay)) {}
+    explicit GiftScreen(Json pay) : pay_(std::move(pay)), cash_(ar::cashOf(pay_)) {}
 
     void markClaimed(std::int64_t tier) {
         Json got = field(pay_, "got");
@@ -65,7 +65,7 @@ private:
             end.setText(formatText(getLocalString("E_STR_DATE_DESC"), {d.year, d.month, d.day, d.hour()}));
         }
         bind<host::ui::Label>(root + "payed_num_tx")
-            .setText(formatText(getLocalString("E_STR_RECHARGE_NUM_DESC"), {ar::shownCash(ar::cashOf(pay_))}));
+            .setText(formatText(getLocalString("E_STR_RECHARGE_NUM_DESC"), {ar::shownCash(cash_)}));
         update();
     }
 
@@ -87,7 +87,7 @@ private:
     void update() {
         const Json& got = field(pay_, "got");
         const std::optional<ar::GiftView> view =
-            ar::giftView(ar::reachedTier(ar::cashOf(pay_)), ar::isClaimed(got, 1), ar::isClaimed(got, 2));
+            ar::giftView(ar::reachedTier(cash_), ar::isClaimed(got, 1), ar::isClaimed(got, 2));
         if (!view) return;
         tiers_[0].content.setVisible(view->content == 1);
         tiers_[1].content.setVisible(view->content == 2);
@@ -103,6 +103,7 @@ private:
     }
 
     Json pay_;
+    std::int64_t cash_;  // read once: a cash that is no number is logged once
     host::ui::Button recharge_, claim_;
     TierWidgets tiers_[2];
 };
