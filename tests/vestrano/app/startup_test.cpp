@@ -205,7 +205,14 @@ const std::vector<std::string> kOnDemandModules = {"vestrano/panel/prompt/help_p
                                                    "vestrano/panel/gifts_panel",
                                                    "vestrano/panel/shop/piece_shop",
                                                    "vestrano/panel/give_god_role_panel/give_god_role_panel",
-                                                   "vestrano/panel/give_god_role_panel/select_god_role_panel"};
+                                                   "vestrano/panel/give_god_role_panel/select_god_role_panel",
+
+                                                   "vestrano/panel/activity/recharge_gift/recharge_gift_panel",
+                                                   "vestrano/panel/activity/recharge_gift/recharge_select_reward_panel",
+                                                   "vestrano/panel/activity/open_pay/open_pay",
+                                                   "vestrano/panel/activity/get_gold/get_gold",
+                                                   "vestrano/panel/activity/get_gold/get_gold_award",
+                                                   "vestrano/panel/activity/get_food/get_food_panel"};
 
 class StartupTest : public testing::SystemTest {
 protected:

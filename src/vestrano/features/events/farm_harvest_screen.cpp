@@ -27,7 +27,7 @@ private:
         const std::string root = "get_food_img/";
         closeButton(bind<host::ui::Button>(root + "close_btn"));
         // The farm's own widgets of the shared layout stay out of this screen.
-        for (const char* farmOnly : {"add_cash_btn", "top_info_1_tx", "top_info_3_tx", "top_info_4_tx", "cash_num_tx", "info_tx",
+        for (const char* farmOnly : {"add_cash_btn", "top_info_1_tx", "top_info_3_tx", "top_info_4_tx", "cash_icon_img", "cash_num_tx", "info_tx",
                                      "fn_btn"})
             bind<host::ui::Node>(root + farmOnly).setVisible(false);
         food_ = bind<host::ui::Label>(root + "food_num_tx");
