@@ -71,14 +71,21 @@ void BM_RebatePage(benchmark::State& state) {
     for (int i = 1; i <= 2 * targets; ++i) states[std::to_string(i)] = i % 4;
     const vestrano::Json data = {{"open_day", 2}, {"show", vestrano::Json::object()},
                                  {"open_pay", {{"cash", {{"1", 150}}}, {"state", states}}}};
+    std::size_t cards = 0;
     for (auto _ : state) {
         vestrano::OpenPayPanel::show(data);
         state.PauseTiming();
+        if (!sys.host.windows().IsPanelPresent(vestrano::OpenPayPanel::kScreenName)) {
+            state.SkipWithError("the rebate did not open");
+            break;
+        }
+        cards = host::findPath(sys.root(vestrano::OpenPayPanel::kScreenName), "charge_money_img/card_sv").getChildrenCount();
         vestrano::UiMan::hide(sys.host.windows().findShown(vestrano::OpenPayPanel::kScreenName));
         sys.host.advance(0.05);
         state.ResumeTiming();
     }
     state.counters["targets"] = targets;
+    state.counters["built"] = static_cast<double>(cards);
     state.SetComplexityN(targets);
 }
 BENCHMARK(BM_RebatePage)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Complexity();
