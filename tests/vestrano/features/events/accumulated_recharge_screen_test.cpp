@@ -181,6 +181,22 @@ TEST_F(RechargeGiftPanelScreen, TheChoiceLeavesByItsBackgroundWithoutAClaim) {
     EXPECT_FALSE(present(kChoice));
     EXPECT_EQ(sent("activity", "get_accumulate_pay_rewards"), 0u);
     EXPECT_TRUE(shown("get_btn"));
+
+    // A claim answered after the choice went still gives its awards, once.
+    const std::int64_t gold = values().gold;
+    ASSERT_EQ(tap(kGift, kRoot + "get_btn"), "");
+    host_.advance(0.1);
+    replyClaim({{"awards", {{"user", "gold", 300}}}});
+    host_.messages().holdPair("activity", "get_accumulate_pay_rewards");
+    ASSERT_EQ(tap(kChoice, kSelect + "get_btn"), "");
+    closeScreen(kChoice);
+    ASSERT_EQ(tap(kGift, kRoot + "get_btn"), "");
+    host_.advance(0.1);
+    (void)tap(kChoice, kSelect + "get_btn");
+    EXPECT_EQ(sent("activity", "get_accumulate_pay_rewards"), 1u) << "the claim out holds the next";
+    host_.messages().releasePair("activity", "get_accumulate_pay_rewards");
+    host_.advance(0.5);
+    EXPECT_EQ(values().gold, gold + 300);
 }
 
 TEST_F(RechargeGiftPanelScreen, ShowAsksTheServerAndARefusalOpensNothing) {
