@@ -250,6 +250,12 @@
 #include "vestrano/features/challenges/patrol_award_popup.h"
 #include "vestrano/features/challenges/patrol_prototypes.h"
 #include "vestrano/features/events/events.h"
+#include "vestrano/features/events/accumulated_recharge_choice_screen.h"
+#include "vestrano/features/events/farm_harvest_screen.h"
+#include "vestrano/features/events/fortune_god_box_screen.h"
+#include "vestrano/features/events/fortune_god_screen.h"
+#include "vestrano/features/events/fortune_god_startup.h"
+#include "vestrano/features/events/opening_rebate_screen.h"
 
 namespace vestrano {
 
@@ -408,11 +414,9 @@ ModuleTable systemModules() {
         {VipTips::kModulePath, VipTips::load, ModuleState<VipTips>::destroy},
         {ProtectPrincePanel::kModulePath, ProtectPrincePanel::load, ModuleState<ProtectPrincePanel>::destroy},
         {OneRide::kModulePath, OneRide::load, ModuleState<OneRide>::destroy},
-        pending("vestrano/panel/farm/farm_panel"),
-        pending("vestrano/panel/activity/get_gold/get_gold_panel"),
+        {FarmPanel::kModulePath, FarmPanel::load, ModuleState<FarmPanel>::destroy},
+        {GetGoldStartup::kModulePath, GetGoldStartup::load},
         {SecretRoomMgr::kModulePath, SecretRoomMgr::load, ModuleState<SecretRoomMgr>::destroy},
-        pending("vestrano/panel/activity/patrol/patrol_main_panel"),
-        pending("vestrano/panel/activity/secret_room/secret_room_mgr"),
         {PatrolMainPanel::kModulePath, PatrolMainPanel::load, ModuleState<PatrolMainPanel>::destroy},
         // Loaded by the patrol on its first collect.
         {PatrolGetAwardPanel::kModulePath, PatrolGetAwardPanel::load, ModuleState<PatrolGetAwardPanel>::destroy},
@@ -557,6 +561,15 @@ ModuleTable systemModules() {
         {GoldTreePanel::kModulePath, GoldTreePanel::load, ModuleState<GoldTreePanel>::destroy},
         {RedBagAwardPanel::kModulePath, RedBagAwardPanel::load, ModuleState<RedBagAwardPanel>::destroy},
         {RedBagMoreAwardPanel::kModulePath, RedBagMoreAwardPanel::load, ModuleState<RedBagMoreAwardPanel>::destroy},
+        // Loaded on demand: the recharge gift by the currency frame, its choice by the gift; the
+        // rebate and the fortune god by the activity hall, the treasure box by the fortune god;
+        // the older harvest screen by nothing but the simulator.
+        {RechargeGiftPanel::kModulePath, RechargeGiftPanel::load, ModuleState<RechargeGiftPanel>::destroy},
+        {RechargeGiftSelectPanel::kModulePath, RechargeGiftSelectPanel::load, ModuleState<RechargeGiftSelectPanel>::destroy},
+        {OpenPayPanel::kModulePath, OpenPayPanel::load, ModuleState<OpenPayPanel>::destroy},
+        {GetGoldPanel::kModulePath, GetGoldPanel::load, ModuleState<GetGoldPanel>::destroy},
+        {GetGoldAwardPanel::kModulePath, GetGoldAwardPanel::load, ModuleState<GetGoldAwardPanel>::destroy},
+        {GetFoodPanel::kModulePath, GetFoodPanel::load, ModuleState<GetFoodPanel>::destroy},
 
         {CheckStatus::kModulePath, CheckStatus::load},
         // Loaded on demand: the fly animations.

@@ -66,15 +66,8 @@ std::function<void()> pendingModule() {
     return [] {};
 }
 
-void GetGoldPanel_open() { note("vestrano/panel/activity/get_gold/get_gold_panel", "GetGoldPanel:open"); }
-void OpenPayPanel_open() { note("vestrano/panel/activity/open_pay/open_pay", "OpenPayPanel:open"); }
-
-
-
-void FarmPanel_open() { note("vestrano/panel/farm/farm_panel", "FarmPanel:open"); }
 void SevenDaysGrowPanel_show() { note("vestrano/panel/activity/seven_days/seven_days_grow_panel", "SevenDaysGrowPanel:show"); }
 void SixDaysGrowPanel_show() { note("vestrano/panel/activity/six_days/six_days_grow_panel", "SixDaysGrowPanel:show"); }
-void RechargeGiftPanel_show() { note("vestrano/panel/activity/recharge_gift/recharge_gift_panel", "RechargeGiftPanel:show"); }
 
 
 void LegionWarLookCityPanel(const std::string& op, const Json& /*data*/) {

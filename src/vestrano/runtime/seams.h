@@ -28,16 +28,9 @@ bool activityIsActive(const std::string& key);
 void setActivityActive(const std::string& key, bool active);
 
 // Screens the main city's frames open, each noted with its argument when it has one.
-// Currency frame: the food shortcut and the event row.
-void FarmPanel_open();
+// Currency frame: the seven-day and six-day buttons.
 void SevenDaysGrowPanel_show();
 void SixDaysGrowPanel_show();
-void RechargeGiftPanel_show();
-
-// The activity hall's entries whose activities are not built yet: the fortune god
-// (`GetGoldPanel:open`) and the opening recharge rebate (`OpenPayPanel:open`).
-void GetGoldPanel_open();
-void OpenPayPanel_open();
 
 // The mercenaries, from the my-guild screen's leave box shown while a hero is hired out and
 // from the guild's activity hall (`openEmployPanel`).

@@ -241,7 +241,13 @@ const std::vector<std::string> kOnDemandModules = {"vestrano/panel/prompt/help_p
                                                    "vestrano/panel/activity/patrol/patrol_challenge_panel",
                                                    "vestrano/panel/activity/patrol/patrol_hook_panel",
                                                    "vestrano/panel/activity/patrol/patrol_role_list_panel",
-                                                   "vestrano/panel/activity/patrol/patrol_select_panel"};
+                                                   "vestrano/panel/activity/patrol/patrol_select_panel",
+                                                   "vestrano/panel/activity/recharge_gift/recharge_gift_panel",
+                                                   "vestrano/panel/activity/recharge_gift/recharge_select_reward_panel",
+                                                   "vestrano/panel/activity/open_pay/open_pay",
+                                                   "vestrano/panel/activity/get_gold/get_gold",
+                                                   "vestrano/panel/activity/get_gold/get_gold_award",
+                                                   "vestrano/panel/activity/get_food/get_food_panel"};
 
 class StartupTest : public testing::SystemTest {
 protected:

@@ -13,20 +13,20 @@ class Seams : public testing::SystemTest {};
 // A seam names the module that replaces it; once that module is a built entry of the table, a
 // call of the seam is reported (and every test's teardown fails on it).
 TEST_F(Seams, ACallOfASeamWhoseModuleIsBuiltIsReported) {
-    seams::FarmPanel_open();
-    seams::GetGoldPanel_open();
-    EXPECT_EQ(seams::calledSeams().at("FarmPanel:open"), "vestrano/panel/farm/farm_panel");
-    EXPECT_TRUE(seams::staleSeams(systemModules()).empty()) << "both modules are pending entries";
+    seams::SevenDaysGrowPanel_show();
+    seams::SixDaysGrowPanel_show();
+    EXPECT_EQ(seams::calledSeams().at("SevenDaysGrowPanel:show"), "vestrano/panel/activity/seven_days/seven_days_grow_panel");
+    EXPECT_TRUE(seams::staleSeams(systemModules()).empty()) << "neither module is built";
 
-    const ModuleTable built = {{"vestrano/panel/farm/farm_panel", [] {}}, {"vestrano/panel/activity/get_gold/get_gold_panel", [] {}, {}, true}};
+    const ModuleTable built = {{"vestrano/panel/activity/seven_days/seven_days_grow_panel", [] {}}, {"vestrano/panel/activity/six_days/six_days_grow_panel", [] {}, {}, true}};
     EXPECT_EQ(seams::staleSeams(built),
-              (std::vector<std::string>{"FarmPanel:open stands in for vestrano/panel/farm/farm_panel, which is built"}));
+              (std::vector<std::string>{"SevenDaysGrowPanel:show stands in for vestrano/panel/activity/seven_days/seven_days_grow_panel, which is built"}));
     seams::reset();
     EXPECT_TRUE(seams::staleSeams(built).empty()) << "no call since the reset";
 }
 
 TEST_F(Seams, EverySeamNamesAModulePathOfTheSystem) {
-    seams::FarmPanel_open();
+    seams::SixDaysGrowPanel_show();
     seams::SevenDaysGrowPanel_show();
     seams::openShiLianPanel();
     seams::LegionDuplicateMainPanel_open();

@@ -82,7 +82,7 @@ const std::vector<CityBuilding>& cityBuildings() {
         {"rank_btn", "RankOpenLevel", "RankOpenLevel", static_cast<int>(NAME_ENTRY_TYPE::ARENA), "rank", openArena, rankClick},
         {"activity_btn", "ActivitiesOpenLevel", "ActivitiesOpenLevel", 0, nullptr, openActivityHall, activityClick},
         {"tavern_btn", nullptr, "GetGodRoleOpenLevel", 0, nullptr, openTavern, tavernClick},
-        {"farm_btn", nullptr, nullptr, 0, nullptr, seams::FarmPanel_open, farmClick},
+        {"farm_btn", nullptr, nullptr, 0, nullptr, FarmPanel::open, farmClick},
         {"tower_btn", nullptr, "TowerOpenLevel", 0, nullptr, openTower, towerClick},
         {"train_btn", "TrainingOpenLevel", "TrainingOpenLevel", 0, "train", TrainingSeatsScreen::open, trainClick},
         {"legion_btn", "LegionOpenLevel", "LegionOpenLevel", static_cast<int>(NAME_ENTRY_TYPE::LEGION), nullptr,

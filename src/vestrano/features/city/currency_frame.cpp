@@ -13,6 +13,7 @@
 #include "vestrano/runtime/basic.h"
 #include "vestrano/ui/game_controller.h"
 #include "vestrano/runtime/calendar.h"
+#include "vestrano/runtime/loader.h"
 #include "vestrano/runtime/module.h"
 #include "vestrano/features/purchases/purchases.h"
 #include "vestrano/features/shops/shops.h"
@@ -72,7 +73,11 @@ std::function<void()> eventTarget(const std::string& name) {
     if (name == "activity_btn") return [] { genActivityHall(2); };
     if (name == "seven_day_btn") return seams::SevenDaysGrowPanel_show;
     if (name == "six_day_btn") return seams::SixDaysGrowPanel_show;
-    if (name == "recharge_gift_btn") return seams::RechargeGiftPanel_show;
+    if (name == "recharge_gift_btn") return [] {
+        requireModule(RechargeGiftPanel::kModulePath);
+        RechargeGiftPanel::show();
+    };
+    if (name == "first_pay_btn") return seams::FirstPayPanel_show;
     if (name == "first_pay_btn") return [] {
         requireModule(FirstPayPanel::kModulePath);
         FirstPayPanel::show();
@@ -156,17 +161,7 @@ void CurrencyFrame::Updater::run(bool isRun) {
     countTo(cash, shownCash, PlayerCoreData::getCashValue(), isRun);
 }
 
-bool isRechargeGiftTime() {
-    const std::optional<std::int64_t> opened = UserData::getOpenServerDays();
-    RowPtr row = GameData::instance().getMapData("activities.dat").find("accumulatepay");
-    if (!opened || !row) return false;
-    std::int64_t begin = Time::beginningOfOneDay(*opened) + 5 * 3600;
-    if (*opened < begin) begin -= 86400;
-    const double start = static_cast<double>(begin) + (row->number("OpenDay").value_or(0) - 1) * 86400;
-    const double end = start + row->number("Duration").value_or(0) * 86400;
-    const auto now = static_cast<double>(UserData::getServerTime());
-    return start <= now && now <= end;
-}
+bool isRechargeGiftTime() { return accumulated_recharge::isOpenNow(); }
 
 void createCurrencyFrame(const host::Widget& host, const std::string& name, bool /*sideBarVisible*/) {
     CurrencyFrame& self = state();
@@ -177,7 +172,7 @@ void createCurrencyFrame(const host::Widget& host, const std::string& name, bool
     const LifeRef load = ModuleState<CurrencyFrame>::loadRef();
 
     const std::pair<const char*, std::function<void()>> shortcuts[] = {
-        {"gold", [] { openGoldPurchase(); }}, {"food", seams::FarmPanel_open}, {"cash", [] { RechargePanel::show(); }}};
+        {"gold", [] { openGoldPurchase(); }}, {"food", [] { FarmPanel::open(); }}, {"cash", [] { RechargePanel::show(); }}};
     for (const auto& [kind, open] : shortcuts) {
         const std::string k(kind);
         host::Widget button = frame.requireChild(k + "_btn", host::WidgetKind::Button);

@@ -62,9 +62,8 @@ void hideSevenDaysFlag();
 void showDailyTaskFlag();
 void hideDailyTaskFlag();
 
-// Whether the accumulated-recharge window holds the server time: from the last 05:00 (device
-// zone) at or before the server's opening, plus OpenDay - 1 days, for Duration days, both
-// ends included (the "accumulatepay" row of activities.dat).
+// Whether the accumulated-recharge window holds the server time (the window the gift screen's
+// end date reads too).
 bool isRechargeGiftTime();
 
 }  // namespace vestrano

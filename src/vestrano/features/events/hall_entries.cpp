@@ -6,6 +6,9 @@
 #include "vestrano/features/challenges/challenges.h"
 #include "vestrano/features/events/sign_in_screen.h"
 #include "vestrano/features/guild/guild.h"
+#include "vestrano/features/events/farm_screen.h"
+#include "vestrano/features/events/fortune_god_screen.h"
+#include "vestrano/features/events/opening_rebate_screen.h"
 #include "vestrano/features/tower/tower.h"
 #include "vestrano/runtime/basic.h"
 #include "vestrano/runtime/loader.h"
@@ -38,20 +41,29 @@ void enterSignInFromHall() {
     requireModule(New_SignIn::kModulePath);
     New_SignIn::enter();
 }
+void openFarm() { FarmPanel::open(); }
+void openFortuneGod() {
+    requireModule(GetGoldPanel::kModulePath);
+    GetGoldPanel::open();
+}
+void openRebate() {
+    requireModule(OpenPayPanel::kModulePath);
+    OpenPayPanel::open();
+}
 
 constexpr std::array<Entry, 12> kEntries{{
     {"oneride", "oneride.png", enterGauntlet},
     {"signin", "sign.png", enterSignInFromHall},
     {"protect", "protect.png", enterProtect},
     {"secret_room", "secret_room.png", SecretRoomMgr::enter},
-    {"harvestgrain", "get_food.png", seams::FarmPanel_open},
-    {"fortunegod", "get_gold.png", seams::GetGoldPanel_open},
+    {"harvestgrain", "get_food.png", openFarm},
+    {"fortunegod", "get_gold.png", openFortuneGod},
     {"role_story", "role_story.png", enterRoleStory},
     {"boss_aggression", "boss_aggression.png", stayTuned},
     {"tower", "tower.png", enterTower},
     {"patrol", "patrol.png", ShowPatrolMainPanel},
     {"red_bag", "red_bag.png", cashRedBag},
-    {"open_pay", "charge_money.png", seams::OpenPayPanel_open},
+    {"open_pay", "charge_money.png", openRebate},
 }};
 
 }  // namespace

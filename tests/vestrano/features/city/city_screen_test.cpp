@@ -190,7 +190,7 @@ TEST_F(CitySceneScreen, TapsFollowLevelThenNameThenTutorialThenOpener) {
         {"tavern_btn", "onClickTavern", 6, "", {}, nullptr, 0, 5, TavernMainPanel::kScreenName},
         {"tavern_btn", "onClickTavern", 5, "", {}, "This building opens at level 6.", 0},
         {"tower_btn", "onClickTower", 1, "", {}, "This building opens at level 28.", 0},
-        {"farm_btn", nullptr, 1, "", {"FarmPanel:open"}, nullptr, 0},
+        {"farm_btn", nullptr, 1, "", {}, nullptr, 0},  // asks the server (farm tests)
         {"train_btn", "onClickTrain", 20, "", {}, nullptr, 0, 6, TrainingSeatsScreen::kScreenName},
         {"train_btn", "onClickTrain", 19, "", {}, "This building opens at level 20.", 0},
         {"legion_btn", "onClickLegion", 25, "Wanderer", {}, nullptr, 0},  // asks the server (guild tests)

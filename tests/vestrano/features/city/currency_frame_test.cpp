@@ -204,11 +204,8 @@ TEST_F(CurrencyFrameTest, ShortcutsAndEventButtonsOpenTheirScreens) {
     openHost("currencyframe");
     seams::reset();
     const std::pair<const char*, const char*> taps[] = {
-        {"food_btn", "FarmPanel:open"},
-        {"food_frame_img", "FarmPanel:open"},
         {"seven_day_btn", "SevenDaysGrowPanel:show"},
         {"six_day_btn", "SixDaysGrowPanel:show"},
-        {"recharge_gift_btn", "RechargeGiftPanel:show"},
     };
     for (const auto& [button, opens] : taps) {
         SCOPED_TRACE(button);
@@ -225,6 +222,15 @@ TEST_F(CurrencyFrameTest, ShortcutsAndEventButtonsOpenTheirScreens) {
     // The secret-room button asks for the join list afresh.
     EXPECT_EQ(tap(screen_, "secret_room_btn"), "");
     EXPECT_EQ(host_.messages().find("room", "fresh_join_stat").size(), 1u);
+    // The farm and the recharge gift ask the server for their state first.
+    for (const auto& [button, act] : {std::pair{"food_btn", "get_harvest_grain"}, std::pair{"food_frame_img", "get_harvest_grain"},
+                                      std::pair{"recharge_gift_btn", "accumulate_pay_get"}}) {
+        SCOPED_TRACE(button);
+        const std::size_t before = host_.messages().find("activity", act).size();
+        EXPECT_EQ(tap(screen_, button), "");
+        EXPECT_EQ(host_.messages().find("activity", act).size(), before + 1);
+        host_.advance(0.5);
+    }
     // The gold and cash shortcuts open the purchase screens themselves.
     player().level = 20;  // past BuyGoldLevelLimit
     auto opensScreen = [&](const char* button, const char* screen) {

@@ -147,8 +147,8 @@ TEST_F(ActivityHallPanelScreen, EveryEntryOpensItsActivity) {
     host_.server().reply("room", "get", {{"code", 0}, {"data", Json::object()}});
     const std::pair<const char*, const char*> cases[] = {
         {"signin", nullptr},                 {"protect", nullptr},                       {"secret_room", nullptr},
-        {"harvestgrain", "FarmPanel:open"},  {"fortunegod", "GetGoldPanel:open"},
-        {"patrol", nullptr},                 {"red_bag", nullptr},                    {"open_pay", "OpenPayPanel:open"},
+        {"harvestgrain", nullptr},           {"fortunegod", nullptr},
+        {"patrol", nullptr},                 {"red_bag", nullptr},                    {"open_pay", nullptr},
         {"boss_aggression", nullptr},        {"tower", nullptr},                        {"oneride", nullptr},
     };
     open(1);
@@ -169,6 +169,8 @@ TEST_F(ActivityHallPanelScreen, EveryEntryOpensItsActivity) {
         << "the tower checks its own level";
     ASSERT_EQ(host_.messages().find("redbag", "get").size(), 1u) << "the cash envelopes ask for their state";
     EXPECT_EQ(host_.messages().last("patrol", "patrol_get")->args, Json::object()) << "the patrol asks for its area";
+    // The farm, the fortune god and the rebate ask the server for their state first.
+    for (const char* act : {"get_harvest_grain", "get_fortune_god", "get_open_pay"}) EXPECT_EQ(host_.messages().find("activity", act).size(), 1u) << act;
     host_.advance(0.5);
     EXPECT_TRUE(present(OneRide::kScreenName));
 }
