@@ -19,10 +19,7 @@
 #include "vestrano/features/tutorial/tutorial_command_rows.h"
 #include "vestrano/features/challenges/challenges_command_rows.h"
 #include "vestrano/features/events/events_command_rows.h"
-<<<<<<< HEAD
 #include "vestrano/features/guild_war/guild_war_command_rows.h"
-=======
->>>>>>> i73
 #include "vestrano/state/state_command_rows.h"
 
 namespace vestrano {
@@ -49,10 +46,7 @@ std::vector<CommandEntry> systemCommands() {
     addArenaCommands(table);
     addChallengesCommands(table);
     addEventsCommands(table);
-<<<<<<< HEAD
     addGuildWarCommands(table);
-=======
->>>>>>> i73
     return table;
 }
 

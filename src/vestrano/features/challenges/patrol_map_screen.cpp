@@ -267,7 +267,7 @@ private:
 
     static void fought(const patrol::FightReply& out, std::int64_t uid) {
         if (!out.battle.is_null()) {
-            GameController::playBattle(json::encode(out.battle), kJumpType, static_cast<int>(BATTLE_TYPE::PATROL));
+            GameController::playBattle(json::encode(out.battle), kJumpType, BATTLE_TYPE::PATROL);
             GameController::saveLastBeStrongData(Json());
         }
         Json record = Json::object();

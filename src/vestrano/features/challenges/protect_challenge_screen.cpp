@@ -99,7 +99,7 @@ private:
                     if (out.battle.is_object()) {
                         Json report = out.battle;
                         report["battleId"] = battleId_;
-                        GameController::playBattle(json::encode(report), kProtectJump, static_cast<int>(BATTLE_TYPE::PROTECT));
+                        GameController::playBattle(json::encode(report), kProtectJump, BATTLE_TYPE::PROTECT);
                     }
                 }});
     }

@@ -59,7 +59,7 @@ void FightProtect::apply(const WaveOutcome& outcome) const {
     }
     if (outcome.food != 0) PlayerCoreData::addFoodDelta(outcome.food);
     if (outcome.equips.is_object()) {
-        UserData::parseEquipsJson(json::encode(outcome.equips));
+        UserData::applyEquipRecords(UserData::readEquipRecords(outcome.equips, "protect equip"));
         result["equips"] = outcome.equips;
     }
     BattleData::saveBattleData(std::move(result));

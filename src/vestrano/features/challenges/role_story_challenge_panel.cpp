@@ -167,7 +167,7 @@ void fought(const role_story::StoryFight& cmd, const SettledOf<role_story::Story
     StageChallengeScreen::closeAll();
     const role_story::FightOutcome& out = *settled.result;
     if (!out.battle.is_null())
-        GameController::playBattle(json::encode(out.battle), cmd.jumpType(), static_cast<int>(BATTLE_TYPE::ROLESTORY));
+        GameController::playBattle(json::encode(out.battle), cmd.jumpType(), BATTLE_TYPE::ROLESTORY);
     GameController::saveLastBeStrongData(out.beStrong);
 }
 

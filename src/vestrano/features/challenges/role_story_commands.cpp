@@ -79,7 +79,7 @@ void StoryFight::apply(const FightOutcome& out) const {
         UserData::applyAwards(*out.awards);
         for (const AwardRecord& a : *out.awards) awards.push_back(tripleOf(a));
     }
-    if (!isEmptyValue(out.equips)) UserData::parseEquipsJson(json::encode(out.equips));
+    UserData::applyEquipRecords(UserData::readEquipRecords(out.equips, "role story equip"));
     if (!out.equips.is_null()) record["equips"] = out.equips;
     // Shown with the awards; the experience itself went in above.
     if (out.xp > 0) awards.push_back(tripleOf(xpEntry(out.xp)));
@@ -215,7 +215,7 @@ std::optional<ChestOutcome> StoryOpenBox::read(const Json& data) const {
 void StoryOpenBox::apply(const ChestOutcome& out) const {
     RoleStoryData::setBoxStatus(cid_, 2);
     if (out.awards) UserData::applyAwards(*out.awards);
-    if (out.hasEquips) UserData::parseEquipsJson(json::encode(out.equips.records));
+    UserData::applyEquipRecords(out.equips);
 }
 
 std::vector<std::string> chestLines(const ChestOutcome& out) {

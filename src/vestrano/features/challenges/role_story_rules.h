@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "vestrano/runtime/json.h"
 #include "vestrano/state/game_data.h"
 
 namespace vestrano::role_story {

@@ -79,7 +79,7 @@ private:
                      if (fight.battle.is_object()) {
                          Json report = fight.battle;
                          report["battleId"] = battleId_;
-                         GameController::playBattle(json::encode(report), kRoomJumpType, static_cast<int>(BATTLE_TYPE::SECRETROOM));
+                         GameController::playBattle(json::encode(report), kRoomJumpType, BATTLE_TYPE::SECRETROOM);
                          if (!fight.won()) SecretRoomDetailsPanel::doClose();
                      }
                      close(ZUQ_HIDE::HIDE_NORMAL);

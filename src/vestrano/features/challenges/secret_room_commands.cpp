@@ -108,7 +108,7 @@ std::optional<GuardReward> GetRoomReward::read(const Json& data) const {
 
 void GetRoomReward::apply(const GuardReward& reward) const {
     if (reward.awards) UserData::applyAwards(*reward.awards);
-    if (reward.equips.is_object() && !reward.equips.empty()) UserData::parseEquipsJson(json::encode(reward.equips));
+    UserData::applyEquipRecords(UserData::readEquipRecords(reward.equips, "secret room equip"));
 }
 
 GetJoinList::GetJoinList(std::int64_t owner) : Command(Json{{"room_id", owner}}) {}

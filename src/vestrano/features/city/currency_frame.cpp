@@ -77,7 +77,6 @@ std::function<void()> eventTarget(const std::string& name) {
         requireModule(RechargeGiftPanel::kModulePath);
         RechargeGiftPanel::show();
     };
-    if (name == "first_pay_btn") return seams::FirstPayPanel_show;
     if (name == "first_pay_btn") return [] {
         requireModule(FirstPayPanel::kModulePath);
         FirstPayPanel::show();

@@ -46,7 +46,7 @@ constexpr std::array<std::pair<std::string_view, void (*)()>, 14> kTargets{{
     {"HeroStrong", openRoleListPanel},
     {"ChallengeRank", openArena},
     {"ChallengeTower", tower},
-    {"ProtectionEmperor", seams::ProtectPrincePanel_enter},
+    {"ProtectionEmperor", ProtectPrincePanel::enter},
     {"OneRide", gauntlet},
     {"OccupyMine", enterGoldMine},
     {"StoreBuy", openShop},

@@ -12,6 +12,7 @@
 #include "vestrano/features/purchases/purchase_fixture.h"
 #include "vestrano/runtime/json.h"
 #include "vestrano/runtime/loader.h"
+#include "vestrano/state/player_core_data.h"
 #include "vestrano/state/user_data.h"
 
 namespace vestrano {

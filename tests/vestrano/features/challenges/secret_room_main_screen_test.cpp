@@ -7,6 +7,7 @@
 #include "vestrano/features/city/city.h"
 #include "vestrano/features/purchases/purchase_fixture.h"
 #include "vestrano/runtime/loader.h"
+#include "vestrano/state/player_core_data.h"
 #include "vestrano/state/user_data.h"
 
 namespace vestrano {

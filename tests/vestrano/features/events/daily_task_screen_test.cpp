@@ -185,7 +185,7 @@ TEST_F(DailyTaskScreen, GoToClosesTheListAndOpensEachKeysScreen) {
         {"EnrollRole", "tavern-main-panel", nullptr},
         {"TrainRole", "training-bg-panel-in-vst", nullptr},
         {"HeroStrong", "role-list-panel", nullptr},
-        {"ProtectionEmperor", nullptr, "ProtectPrincePanel.enter"},
+        {"ProtectionEmperor", "protect-prince-panel", nullptr},
         {"HarvestFarm", nullptr, nullptr},
         {"OldMarket", nullptr, nullptr},
     };
