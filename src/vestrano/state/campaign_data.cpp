@@ -135,7 +135,7 @@ std::int64_t DuplicateData::getCurMaxBid() { return std::min(count("process") + 
 std::int64_t DuplicateData::getCurMaxChapterId() {
     RowPtr row = getBattleDataById(getCurMaxBid());
     if (!row) return 1;
-    return static_cast<std::int64_t>(row->number("Battle").value_or(1));
+    return row->whole("Battle").value_or(1);
 }
 
 std::int64_t DuplicateData::getCurHookBattleId() {

@@ -1,5 +1,7 @@
 #include "vestrano/state/game_data.h"
 
+#include "vestrano/runtime/amounts.h"
+
 #include <algorithm>
 #include <bit>
 #include <cstring>
@@ -96,6 +98,7 @@ struct TableStore {
 
     std::string name;           // the file under data/, for what is said about its rows
     bool numberNoted = false;   // a word read as a number was logged (once per read of the table)
+    bool rangeNoted = false;    // a number beyond the whole range was logged (the same)
 
     // The line of the file a row starts on, counted from 1 as an editor counts them.
     [[nodiscard]] std::size_t lineOf(std::size_t lineStart) const {
@@ -496,6 +499,20 @@ std::optional<double> Row::number(std::string_view key) const {
                              " is not a number; read as none");
     }
     return n;
+}
+
+std::optional<std::int64_t> Row::whole(std::string_view key) const {
+    const std::optional<double> n = number(key);
+    if (!n) return std::nullopt;
+    constexpr auto kLimit = static_cast<double>(kWholeNumberLimit);
+    if (*n >= -kLimit && *n <= kLimit) return clampedAmount(*n);
+    if (store_ && !store_->rangeNoted) {
+        store_->rangeNoted = true;
+        host::console().show("data/" + store_->name + " line " + std::to_string(store_->lineOf(lineStart_)) + " (row " +
+                             std::string(column(0)) + "): " + numberText(*n) + " in column " + std::string(key) +
+                             " is beyond the whole numbers a cell holds; read as " + (*n < 0 ? "-" : "") + "2^53");
+    }
+    return *n < 0 ? -kWholeNumberLimit : kWholeNumberLimit;
 }
 
 void Row::set(std::string_view key, std::string value) {

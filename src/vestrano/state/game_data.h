@@ -52,6 +52,10 @@ public:
     [[nodiscard]] std::string get(std::string_view key) const { return std::string(find(key).value_or("")); }
     // The field read as a number; none when absent or not a number.
     [[nodiscard]] std::optional<double> number(std::string_view key) const;
+    // The field read as a whole number (a fraction cut off towards zero); none when absent or
+    // not a number. A number beyond +-2^53 (the whole numbers a cell holds exactly) stops at
+    // that bound, said once per read of the table, so sums of cells never overflow.
+    [[nodiscard]] std::optional<std::int64_t> whole(std::string_view key) const;
     // Sets (or adds) a field; every reader of the table sees it.
     void set(std::string_view key, std::string value);
     // Every present field: the table's columns in header order (a repeated key once), then the

@@ -5,6 +5,7 @@
 #include "vestrano/state/store_fields.h"
 #include "vestrano/runtime/basic.h"
 #include "vestrano/runtime/module.h"
+#include "vestrano/runtime/amounts.h"
 
 namespace vestrano {
 
@@ -12,13 +13,13 @@ namespace {
 
 RoleStoryData& state() { return ModuleState<RoleStoryData>::instance(); }
 
-std::int64_t freeTries() { return static_cast<std::int64_t>(getGlobalIntegerValue("RoleStoryFree", 0)); }
+std::int64_t freeTries() { return clampedAmount(getGlobalIntegerValue("RoleStoryFree", 0)); }
 
 // The chapter of a battle by its rolestorybattles.dat row; none without a row.
 std::optional<std::int64_t> chapterOfBattle(std::int64_t battleId) {
     RowPtr row = GameData::instance().getMapData("rolestorybattles.dat").find(std::to_string(battleId));
     if (!row) return std::nullopt;
-    return static_cast<std::int64_t>(row->number("Battle").value_or(0));
+    return row->whole("Battle").value_or(0);
 }
 
 // Members of a record keyed by id texts; keys that are not numbers are logged and skipped.
@@ -26,13 +27,13 @@ template <class Fn>
 void forEachIdMember(const Json& record, const char* what, Fn fn) {
     if (!record.is_object()) return;
     for (const auto& [key, value] : record.items()) {
-        auto id = toNumber(key);
+        auto id = wholeNumberOfText(key);
         if (!id) {
             std::string line = "RoleStoryData:parseData: ";  // appended: joined with + GCC 12 warns of bogus bounds
             cclog(line.append(what).append(" key is not an id: ").append(key));
             continue;
         }
-        fn(static_cast<std::int64_t>(*id), value);
+        fn(*id, value);
     }
 }
 
@@ -65,11 +66,11 @@ void RoleStoryData::init() {
         c.dat = row;
     }
     for (const RowPtr& row : GameData::instance().getArrayData("rolestorybattles.dat")) {
-        auto chapterId = row->number("Battle");
-        auto battleId = row->number("Id");
-        StoryChapter* c = chapterId ? chapter(static_cast<std::int64_t>(*chapterId)) : nullptr;
+        auto chapterId = row->whole("Battle");
+        auto battleId = row->whole("Id");
+        StoryChapter* c = chapterId ? chapter(*chapterId) : nullptr;
         if (!c || !battleId) continue;
-        s.where_.try_emplace(static_cast<std::int64_t>(*battleId), std::size_t(*chapterId - 1), c->battles.size());
+        s.where_.try_emplace(*battleId, static_cast<std::size_t>(*chapterId - 1), c->battles.size());
         c->battles.push_back({row, false, tries});
     }
     for (StoryChapter& c : s.userdata)

@@ -322,7 +322,7 @@ std::int64_t Role::getGrouthAddStat(double growth, std::string_view attr) const 
 }
 
 Soldier Role::getSoldier() const {
-    return Soldier::create(static_cast<std::int64_t>(rowNumber("Soldier", "getSoldier")), role->GetRoleSoldierLevel());
+    return Soldier::create(clampedAmount(rowNumber("Soldier", "getSoldier")), role->GetRoleSoldierLevel());
 }
 
 void Role::setSoldierLevel(std::int64_t level) const {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "vestrano/runtime/value.h"
+#include "vestrano/runtime/amounts.h"
 
 namespace vestrano {
 
@@ -15,9 +16,10 @@ StatPreview statPreview(const Role& hero, std::int64_t soldierLevel) {
     const std::int64_t strength = hero.getStrengthLevel();
     for (std::size_t i = 0; i < kPreviewStats.size(); ++i) {
         const PreviewStat& s = kPreviewStats[i];
-        const std::int64_t base = row ? static_cast<std::int64_t>(toNumber(row->get(std::string(s.column))).value_or(0)) : 0;
-        out[i] = base + hero.getAdvanceStat(soldierLevel, s.key) + hero.getGrouthAddStat(growth, s.key) +
-                 hero.getStrengthStat(strength, s.key);
+        const std::int64_t base = row ? clampedAmount(toNumber(row->get(std::string(s.column))).value_or(0)) : 0;
+        // A growth or level the server sent far out of range stops the sum at the range's end.
+        out[i] = addSaturated(addSaturated(base, hero.getAdvanceStat(soldierLevel, s.key)),
+                              addSaturated(hero.getGrouthAddStat(growth, s.key), hero.getStrengthStat(strength, s.key)));
     }
     return out;
 }

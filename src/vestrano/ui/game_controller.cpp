@@ -22,6 +22,7 @@
 #include "vestrano/ui/vip_prompt.h"
 #include "vestrano/runtime/loader.h"
 #include "vestrano/runtime/module.h"
+#include "vestrano/runtime/amounts.h"
 
 namespace vestrano {
 
@@ -223,8 +224,13 @@ BattleMemory& memory() { return ModuleState<BattleMemory>::instance(); }
 
 int intArg(const Json& args, std::size_t i, int fallback) {
     if (!args.is_array() || i >= args.size()) return fallback;
-    const std::optional<double> n = jsonNumber(args[i]);
-    return n ? static_cast<int>(*n) : fallback;
+    const std::optional<std::int64_t> n = wholeNumber(args[i]);
+    if (!n) return fallback;
+    if (*n < std::numeric_limits<int>::min() || *n > std::numeric_limits<int>::max()) {
+        cclog("playerBattleAPI: " + std::to_string(*n) + " is out of range; " + std::to_string(fallback) + " taken");
+        return fallback;
+    }
+    return static_cast<int>(*n);
 }
 
 }  // namespace
@@ -344,7 +350,7 @@ int countOfQuality(const Json& ids, int quality) {
     int n = 0;
     if (!ids.is_array()) return 0;
     for (const Json& id : ids) {
-        const RowPtr row = Equip::getDataById(static_cast<std::int64_t>(jsonNumber(id).value_or(0)));
+        const RowPtr row = Equip::getDataById(clampedAmount(jsonNumber(id).value_or(0)));
         if (row && row->number("Quality").value_or(0) == quality) ++n;
     }
     return n;

@@ -168,12 +168,12 @@ std::string attrText(const std::optional<EquipBaseStat>& stat, const std::string
 }
 
 std::optional<EquipLook> equipLook(const Award& award) {
-    const std::optional<double> id = toNumber(award.id);
+    const std::optional<std::int64_t> id = wholeNumberOfText(award.id);
     if (!id) {
         cclog("item tip: equipment id is not a number: " + award.id);
         return std::nullopt;
     }
-    const auto equipId = static_cast<std::int64_t>(*id);
+    const std::int64_t equipId = *id;
     const std::optional<Equip> owned = Equip::findById(equipId);
     const RowPtr row = ItemTips::instance().equips.find(owned ? std::to_string(owned->equip->GetTableID()) : award.id);
     if (!row) {

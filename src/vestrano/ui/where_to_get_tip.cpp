@@ -46,7 +46,7 @@ private:
         bind<host::ui::ImageView>(card + "photo_ico/award_ico").loadTexture("uires/ui_3rd/icon/" + piece.get("Url"));
         bind<host::ui::Label>(card + "photo_ico/number_tx").setText("X" + look_.count);
 
-        const auto soldier = static_cast<std::int64_t>(hero.number("Soldier").value_or(0));
+        const auto soldier = hero.whole("Soldier").value_or(0);
         bind<host::ui::ImageView>(card + "name_bg_ico/type_ico").loadTexture(Role::getSoldierTypeIcoUrl(soldier));
         bind<host::ui::Label>(card + "name_bg_ico/card_name_label").setText(hero.get("Name"));
         bind<host::ui::Label>(card + "power_bg_ico/power_num_tx").setText(hero.get("FightForce"));
@@ -81,7 +81,7 @@ void showPieceRoadTips(const std::string& awardStr) {
         cclog("piece tip: no material row for id " + award.id);
         return;
     }
-    const auto heroId = static_cast<std::int64_t>(piece->number("UseEffect").value_or(0));
+    const auto heroId = piece->whole("UseEffect").value_or(0);
     const RowPtr hero = heroId > 0 ? heroRow(heroId) : nullptr;
     if (!hero) {
         cclog("piece tip: no hero row for piece " + award.id);

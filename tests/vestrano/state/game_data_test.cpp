@@ -219,6 +219,19 @@ TEST_F(GameDataTest, ShortRowsAndWordsInNumberColumnsAreSaidOncePerRead) {
     EXPECT_EQ(lines("is not a number"), 2);
 }
 
+// A cell read as a whole number keeps its whole part; one beyond the whole numbers a cell holds
+// exactly stops at that bound, said once per read.
+TEST_F(GameDataTest, WholeCellsCutFractionsAndStopAtTheRange) {
+    put("buy.dat", "prices\nId\tPrice\n1\t12.9\n2\t-3.5\n3\t1e300\n4\t-1e300\n5\tmany\n6\t\n");
+    const vestrano::Rows& rows = gd().getArrayData("buy.dat");
+    ASSERT_EQ(rows.size(), 6u);
+    const std::optional<std::int64_t> expected[] = {12, -3, vestrano::kWholeNumberLimit, -vestrano::kWholeNumberLimit, std::nullopt, std::nullopt};
+    for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(rows[i]->whole("Price"), expected[i]) << "row " << i + 1;
+    int said = 0;
+    for (const std::string& l : host_.console().shown()) said += l.find("beyond the whole numbers a cell holds") != std::string::npos ? 1 : 0;
+    EXPECT_EQ(said, 1);
+}
+
 TEST_F(GameDataTest, MapKeysRowsByFirstColumnLaterRowWins) {
     put("vip.dat", "cm\nLevel\tBuyFood\n0\t1\n3\t4\n3\t5\n");
     EXPECT_EQ(gd().getArrayData("vip.dat").size(), 3u);

@@ -4,6 +4,7 @@
 
 #include "object_fixture.h"
 #include "vestrano/state/player_core_data.h"
+#include "vestrano/state/stat_preview.h"
 
 namespace vestrano {
 namespace role_test {
@@ -96,6 +97,20 @@ TEST_F(RoleTest, GrowthCapMaterialAndBonuses) {
                           Case{1, "health", 0, 3}, Case{10, "attack", 0, 10}, Case{11, "attack", 0, 0}}) {
         EXPECT_EQ(role.getAdvanceStat(c.level, c.attr), c.advance) << c.level << " " << c.attr;
         EXPECT_EQ(role.getStrengthStat(c.level, c.attr), c.strength) << c.level << " " << c.attr;
+    }
+}
+
+// A growth the server sent far out of range stops the preview's sums at the range's ends.
+TEST_F(RoleTest, APreviewOfAWildGrowthStopsAtTheRange) {
+    auto hero = objects.hero(1, "Warden", {}, 0, 5);
+    hero->SetSoldierLevel(2);
+    const Role role = *Role::findById(1);
+    for (const double growth : {-9.3e18, 9.3e18, 1e300}) {
+        hero->SetGrowth(growth);
+        const StatPreview preview = statPreview(role);
+        // The growth's part stops at the end; the level's 5 still counts on the way back.
+        const std::int64_t end = growth < 0 ? INT64_MIN + 5 : INT64_MAX;
+        EXPECT_EQ(preview[0], end) << growth << ": the attack, which grows with the growth";
     }
 }
 

@@ -36,8 +36,8 @@ private:
     void onInit() override {
         auto info = bind<host::ui::RichText>("info_label");
         if (RowPtr row = Gem::getGemDataByGid(gid_)) {
-            const std::int64_t num = static_cast<std::int64_t>(row->number("ResolveGemNum").value_or(0));
-            RowPtr into = Gem::getGemDataByGid(static_cast<std::int64_t>(row->number("ResolveGem").value_or(0)));
+            const std::int64_t num = row->whole("ResolveGemNum").value_or(0);
+            RowPtr into = Gem::getGemDataByGid(row->whole("ResolveGem").value_or(0));
             info.setText(formatText(escapeRichText(getLocalString("E_STR_GEM_DECOMPOSE_DESC")), {num, colouredName(into)}));
         }
         onTap(bind<host::ui::Button>("decompose_btn"), [this] { doDecompose(); }, BUTTON_SOUND_TYPE::CLICK_EFFECT);

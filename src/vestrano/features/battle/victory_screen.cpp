@@ -23,6 +23,7 @@
 #include "vestrano/ui/item_tip.h"
 #include "vestrano/runtime/loader.h"
 #include "vestrano/runtime/seams.h"
+#include "vestrano/runtime/amounts.h"
 
 namespace vestrano {
 
@@ -127,7 +128,7 @@ void readEquips(ResultAwards& out, const Json& record) {
 }
 
 std::int64_t sumStart(const Json& record, const char* key) {
-    return static_cast<std::int64_t>(jsonNumber(field(record, key)).value_or(0));
+    return clampedAmount(jsonNumber(field(record, key)).value_or(0));
 }
 
 }  // namespace

@@ -421,7 +421,7 @@ private:
         if (bid <= 0) return;
         RowPtr drop = GameData::instance().findRow("successgoal.dat", std::to_string(bid));
         if (!drop) return;
-        const auto itemId = static_cast<std::int64_t>(drop->number("ItemId").value_or(0));
+        const auto itemId = drop->whole("ItemId").value_or(0);
         requireModule(DuplicateFirstKillDropPanel::kModulePath);
         DuplicateFirstKillDropPanel::show(drop, guard([this, itemId] { flyDrop(itemId); }));
     }

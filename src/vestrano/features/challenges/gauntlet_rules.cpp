@@ -43,7 +43,7 @@ std::optional<std::map<std::string, std::int64_t>> lastRewardOf(const Json& valu
 // A column of the player's VIP row as a whole number; 0 without a row or a number.
 std::int64_t vipNumber(const char* column) {
     const RowPtr row = GameData::instance().findRow("vip.dat", std::to_string(PlayerCoreData::getPlayerVIP()));
-    return row ? static_cast<std::int64_t>(row->number(column).value_or(0)) : 0;
+    return row ? row->whole(column).value_or(0) : 0;
 }
 
 RowPtr monsterRow(const std::string& id) { return GameData::instance().findRow("monsters.dat", id); }
@@ -120,12 +120,12 @@ Enemy enemyOf(std::int64_t teamId) {
     for (int slot = 0; slot < kSlots; ++slot) {
         const std::string id = row->get("Pos" + std::to_string(slot));
         if (id.empty()) continue;
-        if (const RowPtr monster = monsterRow(id)) enemy.team[static_cast<std::size_t>(slot)] = static_cast<int>(monster->number("Soldier").value_or(0));
+        if (const RowPtr monster = monsterRow(id)) enemy.team[static_cast<std::size_t>(slot)] = static_cast<int>(monster->whole("Soldier").value_or(0));
         else missing += " " + id;
     }
     const std::string boss = row->get("Boss");
     if (const std::optional<std::int64_t> bossId = wholeNumberOfText(boss)) enemy.boss = *bossId;
-    if (const RowPtr monster = boss.empty() ? nullptr : monsterRow(boss)) enemy.bossType = static_cast<int>(monster->number("Soldier").value_or(0));
+    if (const RowPtr monster = boss.empty() ? nullptr : monsterRow(boss)) enemy.bossType = static_cast<int>(monster->whole("Soldier").value_or(0));
     else missing += " " + (boss.empty() ? std::string("(no boss)") : boss);
     if (!missing.empty())
         cclog("one ride: formation " + std::to_string(teamId) + " names monsters monsters.dat lacks:" + missing);

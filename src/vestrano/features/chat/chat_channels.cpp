@@ -17,6 +17,7 @@
 #include "vestrano/runtime/error.h"
 #include "vestrano/runtime/basic.h"
 #include "vestrano/runtime/module.h"
+#include "vestrano/runtime/amounts.h"
 
 namespace vestrano {
 
@@ -264,7 +265,7 @@ Json ChatMessage::args() const {
 }
 
 std::optional<Refusal> ChatMessage::check() const {
-    const auto limit = static_cast<std::int64_t>(getGlobalIntegerValue("DialogLimit", 0));
+    const auto limit = clampedAmount(getGlobalIntegerValue("DialogLimit", 0));
     if (text_.empty()) return refusal("E_STR_CHATINPUTISEMPTY");
     if (host::texts().getNameLen(text_) > limit)
         return Refusal{"E_STR_CHAT_LEGION_CHAT_NOT_30_WORD",

@@ -20,6 +20,8 @@
 #include "vestrano/ui/screen.h"
 #include "vestrano/runtime/loader.h"
 #include "vestrano/features/events/events.h"
+#include "vestrano/runtime/seams.h"
+#include "vestrano/runtime/amounts.h"
 
 namespace vestrano {
 
@@ -311,13 +313,13 @@ std::int64_t BulletinBoard::now() {
 
 std::int64_t BulletinBoard::signInLevel() {
     RowPtr row = GameData::instance().getMapData("activities.dat").find("signin");
-    return row ? static_cast<std::int64_t>(row->number("OpenLevel").value_or(0)) : 0;
+    return row ? row->whole("OpenLevel").value_or(0) : 0;
 }
 
 void requestSystemReward(int openSignIn) {
     BulletinBoard::instance();  // raises when the module is not loaded, before anything is sent
     const std::int64_t level = PlayerCoreData::getPlayerLevel();
-    const auto boardLevel = static_cast<std::int64_t>(getGlobalIntegerValue("BulletinOpenLevel", 0));
+    const auto boardLevel = clampedAmount(getGlobalIntegerValue("BulletinOpenLevel", 0));
     if (level < boardLevel) {
         const std::int64_t gate = openSignIn == 1 ? BulletinBoard::signInLevel() : boardLevel;
         if (openSignIn == 1 && level >= gate) return enterSignInAfterBoard();

@@ -102,13 +102,13 @@ std::optional<double> notificationTime(const Row& row) {
 void registerAllNotifications() {
     host::notifications().cancelAllNotifications();
     for (const RowPtr& row : GameData::instance().getArrayData("local/builtpush.dat")) {
-        auto id = row->number("Id");
+        auto id = row->whole("Id");
         if (!id) {
             cclog("notification row without an Id, skipped");
             continue;
         }
         if (auto time = notificationTime(*row))
-            host::notifications().registerNotification(static_cast<std::int64_t>(*id), "", row->get("Content"), *time);
+            host::notifications().registerNotification(*id, "", row->get("Content"), *time);
     }
 }
 

@@ -73,7 +73,7 @@ std::int64_t inheritPrice(const Equip& source, const Equip& target) {
         return row ? row->number("ShowLv").value_or(0) : 0.0;
     };
     if (shownLevel(target) <= shownLevel(source))
-        return static_cast<std::int64_t>(getGlobalIntegerValue("GodEquipInheritGoldMin", 10000));
+        return clampedAmount(getGlobalIntegerValue("GodEquipInheritGoldMin", 10000));
     RowPtr row = source.getData();
     return row ? clampedAmount(row->number("GodPassGold").value_or(0)) : 0;
 }

@@ -32,7 +32,7 @@ constexpr const char* kStarOff = "uires/ui_3rd/common/image/star_2.png";
 
 std::int64_t godEatGold(const Equip& piece) {
     RowPtr row = piece.getData();
-    return row ? static_cast<std::int64_t>(row->number("GodEatGold").value_or(0)) : 0;
+    return row ? row->whole("GodEatGold").value_or(0) : 0;
 }
 
 class SwallowTab final : public HubTab {

@@ -109,12 +109,12 @@ bool sameAsStored(const Slots& team) {
 
 int maxAssigned(std::int64_t level) {
     const RowPtr row = GameData::instance().findRow("level.dat", std::to_string(level));
-    return row ? static_cast<int>(row->number("RoleNum").value_or(0)) : 0;
+    return row ? static_cast<int>(row->whole("RoleNum").value_or(0)) : 0;
 }
 
 std::int64_t nextLevelAbove(int max) {
     for (const RowPtr& row : GameData::instance().getArrayData("level.dat"))
-        if (row->number("RoleNum").value_or(0) > max) return static_cast<std::int64_t>(row->number("Level").value_or(0));
+        if (row->number("RoleNum").value_or(0) > max) return row->whole("Level").value_or(0);
     return 100;
 }
 

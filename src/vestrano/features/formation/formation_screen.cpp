@@ -172,7 +172,7 @@ private:
             if (!card) return std::nullopt;
             const Json hire = field(args_, std::to_string(id));
             const RowPtr row = card->getData();
-            return UnitDescription{heroKeyOf(id), row ? static_cast<int>(row->number("Soldier").value_or(0)) : 0,
+            return UnitDescription{heroKeyOf(id), row ? static_cast<int>(row->whole("Soldier").value_or(0)) : 0,
                                    static_cast<int>(intField(hire, "soldier_level", 0)), card->getName(),
                                    row ? row->get("Quantity") : "", id};
         }
@@ -421,11 +421,11 @@ private:
     void updateSoldierRelationShip() {
         const auto own = rowLeaderTypes(team_, [](std::int64_t id) {
             const RowPtr row = Role::getDataById(static_cast<double>(heroKeyOf(id)));
-            return row ? static_cast<int>(row->number("Soldier").value_or(0)) : 0;
+            return row ? static_cast<int>(row->whole("Soldier").value_or(0)) : 0;
         });
         const auto enemy = rowLeaderTypes(enemy_, [](std::int64_t id) {
             const RowPtr row = monsterRow(id);
-            return row ? static_cast<int>(row->number("Soldier").value_or(0)) : 0;
+            return row ? static_cast<int>(row->whole("Soldier").value_or(0)) : 0;
         });
         for (int r = 0; r < 3; ++r) showCounter(rows_[r], own[r], enemy[r]);
     }
@@ -487,11 +487,11 @@ private:
         host::Widget(made).setName("enemy_" + std::to_string(slot));
         host::ui::Legion unit = host::ui::as<host::ui::Legion>(host::Widget(made));
         layer_.addChild(unit, zOrderOfSlot(slot));
-        const int god = static_cast<int>(monster.number("God").value_or(0));
-        unit.updateRoleId(static_cast<std::int64_t>(monster.number("Id").value_or(0)));
-        unit.SetSoliderType(static_cast<int>(monster.number("Soldier").value_or(0)));
+        const int god = static_cast<int>(monster.whole("God").value_or(0));
+        unit.updateRoleId(monster.whole("Id").value_or(0));
+        unit.SetSoliderType(static_cast<int>(monster.whole("Soldier").value_or(0)));
         unit.SetGodType(god);
-        unit.InitSoldiers(static_cast<int>(monster.number("SoldierLevel").value_or(0)), true);
+        unit.InitSoldiers(static_cast<int>(monster.whole("SoldierLevel").value_or(0)), true);
         unit.setSlotIndex(slot);
         unit.setScale(god > 0 ? 1 : 0.8);
         place(unit, enemySlotPosition(slot));
@@ -508,7 +508,7 @@ private:
         name.setTextHorizontalAlignment(host::HAlign::Center);
         name.setColor(GameController::getCCColor(monster.get("Quality")));
         name.setText(monster.get("Name"));
-        return static_cast<std::int64_t>(monster.number("FightForce").value_or(0));
+        return monster.whole("FightForce").value_or(0);
     }
 
     static RowPtr monsterRow(std::int64_t id) {

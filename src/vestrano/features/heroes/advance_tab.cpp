@@ -32,7 +32,7 @@ std::string stageImage(const RowPtr& row) {
 }
 std::string classImage(const RowPtr& row) { return "uires/ui_3rd/icon/" + (row ? row->get("SoldierUrl") : std::string()); }
 std::int64_t whole(const RowPtr& row, const char* column) {
-    return row ? static_cast<std::int64_t>(row->number(column).value_or(0)) : 0;
+    return row ? row->whole(column).value_or(0) : 0;
 }
 
 // The stat record the advance result compares: the four-layer preview and the class level.

@@ -18,6 +18,7 @@
 #include "vestrano/runtime/loader.h"
 #include "vestrano/runtime/seams.h"
 #include "vestrano/features/heroes/quality_result_popup.h"
+#include "vestrano/runtime/amounts.h"
 
 namespace vestrano {
 
@@ -26,7 +27,7 @@ namespace {
 constexpr std::array<const char*, 4> kStatKeys{"attack", "defence", "mdefence", "health"};
 
 std::int64_t rowWhole(const RowPtr& row, const char* column) {
-    return static_cast<std::int64_t>(toNumber(row->get(column)).value_or(0));
+    return clampedAmount(toNumber(row->get(column)).value_or(0));
 }
 
 // Once the player closes the result: the skill popup of the new hero, then the hub moves to it.

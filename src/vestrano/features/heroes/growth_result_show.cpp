@@ -103,7 +103,7 @@ void ResultShow::build(const Find& find) {
     // Without the hero the show still plays its records, nameless and in the force colours.
     if (!hero) cclog("result show: the player has no hero " + std::to_string(args_.roleId));
     const RowPtr row = hero ? hero->getData() : nullptr;
-    soldierType_ = row ? static_cast<std::int64_t>(row->number("Soldier").value_or(0)) : 0;
+    soldierType_ = row ? row->whole("Soldier").value_or(0) : 0;
     magic_ = soldierType_ > 3;
     name_ = hero ? hero->getName() : std::string();
     quantity_ = row ? row->get("Quantity") : std::string();

@@ -56,7 +56,7 @@ private:
         grid.loadTexture("uires/ui_3rd/common/bg/frame_" + quality + ".png");
         cell.bind<host::ui::ImageView>("grid_img/icon_img").loadTexture(Role::getResourceByIdAndResType(c.rid, RESOURCE_TYPE::ICON));
         cell.bind<host::ui::ImageView>("type_img")
-            .loadTexture(Role::getSoldierTypeIcoUrl(row ? static_cast<std::int64_t>(row->number("Soldier").value_or(0)) : 0));
+            .loadTexture(Role::getSoldierTypeIcoUrl(row ? row->whole("Soldier").value_or(0) : 0));
         cell.bind<host::ui::RichText>("name_label").setText(GameController::formatString(row ? row->get("Name") : "", quality));
         auto count = cell.bind<host::ui::Label>("fate_num_label");
         count.setText(c.active > 0 ? std::string("(").append(getLocalString("E_STR_YUAN_FEN")).append("+").append(std::to_string(c.active)).append(")") : "");

@@ -73,7 +73,7 @@ std::optional<GiftHero> readHero(const Row& row, std::int64_t id) {
     out.icon = kIconDir + material->get("Url");
     out.name = hero->get("Name");
     out.quality = hero->get("Quantity");
-    out.soldier = static_cast<std::int64_t>(hero->number("Soldier").value_or(0));
+    out.soldier = hero->whole("Soldier").value_or(0);
     out.picture = kIconDir + hero->get("Url");
     return out;
 }
@@ -243,7 +243,7 @@ std::vector<GiftGroup> RoleGiveGodRolePanel::loadData() {
     std::map<std::string, std::size_t> byKey;
     for (const RowPtr& row : GameData::instance().getArrayData(kTable)) {
         const std::string key = row->get("RewardType");
-        const std::int64_t id = static_cast<std::int64_t>(row->number("Id").value_or(0));
+        const std::int64_t id = row->whole("Id").value_or(0);
         auto [it, fresh] = byKey.try_emplace(key, groups.size());
         if (fresh) groups.push_back(GiftGroup{key, {}, {}});
         GiftGroup& group = groups[it->second];

@@ -137,7 +137,7 @@ GlowInputs glowInputs(const Role& hero, bool strengthTab) {
     in.heroLevel = hero.getLevel();
     in.playerLevel = PlayerCoreData::getPlayerLevel();
     if (RowPtr next = Role::getStrengthData(Json(hero.getStrengthLevel() + 1)))
-        in.neededLevel = static_cast<std::int64_t>(next->number("RoleLevel").value_or(0));
+        in.neededLevel = next->whole("RoleLevel").value_or(0);
     for (std::int64_t id : kExpItems)
         if (std::optional<Material> item = Material::findById(id)) in.itemsHeld += item->getCount();
     return in;
@@ -182,7 +182,7 @@ std::vector<SkillSlot> skillSlots(const Role& hero) {
             continue;
         }
         slot.known = true;
-        slot.openLevel = static_cast<std::int64_t>(skill->number("RoleLevel").value_or(0));
+        slot.openLevel = skill->whole("RoleLevel").value_or(0);
         slot.open = level >= slot.openLevel;
         slot.icon = "uires/ui_3rd/icon/" + skill->get("SkillUrl");
         slot.name = skill->get("SkillName");

@@ -36,6 +36,7 @@
 #include "vestrano/runtime/loader.h"
 #include "vestrano/runtime/seams.h"
 #include "vestrano/ui/pointer_screen.h"
+#include "vestrano/runtime/amounts.h"
 
 namespace vestrano {
 
@@ -459,7 +460,7 @@ void RoleBuildingScreen::updateLeftRoleInfo(bool isRunNumber) {
     const std::int64_t force = hero.getFightForce();
     fightForce_.stopAllActions();
     if (isRunNumber) {
-        const std::int64_t from = static_cast<std::int64_t>(toNumber(fightForce_.getText()).value_or(0));
+        const std::int64_t from = clampedAmount(toNumber(fightForce_.getText()).value_or(0));
         host::Widget label = fightForce_.widget();
         label.runNumber(from, force, 1.0);
         fightForce_.runAction(host::actions::Sequence({host::actions::ScaleTo(0.6, 1.4), host::actions::ScaleTo(0.6, 1.0)}));

@@ -346,11 +346,11 @@ std::vector<FragmentRow> fragmentRows() {
         f.heroId = wholeNumberOfText(row->get("UseEffect")).value_or(0);
         const RowPtr hero = Role::getDataById(double(f.heroId));
         if (!hero) continue;
-        f.mergeNum = static_cast<std::int64_t>(row->number("MergeNum").value_or(0));
+        f.mergeNum = row->whole("MergeNum").value_or(0);
         f.colour = row->get("Color");
         f.url = row->get("Url");
         f.name = row->get("Name");
-        f.soldier = static_cast<std::int64_t>(hero->number("Soldier").value_or(0));
+        f.soldier = hero->whole("Soldier").value_or(0);
         f.weight = fragmentWeight(f.count, f.mergeNum, f.colour);
         rows.push_back(std::move(f));
     }
@@ -362,7 +362,7 @@ std::vector<FragmentRow> fragmentRows() {
 
 AddHeroCell addHeroCell(std::int64_t fielded, std::int64_t playerLevel) {
     const Rows& levels = GameData::instance().getArrayData("level.dat");
-    const auto cap = [](const RowPtr& row) { return row ? static_cast<std::int64_t>(row->number("RoleNum").value_or(0)) : 0; };
+    const auto cap = [](const RowPtr& row) { return row ? row->whole("RoleNum").value_or(0) : 0; };
     const std::int64_t overall = levels.empty() ? 0 : cap(levels.back());
     const std::size_t at = static_cast<std::size_t>(std::max<std::int64_t>(playerLevel, 1) - 1);
     const std::int64_t current = at < levels.size() ? cap(levels[at]) : overall;
@@ -375,7 +375,7 @@ AddHeroCell addHeroCell(std::int64_t fielded, std::int64_t playerLevel) {
     cell.state = AddHeroCell::State::Locked;
     for (const RowPtr& row : levels)
         if (cap(row) == current + 1) {
-            cell.nextLevel = static_cast<std::int64_t>(row->number("Level").value_or(0));
+            cell.nextLevel = row->whole("Level").value_or(0);
             break;
         }
     return cell;

@@ -39,7 +39,7 @@ ExpItem expItem(int slot) {
     ExpItem item;
     const RowPtr row = Material::getDataById(id);
     if (row) {
-        item.effect = static_cast<std::int64_t>(row->number("UseEffect").value_or(0));
+        item.effect = row->whole("UseEffect").value_or(0);
         item.colour = row->get("Color");
         item.name = row->get("Name");
         item.nameColour = GameController::getCCColor(item.colour);

@@ -8,6 +8,7 @@
 
 #include "host/host.h"
 #include "host/objects.h"
+#include "vestrano/runtime/amounts.h"
 #include "vestrano/state/player_core_data.h"
 #include "vestrano/runtime/basic.h"
 #include "vestrano/state/material.h"
@@ -65,8 +66,8 @@ Json strengthRecord(const Role& hero) {
     Json record = Json::object();
     for (const StatColumn& s : kStats) {
         const double base = row ? toNumber(row->get(s.column)).value_or(0) : 0;
-        record[s.key] = static_cast<std::int64_t>(base) + hero.getAdvanceStat(soldierLevel, s.key) +
-                        hero.getGrouthAddStat(growth, s.key) + hero.getStrengthStat(strength, s.key);
+        record[s.key] = addSaturated(addSaturated(clampedAmount(base), hero.getAdvanceStat(soldierLevel, s.key)),
+                                     addSaturated(hero.getGrouthAddStat(growth, s.key), hero.getStrengthStat(strength, s.key)));
     }
     record["quality"] = qualityWord(hero);
     record["godLv"] = strength;

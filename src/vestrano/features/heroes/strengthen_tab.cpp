@@ -19,6 +19,7 @@
 #include "vestrano/runtime/loader.h"
 #include "vestrano/runtime/seams.h"
 #include "vestrano/features/heroes/strengthen_result_popup.h"
+#include "vestrano/runtime/amounts.h"
 
 namespace vestrano {
 
@@ -29,7 +30,7 @@ constexpr std::array<const char*, 4> kStatKeys{"attack", "defence", "mdefence", 
 constexpr double kCellGap = 150;  // between the centres of two cost cells
 
 std::int64_t cell(const RowPtr& row, const char* column) {
-    return row ? static_cast<std::int64_t>(toNumber(row->get(column)).value_or(0)) : 0;
+    return row ? clampedAmount(toNumber(row->get(column)).value_or(0)) : 0;
 }
 
 // The campaign is where stones are won: the hub and the hero list close, then the map opens

@@ -24,7 +24,7 @@ namespace vestrano {
 namespace {
 
 std::int64_t cell(const RowPtr& row, const char* column) {
-    return row ? static_cast<std::int64_t>(row->number(column).value_or(0)) : 0;
+    return row ? row->whole(column).value_or(0) : 0;
 }
 
 // The experience a training gives at a seat of `quality`, from the player's level row.
@@ -179,7 +179,7 @@ std::string clockText(std::int64_t secondsLeft) {
 
 std::optional<std::int64_t> seatVipLevel(int seat) {
     for (const RowPtr& row : tableRowsOrNone("vip.dat"))
-        if (row && row->number("TrainSeatNum").value_or(0) >= seat) return static_cast<std::int64_t>(row->number("Vip").value_or(0));
+        if (row && row->number("TrainSeatNum").value_or(0) >= seat) return row->whole("Vip").value_or(0);
     return std::nullopt;
 }
 

@@ -39,9 +39,9 @@ std::vector<Pill> readPills() {
     std::vector<Pill> pills;
     for (const RowPtr& row : GameData::instance().getArrayData("material.dat"))
         if (row && row->get("UseType") == "pill")
-            pills.push_back({static_cast<std::int64_t>(row->number("Id").value_or(0)),
-                             static_cast<std::int64_t>(row->number("MergeNum").value_or(0)),
-                             static_cast<std::int64_t>(row->number("UseEffect").value_or(0))});
+            pills.push_back({row->whole("Id").value_or(0),
+                             row->whole("MergeNum").value_or(0),
+                             row->whole("UseEffect").value_or(0)});
     return pills;
 }
 

@@ -105,7 +105,7 @@ private:
         cell.bind<host::ui::ImageView>("grid_img/icon_img")
             .loadTexture(Role::getResourceByIdAndResType(card.rid, RESOURCE_TYPE::ICON));
         cell.bind<host::ui::ImageView>("type_img")
-            .loadTexture(Role::getSoldierTypeIcoUrl(static_cast<std::int64_t>(card.row->number("Soldier").value_or(0))));
+            .loadTexture(Role::getSoldierTypeIcoUrl(card.row->whole("Soldier").value_or(0)));
         cell.bind<host::ui::RichText>("name_label").setText(GameController::formatString(card.row->get("Name"), card.row->get("Quantity")));
         auto button = cell.bind<host::ui::Button>("exchange_btn");
         cell.bind<host::ui::ImageView>("exchange_btn/btn_name_img")

@@ -13,6 +13,7 @@
 #include "vestrano/runtime/module.h"
 #include "vestrano/features/heroes/dismiss_commands.h"
 #include "vestrano/ui/screen.h"
+#include "vestrano/runtime/amounts.h"
 
 namespace vestrano {
 
@@ -189,7 +190,7 @@ private:
         cashMark_.setVisible(selectCash_);
     }
 
-    static std::int64_t cashPrice() { return static_cast<std::int64_t>(getGlobalIntegerValue("RoleTransferCash", 0)); }
+    static std::int64_t cashPrice() { return clampedAmount(getGlobalIntegerValue("RoleTransferCash", 0)); }
 
     void doInherit() {
         std::int64_t price = cashPrice();
@@ -243,7 +244,7 @@ TransferPreview transferPreview(std::int64_t giverExp, std::int64_t receiverExp,
     TransferPreview p;
     for (const RowPtr& row : GameData::instance().getArrayData("rolelevel.dat"))
         if (row && row->number("Xp").value_or(0) > total) {
-            p.level = static_cast<std::int64_t>(row->number("Level").value_or(0));
+            p.level = row->whole("Level").value_or(0);
             break;
         }
     const std::int64_t previous = p.level - 1 > 0 ? p.level - 1 : p.level;
@@ -255,7 +256,7 @@ TransferPreview transferPreview(std::int64_t giverExp, std::int64_t receiverExp,
 std::optional<std::int64_t> transferGoldPrice(std::int64_t level) {
     const RowPtr row = Role::getRoleLevelData(level);
     if (!row) return std::nullopt;
-    return static_cast<std::int64_t>(row->number("RoleInheritCost").value_or(0));
+    return row->whole("RoleInheritCost").value_or(0);
 }
 
 void RoleInheritPanel::load() { ModuleState<RoleInheritPanel>::create(); }

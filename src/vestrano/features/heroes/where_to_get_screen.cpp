@@ -49,7 +49,7 @@ const PlaceLook* placeOf(std::string_view kind) {
 bool placeOpen(const char* activity) {
     if (!activity) return true;
     const RowPtr row = GameData::instance().findRow("activities.dat", activity);
-    const std::int64_t level = row ? static_cast<std::int64_t>(row->number("OpenLevel").value_or(0)) : 0;
+    const std::int64_t level = row ? row->whole("OpenLevel").value_or(0) : 0;
     if (level <= PlayerCoreData::getPlayerLevel()) return true;
     GameController::showPrompts(formatText(getLocalString("E_STR_GO_OPEN"), {level}), COLOR_TYPE::RED);
     return false;
@@ -138,7 +138,7 @@ private:
         const std::optional<Material> material = Material::findById(mid_);
         const RowPtr row = Material::getDataById(mid_);
         if (!material || !row) return;
-        count_.setText(roadCountText(material->getCount(), static_cast<std::int64_t>(row->number("MergeNum").value_or(0))));
+        count_.setText(roadCountText(material->getCount(), row->whole("MergeNum").value_or(0)));
     }
 
     void fillRow(Cell& cell, const RoadEntry& entry) const {

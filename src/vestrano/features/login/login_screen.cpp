@@ -18,6 +18,7 @@
 #include "vestrano/features/login/login_manager.h"
 #include "vestrano/features/login/update_version_screen.h"
 #include "vestrano/ui/screen.h"
+#include "vestrano/runtime/amounts.h"
 
 namespace vestrano {
 
@@ -64,8 +65,8 @@ public:
         bar_.stopAllActions();
         barTx_.stopAllActions();
         bar_.runAction(host::actions::ProgressTo(LoginPanel::kBarMove, p));
-        barTx_.runAction(host::actions::NumberRun(LoginPanel::kBarMove, static_cast<std::int64_t>(std::floor(from)),
-                                         static_cast<std::int64_t>(std::floor(p)), "%"));
+        barTx_.runAction(host::actions::NumberRun(LoginPanel::kBarMove, clampedAmount(std::floor(from)),
+                                         clampedAmount(std::floor(p)), "%"));
     }
 
     [[nodiscard]] double percent() const { return bar_.getPercent(); }

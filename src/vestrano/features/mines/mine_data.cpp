@@ -79,8 +79,8 @@ bool applyOccupying(MineOwnData& mine, const Json& occupying) {
 void applyLefts(const Json& lefts) {
     if (!lefts.is_object()) return;
     for (auto it = lefts.begin(); it != lefts.end(); ++it) {
-        auto q = toNumber(it.key());
-        MineQuality* quality = q ? qualityOf(static_cast<std::int64_t>(*q)) : nullptr;
+        auto q = wholeNumberOfText(it.key());
+        MineQuality* quality = q ? qualityOf(*q) : nullptr;
         auto left = wholeNumber(*it);
         if (!quality) {
             ignored("free pits of quality " + it.key());
@@ -120,8 +120,8 @@ void applyPage(const Json& page, const Json& mines) {
     }
     if (!mines.is_object()) return;
     for (auto it = mines.begin(); it != mines.end(); ++it) {
-        auto p = toNumber(it.key());
-        if (!p || !validPit(static_cast<std::int64_t>(*p))) {
+        auto p = wholeNumberOfText(it.key());
+        if (!p || !validPit(*p)) {
             ignored("pit " + it.key());
             continue;
         }

@@ -24,6 +24,7 @@
 #include "vestrano/features/mines/mine_rules.h"
 #include "vestrano/ui/screen.h"
 #include "vestrano/ui/screen_embedded.h"
+#include "vestrano/runtime/amounts.h"
 
 namespace vestrano {
 
@@ -168,7 +169,7 @@ public:
 
 private:
     static std::int64_t clampedShare(std::int64_t gold, double percent) {
-        return static_cast<std::int64_t>(std::trunc(static_cast<double>(gold) * percent / 100));
+        return clampedAmount(std::trunc(static_cast<double>(gold) * percent / 100));
     }
 
     host::ui::ImageView bar_, name_, head_, actionLabel_;

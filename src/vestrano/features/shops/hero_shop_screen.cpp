@@ -53,14 +53,14 @@ GoodLook lookOf(const PieceGood& good, const Row& row) {
     if (good.type == "role") {
         const std::string quality = row.get("Quantity");
         return {kFrameDir + quality + ".png", Role::getResourceByIdAndResType(good.id, RESOURCE_TYPE::ICON), row.get("Name"),
-                quality, static_cast<std::int64_t>(row.number("Soldier").value_or(0)), false};
+                quality, row.whole("Soldier").value_or(0), false};
     }
     const std::string colour = row.get("Color");
     GoodLook look{kFrameDir + colour + ".png", kIconDir + row.get("Url"), row.get("Name"), colour, 0, false};
     if (row.number("PieceType").value_or(0) != 0) {
         look.piece = true;
         const RowPtr hero = Role::getDataById(row.number("UseEffect").value_or(0));
-        if (hero) look.soldier = static_cast<std::int64_t>(hero->number("Soldier").value_or(0));
+        if (hero) look.soldier = hero->whole("Soldier").value_or(0);
         else cclog("piece shop: the piece " + std::to_string(good.id) + " names no hero of role.dat; no class icon");
     }
     return look;
@@ -313,9 +313,7 @@ std::optional<std::int64_t> PieceShop::refreshPrice(std::int64_t count) {
     if (count + 1 < 1 || count + 1 > static_cast<std::int64_t>(rows.size())) return std::nullopt;
     for (const RowPtr& row : rows) {
         if (row->number("Times") != std::optional<double>(static_cast<double>(count + 1))) continue;
-        const std::optional<double> price = row->number("RoleShopRefresh");
-        if (!price) return std::nullopt;
-        return static_cast<std::int64_t>(*price);
+        return row->whole("RoleShopRefresh");
     }
     return std::nullopt;
 }

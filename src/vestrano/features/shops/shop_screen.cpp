@@ -329,9 +329,7 @@ std::int64_t Shop::today() {
 std::optional<std::int64_t> Shop::refreshPrice(std::int64_t count) {
     for (const RowPtr& row : GameData::instance().getArrayData("buy.dat")) {
         if (row->number("Times") != std::optional<double>(static_cast<double>(count + 1))) continue;
-        const std::optional<double> price = row->number("ShopRefresh");
-        if (!price) return std::nullopt;
-        return static_cast<std::int64_t>(*price);
+        return row->whole("ShopRefresh");
     }
     if (count < 0) return 0;  // before the first reply: the day's count is not known yet
     return std::nullopt;

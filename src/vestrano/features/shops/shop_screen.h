@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "vestrano/runtime/amounts.h"
 #include "vestrano/runtime/command.h"
 #include "vestrano/state/user_data.h"
 #include "vestrano/runtime/value.h"
@@ -23,7 +24,7 @@ struct ShopGood {
     std::string ptype;  // "cash" or "gold"
     double sale = 1;    // the price factor; below 1 a discount
     [[nodiscard]] double cost() const { return price * sale; }
-    [[nodiscard]] std::int64_t shownPrice() const { return static_cast<std::int64_t>(cost()); }
+    [[nodiscard]] std::int64_t shownPrice() const { return clampedAmount(cost()); }
     bool operator==(const ShopGood&) const = default;
 };
 using ShopGoodList = std::vector<ShopGood>;

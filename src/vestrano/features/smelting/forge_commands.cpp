@@ -14,6 +14,7 @@
 #include "vestrano/state/table_rows.h"
 #include "vestrano/features/smelting/forge_screen.h"
 #include "vestrano/runtime/value.h"
+#include "vestrano/runtime/amounts.h"
 
 namespace vestrano {
 
@@ -23,7 +24,7 @@ constexpr int kPurple = 3;
 constexpr int kOrange = 4;
 
 std::int64_t wholeOf(const Row& row, const char* column) {
-    return static_cast<std::int64_t>(row.number(column).value_or(0));
+    return row.whole(column).value_or(0);
 }
 
 double slotFactor(const std::string& slot) {
@@ -99,7 +100,7 @@ double forgePower(const Row& row, const Row& extra) {
     return static_cast<double>(forgeBaseValue(row)) * factor + washed * 3;
 }
 
-std::int64_t forgeFreeRerolls() { return static_cast<std::int64_t>(getGlobalIntegerValue("BuildFreshFreeTimes", 0)); }
+std::int64_t forgeFreeRerolls() { return clampedAmount(getGlobalIntegerValue("BuildFreshFreeTimes", 0)); }
 
 std::optional<std::int64_t> forgeRerollPrice() {
     const std::optional<std::string> text = GameData::instance().getGlobalValue("BuildFreshPrice");

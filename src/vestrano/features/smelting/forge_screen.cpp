@@ -117,7 +117,7 @@ private:
         addon_.setText(extraAttributes(*extra));
         // Hidden while there was no offer; with one it is as the layout has it.
         addon_.setVisible(addonShown_);
-        const auto holes = static_cast<int>(row->number("GemHoleNum").value_or(0));
+        const auto holes = static_cast<int>(row->whole("GemHoleNum").value_or(0));
         for (int i = 0; i < holes; ++i) holes_.push_back(gemHole(i));
         const std::int64_t price = forgePrice(*row);
         const std::int64_t points = PlayerCoreData::getRongLianValue();

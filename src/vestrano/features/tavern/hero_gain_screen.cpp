@@ -96,7 +96,7 @@ private:
     }
 
     void updateRoleInfo(const Row& row) {
-        const auto soldier = static_cast<std::int64_t>(row.number("Soldier").value_or(0));
+        const auto soldier = row.whole("Soldier").value_or(0);
         const std::string quality = qualityWord(row.get("Quantity"));
         typeIco_.loadTexture(Role::getSoldierTypeIcoUrl(soldier));
         name_.setText(row.get("Name"));

@@ -21,7 +21,7 @@ namespace {
 // Five to a row, 110 apart; rows 120 apart downwards from y 400.
 constexpr CellGrid kGrid{5, 110, 120, 7, 400, 4};
 
-std::int64_t idOf(const Row& row) { return static_cast<std::int64_t>(row.number("Id").value_or(0)); }
+std::int64_t idOf(const Row& row) { return row.whole("Id").value_or(0); }
 
 struct Hero {
     RowPtr row;

@@ -116,7 +116,7 @@ private:
         Card& card = cards_[static_cast<std::size_t>(idx) - 1];
         const std::string quality = row->get("Quantity");
         card.bg.loadTexture("uires/ui_3rd/common/bg/tavern_solicit_" + quality + ".png");
-        card.profession.loadTexture(Role::getSoldierTypeIcoUrl(static_cast<std::int64_t>(row->number("Soldier").value_or(0))));
+        card.profession.loadTexture(Role::getSoldierTypeIcoUrl(row->whole("Soldier").value_or(0)));
         card.name.setText(row->get("Name"));
         card.name.setColor(GameController::getCCColor(quality));
         card.picture.loadTexture(Role::getResourceByIdAndResType(rid, RESOURCE_TYPE::BIG));

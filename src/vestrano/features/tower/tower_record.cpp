@@ -13,6 +13,7 @@
 #include "vestrano/ui/game_controller.h"
 #include "vestrano/runtime/json.h"
 #include "vestrano/runtime/ui_manager.h"
+#include "vestrano/runtime/amounts.h"
 
 namespace vestrano::tower {
 
@@ -154,7 +155,7 @@ std::int64_t resetLimit() { return addSaturated(vipCell("TowerLimitFree"), vipCe
 std::int64_t sweepLimit(std::int64_t history) { return std::max<std::int64_t>(history, 0) / 9 * 3; }
 
 bool sweepOffered(std::int64_t history, std::int64_t process) {
-    const auto least = static_cast<std::int64_t>(getGlobalIntegerValue("AutoTowerStarMin", 30));
+    const auto least = clampedAmount(getGlobalIntegerValue("AutoTowerStarMin", 30));
     return history >= least && sweepLimit(history) > process;
 }
 
@@ -166,7 +167,7 @@ std::optional<BuffOffer> buffOffer(std::int64_t id) {
     }
     const std::string stat = row->get("Stat");
     const std::size_t colon = stat.find(':');
-    BuffOffer offer{id, stat.substr(0, colon), 0, static_cast<std::int64_t>(row->number("ConsumeStars").value_or(0))};
+    BuffOffer offer{id, stat.substr(0, colon), 0, row->whole("ConsumeStars").value_or(0)};
     if (colon != std::string::npos) offer.fraction = toNumber(stat.substr(colon + 1)).value_or(0);
     return offer;
 }

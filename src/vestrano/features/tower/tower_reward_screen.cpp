@@ -114,7 +114,7 @@ std::vector<Milestone> TowerBuildingRewardPanel::milestones(const tower::TowerRe
     for (const auto& [id, flag] : record.award) {
         RowPtr row = GameData::instance().findRow("towergoal.dat", std::to_string(id));
         if (!row) continue;
-        out.push_back({id, static_cast<std::int64_t>(row->number("NeedStars").value_or(0)), row->get("NewReward"), flag == 1});
+        out.push_back({id, row->whole("NeedStars").value_or(0), row->get("NewReward"), flag == 1});
     }
     std::stable_sort(out.begin(), out.end(), [](const Milestone& a, const Milestone& b) { return a.needStars < b.needStars; });
     return out;

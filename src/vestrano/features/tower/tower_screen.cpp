@@ -23,6 +23,7 @@
 #include "vestrano/runtime/loader.h"
 #include "vestrano/runtime/seams.h"
 #include "vestrano/features/formation/formation.h"
+#include "vestrano/runtime/amounts.h"
 
 namespace vestrano {
 
@@ -44,7 +45,7 @@ struct Figure {
 // The rule line of a floor's StarCondition; none leaves the label as it is.
 std::optional<std::string> ruleText(const RowPtr& row, const char* column) {
     const auto n = row->number(column).value_or(0);
-    const auto condition = static_cast<std::int64_t>(row->number("StarCondition").value_or(0));
+    const auto condition = row->whole("StarCondition").value_or(0);
     if (condition == 1) return formatText(getLocalString("E_STR_INSIDE_TURN_BEAT_ENEMY"), {FormatArg(n)});
     if (condition == 2) return formatText(getLocalString("E_STR_DEAD_LEGION_NUM"), {FormatArg(n)});
     return std::nullopt;
@@ -372,7 +373,7 @@ TowerBuildingMainPanel& TowerBuildingMainPanel::instance() { return ModuleState<
 
 void TowerBuildingMainPanel::show() {
     instance();  // raises when the module is not loaded, before anything is sent
-    const auto level = static_cast<std::int64_t>(getGlobalIntegerValue("TowerOpenLevel", 0));
+    const auto level = clampedAmount(getGlobalIntegerValue("TowerOpenLevel", 0));
     if (PlayerCoreData::getPlayerLevel() < level) {
         GameController::showPrompts(formatText(getLocalString("E_STR_TRAIN_LIMIT"), {FormatArg(level)}), COLOR_TYPE::RED);
         return;

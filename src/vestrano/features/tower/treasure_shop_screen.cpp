@@ -343,12 +343,12 @@ std::vector<TreasureGood> TreasureShop::fixedGoods() {
         if (row.number("OrderType") == std::optional<double>(0)) continue;
         TreasureGood good;
         good.type = row.get("Type");
-        good.id = static_cast<std::int64_t>(row.number("GoodId").value_or(0));
-        good.num = static_cast<std::int64_t>(row.number("SellNum").value_or(0));
+        good.id = row.whole("GoodId").value_or(0);
+        good.num = row.whole("SellNum").value_or(0);
         good.ptype = row.get("PriceType");
-        good.oldprice = static_cast<std::int64_t>(row.number("OldPrice").value_or(0));
-        good.price = static_cast<std::int64_t>(row.number("Price").value_or(0));
-        good.shopID = static_cast<std::int64_t>(row.number("ShopID").value_or(0));
+        good.oldprice = row.whole("OldPrice").value_or(0);
+        good.price = row.whole("Price").value_or(0);
+        good.shopID = row.whole("ShopID").value_or(0);
         out.push_back(std::move(good));
     }
     return out;
@@ -365,9 +365,9 @@ std::vector<std::optional<TreasureGood>> TreasureShop::grid(const TreasureGoods&
 std::vector<std::int64_t> TreasureShop::refreshPrices() {
     std::vector<std::int64_t> out;
     for (const RowPtr& row : GameData::instance().getArrayData("buy.dat")) {
-        const std::optional<double> price = row->number("TreasureShopRefresh");
+        const std::optional<std::int64_t> price = row->whole("TreasureShopRefresh");
         if (!price) break;
-        out.push_back(static_cast<std::int64_t>(*price));
+        out.push_back(*price);
     }
     return out;
 }

@@ -209,11 +209,12 @@ void PlayerGuideData::setStepId(const Json& stepID) {
     State* s = guide::state();
     if (s == nullptr) return;
     const std::optional<double> n = jsonNumber(stepID);
-    if (!n || std::trunc(*n) != *n) {
+    const std::optional<std::int64_t> whole = wholeNumber(stepID);
+    if (!n || !whole || std::trunc(*n) != *n) {
         cclog("setPlayerGuideStepIDAPI: '%s' is not a step id, ignored", textOf(stepID));
         return;
     }
-    std::optional<std::int64_t> id = static_cast<std::int64_t>(*n);
+    std::optional<std::int64_t> id = whole;
     if (*id == -1) {
         if (!s->table.firstId) {
             cclog("setPlayerGuideStepIDAPI: guide.dat has no rows, the tutorial stays idle");
