@@ -20,7 +20,6 @@
 #include "vestrano/ui/screen.h"
 #include "vestrano/runtime/loader.h"
 #include "vestrano/features/events/events.h"
-#include "vestrano/runtime/seams.h"
 #include "vestrano/runtime/amounts.h"
 
 namespace vestrano {
