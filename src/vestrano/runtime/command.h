@@ -117,6 +117,11 @@ public:
     std::int64_t whole(std::string_view key);
     // One the reply may leave out (`fallback` then); present, it must be a whole number.
     std::int64_t whole(std::string_view key, std::int64_t fallback);
+    // One the reply may leave out (none then); present, it must be a whole number.
+    std::optional<std::int64_t> optionalWhole(std::string_view key) {
+        if (!has(key)) return std::nullopt;
+        return whole(key);
+    }
     // A text (a number counts as its text) the reply must hold.
     std::string text(std::string_view key);
     // One the reply may leave out.

@@ -1,5 +1,6 @@
 #pragma once
 // The JSON writer and reader every request argument and reply passes through.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,12 @@ std::string encode(const Json& value);
 // The decoded value of any JSON text; malformed text, or text nested deeper than
 // host::kJsonDepthLimit, raises vestrano::Error.
 Json decode(std::string_view text);
+
+// The value itself when it is a record (a JSON object), else none: a reader of a reply field
+// that must be a record.
+inline std::optional<Json> record(const Json& value) {
+    return value.is_object() ? std::optional<Json>(value) : std::nullopt;
+}
 
 }  // namespace json
 

@@ -10,15 +10,6 @@
 
 namespace vestrano::protect {
 
-namespace {
-std::optional<std::optional<AwardList>> awardList(const Json& value) {
-    std::optional<AwardList> awards = UserData::readAwards(value);
-    if (!awards) return std::nullopt;
-    return std::optional<AwardList>(std::move(*awards));
-}
-std::optional<Json> record(const Json& value) { return value.is_object() ? std::optional<Json>(value) : std::nullopt; }
-}  // namespace
-
 std::optional<DayState> GetProtect::read(const Json& data) const {
     ReplyFields f(data);
     DayState day{f.whole("count", 0), false};
@@ -37,16 +28,16 @@ FightProtect::FightProtect(std::int64_t level) : Command(Json{{"level", level}})
 std::optional<WaveOutcome> FightProtect::read(const Json& data) const {
     ReplyFields f(data);
     WaveOutcome out;
-    out.awards = f.read<std::optional<AwardList>>("awards", awardList, std::nullopt);
+    out.awards = f.read<std::optional<AwardList>>("awards", UserData::awardsReader, std::nullopt);
     if (out.awards) out.awardsSent = field(data, "awards");
     out.food = f.whole("food", 0);
-    const Json equipAwards = f.read<Json>("equip_awards", record, Json());
+    const Json equipAwards = f.read<Json>("equip_awards", json::record, Json());
     if (equipAwards.is_object()) {
         const Json& recv = field(equipAwards, "recvEquips");
         if (!recv.is_null() && !recv.is_object()) f.fail("equip_awards", "its recvEquips is not a record");
         else out.equips = recv;
     }
-    out.battle = f.read<Json>("battle", record, Json());
+    out.battle = f.read<Json>("battle", json::record, Json());
     out.beStrong = field(data, "be_strong");
     return f.done(std::move(out));
 }

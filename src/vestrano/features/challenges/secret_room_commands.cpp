@@ -8,15 +8,6 @@
 
 namespace vestrano::secret_room {
 
-namespace {
-std::optional<Json> record(const Json& value) { return value.is_object() ? std::optional<Json>(value) : std::nullopt; }
-std::optional<std::optional<AwardList>> awardList(const Json& value) {
-    std::optional<AwardList> awards = UserData::readAwards(value);
-    if (!awards) return std::nullopt;
-    return std::optional<AwardList>(std::move(*awards));
-}
-}  // namespace
-
 GetRoom::GetRoom(std::int64_t owner) : Command(Json{{"room_id", owner}}), owner_(owner) {}
 
 std::optional<RoomReply> GetRoom::read(const Json& data) const { return RoomReply{data, readRoom(data)}; }
@@ -84,7 +75,7 @@ std::optional<Refusal> FightRoom::check() const {
 std::optional<GuardFight> FightRoom::read(const Json& data) const {
     ReplyFields f(data);
     GuardFight out;
-    out.battle = f.read<Json>("battle", record, Json());
+    out.battle = f.read<Json>("battle", json::record, Json());
     out.food = f.whole("food", 0);
     out.beStrong = field(data, "be_strong");
     return f.done(std::move(out));
@@ -101,8 +92,8 @@ GetRoomReward::GetRoomReward(std::int64_t owner, std::int64_t guard, const Json&
 std::optional<GuardReward> GetRoomReward::read(const Json& data) const {
     ReplyFields f(data);
     GuardReward out;
-    out.awards = f.read<std::optional<AwardList>>("awards", awardList, std::nullopt);
-    out.equips = f.read<Json>("equip", record, Json());
+    out.awards = f.read<std::optional<AwardList>>("awards", UserData::awardsReader, std::nullopt);
+    out.equips = f.read<Json>("equip", json::record, Json());
     return f.done(std::move(out));
 }
 

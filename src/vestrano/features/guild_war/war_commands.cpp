@@ -13,18 +13,6 @@ namespace vestrano::guild_war {
 
 namespace {
 
-std::optional<std::int64_t> optionalWhole(ReplyFields& f, std::string_view key) {
-    if (!f.has(key)) return std::nullopt;
-    return f.whole(key);
-}
-
-std::optional<AwardList> optionalAwards(ReplyFields& f, const Json& data) {
-    if (!f.has("awards")) return std::nullopt;
-    std::optional<AwardList> awards = UserData::readAwards(field(data, "awards"));
-    if (!awards) f.fail("awards", "is not an award list");
-    return awards;
-}
-
 // `has_award` as the server sends it: true, 1 or "1".
 bool awardWaits(const Json& value) {
     if (value.is_boolean()) return value.get<bool>();
@@ -40,7 +28,7 @@ void spendSupply(const char* act) {
 std::optional<WarFightResult> readFight(const Json& data) {
     ReplyFields f(data);
     WarFightResult result;
-    result.awards = optionalAwards(f, data);
+    result.awards = UserData::optionalAwards(f, data);
     const Json& battle = field(data, "battle");
     if (!battle.is_null()) {
         result.report = battle.is_string() ? battle.get<std::string>() : json::encode(battle);
@@ -137,7 +125,7 @@ WarGetReward::WarGetReward() = default;
 
 std::optional<WarRewards> WarGetReward::read(const Json& data) const {
     ReplyFields f(data);
-    WarRewards rewards{data, optionalAwards(f, data)};
+    WarRewards rewards{data, UserData::optionalAwards(f, data)};
     return f.done(std::move(rewards));
 }
 
@@ -153,7 +141,7 @@ WarShopGet::WarShopGet(std::int64_t cash) : Command(Json{{"cash", cash}}) {}
 
 std::optional<WarShop> WarShopGet::read(const Json& data) const {
     ReplyFields f(data);
-    WarShop shop{data, optionalWhole(f, "cash")};
+    WarShop shop{data, f.optionalWhole("cash")};
     return f.done(std::move(shop));
 }
 
@@ -165,7 +153,7 @@ WarShopBuy::WarShopBuy(const Json& id, std::int64_t costHeart) : Command(Json{{"
 
 std::optional<WarPurchase> WarShopBuy::read(const Json& data) const {
     ReplyFields f(data);
-    WarPurchase purchase{optionalWhole(f, "cash"), optionalAwards(f, data)};
+    WarPurchase purchase{f.optionalWhole("cash"), UserData::optionalAwards(f, data)};
     return f.done(std::move(purchase));
 }
 

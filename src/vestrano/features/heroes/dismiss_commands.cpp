@@ -66,12 +66,12 @@ std::optional<Refusal> TransferExp::check() const {
 std::optional<Transferred> TransferExp::read(const Json& data) const {
     ReplyFields fields(data);
     Transferred done;
-    done.level = optionalWhole(fields, "level");
-    done.xp = optionalWhole(fields, "xp");
-    done.tlevel = optionalWhole(fields, "tlevel");
-    done.txp = optionalWhole(fields, "txp");
-    done.gold = optionalWhole(fields, "gold");
-    done.cash = optionalWhole(fields, "cash");
+    done.level = fields.optionalWhole("level");
+    done.xp = fields.optionalWhole("xp");
+    done.tlevel = fields.optionalWhole("tlevel");
+    done.txp = fields.optionalWhole("txp");
+    done.gold = fields.optionalWhole("gold");
+    done.cash = fields.optionalWhole("cash");
     return fields.done(std::move(done));
 }
 
