@@ -43,11 +43,6 @@ void note(const char* module, std::string entry) {
     record()->push_back(std::move(entry));
     droppedCalls() += host::keepNewest(*record());
 }
-void note(const char* module, const char* name, const std::string& text) {
-    std::string entry(name);
-    entry.append(" ").append(text);
-    note(module, std::move(entry));
-}
 }  // namespace
 
 std::map<std::string, bool>& activeActivities() {

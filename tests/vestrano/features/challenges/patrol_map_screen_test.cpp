@@ -27,8 +27,12 @@ protected:
     // The battle's result screen, gone back from.
     void leaveResult() {
         host_.advance(4);
-        if (present("BattleVictoryPanel")) ASSERT_EQ(tap("BattleVictoryPanel", "victory_bg_img/return_btn"), "");
-        if (present("BattleFailedPanel")) ASSERT_EQ(tap("BattleFailedPanel", "return_btn"), "");
+        if (present("BattleVictoryPanel")) {
+            ASSERT_EQ(tap("BattleVictoryPanel", "victory_bg_img/return_btn"), "");
+        }
+        if (present("BattleFailedPanel")) {
+            ASSERT_EQ(tap("BattleFailedPanel", "return_btn"), "");
+        }
         host_.advance(0.5);
     }
     void visit(std::int64_t uid, const Json& reply) {
