@@ -94,24 +94,6 @@ void SecretRoomDetailsPanel_show(const Json& data, const std::vector<std::int64_
 
 void SecretRoomMgr_enter() { note("vestrano/panel/activity/secret_room/secret_room_mgr", "SecretRoomMgr:enter"); }
 
-void LegionWarLookCityPanel(const std::string& op, const Json& /*data*/) {
-    note("vestrano/panel/legion_war/view/legion_war_look_city_panel", "LegionWarLookCityPanel:" + op);
-}
-void LegionWarChallengePanel(const std::string& op, const Json& /*data*/) {
-    note("vestrano/panel/legion_war/view/legion_war_challenge_panel", "LegionWarChallengePanel:" + op);
-}
-void LegionWarReportPanel(const std::string& op, const Json& /*data*/) {
-    note("vestrano/panel/legion_war/view/legion_war_report_panel", "LegionWarReportPanel:" + op);
-}
-void LegionWarResultPanel(const std::string& op, const Json& /*data*/) {
-    note("vestrano/panel/legion_war/view/legion_war_result_panel", "LegionWarResultPanel:" + op);
-}
-void LegionWarRulePanel(const std::string& op) {
-    note("vestrano/panel/legion_war/view/legion_war_rule_panel", "LegionWarRulePanel:" + op);
-}
-void LegionWarShopPanel(const std::string& op, const Json& /*data*/) {
-    note("vestrano/panel/legion_war/view/legion_war_shop_panel", "LegionWarShopPanel:" + op);
-}
 void openEmployPanel() { note("vestrano/panel/legion/employ_panel", "openEmployPanel"); }
 void openShiLianPanel() { note("vestrano/panel/legion/shilian_panel", "openShiLianPanel"); }
 void LegionDuplicateMainPanel_open() {

@@ -222,7 +222,14 @@ const std::vector<std::string> kOnDemandModules = {"vestrano/panel/prompt/help_p
                                                    "vestrano/panel/legion_war/view/basic/legion_war_view",
                                                    "vestrano/panel/legion_war/view/legion_war_battle_field_panel",
                                                    "vestrano/panel/legion_war/view/legion_war_register_panel",
-                                                   "vestrano/panel/legion_war/view/legion_war_defence_list_panel"};
+                                                   "vestrano/panel/legion_war/view/legion_war_defence_list_panel",
+                                                   "vestrano/panel/legion_war/view/legion_war_look_city_panel",
+                                                   "vestrano/panel/legion_war/view/legion_war_challenge_panel",
+                                                   "vestrano/panel/legion_war/view/legion_war_report_panel",
+                                                   "vestrano/panel/legion_war/view/legion_war_result_panel",
+                                                   "vestrano/panel/legion_war/view/legion_war_rule_panel",
+                                                   "vestrano/panel/legion_war/view/legion_war_shop_panel",
+                                                   "vestrano/panel/legion_war/view/legion_war_shop_goods_panel"};
 
 class StartupTest : public testing::SystemTest {
 protected:
