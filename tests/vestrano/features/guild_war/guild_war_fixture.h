@@ -34,6 +34,7 @@ class GuildWarTest : public ScreenTest {
 protected:
     void SetUp() override {
         ScreenTest::SetUp();
+        host_.objectStore().loadCatalog(readPack("data/catalogue.json"));
         logInSamplePlayer();
         host_.player().mutableValues().uid = kWarLeader;
         host_.userDataHost().setServerTime(kWarNow);
