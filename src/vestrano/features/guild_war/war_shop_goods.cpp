@@ -23,6 +23,17 @@ struct Keyed {
 
 }  // namespace
 
+void materialLook(std::int64_t id, const Row& row, std::string& name, std::string& icon, std::string& frame) {
+    if (const std::optional<Material> held = Material::findById(id)) {
+        name = held->getName();
+        icon = held->getResource();
+        frame = held->getFrameUrl();
+    }
+    if (name.empty()) name = row.get("Name");
+    if (icon.empty()) icon = "uires/ui_3rd/icon/" + row.get("Url");
+    if (frame.empty()) frame = Material::getFrameUrlByColor(row.get("Color"));
+}
+
 double shopPrice(double price, bool discount) { return discount ? price * LegionWarData::SHOP_DISCOUNT_FACTOR : price; }
 
 WarShopGrid warShopGrid(const Json& goods, std::int64_t hearts) {
@@ -43,7 +54,7 @@ WarShopGrid warShopGrid(const Json& goods, std::int64_t hearts) {
         good.id = id;
         good.bought = jsonNumber(it.value()).value_or(0) != 0;
         good.award = row->get("Award1");
-        const Award award = UserData::getAward(good.award);
+        const Award award = UserData::getAward(good.award);  // the kind, id and count
         const std::optional<std::int64_t> material = wholeNumberOfText(award.id);
         const RowPtr materialRow = award.type == "material" && material ? Material::getDataById(*material) : RowPtr{};
         if (!materialRow) {
@@ -51,6 +62,7 @@ WarShopGrid warShopGrid(const Json& goods, std::int64_t hearts) {
             continue;
         }
         good.materialId = *material;
+        materialLook(*material, *materialRow, good.name, good.icon, good.frame);
         good.count = award.count.value_or(0);
         good.price = shopPrice(row->number("Price").value_or(0), grid.discount);
         good.hearts = wholeNumberOfText(row->get("Hearts")).value_or(0);

@@ -24,6 +24,8 @@ struct WarShopGood {
     std::int64_t levelLimit = 0;  // `LegionLvLimit`
     std::int64_t pieceType = 0;   // material.dat `PieceType`
     std::int64_t hero = 0;        // material.dat `UseEffect` (the hero of a fragment or stone)
+    // How the good looks: the held material's, or its material.dat row's when none is held.
+    std::string name, icon, frame;
 };
 
 struct WarShopGrid {
@@ -35,6 +37,9 @@ struct WarShopGrid {
 // `hearts`. Ids without a legionwarshop.dat row, awards of another kind and materials without a
 // material.dat row are left out, each with one log line.
 WarShopGrid warShopGrid(const Json& goods, std::int64_t hearts);
+
+// The look of material `id` of `row` (material.dat): the held material's when one is held.
+void materialLook(std::int64_t id, const Row& row, std::string& name, std::string& icon, std::string& frame);
 
 // The honour price of `price` with or without the discount.
 double shopPrice(double price, bool discount);
@@ -48,6 +53,7 @@ struct WarGoodsRecord {
     double cost = 0;
     double haveHonor = 0;
     std::string award;  // "material.<id>:<count>"
+    std::string name, icon, frame;
 };
 
 }  // namespace vestrano::guild_war

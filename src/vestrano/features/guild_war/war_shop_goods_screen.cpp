@@ -42,14 +42,16 @@ private:
 
     void updateAll() {
         const Award award = UserData::getAward(goodsData_.award);
-        bind<ui::ImageView>("photo_ico").loadTexture(award.frameUrl);
-        bind<ui::ImageView>("award_ico").loadTexture(award.icon);
-        bind<ui::Label>("name_tx").setText(award.name);
         const std::optional<std::int64_t> id = wholeNumberOfText(award.id);
+        const RowPtr row = id ? Material::getDataById(*id) : RowPtr{};
+        std::string name = goodsData_.name, icon = goodsData_.icon, frame = goodsData_.frame;
+        if (row && name.empty()) guild_war::materialLook(*id, *row, name, icon, frame);
+        bind<ui::ImageView>("photo_ico").loadTexture(frame);
+        bind<ui::ImageView>("award_ico").loadTexture(icon);
+        bind<ui::Label>("name_tx").setText(name);
         const std::optional<Material> owned = id ? Material::findById(*id) : std::nullopt;
         bind<ui::RichText>("cur_num_tx").setText(greenFormat("E_STR_LEGION_DUPLICATE_CONFIRM_INFO", owned ? owned->getCount() : 0));
         auto info = bind<ui::Label>("info_tx");
-        const RowPtr row = id ? Material::getDataById(*id) : RowPtr{};
         info.setTextAreaSize({kDescWidth, 0});
         info.setText(row ? row->get("Desc") : "");
         const std::string quantity = greenFormat("E_STR_LEGION_DUPLICATE_BUY_INFO", award.count.value_or(0));

@@ -104,13 +104,12 @@ private:
     }
 
     void fill(Cell& cell, const WarShopGood& good) {
-        const Award award = UserData::getAward(good.award);
-        cell.bind<ui::Label>("item_name_tx").setText(award.name);
-        cell.bind<ui::ImageView>("item_frame_img").loadTexture(award.frameUrl);
-        cell.bind<ui::ImageView>("photo_img").loadTexture(award.icon);
+        cell.bind<ui::Label>("item_name_tx").setText(good.name);
+        cell.bind<ui::ImageView>("item_frame_img").loadTexture(good.frame);
+        cell.bind<ui::ImageView>("photo_img").loadTexture(good.icon);
         cell.bind<ui::Label>("num_tx").setText("X" + std::to_string(good.count));
         auto typeBg = cell.bind<ui::ImageView>("type_bg_img");
-        auto typeIco = cell.bind<ui::ImageView>("type_ico");
+        auto typeIco = cell.bind<ui::ImageView>("type_bg_img/type_ico");
         auto notice = cell.bind<ui::ImageView>("notice_ico");
         if (good.pieceType == 0) {
             typeBg.setVisible(false);
@@ -156,6 +155,9 @@ private:
         record.cost = good.price;
         record.haveHonor = honour();  // at the tap: a purchase answered shows in the next one
         record.award = good.award;
+        record.name = good.name;
+        record.icon = good.icon;
+        record.frame = good.frame;
         LegionWarController::showShopGoodsPanel(record);
     }
 
