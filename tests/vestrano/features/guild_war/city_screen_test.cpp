@@ -151,8 +151,11 @@ TEST_F(LegionWarLookCityPanelScreen, ABreakNeedsABonusAboveAHundredAndASupply) {
         tap(kCity, "broken_btn");
         host_.advance(0.5);
         if (c.prompt) {
-            if (*c.prompt) EXPECT_EQ(lastPrompt(), c.prompt) << c.buf;
-            else EXPECT_EQ(linesHolding("break_city: no find mObj"), 1) << c.buf;
+            if (*c.prompt) {
+                EXPECT_EQ(lastPrompt(), c.prompt) << c.buf;
+            } else {
+                EXPECT_EQ(linesHolding("break_city: no find mObj"), 1) << c.buf;
+            }
             EXPECT_EQ(sent("break_city"), before) << c.buf;
             host_.server().clear("legionwar", "break_city");
             continue;

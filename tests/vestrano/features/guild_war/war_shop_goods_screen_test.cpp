@@ -14,7 +14,13 @@ class LegionWarShopGoodsPanelScreen : public GuildWarTest {};
 TEST_F(LegionWarShopGoodsPanelScreen, TheConfirmationShowsOwnedCountsAndThePricesOfItsKind) {
     const std::string frame = "confirm_bg_img/confirm_frame_img/";
     for (const bool heart : {true, false}) {
-        guild_war::WarGoodsRecord r{heart, 20, "5", 160, 1000, "material.84:3"};
+        guild_war::WarGoodsRecord r;
+        r.showHeart = heart;
+        r.heart = 20;
+        r.shopId = "5";
+        r.cost = 160;
+        r.haveHonor = 1000;
+        r.award = "material.84:3";
         LegionWarController::showShopGoodsPanel(r);
         host_.advance(0.2);
         ASSERT_TRUE(present(kGoods));

@@ -44,7 +44,9 @@ TEST(WarShopPrices, PricesAndHonourCompareAsShown) {
         const double price = guild_war::shopPrice(c.price, c.discount);
         EXPECT_EQ(numberText(price), c.shownPrice) << c.purse << " " << c.price;
         EXPECT_EQ(coversPrice(c.purse, price), c.covers) << c.purse << " " << c.price;
-        if (c.left) EXPECT_EQ(numberText(leftAfterPrice(c.purse, price)), c.left) << c.purse;
+        if (c.left) {
+            EXPECT_EQ(numberText(leftAfterPrice(c.purse, price)), c.left) << c.purse;
+        }
     }
 }
 
@@ -139,6 +141,25 @@ TEST_F(LegionWarShopPanelScreen, HonourBelowTheShownPriceOrAFailureChangesNothin
     EXPECT_EQ(text(kShop, "legion_honor_tx"), "266.4");
     EXPECT_EQ(text(kShop, "desc_1_2_tx"), "100");
     EXPECT_EQ(PlayerCoreData::getCashValue(), cash);
+    EXPECT_TRUE(widget(kShop, cell(1, "buy_btn")).isTouchEnabled());
+}
+
+TEST_F(LegionWarShopPanelScreen, APurchaseAnsweredAfterTheShopClosedAppliesAndMarksNothing) {
+    open(shopData(1000), 105);
+    host_.server().reply("legionwar", "legion_war_shop_buy", {{"code", 0}, {"data", {{"cash", -3}, {"awards", Json::array({Json::array({"user", "gold", 70})})}}}});
+    host_.server().delayNext("legionwar", "legion_war_shop_buy", 2);
+    const std::int64_t cash = PlayerCoreData::getCashValue();
+    const std::int64_t gold = PlayerCoreData::getGoldValue();
+    buy(1);
+    LegionWarController::closeAllLegionWarPanel();
+    host_.advance(3);
+    EXPECT_FALSE(present(kShop));
+    EXPECT_FALSE(present(kGoods));
+    EXPECT_EQ(PlayerCoreData::getCashValue(), cash - 3);
+    EXPECT_EQ(PlayerCoreData::getGoldValue(), gold + 70);
+    EXPECT_EQ(PlayerCoreData::getHeart().value_or(0), 85);
+    // The shop opened again shows the server's stock, not a mark of the closed one.
+    open(shopData(1000), 85);
     EXPECT_TRUE(widget(kShop, cell(1, "buy_btn")).isTouchEnabled());
 }
 
