@@ -47,6 +47,13 @@
 #include "vestrano/features/guild_war/war_controller.h"
 #include "vestrano/features/guild_war/war_record.h"
 #include "vestrano/features/guild_war/war_screen.h"
+#include "vestrano/features/guild_war/challenge_screen.h"
+#include "vestrano/features/guild_war/city_screen.h"
+#include "vestrano/features/guild_war/report_screen.h"
+#include "vestrano/features/guild_war/result_screen.h"
+#include "vestrano/features/guild_war/rules_screen.h"
+#include "vestrano/features/guild_war/war_shop_goods_screen.h"
+#include "vestrano/features/guild_war/war_shop_screen.h"
 #include "vestrano/features/guild/gold_tree_screen.h"
 #include "vestrano/features/guild/guild_hall_screen.h"
 #include "vestrano/features/guild/red_envelope_awards.h"
@@ -555,6 +562,13 @@ ModuleTable systemModules() {
         {LegionWarBattleFieldPanel::kModulePath, LegionWarBattleFieldPanel::load, ModuleState<LegionWarBattleFieldPanel>::destroy},
         {LegionWarRegisterPanel::kModulePath, LegionWarRegisterPanel::load, ModuleState<LegionWarRegisterPanel>::destroy},
         {LegionWarDefenceListPanel::kModulePath, LegionWarDefenceListPanel::load, ModuleState<LegionWarDefenceListPanel>::destroy},
+        {LegionWarLookCityPanel::kModulePath, LegionWarLookCityPanel::load, ModuleState<LegionWarLookCityPanel>::destroy},
+        {LegionWarChallengePanel::kModulePath, LegionWarChallengePanel::load, ModuleState<LegionWarChallengePanel>::destroy},
+        {LegionWarReportPanel::kModulePath, LegionWarReportPanel::load, ModuleState<LegionWarReportPanel>::destroy},
+        {LegionWarResultPanel::kModulePath, LegionWarResultPanel::load, ModuleState<LegionWarResultPanel>::destroy},
+        {LegionWarRulePanel::kModulePath, LegionWarRulePanel::load, ModuleState<LegionWarRulePanel>::destroy},
+        {LegionWarShopPanel::kModulePath, LegionWarShopPanel::load, ModuleState<LegionWarShopPanel>::destroy},
+        {LegionWarShopGoodsPanel::kModulePath, LegionWarShopGoodsPanel::load, ModuleState<LegionWarShopGoodsPanel>::destroy},
         // Loaded on demand: the guild's activity hall by the my-guild screen, the gold tree by the
         // hall and the chat, the envelope draw's award pop-ups by the draw.
         {LegionActivityHallPanel::kModulePath, LegionActivityHallPanel::load, ModuleState<LegionActivityHallPanel>::destroy},

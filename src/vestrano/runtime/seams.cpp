@@ -65,24 +65,6 @@ void SevenDaysGrowPanel_show() { note("vestrano/panel/activity/seven_days/seven_
 void SixDaysGrowPanel_show() { note("vestrano/panel/activity/six_days/six_days_grow_panel", "SixDaysGrowPanel:show"); }
 
 
-void LegionWarLookCityPanel(const std::string& op, const Json& /*data*/) {
-    note("vestrano/panel/legion_war/view/legion_war_look_city_panel", "LegionWarLookCityPanel:" + op);
-}
-void LegionWarChallengePanel(const std::string& op, const Json& /*data*/) {
-    note("vestrano/panel/legion_war/view/legion_war_challenge_panel", "LegionWarChallengePanel:" + op);
-}
-void LegionWarReportPanel(const std::string& op, const Json& /*data*/) {
-    note("vestrano/panel/legion_war/view/legion_war_report_panel", "LegionWarReportPanel:" + op);
-}
-void LegionWarResultPanel(const std::string& op, const Json& /*data*/) {
-    note("vestrano/panel/legion_war/view/legion_war_result_panel", "LegionWarResultPanel:" + op);
-}
-void LegionWarRulePanel(const std::string& op) {
-    note("vestrano/panel/legion_war/view/legion_war_rule_panel", "LegionWarRulePanel:" + op);
-}
-void LegionWarShopPanel(const std::string& op, const Json& /*data*/) {
-    note("vestrano/panel/legion_war/view/legion_war_shop_panel", "LegionWarShopPanel:" + op);
-}
 void openEmployPanel() { note("vestrano/panel/legion/employ_panel", "openEmployPanel"); }
 void openShiLianPanel() { note("vestrano/panel/legion/shilian_panel", "openShiLianPanel"); }
 void LegionDuplicateMainPanel_open() {

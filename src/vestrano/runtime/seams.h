@@ -40,16 +40,6 @@ void openEmployPanel();
 void openShiLianPanel();
 void LegionDuplicateMainPanel_open();
 
-// The guild war's screens that the war controller opens and refreshes, one seam a screen: the
-// operation (`show`, `update`, `updateCity`, `close`, `bought`, `closeGoods`) and what it is
-// given. Each notes `<screen>:<op>`; none opens anything, so none counts as open.
-void LegionWarLookCityPanel(const std::string& op, const Json& data = {});
-void LegionWarChallengePanel(const std::string& op, const Json& data = {});
-void LegionWarReportPanel(const std::string& op, const Json& data = {});
-void LegionWarResultPanel(const std::string& op, const Json& data = {});
-void LegionWarRulePanel(const std::string& op);
-void LegionWarShopPanel(const std::string& op, const Json& data = {});
-
 // The main city: the seven-day sale advert (`SevenDaysADPanel:show`).
 void SevenDaysADPanel_show();
 // The formation screen: the guild trial's hire picker (`EmOpenShiLianPanel`).

@@ -247,7 +247,14 @@ const std::vector<std::string> kOnDemandModules = {"vestrano/panel/prompt/help_p
                                                    "vestrano/panel/activity/open_pay/open_pay",
                                                    "vestrano/panel/activity/get_gold/get_gold",
                                                    "vestrano/panel/activity/get_gold/get_gold_award",
-                                                   "vestrano/panel/activity/get_food/get_food_panel"};
+                                                   "vestrano/panel/activity/get_food/get_food_panel",
+                                                   "vestrano/panel/legion_war/view/legion_war_look_city_panel",
+                                                   "vestrano/panel/legion_war/view/legion_war_challenge_panel",
+                                                   "vestrano/panel/legion_war/view/legion_war_report_panel",
+                                                   "vestrano/panel/legion_war/view/legion_war_result_panel",
+                                                   "vestrano/panel/legion_war/view/legion_war_rule_panel",
+                                                   "vestrano/panel/legion_war/view/legion_war_shop_panel",
+                                                   "vestrano/panel/legion_war/view/legion_war_shop_goods_panel"};
 
 class StartupTest : public testing::SystemTest {
 protected:

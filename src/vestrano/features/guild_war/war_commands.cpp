@@ -1,10 +1,12 @@
 #include "vestrano/features/guild_war/war_commands.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "vestrano/runtime/basic.h"
 #include "vestrano/runtime/error.h"
 #include "vestrano/runtime/json.h"
+#include "vestrano/runtime/shown_price.h"
 #include "vestrano/state/battle_data.h"
 #include "vestrano/state/material.h"
 #include "vestrano/state/player_core_data.h"
@@ -95,14 +97,29 @@ WarJoinGuard::WarJoinGuard(std::int64_t city) : Command(Json{{"city", city}}), c
 void WarJoinGuard::apply(const WarReplyData&) const { LegionWarData::getWarData().myCityId = city_; }
 
 // ---- reinforce_city, break_city ----
+std::optional<Refusal> supplyRefusal(const char* act) {
+    const std::optional<Material> supply = Material::findById(LegionWarData::MILITARY_MATRIAL_ID);
+    if (!supply) {
+        cclog(std::string("legion war ") + act + ": no find mObj of material " + std::to_string(LegionWarData::MILITARY_MATRIAL_ID));
+        return Refusal{"", ""};
+    }
+    if (supply->getCount() <= 0) return refusal("E_STR_MATERIAL_NOT_ENOUGH");
+    return std::nullopt;
+}
+
 WarReinforceCity::WarReinforceCity(std::int64_t city) : Command(Json{{"city", city}}) {}
 
 std::optional<SupplySpent> WarReinforceCity::read(const Json& data) const { return SupplySpent{field(data, "defend_buf")}; }
 
 void WarReinforceCity::apply(const SupplySpent&) const { spendSupply("reinforce_city"); }
 
-WarBreakCity::WarBreakCity(const WarGuildId& enemyLid, std::int64_t city)
-    : Command(Json{{"enemy_lid", warGuildIdJson(enemyLid)}, {"city", city}}) {}
+WarBreakCity::WarBreakCity(const WarGuildId& enemyLid, std::int64_t city, std::optional<double> defendBuf)
+    : Command(Json{{"enemy_lid", warGuildIdJson(enemyLid)}, {"city", city}}), defendBuf_(defendBuf) {}
+
+std::optional<Refusal> WarBreakCity::check() const {
+    if (defendBuf_ && !(*defendBuf_ > kBreakFloor)) return refusal("E_STR_CITY_DEFEND_FLOOR_LIMIT");
+    return supplyRefusal("break_city");
+}
 
 std::optional<SupplySpent> WarBreakCity::read(const Json& data) const { return SupplySpent{field(data, "defend_buf")}; }
 
@@ -118,7 +135,14 @@ std::optional<WarFightResult> WarFight::read(const Json& data) const { return re
 void WarFight::apply(const WarFightResult& result) const { applyFight(result); }
 
 // ---- get_user ----
-WarGetUser::WarGetUser(std::int64_t uid) : Command(Json{{"id", uid}}) {}
+std::optional<Refusal> fightsLeftRefusal(WarFightKind kind) {
+    const WarMyInfo& mine = LegionWarData::getWarData().myInfo;
+    if (kind == WarFightKind::Strike && LegionWarData::INIT_STRIKE_COUNT - mine.spyCount <= 0) return refusal("E_STR_NO_MORE_STRIKE_TIMES");
+    if (kind == WarFightKind::Attack && LegionWarData::INIT_ATTACK_COUNT - mine.fightCount <= 0) return refusal("E_STR_NO_MORE_ATTACK_TIMES");
+    return std::nullopt;
+}
+
+WarGetUser::WarGetUser(std::int64_t uid, WarFightKind kind) : Command(Json{{"id", uid}}), kind_(kind) {}
 
 // ---- get_reward ----
 WarGetReward::WarGetReward() = default;
@@ -137,7 +161,12 @@ void WarGetReward::apply(const WarRewards& rewards) const {
 WarGetRecord::WarGetRecord() = default;
 
 // ---- the war shop ----
-WarShopGet::WarShopGet(std::int64_t cash) : Command(Json{{"cash", cash}}) {}
+WarShopGet::WarShopGet(std::int64_t cash, std::int64_t price) : Command(Json{{"cash", cash}}), cash_(cash), price_(price) {}
+
+std::optional<Refusal> WarShopGet::check() const {
+    if (cash_ != 0 && PlayerCoreData::getCashValue() < price_) return refusal("E_STR_CASH_NOT_ENOUGH");
+    return std::nullopt;
+}
 
 std::optional<WarShop> WarShopGet::read(const Json& data) const {
     ReplyFields f(data);
@@ -149,7 +178,13 @@ void WarShopGet::apply(const WarShop& shop) const {
     if (shop.cash) PlayerCoreData::addCashDelta(*shop.cash);
 }
 
-WarShopBuy::WarShopBuy(const Json& id, std::int64_t costHeart) : Command(Json{{"id", id}}), costHeart_(costHeart) {}
+WarShopBuy::WarShopBuy(const Json& id, std::int64_t costHeart, double costHonor, double haveHonor)
+    : Command(Json{{"id", id}}), costHeart_(costHeart), costHonor_(costHonor), haveHonor_(haveHonor) {}
+
+std::optional<Refusal> WarShopBuy::check() const {
+    if (!coversPrice(haveHonor_, costHonor_)) return refusal("E_STR_NOT_ENOUGH_LEGION_HONOR_DESC");
+    return std::nullopt;
+}
 
 std::optional<WarPurchase> WarShopBuy::read(const Json& data) const {
     ReplyFields f(data);
@@ -159,7 +194,8 @@ std::optional<WarPurchase> WarShopBuy::read(const Json& data) const {
 
 void WarShopBuy::apply(const WarPurchase& purchase) const {
     if (purchase.cash) PlayerCoreData::addCashDelta(*purchase.cash);
-    if (costHeart_ > 0) PlayerCoreData::addHeart(negSaturated(costHeart_));
+    // The server judged the hearts; the count kept never shows below 0.
+    if (costHeart_ > 0) PlayerCoreData::setHeart(std::max<std::int64_t>(0, subSaturated(PlayerCoreData::getHeart().value_or(0), costHeart_)));
     if (purchase.awards) UserData::applyAwards(*purchase.awards);
 }
 

@@ -26,18 +26,17 @@ TEST_F(WarControllerTest, AGetRoutesByAwardThenPhase) {
         {"no phase", Json::object(), false, false, true},
     };
     for (const Case& c : cases) {
-        const int results = seamCalls("LegionWarResultPanel:show");
         const std::size_t rewards = sent("get_reward");
         replyGet(c.data);
         if (c.reward) host_.server().reply("legionwar", "get_reward", {{"code", 0}, {"data", {{"awards", Json::array()}}}});
         LegionWarController::sendGetMainPost(false, false);
         host_.advance(1);
         EXPECT_EQ(sent("get_reward"), rewards + (c.reward ? 1 : 0)) << c.what;
-        EXPECT_EQ(seamCalls("LegionWarResultPanel:show"), results + (c.reward ? 1 : 0)) << c.what;
+        EXPECT_EQ(present(kResult), c.reward) << c.what;
         EXPECT_EQ(present(kSignUp), c.signUp) << c.what;
         EXPECT_EQ(present(kField), c.field) << c.what;
+        LegionWarController::closeAllLegionWarPanel();
         LegionWarRegisterPanel::close(ZUQ_HIDE::HIDE_NORMAL);
-        LegionWarBattleFieldPanel::close(ZUQ_HIDE::HIDE_NORMAL);
         host_.advance(0.5);
     }
 }
@@ -111,7 +110,7 @@ TEST_F(WarControllerTest, AFightStopsTheCountdownPlaysKindThirteenAndAWinClosesT
     };
     const Case cases[] = {{"fight", {{"success", 1}}, true}, {"fight", {{"success", 0}}, false}, {"spy_fight", {{"success", 1}}, false}};
     for (const Case& c : cases) {
-        const int closes = seamCalls("LegionWarLookCityPanel:close");
+        openCity(enemyCity());
         host_.server().reply("legionwar", c.act, {{"code", 0}, {"data", {{"awards", Json::array({Json::array({"user", "gold", 300})})},
                                                                          {"battle", c.battle}}}});
         const std::int64_t gold = PlayerCoreData::getGoldValue();
@@ -120,10 +119,9 @@ TEST_F(WarControllerTest, AFightStopsTheCountdownPlaysKindThirteenAndAWinClosesT
         host_.advance(0.5);
         EXPECT_EQ(PlayerCoreData::getGoldValue(), gold + 300) << c.act;
         EXPECT_EQ(GameController::lastBattleType().value_or(-1), static_cast<int>(BATTLE_TYPE::LEGIONWAR)) << c.act;
-        EXPECT_EQ(seamCalls("LegionWarLookCityPanel:close"), closes + (c.cityClosed ? 1 : 0)) << c.act;
+        EXPECT_EQ(present(kCity), !c.cityClosed) << c.act;
         EXPECT_EQ(lastArgs(c.act), (Json{{"uid", 40001}, {"city", 3}, {"enemy_lid", "31"}}));
     }
-    EXPECT_EQ(seamCalls("LegionWarLookCityPanel:updateCity"), 1);
 }
 
 TEST_F(WarControllerTest, AFightReplyWithoutABattleStillAppliesAndLeavesTheCountdownStopped) {
@@ -144,23 +142,24 @@ TEST_F(WarControllerTest, APurchaseMovesCashAndHeartsAndItsScreenStepsGoThroughT
     host_.server().reply("legionwar", "legion_war_shop_buy", {{"code", 0}, {"data", {{"cash", -30}}}});
     const std::int64_t cash = PlayerCoreData::getCashValue();
     const std::int64_t hearts = PlayerCoreData::getHeart().value_or(0);
-    LegionWarController::sendShopBuyPost(Json("3"), 120, 2);
+    LegionWarController::sendShopBuyPost(Json("3"), 120, 2, 500);
     host_.advance(1);
     EXPECT_EQ(PlayerCoreData::getCashValue(), cash - 30);
     EXPECT_EQ(PlayerCoreData::getHeart().value_or(0), hearts - 2);
     EXPECT_EQ(lastArgs("legion_war_shop_buy"), (Json{{"id", "3"}}));
-    EXPECT_EQ(seamCalls("LegionWarShopPanel:bought"), 1);
 }
 
-TEST_F(WarControllerTest, CloseAllClosesTheOpenBattlefieldWithNormalHide) {
-    openField(war("guard"));
+TEST_F(WarControllerTest, CloseAllClosesEveryOpenWarScreenWithNormalHide) {
+    openField(war("prepare"));
+    openCity(enemyCity());
+    LegionWarController::showRulePanel();
+    LegionWarController::showReportPanel({{"record", Json::object()}});
+    host_.advance(0.5);
+    for (const char* s : {kField, kCity, kRules, kReport}) ASSERT_TRUE(present(s)) << s;
     LegionWarController::closeAllLegionWarPanel();
     EXPECT_FALSE(LegionWarBattleFieldPanel::isPanelOpening());
     host_.advance(0.5);
-    EXPECT_FALSE(present(kField));
-    for (const char* s : {"LegionWarResultPanel:close", "LegionWarShopPanel:close", "LegionWarReportPanel:close",
-                          "LegionWarRulePanel:close", "LegionWarChallengePanel:close", "LegionWarLookCityPanel:close"})
-        EXPECT_EQ(seamCalls(s), 1) << s;
+    for (const char* s : {kField, kCity, kRules, kReport}) EXPECT_FALSE(present(s)) << s;
 }
 
 }  // namespace
