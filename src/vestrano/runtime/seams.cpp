@@ -112,8 +112,6 @@ void LegionWarRulePanel(const std::string& op) {
 void LegionWarShopPanel(const std::string& op, const Json& /*data*/) {
     note("vestrano/panel/legion_war/view/legion_war_shop_panel", "LegionWarShopPanel:" + op);
 }
-void openEmployPanel() { note("vestrano/panel/legion/employ_panel", "openEmployPanel"); }
-void openShiLianPanel() { note("vestrano/panel/legion/shilian_panel", "openShiLianPanel"); }
 void LegionDuplicateMainPanel_open() {
     note("vestrano/panel/legion/legion_duplicate/legion_duplicate_main", "LegionDuplicateMainPanel:open");
 }
@@ -122,7 +120,6 @@ void SevenDaysADPanel_show() { note("vestrano/panel/activity/seven_days/seven_da
 void RoleStoryMainPanel_showScene(std::int64_t battleId) {
     note("vestrano/panel/activity/role_story/role_story_main_panel", "RoleStoryMainPanel.showScene", std::to_string(battleId));
 }
-void EmOpenShiLianPanel() { note("vestrano/panel/legion/shilian_panel", "EmOpenShiLianPanel"); }
 
 const std::vector<std::string>& calls() {
     static const std::vector<std::string> kNone;

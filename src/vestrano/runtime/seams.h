@@ -61,12 +61,7 @@ void ShowPatrolMainPanel();
 void GetGoldPanel_open();
 void OpenPayPanel_open();
 
-// The mercenaries, from the my-guild screen's leave box shown while a hero is hired out and
-// from the guild's activity hall (`openEmployPanel`).
-void openEmployPanel();
-// The guild activity hall's entries not built yet: the trial (`openShiLianPanel`) and the
-// guild dungeon (`LegionDuplicateMainPanel:open`).
-void openShiLianPanel();
+// The guild activity hall's entry not built yet: the guild dungeon (`LegionDuplicateMainPanel:open`).
 void LegionDuplicateMainPanel_open();
 
 // The guild war's screens that the war controller opens and refreshes, one seam a screen: the
@@ -81,8 +76,6 @@ void LegionWarShopPanel(const std::string& op, const Json& data = {});
 
 // The main city: the seven-day sale advert (`SevenDaysADPanel:show`).
 void SevenDaysADPanel_show();
-// The formation screen: the guild trial's hire picker (`EmOpenShiLianPanel`).
-void EmOpenShiLianPanel();
 
 // The where-to-get popup's place not built yet: the hero-story map at a battle
 // (`RoleStoryMainPanel.showScene`).

@@ -28,7 +28,7 @@ TEST_F(Seams, ACallOfASeamWhoseModuleIsBuiltIsReported) {
 TEST_F(Seams, EverySeamNamesAModulePathOfTheSystem) {
     seams::FarmPanel_open();
     seams::SevenDaysGrowPanel_show();
-    seams::openShiLianPanel();
+    seams::SevenDaysADPanel_show();
     (void)seams::ProtectPrincePanel_protectBtn();
     for (const auto& [seam, module] : seams::calledSeams()) EXPECT_EQ(module.rfind("vestrano/", 0), 0u) << seam;
     EXPECT_EQ(seams::calledSeams().size(), 4u);
