@@ -43,8 +43,6 @@ void sendKeyed(Cmd cmd, std::function<void(const SettledOf<Cmd>&)> done) {
     });
 }
 
-void logRequestError(const Reply& reply) { cclog("request error : " + reply.desc); }
-
 // What a mercenary's hero shows; none when the player's cards give no object for it.
 struct HireLook {
     std::string icon, frame, name, typeIcon;
@@ -137,7 +135,7 @@ private:
     // Run by the formation once it saved the line-up; a reply that comes after this screen
     // closed still counts and is played.
     void fight() {
-        request(TrialFightCommand(), {.failed = logRequestError, .applied = [](const TrialFight& fight) {
+        request(TrialFightCommand(), {.applied = [](const TrialFight& fight) {
                                           if (!fight.battle.is_object()) return;
                                           GameController::playBattle(json::encode(fight.battle), TrialFightCommand::kJumpType,
                                                                      BATTLE_TYPE::SHILIAN);
@@ -147,7 +145,7 @@ private:
     void closeTrial() {
         ShiLianPanel::picks().clear();
         const embattle::Slots main = PlayerCoreData::getTeamData().heroes;
-        request(embattle::SaveTeam(main, main, false), {.redraw = [this](const NoResult&) { close(); }, .failed = logRequestError});
+        request(embattle::SaveTeam(main, main, false), {.redraw = [this](const NoResult&) { close(); }});
     }
 
     host::ui::Label times_;
@@ -349,11 +347,11 @@ private:
     // server's answer, whether or not a screen is still open.
     void confirm() {
         const trial::Picks picks = ShiLianPanel::picks();
-        request(UseMercenary(picks.picked()), {.failed = logRequestError, .applied = [picks](const NoResult&) {
+        request(UseMercenary(picks.picked()), {.applied = [picks](const NoResult&) {
                                                    const embattle::Slots team =
                                                        trial::teamWithPicks(PlayerCoreData::getShiLianTeamData().heroes, picks);
                                                    sendKeyed(embattle::SaveTeam::trialTeam(team), [](const SettledOf<embattle::SaveTeam>& saved) {
-                                                       if (!saved.applied()) return logRequestError(saved.reply);
+                                                       if (!saved.applied()) return;  // the reply reader logged it
                                                        UiMan::sendMessage(UiMan::MSG::EMBATTLE_ADD_ROLE, Json::object());
                                                    });
                                                }});
