@@ -241,6 +241,8 @@ private:
         host::WidgetPtr inner = host::Widget::create(host::WidgetKind::ImageView, "fly_head_icon");
         site.head = host::ui::as<host::ui::ImageView>(host::Widget(frame));
         site.headIcon = host::ui::as<host::ui::ImageView>(host::Widget(inner));
+        host::Widget(frame).setSize({100, 100});
+        host::Widget(inner).setSize({88, 88});
         site.head.loadTexture(ShiLianPanel::kHeadFrame);
         site.headIcon.loadTexture(ShiLianPanel::kHeadIcon);
         site.head.setAnchorPoint({0.5, 0.5});
