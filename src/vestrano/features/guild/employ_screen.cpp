@@ -84,9 +84,8 @@ private:
         std::vector<int> rows;
         for (int pos = 1; pos <= count; ++pos) rows.push_back(pos);
         views_.reserve(rows.size());
-        cards_.setRows(rows);
+        cards_.setRows(rows);  // each slot is drawn as its card is filled
         cards_.jumpToStart();
-        drawSlots();
         ticker_ = every(1, [this](double) { tick(); }, "mercenary time");
     }
 
