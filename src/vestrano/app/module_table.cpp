@@ -58,6 +58,8 @@
 #include "vestrano/features/guild/guild_hall_screen.h"
 #include "vestrano/features/guild/red_envelope_awards.h"
 #include "vestrano/features/guild/red_envelope_screen.h"
+#include "vestrano/features/guild/employ_screen.h"
+#include "vestrano/features/guild/trial_screen.h"
 #include "vestrano/state/guild_dungeon_data.h"
 #include "vestrano/state/guild_dungeon_shop_data.h"
 #include "vestrano/state/gauntlet_data.h"
@@ -584,6 +586,10 @@ ModuleTable systemModules() {
         {GetGoldPanel::kModulePath, GetGoldPanel::load, ModuleState<GetGoldPanel>::destroy},
         {GetGoldAwardPanel::kModulePath, GetGoldAwardPanel::load, ModuleState<GetGoldAwardPanel>::destroy},
         {GetFoodPanel::kModulePath, GetFoodPanel::load, ModuleState<GetFoodPanel>::destroy},
+        // Loaded on demand: the mercenaries by the hall and the guild information's leave box,
+        // the trial and its hire picker by the hall and the formation's hire button.
+        {EmployPanel::kModulePath, EmployPanel::load, ModuleState<EmployPanel>::destroy},
+        {ShiLianPanel::kModulePath, ShiLianPanel::load, ModuleState<ShiLianPanel>::destroy},
 
         {CheckStatus::kModulePath, CheckStatus::load},
         // Loaded on demand: the fly animations.

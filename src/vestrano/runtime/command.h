@@ -99,6 +99,11 @@ public:
 
 protected:
     explicit Command(const Json& args = Json::object()) : args_(json::encode(args)) {}
+    // Arguments written out by the command itself (an empty list the encoder would send as "{}").
+    struct ArgsText {
+        std::string text;
+    };
+    explicit Command(ArgsText args) : args_(std::move(args.text)) {}
 
 private:
     [[nodiscard]] const Derived& self() const { return static_cast<const Derived&>(*this); }

@@ -65,14 +65,11 @@ void SevenDaysGrowPanel_show() { note("vestrano/panel/activity/seven_days/seven_
 void SixDaysGrowPanel_show() { note("vestrano/panel/activity/six_days/six_days_grow_panel", "SixDaysGrowPanel:show"); }
 
 
-void openEmployPanel() { note("vestrano/panel/legion/employ_panel", "openEmployPanel"); }
-void openShiLianPanel() { note("vestrano/panel/legion/shilian_panel", "openShiLianPanel"); }
 void LegionDuplicateMainPanel_open() {
     note("vestrano/panel/legion/legion_duplicate/legion_duplicate_main", "LegionDuplicateMainPanel:open");
 }
 
 void SevenDaysADPanel_show() { note("vestrano/panel/activity/seven_days/seven_days_ad_panel", "SevenDaysADPanel:show"); }
-void EmOpenShiLianPanel() { note("vestrano/panel/legion/shilian_panel", "EmOpenShiLianPanel"); }
 
 const std::vector<std::string>& calls() {
     static const std::vector<std::string> kNone;

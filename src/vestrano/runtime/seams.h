@@ -32,18 +32,11 @@ void setActivityActive(const std::string& key, bool active);
 void SevenDaysGrowPanel_show();
 void SixDaysGrowPanel_show();
 
-// The mercenaries, from the my-guild screen's leave box shown while a hero is hired out and
-// from the guild's activity hall (`openEmployPanel`).
-void openEmployPanel();
-// The guild activity hall's entries not built yet: the trial (`openShiLianPanel`) and the
-// guild dungeon (`LegionDuplicateMainPanel:open`).
-void openShiLianPanel();
+// The guild activity hall's entry not built yet: the guild dungeon (`LegionDuplicateMainPanel:open`).
 void LegionDuplicateMainPanel_open();
 
 // The main city: the seven-day sale advert (`SevenDaysADPanel:show`).
 void SevenDaysADPanel_show();
-// The formation screen: the guild trial's hire picker (`EmOpenShiLianPanel`).
-void EmOpenShiLianPanel();
 
 
 

@@ -97,6 +97,8 @@ const std::vector<std::string> kOnDemandModules = {"vestrano/panel/prompt/help_p
                                                    "vestrano/panel/legion/goldtree_panel",
                                                    "vestrano/panel/legion/red_bag_award_panel",
                                                    "vestrano/panel/legion/red_bag_more_award_panel",
+                                                   "vestrano/panel/legion/employ_panel",
+                                                   "vestrano/panel/legion/shilian_panel",
                                                    "vestrano/panel/bag/item_info_panel",
                                                    "vestrano/panel/bag/sale_panel",
                                                    "vestrano/panel/bag/batch_use_panel",

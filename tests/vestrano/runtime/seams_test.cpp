@@ -28,8 +28,8 @@ TEST_F(Seams, ACallOfASeamWhoseModuleIsBuiltIsReported) {
 TEST_F(Seams, EverySeamNamesAModulePathOfTheSystem) {
     seams::SixDaysGrowPanel_show();
     seams::SevenDaysGrowPanel_show();
-    seams::openShiLianPanel();
     seams::LegionDuplicateMainPanel_open();
+    seams::SevenDaysADPanel_show();
     for (const auto& [seam, module] : seams::calledSeams()) EXPECT_EQ(module.rfind("vestrano/", 0), 0u) << seam;
     EXPECT_EQ(seams::calledSeams().size(), 4u);
 }

@@ -1,3 +1,4 @@
+#include "vestrano/features/guild/guild.h"
 #include "vestrano/features/heroes/heroes.h"
 #include "vestrano/features/formation/formation_screen.h"
 
@@ -19,7 +20,6 @@
 #include "vestrano/features/formation/formation.h"
 #include "vestrano/ui/screen.h"
 #include "vestrano/features/tavern/tavern.h"
-#include "vestrano/runtime/seams.h"
 #include "vestrano/ui/pointer_screen.h"
 #include "host/actions.h"
 #include "host/city.h"
@@ -558,7 +558,7 @@ private:
         setLayerStatus(false);
         if (from_ != FromType::ShiLian) return openTavern();
         PlayerCoreData::saveShiLianTeamData(vestrano::Formation{team_});
-        seams::EmOpenShiLianPanel();
+        EmOpenShiLianPanel();
     }
 
     UnitInfo& infoOf(const host::ui::Legion& unit) {

@@ -376,7 +376,7 @@ TEST_F(EmBattlePanelScreen, TheTrialSendsItsHiredHeroesAlwaysAndKeepsOnlyTheOwnO
     // The second button stores the trial formation and opens the hire picker, which places
     // the Scarlet General (card 18) hired as 1018 in slot 2.
     ASSERT_EQ(tap(kName, "go_tavern_btn"), "");
-    EXPECT_EQ(seamsNamed("EmOpenShiLianPanel").size(), 1u);
+    EXPECT_EQ(host_.messages().find("mercenary", "get_mercenary_list").size(), 1u) << "the hire picker's list is asked for";
     PlayerCoreData::saveShiLianTeamData(Formation{{1, 2, 1018, 0, 0, 0, 0, 0, 0}});
     UiMan::sendMessage(UiMan::MSG::EMBATTLE_ADD_ROLE);
     host_.advance(0.3);
