@@ -8,6 +8,7 @@
 #include "vestrano/features/dragon_balls/dragon_balls_command_rows.h"
 #include "vestrano/features/equipment/equipment_command_rows.h"
 #include "vestrano/features/guild/guild_command_rows.h"
+#include "vestrano/features/guild/dungeon_command_rows.h"
 #include "vestrano/features/formation/formation_command_rows.h"
 #include "vestrano/features/heroes/heroes_command_rows.h"
 #include "vestrano/features/mines/mines_command_rows.h"
@@ -43,6 +44,7 @@ std::vector<CommandEntry> systemCommands() {
     addDragonBallsCommands(table);
     addShopsCommands(table);
     addGuildCommands(table);
+    addDungeonCommands(table);
     addArenaCommands(table);
     addChallengesCommands(table);
     addEventsCommands(table);

@@ -114,9 +114,6 @@ void LegionWarShopPanel(const std::string& op, const Json& /*data*/) {
 }
 void openEmployPanel() { note("vestrano/panel/legion/employ_panel", "openEmployPanel"); }
 void openShiLianPanel() { note("vestrano/panel/legion/shilian_panel", "openShiLianPanel"); }
-void LegionDuplicateMainPanel_open() {
-    note("vestrano/panel/legion/legion_duplicate/legion_duplicate_main", "LegionDuplicateMainPanel:open");
-}
 
 void SevenDaysADPanel_show() { note("vestrano/panel/activity/seven_days/seven_days_ad_panel", "SevenDaysADPanel:show"); }
 void RoleStoryMainPanel_showScene(std::int64_t battleId) {

@@ -64,10 +64,8 @@ void OpenPayPanel_open();
 // The mercenaries, from the my-guild screen's leave box shown while a hero is hired out and
 // from the guild's activity hall (`openEmployPanel`).
 void openEmployPanel();
-// The guild activity hall's entries not built yet: the trial (`openShiLianPanel`) and the
-// guild dungeon (`LegionDuplicateMainPanel:open`).
+// The guild activity hall's entry not built yet: the trial (`openShiLianPanel`).
 void openShiLianPanel();
-void LegionDuplicateMainPanel_open();
 
 // The guild war's screens that the war controller opens and refreshes, one seam a screen: the
 // operation (`show`, `update`, `updateCity`, `close`, `bought`, `closeGoods`) and what it is
