@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include "vestrano/features/formation/formation_screen.h"
+#include "vestrano/features/formation/formation.h"
 #include "vestrano/features/guild/dungeon_chapter_screen.h"
 #include "vestrano/features/guild/dungeon_rules.h"
-#include "vestrano/features/purchases/recharge_screen.h"
+#include "vestrano/features/purchases/purchases.h"
 #include "vestrano/runtime/basic.h"
 #include "vestrano/runtime/json.h"
 #include "vestrano/runtime/loader.h"
