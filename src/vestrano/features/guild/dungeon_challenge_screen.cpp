@@ -104,13 +104,11 @@ private:
                                         update();
                                         GameController::showPrompts(getLocalString("E_STR_BUY_SUCCEED"), COLOR_TYPE::GREEN);
                                     },
-                                    .failed = [](const Reply& reply) { cclog("request error : " + reply.desc); },
                                     .refused = tell});
     }
 
     void doChallenge() {
-        request(DungeonFight(stage_), {.redraw = [this](const FightOutcome& out) { afterFight(out); },
-                                       .failed = [](const Reply& reply) { cclog("request error : " + reply.desc); }});
+        request(DungeonFight(stage_), {.redraw = [this](const FightOutcome& out) { afterFight(out); }});
     }
 
     void afterFight(const FightOutcome& out) {
@@ -134,10 +132,7 @@ void LegionDuplicateChallengePanel::load() { ModuleState<LegionDuplicateChalleng
 void LegionDuplicateChallengePanel::open(std::int64_t stage) {
     sendCommand(DungeonGetHurt(stage), ModuleState<LegionDuplicateChallengePanel>::loadRef(),
                 [stage](const SettledOf<DungeonGetHurt>& settled) {
-                    if (!settled.applied()) {
-                        if (!settled.reply.ok) cclog("request error : " + settled.reply.desc);
-                        return;
-                    }
+                    if (!settled.applied()) return;
                     if (settled.result->dead) return bossDied();
                     show(stage, *settled.result);
                 });

@@ -85,8 +85,8 @@ private:
         const bool claimed = dungeon::chestClaimed(LegionDuplicateData::getLegionDuplicateData().pass_got, chapter_);
         claim_.setVisible(!(cleared && claimed));
         claimed_.setVisible(cleared && claimed);
-        claim_.setEnabled(cleared);
-        claim_.setBright(cleared);
+        claim_.setEnabled(cleared && !claimed);
+        claim_.setBright(cleared && !claimed);
     }
 
     void onClickGetAward() {

@@ -26,7 +26,7 @@ private:
     void onInit() override {
         closeButton(bind<host::ui::Button>("close_btn"));
         const dungeon::GoodRow good = dungeon::goodRow({good_, 0});
-        const Award award = UserData::getAward(good.award);
+        const Award award = dungeon::goodLook(good.award);
         bind<host::ui::ImageView>("photo_ico").loadTexture(award.frameUrl);
         bind<host::ui::ImageView>("photo_ico/award_ico").loadTexture(award.icon);
         auto name = bind<host::ui::Label>("name_tx");

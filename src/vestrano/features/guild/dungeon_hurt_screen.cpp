@@ -65,7 +65,6 @@ private:
                                             GameController::showAwardsFlowText(awards, COLOR_TYPE::GREEN);
                                             updateCardBtn();
                                         },
-                                        .failed = [](const Reply& reply) { cclog("request error : " + reply.desc); },
                                         .refused = [](const Refusal& no) { GameController::showPrompts(no.text, COLOR_TYPE::GREEN); }});
     }
 

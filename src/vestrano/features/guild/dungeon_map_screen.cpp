@@ -127,8 +127,7 @@ void LegionDuplicateMainPanel::load() { ModuleState<LegionDuplicateMainPanel>::c
 
 void LegionDuplicateMainPanel::open() {
     sendCommand(DungeonGet(), ModuleState<LegionDuplicateMainPanel>::loadRef(), [](const SettledOf<DungeonGet>& settled) {
-        if (settled.applied()) return show();
-        if (!settled.reply.ok) cclog("request error : " + settled.reply.desc);
+        if (settled.applied()) show();
     });
 }
 

@@ -9,8 +9,10 @@
 #include "vestrano/runtime/shown_price.h"
 #include "vestrano/runtime/value.h"
 #include "vestrano/state/guild_data.h"
+#include "vestrano/state/material.h"
 #include "vestrano/state/player_core_data.h"
 #include "vestrano/state/vip_profile.h"
+#include "vestrano/ui/game_controller.h"
 
 namespace vestrano::dungeon {
 
@@ -286,6 +288,18 @@ GoodRow goodRow(const DuplicateShopGoods& good) {
 ShopPrice goodPrice(const GoodRow& good, bool discount) {
     if (!discount) return {false, good.price, 0};
     return {true, discountedPrice(good.price, getGlobalIntegerValue("LegionDuplicateShopDiscount", 0)), good.hearts};
+}
+
+Award goodLook(const std::string& text) {
+    Award award = UserData::getAward(text);
+    if (award.type != "material" || !award.name.empty()) return award;
+    const RowPtr row = Material::getDataById(wholeNumberOfText(award.id).value_or(0));
+    if (!row) return award;
+    award.name = row->get("Name");
+    award.icon = "uires/ui_3rd/icon/" + row->get("Url");
+    award.color = GameController::getCCColor(row->get("Color"));
+    award.frameUrl = Material::getFrameUrlByColor(row->get("Color"));
+    return award;
 }
 
 std::optional<std::int64_t> refreshPrice(const LegionDuplicateShopData& shop) {

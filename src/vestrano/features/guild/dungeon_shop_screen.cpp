@@ -82,14 +82,13 @@ private:
         request(DungeonShopGet(true), {.redraw = [this](const ShopList&) {
                                            GameController::showPrompts(getLocalString("E_STR_REFRESH_SUCCEED"), COLOR_TYPE::GREEN);
                                            updateCard();
-                                       },
-                                       .failed = [](const Reply& reply) { cclog("request error : " + reply.desc); }});
+                                       }});
     }
 
     static void fill(Cell& cell, const GoodCell& c) {
         const dungeon::GoodRow& good = c.good;
         const std::string card = "card_ico/";
-        const Award award = UserData::getAward(good.award);
+        const Award award = dungeon::goodLook(good.award);
         auto photo = cell.bind<host::ui::ImageView>(card + "photo_ico");
         photo.loadTexture(award.frameUrl);
         cell.bind<host::ui::ImageView>(card + "photo_ico/award_ico").loadTexture(award.icon);
@@ -151,8 +150,7 @@ void LegionShopPanel::load() { ModuleState<LegionShopPanel>::create(); }
 
 void LegionShopPanel::open() {
     sendCommand(DungeonShopGet(false), ModuleState<LegionShopPanel>::loadRef(), [](const SettledOf<DungeonShopGet>& settled) {
-        if (settled.applied()) return show();
-        if (!settled.reply.ok) cclog("request error : " + settled.reply.desc);
+        if (settled.applied()) show();
     });
 }
 
