@@ -70,7 +70,7 @@ private:
             cell.frame.loadTexture(kAttemptsFrame);
             return;
         }
-        const Award award = UserData::getAward(content.award);
+        const Award award = dungeon::goodLook(content.award);
         cell.icon.loadTexture(award.icon);
         cell.count.setText(std::to_string(award.count.value_or(0)));
         cell.name.setText(award.name);

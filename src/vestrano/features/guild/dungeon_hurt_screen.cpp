@@ -47,7 +47,7 @@ private:
     void updateCardBtn() { rows_.setRows(dungeon::openMilestones(LegionDuplicateData::getLegionDuplicateData())); }
 
     void fill(Cell& cell, const dungeon::MilestoneRow& row) {
-        const Award award = UserData::getAward(row.award);
+        const Award award = dungeon::goodLook(row.award);
         cell.bind<host::ui::ImageView>("card_btn/award_ico").loadTexture(award.icon);
         cell.bind<host::ui::Label>("card_btn/num_tx").setText(std::to_string(award.count.value_or(0)));
         cell.bind<host::ui::Label>("card_btn/name_tx").setText(award.name);

@@ -156,7 +156,7 @@ struct GoodRow {
 // The good of a store entry.
 [[nodiscard]] GoodRow goodRow(const DuplicateShopGoods& good);
 [[nodiscard]] ShopPrice goodPrice(const GoodRow& good, bool discount);
-// The look of a good's award; a material the player holds none of takes its name, icon, colour
+// The look of an award of the dungeon's tables; a material the player holds none of takes its name, icon, colour
 // and frame from material.dat.
 [[nodiscard]] Award goodLook(const std::string& award);
 // The price of the next paid refresh.

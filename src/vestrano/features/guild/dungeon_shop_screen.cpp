@@ -61,7 +61,7 @@ private:
         const double height = view.getSize().height;
         CellList<GoodCell>::Options placed;
         placed.grid = CellGrid{LegionShopPanel::kColumns, LegionShopPanel::kColumnStep, LegionShopPanel::kRowStep, 7,
-                               height - LegionShopPanel::kRowStep + 3, static_cast<int>(height / LegionShopPanel::kRowStep)};
+                               height - LegionShopPanel::kRowStep + 2, static_cast<int>(height / LegionShopPanel::kRowStep)};
         cards_ = CellList<GoodCell>(*this, view, {CellSource::layout(LegionShopPanel::kCellLayout)},
                                     [](Cell& cell, const GoodCell& good, std::size_t) { fill(cell, good); }, placed);
         updateTitle();
