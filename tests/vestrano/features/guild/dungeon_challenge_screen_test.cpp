@@ -140,5 +140,27 @@ TEST_F(LegionDuplicateChallengePanelScreen, APurchaseWithoutAPriceIsRefusedAndAF
     EXPECT_EQ(record().cash_count, 0);
 }
 
+// The server counted the purchase: a reply that comes after the screen closed still moves the
+// cash and the record, and draws nothing.
+TEST_F(LegionDuplicateChallengePanelScreen, APurchaseAnsweredAfterTheScreenClosedStillCounts) {
+    host_.player().setPlayerVIP(3);
+    openChallenge();
+    host_.messages().holdPair("legionduplicate", "legion_duplicate_buy_fight");
+    buyReply();
+    ASSERT_EQ(tap(kChallenge, "add_btn"), "");
+    press(true);
+    ASSERT_EQ(tap(kChallenge, "add_btn"), "");
+    press(true);
+    EXPECT_EQ(sent("legionduplicate", "legion_duplicate_buy_fight"), 1u) << "one purchase in flight";
+    LegionDuplicateChallengePanel::close();
+    host_.advance(0.5);
+    host_.messages().releasePair("legionduplicate", "legion_duplicate_buy_fight");
+    host_.advance(0.5);
+    EXPECT_EQ(values().cash, 480);
+    EXPECT_EQ(record().cash, 1);
+    EXPECT_EQ(record().cash_count, 1);
+    EXPECT_NE(lastPrompt(), "Purchase succeeded");
+}
+
 }  // namespace dungeon_challenge_screen_test
 }  // namespace vestrano
