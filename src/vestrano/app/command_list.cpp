@@ -9,6 +9,7 @@
 #include "vestrano/features/equipment/equipment_command_rows.h"
 #include "vestrano/features/guild/guild_command_rows.h"
 #include "vestrano/features/guild/employ_trial_command_rows.h"
+#include "vestrano/features/guild/dungeon_command_rows.h"
 #include "vestrano/features/formation/formation_command_rows.h"
 #include "vestrano/features/heroes/heroes_command_rows.h"
 #include "vestrano/features/mines/mines_command_rows.h"
@@ -45,6 +46,7 @@ std::vector<CommandEntry> systemCommands() {
     addShopsCommands(table);
     addGuildCommands(table);
     addEmployTrialCommands(table);
+    addDungeonCommands(table);
     addArenaCommands(table);
     addChallengesCommands(table);
     addEventsCommands(table);

@@ -55,6 +55,13 @@
 #include "vestrano/features/guild_war/war_shop_goods_screen.h"
 #include "vestrano/features/guild_war/war_shop_screen.h"
 #include "vestrano/features/guild/gold_tree_screen.h"
+#include "vestrano/features/guild/dungeon_challenge_screen.h"
+#include "vestrano/features/guild/dungeon_chapter_screen.h"
+#include "vestrano/features/guild/dungeon_chest_screen.h"
+#include "vestrano/features/guild/dungeon_confirm_screen.h"
+#include "vestrano/features/guild/dungeon_hurt_screen.h"
+#include "vestrano/features/guild/dungeon_map_screen.h"
+#include "vestrano/features/guild/dungeon_shop_screen.h"
 #include "vestrano/features/guild/guild_hall_screen.h"
 #include "vestrano/features/guild/red_envelope_awards.h"
 #include "vestrano/features/guild/red_envelope_screen.h"
@@ -590,6 +597,15 @@ ModuleTable systemModules() {
         // the trial and its hire picker by the hall and the formation's hire button.
         {EmployPanel::kModulePath, EmployPanel::load, ModuleState<EmployPanel>::destroy},
         {ShiLianPanel::kModulePath, ShiLianPanel::load, ModuleState<ShiLianPanel>::destroy},
+        // Loaded on demand: the guild dungeon's map by the activity hall, its chapter by the map,
+        // the challenge, chest, damage rewards and shop by the chapter, the purchase by the shop.
+        {LegionDuplicateMainPanel::kModulePath, LegionDuplicateMainPanel::load, ModuleState<LegionDuplicateMainPanel>::destroy},
+        {LegionDuplicateChapterPanel::kModulePath, LegionDuplicateChapterPanel::load, ModuleState<LegionDuplicateChapterPanel>::destroy},
+        {LegionDuplicateChallengePanel::kModulePath, LegionDuplicateChallengePanel::load, ModuleState<LegionDuplicateChallengePanel>::destroy},
+        {LegionDuplicateBoxPanel::kModulePath, LegionDuplicateBoxPanel::load, ModuleState<LegionDuplicateBoxPanel>::destroy},
+        {LegionDuplicateHurtPanel::kModulePath, LegionDuplicateHurtPanel::load, ModuleState<LegionDuplicateHurtPanel>::destroy},
+        {LegionShopPanel::kModulePath, LegionShopPanel::load, ModuleState<LegionShopPanel>::destroy},
+        {LegionDuplicateConfirmBuyPanel::kModulePath, LegionDuplicateConfirmBuyPanel::load, ModuleState<LegionDuplicateConfirmBuyPanel>::destroy},
 
         {CheckStatus::kModulePath, CheckStatus::load},
         // Loaded on demand: the fly animations.

@@ -10,6 +10,7 @@
 #include "vestrano/features/equipment/equipment_screens.h"
 #include "vestrano/features/guild/guild_screens.h"
 #include "vestrano/features/guild/employ_trial_screens.h"
+#include "vestrano/features/guild/dungeon_screens.h"
 #include "vestrano/features/formation/formation_screens.h"
 #include "vestrano/features/heroes/heroes_screens.h"
 #include "vestrano/features/login/login_screens.h"
@@ -52,6 +53,7 @@ std::vector<ScreenEntry> systemScreens() {
     addSmeltingScreens(table);
     addGuildScreens(table);
     addEmployTrialScreens(table);
+    addDungeonScreens(table);
     addArenaScreens(table);
     addEventsScreens(table);
     addChallengesScreens(table);

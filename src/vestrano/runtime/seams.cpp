@@ -65,9 +65,6 @@ void SevenDaysGrowPanel_show() { note("vestrano/panel/activity/seven_days/seven_
 void SixDaysGrowPanel_show() { note("vestrano/panel/activity/six_days/six_days_grow_panel", "SixDaysGrowPanel:show"); }
 
 
-void LegionDuplicateMainPanel_open() {
-    note("vestrano/panel/legion/legion_duplicate/legion_duplicate_main", "LegionDuplicateMainPanel:open");
-}
 
 void SevenDaysADPanel_show() { note("vestrano/panel/activity/seven_days/seven_days_ad_panel", "SevenDaysADPanel:show"); }
 

@@ -32,8 +32,6 @@ void setActivityActive(const std::string& key, bool active);
 void SevenDaysGrowPanel_show();
 void SixDaysGrowPanel_show();
 
-// The guild activity hall's entry not built yet: the guild dungeon (`LegionDuplicateMainPanel:open`).
-void LegionDuplicateMainPanel_open();
 
 // The main city: the seven-day sale advert (`SevenDaysADPanel:show`).
 void SevenDaysADPanel_show();

@@ -28,7 +28,7 @@ TEST_F(Seams, ACallOfASeamWhoseModuleIsBuiltIsReported) {
 TEST_F(Seams, EverySeamNamesAModulePathOfTheSystem) {
     seams::SixDaysGrowPanel_show();
     seams::SevenDaysGrowPanel_show();
-    seams::LegionDuplicateMainPanel_open();
+    (void)seams::activityIsActive("protection");
     seams::SevenDaysADPanel_show();
     for (const auto& [seam, module] : seams::calledSeams()) EXPECT_EQ(module.rfind("vestrano/", 0), 0u) << seam;
     EXPECT_EQ(seams::calledSeams().size(), 4u);

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "vestrano/features/guild/employ_screen.h"
+#include "vestrano/features/guild/dungeon_map_screen.h"
 #include "vestrano/features/guild/gold_tree_screen.h"
 #include "vestrano/features/guild/red_envelope_screen.h"
 #include "vestrano/features/guild/trial_screen.h"
@@ -22,7 +23,7 @@ constexpr std::array<GuildActivity, 5> kActivities{{
     {"employ", "uires/ui_3rd/common/function/legion/employ.png", openEmployPanel},
     {"shilian", "uires/ui_3rd/common/function/legion/shilian.png", openShiLianPanel},
     {"goldtree", "uires/ui_3rd/common/function/legion/gold_tree.png", openGoldTreePanel},
-    {"legionDuplicate", "uires/ui_3rd/common/function/legion/legion_duplicate.png", seams::LegionDuplicateMainPanel_open},
+    {"legionDuplicate", "uires/ui_3rd/common/function/legion/legion_duplicate.png", openLegionDuplicateMain},
 }};
 
 }  // namespace

@@ -129,7 +129,7 @@ TEST_F(EmBattlePanelScreen, EveryKindOpensWithItsEnemyLineUp) {
         {"shilian", 401, "{}", 4, "9600"},  // the battle row's own fight force
         {"secretroom", 501, "null", 3, "5000"},
         {"role_story", 2, "null", 2, "2000"},
-        {"legion_duplicate", 11, "null", 2, "2000"},
+        {"legion_duplicate", 1, "null", 2, "2000"},
         {"duplicate", 999, "null", 0, "?????"},
     };
     for (const Case& c : cases) {
