@@ -184,7 +184,7 @@ private:
     void updateInfo() {
         info_.setText(captioned(getLocalString("E_STR_PLAYER_NAME_DESC"), textOf(field(args(), "name"))));
         enemyForce_.setText(captioned(getLocalString("E_STR_ENEMY_FIGHT_FORCE_DESC"), textOf(field(args(), "fight_force"))));
-        myForce_.setText(captioned(getLocalString("E_STR_MY_FIGHT_FORCE_DESC"), std::to_string(PlayerCoreData::getPlayerFightForce())));
+        myForce_.setText(captioned(getLocalString("E_STR_MY_FIGHT_FORCE_DESC"), numberText(static_cast<double>(PlayerCoreData::getPlayerFightForce()))));
         reward_.setText(LegionWarChallengePanel::rewardPreview(rolesData_));
     }
 

@@ -157,7 +157,7 @@ private:
 
     void updateLegionGoods() {
         const std::optional<Material> supply = Material::findById(LegionWarData::MILITARY_MATRIAL_ID);
-        goods_.setText(std::to_string(supply ? supply->getCount() : 0));
+        goods_.setText(numberText(static_cast<double>(supply ? supply->getCount() : 0)));
     }
 
     void doStrengthCity() {

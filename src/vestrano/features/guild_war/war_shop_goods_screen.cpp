@@ -59,7 +59,7 @@ private:
         bind<ui::Node>("heart_pl").setVisible(heart);
         bind<ui::Node>("no_heart_pl").setVisible(!heart);
         const std::string pl = heart ? "heart_pl/" : "no_heart_pl/";
-        if (heart) bind<ui::Label>(pl + "need_heart_tx").setText(std::to_string(goodsData_.heart));
+        if (heart) bind<ui::Label>(pl + "need_heart_tx").setText(numberText(static_cast<double>(goodsData_.heart)));
         bind<ui::Label>(pl + "need_honor_tx").setText(numberText(goodsData_.cost));
         bind<ui::RichText>(pl + "buy_num_tx").setText(quantity);
     }

@@ -107,7 +107,7 @@ private:
         cell.bind<ui::Label>("item_name_tx").setText(good.name);
         cell.bind<ui::ImageView>("item_frame_img").loadTexture(good.frame);
         cell.bind<ui::ImageView>("photo_img").loadTexture(good.icon);
-        cell.bind<ui::Label>("num_tx").setText("X" + std::to_string(good.count));
+        cell.bind<ui::Label>("num_tx").setText("X" + numberText(static_cast<double>(good.count)));
         auto typeBg = cell.bind<ui::ImageView>("type_bg_img");
         auto typeIco = cell.bind<ui::ImageView>("type_bg_img/type_ico");
         auto notice = cell.bind<ui::ImageView>("notice_ico");
@@ -125,7 +125,7 @@ private:
         }
         for (const char* name : {"sale_img", "heart_name_tx", "heart_cost_tx", "heart_ico"}) cell.bind<ui::Node>(name).setVisible(discount_);
         auto heartCost = cell.bind<ui::Label>("heart_cost_tx");
-        heartCost.setText(std::to_string(good.hearts));
+        heartCost.setText(numberText(static_cast<double>(good.hearts)));
         heartCost.setColor(kPriceYellow);
         auto price = cell.bind<ui::Label>("pirce_cost_tx");
         price.setText(numberText(good.price));

@@ -54,10 +54,18 @@ TEST_F(LegionWarChallengePanelScreen, HeroesGoSixToAPageWithADotEach) {
     EXPECT_EQ(text(kChallenge, "enemy_fight_force_tx"), "Their power: 5100");
 }
 
-TEST_F(LegionWarChallengePanelScreen, NoHeroesNoPageAndNoDot) {
+TEST_F(LegionWarChallengePanelScreen, NoHeroesNoPageAndNoDotAndAHeroWithoutARowAnEmptyCard) {
     open(challenge(Json::array(), "strike"));
     EXPECT_TRUE(pages().getPages().empty());
     EXPECT_FALSE(host_.touch().find(widget(kChallenge, "look_bg_img/role_list_bg_img"), "page_dot_1"));
+    // The heroes as a record keyed "1".."n"; the second has no monsters.dat row.
+    open(challenge({{"1", {{"id", 1}, {"monster", 0}, {"fight_force", 10}}}, {"2", {{"id", 9999}, {"monster", 1}, {"fight_force", 10}}}}, "strike"));
+    const auto cards = pages().getPages().at(0).getChildren();
+    ASSERT_EQ(cards.size(), 2u);
+    EXPECT_EQ(host_.touch().find(cards[0], "name_tx").getText(), "Warden of the North Gate");
+    EXPECT_EQ(host_.touch().find(cards[1], "name_tx").getText(), "");
+    EXPECT_FALSE(host_.touch().find(cards[1], "photo_img").isVisible());
+    EXPECT_EQ(linesHolding("monsters.dat has no row 9999"), 1);
 }
 
 TEST_F(LegionWarChallengePanelScreen, ThePreviewNamesTheSupplyOrTheLevelsGoldAndHonour) {
