@@ -20,7 +20,7 @@ namespace {
 namespace ui = host::ui;
 
 const std::string kWar = "uires/ui_3rd/common/function/legion_war/";
-constexpr const char* kIconDir = "uires/ui_3rd/icon/";
+constexpr const char* kBadgeIconDir = "uires/ui_3rd/icon/";
 constexpr double kCornerGap = 10;
 
 class ResultScreen : public WarScreen<ResultScreen, LegionWarResultPanel> {
@@ -77,7 +77,7 @@ private:
             ++guilds;
             names_[i - 1].setText(strField(guild, "name"));
             if (const RowPtr row = GameData::instance().findRow("icon.dat", textOf(field(guild, "icon"))))
-                badges_[i - 1].loadTexture(kIconDir + row->get("Url"));
+                badges_[i - 1].loadTexture(kBadgeIconDir + row->get("Url"));
         }
         if (guilds < names_.size()) cclog("legion war result: the report names " + std::to_string(guilds) + " guild(s)");
         resultTx_.setText(textOf(field(entry(report, 1), "guarder")) + " \u2014 " + textOf(field(entry(report, 2), "guarder")));

@@ -6,6 +6,7 @@
 #include "vestrano/features/guild_war/war_screen.h"
 #include "vestrano/runtime/basic.h"
 #include "vestrano/runtime/module.h"
+#include "vestrano/ui/game_controller.h"
 #include "vestrano/state/object_enums.h"
 
 namespace vestrano {
