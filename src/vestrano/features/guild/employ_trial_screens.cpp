@@ -9,7 +9,7 @@ namespace vestrano {
 
 namespace {
 
-// The slots as a reply gives them: the sample a hero posted an hour before the sample clock.
+// The slots as a reply gives them.
 void sampleSlots(const Json& args) {
     if (auto slots = MercenaryGet().read(args.is_object() ? args : Json::object())) EmployPanel::slots() = slots->slots;
 }
@@ -19,7 +19,8 @@ void takeMercenaries(const Json& args) {
     if (auto list = MercenaryListGet().read(args.is_object() ? args : Json::object())) ShiLianPanel::mercenaries().merge(*list);
 }
 
-const Json kSlots = Json{{"my_role", {{"1", {{"rid", 18}, {"time", 1767240000}}}}}};
+// A slot the sample player's Strategist holds, posted an hour before the sample clock.
+const Json kSlots = Json{{"my_role", {{"1", {{"rid", 3}, {"time", 1767240000}}}}}};
 const Json kMercenaries = Json{{"mercenary_info",
                                 {{"20018", {{"fight_force", 6400}, {"level", 28}, {"owner", "Moss"}, {"soldier_level", 2}}},
                                  {"30004", {{"fight_force", 5100}, {"level", 25}, {"owner", "Fern"}, {"soldier_level", 1}}},

@@ -187,7 +187,15 @@ TEST_F(ShiLianPanelScreen, ThePickerFillsSiteOneFirstRefusesAThirdAndKeepsItsPic
     EXPECT_TRUE(visible(kPicker, card(3) + "grey_img/employed_ico")) << "the used one stands last, greyed";
     EXPECT_FALSE(widget(kPicker, card(3) + "photo_ico").isTouchEnabled());
     EXPECT_FALSE(widget(kFormation, "legion_layer").isTouchEnabled()) << "the formation's layer is off under the picker";
-    pick(2);
+    // The head flies 0.2 s after its 0.01 s fade-in; the site shows the pick when it lands.
+    ASSERT_EQ(tap(kPicker, card(2) + "photo_ico"), "");
+    host_.advance(0.1);
+    EXPECT_FALSE(visible(kPicker, "shilian_list_img/site_1_ico/photo_ico"));
+    EXPECT_TRUE(visible(kPicker, "shilian_list_img/card_bg_img/fly_head")) << "on its way";
+    EXPECT_FALSE(widget(kPicker, card(2) + "photo_ico").isTouchEnabled()) << "a card in flight takes no second tap";
+    host_.advance(0.15);
+    EXPECT_TRUE(visible(kPicker, "shilian_list_img/site_1_ico/photo_ico"));
+    EXPECT_FALSE(visible(kPicker, "shilian_list_img/card_bg_img/fly_head"));
     pick(1);
     EXPECT_EQ(ShiLianPanel::picks().yid, (std::array<std::int64_t, 2>{30004, 20018}));
     EXPECT_EQ(text(kPicker, "shilian_list_img/site_1_ico/photo_ico/role_ico/lv_tx"), "27");
@@ -195,7 +203,10 @@ TEST_F(ShiLianPanelScreen, ThePickerFillsSiteOneFirstRefusesAThirdAndKeepsItsPic
     ASSERT_EQ(tap(kPicker, card(3) + "photo_ico"), "'photo_ico' takes no taps: not touchable") ;
     // Site 1 cancelled: its card is free again; the next pick takes site 1.
     ASSERT_EQ(tap(kPicker, "shilian_list_img/site_1_ico"), "");
-    host_.advance(0.5);
+    EXPECT_FALSE(visible(kPicker, "shilian_list_img/site_1_ico/photo_ico")) << "emptied at once";
+    host_.advance(0.1);
+    EXPECT_TRUE(visible(kPicker, "shilian_list_img/card_bg_img/fly_head")) << "flying back";
+    host_.advance(0.4);
     EXPECT_FALSE(visible(kPicker, card(2) + "grey_img"));
     EXPECT_EQ(ShiLianPanel::picks().yid, (std::array<std::int64_t, 2>{0, 20018}));
     EXPECT_FALSE(widget(kPicker, "shilian_list_img/site_1_ico").isTouchEnabled());
