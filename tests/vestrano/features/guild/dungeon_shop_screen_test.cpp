@@ -47,7 +47,7 @@ TEST_F(LegionShopPanelScreen, GoodsStandThreeAcrossWithTheirPricesMarksAndLevels
     // Guild level 2: the sixth and seventh goods (level 2) sell, the twelfth (level 5) does not.
     EXPECT_TRUE(visible(kShop, good(6, "buy_btn")));
     EXPECT_FALSE(visible(kShop, good(8, "buy_btn")));
-    EXPECT_EQ(text(kShop, good(8, "limit_lv_tx")), "Guild level 5");
+    EXPECT_EQ(text(kShop, good(8, "limit_lv_tx")), "Needs guild level 5");
 }
 
 TEST_F(LegionShopPanelScreen, AtFiveHeartsTheGoodsShowTheDiscountAndTheirHeartPrice) {
@@ -107,7 +107,7 @@ TEST_F(LegionDuplicateConfirmBuyPanelScreen, ADiscountedPurchasePaysItsScoreAndH
     EXPECT_FALSE(visible(kConfirm, "no_heart_pl"));
     EXPECT_EQ(text(kConfirm, "heart_pl/need_score_tx"), "Score: 20");
     EXPECT_EQ(text(kConfirm, "heart_pl/need_heart_tx"), "Hearts: 2");
-    EXPECT_EQ(text(kConfirm, "heart_pl/buy_num_tx"), "Buy 5");
+    EXPECT_EQ(text(kConfirm, "heart_pl/buy_num_tx"), "You get 5.");
     EXPECT_EQ(text(kConfirm, "name_tx"), "Warden Piece");
     EXPECT_EQ(text(kConfirm, "info_tx"), "Pieces of a green hero.");
     host_.server().reply("legionduplicate", "legion_duplicate_shop_buy", ok({{"awards", Json::array({Json::array({"material", 1001, 5})})}}));

@@ -243,7 +243,7 @@ TEST_F(ShiLianPanelScreen, NoFightIsSentOnceFiveAreMadeAndClosingSavesTheMainFor
     EXPECT_FALSE(visible(kTrial, "shilian_bg_img/award_bg_1_ico"));
     EXPECT_FALSE(visible(kTrial, "shilian_bg_img/award_bg_2_ico"));
     ASSERT_EQ(tap(kTrial, "shilian_bg_img/open_btn"), "");
-    EXPECT_EQ(host_.prompts().shownTexts().back(), "No fights left today.");
+    EXPECT_EQ(host_.prompts().shownTexts().back(), "No tries left today.");
     EXPECT_EQ(sent("mercenary", "get_mercenary_list"), 0u);
 
     ShiLianPanel::picks().yid = {20018, 0};
