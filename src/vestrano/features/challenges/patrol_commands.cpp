@@ -72,8 +72,9 @@ void VisitMate::apply(const Area& area) const {
     state().friendUid = uid_;
 }
 
-Suppress::Suppress(int city, std::int64_t uid) : Command(Json{{"city", city}, {"id", uid}}) {}
+Suppress::Suppress(int city, std::int64_t uid, bool riot) : Command(Json{{"city", city}, {"id", uid}}), riot_(riot) {}
 std::optional<Refusal> Suppress::check() const {
+    if (!riot_) return refusal("E_STR_PATROL_NOT_GO_FRIEND");
     if (suppressionsLeft(state().own.count) <= 0) return refusal("E_STR_PATROL_MESS_TIMES_OVER");
     return std::nullopt;
 }

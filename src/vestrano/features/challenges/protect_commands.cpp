@@ -34,6 +34,13 @@ bool WaveOutcome::won() const { return battle.is_object() && intField(battle, "s
 
 FightProtect::FightProtect(std::int64_t level) : Command(Json{{"level", level}}) {}
 
+std::optional<Refusal> FightProtect::check() const {
+    const std::int64_t count = ProtectData::getData().count;
+    if (dayDone(count)) return refusal("E_STR_ARENA_NO_BUY_COUNT");
+    if (PlayerCoreData::getFoodValue() < nextWaveCost(count).value_or(0)) return refusal(kShortOfFood);
+    return std::nullopt;
+}
+
 std::optional<WaveOutcome> FightProtect::read(const Json& data) const {
     ReplyFields f(data);
     WaveOutcome out;
