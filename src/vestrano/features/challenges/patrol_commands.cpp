@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "vestrano/features/challenges/patrol_main_panel.h"
-#include "vestrano/ui/game_controller.h"
 
 namespace vestrano::patrol {
 
@@ -19,14 +18,6 @@ std::optional<Area> readArea(const Json& data) {
     return f.done(std::move(area));
 }
 }  // namespace
-
-void showFailure(const Reply& reply) {
-    if (!reply.malformed && reply.code == 5) {
-        GameController::showMessageBox(getLocalString("E_STR_PATROL_CODE_5"), MESSAGE_BOX_TYPE::OK);
-        return;
-    }
-    cclog("patrol: request failed (code %d): %s", reply.code, reply.desc);
-}
 
 std::optional<Area> GetPatrol::read(const Json& data) const { return readArea(data); }
 void GetPatrol::apply(const Area& area) const {

@@ -12,10 +12,6 @@
 
 namespace vestrano::patrol {
 
-// A refused reply: code 5 opens the OK box "E_STR_PATROL_CODE_5"; any other failure is only
-// logged.
-void showFailure(const Reply& reply);
-
 // An area as the server sends it: a patrol record and its riot list.
 struct Area {
     Record record;

@@ -6,7 +6,6 @@
 #include "vestrano/state/battle_data.h"
 #include "vestrano/state/player_core_data.h"
 #include "vestrano/state/protect_data.h"
-#include "vestrano/ui/game_controller.h"
 
 namespace vestrano::protect {
 
@@ -70,7 +69,7 @@ void FightProtect::apply(const WaveOutcome& outcome) const {
         result["equips"] = outcome.equips;
     }
     BattleData::saveBattleData(std::move(result));
-    GameController::saveLastBeStrongData(outcome.beStrong);
+    BattleData::setBeStrongData(outcome.beStrong);
     if (outcome.won()) {
         ProtectData::setData(Json{{"count", heldCount(ProtectData::getData().count + 1)}});
     }
