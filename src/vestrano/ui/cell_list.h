@@ -355,6 +355,11 @@ public:
         state_->rows.assign(std::begin(rows), std::end(rows));
         state_->core->reset((state_->rows.size() + state_->perPage - 1) / state_->perPage, show);
     }
+    // One row changed: its page, when built, is filled again.
+    void changeRow(std::size_t index, Row row) {
+        state_->rows.at(index) = std::move(row);
+        state_->core->refill(pageOf(index));
+    }
     // What the fill of a row's page reads changed: a built page is filled again.
     void refresh(std::size_t row) { state_->core->refill(pageOf(row)); }
     void showPage(std::size_t page) { state_->core->showPage(page); }
