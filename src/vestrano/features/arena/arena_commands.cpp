@@ -165,8 +165,8 @@ void RankFight::apply(const FightResult& result) const {
 RankBuyTimes::RankBuyTimes() = default;
 
 std::optional<Refusal> RankBuyTimes::check() const {
-    if (RankData::getMyData().buyTimes >= buyLimit()) return Refusal{"E_STR_VIP_PROMPT_INFO_3", ""};
-    if (PlayerCoreData::getCashValue() < buyPrice().value_or(0)) return Refusal{"E_STR_PAWNSHOP_NOT_ENOUGH_CASH", ""};
+    if (RankData::getMyData().buyTimes >= buyLimit()) return Refusal{kNoBuysLeft, ""};
+    if (PlayerCoreData::getCashValue() < buyPrice().value_or(0)) return Refusal{kShortOfCash, ""};
     return std::nullopt;
 }
 

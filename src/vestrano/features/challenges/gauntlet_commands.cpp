@@ -42,10 +42,17 @@ void FightOneRide::apply(const FightOutcome& outcome) const {
     }
 }
 
-ResetOneRide::ResetOneRide(std::int64_t price) : price_(price) {}
+ResetOneRide::ResetOneRide(const Run& run)
+    : progress_(run.progress),
+      free_(freeResetsLeft(run.freeTimes)),
+      paid_(paidResetsLeft(run.foodTimes)),
+      price_(free_ > 0 ? std::optional<std::int64_t>(0) : resetPrice(run.foodTimes)) {}
 
 std::optional<Refusal> ResetOneRide::check() const {
-    if (PlayerCoreData::getFoodValue() < price_) return refusal("E_STR_VIP_PROMPT_INFO_5");
+    if (progress_ == 0) return refusal("E_STR_ZERO_FLOOR");
+    if (free_ <= 0 && paid_ <= 0) return Refusal{kNoResetsLeft, ""};
+    if (!price_) return Refusal{kNoPrice, ""};
+    if (PlayerCoreData::getFoodValue() < *price_) return refusal(kShortOfFood);
     return std::nullopt;
 }
 

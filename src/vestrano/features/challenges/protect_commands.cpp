@@ -6,7 +6,6 @@
 #include "vestrano/state/battle_data.h"
 #include "vestrano/state/player_core_data.h"
 #include "vestrano/state/protect_data.h"
-#include "vestrano/ui/game_controller.h"
 
 namespace vestrano::protect {
 
@@ -24,6 +23,13 @@ void GetProtect::apply(const DayState& day) const {
 bool WaveOutcome::won() const { return battle.is_object() && intField(battle, "success", 0) == 1; }
 
 FightProtect::FightProtect(std::int64_t level) : Command(Json{{"level", level}}) {}
+
+std::optional<Refusal> FightProtect::check() const {
+    const std::int64_t count = ProtectData::getData().count;
+    if (dayDone(count)) return refusal("E_STR_ARENA_NO_BUY_COUNT");
+    if (PlayerCoreData::getFoodValue() < nextWaveCost(count).value_or(0)) return refusal(kShortOfFood);
+    return std::nullopt;
+}
 
 std::optional<WaveOutcome> FightProtect::read(const Json& data) const {
     ReplyFields f(data);
@@ -54,7 +60,7 @@ void FightProtect::apply(const WaveOutcome& outcome) const {
         result["equips"] = outcome.equips;
     }
     BattleData::saveBattleData(std::move(result));
-    GameController::saveLastBeStrongData(outcome.beStrong);
+    BattleData::setBeStrongData(outcome.beStrong);
     if (outcome.won()) {
         ProtectData::setData(Json{{"count", heldCount(ProtectData::getData().count + 1)}});
     }

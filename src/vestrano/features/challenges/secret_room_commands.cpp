@@ -4,7 +4,7 @@
 
 #include "vestrano/runtime/json.h"
 #include "vestrano/state/player_core_data.h"
-#include "vestrano/ui/game_controller.h"
+#include "vestrano/state/battle_data.h"
 
 namespace vestrano::secret_room {
 
@@ -83,7 +83,7 @@ std::optional<GuardFight> FightRoom::read(const Json& data) const {
 
 void FightRoom::apply(const GuardFight& fight) const {
     if (fight.food != 0) PlayerCoreData::addFoodDelta(fight.food);
-    GameController::saveLastBeStrongData(fight.beStrong);
+    BattleData::setBeStrongData(fight.beStrong);
 }
 
 GetRoomReward::GetRoomReward(std::int64_t owner, std::int64_t guard, const Json& type)

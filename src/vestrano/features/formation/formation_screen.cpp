@@ -546,6 +546,9 @@ private:
         PlayerGuideData::runCheckSequence(kGuideTargets);
     }
 
+    // The guide's "fourth" and "fifth" places are its own names for the slots its steps ask
+    // the player to fill, in that order: the layout's item_left_5_ico and item_left_4_ico
+    // (slots 5 and 4, the layout counting from 0), not the layout's fourth slot.
     void guideMessage(UiMan::Msg msg, const Json& param) {
         if (msg == UiMan::MSG::PLAYERGUIDE_EMBATTLE_CLOSEBTN) return openGuidePointer(close_.widget(), param);
         if (msg == UiMan::MSG::PLAYERGUIDE_EMBATTLE_FIFTHBTN) return openGuidePointer(ownSlots_[4].widget(), param);
@@ -568,6 +571,7 @@ private:
         return none;
     }
 
+    // The slot the step's pointer asks for (see guideMessage) holds a hero already.
     bool guideSlotFilled() const {
         return (PlayerGuideData::stepPointsAt(GuideWidget::EMBATTLE_ONEKEY) && team_[4] > 0) ||
                (PlayerGuideData::stepPointsAt(GuideWidget::EMBATTLE_FOURPOS) && team_[5] > 0);

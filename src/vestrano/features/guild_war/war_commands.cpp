@@ -85,7 +85,21 @@ std::optional<WarReplyData> WarGetEnemy::read(const Json& data) const {
 void WarGetEnemy::apply(const WarReplyData& reply) const { LegionWarData::setEnemyWarData(reply.data); }
 
 // ---- register ----
-WarRegister::WarRegister(const std::vector<std::int64_t>& firstGuards) : Command(Json{{"first_guard", firstGuards}}) {}
+WarRegister::WarRegister(const std::vector<std::int64_t>& firstGuards)
+    : Command(Json{{"first_guard", firstGuards}}), guards_(firstGuards.size()) {}
+
+std::optional<Refusal> WarRegister::signUpRefusal() {
+    if (!LegionWarData::isCanRegister()) return refusal("E_STR_LEGION_WAR_REGISTER_NOTICE_DESC");
+    if (LegionWarData::getLegionMemberNum() < kMinMembers) return refusal("E_STR_LEGION_WAR_MEMBER_NUM_LIMIT");
+    return std::nullopt;
+}
+
+std::optional<Refusal> WarRegister::check() const {
+    if (std::optional<Refusal> no = signUpRefusal()) return no;
+    if (guards_ < static_cast<std::size_t>(kFirstGuards)) return refusal("E_STR_LEGION_WAR_MEMBER_NUM_LIMIT_2");
+    if (guards_ > static_cast<std::size_t>(kFirstGuards)) return refusal("E_STR_LEGION_WAR_MEMBER_NUM_LIMIT_3");
+    return std::nullopt;
+}
 
 // ---- get_city ----
 WarGetCity::WarGetCity(const WarGuildId& legionId, std::int64_t city)

@@ -46,13 +46,25 @@ public:
     void apply(const WarReplyData& reply) const;
 };
 
-// register: the guild signs up with its ten first guards (member uids, as numbers).
+// The fewest members a guild signs up with, and the first guards it names.
+inline constexpr int kMinMembers = 10;
+inline constexpr int kFirstGuards = 10;
+
+// register: the guild signs up with its ten first guards (member uids, as numbers). Refused
+// before sending, in this order, for a player who is neither leader nor officer, a guild of
+// fewer than kMinMembers, and fewer or more than kFirstGuards guards.
 class WarRegister : public Command<WarRegister, NoResult> {
 public:
     static constexpr CommandInfo kInfo{"register", "legionwar", kControllerModule, "legion_war_register"};
     explicit WarRegister(const std::vector<std::int64_t>& firstGuards);
+    // The refusals of the player and the guild, which the sign-up tells before the guards are chosen.
+    [[nodiscard]] static std::optional<Refusal> signUpRefusal();
+    [[nodiscard]] std::optional<Refusal> check() const;
     [[nodiscard]] std::optional<NoResult> read(const Json&) const { return NoResult{}; }
     void apply(const NoResult&) const {}
+
+private:
+    std::size_t guards_;
 };
 
 // get_city: one city's guards and defence bonus, for the city screen.

@@ -54,9 +54,14 @@ void send(Cmd cmd, std::function<void(const typename Cmd::ResultType&)> done) {
                 }));
 }
 
-// The same, one at a time by the command's in-flight key: a second while one is out is not sent.
+// The same, one at a time by the command's in-flight key: a second while one is out is not sent,
+// and neither is one its check refuses (its text as a red prompt).
 template <class Cmd>
 void sendOnce(Cmd cmd, std::function<void(const typename Cmd::ResultType&)> done) {
+    if (std::optional<Refusal> no = cmd.check()) {
+        if (!no->text.empty()) GameController::showPrompts(no->text, COLOR_TYPE::RED);
+        return;
+    }
     const char* key = Cmd::kInfo.inFlightKey;
     if (refused(cmd)) return;
     if (!UiMan::markInFlight(LegionWarController::kModulePath, key)) {

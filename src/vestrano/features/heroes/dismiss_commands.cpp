@@ -7,7 +7,7 @@
 #include "host/objects.h"
 #include "vestrano/state/player_core_data.h"
 #include "vestrano/runtime/basic.h"
-#include "vestrano/ui/game_controller.h"
+#include "vestrano/state/object_enums.h"
 #include "vestrano/state/equip.h"
 #include "vestrano/state/role_card.h"
 #include "vestrano/features/heroes/hero_commands.h"
@@ -18,7 +18,8 @@ namespace {
 
 // Every piece the hero wears goes back to the bag without an owner.
 void takeOffPieces(const Role& hero) {
-    for (const std::string& slot : GameController::makeOneEquipTypeTab()) {
+    for (const std::string_view slotName : kEquipSlotOrder) {
+        const std::string slot(slotName);
         const std::optional<Equip> piece = Equip::findById(hero.getEquipIdByType(slot));
         if (!piece) continue;
         hero.setEquipIdByType(slot, 0);

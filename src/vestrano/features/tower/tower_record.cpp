@@ -205,7 +205,7 @@ void TowerFight::apply(const FightOutcome& outcome) const {
         result["awards"] = awards;
     }
     BattleData::saveBattleData(result);
-    if (!outcome.beStrong.is_null()) GameController::saveLastBeStrongData(outcome.beStrong);
+    if (!outcome.beStrong.is_null()) BattleData::setBeStrongData(outcome.beStrong);
 }
 
 TowerReset::TowerReset(const TowerRecord& record) : resets_(record.resets), failed_(record.failed), cost_(resetCost(record.resets)) {}

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "host/typed_widget.h"
+#include "vestrano/features/challenges/patrol_commands.h"
 #include "vestrano/features/challenges/patrol_fixture.h"
 #include "vestrano/state/battle_data.h"
 #include "vestrano/state/guild_data.h"
@@ -138,6 +139,8 @@ TEST_F(PatrolMainPanelScreen, AMatesAreaAndItsSuppressionsUpToTheDailyLimit) {
 
     ASSERT_EQ(tap(kMap, city(1)), "");
     EXPECT_EQ(host_.prompts().shownTexts().back(), "This city is calm: there is no riot to put down.");
+    EXPECT_EQ(sent("patrol_fight"), 0u);
+    sendCommand(patrol::Suppress(1, 20001, false), UiMan::systemRef());  // a sender that is not the map
     EXPECT_EQ(sent("patrol_fight"), 0u);
 
     // Won: the count rises at once and the area is asked for again; a second tap while the

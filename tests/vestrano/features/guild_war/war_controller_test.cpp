@@ -76,13 +76,44 @@ TEST_F(WarControllerTest, AnUpdateOnlyGetOverAClosedBattlefieldDrawsNothingButSt
 }
 
 TEST_F(WarControllerTest, ASignUpFetchesTheStateAgain) {
+    LegionWarData::setWarData(war("regist"));
+    std::vector<std::int64_t> guards{kWarLeader};
+    for (std::int64_t uid = 20001; uid <= 20009; ++uid) guards.push_back(uid);
     host_.server().reply("legionwar", "register", {{"code", 0}, {"data", Json::object()}});
     replyGet(war("regist"));
-    LegionWarController::sendRegisterPost({kWarLeader, 20001});
+    LegionWarController::sendRegisterPost(guards);
     host_.advance(1);
-    EXPECT_EQ(lastArgs("register"), (Json{{"first_guard", {kWarLeader, 20001}}}));
+    EXPECT_EQ(lastArgs("register"), (Json{{"first_guard", guards}}));
     EXPECT_EQ(sent("get"), 1u);
     EXPECT_TRUE(present(kSignUp));
+}
+
+// Whoever sends the sign-up, its check refuses it as the screens do: nothing goes out.
+TEST_F(WarControllerTest, ASignUpItsCheckRefusesIsNotSent) {
+    std::vector<std::int64_t> ten{kWarLeader};
+    for (std::int64_t uid = 20001; uid <= 20009; ++uid) ten.push_back(uid);
+    std::vector<std::int64_t> eleven = ten;
+    eleven.push_back(20010);
+    struct Case {
+        std::int64_t post;
+        int members;
+        std::vector<std::int64_t> guards;
+        const char* prompt;
+    };
+    const Case cases[] = {
+        {4, 12, ten, "Only the leader and the officers may sign the guild up."},
+        {1, 9, ten, "A guild needs at least 10 members to sign up."},
+        {1, 12, {kWarLeader}, "Choose 10 first guards."},
+        {2, 12, eleven, "Choose no more than 10 first guards."},
+    };
+    for (const Case& c : cases) {
+        LegionData::setData(guildRecord(c.members));
+        LegionWarData::setWarData(war("regist", 0, {{"position", c.post}}));
+        LegionWarController::sendRegisterPost(c.guards);
+        host_.advance(1);
+        EXPECT_EQ(lastPrompt(), c.prompt) << c.post << "/" << c.members << "/" << c.guards.size();
+    }
+    EXPECT_EQ(sent("register"), 0u);
 }
 
 TEST_F(WarControllerTest, SuppliesAreSpentOnceAReinforcementOrABreakIsGranted) {
