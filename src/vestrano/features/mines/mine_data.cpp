@@ -133,7 +133,7 @@ void applyPage(const Json& page, const Json& mines) {
 RowPtr rowAt(const char* table, double n) {
     const Rows& rows = GameData::instance().getArrayData(table);
     if (rows.empty()) return nullptr;
-    if (n >= 1 && n <= static_cast<double>(rows.size())) return rows[static_cast<std::size_t>(n) - 1];
+    if (n >= 1 && n <= static_cast<double>(rows.size())) return rows[static_cast<std::size_t>(clampedAmount(n)) - 1];
     return rows.back();
 }
 
