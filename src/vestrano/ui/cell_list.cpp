@@ -6,6 +6,7 @@
 #include "host/host.h"
 #include "host/widget_path.h"
 #include "host/window_manager.h"
+#include "vestrano/runtime/amounts.h"
 
 namespace vestrano {
 
@@ -86,8 +87,8 @@ std::pair<std::size_t, std::size_t> CellCore::window(double offset) const {
     const double last = std::ceil((offset + 2 * view) / step());
     const auto columns = grid_ ? static_cast<std::size_t>(std::max(1, grid_->columns)) : 1;
     const std::size_t lineCount = lines(rows_);
-    const std::size_t from = first <= 0 ? 0 : std::min(lineCount, static_cast<std::size_t>(first));
-    const std::size_t to = std::min(lineCount, static_cast<std::size_t>(std::max(0.0, last)));
+    const std::size_t from = first <= 0 ? 0 : std::min(lineCount, static_cast<std::size_t>(clampedAmount(first)));
+    const std::size_t to = std::min(lineCount, static_cast<std::size_t>(clampedAmount(std::max(0.0, last))));
     return {std::min(rows_, from * columns), std::min(rows_, std::max(from, to) * columns)};
 }
 

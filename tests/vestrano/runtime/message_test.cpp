@@ -102,5 +102,34 @@ TEST_F(MessageChannel, FailedReplyLogsItsDescAndTheRawText) {
     EXPECT_EQ(shown(), (std::vector<std::string>{R"({"code":7,"desc":"100% full"})", "request error : 100% full"}));
 }
 
+// A list far longer than any screen holds is read up to the limit, at any depth, in lists and
+// records alike, with one log line; the raw log line keeps its first bytes.
+TEST_F(MessageChannel, AHugeReplyKeepsTheFirstEntriesOfEveryListWithOneLogLine) {
+    const std::size_t n = 100000;
+    Json list = Json::array();
+    Json record = Json::object();
+    for (std::size_t i = 0; i < n; ++i) list.push_back({{"id", i}, {"tags", Json::array({i, i})}});
+    for (std::size_t i = 0; i < 12000; ++i) record[std::to_string(100000 + i)] = i;
+    const std::string text = Json{{"code", 0}, {"data", {{"ims", list}, {"pits", record}, {"cash", 5}}}}.dump();
+    host_.console().clear();
+    Reply r = Message::readReply(text);
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(r.data.at("ims").size(), Message::kReplyListLimit);
+    EXPECT_EQ(r.data.at("ims").back(), list[Message::kReplyListLimit - 1]);
+    EXPECT_EQ(r.data.at("pits").size(), Message::kReplyListLimit);
+    EXPECT_EQ(r.data.at("pits").begin().key(), "100000");
+    EXPECT_EQ(r.data.at("cash"), 5);
+    const std::vector<std::string> lines = shown();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_LE(lines[0].size(), Message::kReplyLogLimit + 32);
+    EXPECT_EQ(lines[1], "reply: a list of 100000 entries, only the first 10000 read");
+
+    // Within the limit a reply reads as it stands, with the raw text its only line.
+    const std::string small = Json{{"code", 0}, {"data", {{"ims", Json::array({list[0], list[1]})}, {"pits", {{"7", 1}}}}}}.dump();
+    host_.console().clear();
+    EXPECT_EQ(Message::readReply(small).data, Json::parse(small).at("data"));
+    EXPECT_EQ(shown(), std::vector<std::string>{small});
+}
+
 }  // namespace
 }  // namespace vestrano

@@ -11,6 +11,7 @@
 #include "vestrano/features/challenges/role_story_rules.h"
 #include "vestrano/features/formation/formation.h"
 #include "vestrano/features/purchases/purchases.h"
+#include "vestrano/runtime/amounts.h"
 #include "vestrano/runtime/basic.h"
 #include "vestrano/runtime/json.h"
 #include "vestrano/runtime/loader.h"
@@ -30,7 +31,7 @@ namespace {
 
 namespace ui = host::ui;
 
-std::int64_t freeTries() { return static_cast<std::int64_t>(getGlobalIntegerValue("RoleStoryFree", 0)); }
+std::int64_t freeTries() { return clampedAmount(getGlobalIntegerValue("RoleStoryFree", 0)); }
 
 // Sends a command of the challenge outside a screen's life: one of its in-flight key at a time,
 // kept for the challenge's module, and freed when the reply comes. `done` runs with the outcome

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "vestrano/features/challenges/role_story_rules.h"
+#include "vestrano/runtime/amounts.h"
 #include "vestrano/runtime/basic.h"
 #include "vestrano/runtime/json.h"
 #include "vestrano/runtime/value.h"
@@ -116,7 +117,7 @@ std::optional<PurchaseOutcome> StoryBuyTimes::read(const Json& data) const {
 }
 
 void StoryBuyTimes::apply(const PurchaseOutcome& out) const {
-    RoleStoryData::setLeftTimes(bid_, static_cast<std::int64_t>(getGlobalIntegerValue("RoleStoryFree", 0)));
+    RoleStoryData::setLeftTimes(bid_, clampedAmount(getGlobalIntegerValue("RoleStoryFree", 0)));
     PlayerCoreData::addCashDelta(out.cash);
     RoleStoryData::setBuyTimes(addSaturated(RoleStoryData::getBuyTimes(), 1));
 }

@@ -1,5 +1,6 @@
 #include "vestrano/features/guild_war/war_controller.h"
 
+#include <cmath>
 #include <utility>
 
 #include "vestrano/features/guild_war/battlefield_screen.h"
@@ -14,6 +15,7 @@
 #include "vestrano/features/guild_war/war_screen.h"
 #include "vestrano/features/guild_war/war_shop_goods_screen.h"
 #include "vestrano/features/guild_war/war_shop_screen.h"
+#include "vestrano/runtime/amounts.h"
 #include "vestrano/runtime/basic.h"
 #include "vestrano/runtime/command.h"
 #include "vestrano/runtime/loader.h"
@@ -114,8 +116,8 @@ void LegionWarController::load() {
 }
 
 std::string LegionWarController::failureText(double code, const std::string& desc) {
-    if (code >= 100 && code <= 108 && code == static_cast<double>(static_cast<int>(code)))
-        return getLocalString("E_STR_LEGION_WAR_ERROR_CODE_" + std::to_string(static_cast<int>(code) - 99) + "_DESC");
+    if (code >= 100 && code <= 108 && code == std::floor(code))
+        return getLocalString("E_STR_LEGION_WAR_ERROR_CODE_" + std::to_string(clampedInt(code) - 99) + "_DESC");
     return desc;
 }
 
