@@ -164,7 +164,7 @@ void RoleListItemPool::deleteRoleItem(std::int64_t rid) {
     rows.erase(it);
 }
 
-const std::map<std::int64_t, host::WidgetPtr>& RoleListItemPool::getAllRoles() { return instance().rows; }
+const RoleListItemPool::Rows& RoleListItemPool::getAllRoles() { return instance().rows; }
 
 bool RoleListItemPool::has(std::int64_t rid) { return instance().rows.count(rid) > 0; }
 

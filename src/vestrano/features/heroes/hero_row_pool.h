@@ -8,7 +8,7 @@
 // The pool is loaded at start-up (the panel group), so the hooks reach it before the list
 // first opens; a second start-up starts it empty, as the login then creates every row again.
 #include <cstdint>
-#include <map>
+#include <unordered_map>
 #include <string>
 
 #include "host/widget.h"
@@ -22,6 +22,10 @@ public:
     // The flare layer's tag under "role_pl"; each flare carries its slot's position (1 to 6).
     static constexpr int kFlareLayerTag = 2016;
 
+    // Hero id to its row, empty until first asked for (hashed: the list asks once a hero on
+    // every opening).
+    using Rows = std::unordered_map<std::int64_t, host::WidgetPtr>;
+
     // A fresh, empty pool; registers the three host entry points.
     static void load();
     static RoleListItemPool& instance();
@@ -34,14 +38,14 @@ public:
     // The row leaves its parent, cleaned up, and the pool.
     static void deleteRoleItem(std::int64_t rid);
     // Every entered hero by id, with its row once made (empty before the first).
-    static const std::map<std::int64_t, host::WidgetPtr>& getAllRoles();
+    static const Rows& getAllRoles();
     [[nodiscard]] static bool has(std::int64_t rid);
     // The entered hero's row, made and filled on the first call; a dead handle otherwise.
     static host::Widget rowOf(std::int64_t rid);
     // Takes every row off whatever holds it, without cleaning it up.
     static void detachAll();
 
-    std::map<std::int64_t, host::WidgetPtr> rows;
+    Rows rows;
 };
 
 }  // namespace vestrano
