@@ -115,7 +115,7 @@ private:
         showCurrent();
         std::vector<Equip> shown;
         for (Equip& piece : equipCandidates(roleId_, equipType_, defaultID_, selected_, fromType_))
-            if (SelectItemPool::instance().has(piece.id)) shown.push_back(std::move(piece));
+            if (pooled(piece.id)) shown.push_back(std::move(piece));  // every row listed is attached: built here
         rows_.setRows(shown);
         rows_.jumpToStart();
     }

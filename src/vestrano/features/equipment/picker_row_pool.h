@@ -46,7 +46,6 @@ public:
 
     // Every entered piece; a row not built yet is empty.
     [[nodiscard]] const Rows& getAllEquips() const { return rows_; }
-    [[nodiscard]] bool has(std::int64_t id) const { return rows_.count(id) > 0; }
     // The row of an entered piece, built and filled on the first call; a dead handle otherwise.
     host::Widget rowOf(std::int64_t id);
     // The same row as the pool owns it (null for a piece not entered).
