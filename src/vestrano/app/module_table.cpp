@@ -570,6 +570,12 @@ ModuleTable systemModules() {
         {GetGoldPanel::kModulePath, GetGoldPanel::load, ModuleState<GetGoldPanel>::destroy},
         {GetGoldAwardPanel::kModulePath, GetGoldAwardPanel::load, ModuleState<GetGoldAwardPanel>::destroy},
         {GetFoodPanel::kModulePath, GetFoodPanel::load, ModuleState<GetFoodPanel>::destroy},
+        // Loaded on demand: the growth events by the currency frame, the advert by the city, the
+        // help by the seven-day event.
+        {SevenDaysGrowPanel::kModulePath, SevenDaysGrowPanel::load, ModuleState<SevenDaysGrowPanel>::destroy},
+        {SevenDaysADPanel::kModulePath, SevenDaysADPanel::load, ModuleState<SevenDaysADPanel>::destroy},
+        {SevenDaysHelpPanel::kModulePath, SevenDaysHelpPanel::load, ModuleState<SevenDaysHelpPanel>::destroy},
+        {SixDaysGrowPanel::kModulePath, SixDaysGrowPanel::load, ModuleState<SixDaysGrowPanel>::destroy},
 
         {CheckStatus::kModulePath, CheckStatus::load},
         // Loaded on demand: the fly animations.

@@ -66,8 +66,6 @@ std::function<void()> pendingModule() {
     return [] {};
 }
 
-void SevenDaysGrowPanel_show() { note("vestrano/panel/activity/seven_days/seven_days_grow_panel", "SevenDaysGrowPanel:show"); }
-void SixDaysGrowPanel_show() { note("vestrano/panel/activity/six_days/six_days_grow_panel", "SixDaysGrowPanel:show"); }
 
 
 void LegionWarLookCityPanel(const std::string& op, const Json& /*data*/) {
@@ -94,7 +92,6 @@ void LegionDuplicateMainPanel_open() {
     note("vestrano/panel/legion/legion_duplicate/legion_duplicate_main", "LegionDuplicateMainPanel:open");
 }
 
-void SevenDaysADPanel_show() { note("vestrano/panel/activity/seven_days/seven_days_ad_panel", "SevenDaysADPanel:show"); }
 void EmOpenShiLianPanel() { note("vestrano/panel/legion/shilian_panel", "EmOpenShiLianPanel"); }
 
 const std::vector<std::string>& calls() {

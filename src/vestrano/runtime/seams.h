@@ -27,11 +27,6 @@ std::function<void()> pendingModule();
 bool activityIsActive(const std::string& key);
 void setActivityActive(const std::string& key, bool active);
 
-// Screens the main city's frames open, each noted with its argument when it has one.
-// Currency frame: the seven-day and six-day buttons.
-void SevenDaysGrowPanel_show();
-void SixDaysGrowPanel_show();
-
 // The mercenaries, from the my-guild screen's leave box shown while a hero is hired out and
 // from the guild's activity hall (`openEmployPanel`).
 void openEmployPanel();
@@ -50,8 +45,6 @@ void LegionWarResultPanel(const std::string& op, const Json& data = {});
 void LegionWarRulePanel(const std::string& op);
 void LegionWarShopPanel(const std::string& op, const Json& data = {});
 
-// The main city: the seven-day sale advert (`SevenDaysADPanel:show`).
-void SevenDaysADPanel_show();
 // The formation screen: the guild trial's hire picker (`EmOpenShiLianPanel`).
 void EmOpenShiLianPanel();
 
