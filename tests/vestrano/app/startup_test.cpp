@@ -247,7 +247,11 @@ const std::vector<std::string> kOnDemandModules = {"vestrano/panel/prompt/help_p
                                                    "vestrano/panel/activity/open_pay/open_pay",
                                                    "vestrano/panel/activity/get_gold/get_gold",
                                                    "vestrano/panel/activity/get_gold/get_gold_award",
-                                                   "vestrano/panel/activity/get_food/get_food_panel"};
+                                                   "vestrano/panel/activity/get_food/get_food_panel",
+                                                   "vestrano/panel/activity/seven_days/seven_days_grow_panel",
+                                                   "vestrano/panel/activity/seven_days/seven_days_ad_panel",
+                                                   "vestrano/panel/activity/seven_days/seven_days_help_panel",
+                                                   "vestrano/panel/activity/six_days/six_days_grow_panel"};
 
 class StartupTest : public testing::SystemTest {
 protected:

@@ -27,7 +27,7 @@
 #include "vestrano/ui/screen.h"
 #include "vestrano/features/campaign/campaign.h"
 #include "vestrano/runtime/loader.h"
-#include "vestrano/features/events/seven_days_ad_screen.h"
+#include "vestrano/features/events/events.h"
 #include "vestrano/ui/pointer_screen.h"
 
 namespace vestrano {

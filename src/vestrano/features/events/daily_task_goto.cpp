@@ -5,12 +5,12 @@
 #include <utility>
 
 #include "vestrano/features/arena/arena.h"
-#include "vestrano/features/bag/bag_screen.h"
+#include "vestrano/features/bag/bag.h"
 #include "vestrano/features/campaign/campaign.h"
 #include "vestrano/features/challenges/challenges.h"
 #include "vestrano/features/heroes/heroes.h"
 #include "vestrano/features/mines/mines.h"
-#include "vestrano/features/purchases/recharge_screen.h"
+#include "vestrano/features/purchases/purchases.h"
 #include "vestrano/features/shops/shops.h"
 #include "vestrano/features/smelting/smelting.h"
 #include "vestrano/features/tavern/tavern.h"

@@ -160,8 +160,8 @@ void addEventsScreens(std::vector<ScreenEntry>& table) {
                             {"shop_period", 3},
                             {"task", {{"31", 1}, {"32", 0}, {"33", 2}, {"34", 0}}},
                             {"show_num", {{"PassStage", 4}}},
-                            {"world_shop", {{"3", 40}}},
-                            {"world_buy_info", {{"3", 1}}},
+                            {"world_shop", {{"5", 40}}},
+                            {"world_buy_info", {{"5", 1}}},
                             {"local_shop", Json::object()}}}},
                      "SixDaysScreen"});
 }

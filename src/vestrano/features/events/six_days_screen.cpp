@@ -9,7 +9,7 @@
 #include "vestrano/features/events/daily_task_goto.h"
 #include "vestrano/features/events/growth_commands.h"
 #include "vestrano/features/events/growth_target_row.h"
-#include "vestrano/features/purchases/recharge_screen.h"
+#include "vestrano/features/purchases/purchases.h"
 #include "vestrano/runtime/basic.h"
 #include "vestrano/runtime/loader.h"
 #include "vestrano/runtime/module.h"

@@ -376,9 +376,9 @@ TEST_F(CitySceneScreen, SevenDayAdvert) {
         UserData::setSevenDayOpenDays(Json{{"open_day", c.openDay}});
         UserData::setSevenDayADFlag(c.adFlag);
         build();
-        EXPECT_EQ(advertShown(), c.advert);
         EXPECT_EQ(timersOf("CMainScenePanel city food"), c.advert ? 0 : 1);
         EXPECT_EQ(pointedAt(), c.advert ? "" : "shop_btn");
+        EXPECT_EQ(advertShown(), c.advert);
         // Then the window opens for everyone (a level-up, say): only a scene that has not
         // found it open yet looks again.
         player().level = 25;
