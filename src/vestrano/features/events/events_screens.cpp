@@ -134,8 +134,8 @@ void addEventsScreens(std::vector<ScreenEntry>& table) {
                            {{"open_day", 2},
                             {"day_status",
                              {{"1", {{"1", {{"101", 1}, {"102", 2}}}, {"2", {{"104", 1}}}, {"4", {{"remain", 80}, {"buy", 0}}}}},
-                              {"2", {{"1", {{"201", 0}, {"202", 1}, {"203", 0}}}, {"4", {{"remain", 120}, {"buy", 0}}}}}}},
-                            {"show_num", {{"201", 3}}}}}},
+                              {"2", {{"1", {{"201", 0}, {"202", 0}, {"203", 1}}}, {"4", {{"remain", 120}, {"buy", 0}}}}}}},
+                            {"show_num", {{"202", 2}}}}}},
                      "SevenDaysScreen"});
     table.push_back({SevenDaysADPanel::kScreenName, SevenDaysADPanel::kModulePath,
                      [](const Json&) {

@@ -48,8 +48,6 @@ void offerRecharge() {
     });
 }
 
-void logFailure(const Reply& reply) { cclog("request error : " + reply.desc); }
-
 class SevenDaysScreen : public Screen<SevenDaysScreen, SevenDaysGrowPanel> {
 public:
     static constexpr ScreenDecl kScreen{SevenDaysGrowPanel::kScreenName, "panel/seven_days_grow_panel.json", "seven_bg_img",
@@ -241,7 +239,7 @@ private:
                          }
                          updateBtnRedPoint(day);
                      },
-                 .failed = logFailure});
+});
     }
 
     void buy() {
@@ -261,7 +259,7 @@ private:
                      },
                  .failed =
                      [this, day](const Reply& reply) {
-                         if (reply.malformed || reply.code != growth::kSoldOutCode) return logFailure(reply);
+                         if (reply.malformed || reply.code != growth::kSoldOutCode) return;
                          if (seven_days::DayState* s = state_.day(day); s && s->sale)
                              s->sale->remain = wholeNumber(field(reply.data, "remain_num")).value_or(0);
                          GameController::showPrompts(getLocalString("E_STR_SEVEN_DAYS_SELL_OUT_DESC"), COLOR_TYPE::RED);

@@ -64,8 +64,6 @@ void offerRecharge() {
     });
 }
 
-void logFailure(const Reply& reply) { cclog("request error : " + reply.desc); }
-
 class SixDaysScreen : public Screen<SixDaysScreen, SixDaysGrowPanel> {
 public:
     static constexpr ScreenDecl kScreen{SixDaysGrowPanel::kScreenName, "panel/six_days_grow_panel.json", "six_bg_img",
@@ -249,7 +247,7 @@ private:
                          }
                          updateBtnRedPoint(day);
                      },
-                 .failed = logFailure});
+});
     }
 
     // The goods as the screen holds it now, or null when its shop day's list is gone.
@@ -283,7 +281,7 @@ private:
                      },
                  .failed =
                      [this, row](const Reply& reply) {
-                         if (reply.malformed || reply.code != growth::kSoldOutCode) return logFailure(reply);
+                         if (reply.malformed || reply.code != growth::kSoldOutCode) return;
                          if (Goods* g = heldGoods(row))
                              if (const std::optional<std::int64_t> left = wholeNumber(field(reply.data, "remain_num"))) g->left = *left;
                          redrawGoods(row);
