@@ -263,6 +263,21 @@ TEST_F(SevenDaysScreen, AClaimOfEquipmentWaitsForRoomInTheBag) {
     PlayerCoreData::setEquipMaxSize(room);
 }
 
+TEST_F(SevenDaysScreen, AnAwardThatCannotBeReadHidesItsCellAndAnUnknownStatusLeavesTheRowAlone) {
+    Json data = state(3);
+    data["day_status"]["3"]["3"] = Json{{"305", 0}};
+    data["day_status"]["3"]["2"] = Json{{"303", 5}, {"304", "soon"}};
+    show(data, 3, 3);
+    EXPECT_TRUE(visible(kGrow, row(1, "award_1_img")));
+    EXPECT_FALSE(visible(kGrow, row(1, "award_2_img")));
+    EXPECT_EQ(linesHolding("the award 'not an award' cannot be read"), 1);
+    EXPECT_EQ(tap(kGrow, tab(2)), "");
+    EXPECT_EQ(linesHolding("failed to get status of target 303"), 1);
+    EXPECT_EQ(linesHolding("failed to get status of target 304"), 1);
+    EXPECT_EQ(widget(kGrow, row(1, "target_btn")).getTextureNormal(), "uires/ui_3rd/common/button/orange_13_normal.png")
+        << "the template's button, untouched";
+}
+
 class SevenDaysAdScreen : public SevenDaysScreen {};
 
 TEST_F(SevenDaysAdScreen, EitherButtonTellsTheServerAndGoLeadsToDayOnesSale) {
