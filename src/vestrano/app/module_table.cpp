@@ -606,6 +606,12 @@ ModuleTable systemModules() {
         {LegionDuplicateHurtPanel::kModulePath, LegionDuplicateHurtPanel::load, ModuleState<LegionDuplicateHurtPanel>::destroy},
         {LegionShopPanel::kModulePath, LegionShopPanel::load, ModuleState<LegionShopPanel>::destroy},
         {LegionDuplicateConfirmBuyPanel::kModulePath, LegionDuplicateConfirmBuyPanel::load, ModuleState<LegionDuplicateConfirmBuyPanel>::destroy},
+        // Loaded on demand: the growth events by the currency frame, the advert by the city, the
+        // help by the seven-day event.
+        {SevenDaysGrowPanel::kModulePath, SevenDaysGrowPanel::load, ModuleState<SevenDaysGrowPanel>::destroy},
+        {SevenDaysADPanel::kModulePath, SevenDaysADPanel::load, ModuleState<SevenDaysADPanel>::destroy},
+        {SevenDaysHelpPanel::kModulePath, SevenDaysHelpPanel::load, ModuleState<SevenDaysHelpPanel>::destroy},
+        {SixDaysGrowPanel::kModulePath, SixDaysGrowPanel::load, ModuleState<SixDaysGrowPanel>::destroy},
 
         {CheckStatus::kModulePath, CheckStatus::load},
         // Loaded on demand: the fly animations.

@@ -62,11 +62,12 @@ Reply Message::readReply(std::string_view replyText) {
     r.code = code.get<double>();
     r.desc = strField(reply, "desc");
     r.serverTime = intField(reply, "serverTime", 0);
+    // A refusal may say more in its data (what stock is left of goods sold out).
+    if (data.is_object()) r.data = std::move(reply["data"]);
     if (r.code != 0) {
         cclog("request error : " + r.desc);
         return r;
     }
-    if (data.is_object()) r.data = std::move(reply["data"]);
     if (const Json& args = field(reply, "args"); args.is_object()) r.args = args;
     r.ok = true;
     return r;

@@ -21,7 +21,7 @@ struct Reply {
     bool malformed = false;  // not JSON, or `code` / `data` of the wrong kind
     double code = 0;         // as sent; features with codes of their own read it
     std::string desc;
-    Json data = Json::object();  // an empty record when the reply has none
+    Json data = Json::object();  // an empty record when the reply has none (a refusal keeps its own)
     std::int64_t serverTime = 0;  // the server's clock the reply was stamped with, 0 without one
     Json args = Json::object();   // the request's arguments as the server echoes them; empty without
 

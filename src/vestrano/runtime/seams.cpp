@@ -61,12 +61,9 @@ std::function<void()> pendingModule() {
     return [] {};
 }
 
-void SevenDaysGrowPanel_show() { note("vestrano/panel/activity/seven_days/seven_days_grow_panel", "SevenDaysGrowPanel:show"); }
-void SixDaysGrowPanel_show() { note("vestrano/panel/activity/six_days/six_days_grow_panel", "SixDaysGrowPanel:show"); }
 
 
 
-void SevenDaysADPanel_show() { note("vestrano/panel/activity/seven_days/seven_days_ad_panel", "SevenDaysADPanel:show"); }
 
 const std::vector<std::string>& calls() {
     static const std::vector<std::string> kNone;

@@ -27,17 +27,6 @@ std::function<void()> pendingModule();
 bool activityIsActive(const std::string& key);
 void setActivityActive(const std::string& key, bool active);
 
-// Screens the main city's frames open, each noted with its argument when it has one.
-// Currency frame: the seven-day and six-day buttons.
-void SevenDaysGrowPanel_show();
-void SixDaysGrowPanel_show();
-
-
-// The main city: the seven-day sale advert (`SevenDaysADPanel:show`).
-void SevenDaysADPanel_show();
-
-
-
 // The seams called since the last reset, in order: the name, then a blank and the argument
 // (texts as given, values as JSON) when there is one.
 const std::vector<std::string>& calls();

@@ -263,7 +263,11 @@ const std::vector<std::string> kOnDemandModules = {"vestrano/panel/prompt/help_p
                                                    "vestrano/panel/legion_war/view/legion_war_result_panel",
                                                    "vestrano/panel/legion_war/view/legion_war_rule_panel",
                                                    "vestrano/panel/legion_war/view/legion_war_shop_panel",
-                                                   "vestrano/panel/legion_war/view/legion_war_shop_goods_panel"};
+                                                   "vestrano/panel/legion_war/view/legion_war_shop_goods_panel",
+                                                   "vestrano/panel/activity/seven_days/seven_days_grow_panel",
+                                                   "vestrano/panel/activity/seven_days/seven_days_ad_panel",
+                                                   "vestrano/panel/activity/seven_days/seven_days_help_panel",
+                                                   "vestrano/panel/activity/six_days/six_days_grow_panel"};
 
 class StartupTest : public testing::SystemTest {
 protected:

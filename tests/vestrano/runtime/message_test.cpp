@@ -87,8 +87,13 @@ TEST_F(MessageChannel, ReadReplyJudgesEveryShape) {
         Reply r = Message::readReply(c.text);
         EXPECT_EQ(r.ok, c.ok) << c.text;
         EXPECT_EQ(r.malformed, c.malformed) << c.text;
-        EXPECT_TRUE(r.ok || r.data == Json::object()) << c.text;  // a failure carries nothing to apply
+        EXPECT_TRUE(!r.malformed || r.data == Json::object()) << c.text;  // a malformed reply carries nothing
     }
+    // A refusal keeps what its data says for its sender (the stock left of goods sold out); not
+    // being ok, nothing of it is applied.
+    const Reply refused = Message::readReply(R"({"code":-1,"desc":"timeout","data":{"cash":5}})");
+    EXPECT_FALSE(refused.ok);
+    EXPECT_EQ(refused.data, (Json{{"cash", 5}}));
     EXPECT_EQ(Message::readReply(R"({"code":0,"data":{"cash":-10}})").data, (Json{{"cash", -10}}));
     EXPECT_EQ(Message::readReply(R"({"code":0})").data, Json::object());
     EXPECT_EQ(Message::readReply(R"({"code":0,"data":[]})").data, Json::object());
