@@ -328,9 +328,9 @@ TEST_F(BagScreen, MessagesRebuildThePagesTheyConcern) {
     EXPECT_EQ(pages("equip_page_view").size(), 1u);
     EXPECT_EQ(dots(), std::vector<std::string>{"405*"});
     EXPECT_EQ(text(kBag, "count_label"), "21/40");
-    // An "other" material used up and another gained: only the item page changes; the
-    // consumables keep their cells.
-    GameData::instance().findRow("material.dat", "1002")->set("Category", "other");
+    // A hero piece (the table's "role", the catalogue's "other") used up and another gained:
+    // only the item page changes; the consumables keep their cells.
+    ASSERT_EQ(GameData::instance().findRow("material.dat", "1002")->get("Category"), "role");
     tap(kBag, "page_item_btn");
     ASSERT_EQ(pages("item_page_view"), (std::vector<std::vector<std::int64_t>>{{83, 1001, 1002}}));
     setHeld(1002, 0);
