@@ -28,6 +28,9 @@ struct Answer {
     std::optional<std::int64_t> advanceServerTime;
     std::optional<double> latency;  // seconds; the channel's latency when unset
     bool repeat = false;            // stays to answer every later request too
+    // Stays, and answers only a request that no other answer of its pair (nor the module's
+    // answerer) takes: the pack's standing answer, which a scenario's own answers come before.
+    bool fallback = false;
 
     // The text the callback receives.
     [[nodiscard]] std::string text() const;
