@@ -106,6 +106,14 @@ std::size_t Server::remaining(const std::string& module, const std::string& acti
     return found == scripts_.end() ? 0 : found->second.size();
 }
 
+bool Server::answersWithSuccess(const std::string& module, const std::string& action) const {
+    auto found = scripts_.find({module, action});
+    if (found == scripts_.end()) return false;
+    for (const Answer& a : found->second)
+        if (a.kind == Answer::Kind::Reply && a.body.is_object() && a.body.value("code", -1) == 0) return true;
+    return false;
+}
+
 std::optional<Answer> Server::parseEntry(const host::Json& e, const std::string& where) {
     auto bad = [&](const std::string& why) {
         console_.show("server fixtures: " + where + ": " + why + ", skipped");

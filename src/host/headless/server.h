@@ -77,6 +77,8 @@ public:
     // The answer for one request, taken from its sequence; nothing when none is scripted.
     std::optional<Answer> take(const std::string& module, const std::string& action, const host::Json& args);
     [[nodiscard]] std::size_t remaining(const std::string& module, const std::string& action) const;
+    // Whether an answer left for that pair is a reply of code 0 (a success the request applies).
+    [[nodiscard]] bool answersWithSuccess(const std::string& module, const std::string& action) const;
     void clear() {
         scripts_.clear();
         delays_.clear();
