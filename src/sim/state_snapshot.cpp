@@ -7,6 +7,7 @@
 #include "vestrano/state/user_data.h"
 #include "vestrano/features/chat/chat_channels.h"
 #include "vestrano/features/chat/news_poll.h"
+#include "vestrano/features/mines/mine_data.h"
 #include "vestrano/runtime/module.h"
 #include "vestrano/features/city/notice_board.h"
 #include "vestrano/runtime/seams.h"
@@ -95,6 +96,20 @@ Json playersOf(const std::vector<vestrano::RankPlayer>& players) {
     return out;
 }
 
+// The gold mines' store: the own holding and counts, and every pit of the grades read so far.
+Json mineOf() {
+    using vestrano::MineData;
+    const vestrano::MineOwnData& m = MineData::getMyData();
+    Json pits = Json::array();
+    for (std::int64_t q = 1; q <= MineData::kQualities; ++q)
+        for (std::int64_t p = 1; p <= vestrano::MineQuality::kPits; ++p)
+            if (const vestrano::MinePit* pit = MineData::getMineInfo(q, p))
+                pits.push_back({q, p, pit->head, pit->name, pit->income, pit->ownerId, pit->ownerLv, pit->start});
+    return Json{{"own", {m.cashOccTimes, m.freeOccTimes, m.quality, m.lv, m.pos, m.playerLv, m.despoilName,
+                         m.income ? Json(*m.income) : Json(), m.lost}},
+                {"pits", std::move(pits)}};
+}
+
 // The arena store: the own record, both lists and the gains waiting to be shown.
 Json arenaOf() {
     using vestrano::RankData;
@@ -123,6 +138,7 @@ Json systemOf() {
                 {"secret", UserData::getSecretData()},
                 {"legion", vestrano::LegionData::getData()},
                 {"arena", arenaOf()},
+                {"mine", mineOf()},
                 {"battleRecord", vestrano::BattleData::getBattleData()},
                 {"chat", chatOf()},
                 {"news", newsOf()},

@@ -67,7 +67,7 @@ std::optional<Answer> Server::take(const std::string& module, const std::string&
     if (auto found = scripts_.find({module, action}); found != scripts_.end()) {
         auto& list = found->second;
         for (auto it = list.begin(); it != list.end(); ++it) {
-            if (it->match && !matches(*it->match, args)) continue;
+            if (it->fallback || (it->match && !matches(*it->match, args))) continue;
             answer = *it;
             if (!answer->repeat) list.erase(it);
             break;
@@ -75,6 +75,13 @@ std::optional<Answer> Server::take(const std::string& module, const std::string&
     }
     if (!answer)
         if (const auto answerer = answerers_.find(module); answerer != answerers_.end()) answer = answerer->second(action, args);
+    if (!answer)
+        if (auto found = scripts_.find({module, action}); found != scripts_.end())
+            for (const Answer& a : found->second)
+                if (a.fallback && (!a.match || matches(*a.match, args))) {
+                    answer = a;
+                    break;
+                }
     if (answer)
         if (auto d = delays_.find({module, action}); d != delays_.end() && !d->second.empty()) {
             answer->latency = d->second.front();
@@ -97,6 +104,14 @@ void Server::setAnswerer(const std::string& module, Answerer answerer) {
 std::size_t Server::remaining(const std::string& module, const std::string& action) const {
     auto found = scripts_.find({module, action});
     return found == scripts_.end() ? 0 : found->second.size();
+}
+
+bool Server::answersWithSuccess(const std::string& module, const std::string& action) const {
+    auto found = scripts_.find({module, action});
+    if (found == scripts_.end()) return false;
+    for (const Answer& a : found->second)
+        if (a.kind == Answer::Kind::Reply && a.body.is_object() && a.body.value("code", -1) == 0) return true;
+    return false;
 }
 
 std::optional<Answer> Server::parseEntry(const host::Json& e, const std::string& where) {
@@ -151,6 +166,10 @@ std::optional<Answer> Server::parseEntry(const host::Json& e, const std::string&
     if (auto it = e.find("repeat"); it != e.end()) {
         if (!it->is_boolean()) return bad("repeat must be true or false");
         a.repeat = it->get<bool>();
+    }
+    if (auto it = e.find("fallback"); it != e.end()) {
+        if (!it->is_boolean()) return bad("fallback must be true or false");
+        a.fallback = it->get<bool>();
     }
     return a;
 }

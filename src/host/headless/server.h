@@ -28,6 +28,9 @@ struct Answer {
     std::optional<std::int64_t> advanceServerTime;
     std::optional<double> latency;  // seconds; the channel's latency when unset
     bool repeat = false;            // stays to answer every later request too
+    // Stays, and answers only a request that no other answer of its pair (nor the module's
+    // answerer) takes: the pack's standing answer, which a scenario's own answers come before.
+    bool fallback = false;
 
     // The text the callback receives.
     [[nodiscard]] std::string text() const;
@@ -74,6 +77,8 @@ public:
     // The answer for one request, taken from its sequence; nothing when none is scripted.
     std::optional<Answer> take(const std::string& module, const std::string& action, const host::Json& args);
     [[nodiscard]] std::size_t remaining(const std::string& module, const std::string& action) const;
+    // Whether an answer left for that pair is a reply of code 0 (a success the request applies).
+    [[nodiscard]] bool answersWithSuccess(const std::string& module, const std::string& action) const;
     void clear() {
         scripts_.clear();
         delays_.clear();

@@ -251,6 +251,8 @@ std::map<int, std::int64_t> Equip::getGemsID() const {
 }
 
 // ---- stats ----
+std::string EquipStat::line() const { return name == kNoFind ? std::string() : name + " +" + std::to_string(value); }
+
 EquipStat Equip::getBaseStat() const {
     RowPtr r = row("getBaseStat");
     return getBaseStatDescAndValue(r ? r->get("BaseStat") : std::string(), r);
@@ -433,8 +435,8 @@ host::Color Equip::getColorByQuality(double quality) {
 
 std::string Equip::getFrameUrlByQuality(double quality) {
     static constexpr const char* kFrames[] = {"frame_green.png", "frame_blue.png", "frame_purple.png",
-                                              "frame_orange.png"};
-    if (quality == 1 || quality == 2 || quality == 3 || quality == 4)
+                                              "frame_orange.png", "frame_red.png"};
+    if (quality == 1 || quality == 2 || quality == 3 || quality == 4 || quality == 5)
         return std::string("uires/ui_3rd/common/bg/") + kFrames[clampedInt(quality) - 1];
     return {};
 }

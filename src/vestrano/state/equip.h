@@ -26,6 +26,8 @@ namespace vestrano {
 struct EquipStat {
     std::int64_t value = 0;
     std::string name;
+    // "Force +120" as a screen shows it; empty for a stat the game has no name for ("no find").
+    [[nodiscard]] std::string line() const;
 };
 
 // One stat of a god-equipment row.

@@ -285,6 +285,37 @@ TEST(RequestChannel, AFixtureEntryOfAWrongTypeOrACodeOutOfRangeIsSkippedAloneWit
     EXPECT_EQ(a->code, INT32_MIN);
 }
 
+// A standing answer of the pack comes after every other answer of its pair, queued before it or
+// after it, and after the module's answerer; it stays and matches like any other.
+TEST(RequestChannel, AFallbackAnswersOnlyWhatNothingElseTakes) {
+    HeadlessHost h;
+    auto& s = h.server();
+    EXPECT_EQ(s.loadFixtures(Json::parse(R"({"shop": {"buy": [
+        {"reply": {"code": 0, "n": 0}, "fallback": true, "match": {"pos": 1}},
+        {"reply": {"code": 0, "n": 9}, "fallback": true}, {"reply": {}, "fallback": "yes"}]}})")),
+              2);
+    EXPECT_TRUE(h.console().contains("shop/buy[2]: fallback must be true or false"));
+    s.reply("shop", "buy", {{"code", 0}, {"n", 1}});
+    h.server().setAnswerer("hero", [](const std::string&, const Json& args) -> std::optional<Answer> {
+        if (args.value("id", 0) != 1) return std::nullopt;
+        Answer a;
+        a.body = {{"code", 0}, {"by", "answerer"}};
+        return a;
+    });
+    s.reply("hero", "up", {{"code", 0}, {"by", "fallback"}}).fallback = true;
+    Replies r;
+    auto& m = h.messages();
+    for (const char* args : {R"({"pos": 2})", R"({"pos": 2})", R"({"pos": 1})", R"({"pos": 2})"})
+        m.RequestPost2("u", "buy", "shop", args, r.fn("buy "));
+    m.RequestPost2("u", "up", "hero", R"({"id": 1})", r.fn("up "));
+    m.RequestPost2("u", "up", "hero", R"({"id": 2})", r.fn("up "));
+    h.loop().tick();
+    EXPECT_EQ(r.texts, (std::vector<std::string>{R"(buy {"code":0,"n":1})", R"(buy {"code":0,"n":9})",
+                                                 R"(buy {"code":0,"n":0})", R"(buy {"code":0,"n":9})",
+                                                 R"(up {"by":"answerer","code":0})", R"(up {"by":"fallback","code":0})"}));
+    EXPECT_EQ(s.remaining("shop", "buy"), 2u);
+}
+
 TEST(RequestChannel, FixturesLoadEveryFormAndSkipBadEntries) {
     HeadlessHost h;
     const Json fixtures = Json::parse(R"({

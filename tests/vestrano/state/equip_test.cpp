@@ -87,9 +87,9 @@ TEST_F(EquipTest, RowValuesSlotOrderAndLooks) {
     const Equip mail = piece(501, 2, 0);
     EXPECT_EQ(mail.getTypeID(), 5);
     EXPECT_EQ(mail.getResource(), "uires/ui_3rd/icon/default_icon.png");  // empty Url
-    // Red is the colour of quality 5, but it has no frame.
+    // Red is the colour of quality 5, and its frame.
     EXPECT_EQ(mail.getQuality(), 5);
-    EXPECT_EQ(mail.getFrameUrl(), "");
+    EXPECT_EQ(mail.getFrameUrl(), "uires/ui_3rd/common/bg/frame_red.png");
     EXPECT_EQ(piece(502, 3, 0).getTypeID(), 2);
     EXPECT_EQ(piece(503, 4, 0).getTypeID(), 0);  // a slot outside the six
 
@@ -107,7 +107,9 @@ TEST_F(EquipTest, RowValuesSlotOrderAndLooks) {
     for (const auto& [quality, colour] : colours) EXPECT_EQ(Equip::getColorByQuality(quality), colour) << quality;
     EXPECT_EQ(Equip::getFrameUrlByQuality(1), "uires/ui_3rd/common/bg/frame_green.png");
     EXPECT_EQ(Equip::getFrameUrlByQuality(3), "uires/ui_3rd/common/bg/frame_purple.png");
+    EXPECT_EQ(Equip::getFrameUrlByQuality(5), "uires/ui_3rd/common/bg/frame_red.png");  // red pieces have a frame
     EXPECT_EQ(Equip::getFrameUrlByQuality(0), "");
+    EXPECT_EQ(Equip::getFrameUrlByQuality(6), "");
     EXPECT_EQ(Equip::getDataById(3, "Slot"), std::optional<std::string>("hat"));
     EXPECT_EQ(Equip::getDataById(3, "Nope"), std::nullopt);
     EXPECT_EQ(Equip::getDataById(99, "Slot"), std::nullopt);
@@ -190,6 +192,8 @@ TEST_F(EquipTest, MainStatNamesAndSuitability) {
         const EquipStat stat = Equip::getBaseStatDescAndValue(c.stat, c.row);
         EXPECT_EQ(stat.value, c.value) << c.stat;
         EXPECT_EQ(stat.name, c.name) << c.stat;
+        // A stat without a name shows no line ("no find +0" never reaches a screen).
+        EXPECT_EQ(stat.line(), c.name == "no find" ? "" : c.name + " +" + std::to_string(c.value)) << c.stat;
     }
     EXPECT_EQ(piece(500, 1, 0).getBaseStat().value, 120);
 

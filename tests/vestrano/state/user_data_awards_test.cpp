@@ -219,8 +219,9 @@ TEST_F(AwardTest, EquipmentTakesItsRowsNameIconAndQuality) {
               "equips\nId\tName\tQuality\tUrl\n11\tEQUIP_NAME_1\t3\tequip/helm.png\n12\tCrown\t5\tequip/crown.png\n");
     expectLook(UserData::getAward("equip.11:1"), "EQUIP_NAME_1", "uires/ui_3rd/icon/equip/helm.png", COLOR_TYPE::PURPLE,
                "uires/ui_3rd/common/bg/frame_purple.png");
-    // Quality 5 is red and has no frame.
-    expectLook(UserData::getAward("equip.12:1"), "Crown", "uires/ui_3rd/icon/equip/crown.png", COLOR_TYPE::RED, "");
+    // Quality 5 is red, in the red frame.
+    expectLook(UserData::getAward("equip.12:1"), "Crown", "uires/ui_3rd/icon/equip/crown.png", COLOR_TYPE::RED,
+               "uires/ui_3rd/common/bg/frame_red.png");
 
     expectDefaultLook(UserData::getAward("equip.99:1"));
 }

@@ -160,7 +160,7 @@ private:
             row.get("Name") + "(" +
             formatText(getLocalString("E_STR_LEVEL_NUM_DESC"), {FormatArg(row.number("ShowLv").value_or(0))}) + ")");
         const EquipStat stat = Equip::getBaseStatDescAndValue(row.get("BaseStat"), good.equip);
-        cell.bind<ui::Label>("base_stat_tx").setText(stat.name + " +" + std::to_string(stat.value));
+        cell.bind<ui::Label>("base_stat_tx").setText(stat.line());
         cell.bind<ui::ImageView>("frame_bg").loadTexture(Equip::getFrameUrlByQuality(row.number("Quality").value_or(0)));
         ui::ImageView(photo).loadTexture(kShopIconDir + row.get("Url"));
         const std::vector<GodStat> stats = Equip::getGodStatById(good.godAttrId).value_or(std::vector<GodStat>{});

@@ -57,11 +57,15 @@ BagList materialsOf(std::string_view category) {
 }  // namespace
 
 std::int64_t equipSortKey(const Equip& piece) {
-    const std::int64_t gems = piece.getGemNum();
+    // Each field in a range of its own, so that no field runs into the one above it.
+    const auto digit = [](std::int64_t value, std::int64_t below) { return std::clamp<std::int64_t>(value, 0, below - 1); };
     const RowPtr row = piece.getData();
-    const std::int64_t god = piece.getGodID() > 0 ? 1 : 0;
-    return god * 10'000'000 + gems * 1'000'000 + piece.getStrengthLevel() * 10'000 + rowWhole(row, "Quality") * 1'000 +
-           rowWhole(row, "ShowLv") * 10 + piece.getTypeID();
+    std::int64_t key = piece.getGodID() > 0 ? 1 : 0;
+    key = key * 100 + digit(piece.getGemNum(), 100);
+    key = key * 10'000 + digit(piece.getStrengthLevel(), 10'000);
+    key = key * 10 + digit(rowWhole(row, "Quality"), 10);
+    key = key * 10'000 + digit(rowWhole(row, "ShowLv"), 10'000);
+    return key * 10 + digit(piece.getTypeID(), 10);
 }
 
 std::int64_t cardSortKey(const RoleCard& card) {
@@ -130,6 +134,11 @@ host::Point cellPosition(int i) {
     const int row = i / kColumns;
     const int column = i % kColumns;
     return {24.0 + 110.0 * column, 270.0 - 116.0 * row};
+}
+
+int firstDotPage(int pages, int current) {
+    if (pages <= kMaxDots) return 0;
+    return std::clamp(current - kMaxDots / 2, 0, pages - kMaxDots);
 }
 
 double firstDotX(int pages) { return 405.0 - double(pages / 2) * 40 + (pages % 2 == 0 ? 20 : 0); }

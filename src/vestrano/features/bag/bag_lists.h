@@ -31,8 +31,9 @@ inline constexpr int kCellsPerPage = 21;
 inline constexpr int kColumns = 7;
 inline constexpr host::Size kPageSize{809, 388};
 
-// god x 10 000 000 + socketed gems x 1 000 000 + strengthening x 10 000 + Quality x 1 000 +
-// ShowLv x 10 + slot (weapon 6 ... hufu 1).
+// Ordered by god piece first, then socketed gems (0..99), strengthening (0..9999), Quality (0..9),
+// ShowLv (0..9999) and slot (weapon 6 ... hufu 1); each field has its own digits, a value beyond
+// its range counts as the range's end.
 std::int64_t equipSortKey(const Equip& piece);
 // Rank of the hero's Quantity word (red 5 ... green 1) x 10 + (6 - Soldier).
 std::int64_t cardSortKey(const RoleCard& card);
@@ -63,6 +64,11 @@ int pageCount(std::size_t entries);
 // Where the i-th cell of a page (from 0) stands in its container.
 host::Point cellPosition(int i);
 // x of the first of `pages` dots: the row, 40 apart, is centred on 405.
+// The most page dots the frame holds; more pages show a window of that many dots.
+inline constexpr int kMaxDots = 15;
+// The page the first dot stands for: the window of kMaxDots dots around page `current` (from 0)
+// of `pages`, held within the pages.
+int firstDotPage(int pages, int current);
 double firstDotX(int pages);
 
 }  // namespace bag_lists

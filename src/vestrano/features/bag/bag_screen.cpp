@@ -292,16 +292,19 @@ private:
     }
 
     // ---- dots ----
-    // One dot a page of the current kind, the current page's lit. While the number of pages
+    // One dot a page of the current kind, the current page's lit; beyond the dots the frame holds,
+    // the dots are a window of pages that follows the current page. While the number of dots
     // stays, only the lit dot moves: a swipe costs the same at any size.
     void updatePageDots() {
         const int n = current_ ? bag_lists::pageCount(pages_[*current_].entries.size()) : 0;
-        if (int(dots_.size()) != n) rebuildDots(n);
+        const int shown = std::min(n, bag_lists::kMaxDots);
+        if (int(dots_.size()) != shown) rebuildDots(shown);
         if (n == 0) return;
         const int c = std::clamp(pages_[*current_].view.getCurPageIndex(), 0, n - 1);
-        if (lit_ >= 0 && lit_ < n) host::ui::as<host::ui::ImageView>(dots_[std::size_t(lit_)]).loadTexture(kDotOff);
-        host::ui::as<host::ui::ImageView>(dots_[std::size_t(c)]).loadTexture(kDotOn);
-        lit_ = c;
+        const int dot = c - bag_lists::firstDotPage(n, c);
+        if (lit_ >= 0 && lit_ < shown) host::ui::as<host::ui::ImageView>(dots_[std::size_t(lit_)]).loadTexture(kDotOff);
+        host::ui::as<host::ui::ImageView>(dots_[std::size_t(dot)]).loadTexture(kDotOn);
+        lit_ = dot;
     }
 
     void rebuildDots(int n) {
@@ -366,7 +369,8 @@ private:
             const RowPtr row = id ? GameData::instance().findRow("material.dat", std::to_string(*id)) : nullptr;
             const std::string category = row ? row->get("Category") : "";
             if (category == "consume") rebuild(Consume);
-            else if (category == "other") rebuild(Item);
+            // Hero pieces are "role" in the table; the catalogue lists them with the items.
+            else if (category == "other" || category == "role") rebuild(Item);
         }
         updatePageDots();
     }

@@ -140,7 +140,7 @@ private:
         }
         force_.setText(getLocalString("E_STR_EQUIP_FIGHT_FORCE") + " : " + std::to_string(piece->getEquipFightForce()));
         const EquipStat base = piece->getBaseStat();
-        damage_.setText(base.name + " +" + std::to_string(base.value));
+        damage_.setText(base.line());
         fillAttrs(*piece);
         swallow_.setVisible(god);
         inherit_.setVisible(god);

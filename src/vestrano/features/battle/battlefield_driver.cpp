@@ -76,6 +76,10 @@ void SlayFieldPanel::playAgain() {
         rightBar_.setPercent(barPercent(awayNow, awayHealth));
     }
     activeCount = 0;
+    if (std::string picture = backgroundFor(fromPlace, report->battleId); !picture.empty()) {
+        bg_.setAnchorPoint({0, 0});
+        bg_.loadTexture(picture);
+    }
     clearField();
     initiateField(report->atkTeamMap, true);
     initiateField(report->defTeamMap, false);

@@ -276,6 +276,19 @@ SlayFieldPanel::RoundCounter SlayFieldPanel::roundCounter(int shownRound, double
     return c;
 }
 
+std::string SlayFieldPanel::backgroundFor(int from, double battleId) {
+    if (from == int(BATTLE_TYPE::RANK)) return kArenaBackground;
+    if (from == int(BATTLE_TYPE::PLAYERGUIDE)) return kTutorialBackground;
+    const char* table = nullptr;
+    if (from == int(BATTLE_TYPE::DUPLICATE)) table = "battles.dat";
+    else if (from == int(BATTLE_TYPE::PROTECT) || from == int(BATTLE_TYPE::SHILIAN) ||
+             from == int(BATTLE_TYPE::SECRETROOM))
+        table = "activitybattle.dat";
+    if (table == nullptr || !(battleId > 0)) return {};
+    RowPtr row = GameData::instance().findRow(table, numberText(battleId));
+    return row ? row->get("Background") : std::string{};
+}
+
 void SlayFieldPanel::runBar(const host::ui::LoadingBar& bar, double now, double total) {
     host::ui::LoadingBar b = bar;
     b.stopAllActions();

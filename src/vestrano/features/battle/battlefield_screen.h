@@ -118,6 +118,12 @@ public:
         int stars = 3;
     };
     [[nodiscard]] static RoundCounter roundCounter(int shownRound, double star3, double star2);
+    // The background picture of a battle of that origin and battle id: the arena's and the
+    // tutorial's own pictures, the "Background" cell of the campaign stage ("battles.dat") or of
+    // the event battle ("activitybattle.dat"); empty keeps the layout's picture.
+    [[nodiscard]] static std::string backgroundFor(int from, double battleId);
+    static constexpr const char* kArenaBackground = "uires/ui_3rd/common/function/battle_scene/battle_bg_rank.jpg";
+    static constexpr const char* kTutorialBackground = "uires/ui_3rd/common/function/battle_scene/battle_bg_2.jpg";
 
     // ---- the driver ----
     void startOrOverBattle();

@@ -22,7 +22,7 @@ std::string itemFightForce(const Equip& piece) {
 
 std::string itemBaseStat(const Equip& piece) {
     const EquipStat base = piece.getBaseStat();
-    return base.name + " +" + std::to_string(base.value);
+    return base.line();
 }
 
 std::string extraStatLines(const Equip& piece) {

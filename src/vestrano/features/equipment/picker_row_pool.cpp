@@ -169,7 +169,7 @@ void SelectItemPool::fillRow(const host::Widget& row, const Equip& piece) {
     host::ui::as<host::ui::ImageView>(frame.getChildByName("icon_img")).loadTexture(piece.getResource());
     parts.as<host::ui::Label>(RowPart::Level).setText("Lv" + std::to_string(piece.getLevel()) + " " + piece.getName());
     const EquipStat base = piece.getBaseStat();
-    parts.as<host::ui::Label>(RowPart::Base).setText(base.name + " +" + std::to_string(base.value));
+    parts.as<host::ui::Label>(RowPart::Base).setText(base.line());
     fillWearer(parts, piece);
     fillStats(row, parts, piece);
 }

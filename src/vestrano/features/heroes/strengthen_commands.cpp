@@ -131,7 +131,8 @@ void AwakenHero::apply(const Awakened& done) const {
             // A delta: what the awakening spent comes negative, anything given back positive.
             if (amount < 0) held->dec(-amount);
             else held->add(amount);
-        } else cclog("red_role: material " + std::to_string(id) + " is not in the store; nothing taken");
+        } else if (amount > 0) PlayerCoreData::addMaterialDelta(id, amount);  // given back: held from now on
+        else cclog("red_role: material " + std::to_string(id) + " is not in the store; nothing taken");
     if (!done.rekeyed()) {
         cclog("red_role: the reply names no old_rid and new_rid; hero " + std::to_string(rid_) + " keeps its id");
         return;

@@ -171,6 +171,7 @@ private:
         const double needed = row.number("VipTarget").value_or(0);
         vipLevel_.loadTexture("uires/ui_2nd/com/panel/vip/" + numberText(needed) + ".png");
         drawReward(vip_, row.get("Award0"));
+        vip_.info.setText(formatText(getLocalString("E_STR_GIFTS_VIP_DESC"), {valueArg(row.get("VipTarget"))}));
         const std::optional<double> status = GiftsPanel::instance().statuses.vip[static_cast<std::size_t>(selected_ - 1)];
         drawButton(vip_.receive, status,
                    status == std::optional<double>(0) && static_cast<double>(PlayerCoreData::getPlayerVIP()) >= needed);

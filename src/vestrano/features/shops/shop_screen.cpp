@@ -473,6 +473,7 @@ std::optional<ShopRefreshed> ShopRefresh::read(const Json& data) const {
 void ShopRefresh::apply(const ShopRefreshed& refreshed) const {
     PlayerCoreData::addCashDelta(refreshed.cash);
     UserData::applyAwards(refreshed.awards);
+    host::city().UpdateMainCity();  // the city's cash figure
     ShopCache* goods = cache();
     if (goods == nullptr) return;
     goods->objs = refreshed.goods;

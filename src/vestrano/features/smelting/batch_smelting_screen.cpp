@@ -50,12 +50,16 @@ private:
     }
 
     void doSmelt(int qid) {
+        // The smelting screen beneath redraws its candidates even when this one closed before
+        // the reply came.
         request(SmeltAll(qid), {.redraw = [this](const BatchSmelted& done) {
-                    updatePanel();
-                    UiMan::sendMessage(UiMan::MSG::BATCH_SMELT, Json::object());
-                    const PromptArg::List lines = smeltGainLines(done.awards, done.equip.ids);
-                    if (!lines.empty()) GameController::showPromptsEx(PromptArg(lines), COLOR_TYPE::GREEN);
-                }});
+                                    updatePanel();
+                                    const PromptArg::List lines = smeltGainLines(done.awards, done.equip.ids);
+                                    if (!lines.empty()) GameController::showPromptsEx(PromptArg(lines), COLOR_TYPE::GREEN);
+                                },
+                                .applied = [](const BatchSmelted&) {
+                                    UiMan::sendMessage(UiMan::MSG::BATCH_SMELT, Json::object());
+                                }});
     }
 
     std::array<host::ui::Label, 4> labels_;

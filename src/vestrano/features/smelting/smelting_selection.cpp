@@ -55,7 +55,7 @@ private:
         cell.bind<host::ui::Label>("fight_label")
             .setText(getLocalString("E_STR_EQUIP_FIGHT_FORCE") + ": " + std::to_string(piece->getEquipFightForce()));
         const EquipStat base = piece->getBaseStat();
-        cell.bind<host::ui::Label>("base_label").setText(base.name + " +" + std::to_string(base.value));
+        cell.bind<host::ui::Label>("base_label").setText(base.line());
         int lines = 0;
         cell.bind<host::ui::RichText>("extra_tx").setText(SelectItemPool::extraText(*piece, lines));
         resize(cell.node(), RongLianSelectPanel::rowHeight(lines));

@@ -166,6 +166,31 @@ TEST_F(BagScreen, TwentyOneCellsAPageAndADotPerPageCentredUnderThem) {
     EXPECT_EQ(dots(), (std::vector<std::string>{"365", "405", "445*"}));
 }
 
+TEST_F(BagScreen, ManyPagesShowAWindowOfDotsThatFollowsThePageInsideTheFrame) {
+    putHelms(21 * 40 - 2);  // 40 pages
+    openOn(BagPage::Equip);
+    const double frame = widget(kBag, "bg_frame_img").getSize().width;
+    struct Case {
+        int page;  // from 1
+        int litDot;  // from 1
+    };
+    for (const Case& c : {Case{1, 1}, Case{8, 8}, Case{9, 8}, Case{30, 8}, Case{33, 8}, Case{34, 9}, Case{40, 15}}) {
+        SCOPED_TRACE(c.page);
+        host::Widget(view("equip_page_view")).scrollToPage(c.page - 1);
+        host_.advance(0.5);
+        const std::vector<std::string> shown = dots();
+        ASSERT_EQ(shown.size(), std::size_t(bag_lists::kMaxDots));
+        for (const std::string& d : shown) {
+            const double x = std::stod(d);
+            EXPECT_GT(x, 0);
+            EXPECT_LT(x, frame);
+        }
+        const auto lit = std::find_if(shown.begin(), shown.end(), [](const std::string& d) { return d.back() == '*'; });
+        EXPECT_EQ(std::distance(shown.begin(), lit) + 1, c.litDot);
+        EXPECT_EQ(std::count_if(shown.begin(), shown.end(), [](const std::string& d) { return d.back() == '*'; }), 1);
+    }
+}
+
 TEST_F(BagScreen, AnEmptyKindShowsNoDotsAndCannotBeSwiped) {
     dropSamplePieces();
     openOn(BagPage::Equip);
@@ -304,9 +329,9 @@ TEST_F(BagScreen, MessagesRebuildThePagesTheyConcern) {
     EXPECT_EQ(pages("equip_page_view").size(), 1u);
     EXPECT_EQ(dots(), std::vector<std::string>{"405*"});
     EXPECT_EQ(text(kBag, "count_label"), "21/40");
-    // An "other" material used up and another gained: only the item page changes; the
-    // consumables keep their cells.
-    GameData::instance().findRow("material.dat", "1002")->set("Category", "other");
+    // A hero piece (the table's "role", the catalogue's "other") used up and another gained:
+    // only the item page changes; the consumables keep their cells.
+    ASSERT_EQ(GameData::instance().findRow("material.dat", "1002")->get("Category"), "role");
     tap(kBag, "page_item_btn");
     ASSERT_EQ(pages("item_page_view"), (std::vector<std::vector<std::int64_t>>{{83, 1001, 1002}}));
     setHeld(1002, 0);

@@ -202,5 +202,43 @@ TEST_F(SlayFieldDriverTest, SideTotalsComeFromTheReportAndTheBossTotal) {
     EXPECT_EQ(panel->awayNow, 800);
 }
 
+// The background by the battle's origin: the arena's and the tutorial's own pictures, the stage's
+// or event battle's "Background" cell, and the layout's picture for other origins, rows without a
+// cell and ids without a row.
+TEST_F(SlayFieldDriverTest, TheBackgroundIsChosenByTheBattlesOrigin) {
+    table("battles.dat", "Id\tStar3\tStar2\tBackground", "7\t3\t6\tbg/stage7.jpg\n8\t3\t6\t");
+    table("activitybattle.dat", "Id\tStar3\tStar2\tBackground", "7\t3\t6\tbg/event7.jpg");
+    const std::string layout = host_.touch().find(panel->rootNode(), "batlle_bg_img").getTexture();
+    struct Case {
+        BATTLE_TYPE from;
+        double battleId;
+        std::string picture;
+    };
+    const Case cases[] = {
+        {BATTLE_TYPE::RANK, 7, SlayFieldPanel::kArenaBackground},
+        {BATTLE_TYPE::PLAYERGUIDE, 7, SlayFieldPanel::kTutorialBackground},
+        {BATTLE_TYPE::DUPLICATE, 7, "bg/stage7.jpg"},
+        {BATTLE_TYPE::DUPLICATE, 8, layout},
+        {BATTLE_TYPE::DUPLICATE, 9, layout},
+        {BATTLE_TYPE::PROTECT, 7, "bg/event7.jpg"},
+        {BATTLE_TYPE::SHILIAN, 7, "bg/event7.jpg"},
+        {BATTLE_TYPE::SECRETROOM, 7, "bg/event7.jpg"},
+        {BATTLE_TYPE::TOWER, 7, layout},
+        {BATTLE_TYPE::OTHER, 7, layout},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.from));
+        SCOPED_TRACE(c.battleId);
+        open(0, int(c.from));
+        auto r = report({});
+        r->battleId = c.battleId;
+        panel->playBattle(r);
+        host::Widget bg = host_.touch().find(panel->rootNode(), "batlle_bg_img");
+        EXPECT_EQ(bg.getTexture(), c.picture);
+        EXPECT_EQ(bg.getAnchorPoint().x, 0);
+        EXPECT_EQ(bg.getAnchorPoint().y, 0);
+    }
+}
+
 }  // namespace
 }  // namespace vestrano

@@ -86,10 +86,10 @@ TEST_F(DuplicateSceneScreen, OpensOnTheChaptersReachedWithTheirStarsAndOnlyOnce)
 }
 
 TEST_F(DuplicateSceneScreen, ProgressAtTheLastStageOpensEveryChapter) {
-    open(R"({"process": 26})");
-    EXPECT_TRUE(chapterOpen(3));
-    EXPECT_FALSE(chapterOpen(4));
-    EXPECT_EQ(text(kMap, "title_3_img/chapter_star_num_tx"), "0/6");
+    // The sample campaign: twenty chapters of ten stages, its last stage 200.
+    open(R"({"process": 200})");
+    EXPECT_TRUE(chapterOpen(20));
+    EXPECT_EQ(text(kMap, "title_20_img/chapter_star_num_tx"), "0/6");
 }
 
 TEST_F(DuplicateSceneScreen, AChapterBeyondTheOpenOnesIsRefused) {

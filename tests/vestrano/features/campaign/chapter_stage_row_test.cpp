@@ -138,19 +138,20 @@ TEST_F(StageRowScreen, AFirstKillMovesTheCurrentStageAndTheLastChaptersKillTurns
 }
 
 TEST_F(StageRowScreen, TheCampaignsLastKillLeavesNoStageCurrentAndABossWinShowsItsNewStars) {
-    open(R"({"process": 25, "star": {"23": 1}})");
+    // The sample campaign ends with stage 200, the tenth of chapter 20.
+    open(R"({"process": 199, "star": {"195": 1}})");
     auto row = stages();
-    ASSERT_EQ(row.size(), 6u);
-    host_.touch().tap(row[5]);
-    firstKill(26);
+    ASSERT_EQ(row.size(), 10u);
+    host_.touch().tap(row[9]);
+    firstKill(200);
     row = stages();
-    EXPECT_EQ(part(row[5], "grid_img").getNumberOfRunningActions(), 0);
+    EXPECT_EQ(part(row[9], "grid_img").getNumberOfRunningActions(), 0);
     for (const auto& stage : row) EXPECT_EQ(part(stage, "grid_img").getNumberOfRunningActions(), 0);
 
-    host_.touch().tap(row[2]);  // the boss of stage 23, won again with three stars
-    DuplicateData::setBossStar(23, 3);
-    firstKill(26, false);
-    EXPECT_EQ(starPictures(stages()[2]), "***");
+    host_.touch().tap(row[4]);  // the boss of stage 195, won again with three stars
+    DuplicateData::setBossStar(195, 3);
+    firstKill(200, false);
+    EXPECT_EQ(starPictures(stages()[4]), "***");
 }
 
 TEST_F(StageRowScreen, TheBannerNamesTheStageIdledOnWithItsFiguresAndDots) {

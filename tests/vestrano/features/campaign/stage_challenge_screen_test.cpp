@@ -198,6 +198,7 @@ TEST_F(ChallengePanelScreen, AReportThatIsNoReportPlaysNothingButTheReplyApplies
 
 TEST_F(ChallengePanelScreen, TheFullBagAsksFirstAndCancelSendsNothing) {
     fullTeam();
+    PlayerCoreData::setEquipMaxSize(0);  // a bag with no room bought: full
     open(13);
     ASSERT_EQ(tap(kChallenge, "battle_btn"), "");
     ASSERT_NE(host_.messageBoxes().top(), nullptr);

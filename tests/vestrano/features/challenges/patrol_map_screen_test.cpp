@@ -5,6 +5,7 @@
 #include "vestrano/features/challenges/patrol_fixture.h"
 #include "vestrano/state/battle_data.h"
 #include "vestrano/state/guild_data.h"
+#include "vestrano/state/player_core_data.h"
 #include "vestrano/ui/game_controller.h"
 
 namespace vestrano {

@@ -320,6 +320,7 @@ TEST_F(EmBattlePanelScreen, AFullFormationTakesNoTapsOnEmptySlots) {
 }
 
 TEST_F(EmBattlePanelScreen, FightWithAnUnchangedTeamFightsWithoutSaving) {
+    PlayerCoreData::setEquipMaxSize(0);  // a bag with no room bought: full
     open();
     // The full bag asks first; Cancel stays.
     ASSERT_EQ(tap(kName, "fight_btn"), "");

@@ -116,6 +116,15 @@ TEST_F(RoleAwakePanelScreen, AReplyWithoutTheNewIdAppliesWhatItHasAndKeepsThePop
     ASSERT_EQ(tap(kAwake, "awake_btn"), "");
     host_.advance(0.5);
     EXPECT_EQ(PlayerCoreData::getMaterialCount(1001), 38);
+    // Given back of a material not held: held from now on; taken of one not held: nothing.
+    ASSERT_FALSE(Material::findById(1003));
+    host_.server().reply("role", "red_role",
+                         host::parseJsonText(R"({"code": 0, "data": {"material": {"1003": 4, "1018": -2}}})"));
+    ASSERT_EQ(tap(kAwake, "awake_btn"), "");
+    host_.advance(0.5);
+    EXPECT_EQ(PlayerCoreData::getMaterialCount(1003), 4);
+    EXPECT_EQ(PlayerCoreData::getMaterialCount(1018), 0);
+    EXPECT_EQ(linesHolding("red_role: material 1018 is not in the store; nothing taken"), 1);
 }
 
 TEST_F(RoleAwakePanelScreen, ARefusalShowsItsCode) {

@@ -71,6 +71,7 @@ TEST_F(GiftsPanelScreen, TheButtonsFollowTheStatusesAndTheVipLevel) {
     EXPECT_EQ(caption(2), "Claim");
     EXPECT_EQ(caption(3), "Not reached");
     EXPECT_EQ(caption(0), "Not reached") << "VIP 1 is below the day's VIP 2";
+    EXPECT_EQ(text(kScreen, right("vip_card_pl/info_tx")), "VIP 2 reward");
     EXPECT_EQ(text(kScreen, right("time_pl/time_tx")), "");
     host_.player().setPlayerVIP(2);
     ASSERT_EQ(tap(kScreen, "day_1_btn"), "");
@@ -78,6 +79,7 @@ TEST_F(GiftsPanelScreen, TheButtonsFollowTheStatusesAndTheVipLevel) {
     EXPECT_EQ(caption(0), "Claim");
     ASSERT_EQ(tap(kScreen, "day_4_btn"), "");
     EXPECT_EQ(text(kScreen, right("card_1_pl/info_tx")), "Win 3 arena battles and reach tower floor 10");
+    EXPECT_EQ(text(kScreen, right("vip_card_pl/info_tx")), "VIP 4 reward");
     EXPECT_EQ(text(kScreen, right("time_pl/time_tx")), "Not open yet");
 }
 

@@ -206,9 +206,14 @@ TEST_F(ShopScreen, ARefreshReplyReplacesTheGoodsAndMovesTheCash) {
     host_.server().reply("shopsell", "refresh",
                          {{"code", 0}, {"data", {{"refresh", 1}, {"cash", -10}, {"goods", {{"7", good("material", 6, 5, "gold")}}}}}});
     const std::int64_t cash = values().cash;
+    host_.city().OpenMainCity();
+    host_.advance(0.1);
+    ASSERT_TRUE(host_.city().built());
+    const int cityUpdates = host_.city().updates();
     confirm();
     host_.advance(0.5);
     EXPECT_EQ(values().cash, cash - 10);
+    EXPECT_EQ(host_.city().updates(), cityUpdates + 1) << "the city's cash figure is redrawn";
     EXPECT_EQ(Shop::instance().goods.refresh, 1);
     EXPECT_EQ(Shop::instance().goods.date, 20260101) << "the day stays";
     EXPECT_EQ(text(kShop, cell(1, "price_num_label")), "5");

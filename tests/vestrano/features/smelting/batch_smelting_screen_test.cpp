@@ -75,5 +75,18 @@ TEST_F(BatchSmeltPanelScreen, AFailureDeletesNothingAndTellsNobody) {
     EXPECT_TRUE(heard_.empty());
 }
 
+TEST_F(BatchSmeltPanelScreen, AReplyAfterTheScreenClosedStillTellsTheSmeltingScreen) {
+    host_.server().reply("equip", "smelt_all", host::parseJsonText(R"({"code": 0, "data": {}})")).latency = 2;
+    heard_.clear();
+    ASSERT_EQ(tap(kBatch, "green_button"), "");
+    UiMan::hide(host_.windows().findShown(kBatch));
+    host_.advance(0.5);
+    ASSERT_FALSE(present(kBatch));
+    EXPECT_TRUE(heard_.empty());
+    host_.advance(2);
+    EXPECT_FALSE(held(801));
+    EXPECT_EQ(heard_, std::vector<std::string>{"batch_smelt {}"}) << "the smelting screen redraws its candidates";
+}
+
 }  // namespace batch_smelt_panel_test
 }  // namespace vestrano
