@@ -252,6 +252,44 @@ TEST_F(SevenDaysScreen, GoToClosesTheScreenFirstAndOnlyTheSevenDaysKeysOpenAnyth
     EXPECT_TRUE(present("training-bg-panel-in-vst"));
 }
 
+TEST_F(SevenDaysScreen, EachGoToKeyOpensItsScreenOrAsksItsServerFirst) {
+    using daily_task::GrowthEvent;
+    struct Case {
+        GrowthEvent event;
+        const char* key;
+        const char* screen;  // null: it asks the server first
+    };
+    const Case cases[] = {
+        {GrowthEvent::SevenDay, "ChargeUI", "recharge-panel"},
+        {GrowthEvent::SevenDay, "RoleUI", "role-list-panel"},
+        {GrowthEvent::SevenDay, "ProtectUI", "protect-prince-panel"},
+        {GrowthEvent::SixDay, "DuplicateUI", "duplicate-scene-vst"},
+        {GrowthEvent::SixDay, "SmeltUI", "ronglian-panel-in-vst"},
+        {GrowthEvent::SixDay, "BagOtherUI", "bag-in-vst"},
+        {GrowthEvent::SevenDay, "ShopUI", nullptr},
+        {GrowthEvent::SevenDay, "RankUI", nullptr},
+        {GrowthEvent::SevenDay, "RoleShopUI", nullptr},
+        {GrowthEvent::SevenDay, "TowerUI", nullptr},
+        {GrowthEvent::SevenDay, "CharExpUI", nullptr},
+        {GrowthEvent::SixDay, "OneRideUI", nullptr},
+        {GrowthEvent::SixDay, "SecretRoomUI", nullptr},
+        {GrowthEvent::SixDay, "RoleStoryUI", nullptr},
+    };
+    values().level = 60;  // past every open level
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        const std::size_t before = host_.messages().total();
+        EXPECT_TRUE(daily_task::goToGrowthTarget(c.event, c.key));
+        host_.advance(1);
+        if (c.screen) {
+            EXPECT_TRUE(present(c.screen));
+            closeScreen(c.screen);
+        } else {
+            EXPECT_GT(host_.messages().total(), before);
+        }
+    }
+}
+
 TEST_F(SevenDaysScreen, AClaimOfEquipmentWaitsForRoomInTheBag) {
     GameData::instance().findRow(seven_days::kTargetTable, "101")->set("NewReward", "equip.31:1#user.gold:1");
     show(state(2), 1);
