@@ -1,3 +1,4 @@
+#include "vestrano/runtime/amounts.h"
 #include "vestrano/features/events/seven_days_screen.h"
 
 #include <array>
@@ -124,7 +125,7 @@ private:
 
     void updateLeftPanel() {
         for (int d = 1; d <= kDays; ++d) growth::markDay(days_[static_cast<std::size_t>(d - 1)].button, d == day_);
-        const auto duration = static_cast<std::int64_t>(getGlobalIntegerValue("SevenDayDuration", 0));
+        const auto duration = clampedAmount(getGlobalIntegerValue("SevenDayDuration", 0));
         const std::int64_t end = seven_days::endTime(UserData::getServerTime(), duration, state_.openDay);
         endDate_.setText(formatText(getLocalString("E_STR_SEVEN_DAYS_END"), {FormatArg(growth::dateOf(end))}));
     }

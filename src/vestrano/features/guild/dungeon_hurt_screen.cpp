@@ -1,3 +1,4 @@
+#include "vestrano/runtime/amounts.h"
 #include "vestrano/features/guild/dungeon_hurt_screen.h"
 
 #include <string>
@@ -34,7 +35,7 @@ private:
         const host::Size size = view.getSize();
         CellList<dungeon::MilestoneRow>::Options placed;
         const double rowHeight = LegionDuplicateHurtPanel::kRowStep;
-        placed.grid = CellGrid{1, 0, rowHeight, 5, size.height - rowHeight, static_cast<int>(size.height / rowHeight)};
+        placed.grid = CellGrid{1, 0, rowHeight, 5, size.height - rowHeight, clampedInt(size.height / rowHeight)};
         rows_ = CellList<dungeon::MilestoneRow>(*this, view, {CellSource::layout(LegionDuplicateHurtPanel::kRowLayout)},
                                                 [this](Cell& cell, const dungeon::MilestoneRow& row, std::size_t) { fill(cell, row); },
                                                 placed);

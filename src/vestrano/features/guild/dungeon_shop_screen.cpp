@@ -1,3 +1,4 @@
+#include "vestrano/runtime/amounts.h"
 #include "vestrano/features/guild/dungeon_shop_screen.h"
 
 #include <string>
@@ -61,7 +62,7 @@ private:
         const double height = view.getSize().height;
         CellList<GoodCell>::Options placed;
         placed.grid = CellGrid{LegionShopPanel::kColumns, LegionShopPanel::kColumnStep, LegionShopPanel::kRowStep, 7,
-                               height - LegionShopPanel::kRowStep + 2, static_cast<int>(height / LegionShopPanel::kRowStep)};
+                               height - LegionShopPanel::kRowStep + 2, clampedInt(height / LegionShopPanel::kRowStep)};
         cards_ = CellList<GoodCell>(*this, view, {CellSource::layout(LegionShopPanel::kCellLayout)},
                                     [](Cell& cell, const GoodCell& good, std::size_t) { fill(cell, good); }, placed);
         updateTitle();

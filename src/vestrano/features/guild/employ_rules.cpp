@@ -71,7 +71,7 @@ std::optional<double> EmployCosts::at(std::int64_t level) const {
 
 int slotCount(std::int64_t vip) {
     const double n = loadVipProfileInt(vip, "EmployHeroNum");
-    return n > 0 && n < 100 ? static_cast<int>(n) : 0;
+    return n > 0 && n < 100 ? clampedInt(n) : 0;
 }
 
 std::vector<HeroChoice> heroChoices(const std::vector<std::int64_t>& strongestFirst, const SlotMap& slots) {

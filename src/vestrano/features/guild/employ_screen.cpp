@@ -1,3 +1,4 @@
+#include "vestrano/runtime/amounts.h"
 #include "vestrano/features/guild/employ_screen.h"
 
 #include <array>
@@ -203,7 +204,7 @@ private:
         CellList<employ::HeroChoice>::Options placed;
         placed.grid = CellGrid{2, EmployPanel::kHeroCellWidth, EmployPanel::kHeroRowHeight, 0,
                                size.height - EmployPanel::kHeroRowHeight,
-                               static_cast<int>(size.height / EmployPanel::kHeroRowHeight) + 1};
+                               clampedInt(size.height / EmployPanel::kHeroRowHeight) + 1};
         cards_ = CellList<employ::HeroChoice>(*this, list, {CellSource::layout(EmployPanel::kCardLayout)},
                                               [this](Cell& cell, const employ::HeroChoice& hero, std::size_t) { fill(cell, hero); },
                                               placed);

@@ -1,3 +1,4 @@
+#include "vestrano/runtime/amounts.h"
 #include "vestrano/features/guild/trial_screen.h"
 
 #include <array>
@@ -54,7 +55,7 @@ std::optional<HireLook> hireLook(std::int64_t yid) {
     const std::string quality = row ? row->get("Quantity") : "";
     return HireLook{card->getResource(RESOURCE_TYPE::ICON), kHireFramePrefix + quality + ".png",
                     GameController::formatString(card->getName(), quality),
-                    Role::getSoldierTypeIcoUrl(row ? static_cast<std::int64_t>(row->number("Soldier").value_or(0)) : 0)};
+                    Role::getSoldierTypeIcoUrl(row ? row->whole("Soldier").value_or(0) : 0)};
 }
 
 // ---- the trial screen ----
@@ -191,7 +192,7 @@ private:
         const host::Size size = list.getSize();
         CellList<PickRow>::Options placed;
         placed.grid = CellGrid{2, ShiLianPanel::kCardWidth, ShiLianPanel::kRowHeight, 0, size.height - ShiLianPanel::kRowHeight,
-                               static_cast<int>(size.height / ShiLianPanel::kRowHeight) + 1};
+                               clampedInt(size.height / ShiLianPanel::kRowHeight) + 1};
         cards_ = CellList<PickRow>(*this, list, {CellSource::layout(ShiLianPanel::kCardLayout)},
                                    [this](Cell& cell, const PickRow& row, std::size_t index) { fill(cell, row, index + 1); },
                                    placed);

@@ -1,3 +1,4 @@
+#include "vestrano/runtime/amounts.h"
 #include "vestrano/features/guild_war/report_screen.h"
 
 #include <string>
@@ -35,7 +36,7 @@ private:
         const host::Size view = listSv_.getSize();
         const double step = LegionWarReportPanel::kRowStep;
         CellList<WarReportRow>::Options options;
-        options.grid = CellGrid{1, view.width, step, kRowX, view.height - step / 2, static_cast<int>(view.height / step)};
+        options.grid = CellGrid{1, view.width, step, kRowX, view.height - step / 2, clampedInt(view.height / step)};
         rows_ = CellList<WarReportRow>(*this, listSv_, {CellSource::clone(templ)},
                                        [](Cell& cell, const WarReportRow& row, std::size_t) { fill(cell, row); }, options);
         rows_.setRows(guild_war::warReportRows(field(reportData_, "record")));

@@ -3,6 +3,7 @@
 #include "host/typed_widget.h"
 #include "vestrano/features/challenges/patrol_commands.h"
 #include "vestrano/features/challenges/patrol_fixture.h"
+#include "vestrano/runtime/ui_manager.h"
 #include "vestrano/state/battle_data.h"
 #include "vestrano/state/guild_data.h"
 #include "vestrano/state/player_core_data.h"
