@@ -36,7 +36,9 @@ TEST_F(DungeonRulesTest, TheMapDrawsEachChapterFromTheProgress) {
         for (std::size_t i = 0; i < 3; ++i) {
             EXPECT_EQ(views[i].shown, !c.counts[i].empty()) << i;
             EXPECT_EQ(views[i].reached, views[i].shown) << i;
-            if (views[i].shown) EXPECT_EQ(views[i].count, c.counts[i]) << i;
+            if (views[i].shown) {
+                EXPECT_EQ(views[i].count, c.counts[i]) << i;
+            }
             EXPECT_EQ(views[i].light, c.lights[i]) << i;
         }
     }
