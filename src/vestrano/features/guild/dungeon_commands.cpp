@@ -28,11 +28,6 @@ bool readTruth(ReplyFields& fields, const Json& data, const char* key) {
     return dungeon::truth(value);
 }
 
-std::optional<std::int64_t> optionalWhole(ReplyFields& fields, const char* key) {
-    if (!fields.has(key)) return std::nullopt;
-    return fields.whole(key);
-}
-
 // The report for the battle player: every fight ends on the victory screen; the enemy bar
 // measures the boss team against its full health, each unit against its cell's monster.
 Json readyReport(Json battle, std::int64_t stage) {
@@ -126,10 +121,10 @@ std::optional<FightOutcome> DungeonFight::read(const Json& data) const {
         out.progress = fields.whole("progress");
         return fields.done(std::move(out));
     }
-    out.progress = optionalWhole(fields, "progress");
+    out.progress = fields.optionalWhole("progress");
     out.count = fields.whole("count");
-    out.hurt = optionalWhole(fields, "hurt");
-    out.score = optionalWhole(fields, "score");
+    out.hurt = fields.optionalWhole("hurt");
+    out.score = fields.optionalWhole("score");
     out.passCount = fields.whole("pass_count");
     out.cashCount = fields.whole("cash_count");
     const Json& battle = field(data, "battle");
