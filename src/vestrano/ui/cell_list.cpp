@@ -303,7 +303,7 @@ void PageCore::reset(std::size_t pages, std::size_t show) {
             host::Widget(made).setSize(view_.getSize());
         }
         view_.addPage(host::ui::as<host::ui::Node>(host::Widget(made)));  // the view holds it from here
-        built_.emplace_back();
+        built_.emplace_back().page = host::Widget(made);
     }
     if (options_.eager)
         for (std::size_t i = 0; i < pages; ++i) build(i);
@@ -315,7 +315,7 @@ void PageCore::build(std::size_t page) {
     host::WidgetPtr made = source_.make();
     if (!made) return cclog("the cell of page " + std::to_string(page + 1) + " of '" + host::Widget(view_.widget()).getName() +
                             "' cannot be made");
-    host::Widget(view_.getPages().at(page)).addChild(host::Widget(made));
+    built_[page].page.addChild(host::Widget(made));
     built_[page].cell = made;
     fillPage(page);
 }

@@ -266,11 +266,11 @@ struct PageOptions {
     std::size_t perPage = 1;
     // What each page is made of: a layout of its own (or a clone); none: a blank page of the
     // view's size. The page holds one cell of the list's source, which the fill fills.
-    std::optional<CellSource> page;
+    std::optional<CellSource> page = {};
     // Every page built at once, instead of each the first time it is shown.
     bool eager = false;
     // The page shown changed (an arrow, `showPage`, a swipe that settled), after it was built.
-    std::function<void(std::size_t page)> turned;
+    std::function<void(std::size_t page)> turned = {};
 };
 
 // The row-free part of the paged style: the pages, which of them are built, the turning.
@@ -299,6 +299,7 @@ public:
 
 private:
     struct Built {
+        host::Widget page;  // the view holds it
         host::WidgetPtr cell;
         std::unique_ptr<Lifetime> fill;  // a new one per fill: the old fill's handlers end
     };

@@ -135,8 +135,7 @@ ChapterSelectPanel::ChapterSelectPanel(ScreenBase& map)
     show();
     for (const Anchor& a : anchors())
         subscribe(a.msg, [this, id = a.id](const Json& p) { pointAt(id, p); });
-    subscribe(UiMan::MSG::PLAYERGUIDE_CHAPTERSELECT_CLOSEBTN,
-              [this](const Json& p) { openGuidePointer(close_.widget(), p); });
+    pointer(UiMan::MSG::PLAYERGUIDE_CHAPTERSELECT_CLOSEBTN, close_);
 }
 
 void ChapterSelectPanel::coverWindow(host::Size window) {

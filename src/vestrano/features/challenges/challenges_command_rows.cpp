@@ -17,7 +17,11 @@ void addChallengesCommands(std::vector<CommandEntry>& table) {
     table.push_back(commandRow<FightOneRide>([] { return FightOneRide(1, 5); },
                                       R"({"code": 0, "data": {"awards": [["material", 28, 2]], "battle": {"success": 1},
                                           "be_strong": {"shop": 1}}})"));
-    table.push_back(commandRow<ResetOneRide>([] { return ResetOneRide(Run{.progress = 3}); }, R"({"code": 0, "data": {"food": -50}})"));
+    table.push_back(commandRow<ResetOneRide>([] {
+        Run run;
+        run.progress = 3;
+        return ResetOneRide(run);
+    }, R"({"code": 0, "data": {"food": -50}})"));
 
     // The hero stories.
     table.push_back(commandRow<role_story::StoryFight>([] { return role_story::StoryFight(8); },

@@ -125,7 +125,6 @@ private:
     void onHideForPlayerGuide();
     void updateGoalForPlayerGuide(std::optional<GuideGoal> goal = std::nullopt, const Json& value = {});
     bool choosePointer(bool showHook);
-    void pointerOn(const host::ui::Node& widget, const Json& param) const;
 
     // The opening's fields (closed values when the hub is released).
     host::ui::ImageView roleBg_;
@@ -322,16 +321,8 @@ void RoleBuildingScreen::registerUIEvent() {
         {M::PLAYERGUIDE_ROLEMAIN_STRENGTHENBTN, strength_},
         {M::PLAYERGUIDE_ROLEMAIN_EXCHANGEBTN, exchangeRole_},
     };
-    for (const auto& [msg, widget] : pointers)
-        subscribe(msg, [this, widget = widget](const Json& p) { pointerOn(widget, p); });
-    // The ten-times button is the training tab's own.
-    subscribe(M::PLAYERGUIDE_ROLEBU_BRINGUPTENBTN, [this](const Json& p) {
-        auto it = funcPanelPool_.find(F::TRAIN);
-        host::Widget ten;
-        if (it != funcPanelPool_.end()) ten = it->second->panel().widget().getChildByName("ten_train_btn");
-        if (ten) pointerOn(host::ui::Node(ten), p);
-        else cclog("RoleBuilding: no ten_train_btn to point at");
-    });
+    for (const auto& [msg, widget] : pointers) pointer(msg, widget);
+    // The ten-times button is the training tab's own: the tab answers its pointer itself.
     subscribe(M::PLAYERGUIDE_GOAL_EQUIPSTR, [this](const Json&) { updateGoalForPlayerGuide(GuideGoal::EquipStr, 1); });
     subscribe(M::PLAYERGUIDE_GOAL_EQUIPWASH, [this](const Json&) { updateGoalForPlayerGuide(GuideGoal::EquipWash, 1); });
     subscribe(M::PLAYERGUIDE_GOAL_GROWTH, [this](const Json& p) { updateGoalForPlayerGuide(GuideGoal::Growth, field(p, "num")); });
@@ -787,10 +778,6 @@ bool RoleBuildingScreen::choosePointer(bool showHook) {
         }
     // The show hook sends nothing when nothing matches.
     return showHook;
-}
-
-void RoleBuildingScreen::pointerOn(const host::ui::Node& widget, const Json& param) const {
-    openGuidePointer(widget.widget(), param);
 }
 
 }  // namespace

@@ -47,7 +47,7 @@ private:
         const std::vector<Role> heroes = trainingCandidates();
         firstRid_ = heroes.empty() ? -1 : heroes.front().id;
         rows_.setRows(heroes);
-        subscribe(UiMan::MSG::PLAYERGUIDE_TRAINING_SELECTROLEBTN, [this](const Json& p) { pointAtFirst(p); });
+        pointer(UiMan::MSG::PLAYERGUIDE_TRAINING_SELECTROLEBTN, [this] { return firstRid_ < 0 ? host::Widget() : firstItem_.widget(); });
         guided(GuideUI::TRAIN_SELECT, {GuideWidget::TRAIN_SELECT_FIRST});
     }
 
@@ -66,11 +66,6 @@ private:
             .setVisible(hero.getLevel() >= PlayerCoreData::getPlayerLevel() && progress >= 1);
         if (hero.id == firstRid_) firstItem_ = cell.node();
         cell.onTap(cell.node(), [this, rid = hero.id] { doTrain(rid); });
-    }
-
-    void pointAtFirst(const Json& param) const {
-        if (firstRid_ < 0 || !firstItem_) return;
-        openGuidePointer(firstItem_.widget(), param);
     }
 
     void doTrain(std::int64_t rid) {

@@ -72,7 +72,7 @@ TEST_F(RoleBuildingPanelScreen, OpensOnTheAskedHeroOrTheFirstPage) {
     EXPECT_NE(widget(kHub, "left_img/role_name_tx").getText().find("Crimson Archer"), std::string::npos);
     EXPECT_NE(widget(kHub, "left_img/role_name_tx").getText().find("+2"), std::string::npos) << "its strengthening";
     EXPECT_FALSE(visible(kHub, "left_img/exchange_role_btn")) << "the lead heroes cannot be swapped";
-    EXPECT_EQ(UiMan::liveSubscriptions() >= 17, true);
+    EXPECT_EQ(UiMan::liveSubscriptions() >= 16, true);  // the ten-times pointer is the training tab's own
     closeHub();
 
     for (std::int64_t rid : {0, 99}) {  // none asked, or one the player does not own
