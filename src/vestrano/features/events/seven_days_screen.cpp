@@ -42,13 +42,6 @@ struct Tab {
     host::ui::ImageView dot;  // pages 1..3
 };
 
-void offerRecharge() {
-    GameController::VipPromptTips(VIP_PROMPT_TYPE::CASH, [] {
-        requireModule(RechargePanel::kModulePath);
-        RechargePanel::show();
-    });
-}
-
 class SevenDaysScreen : public Screen<SevenDaysScreen, SevenDaysGrowPanel> {
 public:
     static constexpr ScreenDecl kScreen{SevenDaysGrowPanel::kScreenName, "panel/seven_days_grow_panel.json", "seven_bg_img",
@@ -268,7 +261,7 @@ private:
                      },
                  .refused =
                      [](const Refusal& no) {
-                         if (no.textKey == growth::kShortOfCash) return offerRecharge();
+                         if (no.textKey == growth::kShortOfCash) return RechargePanel::offer();
                          GameController::showPrompts(no.text, COLOR_TYPE::RED);
                      }});
     }

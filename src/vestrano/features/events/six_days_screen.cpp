@@ -57,13 +57,6 @@ SprintState stateOf(const Json& data) {
                                 data);
 }
 
-void offerRecharge() {
-    GameController::VipPromptTips(VIP_PROMPT_TYPE::CASH, [] {
-        requireModule(RechargePanel::kModulePath);
-        RechargePanel::show();
-    });
-}
-
 class SixDaysScreen : public Screen<SixDaysScreen, SixDaysGrowPanel> {
 public:
     static constexpr ScreenDecl kScreen{SixDaysGrowPanel::kScreenName, "panel/six_days_grow_panel.json", "six_bg_img",
@@ -289,7 +282,7 @@ private:
                      },
                  .refused =
                      [](const Refusal& no) {
-                         if (no.textKey == growth::kShortOfCash) return offerRecharge();
+                         if (no.textKey == growth::kShortOfCash) return RechargePanel::offer();
                          GameController::showPrompts(no.text, COLOR_TYPE::RED);
                      }});
     }

@@ -146,7 +146,7 @@ private:
         request(std::move(cmd), {.redraw = [this](const EnvelopeDraw& won) { afterDraw(won); },
                                  .refused = [](const Refusal& no) {
                                      if (no.textKey == kShortOfCash)
-                                         GameController::VipPromptTips(VIP_PROMPT_TYPE::CASH, [] { RechargePanel::show(); });
+                                         RechargePanel::offer();
                                      else if (!no.text.empty())
                                          GameController::showPrompts(no.text, COLOR_TYPE::RED);
                                  }});

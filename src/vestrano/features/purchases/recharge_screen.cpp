@@ -14,6 +14,8 @@
 #include "vestrano/state/vip_profile.h"
 #include "vestrano/runtime/basic.h"
 #include "vestrano/runtime/ui_manager.h"
+#include "vestrano/runtime/loader.h"
+#include "vestrano/ui/game_controller.h"
 #include "vestrano/features/purchases/purchase_screen.h"
 #include "vestrano/features/purchases/vip_board.h"
 
@@ -197,6 +199,13 @@ RechargePanel& RechargePanel::instance() { return ModuleState<RechargePanel>::in
 void RechargePanel::show() {
     instance();  // raises when the module is not loaded, before anything is built
     RechargeScreen::open();
+}
+
+void RechargePanel::offer() {
+    GameController::VipPromptTips(VIP_PROMPT_TYPE::CASH, [] {
+        requireModule(kModulePath);
+        show();
+    });
 }
 
 bool isRechargePanelPresent() { return UiMan::isPanelPresent(RechargePanel::kScreenName); }

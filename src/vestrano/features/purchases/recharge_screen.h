@@ -21,6 +21,8 @@ public:
 
     // Opens the screen; nothing while one is shown.
     static void show();
+    // The VIP prompt of a cash shortage, whose button opens this screen (loading its module).
+    static void offer();
 
 };
 

@@ -76,8 +76,6 @@ PriceUnit priceUnit(const std::string& ptype) {
     return {"uires/ui_3rd/icon/res/cash.png", 0.6};
 }
 
-void offerRecharge() { GameController::VipPromptTips(VIP_PROMPT_TYPE::CASH, [] { RechargePanel::show(); }); }
-
 // The purse of the good's currency against its price; a shortage is told as the currency has it.
 bool canPay(const PieceGood& good) {
     if (good.ptype == "gold" && static_cast<double>(PlayerCoreData::getGoldValue()) < good.price) {
@@ -85,7 +83,7 @@ bool canPay(const PieceGood& good) {
         return false;
     }
     if (good.ptype == "cash" && static_cast<double>(PlayerCoreData::getCashValue()) < good.price) {
-        offerRecharge();
+        RechargePanel::offer();
         return false;
     }
     if (good.ptype == "soul" && static_cast<double>(PlayerCoreData::getSoulValue()) < good.price) {
@@ -277,7 +275,7 @@ private:
         const std::string text = tokens >= 1 ? formatText(getLocalString("E_STR_PIECE_SHOP_REFRESH_INFO"), {FormatArg(tokens)})
                                              : formatText(getLocalString("E_STR_PIECE_SHOP_REFRESH_TIPS"), {FormatArg(*price)});
         GameController::showMessageBox(text, MESSAGE_BOX_TYPE::OK_CANCEL, guard([this, tokens, price = *price, cash] {
-                                           if (tokens < 1 && price > cash) return offerRecharge();
+                                           if (tokens < 1 && price > cash) return RechargePanel::offer();
                                            sendRefresh();
                                        }));
     }

@@ -85,7 +85,7 @@ double purse(const std::string& ptype) {
 // The VIP prompt of a currency the player lacks: recharge for cash, a gold purchase for gold.
 void offerCurrency(const std::string& ptype) {
     if (ptype == "gold") GameController::VipPromptTips(VIP_PROMPT_TYPE::GOLD, [] { openGoldPurchase(); });
-    else GameController::VipPromptTips(VIP_PROMPT_TYPE::CASH, [] { RechargePanel::show(); });
+    else RechargePanel::offer();
 }
 
 bool anyEquip(const ShopGoodList& goods) {

@@ -302,7 +302,7 @@ private:
 
     static void tellResetRefusal(const Refusal& no) {
         if (no.textKey == tower::TowerReset::kShortOfCash)
-            return GameController::VipPromptTips(VIP_PROMPT_TYPE::CASH, [] { RechargePanel::show(); });
+            return RechargePanel::offer();
         if (no.textKey == tower::TowerReset::kNoResetsLeft) return GameController::showMessageBox(no.text);
         if (!no.text.empty()) GameController::showPrompts(no.text, COLOR_TYPE::RED);
     }

@@ -265,7 +265,7 @@ private:
         if (known && purse(good.ptype) < good.price) {
             if (good.ptype == "gold") GameController::showPrompts(getLocalString("E_STR_NOT_ENOUGH_GOLD"), COLOR_TYPE::RED);
             else if (good.ptype == "soul") GameController::showPrompts(getLocalString("E_STR_SOUL_NOT_ENOUGH"), COLOR_TYPE::RED);
-            else offerRecharge();
+            else RechargePanel::offer();
             return;
         }
         request(TreasureBuy(pos), {.redraw = [this, pos](const AwardList& awards) { afterBuy(pos, awards); },
@@ -303,12 +303,10 @@ private:
                                              updateCells();
                                          },
                                          .failed = dropped("refresh"),
-                                         .refused = [](const Refusal&) { offerRecharge(); }});
+                                         .refused = [](const Refusal&) { RechargePanel::offer(); }});
     }
 
-    static void offerRecharge() { GameController::VipPromptTips(VIP_PROMPT_TYPE::CASH, [] { RechargePanel::show(); }); }
-
-    // The shop tells the player nothing of a refused purchase; the log keeps it.
+        // The shop tells the player nothing of a refused purchase; the log keeps it.
     static std::function<void(const Reply&)> dropped(const char* act) {
         return [act](const Reply& reply) { cclog(std::string("treasure shop: ") + act + " not done: " + reply.desc); };
     }
