@@ -280,7 +280,12 @@ private:
         host::Widget holder = timeText_.widget();
         holder.addChild(node, 1);
         countdown_ = host::UICDLabel(node);
-        host::Widget(node).setAnchorPoint({0.5, 0.5});
+        // Centred on the time label's place, inside the award frame.
+        host::Widget counter(node);
+        counter.setAnchorPoint({0.5, 0.5});
+        counter.setSize({180, 34});
+        counter.setTextHorizontalAlignment(host::HAlign::Center);
+        counter.setTextVerticalAlignment(host::VAlign::Center);
         countdown_.setFontSize(26);
         countdown_.registerTimeoutHandler(guard([this] { drawFinished(); }));
     }

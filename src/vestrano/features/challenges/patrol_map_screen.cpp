@@ -125,7 +125,12 @@ private:
             host::Widget holder = c.limit.widget();
             holder.addChild(node, 1);
             c.countdown = host::UICDLabel(node);
-            host::Widget(node).setAnchorPoint({0.5, 0.5});
+            // Centred on the city's picture: the countdown's box spans the picture's width.
+            host::Widget counter(node);
+            counter.setAnchorPoint({0.5, 0.5});
+            counter.setSize({c.image.getSize().width, 34});
+            counter.setTextHorizontalAlignment(host::HAlign::Center);
+            counter.setTextVerticalAlignment(host::VAlign::Center);
             c.countdown.setFontSize(26);
             c.countdown.registerTimeoutHandler(guard([this, i] { countdownEnded(i); }));
             onTap(c.image, [this, i] { tapCity(i); });

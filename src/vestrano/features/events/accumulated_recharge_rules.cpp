@@ -89,7 +89,7 @@ std::string heroName(std::int64_t roleId) {
         cclog("recharge gift: role.dat has no hero " + std::to_string(roleId) + ": its name stays empty");
         return "";
     }
-    return data.GetTextForCfg(row->get("Name"));
+    return row->get("Name");
 }
 
 }  // namespace vestrano::accumulated_recharge

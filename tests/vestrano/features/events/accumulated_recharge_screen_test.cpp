@@ -116,7 +116,7 @@ TEST_F(RechargeGiftPanelScreen, TheHeroNamesComeFromTheHeroTableAndAMissingHeroI
     host_.advance(0.1);
 
     const std::string header = "heroes\nId\tName\n";
-    overlay("role.dat", header + "224\tROLE_NAME_224\n204\tROLE_NAME_204\n241\tROLE_NAME_241\n");
+    overlay("role.dat", header + "224\tRook\n204\tVela\n241\tOren\n");
     openGift({{"cash", 0}, {"got", Json::object()}});
     EXPECT_EQ(text(kGift, kRoot + "60_content_img/name_2_tx"), "");
     EXPECT_EQ(linesHolding("role.dat has no hero 240"), 1);
