@@ -15,6 +15,7 @@
 #include "large_account.h"
 #include "vestrano/state/player_core_data.h"
 #include "vestrano/runtime/ui_manager.h"
+#include "vestrano/features/bag/bag_cell_pool.h"
 #include "vestrano/features/bag/bag_screen.h"
 #include "vestrano/features/bag/bag_lists.h"
 #include "vestrano/runtime/loader.h"
@@ -62,6 +63,26 @@ void BM_BagOpen(benchmark::State& state) {
     counters(state);
 }
 BENCHMARK(BM_BagOpen)->Arg(1)->Arg(10)->Arg(100)->Complexity()->Unit(benchmark::kMillisecond);
+
+// The first opening after a login: the cell pool made afresh and every owned object announced to
+// it (untimed, as the login does), then the opening, which builds what the pool has not built.
+void BM_BagFirstOpen(benchmark::State& state) {
+    Account a(int(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        vestrano::BagItemPool::destroy();
+        vestrano::BagItemPool::load();
+        a.host().objectStore().announceAll();
+        a.host().advance(0.02);
+        state.ResumeTiming();
+        a.open();
+        state.PauseTiming();
+        a.close();
+        state.ResumeTiming();
+    }
+    counters(state);
+}
+BENCHMARK(BM_BagFirstOpen)->Arg(1)->Arg(10)->Arg(100)->Complexity()->Unit(benchmark::kMillisecond);
 
 // The settle of the page view (its page-turning event) is what redraws the dots; the frame that
 // delivers it is timed with it.

@@ -70,6 +70,24 @@ void BM_PickerOpenAndClose(benchmark::State& state) {
 }
 BENCHMARK(BM_PickerOpenAndClose)->Arg(1)->Arg(10)->Arg(100)->Complexity()->Unit(benchmark::kMillisecond);
 
+// The first opening after a login: the row pool made afresh and every owned object announced to
+// it (untimed, as the login does), then the opening and close, which build what the pool has not.
+void BM_PickerFirstOpen(benchmark::State& state) {
+    Account a(int(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        vestrano::SelectItemPool::destroy();
+        vestrano::SelectItemPool::load();
+        a.host().objectStore().announceAll();
+        a.host().advance(0.02);
+        state.ResumeTiming();
+        a.openPicker();
+        a.closePicker();
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_PickerFirstOpen)->Arg(1)->Arg(10)->Arg(100)->Complexity()->Unit(benchmark::kMillisecond);
+
 // The open picker scrolled to its last row and back: its rows are attached already.
 void BM_PickerScrollToLast(benchmark::State& state) {
     Account a(int(state.range(0)));

@@ -51,7 +51,7 @@ void armSessionTimers(host::headless::HeadlessHost& h) {
     long ticks = 0;
     h.loop().schedule([&h, ticks](double) mutable { h.console().print("countdown " + std::to_string(++ticks)); }, 1.0,
                       false, "city countdown");
-    h.loop().schedule([](double) { vestrano::seams::New_SignIn_enter(); }, 0.5, false, "stand-in");
+    h.loop().schedule([](double) { (void)vestrano::seams::activityIsActive("protection"); }, 0.5, false, "stand-in");
     h.loop().schedule([&h](double) {
         h.sound().playButtonSound(100);
         h.prompts().AddPromt("collected");

@@ -56,4 +56,29 @@ void BM_NewsTabChange(benchmark::State& state) {
 }
 BENCHMARK(BM_NewsTabChange)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
+// One tab change with the host's text unchanged since the last one read: the text read and
+// compared, the list cleared into the pool and the tab's first five cards made from the lines
+// already worded.
+void BM_NewsTabChangeUnchanged(benchmark::State& state) {
+    host::headless::Options options;
+    options.assetDirs = {std::string(VESTRANO_SOURCE_DIR) + "/assets"};
+    host::headless::HeadlessHost host(options);
+    vestrano::bootSystem();
+    host.news().setNews(newsText(state.range(0), "Player"));
+    vestrano::genNewsPanel(0);
+    host.advance(0.1);
+    const host::Widget root = host.windows().findShown(vestrano::NewsPanel::kScreenName).getPanelObj().GetRawPanel();
+    const host::Widget mine = host.touch().find(root, "message_bg_img/message_img/message_pl/left_bg_img/goldmine_btn");
+    const host::Widget all = host.touch().find(root, "message_bg_img/message_img/message_pl/left_bg_img/all_btn");
+    bool onMine = false;
+    for (auto _ : state) {
+        host.touch().tap(onMine ? all : mine);
+        onMine = !onMine;
+    }
+    state.counters["entries"] = static_cast<double>(state.range(0));
+    state.SetComplexityN(state.range(0));
+    vestrano::tearDownSystem();
+}
+BENCHMARK(BM_NewsTabChangeUnchanged)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity();
+
 }  // namespace

@@ -19,6 +19,12 @@ public:
     virtual void addSecret(std::string_view secret) = 0;
     // Masks every registered secret in `text`.
     [[nodiscard]] virtual std::string redact(std::string_view text) const = 0;
+    // A secret the player typed (a gift code): masked in every log line like the others, but a
+    // session record, the player's own report of what they did, keeps it as typed so that the
+    // session replays.
+    virtual void addTypedSecret(std::string_view secret) { addSecret(secret); }
+    // Masks the secrets a session record never holds: every one but those the player typed.
+    [[nodiscard]] virtual std::string redactForRecord(std::string_view text) const { return redact(text); }
 };
 
 }  // namespace host

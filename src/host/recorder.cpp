@@ -12,7 +12,9 @@ Recorder::Recorder(std::ostream& out, const Console& console, Sources sources)
     : out_(out), console_(console), sources_(std::move(sources)) {}
 
 Recorder::Scope Recorder::start(const Json& inputs) {
-    out_ << record::versionLine() << '\n';
+    const std::string first = record::versionLine();
+    out_ << first << '\n';
+    lastSum_ = record::sumOfLine(first);
     ++lines_;
     return input("start", inputs);
 }
@@ -81,18 +83,22 @@ void Recorder::writeFrames() {
     if (!frames_) return;
     const Frames f = *frames_;
     frames_.reset();
-    out_ << record::formatLine(f.t, "tick", {{"dt", f.dt}, {"n", f.n}}) << '\n';
-    ++lines_;
+    put(record::formatLine(f.t, "tick", {{"dt", f.dt}, {"n", f.n}}, lastSum_));
 }
 
 void Recorder::write(std::string_view kind, Json body) {
     writeFrames();
-    out_ << record::formatLine(sources_.now ? sources_.now() : 0, kind, maskSecrets(std::move(body), console_)) << '\n';
+    put(record::formatLine(sources_.now ? sources_.now() : 0, kind, maskSecrets(std::move(body), console_), lastSum_));
+}
+
+void Recorder::put(const std::string& line) {
+    out_ << line << '\n';
+    lastSum_ = record::sumOfLine(line);
     ++lines_;
 }
 
 Json maskSecrets(Json value, const Console& console) {
-    if (value.is_string()) return console.redact(value.get_ref<const std::string&>());
+    if (value.is_string()) return console.redactForRecord(value.get_ref<const std::string&>());
     if (value.is_structured())
         for (auto& element : value) element = maskSecrets(std::move(element), console);
     return value;

@@ -91,6 +91,7 @@ private:
     void leave() { --depth_; }
     void write(std::string_view kind, Json body);
     void writeFrames();
+    void put(const std::string& line);
 
     std::ostream& out_;
     const Console& console_;
@@ -100,10 +101,11 @@ private:
     std::int64_t requests_ = 0;
     std::map<int, std::int64_t> open_;  // host id -> record id of requests not answered yet
     std::size_t lines_ = 0;
+    std::string lastSum_;  // the sum of the line written last, which the next line's sum covers
 };
 
 // `value` with every text that holds a secret registered with `console` masked, as a record
-// writes it.
+// writes it (what the player typed, a gift code, stays as typed: Console::redactForRecord).
 [[nodiscard]] Json maskSecrets(Json value, const Console& console);
 
 // The recorder the host's seams report to; none by default.

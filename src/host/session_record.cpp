@@ -194,8 +194,9 @@ const std::map<std::string, std::function<void(const Body&)>, std::less<>>& chec
     return table;
 }
 
-// One line as JSON, its sum checked.
-Json parseLine(const std::string& text, int number) {
+// One line as JSON, its sum checked: of its content alone, or when `chained` of the sum before
+// it (`previous`) and its content. `previous` becomes the line's sum.
+Json parseLine(const std::string& text, int number, std::string& previous, bool chained) {
     Json line = parseJsonText(text);
     if (line.is_discarded()) throw Error(number, "not JSON (cut short or edited?)");
     if (!line.is_object()) throw Error(number, "not a JSON object");
@@ -203,7 +204,12 @@ Json parseLine(const std::string& text, int number) {
     if (sum == line.end() || !sum->is_string()) throw Error(number, "has no sum");
     const std::string written = *sum;
     line.erase("sum");
-    if (sumOf(line) != written) throw Error(number, "changed by hand: its content no longer matches its sum");
+    const std::string content = dumped(line);
+    if (!chained && digestText(content) != written)
+        throw Error(number, "changed by hand: its content no longer matches its sum");
+    if (chained && digestText(previous + content) != written)
+        throw Error(number, "changed by hand, or moved, or a line before it removed or added: it no longer matches its sum");
+    previous = written;
     return line;
 }
 
@@ -225,8 +231,9 @@ Line eventOf(Json&& line, int number) {
     return out;
 }
 
-int readVersion(const std::string& text) {
-    Json first = parseLine(text, 1);
+// The record's version; `sum` becomes the first line's sum.
+int readVersion(const std::string& text, std::string& sum) {
+    Json first = parseLine(text, 1, sum, false);
     if (!first.contains("version") || first.value("record", "") != kName || !first["version"].is_number_integer() ||
         first["version"].get<std::int64_t>() < 1)
         throw Error(1, "not a session record (no version line)");
@@ -281,12 +288,18 @@ std::string digestText(std::string_view text) {
     return out;
 }
 
-std::string formatLine(double t, std::string_view kind, const Json& body) {
+std::string formatLine(double t, std::string_view kind, const Json& body, std::string_view previous) {
     const double at = microseconds(t);
     Json content = Json::object();
     content["t"] = at;
     content[std::string(kind)] = body;
-    return "{\"t\":" + dumped(Json(at)) + ",\"" + std::string(kind) + "\":" + dumped(body) + ",\"sum\":\"" + sumOf(content) + "\"}";
+    const std::string sum = digestText(std::string(previous) + dumped(content));
+    return "{\"t\":" + dumped(Json(at)) + ",\"" + std::string(kind) + "\":" + dumped(body) + ",\"sum\":\"" + sum + "\"}";
+}
+
+std::string sumOfLine(std::string_view lineText) {
+    // ..."sum":"<16 hex digits>"}
+    return lineText.size() < 18 ? std::string() : std::string(lineText.substr(lineText.size() - 18, 16));
 }
 
 std::string versionLine(int version) {
@@ -301,14 +314,17 @@ Record read(std::istream& in) {
     std::string text;
     int number = 0;
     if (!std::getline(in, text)) throw Error(1, "empty, not a session record");
-    record.version = readVersion(text);
+    std::string previous;
+    record.version = readVersion(text, previous);
+    // Before version 3 each line's sum covers the line alone.
+    const bool chained = record.version >= 3;
     ++number;
     bool ended = false;
     Sequence order;
     while (std::getline(in, text)) {
         ++number;
         if (ended) throw Error(number, "a line after the end line");
-        Line line = eventOf(parseLine(text, number), number);
+        Line line = eventOf(parseLine(text, number, previous, chained), number);
         if (number == 2) {
             if (line.kind != "start") throw Error(number, "the second line is not the start-up inputs");
             record.start = std::move(line);

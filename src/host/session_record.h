@@ -7,7 +7,8 @@
 //
 // Every line is {"t": <virtual seconds>, "<kind>": <body>, "sum": "<16 hex digits>"}, the
 // first {"version": N, "record": "vestrano session", "sum": ...}. The sum covers the line's
-// content (not its layout), so a line changed by hand no longer matches it.
+// content (not its layout) and the sum of the line before it, so a line changed by hand, or
+// moved, removed or added, no longer matches it.
 #include <cstdint>
 #include <istream>
 #include <stdexcept>
@@ -20,7 +21,9 @@
 namespace host::record {
 
 // 2: screen lines (what each screen showed as it closed, and at the end).
-inline constexpr int kVersion = 2;
+// 3: each line's sum also covers the sum of the line before it, so a line swapped, removed or
+//    added is refused like an edited one.
+inline constexpr int kVersion = 3;
 inline constexpr const char* kName = "vestrano session";
 
 // The kinds of line. Inputs are what the replay performs again; answers (request, reply,
@@ -43,8 +46,12 @@ inline constexpr const char* kSimCommands[] = {"open", "battle", "news", "update
 [[nodiscard]] std::string digestText(std::string_view text);
 
 // The line's text: `{"t":..,"<kind>":<body>,"sum":".."}`. Strings that are not UTF-8 are
-// written with replacement characters; `t` is kept to the microsecond.
-[[nodiscard]] std::string formatLine(double t, std::string_view kind, const Json& body);
+// written with replacement characters; `t` is kept to the microsecond. `previous` is the sum of
+// the line before it, which the sum covers too (empty: the sum of the line alone, as records
+// before version 3 have it).
+[[nodiscard]] std::string formatLine(double t, std::string_view kind, const Json& body, std::string_view previous = {});
+// The sum a line's text ends with (as formatLine and versionLine write it).
+[[nodiscard]] std::string sumOfLine(std::string_view lineText);
 // The first line.
 [[nodiscard]] std::string versionLine(int version = kVersion);
 

@@ -22,6 +22,7 @@
 #include "host/widget_path.h"
 #include "host/window_manager.h"
 #include "sim/window_signature.h"
+#include "vestrano/runtime/amounts.h"
 #include "vestrano/runtime/command_table.h"
 #include "vestrano/state/battle_data.h"
 #include "vestrano/ui/game_controller.h"
@@ -620,7 +621,7 @@ void Simulator::login(const std::vector<std::string>& words) {
 void Simulator::loginWith(Json data) {
     // A clock the scenario set runs on into the login: the server time the login brings.
     if (clock_ && data.is_object())
-        data["server_time"] = clock_->seconds + static_cast<std::int64_t>(std::floor(host_->loop().now() - clock_->setAt));
+        data["server_time"] = clock_->seconds + vestrano::clampedAmount(std::floor(host_->loop().now() - clock_->setAt));
     // The record keeps the data itself (a file may be anywhere), its auth key masked. A large
     // account's data is copied for the record only while one is kept, and handed to the host whole.
     host_->console().addSecret(host::headless::Player::authKeyOf(data));

@@ -113,7 +113,7 @@ TEST_F(RecorderTest, RequestsAreNumberedFromTheRecordingAndRepliesFindThem) {
     EXPECT_EQ(got[2].second, (Json{{"id", 1}, {"outcome", "failed"}, {"text", R"({"code":3,"desc":"sold out"})"}, {"after", 0.0}}));
 }
 
-TEST_F(RecorderTest, NoSecretIsWritten) {
+TEST_F(RecorderTest, NoKeyIsWrittenAndATypedGiftCodeIsWrittenAsTyped) {
     h.player().setAuthKey("auth-key-9876");
     h.userDataHost().scriptExchangeCDKey("GIFT-CODE-2026", "ok");
     h.server().reply("user", "gift", {{"code", 0}, {"data", {{"echo", "GIFT-CODE-2026"}}}});
@@ -126,8 +126,12 @@ TEST_F(RecorderTest, NoSecretIsWritten) {
     h.advance(0.1);
     const std::string written = out.str();
     EXPECT_EQ(written.find("auth-key-9876"), std::string::npos) << written;
-    EXPECT_EQ(written.find("GIFT-CODE-2026"), std::string::npos) << written;
-    EXPECT_NE(written.find(R"("text":"***")"), std::string::npos) << written;
+    // The gift code the player typed is written as typed, so the session replays; its request
+    // field is masked by its name, and every log line masks it.
+    EXPECT_NE(written.find(R"("text":"GIFT-CODE-2026")"), std::string::npos) << written;
+    EXPECT_NE(written.find(R"("code":"***")"), std::string::npos) << written;
+    for (const auto& line : h.console().lines()) EXPECT_EQ(line.text.find("GIFT-CODE-2026"), std::string::npos) << line.text;
+    EXPECT_EQ(h.messages().dump().find("GIFT-CODE-2026"), std::string::npos);
 }
 
 }  // namespace

@@ -20,7 +20,9 @@ std::string reply(int id, double t = 1.5, const std::string& outcome = "replied"
     return line(t, "reply", {{"id", id}, {"outcome", outcome}, {"text", text}, {"after", 0.5}});
 }
 
-std::string head() { return record::versionLine() + "\n" + line(0, "start", kStart); }
+// Records of version 2, whose sums cover their lines alone, so that a case can be put together
+// line by line; the chain of version 3 has a test of its own.
+std::string head() { return record::versionLine(2) + "\n" + line(0, "start", kStart); }
 std::string tap(double t = 0.5) { return line(t, "tap", {{"screen", "shop"}, {"path", "list/#2/buy_btn"}}); }
 std::string end(double t = 2) { return line(t, "end", {{"kv", "0123456789abcdef"}, {"shown", {"shop"}}}); }
 
@@ -31,7 +33,7 @@ record::Record readText(const std::string& text) {
 
 TEST(SessionRecord, ReadsBackWhatItWrites) {
     const record::Record r = readText(head() + tap() + request(1) + reply(1) + end());
-    EXPECT_EQ(r.version, record::kVersion);
+    EXPECT_EQ(r.version, 2);
     EXPECT_EQ(r.start.body, kStart);
     ASSERT_EQ(r.lines.size(), 4u);
     EXPECT_EQ(r.lines[0].kind, "tap");
@@ -43,9 +45,55 @@ TEST(SessionRecord, ReadsBackWhatItWrites) {
 }
 
 TEST(SessionRecord, LinesKeepTheirVersionFirstAndTimeToTheMicrosecond) {
-    EXPECT_EQ(record::versionLine().rfind(R"({"version":2,)", 0), 0u);
+    EXPECT_EQ(record::versionLine().rfind(R"({"version":3,)", 0), 0u);
     const std::string l = record::formatLine(1.2750000000000001, "advance", {{"seconds", 0.3}});
     EXPECT_EQ(l.rfind(R"({"t":1.275,"advance":{"seconds":0.3},"sum":")", 0), 0u) << l;
+}
+
+// From version 3 each line's sum covers the sum before it: the record as written reads, and
+// the same lines swapped, one removed or one added are refused at the first line out of place.
+TEST(SessionRecord, EachSumCoversTheLineBeforeSoAMovedOrMissingLineIsRefused) {
+    struct Event {
+        double t;
+        const char* kind;
+        Json body;
+    };
+    const std::vector<Event> events = {
+        {0, "start", kStart},
+        {0.5, "tap", {{"screen", "shop"}, {"path", "list/#2/buy_btn"}}},
+        {0.5, "tap", {{"screen", "shop"}, {"path", "list/#3/buy_btn"}}},
+        {1, "advance", {{"seconds", 0.5}}},
+        {2, "end", {{"kv", "0123456789abcdef"}}},
+    };
+    std::vector<std::string> lines{record::versionLine()};
+    for (const Event& e : events) lines.push_back(record::formatLine(e.t, e.kind, e.body, record::sumOfLine(lines.back())));
+    auto text = [](const std::vector<std::string>& ls) {
+        std::string out;
+        for (const auto& l : ls) out += l + "\n";
+        return out;
+    };
+    EXPECT_EQ(readText(text(lines)).lines.size(), 4u);
+
+    std::vector<std::string> swapped = lines;
+    std::swap(swapped[2], swapped[3]);
+    std::vector<std::string> removed = lines;
+    removed.erase(removed.begin() + 3);
+    std::vector<std::string> added = lines;
+    added.insert(added.begin() + 3, lines[2]);
+    const struct {
+        const char* what;
+        std::vector<std::string> lines;
+        int line;
+    } cases[] = {{"two lines swapped", swapped, 3}, {"a line removed", removed, 4}, {"a line twice", added, 4}};
+    for (const auto& c : cases) {
+        try {
+            (void)readText(text(c.lines));
+            ADD_FAILURE() << c.what << " was read";
+        } catch (const record::Error& e) {
+            EXPECT_EQ(e.line(), c.line) << c.what;
+            EXPECT_NE(std::string(e.what()).find("no longer matches its sum"), std::string::npos) << e.what();
+        }
+    }
 }
 
 TEST(SessionRecord, TheSumCoversContentNotLayout) {
@@ -96,10 +144,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadRecord{"an empty file", "", 1, "empty"},
         BadRecord{"a scenario", "tap shop buy_btn\n", 1, "not JSON"},
         BadRecord{"no version", line(0, "start", kStart) + end(), 1, "not a session record"},
-        BadRecord{"a newer version", record::versionLine(3) + "\n" + line(0, "start", kStart) + end(), 1,
-                  "version 3 is newer than this build reads (2)"},
+        BadRecord{"a newer version", record::versionLine(4) + "\n" + line(0, "start", kStart) + end(), 1,
+                  "version 4 is newer than this build reads (3)"},
         BadRecord{"only the version", record::versionLine() + "\n", 2, "ends before its start-up inputs"},
-        BadRecord{"no start line", record::versionLine() + "\n" + tap() + end(), 2, "not the start-up inputs"},
+        BadRecord{"no start line", record::versionLine(2) + "\n" + tap() + end(), 2, "not the start-up inputs"},
         BadRecord{"a reply edited by hand", edited(kWhole, R"(\"code\":0)", R"(\"code\":1)"), 5, "changed by hand"},
         BadRecord{"a line without its sum", head() + R"({"t":0.5,"advance":{"seconds":1}})" "\n" + end(), 3, "has no sum"},
         BadRecord{"cut in the middle of a line", kWhole.substr(0, kWhole.size() - 20), 6, "not JSON"},
@@ -129,7 +177,7 @@ INSTANTIATE_TEST_SUITE_P(
                   head() + line(1, "screen", {{"name", "shop"}, {"at", "later"}, {"digest", "0"}, {"shows", Json::object()}}) + end(),
                   3, "\"at\" \"later\" is not one a record knows"},
         BadRecord{"time running backwards", head() + line(1, "advance", {{"seconds", -1}}) + end(), 3, "not a number of seconds"},
-        BadRecord{"a store of the wrong shape", record::versionLine() + "\n" + line(0, "start", {{"kv", {{"text", {{"music", 1}}}}}}) + end(),
+        BadRecord{"a store of the wrong shape", record::versionLine(2) + "\n" + line(0, "start", {{"kv", {{"text", {{"music", 1}}}}}}) + end(),
                   2, "the start's \"kv\""}),
     [](const ::testing::TestParamInfo<BadRecord>& info) {
         std::string name;

@@ -96,7 +96,7 @@ check "snapshot to a missing folder" 1 "$sim" --quiet --assets "$src/assets" --s
 # Records: the sample road recorded replays to its end, with pictures; a rewrite of an unchanged
 # session is the same file; a bad record is one line naming its line, exit 2.
 check "--record" 0 "$sim" --quiet --assets "$src/assets" --scenario "$src/assets/scenarios/sample.scn" --record "$work/road.jsonl"
-head -1 "$work/road.jsonl" | grep -q '^{"version":2,' || { echo "FAIL the record starts without its version"; failures=$((failures + 1)); }
+head -1 "$work/road.jsonl" | grep -q '^{"version":3,' || { echo "FAIL the record starts without its version"; failures=$((failures + 1)); }
 check "--replay" 0 "$sim" --assets "$src/assets" --replay "$work/road.jsonl" --snapshot-dir "$work/replay-pics"
 tail -1 "$work/out" | grep -q "^PASS " || { echo "FAIL the replay did not pass:"; tail -3 "$work/out"; failures=$((failures + 1)); }
 [ -s "$work/replay-pics/0001.png" ] || { echo "FAIL --snapshot-dir wrote no picture during the replay"; failures=$((failures + 1)); }

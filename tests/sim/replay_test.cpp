@@ -96,6 +96,20 @@ std::string textOf(const std::vector<std::string>& lines) {
     return out;
 }
 
+// The lines with every sum from line `from` (counted from 1) on chained again to the line
+// before it, as a record of a meant change is written.
+std::vector<std::string> rechained(std::vector<std::string> lines, int from) {
+    for (std::size_t i = static_cast<std::size_t>(std::max(from, 2)) - 1; i < lines.size(); ++i) {
+        Json line = Json::parse(lines[i]);
+        line.erase("sum");
+        const double t = line["t"];
+        line.erase("t");
+        const std::string kind = line.begin().key();
+        lines[i] = record::formatLine(t, kind, line[kind], record::sumOfLine(lines[i - 1]));
+    }
+    return lines;
+}
+
 // The number (from 1) of the first line of that kind whose text holds `holding`.
 int find(const std::string& text, const std::string& kind, const std::string& holding = "") {
     const auto lines = linesOf(text);
@@ -140,19 +154,19 @@ std::string changed(const std::string& text, int n, const std::function<void(Jso
     const std::string kind = line.begin().key();
     edit(line[kind]);
     lines[static_cast<std::size_t>(n - 1)] = record::formatLine(t, kind, line[kind]);
-    return textOf(lines);
+    return textOf(rechained(lines, n));
 }
 
 std::string without(const std::string& text, std::initializer_list<int> numbers) {
     auto lines = linesOf(text);
     for (auto it = std::rbegin(numbers); it != std::rend(numbers); ++it) lines.erase(lines.begin() + (*it - 1));
-    return textOf(lines);
+    return textOf(rechained(lines, std::min(numbers)));
 }
 
 std::string withLineBefore(const std::string& text, int n, const std::string& line) {
     auto lines = linesOf(text);
     lines.insert(lines.begin() + (n - 1), line);
-    return textOf(lines);
+    return textOf(rechained(lines, n));
 }
 
 class ReplayTest : public ::testing::Test {

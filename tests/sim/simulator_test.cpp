@@ -473,7 +473,7 @@ TEST(SimulatorTranscript, FollowsRecordsPastTheirWindow) {
             vestrano::GameController::showPrompts("flood");
             host::sound().PlayGameSound(host::GameSound::E_EQUIP_EFFECT);
             vestrano::Message::sendPost("flood", "shop", "{}", [](const std::string&) {});
-            vestrano::seams::SixDaysGrowPanel_show();
+            (void)vestrano::seams::activityIsActive("protection");
         }
         return Json();
     });
@@ -481,7 +481,7 @@ TEST(SimulatorTranscript, FollowsRecordsPastTheirWindow) {
         vestrano::GameController::showPrompts("Last one");
         host::sound().PlayGameSound(host::GameSound::E_SUCCESS_EFFECT);
         vestrano::Message::sendPost("last", "shop", "{}", [](const std::string&) {});
-        vestrano::seams::SixDaysGrowPanel_show();
+        (void)vestrano::seams::activityIsActive("protection");
         return Json();
     });
     std::istringstream scenario(R"(entry flood
@@ -497,7 +497,7 @@ advance 0.1)");
     const std::string text = out.str();
     EXPECT_NE(text.find("request  shop/last {}\n"), std::string::npos) << "the newest request is shown";
     EXPECT_NE(text.find("reply    shop/last unscripted"), std::string::npos) << "and its reply";
-    EXPECT_NE(text.find("seam     SixDaysGrowPanel:show\n"), std::string::npos) << "and the newest call into work not built";
+    EXPECT_NE(text.find("seam     protection:isActive\n"), std::string::npos) << "and the newest call into work not built";
 }
 
 TEST(SimulatorTranscript, EveryLineSaysWhatItIs) {

@@ -16,11 +16,29 @@ void Console::addSecret(std::string_view secret) {
     if (std::find(secrets_.begin(), secrets_.end(), secret) == secrets_.end()) secrets_.emplace_back(secret);
 }
 
-std::string Console::redact(std::string_view text) const {
-    std::string out(text);
-    for (const auto& s : secrets_) {
+namespace {
+void mask(std::string& out, const std::vector<std::string>& secrets) {
+    for (const auto& s : secrets) {
         for (auto pos = out.find(s); pos != std::string::npos; pos = out.find(s, pos + 3)) out.replace(pos, s.size(), "***");
     }
+}
+}  // namespace
+
+std::string Console::redact(std::string_view text) const {
+    std::string out(text);
+    mask(out, secrets_);
+    mask(out, typedSecrets_);
+    return out;
+}
+
+void Console::addTypedSecret(std::string_view secret) {
+    if (secret.size() < 4) return;
+    if (std::find(typedSecrets_.begin(), typedSecrets_.end(), secret) == typedSecrets_.end()) typedSecrets_.emplace_back(secret);
+}
+
+std::string Console::redactForRecord(std::string_view text) const {
+    std::string out(text);
+    mask(out, secrets_);
     return out;
 }
 

@@ -21,6 +21,8 @@ public:
     void print(std::string_view line) override;
     void addSecret(std::string_view secret) override;
     [[nodiscard]] std::string redact(std::string_view text) const override;
+    void addTypedSecret(std::string_view secret) override;
+    [[nodiscard]] std::string redactForRecord(std::string_view text) const override;
 
     void echoTo(std::ostream* out) { echo_ = out; }
     // Called with each line once it is kept (the simulator marks its transcript lines this way).
@@ -44,6 +46,7 @@ private:
     std::vector<Line> lines_;
     std::size_t dropped_ = 0;
     std::vector<std::string> secrets_;
+    std::vector<std::string> typedSecrets_;  // masked everywhere but in a session record
     std::ostream* echo_ = nullptr;
     std::function<void(const Line&)> listener_;
 };

@@ -74,7 +74,7 @@ void LoginMgr::StartUpdatingVersionForNow(int, int) {
     std::vector<std::pair<std::string, host::Json>> calls;
     for (double p : script_.progress) {
         // Whole percents go as whole numbers, as an updater counting bytes reports them.
-        host::Json percent = std::floor(p) == p ? host::Json(static_cast<std::int64_t>(p)) : host::Json(p);
+        host::Json percent = std::floor(p) == p && std::fabs(p) < 9.0e18 ? host::Json(static_cast<std::int64_t>(p)) : host::Json(p);
         calls.emplace_back("loginMgr_onProgress", host::Json::array({percent}));
     }
     calls.emplace_back("loginMgr_checkUpdateUi", host::Json::array({script_.updateOk}));

@@ -412,6 +412,7 @@ void ObjectStore::clear() {
     for (auto& [id, g] : goods_) g->detach();
     roles_.clear();
     roleAt_.clear();
+    roleIdsChanged();
     roleById_.clear();
     roleGaps_ = 0;
     equips_.clear();
@@ -519,6 +520,7 @@ std::shared_ptr<Role> ObjectStore::addRole(RoleState state) {
     auto r = std::make_shared<Role>(this, std::move(state));
     roles_.push_back(r);
     roleAt_.emplace_hint(at, id, roles_.size() - 1);  // login data comes in ascending ids: the end
+    roleIdsChanged();
     roleById_.insert(id, r);
     hook(hookName(Verb::Create, Pool::Role), nullptr, id);
     return r;
@@ -664,7 +666,12 @@ std::vector<std::int64_t> ObjectStore::ids(host::ObjectType type) const {
         case host::OBJECT_TYPE_MATERIAL: keys(materials_); break;
         case host::OBJECT_TYPE_ROLE_CARD: keys(cards_); break;
         case host::OBJECT_TYPE_ROLE:
-            for (const auto& [id, at] : roleAt_) out.push_back(id);  // ascending already
+            if (!roleIds_) {
+                roleIds_.emplace();
+                roleIds_->reserve(roleAt_.size());
+                for (const auto& [id, at] : roleAt_) roleIds_->push_back(id);  // ascending already
+            }
+            out = *roleIds_;
             break;
         default: log("host: unknown object type " + std::to_string(int(type))); break;
     }
@@ -673,6 +680,10 @@ std::vector<std::int64_t> ObjectStore::ids(host::ObjectType type) const {
 
 std::string ObjectStore::GetVXObjectsIDJson(host::ObjectType type) const {
     if (type == host::OBJECT_TYPE_EQUIP) return equipIds_.text(equips_);
+    if (type == host::OBJECT_TYPE_ROLE) {
+        if (!roleIdText_) roleIdText_ = idList(ids(type));
+        return *roleIdText_;
+    }
     return idList(ids(type));
 }
 
@@ -702,6 +713,7 @@ void ObjectStore::DeleteVXObject(std::int64_t id, host::ObjectType type) {
             roles_[at->second] = nullptr;
             ++roleGaps_;
             roleAt_.erase(at);
+            roleIdsChanged();
             roleById_.erase(id);
             hook(hookName(Verb::Delete, Pool::Role), nullptr, id);
             return;
@@ -744,6 +756,7 @@ void ObjectStore::ChangeRoleObjectRid(std::int64_t oldRid, std::int64_t newRid) 
     const std::size_t at = roleAt_.at(oldRid);
     roleAt_.erase(oldRid);
     roleAt_[newRid] = at;
+    roleIdsChanged();
     roleById_.erase(oldRid);
     roleById_.insert(newRid, r);
     // The pieces the hero wears follow it to its new id. Each owner update runs the system's

@@ -409,6 +409,15 @@ private:
     // closes (`orderedRoles`), so deleting does not move every later hero nor search for it.
     mutable std::vector<std::shared_ptr<Role>> roles_;
     mutable std::map<std::int64_t, std::size_t> roleAt_;  // hero id -> its slot in roles_
+    // The heroes' ids in ascending order and their id list text, made on the first read after
+    // the ids changed: a fight-force update of one hero asks for the list to see that no hero
+    // came or went.
+    mutable std::optional<std::vector<std::int64_t>> roleIds_;
+    mutable std::optional<std::string> roleIdText_;
+    void roleIdsChanged() {
+        roleIds_.reset();
+        roleIdText_.reset();
+    }
     // The same heroes by id for lookups: the ordered hero list asks for every hero on every show.
     IdTable<Role> roleById_;
     mutable std::size_t roleGaps_ = 0;

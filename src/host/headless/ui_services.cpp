@@ -47,7 +47,8 @@ std::string cutCharacters(const std::string& text, int limit) {
 }  // namespace
 
 std::string countdownText(double secondsLeft) {
-    const auto whole = secondsLeft > kEpsilon ? static_cast<long long>(std::ceil(secondsLeft - kEpsilon)) : 0LL;
+    // A time beyond any countdown (the system passes what a reply or a table gave) stops at 1e15 s.
+    const auto whole = secondsLeft > kEpsilon ? static_cast<long long>(std::ceil(std::min(secondsLeft, 1e15) - kEpsilon)) : 0LL;
     char buf[32];
     std::snprintf(buf, sizeof buf, "%02lld:%02lld:%02lld", whole / 3600, whole / 60 % 60, whole % 60);
     return buf;

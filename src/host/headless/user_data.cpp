@@ -88,7 +88,7 @@ void UserData::setJsonRecord(const std::string& name, const std::string& json) {
 std::string UserData::getServerListJson() const { return serverList_.is_null() ? std::string() : serverList_.dump(); }
 
 void UserData::scriptExchangeCDKey(const std::string& code, std::string answer) {
-    console_.addSecret(code);
+    console_.addTypedSecret(code);
     cdkeys_[code] = std::move(answer);
 }
 

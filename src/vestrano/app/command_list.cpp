@@ -8,6 +8,8 @@
 #include "vestrano/features/dragon_balls/dragon_balls_command_rows.h"
 #include "vestrano/features/equipment/equipment_command_rows.h"
 #include "vestrano/features/guild/guild_command_rows.h"
+#include "vestrano/features/guild/employ_trial_command_rows.h"
+#include "vestrano/features/guild/dungeon_command_rows.h"
 #include "vestrano/features/formation/formation_command_rows.h"
 #include "vestrano/features/heroes/heroes_command_rows.h"
 #include "vestrano/features/mines/mines_command_rows.h"
@@ -43,6 +45,8 @@ std::vector<CommandEntry> systemCommands() {
     addDragonBallsCommands(table);
     addShopsCommands(table);
     addGuildCommands(table);
+    addEmployTrialCommands(table);
+    addDungeonCommands(table);
     addArenaCommands(table);
     addChallengesCommands(table);
     addEventsCommands(table);

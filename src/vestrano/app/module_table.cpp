@@ -47,10 +47,26 @@
 #include "vestrano/features/guild_war/war_controller.h"
 #include "vestrano/features/guild_war/war_record.h"
 #include "vestrano/features/guild_war/war_screen.h"
+#include "vestrano/features/guild_war/challenge_screen.h"
+#include "vestrano/features/guild_war/city_screen.h"
+#include "vestrano/features/guild_war/report_screen.h"
+#include "vestrano/features/guild_war/result_screen.h"
+#include "vestrano/features/guild_war/rules_screen.h"
+#include "vestrano/features/guild_war/war_shop_goods_screen.h"
+#include "vestrano/features/guild_war/war_shop_screen.h"
 #include "vestrano/features/guild/gold_tree_screen.h"
+#include "vestrano/features/guild/dungeon_challenge_screen.h"
+#include "vestrano/features/guild/dungeon_chapter_screen.h"
+#include "vestrano/features/guild/dungeon_chest_screen.h"
+#include "vestrano/features/guild/dungeon_confirm_screen.h"
+#include "vestrano/features/guild/dungeon_hurt_screen.h"
+#include "vestrano/features/guild/dungeon_map_screen.h"
+#include "vestrano/features/guild/dungeon_shop_screen.h"
 #include "vestrano/features/guild/guild_hall_screen.h"
 #include "vestrano/features/guild/red_envelope_awards.h"
 #include "vestrano/features/guild/red_envelope_screen.h"
+#include "vestrano/features/guild/employ_screen.h"
+#include "vestrano/features/guild/trial_screen.h"
 #include "vestrano/state/guild_dungeon_data.h"
 #include "vestrano/state/guild_dungeon_shop_data.h"
 #include "vestrano/state/gauntlet_data.h"
@@ -555,6 +571,13 @@ ModuleTable systemModules() {
         {LegionWarBattleFieldPanel::kModulePath, LegionWarBattleFieldPanel::load, ModuleState<LegionWarBattleFieldPanel>::destroy},
         {LegionWarRegisterPanel::kModulePath, LegionWarRegisterPanel::load, ModuleState<LegionWarRegisterPanel>::destroy},
         {LegionWarDefenceListPanel::kModulePath, LegionWarDefenceListPanel::load, ModuleState<LegionWarDefenceListPanel>::destroy},
+        {LegionWarLookCityPanel::kModulePath, LegionWarLookCityPanel::load, ModuleState<LegionWarLookCityPanel>::destroy},
+        {LegionWarChallengePanel::kModulePath, LegionWarChallengePanel::load, ModuleState<LegionWarChallengePanel>::destroy},
+        {LegionWarReportPanel::kModulePath, LegionWarReportPanel::load, ModuleState<LegionWarReportPanel>::destroy},
+        {LegionWarResultPanel::kModulePath, LegionWarResultPanel::load, ModuleState<LegionWarResultPanel>::destroy},
+        {LegionWarRulePanel::kModulePath, LegionWarRulePanel::load, ModuleState<LegionWarRulePanel>::destroy},
+        {LegionWarShopPanel::kModulePath, LegionWarShopPanel::load, ModuleState<LegionWarShopPanel>::destroy},
+        {LegionWarShopGoodsPanel::kModulePath, LegionWarShopGoodsPanel::load, ModuleState<LegionWarShopGoodsPanel>::destroy},
         // Loaded on demand: the guild's activity hall by the my-guild screen, the gold tree by the
         // hall and the chat, the envelope draw's award pop-ups by the draw.
         {LegionActivityHallPanel::kModulePath, LegionActivityHallPanel::load, ModuleState<LegionActivityHallPanel>::destroy},
@@ -570,6 +593,25 @@ ModuleTable systemModules() {
         {GetGoldPanel::kModulePath, GetGoldPanel::load, ModuleState<GetGoldPanel>::destroy},
         {GetGoldAwardPanel::kModulePath, GetGoldAwardPanel::load, ModuleState<GetGoldAwardPanel>::destroy},
         {GetFoodPanel::kModulePath, GetFoodPanel::load, ModuleState<GetFoodPanel>::destroy},
+        // Loaded on demand: the mercenaries by the hall and the guild information's leave box,
+        // the trial and its hire picker by the hall and the formation's hire button.
+        {EmployPanel::kModulePath, EmployPanel::load, ModuleState<EmployPanel>::destroy},
+        {ShiLianPanel::kModulePath, ShiLianPanel::load, ModuleState<ShiLianPanel>::destroy},
+        // Loaded on demand: the guild dungeon's map by the activity hall, its chapter by the map,
+        // the challenge, chest, damage rewards and shop by the chapter, the purchase by the shop.
+        {LegionDuplicateMainPanel::kModulePath, LegionDuplicateMainPanel::load, ModuleState<LegionDuplicateMainPanel>::destroy},
+        {LegionDuplicateChapterPanel::kModulePath, LegionDuplicateChapterPanel::load, ModuleState<LegionDuplicateChapterPanel>::destroy},
+        {LegionDuplicateChallengePanel::kModulePath, LegionDuplicateChallengePanel::load, ModuleState<LegionDuplicateChallengePanel>::destroy},
+        {LegionDuplicateBoxPanel::kModulePath, LegionDuplicateBoxPanel::load, ModuleState<LegionDuplicateBoxPanel>::destroy},
+        {LegionDuplicateHurtPanel::kModulePath, LegionDuplicateHurtPanel::load, ModuleState<LegionDuplicateHurtPanel>::destroy},
+        {LegionShopPanel::kModulePath, LegionShopPanel::load, ModuleState<LegionShopPanel>::destroy},
+        {LegionDuplicateConfirmBuyPanel::kModulePath, LegionDuplicateConfirmBuyPanel::load, ModuleState<LegionDuplicateConfirmBuyPanel>::destroy},
+        // Loaded on demand: the growth events by the currency frame, the advert by the city, the
+        // help by the seven-day event.
+        {SevenDaysGrowPanel::kModulePath, SevenDaysGrowPanel::load, ModuleState<SevenDaysGrowPanel>::destroy},
+        {SevenDaysADPanel::kModulePath, SevenDaysADPanel::load, ModuleState<SevenDaysADPanel>::destroy},
+        {SevenDaysHelpPanel::kModulePath, SevenDaysHelpPanel::load, ModuleState<SevenDaysHelpPanel>::destroy},
+        {SixDaysGrowPanel::kModulePath, SixDaysGrowPanel::load, ModuleState<SixDaysGrowPanel>::destroy},
 
         {CheckStatus::kModulePath, CheckStatus::load},
         // Loaded on demand: the fly animations.

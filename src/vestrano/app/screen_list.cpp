@@ -9,6 +9,8 @@
 #include "vestrano/features/dragon_balls/dragon_balls_screens.h"
 #include "vestrano/features/equipment/equipment_screens.h"
 #include "vestrano/features/guild/guild_screens.h"
+#include "vestrano/features/guild/employ_trial_screens.h"
+#include "vestrano/features/guild/dungeon_screens.h"
 #include "vestrano/features/formation/formation_screens.h"
 #include "vestrano/features/heroes/heroes_screens.h"
 #include "vestrano/features/login/login_screens.h"
@@ -50,6 +52,8 @@ std::vector<ScreenEntry> systemScreens() {
     addTavernScreens(table);
     addSmeltingScreens(table);
     addGuildScreens(table);
+    addEmployTrialScreens(table);
+    addDungeonScreens(table);
     addArenaScreens(table);
     addEventsScreens(table);
     addChallengesScreens(table);

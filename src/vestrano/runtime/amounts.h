@@ -17,4 +17,12 @@ inline std::int64_t clampedAmount(double value) {
     return static_cast<std::int64_t>(value);
 }
 
+// The same for a count or an id held as an int: beyond the int range it stops at its ends.
+inline int clampedInt(double value) {
+    if (std::isnan(value)) return 0;
+    if (value >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+    if (value <= static_cast<double>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
+    return static_cast<int>(value);
+}
+
 }  // namespace vestrano

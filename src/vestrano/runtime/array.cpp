@@ -3,6 +3,7 @@
 #include "host/console.h"
 #include "host/device.h"
 #include "host/host.h"
+#include "vestrano/runtime/amounts.h"
 
 namespace vestrano {
 
@@ -14,7 +15,7 @@ Array Array::random() const {
     std::vector<Json> remaining = items_;
     Array out;
     while (!remaining.empty()) {
-        auto pick = static_cast<std::size_t>(host::device().random() * static_cast<double>(remaining.size()));
+        auto pick = std::min(remaining.size() - 1, static_cast<std::size_t>(clampedAmount(host::device().random() * static_cast<double>(remaining.size()))));
         if (pick >= remaining.size()) pick = remaining.size() - 1;
         out.push(std::move(remaining[pick]));
         remaining.erase(remaining.begin() + static_cast<std::ptrdiff_t>(pick));

@@ -9,6 +9,7 @@
 #include "host/host.h"
 #include "host/objects.h"
 #include "host/texts.h"
+#include "vestrano/runtime/amounts.h"
 
 namespace vestrano {
 
@@ -38,7 +39,7 @@ std::optional<std::int64_t> asInteger(const FormatArg::Value& v) {
     if (!d || !std::isfinite(*d)) return std::nullopt;
     double t = std::trunc(*d);
     if (t < -9.2e18 || t > 9.2e18) return std::nullopt;
-    return static_cast<std::int64_t>(t);
+    return clampedAmount(t);
 }
 
 std::string asText(const FormatArg::Value& v) {

@@ -99,6 +99,11 @@ public:
 
 protected:
     explicit Command(const Json& args = Json::object()) : args_(json::encode(args)) {}
+    // Arguments written out by the command itself (an empty list the encoder would send as "{}").
+    struct ArgsText {
+        std::string text;
+    };
+    explicit Command(ArgsText args) : args_(std::move(args.text)) {}
 
 private:
     [[nodiscard]] const Derived& self() const { return static_cast<const Derived&>(*this); }
@@ -117,6 +122,11 @@ public:
     std::int64_t whole(std::string_view key);
     // One the reply may leave out (`fallback` then); present, it must be a whole number.
     std::int64_t whole(std::string_view key, std::int64_t fallback);
+    // One the reply may leave out (none then); present, it must be a whole number.
+    std::optional<std::int64_t> optionalWhole(std::string_view key) {
+        if (!has(key)) return std::nullopt;
+        return whole(key);
+    }
     // A text (a number counts as its text) the reply must hold.
     std::string text(std::string_view key);
     // One the reply may leave out.
@@ -156,11 +166,19 @@ using SettledOf = Settled<typename Cmd::ResultType>;
 // Sends `cmd` through `Message`, on the main channel or on `channel`. When the reply comes
 // and `life` is still alive, the command settles it and `done` (if any) runs with the outcome;
 // once `life` has ended the reply is dropped with a log line (the state it was sent for is
-// gone).
+// gone). A command its check refuses is not sent, whoever sends it: the refusal is logged and
+// `done` runs at once with nothing applied (a reply that is not ok, code 0), so what the sender
+// holds for the reply (an in-flight key) is let go. Senders that tell the player why ask the
+// check themselves first.
 template <class Cmd>
 void sendCommand(Cmd cmd, LifeRef life, std::function<void(const SettledOf<Cmd>&)> done = {},
                  host::RequestChannel* channel = nullptr) {
     const CommandInfo& info = Cmd::info();
+    if (const std::optional<Refusal> no = cmd.check()) {
+        cclog(std::string("request ") + info.mod + "/" + info.act + " refused before sending (" + no->textKey + ")");
+        if (done && life.alive()) done(SettledOf<Cmd>{Reply{}, std::nullopt});
+        return;
+    }
     const std::string args = cmd.argsText();
     const bool background = cmd.background();
     auto reply = [cmd = std::make_shared<const Cmd>(std::move(cmd)), life = std::move(life),

@@ -39,13 +39,17 @@ Reply malformed(const std::string& why) {
 }  // namespace
 
 Reply Message::readReply(std::string_view replyText) {
-    cclog(replyText);
+    if (replyText.size() <= kReplyLogLimit) cclog(replyText);
+    else cclog(std::string(replyText.substr(0, kReplyLogLimit)) + " ... (" + std::to_string(replyText.size()) + " bytes)");
     Json reply;
+    std::size_t longest = 0;
     try {
-        reply = json::decode(replyText);
+        reply = json::decode(replyText, kReplyListLimit, &longest);
     } catch (const Error&) {
         return malformed("not JSON");
     }
+    if (longest > kReplyListLimit)
+        cclog("reply: a list of " + std::to_string(longest) + " entries, only the first " + std::to_string(kReplyListLimit) + " read");
     if (!reply.is_object()) return malformed("not a record");
     const Json& code = field(reply, "code");
     if (!code.is_number()) return malformed("no number code");
@@ -58,11 +62,12 @@ Reply Message::readReply(std::string_view replyText) {
     r.code = code.get<double>();
     r.desc = strField(reply, "desc");
     r.serverTime = intField(reply, "serverTime", 0);
+    // A refusal may say more in its data (what stock is left of goods sold out).
+    if (data.is_object()) r.data = std::move(reply["data"]);
     if (r.code != 0) {
         cclog("request error : " + r.desc);
         return r;
     }
-    if (data.is_object()) r.data = data;
     if (const Json& args = field(reply, "args"); args.is_object()) r.args = args;
     r.ok = true;
     return r;

@@ -4,6 +4,7 @@
 // A request returns at once; its reply function runs later with the reply's JSON text. The
 // channel adds the server address (read at each call, so a changed address is used from the
 // next request on) and neither orders, merges, times out nor retries requests.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -20,7 +21,7 @@ struct Reply {
     bool malformed = false;  // not JSON, or `code` / `data` of the wrong kind
     double code = 0;         // as sent; features with codes of their own read it
     std::string desc;
-    Json data = Json::object();  // an empty record when the reply has none
+    Json data = Json::object();  // an empty record when the reply has none (a refusal keeps its own)
     std::int64_t serverTime = 0;  // the server's clock the reply was stamped with, 0 without one
     Json args = Json::object();   // the request's arguments as the server echoes them; empty without
 
@@ -53,6 +54,10 @@ public:
     // Logs the raw reply, decodes it and judges it: a malformed reply is logged and fails; a
     // non-zero code logs "request error : " followed by `desc` and fails; code 0 gives `data`.
     // A reply function stops when `ok` is false, so the player state stays as it was.
+    // Lists and records beyond kReplyListLimit entries keep their first ones, with one log line
+    // (no screen holds near that many); the raw log line keeps the first kReplyLogLimit bytes.
+    static constexpr std::size_t kReplyListLimit = 10000;
+    static constexpr std::size_t kReplyLogLimit = 100000;
     static Reply readReply(std::string_view replyText);
 };
 

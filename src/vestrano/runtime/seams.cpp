@@ -43,11 +43,6 @@ void note(const char* module, std::string entry) {
     record()->push_back(std::move(entry));
     droppedCalls() += host::keepNewest(*record());
 }
-void note(const char* module, const char* name, const std::string& text) {
-    std::string entry(name);
-    entry.append(" ").append(text);
-    note(module, std::move(entry));
-}
 }  // namespace
 
 std::map<std::string, bool>& activeActivities() {
@@ -66,36 +61,9 @@ std::function<void()> pendingModule() {
     return [] {};
 }
 
-void SevenDaysGrowPanel_show() { note("vestrano/panel/activity/seven_days/seven_days_grow_panel", "SevenDaysGrowPanel:show"); }
-void SixDaysGrowPanel_show() { note("vestrano/panel/activity/six_days/six_days_grow_panel", "SixDaysGrowPanel:show"); }
 
 
-void LegionWarLookCityPanel(const std::string& op, const Json& /*data*/) {
-    note("vestrano/panel/legion_war/view/legion_war_look_city_panel", "LegionWarLookCityPanel:" + op);
-}
-void LegionWarChallengePanel(const std::string& op, const Json& /*data*/) {
-    note("vestrano/panel/legion_war/view/legion_war_challenge_panel", "LegionWarChallengePanel:" + op);
-}
-void LegionWarReportPanel(const std::string& op, const Json& /*data*/) {
-    note("vestrano/panel/legion_war/view/legion_war_report_panel", "LegionWarReportPanel:" + op);
-}
-void LegionWarResultPanel(const std::string& op, const Json& /*data*/) {
-    note("vestrano/panel/legion_war/view/legion_war_result_panel", "LegionWarResultPanel:" + op);
-}
-void LegionWarRulePanel(const std::string& op) {
-    note("vestrano/panel/legion_war/view/legion_war_rule_panel", "LegionWarRulePanel:" + op);
-}
-void LegionWarShopPanel(const std::string& op, const Json& /*data*/) {
-    note("vestrano/panel/legion_war/view/legion_war_shop_panel", "LegionWarShopPanel:" + op);
-}
-void openEmployPanel() { note("vestrano/panel/legion/employ_panel", "openEmployPanel"); }
-void openShiLianPanel() { note("vestrano/panel/legion/shilian_panel", "openShiLianPanel"); }
-void LegionDuplicateMainPanel_open() {
-    note("vestrano/panel/legion/legion_duplicate/legion_duplicate_main", "LegionDuplicateMainPanel:open");
-}
 
-void SevenDaysADPanel_show() { note("vestrano/panel/activity/seven_days/seven_days_ad_panel", "SevenDaysADPanel:show"); }
-void EmOpenShiLianPanel() { note("vestrano/panel/legion/shilian_panel", "EmOpenShiLianPanel"); }
 
 const std::vector<std::string>& calls() {
     static const std::vector<std::string> kNone;

@@ -27,36 +27,6 @@ std::function<void()> pendingModule();
 bool activityIsActive(const std::string& key);
 void setActivityActive(const std::string& key, bool active);
 
-// Screens the main city's frames open, each noted with its argument when it has one.
-// Currency frame: the seven-day and six-day buttons.
-void SevenDaysGrowPanel_show();
-void SixDaysGrowPanel_show();
-
-// The mercenaries, from the my-guild screen's leave box shown while a hero is hired out and
-// from the guild's activity hall (`openEmployPanel`).
-void openEmployPanel();
-// The guild activity hall's entries not built yet: the trial (`openShiLianPanel`) and the
-// guild dungeon (`LegionDuplicateMainPanel:open`).
-void openShiLianPanel();
-void LegionDuplicateMainPanel_open();
-
-// The guild war's screens that the war controller opens and refreshes, one seam a screen: the
-// operation (`show`, `update`, `updateCity`, `close`, `bought`, `closeGoods`) and what it is
-// given. Each notes `<screen>:<op>`; none opens anything, so none counts as open.
-void LegionWarLookCityPanel(const std::string& op, const Json& data = {});
-void LegionWarChallengePanel(const std::string& op, const Json& data = {});
-void LegionWarReportPanel(const std::string& op, const Json& data = {});
-void LegionWarResultPanel(const std::string& op, const Json& data = {});
-void LegionWarRulePanel(const std::string& op);
-void LegionWarShopPanel(const std::string& op, const Json& data = {});
-
-// The main city: the seven-day sale advert (`SevenDaysADPanel:show`).
-void SevenDaysADPanel_show();
-// The formation screen: the guild trial's hire picker (`EmOpenShiLianPanel`).
-void EmOpenShiLianPanel();
-
-
-
 // The seams called since the last reset, in order: the name, then a blank and the argument
 // (texts as given, values as JSON) when there is one.
 const std::vector<std::string>& calls();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "vestrano/runtime/amounts.h"
 #include "vestrano/state/monster.h"
 #include "vestrano/state/user_data.h"
 #include "vestrano/runtime/basic.h"
@@ -118,7 +119,7 @@ std::int64_t RankData::getRewardTime() {
     double left = reward - static_cast<double>(UserData::getServerTime());
     if (left < 0) left += 86400;
     // A countdown started at 0 never reports its end.
-    return left == 0 ? 1 : static_cast<std::int64_t>(left);
+    return left == 0 ? 1 : clampedAmount(left);
 }
 
 RowPtr RankData::getRewardsDataByRank(double rank) {

@@ -12,6 +12,7 @@ struct BattleDataState {
     static constexpr const char* kModulePath = BattleData::kModulePath;
     Json record = Json::object();
     Json lastStars;
+    Json beStrong;
 };
 
 BattleDataState& state() { return ModuleState<BattleDataState>::instance(); }
@@ -29,6 +30,8 @@ Json& BattleData::getBattleData() { return state().record; }
 void BattleData::clearBattleData() { state().record = Json::object(); }
 void BattleData::setLastBattleGainStar(const Json& stars) { state().lastStars = stars; }
 double BattleData::getLastBattleGainStar() { return jsonNumber(state().lastStars).value_or(0); }
+void BattleData::setBeStrongData(const Json& advice) { state().beStrong = advice; }
+const Json& BattleData::getBeStrongData() { return state().beStrong; }
 
 int isDuplicateFirstKill() {
     const Json& firstKill = field(BattleData::getBattleData(), "first_kill");

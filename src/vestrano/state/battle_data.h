@@ -1,6 +1,6 @@
 #pragma once
 // The result record of the fight about to be replayed, kept for the victory and defeat screens,
-// and the star count of the last campaign fight. Registers the host entry isDuplicateFirstKill.
+// the growth advice of the last fight, and the star count of the last campaign fight. Registers the host entry isDuplicateFirstKill.
 #include <cstdint>
 
 #include "vestrano/runtime/value.h"
@@ -21,6 +21,9 @@ public:
     static void setLastBattleGainStar(const Json& stars);
     // 0 when never set (or set to something that is not a number).
     static double getLastBattleGainStar();
+    // The growth advice a fight's reply gave (`be_strong`), for the defeat screen; null without.
+    static void setBeStrongData(const Json& advice);
+    static const Json& getBeStrongData();
 };
 
 // 1 when the kept record's `first_kill` is present and not false (nor null), else 0.

@@ -184,7 +184,7 @@ std::vector<std::pair<double, double>> DuplicateData::getChapterStars(std::int64
         if (rows[i]->get("Type") != "boss" || chapter < 1 ||
             chapter != std::floor(chapter) || chapter > static_cast<double>(stars.size()))
             continue;
-        auto& [won, possible] = stars[static_cast<std::size_t>(chapter) - 1];
+        auto& [won, possible] = stars[static_cast<std::size_t>(clampedAmount(chapter)) - 1];
         possible += 3;
         won += getBossStar(static_cast<std::int64_t>(i + 1));
     }

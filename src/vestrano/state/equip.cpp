@@ -437,7 +437,7 @@ std::string Equip::getFrameUrlByQuality(double quality) {
     static constexpr const char* kFrames[] = {"frame_green.png", "frame_blue.png", "frame_purple.png",
                                               "frame_orange.png", "frame_red.png"};
     if (quality == 1 || quality == 2 || quality == 3 || quality == 4 || quality == 5)
-        return std::string("uires/ui_3rd/common/bg/") + kFrames[static_cast<int>(quality) - 1];
+        return std::string("uires/ui_3rd/common/bg/") + kFrames[clampedInt(quality) - 1];
     return {};
 }
 

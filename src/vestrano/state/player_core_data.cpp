@@ -150,22 +150,33 @@ std::int64_t PlayerCoreData::getPlayerVIP() { return player().getPlayerVIP(); }
 void PlayerCoreData::setPlayerVIP(std::int64_t v) { player().setPlayerVIP(v); }
 
 // ---- currencies ----
+namespace {
+// A cost a reply or a table gives never takes a currency below 0: it stops there, with one log
+// line. (A figure already below 0 is not taken lower.)
+std::int64_t flooredDelta(const char* currency, std::int64_t held, std::int64_t v) {
+    if (v >= 0 || addSaturated(held, v) >= 0) return v;
+    cclog(std::string("player: ") + currency + " " + std::to_string(held) + " less " + std::to_string(negSaturated(v)) +
+          " would fall below 0; it stops at 0");
+    return held > 0 ? -held : 0;
+}
+}  // namespace
+
 std::int64_t PlayerCoreData::getCashValue() { return player().getCashValue(); }
-void PlayerCoreData::addCashDelta(std::int64_t v) { player().addCashDelta(v); }
+void PlayerCoreData::addCashDelta(std::int64_t v) { player().addCashDelta(flooredDelta("cash", getCashValue(), v)); }
 std::int64_t PlayerCoreData::getGoldValue() { return player().getGoldValue(); }
-void PlayerCoreData::addGoldDelta(std::int64_t v) { player().addGoldDelta(v); }
+void PlayerCoreData::addGoldDelta(std::int64_t v) { player().addGoldDelta(flooredDelta("gold", getGoldValue(), v)); }
 std::int64_t PlayerCoreData::getFoodValue() { return player().getFoodValue(); }
-void PlayerCoreData::addFoodDelta(std::int64_t v) { player().addFoodDelta(v); }
+void PlayerCoreData::addFoodDelta(std::int64_t v) { player().addFoodDelta(flooredDelta("food", getFoodValue(), v)); }
 std::int64_t PlayerCoreData::getHonorValue() { return player().getHonorValue(); }
-void PlayerCoreData::addHonorDelta(std::int64_t v) { player().addHonorDelta(v); }
+void PlayerCoreData::addHonorDelta(std::int64_t v) { player().addHonorDelta(flooredDelta("honor", getHonorValue(), v)); }
 std::int64_t PlayerCoreData::getSoulValue() { return player().getSoulValue(); }
-void PlayerCoreData::addSoulValue(std::int64_t v) { player().addSoulDelta(v); }
+void PlayerCoreData::addSoulValue(std::int64_t v) { player().addSoulDelta(flooredDelta("soul", getSoulValue(), v)); }
 std::int64_t PlayerCoreData::getScoreValue() { return player().getScoreValue(); }
 void PlayerCoreData::setScoreValue(std::int64_t v) { player().setScoreValue(v); }
-void PlayerCoreData::addScoreDelta(std::int64_t v) { player().addScoreDelta(v); }
+void PlayerCoreData::addScoreDelta(std::int64_t v) { player().addScoreDelta(flooredDelta("score", getScoreValue(), v)); }
 void PlayerCoreData::addJadeDelta(std::int64_t v) { player().addJadeDelta(v); }
 std::int64_t PlayerCoreData::getCoinValue() { return player().getCoinValue(); }
-void PlayerCoreData::addCoinValue(std::int64_t v) { player().addCoinValue(v); }
+void PlayerCoreData::addCoinValue(std::int64_t v) { player().addCoinValue(flooredDelta("coin", getCoinValue(), v)); }
 std::int64_t PlayerCoreData::getRongLianValue() { return player().getRongLianValue(); }
 void PlayerCoreData::setRongLianValue(std::int64_t v) { player().setRongLianValue(v); }
 void PlayerCoreData::addMaterialDelta(std::int64_t id, std::int64_t v) { player().addMaterialDelta(id, v); }

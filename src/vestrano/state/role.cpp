@@ -239,7 +239,7 @@ std::string Role::getFrameUrl() const { return GetRoleIcoBgImg(getQuality()); }
 std::string Role::getResource(RESOURCE_TYPE kind) const { return getResourceByIdAndResType(id, kind); }
 
 std::string Role::getSoldierTypeIco() const {
-    return getSoldierTypeIcoUrl(static_cast<std::int64_t>(rowNumber("Soldier", "getSoldierTypeIco")));
+    return getSoldierTypeIcoUrl(clampedAmount(rowNumber("Soldier", "getSoldierTypeIco")));
 }
 
 std::string Role::getAttackName() const {

@@ -426,6 +426,19 @@ UserData::EquipRecords UserData::readEquipRecords(const Json& equip, std::string
     return out;
 }
 
+std::optional<AwardList> UserData::optionalAwards(ReplyFields& fields, const Json& data, std::string_view key) {
+    if (!fields.has(key)) return std::nullopt;
+    std::optional<AwardList> awards = readAwards(field(data, key));
+    if (!awards) fields.fail(key, "is not an award list");
+    return awards;
+}
+
+std::optional<std::optional<AwardList>> UserData::awardsReader(const Json& list) {
+    std::optional<AwardList> awards = readAwards(list);
+    if (!awards) return std::nullopt;
+    return std::optional<AwardList>(std::move(*awards));
+}
+
 std::optional<AwardList> UserData::readAwards(const Json& list) {
     AwardList out;
     if (!list.is_array() && !list.is_object()) {

@@ -156,6 +156,11 @@ public:
     // a whole-number count. The list is one grant: none (logged) when any entry is not such a
     // triple, so a list applies whole or not at all.
     static std::optional<AwardList> readAwards(const Json& list);
+    // A reply's award list that it may leave out (none then): present, it must be an award
+    // list, else `fields` notes it "is not an award list".
+    static std::optional<AwardList> optionalAwards(ReplyFields& fields, const Json& data, std::string_view key = "awards");
+    // readAwards as a reader of ReplyFields::read, for a field whose absence is none.
+    static std::optional<std::optional<AwardList>> awardsReader(const Json& list);
     // Applies an award list: its pill triples (material 6) add to the pill count the system
     // keeps, then the whole list, pills included, goes to the host, which applies every
     // triple (callers never add the amounts again).

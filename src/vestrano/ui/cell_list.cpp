@@ -6,6 +6,7 @@
 #include "host/host.h"
 #include "host/widget_path.h"
 #include "host/window_manager.h"
+#include "vestrano/runtime/amounts.h"
 
 namespace vestrano {
 
@@ -86,8 +87,8 @@ std::pair<std::size_t, std::size_t> CellCore::window(double offset) const {
     const double last = std::ceil((offset + 2 * view) / step());
     const auto columns = grid_ ? static_cast<std::size_t>(std::max(1, grid_->columns)) : 1;
     const std::size_t lineCount = lines(rows_);
-    const std::size_t from = first <= 0 ? 0 : std::min(lineCount, static_cast<std::size_t>(first));
-    const std::size_t to = std::min(lineCount, static_cast<std::size_t>(std::max(0.0, last)));
+    const std::size_t from = first <= 0 ? 0 : std::min(lineCount, static_cast<std::size_t>(clampedAmount(first)));
+    const std::size_t to = std::min(lineCount, static_cast<std::size_t>(clampedAmount(std::max(0.0, last))));
     return {std::min(rows_, from * columns), std::min(rows_, std::max(from, to) * columns)};
 }
 
@@ -273,6 +274,87 @@ void CellCore::placeGrid(double at) {
         if (!cell.getParent()) content.addChild(host::ui::Node(cell));
     }
     setOffset(at);
+}
+
+// ---- the paged style ----
+
+PageCore::PageCore(ScreenBase& screen, host::ui::PageView view, CellSource source, FillPage fill, PageOptions options)
+    : screen_(screen), view_(std::move(view)), source_(std::move(source)), fill_(std::move(fill)), options_(std::move(options)) {
+    screen_.onViewEvent(view_, host::WidgetEvent::PageTurning, [this, life = life_.ref()] {
+        if (life.alive()) settled();
+    });
+}
+
+PageCore::~PageCore() {
+    for (Built& page : built_) page.fill.reset();
+}
+
+void PageCore::reset(std::size_t pages, std::size_t show) {
+    for (Built& page : built_) page.fill.reset();
+    built_.clear();
+    view_.removeAllPages();
+    for (std::size_t i = 0; i < pages; ++i) {
+        host::WidgetPtr made;
+        if (options_.page) {
+            made = options_.page->make();
+            if (!made) throw host::WidgetError("a page of '" + host::Widget(view_.widget()).getName() + "' cannot be made");
+        } else {
+            made = host::Widget::create(host::WidgetKind::Layout, "page_" + std::to_string(i + 1));
+            host::Widget(made).setSize(view_.getSize());
+        }
+        view_.addPage(host::ui::as<host::ui::Node>(host::Widget(made)));  // the view holds it from here
+        built_.emplace_back();
+    }
+    if (options_.eager)
+        for (std::size_t i = 0; i < pages; ++i) build(i);
+    if (pages > 0) showPage(show);
+}
+
+void PageCore::build(std::size_t page) {
+    if (page >= built_.size() || isBuilt(page)) return;
+    host::WidgetPtr made = source_.make();
+    if (!made) return cclog("the cell of page " + std::to_string(page + 1) + " of '" + host::Widget(view_.widget()).getName() +
+                            "' cannot be made");
+    host::Widget(view_.getPages().at(page)).addChild(host::Widget(made));
+    built_[page].cell = made;
+    fillPage(page);
+}
+
+void PageCore::fillPage(std::size_t page) {
+    built_[page].fill = std::make_unique<Lifetime>();
+    Cell cell(screen_, host::ui::as<host::ui::Node>(host::Widget(built_[page].cell)), built_[page].fill->ref());
+    fill_(cell, page);
+}
+
+void PageCore::refill(std::size_t page) {
+    if (isBuilt(page)) fillPage(page);
+}
+
+void PageCore::showPage(std::size_t page) {
+    if (built_.empty()) return;
+    page = std::min(page, built_.size() - 1);
+    build(page);
+    view_.scrollToPage(static_cast<int>(page));
+}
+
+void PageCore::turn(int by, bool round) {
+    if (built_.empty()) return;
+    const auto n = static_cast<long long>(built_.size());
+    long long to = static_cast<long long>(current()) + by;
+    to = round ? ((to % n) + n) % n : std::clamp(to, 0LL, n - 1);
+    showPage(static_cast<std::size_t>(to));
+}
+
+std::size_t PageCore::current() const { return static_cast<std::size_t>(std::max(0, view_.getCurPageIndex())); }
+
+host::ui::Node PageCore::cell(std::size_t page) const {
+    if (!isBuilt(page)) return {};
+    return host::ui::as<host::ui::Node>(host::Widget(built_[page].cell));
+}
+
+void PageCore::settled() {
+    build(current());
+    if (options_.turned) options_.turned(current());
 }
 
 }  // namespace vestrano

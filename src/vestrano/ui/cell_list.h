@@ -28,11 +28,15 @@
 //   row captures the row's data, not its index, which moves when rows are added at the front.
 // - Newest first with a cap (`insertFirst`): the row goes to the front and the last ones go
 //   beyond the cap.
+// - Pages (`CellPages`, below): rows laid out a number to a page of a page view, each page
+//   built the first time it is shown.
+#include <algorithm>
 #include <cstddef>
 #include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -98,6 +102,7 @@ public:
 
 private:
     friend class CellCore;
+    friend class PageCore;
     Cell(const ScreenBase& screen, host::ui::Node node, LifeRef fill)
         : screen_(screen), node_(std::move(node)), fill_(std::move(fill)) {}
     const ScreenBase& screen_;
@@ -252,6 +257,120 @@ private:
         Fill fill;
         std::size_t cap = 0;
         std::optional<CellCore> core;
+    };
+    std::shared_ptr<State> state_;
+};
+
+// The paged style of the binder: rows laid out `perPage` to a page of a page view.
+struct PageOptions {
+    std::size_t perPage = 1;
+    // What each page is made of: a layout of its own (or a clone); none: a blank page of the
+    // view's size. The page holds one cell of the list's source, which the fill fills.
+    std::optional<CellSource> page;
+    // Every page built at once, instead of each the first time it is shown.
+    bool eager = false;
+    // The page shown changed (an arrow, `showPage`, a swipe that settled), after it was built.
+    std::function<void(std::size_t page)> turned;
+};
+
+// The row-free part of the paged style: the pages, which of them are built, the turning.
+class PageCore {
+public:
+    using FillPage = std::function<void(Cell& cell, std::size_t page)>;
+
+    PageCore(ScreenBase& screen, host::ui::PageView view, CellSource source, FillPage fill, PageOptions options);
+    PageCore(const PageCore&) = delete;
+    PageCore& operator=(const PageCore&) = delete;
+    ~PageCore();
+
+    // The pages made anew (built ones dropped); the view shows `show` (clamped), built.
+    void reset(std::size_t pages, std::size_t show);
+    // A built page is filled again; one not built yet waits until it is shown.
+    void refill(std::size_t page);
+    // Builds the page and scrolls to it (clamped to the pages there are).
+    void showPage(std::size_t page);
+    // One page on (`by` 1) or back (-1): round at the ends, or held there.
+    void turn(int by, bool round);
+    [[nodiscard]] std::size_t current() const;
+    [[nodiscard]] std::size_t pages() const { return built_.size(); }
+    [[nodiscard]] bool isBuilt(std::size_t page) const { return page < built_.size() && built_[page].fill != nullptr; }
+    // The cell of a built page (a dead handle otherwise).
+    [[nodiscard]] host::ui::Node cell(std::size_t page) const;
+
+private:
+    struct Built {
+        host::WidgetPtr cell;
+        std::unique_ptr<Lifetime> fill;  // a new one per fill: the old fill's handlers end
+    };
+    void build(std::size_t page);
+    void fillPage(std::size_t page);
+    void settled();
+
+    ScreenBase& screen_;
+    host::ui::PageView view_;
+    CellSource source_;
+    FillPage fill_;
+    PageOptions options_;
+    std::vector<Built> built_;
+    Lifetime life_;  // what the view's turn handler asks
+};
+
+//   pages_ = CellPages<int>(*this, view, CellSource::layout("panel/vip_fuli_panel.json"),
+//                           [this](Cell& cell, std::span<const int> levels, std::size_t first) { ... },
+//                           {.page = CellSource::layout("panel/vip_page.json")});
+//   pages_.setRows(levels, start);
+template <class Row>
+class CellPages {
+public:
+    // The page's cell, its rows (at most perPage) and the index of its first row.
+    using Fill = std::function<void(Cell& cell, std::span<const Row> rows, std::size_t first)>;
+
+    CellPages() = default;
+    CellPages(ScreenBase& screen, host::ui::PageView view, CellSource source, Fill fill, PageOptions options = {})
+        : state_(std::make_shared<State>()) {
+        state_->fill = std::move(fill);
+        state_->perPage = std::max<std::size_t>(options.perPage, 1);
+        State* s = state_.get();
+        state_->core.emplace(screen, std::move(view), std::move(source),
+                             [s](Cell& cell, std::size_t page) {
+                                 const std::size_t first = page * s->perPage;
+                                 const std::size_t count = std::min(s->perPage, s->rows.size() - first);
+                                 s->fill(cell, std::span<const Row>(s->rows.data() + first, count), first);
+                             },
+                             std::move(options));
+    }
+
+    [[nodiscard]] explicit operator bool() const { return state_ != nullptr; }
+    [[nodiscard]] const std::vector<Row>& rows() const { return state_->rows; }
+    [[nodiscard]] std::size_t pages() const { return state_ ? state_->core->pages() : 0; }
+    [[nodiscard]] std::size_t currentPage() const { return state_->core->current(); }
+    [[nodiscard]] bool isBuilt(std::size_t page) const { return state_->core->isBuilt(page); }
+    [[nodiscard]] host::ui::Node cell(std::size_t page) const { return state_->core->cell(page); }
+    // The page a row stands on.
+    [[nodiscard]] std::size_t pageOf(std::size_t row) const { return row / state_->perPage; }
+
+    // Every row anew: the pages are made again and the view shows page `show`.
+    template <class Rows>
+    void setRows(const Rows& rows, std::size_t show = 0) {
+        state_->rows.assign(std::begin(rows), std::end(rows));
+        state_->core->reset((state_->rows.size() + state_->perPage - 1) / state_->perPage, show);
+    }
+    // One row changed: its page, when built, is filled again.
+    void changeRow(std::size_t index, Row row) {
+        state_->rows.at(index) = std::move(row);
+        state_->core->refill(pageOf(index));
+    }
+    // What the fill of a row's page reads changed: a built page is filled again.
+    void refresh(std::size_t row) { state_->core->refill(pageOf(row)); }
+    void showPage(std::size_t page) { state_->core->showPage(page); }
+    void turn(int by, bool round) { state_->core->turn(by, round); }
+
+private:
+    struct State {
+        std::vector<Row> rows;
+        Fill fill;
+        std::size_t perPage = 1;
+        std::optional<PageCore> core;
     };
     std::shared_ptr<State> state_;
 };

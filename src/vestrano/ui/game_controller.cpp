@@ -13,6 +13,7 @@
 #include "host/player.h"
 #include "host/prompts.h"
 #include "host/texts.h"
+#include "vestrano/state/battle_data.h"
 #include "vestrano/state/user_data.h"
 #include "vestrano/runtime/json.h"
 #include "vestrano/state/role.h"
@@ -217,7 +218,6 @@ namespace {
 struct BattleMemory {
     static constexpr const char* kModulePath = GameController::kModulePath;
     std::optional<int> lastBattleType;
-    Json beStrongData;
 };
 
 BattleMemory& memory() { return ModuleState<BattleMemory>::instance(); }
@@ -264,8 +264,8 @@ Hook<void(const std::string& report, int jumpType, int kind)>& GameController::s
 }
 
 std::optional<int> GameController::lastBattleType() { return memory().lastBattleType; }
-void GameController::saveLastBeStrongData(const Json& beStrong) { memory().beStrongData = beStrong; }
-const Json& GameController::getLastBeStrongData() { return memory().beStrongData; }
+void GameController::saveLastBeStrongData(const Json& beStrong) { BattleData::setBeStrongData(beStrong); }
+const Json& GameController::getLastBeStrongData() { return BattleData::getBeStrongData(); }
 void GameController::doReplay(const std::string& place, std::int64_t replayId) { host::battle().doReplay(place, replayId); }
 void GameController::saveOldBattleInfo() { host::battle().SaveOldBattleInfo(); }
 void GameController::updateAwardView(const std::string& json) { host::battle().updateAwardView(json); }

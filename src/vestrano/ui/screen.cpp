@@ -87,7 +87,7 @@ void ScreenBase::closeButton(const host::ui::Node& widget) const {
     onTap(widget, [this] { close(); }, BUTTON_SOUND_TYPE::CLOSE_EFFECT);
 }
 
-void ScreenBase::onViewEvent(const host::ui::ScrollView& view, host::WidgetEvent event, std::function<void()> fn) {
+void ScreenBase::onViewEvent(const host::ui::Node& view, host::WidgetEvent event, std::function<void()> fn) {
     for (const auto& v : views_)
         if (v->view == view.widget()) {
             v->handlers.emplace_back(event, std::move(fn));

@@ -222,8 +222,9 @@ protected:
     }
     [[nodiscard]] bool inFlight(const std::string& key) const;
 
-    // A later registration for an event of the same view comes after the earlier ones.
-    void onViewEvent(const host::ui::ScrollView& view, host::WidgetEvent event, std::function<void()> fn);
+    // An event of a scroll, list or page view. A later registration for an event of the same
+    // view comes after the earlier ones.
+    void onViewEvent(const host::ui::Node& view, host::WidgetEvent event, std::function<void()> fn);
 
     // ---- the tutorial ----
     // Makes this a guided screen (docs/tutorial.md): after each show handler it reports its
@@ -242,6 +243,7 @@ private:
     template <class, class>
     friend class Screen;
     friend class CellCore;
+    friend class PageCore;
     friend class Cell;
     friend class EmbeddedPanel;
 

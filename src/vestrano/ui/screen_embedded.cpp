@@ -6,6 +6,7 @@
 #include "host/window_manager.h"
 #include "vestrano/runtime/error.h"
 #include "vestrano/ui/game_controller.h"
+#include "vestrano/ui/pointer_screen.h"
 #include "vestrano/runtime/json.h"
 
 namespace vestrano {
@@ -56,6 +57,12 @@ void EmbeddedPanel::onTap(const host::ui::Node& widget, std::function<void()> fn
 void EmbeddedPanel::onTap(const host::ui::Node& widget, std::function<void()> fn, BUTTON_SOUND_TYPE sound) const {
     GameController::addButtonSound(widget.widget(), sound);
     onTap(widget, std::move(fn));
+}
+
+void EmbeddedPanel::pointer(UiMan::Msg msg, const host::ui::Node& widget) {
+    subscribe(msg, [w = widget.widget()](const Json& param) {
+        if (w.alive()) openGuidePointer(w, param);
+    });
 }
 
 void EmbeddedPanel::subscribe(UiMan::Msg msg, std::function<void(const Json& param)> fn) {

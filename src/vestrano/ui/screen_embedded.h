@@ -66,6 +66,8 @@ protected:
     void onTap(const host::ui::Node& widget, std::function<void()> fn) const;
     void onTap(const host::ui::Node& widget, std::function<void()> fn, BUTTON_SOUND_TYPE sound) const;
     void subscribe(UiMan::Msg msg, std::function<void(const Json& param)> fn);
+    // Answers a tutorial pointer message as the screen's `pointer` does, while the panel is alive.
+    void pointer(UiMan::Msg msg, const host::ui::Node& widget);
     // A scroll or list view's event (a scroll that stopped), while the panel is alive.
     void onViewEvent(const host::ui::ScrollView& view, host::WidgetEvent event, std::function<void()> fn) const;
     void unsubscribe(UiMan::Msg msg);

@@ -32,7 +32,7 @@ TEST(LogWindow, ConsoleAndStandInNotesStayBoundedOverALongSession) {
     const std::size_t many = 3 * host::kLogWindow + 5;
     for (std::size_t i = 0; i < many; ++i) {
         h.console().print("line " + std::to_string(i));
-        vestrano::seams::SevenDaysGrowPanel_show();
+        (void)vestrano::seams::activityIsActive("protection");
     }
     EXPECT_LT(h.console().lines().size(), 2 * host::kLogWindow);
     EXPECT_GE(h.console().lines().size(), host::kLogWindow);

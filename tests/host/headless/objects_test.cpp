@@ -147,6 +147,28 @@ TEST(ObjectStore, ChangeRoleObjectRidMovesTheHeroAndItsWornPieces) {
     EXPECT_EQ(host::objects().GetNewRoleObject(0), nullptr);
 }
 
+TEST(ObjectStore, TheHeroIdListFollowsEveryArrivalDeletionAndRenameBetweenReads) {
+    HeadlessHost h;
+    auto& store = h.objectStore();
+    Fixture fx(store);
+    auto lists = [&] {
+        const auto ids = host::objects().GetVXObjectsIDs(host::OBJECT_TYPE_ROLE).value_or(std::vector<std::int64_t>{});
+        return host::player().getAllRolesId() + " " + host::Json(ids).dump();
+    };
+    EXPECT_EQ(lists(), "[] []");
+    for (std::int64_t id : {5, 3}) fx.hero(id, "hero");
+    EXPECT_EQ(lists(), "[3,5] [3,5]");
+    fx.hero(3, "again");  // a known id: the same list
+    fx.hero(9, "hero");
+    EXPECT_EQ(lists(), "[3,5,9] [3,5,9]");
+    store.DeleteVXObject(5, host::OBJECT_TYPE_ROLE);
+    EXPECT_EQ(lists(), "[3,9] [3,9]");
+    host::objects().ChangeRoleObjectRid(3, 4);
+    EXPECT_EQ(lists(), "[4,9] [4,9]");
+    store.clear();
+    EXPECT_EQ(lists(), "[] []");
+}
+
 TEST(ObjectStore, DeletedHeroesLeaveTheRestInHostOrderAndFoundById) {
     HeadlessHost h;
     auto& store = h.objectStore();

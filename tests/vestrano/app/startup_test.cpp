@@ -97,6 +97,15 @@ const std::vector<std::string> kOnDemandModules = {"vestrano/panel/prompt/help_p
                                                    "vestrano/panel/legion/goldtree_panel",
                                                    "vestrano/panel/legion/red_bag_award_panel",
                                                    "vestrano/panel/legion/red_bag_more_award_panel",
+                                                   "vestrano/panel/legion/employ_panel",
+                                                   "vestrano/panel/legion/shilian_panel",
+                                                   "vestrano/panel/legion/legion_duplicate/legion_duplicate_main",
+                                                   "vestrano/panel/legion/legion_duplicate/legion_duplicate_chapter",
+                                                   "vestrano/panel/legion/legion_duplicate/legion_duplicate_challenge",
+                                                   "vestrano/panel/legion/legion_duplicate/legion_duplicate_box",
+                                                   "vestrano/panel/legion/legion_duplicate/legion_duplicate_hurt",
+                                                   "vestrano/panel/legion/legion_duplicate/legion_duplicate_shop",
+                                                   "vestrano/panel/legion/legion_duplicate/legion_duplicate_confirm_buy",
                                                    "vestrano/panel/bag/item_info_panel",
                                                    "vestrano/panel/bag/sale_panel",
                                                    "vestrano/panel/bag/batch_use_panel",
@@ -247,7 +256,18 @@ const std::vector<std::string> kOnDemandModules = {"vestrano/panel/prompt/help_p
                                                    "vestrano/panel/activity/open_pay/open_pay",
                                                    "vestrano/panel/activity/get_gold/get_gold",
                                                    "vestrano/panel/activity/get_gold/get_gold_award",
-                                                   "vestrano/panel/activity/get_food/get_food_panel"};
+                                                   "vestrano/panel/activity/get_food/get_food_panel",
+                                                   "vestrano/panel/legion_war/view/legion_war_look_city_panel",
+                                                   "vestrano/panel/legion_war/view/legion_war_challenge_panel",
+                                                   "vestrano/panel/legion_war/view/legion_war_report_panel",
+                                                   "vestrano/panel/legion_war/view/legion_war_result_panel",
+                                                   "vestrano/panel/legion_war/view/legion_war_rule_panel",
+                                                   "vestrano/panel/legion_war/view/legion_war_shop_panel",
+                                                   "vestrano/panel/legion_war/view/legion_war_shop_goods_panel",
+                                                   "vestrano/panel/activity/seven_days/seven_days_grow_panel",
+                                                   "vestrano/panel/activity/seven_days/seven_days_ad_panel",
+                                                   "vestrano/panel/activity/seven_days/seven_days_help_panel",
+                                                   "vestrano/panel/activity/six_days/six_days_grow_panel"};
 
 class StartupTest : public testing::SystemTest {
 protected:

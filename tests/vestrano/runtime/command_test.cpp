@@ -115,6 +115,22 @@ TEST_F(CommandTest, SentCommandsSettleTheirReplyWhileTheirStateLives) {
     EXPECT_TRUE(host_.console().contains("reply of apples/sell dropped: the state it was sent for is gone"));
 }
 
+// Outside a screen a refused command is not sent either; the sender hears at once that nothing
+// was applied, so it can let go of what it holds for the reply.
+TEST_F(CommandTest, ARefusedCommandIsNotSentAndItsSenderHearsNothingApplied) {
+    std::vector<bool> outcomes;
+    sendCommand(SellApples(0), ModuleState<Till>::loadRef(), [&](const SettledOf<SellApples>& s) {
+        outcomes.push_back(s.applied());
+        EXPECT_FALSE(s.reply.ok);
+        EXPECT_EQ(s.reply.code, 0);
+    });
+    EXPECT_TRUE(host_.messages().requests().empty());
+    EXPECT_EQ(outcomes, std::vector<bool>{false});
+    EXPECT_TRUE(host_.console().contains("request apples/sell refused before sending (E_NONE)"));
+    host_.advance(0.1);
+    EXPECT_EQ(till().applied, 0);
+}
+
 // A background command shows no waiting screen; a command may go on a channel of its own.
 class Tally : public Command<Tally, NoResult> {
 public:

@@ -87,8 +87,13 @@ TEST_F(MessageChannel, ReadReplyJudgesEveryShape) {
         Reply r = Message::readReply(c.text);
         EXPECT_EQ(r.ok, c.ok) << c.text;
         EXPECT_EQ(r.malformed, c.malformed) << c.text;
-        EXPECT_TRUE(r.ok || r.data == Json::object()) << c.text;  // a failure carries nothing to apply
+        EXPECT_TRUE(!r.malformed || r.data == Json::object()) << c.text;  // a malformed reply carries nothing
     }
+    // A refusal keeps what its data says for its sender (the stock left of goods sold out); not
+    // being ok, nothing of it is applied.
+    const Reply refused = Message::readReply(R"({"code":-1,"desc":"timeout","data":{"cash":5}})");
+    EXPECT_FALSE(refused.ok);
+    EXPECT_EQ(refused.data, (Json{{"cash", 5}}));
     EXPECT_EQ(Message::readReply(R"({"code":0,"data":{"cash":-10}})").data, (Json{{"cash", -10}}));
     EXPECT_EQ(Message::readReply(R"({"code":0})").data, Json::object());
     EXPECT_EQ(Message::readReply(R"({"code":0,"data":[]})").data, Json::object());
@@ -100,6 +105,35 @@ TEST_F(MessageChannel, FailedReplyLogsItsDescAndTheRawText) {
     EXPECT_EQ(r.code, 7);
     EXPECT_EQ(r.desc, "100% full");
     EXPECT_EQ(shown(), (std::vector<std::string>{R"({"code":7,"desc":"100% full"})", "request error : 100% full"}));
+}
+
+// A list far longer than any screen holds is read up to the limit, at any depth, in lists and
+// records alike, with one log line; the raw log line keeps its first bytes.
+TEST_F(MessageChannel, AHugeReplyKeepsTheFirstEntriesOfEveryListWithOneLogLine) {
+    const std::size_t n = 100000;
+    Json list = Json::array();
+    Json record = Json::object();
+    for (std::size_t i = 0; i < n; ++i) list.push_back({{"id", i}, {"tags", Json::array({i, i})}});
+    for (std::size_t i = 0; i < 12000; ++i) record[std::to_string(100000 + i)] = i;
+    const std::string text = Json{{"code", 0}, {"data", {{"ims", list}, {"pits", record}, {"cash", 5}}}}.dump();
+    host_.console().clear();
+    Reply r = Message::readReply(text);
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(r.data.at("ims").size(), Message::kReplyListLimit);
+    EXPECT_EQ(r.data.at("ims").back(), list[Message::kReplyListLimit - 1]);
+    EXPECT_EQ(r.data.at("pits").size(), Message::kReplyListLimit);
+    EXPECT_EQ(r.data.at("pits").begin().key(), "100000");
+    EXPECT_EQ(r.data.at("cash"), 5);
+    const std::vector<std::string> lines = shown();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_LE(lines[0].size(), Message::kReplyLogLimit + 32);
+    EXPECT_EQ(lines[1], "reply: a list of 100000 entries, only the first 10000 read");
+
+    // Within the limit a reply reads as it stands, with the raw text its only line.
+    const std::string small = Json{{"code", 0}, {"data", {{"ims", Json::array({list[0], list[1]})}, {"pits", {{"7", 1}}}}}}.dump();
+    host_.console().clear();
+    EXPECT_EQ(Message::readReply(small).data, Json::parse(small).at("data"));
+    EXPECT_EQ(shown(), std::vector<std::string>{small});
 }
 
 }  // namespace

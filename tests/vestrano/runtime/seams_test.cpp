@@ -13,23 +13,23 @@ class Seams : public testing::SystemTest {};
 // A seam names the module that replaces it; once that module is a built entry of the table, a
 // call of the seam is reported (and every test's teardown fails on it).
 TEST_F(Seams, ACallOfASeamWhoseModuleIsBuiltIsReported) {
-    seams::SevenDaysGrowPanel_show();
-    seams::SixDaysGrowPanel_show();
-    EXPECT_EQ(seams::calledSeams().at("SevenDaysGrowPanel:show"), "vestrano/panel/activity/seven_days/seven_days_grow_panel");
+    (void)seams::activityIsActive("card");
+    (void)seams::activityIsActive("pawn");
+    EXPECT_EQ(seams::calledSeams().at("card:isActive"), "vestrano/panel/activity/card");
     EXPECT_TRUE(seams::staleSeams(systemModules()).empty()) << "neither module is built";
 
-    const ModuleTable built = {{"vestrano/panel/activity/seven_days/seven_days_grow_panel", [] {}}, {"vestrano/panel/activity/six_days/six_days_grow_panel", [] {}, {}, true}};
+    const ModuleTable built = {{"vestrano/panel/activity/card", [] {}}, {"vestrano/panel/activity/pawn", [] {}, {}, true}};
     EXPECT_EQ(seams::staleSeams(built),
-              (std::vector<std::string>{"SevenDaysGrowPanel:show stands in for vestrano/panel/activity/seven_days/seven_days_grow_panel, which is built"}));
+              (std::vector<std::string>{"card:isActive stands in for vestrano/panel/activity/card, which is built"}));
     seams::reset();
     EXPECT_TRUE(seams::staleSeams(built).empty()) << "no call since the reset";
 }
 
 TEST_F(Seams, EverySeamNamesAModulePathOfTheSystem) {
-    seams::SixDaysGrowPanel_show();
-    seams::SevenDaysGrowPanel_show();
-    seams::openShiLianPanel();
-    seams::LegionDuplicateMainPanel_open();
+    (void)seams::activityIsActive("protection");
+    (void)seams::activityIsActive("card");
+    (void)seams::activityIsActive("pawn");
+    (void)seams::activityIsActive("business");
     for (const auto& [seam, module] : seams::calledSeams()) EXPECT_EQ(module.rfind("vestrano/", 0), 0u) << seam;
     EXPECT_EQ(seams::calledSeams().size(), 4u);
 }

@@ -66,9 +66,9 @@ TEST_F(EquipTest, FindsOnlyOwnedPiecesAndSharesTheHostState) {
                           "name": "grid_img", "children": [{"kind": "ImageView", "name": "icon_img"},
                           {"kind": "Label", "name": "name_label"}, {"kind": "Label", "name": "star_label"}]}]})"));
     BagItemPool::instance().createEquipItem(500);
+    const host::Widget cell = BagItemPool::instance().equipCell(500);
     a.setGodStar(3);
     EXPECT_EQ(b.getGodStar(), 3);
-    const host::Widget cell(BagItemPool::instance().getAllEquips().at(500));
     EXPECT_EQ(cell.getChildByName("star_label").getText(), "3");
 }
 

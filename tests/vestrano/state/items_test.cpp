@@ -24,9 +24,7 @@ protected:
     }
     // The pill's bag cell, or a dead handle.
     static host::Widget pillCell() {
-        const auto& cells = BagItemPool::instance().getAllMaterials();
-        auto it = cells.find(6);
-        return it == cells.end() ? host::Widget() : host::Widget(it->second);
+        return BagItemPool::instance().materialCell(6);
     }
     void pillLayout() {
         host_.layouts().add(BagItemPool::kMaterialLayout,

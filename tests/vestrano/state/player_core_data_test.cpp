@@ -143,6 +143,43 @@ TEST_F(PlayerCoreDataTest, PillCountNeverReadsBelowZero) {
     EXPECT_EQ(P::getStrongDanCount(), 0);
 }
 
+// A cost far beyond what the player holds (a long cost list, a wild figure) stops the currency at
+// 0 with one log line; a figure already below 0 is not taken lower; gains are added as they come.
+TEST_F(PlayerCoreDataTest, ACurrencyACostWouldTakeBelowZeroStopsAtZero) {
+    struct Case {
+        const char* name;
+        std::int64_t host::headless::PlayerValues::*field;
+        void (*add)(std::int64_t);
+        std::int64_t (*get)();
+    };
+    const Case cases[] = {
+        {"cash", &host::headless::PlayerValues::cash, P::addCashDelta, P::getCashValue},
+        {"gold", &host::headless::PlayerValues::gold, P::addGoldDelta, P::getGoldValue},
+        {"food", &host::headless::PlayerValues::food, P::addFoodDelta, P::getFoodValue},
+        {"honor", &host::headless::PlayerValues::honor, P::addHonorDelta, P::getHonorValue},
+        {"soul", &host::headless::PlayerValues::soul, P::addSoulValue, P::getSoulValue},
+        {"score", &host::headless::PlayerValues::score, P::addScoreDelta, P::getScoreValue},
+        {"coin", &host::headless::PlayerValues::coin, P::addCoinValue, P::getCoinValue},
+    };
+    for (const Case& c : cases) {
+        player().*c.field = 300;
+        host_.console().clear();
+        c.add(-200);
+        EXPECT_EQ(c.get(), 100) << c.name;
+        c.add(-2'599'700);
+        EXPECT_EQ(c.get(), 0) << c.name;
+        EXPECT_EQ(host_.console().shown(), std::vector<std::string>{std::string("player: ") + c.name +
+                                                                    " 100 less 2599700 would fall below 0; it stops at 0"});
+        c.add(INT64_MIN);
+        EXPECT_EQ(c.get(), 0) << c.name;
+        player().*c.field = -1;
+        c.add(-5);
+        EXPECT_EQ(c.get(), -1) << c.name;
+        c.add(40);
+        EXPECT_EQ(c.get(), 39) << c.name;
+    }
+}
+
 TEST_F(PlayerCoreDataTest, HeartAndGuildDungeonScoreAreNoneUntilSet) {
     EXPECT_EQ(P::getHeart(), std::nullopt);
     EXPECT_EQ(P::getLegionDuplicateScore(), std::nullopt);

@@ -103,6 +103,7 @@ TEST_F(AwardTest, AnAwardListIsReadWholeOrNotAtAll) {
 }
 
 TEST_F(AwardTest, ACostMovesTheCurrencyItNames) {
+    host_.player().mutableValues().cash = 100;
     const std::int64_t cash = P::getCashValue(), gold = P::getGoldValue();
     UserData::applyCost({"cash", -30});
     UserData::applyCost({"gold", 12});

@@ -160,5 +160,119 @@ TEST_F(CellListScreen, AGridPlacesRowsOfCellsAndGrowsUpwardsBeyondTheView) {
     EXPECT_EQ(place(16), (host::Point{7, 0}));
 }
 
+// ---- the paged style ----
+
+// A page screen: rows of names, `perPage` to a page; each page's cell shows the index of its
+// first row and its rows, and has a tap of its own.
+class PagesScreen : public Screen<PagesScreen, ListModule> {
+public:
+    static constexpr ScreenDecl kScreen{"test-pages", "panel/test_pages.json", "", ""};
+    explicit PagesScreen(PageOptions options) : options_(std::move(options)) {}
+
+    CellPages<std::string> pages;
+    std::vector<std::size_t> turned;
+
+private:
+    void onInit() override {
+        options_.turned = [this](std::size_t page) { turned.push_back(page); };
+        pages = CellPages<std::string>(*this, bind<host::ui::PageView>("pages_pv"), CellSource::clone(bind<host::ui::Node>("page_cell")),
+                                       [](Cell& cell, std::span<const std::string> rows, std::size_t first) {
+                                           ++mod().filled;
+                                           std::string text = std::to_string(first) + ":";
+                                           for (const std::string& row : rows) text += " " + row;
+                                           cell.bind<host::ui::Label>("name_tx").setText(text);
+                                           cell.onTap(cell.bind<host::ui::Button>("row_btn"), [text] { mod().taps.push_back(text); });
+                                       },
+                                       options_);
+    }
+    PageOptions options_;
+};
+
+const Json kPagesLayout = Json::parse(R"({
+  "kind": "Layout", "name": "pages_bg", "size": [960, 640],
+  "children": [
+    {"kind": "Layout", "name": "page_cell", "visible": false, "size": [300, 100],
+     "children": [{"kind": "Label", "name": "name_tx"}, {"kind": "Button", "name": "row_btn", "size": [100, 50]}]},
+    {"kind": "PageView", "name": "pages_pv", "position": [100, 100], "size": [400, 300]}
+  ]
+})");
+
+class CellPagesScreen : public testing::OwnScreenTest<ListModule> {
+protected:
+    CellPagesScreen() : OwnScreenTest("panel/test_pages.json", kPagesLayout, {"test-pages"}) {}
+    std::shared_ptr<PagesScreen> open(PageOptions options = {}) {
+        screen_ = PagesScreen::open(std::move(options));
+        return screen_;
+    }
+    host::Widget view() { return host::resolvePath(screen_->sceneObject().getPanelObj().GetRawPanel(), "pages_pv").widget; }
+    // What page `n` (from 0) shows, "" while it is not built.
+    std::string shown(std::size_t n) {
+        const host::Widget page = view().getPages().at(n);
+        return page.getChildrenCount() == 0 ? "" : host::resolvePath(page, "page_cell/name_tx").widget.getText();
+    }
+    int builtPages() {
+        int n = 0;
+        for (const host::Widget& p : view().getPages()) n += p.getChildrenCount() > 0 ? 1 : 0;
+        return n;
+    }
+    std::shared_ptr<PagesScreen> screen_;
+};
+
+TEST_F(CellPagesScreen, RowsFillPagesOfTheirCountEachBuiltWhenFirstShown) {
+    auto s = open({.perPage = 3});
+    s->pages.setRows(numbered(7), 1);
+    ASSERT_EQ(s->pages.pages(), 3u);
+    EXPECT_EQ(view().getCurPageIndex(), 1);
+    EXPECT_EQ(builtPages(), 1);
+    EXPECT_EQ(shown(1), "3: r4 r5 r6");
+    EXPECT_EQ(shown(0), "");
+    // An arrow's turn builds the page before it goes there; the view reports the turn once it settles.
+    s->pages.turn(+1, false);
+    EXPECT_EQ(shown(2), "6: r7") << "the last page holds what is left";
+    host_.advance(1);
+    ASSERT_FALSE(s->turned.empty());
+    EXPECT_EQ(s->turned.back(), 2u);
+    s->pages.turn(+1, false);
+    EXPECT_EQ(view().getCurPageIndex(), 2) << "held at the end";
+    s->pages.turn(+1, true);
+    EXPECT_EQ(view().getCurPageIndex(), 0) << "round from the end";
+    EXPECT_EQ(builtPages(), 3);
+    // Rows set anew make the pages again; a page past the end shows the last one.
+    s->pages.setRows(numbered(4, "n"), 9);
+    ASSERT_EQ(s->pages.pages(), 2u);
+    EXPECT_EQ(builtPages(), 1);
+    EXPECT_EQ(shown(1), "3: n4");
+    s->pages.setRows(std::vector<std::string>{});
+    EXPECT_EQ(s->pages.pages(), 0u);
+    s->pages.turn(1, true);  // nothing to turn to
+}
+
+TEST_F(CellPagesScreen, ASwipeBuildsThePageItSettlesOnAndARefillEndsTheOldTaps) {
+    auto s = open({.perPage = 2});
+    s->pages.setRows(numbered(6));
+    ASSERT_EQ(host_.touch().swipePage(view(), true), "");
+    host_.advance(1);
+    EXPECT_EQ(view().getCurPageIndex(), 1);
+    EXPECT_EQ(shown(1), "2: r3 r4");
+    EXPECT_EQ(s->turned.back(), 1u);
+    const host::Widget button = host::resolvePath(view().getPages().at(1), "page_cell/row_btn").widget;
+    const int filled = mod().filled;
+    s->pages.refresh(3);
+    EXPECT_EQ(mod().filled, filled + 1);
+    EXPECT_EQ(host_.touch().tap(button), "");
+    EXPECT_EQ(mod().taps, (std::vector<std::string>{"2: r3 r4"})) << "the new fill's tap only";
+    s->pages.refresh(4);
+    EXPECT_EQ(mod().filled, filled + 1) << "a page not built yet waits until it is shown";
+    s->pages.showPage(2);
+    EXPECT_EQ(shown(2), "4: r5 r6");
+}
+
+TEST_F(CellPagesScreen, EagerPagesAreAllBuiltAtOnce) {
+    auto s = open({.perPage = 1, .eager = true});
+    s->pages.setRows(numbered(5));
+    EXPECT_EQ(builtPages(), 5);
+    EXPECT_EQ(shown(4), "4: r5");
+}
+
 }  // namespace
 }  // namespace vestrano

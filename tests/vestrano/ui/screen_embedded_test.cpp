@@ -117,6 +117,32 @@ TEST_F(EmbeddedPanels, ClosingTheScreenEndsItsPanelsWithoutARelease) {
     EXPECT_EQ(host_.trap().errorCount(), 0);
 }
 
+// A panel answers the tutorial's pointer message of its own widget, and only while it lives.
+class PointingTab final : public EmbeddedPanel {
+public:
+    explicit PointingTab(ScreenBase& owner) : EmbeddedPanel(owner, "panel/test_tab.json", "failed to create PointingTab") {
+        pointer(UiMan::MSG::PLAYERGUIDE_GEM_CLOSEBTN, bind<host::ui::Button>("go_btn"));
+    }
+};
+
+TEST_F(EmbeddedPanels, APanelsPointerOpensOnItsWidgetUntilItIsReleased) {
+    constexpr const char* kPointer = "player-guide-panel-in-vst";
+    const Json record{{"widgetID", "1"}, {"word", ""}, {"ifFixed", false}};
+    auto screen = TestHostScreen::open();
+    PointingTab tab(*screen);
+    tab.placeIn(host::ui::as<host::ui::Node>(widget("test-host", "host_bg")), {10, 20}, 10);
+    UiMan::sendMessage(UiMan::MSG::PLAYERGUIDE_GEM_CLOSEBTN, record);
+    host_.advance(0.1);
+    EXPECT_TRUE(present(kPointer));
+    UiMan::sendMessage(UiMan::MSG::PLAYERGUIDE_CLOSE_PANEL);
+    host_.advance(0.1);
+    ASSERT_FALSE(present(kPointer));
+    tab.release();
+    UiMan::sendMessage(UiMan::MSG::PLAYERGUIDE_GEM_CLOSEBTN, record);
+    host_.advance(0.1);
+    EXPECT_FALSE(present(kPointer));
+}
+
 TEST_F(EmbeddedPanels, AMissingLayoutRaisesThePanelsTextAndAMissingWidgetNamesTheLayout) {
     auto screen = TestHostScreen::open();
     try {

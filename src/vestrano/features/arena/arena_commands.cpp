@@ -14,18 +14,6 @@ namespace vestrano::arena {
 
 namespace {
 
-std::optional<std::int64_t> optionalWhole(ReplyFields& f, std::string_view key) {
-    if (!f.has(key)) return std::nullopt;
-    return f.whole(key);
-}
-
-std::optional<AwardList> optionalAwards(ReplyFields& f, const Json& data) {
-    if (!f.has("awards")) return std::nullopt;
-    std::optional<AwardList> awards = UserData::readAwards(field(data, "awards"));
-    if (!awards) f.fail("awards", "is not an award list");
-    return awards;
-}
-
 // An award list as the result screens read it: a list of [kind, id, count].
 Json awardsJson(const AwardList& awards) {
     Json out = Json::array();
@@ -76,7 +64,7 @@ std::optional<ArenaState> RankGet::read(const Json& data) const {
         if (auto list = recordList(v, "matches")) return list;
         return std::nullopt;
     }, std::nullopt);
-    state.honor = optionalWhole(f, "honor");
+    state.honor = f.optionalWhole("honor");
     return f.done(std::move(state));
 }
 
@@ -105,7 +93,7 @@ RankGetRanks::RankGetRanks(std::int64_t page) : Command(Json{{"page", page}}) {}
 
 std::optional<RankPage> RankGetRanks::read(const Json& data) const {
     ReplyFields f(data);
-    RankPage page{optionalWhole(f, "my_rank"), data};
+    RankPage page{f.optionalWhole("my_rank"), data};
     return f.done(std::move(page));
 }
 
@@ -118,7 +106,7 @@ RankGetReward::RankGetReward() = default;
 
 std::optional<Payout> RankGetReward::read(const Json& data) const {
     ReplyFields f(data);
-    Payout payout{optionalAwards(f, data), optionalWhole(f, "rank_level")};
+    Payout payout{UserData::optionalAwards(f, data), f.optionalWhole("rank_level")};
     return f.done(std::move(payout));
 }
 
@@ -143,15 +131,15 @@ std::optional<Refusal> RankFight::check() const {
 std::optional<FightResult> RankFight::read(const Json& data) const {
     ReplyFields f(data);
     FightResult result;
-    result.cash = optionalWhole(f, "cash");
-    result.awards = optionalAwards(f, data);
+    result.cash = f.optionalWhole("cash");
+    result.awards = UserData::optionalAwards(f, data);
     if (result.awards) result.awardsJson = awardsJson(*result.awards);
     if (f.has("rank_xp")) {
         const std::optional<std::int64_t> xp = wholeNumber(field(data, "rank_xp"));
         if (!xp) cclog("arena fight: rank_xp " + json::encode(field(data, "rank_xp")) + " is not a number; counted 0");
         result.rankXp = xp.value_or(0);
     }
-    result.honor = optionalWhole(f, "honor");
+    result.honor = f.optionalWhole("honor");
     const Json& battle = field(data, "battle");
     if (!battle.is_null()) result.report = battle.is_string() ? battle.get<std::string>() : json::encode(battle);
     result.beStrong = field(data, "be_strong");
@@ -177,14 +165,14 @@ void RankFight::apply(const FightResult& result) const {
 RankBuyTimes::RankBuyTimes() = default;
 
 std::optional<Refusal> RankBuyTimes::check() const {
-    if (RankData::getMyData().buyTimes >= buyLimit()) return Refusal{"E_STR_VIP_PROMPT_INFO_3", ""};
-    if (PlayerCoreData::getCashValue() < buyPrice().value_or(0)) return Refusal{"E_STR_PAWNSHOP_NOT_ENOUGH_CASH", ""};
+    if (RankData::getMyData().buyTimes >= buyLimit()) return Refusal{kNoBuysLeft, ""};
+    if (PlayerCoreData::getCashValue() < buyPrice().value_or(0)) return Refusal{kShortOfCash, ""};
     return std::nullopt;
 }
 
 std::optional<AttemptBought> RankBuyTimes::read(const Json& data) const {
     ReplyFields f(data);
-    AttemptBought bought{optionalWhole(f, "cash"), optionalWhole(f, "buy")};
+    AttemptBought bought{f.optionalWhole("cash"), f.optionalWhole("buy")};
     return f.done(bought);
 }
 

@@ -136,7 +136,7 @@ void RankMgr::sendChallengeRequest(std::int64_t rank, std::int64_t uid) {
 void RankMgr::sendBuyChallengeTimes() {
     RankBuyTimes cmd;
     if (std::optional<Refusal> no = cmd.check()) {
-        if (no->textKey == "E_STR_VIP_PROMPT_INFO_3") {
+        if (no->textKey == RankBuyTimes::kNoBuysLeft) {
             GameController::VipPromptTips(VIP_PROMPT_TYPE::RANK, [] { RechargePanel::show(); });
         } else {
             GameController::showMessageBox(getLocalString("E_STR_PAWNSHOP_NOT_ENOUGH_CASH"), MESSAGE_BOX_TYPE::OK_CANCEL,

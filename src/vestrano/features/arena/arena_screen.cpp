@@ -9,6 +9,7 @@
 #include "host/actions.h"
 #include "host/host.h"
 #include "host/ui_services.h"
+#include "vestrano/features/arena/arena_commands.h"
 #include "vestrano/features/arena/arena_rules.h"
 #include "vestrano/features/arena/arena_level_up_popup.h"
 #include "vestrano/features/arena/arena_manager.h"
@@ -234,23 +235,17 @@ private:
         RankMgr::sendLookRolesRequest(p.uid, {p.name, p.rank, p.fightForce, true});
     }
 
+    // The purchase's limit is told before its price is asked; cash short of the price after the
+    // player agreed to pay it (the manager's send asks the check again).
     void doBuyTimes() {
-        const std::int64_t bought = RankData::getMyData().buyTimes;
-        if (bought >= arena::buyLimit()) {
+        if (std::optional<Refusal> no = arena::RankBuyTimes().check(); no && no->textKey == arena::RankBuyTimes::kNoBuysLeft) {
             GameController::VipPromptTips(VIP_PROMPT_TYPE::RANK, [] { RechargePanel::show(); });
             return;
         }
+        const std::int64_t bought = RankData::getMyData().buyTimes;
         const std::int64_t price = arena::buyPrice().value_or(0);
         GameController::showMessageBox(formatText(getLocalString("E_STR_ARENA_BUY_TIMES"), {price, bought}),
-                                       MESSAGE_BOX_TYPE::OK_CANCEL, guard([price] {
-                                           if (PlayerCoreData::getCashValue() < price) {
-                                               GameController::showMessageBox(getLocalString("E_STR_PAWNSHOP_NOT_ENOUGH_CASH"),
-                                                                              MESSAGE_BOX_TYPE::OK_CANCEL,
-                                                                              [] { RechargePanel::show(); });
-                                               return;
-                                           }
-                                           RankMgr::sendBuyChallengeTimes();
-                                       }));
+                                       MESSAGE_BOX_TYPE::OK_CANCEL, guard([] { RankMgr::sendBuyChallengeTimes(); }));
     }
 
     void drawNextLevel(std::int64_t level) {

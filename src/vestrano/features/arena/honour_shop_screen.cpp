@@ -9,6 +9,7 @@
 #include "vestrano/features/arena/arena_screen.h"
 #include "vestrano/features/arena/honour_shop_commands.h"
 #include "vestrano/features/arena/honour_shop_goods.h"
+#include "vestrano/runtime/amounts.h"
 #include "vestrano/runtime/basic.h"
 #include "vestrano/runtime/module.h"
 #include "vestrano/state/equip.h"
@@ -93,7 +94,7 @@ private:
         const host::Size view = rewardSv_.getSize();
         CellGrid grid{2, view.width / 2, RankHonorShopPanel::kRowHeight, view.width / 4,
                       view.height - RankHonorShopPanel::kRowHeight / 2,
-                      static_cast<int>(view.height / RankHonorShopPanel::kRowHeight)};
+                      clampedInt(view.height / RankHonorShopPanel::kRowHeight)};
         CellList<ShopGood>::Options options;
         options.grid = grid;
         rewardRows_ = CellList<ShopGood>(*this, rewardSv_, {CellSource::clone(templ)},

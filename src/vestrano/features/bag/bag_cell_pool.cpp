@@ -111,64 +111,118 @@ void BagItemPool::destroy() {
 
 BagItemPool& BagItemPool::instance() { return ModuleState<BagItemPool>::instance(); }
 
-host::Widget BagItemPool::cellOf(Cells& cells, std::int64_t id, const char* layout) {
+host::Widget BagItemPool::cellOf(Cells& cells, std::int64_t id, const char* layout, bool& built) {
+    built = false;
     auto it = cells.find(id);
-    if (it != cells.end()) return it->second;
+    if (it == cells.end()) return {};
+    if (it->second) return host::Widget(it->second);
     host::WidgetPtr made = host::windows().createWidgetByName(layout);
     if (!made) return {};
-    host::Widget cell(made);
-    cells.emplace(id, std::move(made));
-    return cell;
+    built = true;
+    it->second = std::move(made);
+    return host::Widget(it->second);
 }
 
 host::Widget BagItemPool::existing(const Cells& cells, std::int64_t id) {
     auto it = cells.find(id);
-    return it == cells.end() ? host::Widget() : host::Widget(it->second);
+    return it == cells.end() || !it->second ? host::Widget() : host::Widget(it->second);
 }
 
 void BagItemPool::drop(Cells& cells, std::int64_t id) {
     auto it = cells.find(id);
     if (it == cells.end()) return;
-    host::Widget(it->second).removeFromParentAndCleanup(true);
-    retired_.retire(std::move(it->second));
+    if (it->second) {
+        host::Widget(it->second).removeFromParentAndCleanup(true);
+        retired_.retire(std::move(it->second));
+    }
     cells.erase(it);
 }
 
-void BagItemPool::createEquipItem(std::int64_t id) {
+template <class Fill>
+void BagItemPool::enter(Cells& cells, std::int64_t id, Fill fill) {
+    auto it = cells.try_emplace(id).first;
+    if (it->second) fill(host::Widget(it->second), id);
+}
+
+template <class Fill>
+host::Widget BagItemPool::shown(Cells& cells, std::int64_t id, const char* layout, Fill fill) {
+    bool built = false;
+    host::Widget cell = cellOf(cells, id, layout, built);
+    if (built && !fill(cell, id)) {
+        cells[id].reset();  // the object left without its delete: no cell for it
+        return {};
+    }
+    return cell;
+}
+
+bool BagItemPool::fillEquip(const host::Widget& cell, std::int64_t id) {
     const std::optional<Equip> piece = Equip::findById(id);
-    if (!piece) return notHeld("equipment", id);
-    host::Widget cell = cellOf(equips_, id, kEquipLayout);
-    if (!cell) return;
+    if (!piece) {
+        notHeld("equipment", id);
+        return false;
+    }
     fillFace(cell, piece->getFrameUrl(), piece->getResource(), "Lv." + std::to_string(piece->getLevel()));
     fillGodState(cell, *piece);
+    return true;
+}
+
+bool BagItemPool::fillCard(const host::Widget& cell, std::int64_t id) {
+    const std::optional<RoleCard> card = RoleCard::findById(id);
+    if (!card) {
+        notHeld("hero card", id);
+        return false;
+    }
+    fillFace(cell, card->getFrameUrl(), card->getResource(RESOURCE_TYPE::ICON), card->getName());
+    fillCount(cell, card->getCount());
+    return true;
+}
+
+bool BagItemPool::fillGem(const host::Widget& cell, std::int64_t id) {
+    const std::optional<Gem> gem = Gem::findById(id);
+    if (!gem) {
+        notHeld("gem", id);
+        return false;
+    }
+    fillFace(cell, gem->getFrameUrl(), gem->getResource(), gem->getName());
+    fillCount(cell, gem->getCount());
+    return true;
+}
+
+bool BagItemPool::fillMaterial(const host::Widget& cell, std::int64_t id) {
+    const std::optional<Material> material = Material::findById(id);
+    if (!material) {
+        notHeld("material", id);
+        return false;
+    }
+    fillFace(cell, material->getFrameUrl(), material->getResource(), material->getName());
+    fillCount(cell, materialCount(*material));
+    return true;
+}
+
+void BagItemPool::createEquipItem(std::int64_t id) {
+    if (!Equip::findById(id)) return notHeld("equipment", id);
+    enter(equips_, id, fillEquip);
 }
 
 void BagItemPool::createCardItem(std::int64_t id) {
-    const std::optional<RoleCard> card = RoleCard::findById(id);
-    if (!card) return notHeld("hero card", id);
-    host::Widget cell = cellOf(cards_, id, kCardLayout);
-    if (!cell) return;
-    fillFace(cell, card->getFrameUrl(), card->getResource(RESOURCE_TYPE::ICON), card->getName());
-    fillCount(cell, card->getCount());
+    if (!RoleCard::findById(id)) return notHeld("hero card", id);
+    enter(cards_, id, fillCard);
 }
 
 void BagItemPool::createGemItem(std::int64_t id) {
-    const std::optional<Gem> gem = Gem::findById(id);
-    if (!gem) return notHeld("gem", id);
-    host::Widget cell = cellOf(gems_, id, kGemLayout);
-    if (!cell) return;
-    fillFace(cell, gem->getFrameUrl(), gem->getResource(), gem->getName());
-    fillCount(cell, gem->getCount());
+    if (!Gem::findById(id)) return notHeld("gem", id);
+    enter(gems_, id, fillGem);
 }
 
 void BagItemPool::createMaterialItem(std::int64_t id) {
-    const std::optional<Material> material = Material::findById(id);
-    if (!material) return notHeld("material", id);
-    host::Widget cell = cellOf(materials_, id, kMaterialLayout);
-    if (!cell) return;
-    fillFace(cell, material->getFrameUrl(), material->getResource(), material->getName());
-    fillCount(cell, materialCount(*material));
+    if (!Material::findById(id)) return notHeld("material", id);
+    enter(materials_, id, fillMaterial);
 }
+
+host::Widget BagItemPool::equipCell(std::int64_t id) { return shown(equips_, id, kEquipLayout, fillEquip); }
+host::Widget BagItemPool::cardCell(std::int64_t id) { return shown(cards_, id, kCardLayout, fillCard); }
+host::Widget BagItemPool::gemCell(std::int64_t id) { return shown(gems_, id, kGemLayout, fillGem); }
+host::Widget BagItemPool::materialCell(std::int64_t id) { return shown(materials_, id, kMaterialLayout, fillMaterial); }
 
 void BagItemPool::updateEquipItem(std::int64_t id, const std::string& key) {
     if (key != "wGodID" && key != "wStar") return;

@@ -1,8 +1,10 @@
 #pragma once
-// One ready cell for every equipment piece, hero card, gem kind and material kind the player
-// owns, kept in step with the object store through its hooks (createEquipItemAPI and its
-// eleven siblings). The bag's pages borrow these cells: they attach and detach them, and only
-// the pool's deletes destroy one, so opening the bag builds nothing.
+// A cell for every equipment piece, hero card, gem kind and material kind the player owns,
+// kept in step with the object store through its hooks (createEquipItemAPI and its eleven
+// siblings). A create hook only enters the object; its cell is built and filled from the object
+// the first time a page asks for it (`equipCell` ...) and kept after, so a login builds no
+// cell. The bag's pages borrow the cells: they attach and detach them, and only the pool's
+// deletes destroy one, so a later opening builds nothing.
 //
 // The pool survives a reload of its module with all its cells. It is loaded at start-up, so
 // its entries are registered before the login's create hooks announce what the player owns.
@@ -26,7 +28,7 @@ public:
     static constexpr const char* kGemLayout = "panel/bag_gem_item.json";
     static constexpr const char* kMaterialLayout = "panel/bag_material_item.json";
 
-    // Object id to its cell; the pool owns the cells.
+    // Object id to its cell, empty until first asked for; the pool owns the cells.
     using Cells = std::map<std::int64_t, host::WidgetPtr>;
 
     // Keeps an existing pool and its cells; registers the twelve host entries.
@@ -34,14 +36,15 @@ public:
     static void destroy();
     static BagItemPool& instance();
 
-    // Builds the id's cell when it has none, then sets all of it from the object. An id the
-    // player does not hold builds nothing (one log line).
+    // Enters the id; a cell already built is set again whole from the object. An id the player
+    // does not hold enters nothing (one log line).
     void createEquipItem(std::int64_t id);
     void createCardItem(std::int64_t id);
     void createGemItem(std::int64_t id);
     void createMaterialItem(std::int64_t id);
-    // Redraws what `key` names of an existing cell: "wGodID"/"wStar" (equipment: the star and
-    // sparkle), "count" (the others: the corner count). Anything else does nothing.
+    // Redraws what `key` names of a built cell: "wGodID"/"wStar" (equipment: the star and
+    // sparkle), "count" (the others: the corner count). Anything else does nothing; a cell not
+    // built yet is filled from the object when it is.
     void updateEquipItem(std::int64_t id, const std::string& key);
     void updateCardItem(std::int64_t id, const std::string& key);
     void updateGemItem(std::int64_t id, const std::string& key);
@@ -57,10 +60,27 @@ public:
     [[nodiscard]] const Cells& getAllCards() const { return cards_; }
     [[nodiscard]] const Cells& getAllGems() const { return gems_; }
     [[nodiscard]] const Cells& getAllMaterials() const { return materials_; }
+    // The entered id's cell, built and filled on the first call; a dead handle for an id not
+    // entered (or one whose object is gone or whose layout cannot be made).
+    host::Widget equipCell(std::int64_t id);
+    host::Widget cardCell(std::int64_t id);
+    host::Widget gemCell(std::int64_t id);
+    host::Widget materialCell(std::int64_t id);
 
 private:
-    // The id's cell, built from `layout` when there is none yet.
-    static host::Widget cellOf(Cells& cells, std::int64_t id, const char* layout);
+    // The entered id's cell, built from `layout` when it is not yet; a dead handle for an id not
+    // entered. `built` says whether this call made it.
+    static host::Widget cellOf(Cells& cells, std::int64_t id, const char* layout, bool& built);
+    // Enters the id, or refills its cell when one is built.
+    template <class Fill>
+    static void enter(Cells& cells, std::int64_t id, Fill fill);
+    // The cell of `id`, built and filled by `fill` (false: the object is gone) on first call.
+    template <class Fill>
+    host::Widget shown(Cells& cells, std::int64_t id, const char* layout, Fill fill);
+    static bool fillEquip(const host::Widget& cell, std::int64_t id);
+    static bool fillCard(const host::Widget& cell, std::int64_t id);
+    static bool fillGem(const host::Widget& cell, std::int64_t id);
+    static bool fillMaterial(const host::Widget& cell, std::int64_t id);
     static host::Widget existing(const Cells& cells, std::int64_t id);
     void drop(Cells& cells, std::int64_t id);
     // A counted kind's "count": the corner label of an existing cell says the object's count.

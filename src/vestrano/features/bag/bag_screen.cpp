@@ -77,15 +77,16 @@ BagList listOf(Kind kind) {
     return {};
 }
 
-const BagItemPool::Cells& cellsOf(BagCellKind kind) {
-    const BagItemPool& pool = BagItemPool::instance();
-    switch (kind) {
-        case BagCellKind::Equip: return pool.getAllEquips();
-        case BagCellKind::Card: return pool.getAllCards();
-        case BagCellKind::Material: return pool.getAllMaterials();
-        case BagCellKind::Gem: return pool.getAllGems();
+// The entry's pooled cell, built by the pool the first time a page shows it.
+host::Widget cellOf(const BagEntry& entry) {
+    BagItemPool& pool = BagItemPool::instance();
+    switch (entry.kind) {
+        case BagCellKind::Equip: return pool.equipCell(entry.id);
+        case BagCellKind::Card: return pool.cardCell(entry.id);
+        case BagCellKind::Material: return pool.materialCell(entry.id);
+        case BagCellKind::Gem: return pool.gemCell(entry.id);
     }
-    return pool.getAllEquips();
+    return {};
 }
 
 // Takes a borrowed cell off whatever holds it, keeping it (and its sparkle) as it is.
@@ -239,10 +240,8 @@ private:
     // The entry's pooled cell at place `at` of `container`; an object without a cell leaves its
     // place empty.
     void place(host::Widget& container, const BagEntry& entry, int at) {
-        const BagItemPool::Cells& cells = cellsOf(entry.kind);
-        const auto it = cells.find(entry.id);
-        if (it == cells.end()) return;
-        host::Widget cell(it->second);
+        host::Widget cell = cellOf(entry);
+        if (!cell) return;
         detach(cell);
         container.addChild(cell);
         const host::Point p = bag_lists::cellPosition(at);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "host/typed_widget.h"
+#include "vestrano/runtime/amounts.h"
 #include "vestrano/state/game_data.h"
 #include "vestrano/state/player_core_data.h"
 #include "vestrano/runtime/basic.h"
@@ -28,7 +29,7 @@ constexpr host::Color kFailColour{253, 221, 82};
 constexpr double kBarSeconds = 0.2;
 
 double column(const RowPtr& row, const char* key) { return row ? row->number(key).value_or(0) : 0; }
-std::int64_t wholeColumn(const RowPtr& row, const char* key) { return static_cast<std::int64_t>(column(row, key)); }
+std::int64_t wholeColumn(const RowPtr& row, const char* key) { return clampedAmount(column(row, key)); }
 std::string gemName(std::int64_t gid) {
     RowPtr row = Gem::getGemDataByGid(gid);
     return row ? row->get("Name") : std::string();

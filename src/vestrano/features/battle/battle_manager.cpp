@@ -9,6 +9,7 @@
 #include "vestrano/features/battle/debuff_database.h"
 #include "vestrano/features/battle/effect_database.h"
 #include "vestrano/features/battle/battlefield_screen.h"
+#include "vestrano/runtime/amounts.h"
 #include "vestrano/runtime/basic.h"
 #include "vestrano/features/tutorial/tutorial.h"
 #include "vestrano/runtime/module.h"
@@ -33,7 +34,7 @@ const Json& arg(const Json& args, std::size_t i) {
     return args.is_array() && args.size() > i ? args[i] : none;
 }
 int intArg(const Json& args, std::size_t i, int fallback) {
-    return static_cast<int>(jsonNumber(arg(args, i)).value_or(fallback));
+    return clampedInt(jsonNumber(arg(args, i)).value_or(fallback));
 }
 
 void showVictory(int from) {

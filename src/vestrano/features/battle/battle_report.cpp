@@ -6,6 +6,7 @@
 #include <optional>
 #include <utility>
 
+#include "vestrano/runtime/amounts.h"
 #include "vestrano/state/battle_data.h"
 #include "vestrano/features/battle/battle_talk.h"
 #include "vestrano/state/game_data.h"
@@ -24,7 +25,7 @@ namespace {
 // A cell or position as a whole number; a figure no cell can have reads as -1 (no cell)
 // rather than overflowing the conversion.
 int cellNumber(double v) {
-    return v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max() ? static_cast<int>(v) : -1;
+    return v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max() ? clampedInt(v) : -1;
 }
 
 // A number of the report; any other kind (or absence) gives the default.

@@ -14,6 +14,7 @@
 #include "vestrano/features/battle/battle_unit.h"
 #include "vestrano/features/battle/battle_soldier.h"
 #include "vestrano/features/battle/decorate_name.h"
+#include "vestrano/runtime/amounts.h"
 #include "vestrano/state/player_core_data.h"
 #include "vestrano/runtime/basic.h"
 
@@ -62,7 +63,7 @@ std::uint32_t BattleLegion::debuffBits() const {
     // The state word as the server packs it: its low 32 bits (two's complement for a negative
     // word); a value no 64-bit word holds carries no bits.
     if (!std::isfinite(v) || std::abs(v) >= 9.2e18) return 0;
-    const auto word = static_cast<std::uint64_t>(static_cast<std::int64_t>(v));
+    const auto word = static_cast<std::uint64_t>(clampedAmount(v));
     return static_cast<std::uint32_t>(word) & ~std::uint32_t{1};
 }
 

@@ -310,7 +310,7 @@ private:
         title_.emplace(background_, overTitle ? battle_result::TitleEffect::kBattleOverTitle
                                               : battle_result::TitleEffect::kVictoryTitle);
         title_->setUp();
-        starCount_ = showsStars() ? static_cast<int>(jsonNumber(field(BattleData::getBattleData(), "star")).value_or(0)) : 0;
+        starCount_ = showsStars() ? clampedInt(jsonNumber(field(BattleData::getBattleData(), "star")).value_or(0)) : 0;
         startTicker([this](int tick) {
             title_->step(tick);
             stepStars(tick);

@@ -11,6 +11,7 @@
 #include "host/director.h"
 #include "host/typed_widget.h"
 #include "vestrano/features/city/city.h"
+#include "vestrano/runtime/amounts.h"
 #include "vestrano/state/battle_data.h"
 #include "vestrano/state/campaign_data.h"
 #include "vestrano/state/game_data.h"
@@ -436,7 +437,7 @@ private:
 
     void checkStarFly() {
         if (!godRole_.isVisible()) return;
-        const auto gain = static_cast<int>(BattleData::getLastBattleGainStar());
+        const auto gain = clampedInt(BattleData::getLastBattleGainStar());
         if (gain < 1) return;
         playCommonItemFlyAni("star", gain, 0.8, godRole_.widget().getParent().convertToWorldSpace(godRole_.getPosition()));
         BattleData::setLastBattleGainStar(0);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "host/actions.h"
+#include "vestrano/runtime/amounts.h"
 #include "vestrano/state/campaign_data.h"
 #include "vestrano/state/game_data.h"
 #include "vestrano/state/player_core_data.h"
@@ -169,7 +170,7 @@ private:
 
     void doSecondHook() {
         const std::int64_t uses = DuplicateData::getSecondHook();
-        const auto limit = static_cast<std::int64_t>(loadVipProfileInt(PlayerCoreData::getPlayerVIP(), "MaxSecondHungTimes"));
+        const auto limit = clampedAmount(loadVipProfileInt(PlayerCoreData::getPlayerVIP(), "MaxSecondHungTimes"));
         const std::int64_t cash = PlayerCoreData::getCashValue();
         const std::int64_t price = duplicate::instantIdlePrice(uses);
         const std::int64_t tokens = PlayerCoreData::getMaterialCount(duplicate::kInstantIdleToken);

@@ -17,7 +17,7 @@ void addChallengesCommands(std::vector<CommandEntry>& table) {
     table.push_back(commandRow<FightOneRide>([] { return FightOneRide(1, 5); },
                                       R"({"code": 0, "data": {"awards": [["material", 28, 2]], "battle": {"success": 1},
                                           "be_strong": {"shop": 1}}})"));
-    table.push_back(commandRow<ResetOneRide>([] { return ResetOneRide(0); }, R"({"code": 0, "data": {"food": -50}})"));
+    table.push_back(commandRow<ResetOneRide>([] { return ResetOneRide(Run{.progress = 3}); }, R"({"code": 0, "data": {"food": -50}})"));
 
     // The hero stories.
     table.push_back(commandRow<role_story::StoryFight>([] { return role_story::StoryFight(8); },
@@ -73,7 +73,7 @@ void addChallengesCommands(std::vector<CommandEntry>& table) {
                                                      "city": 4, "mess": 1}}}})"));
     table.push_back(commandRow<patrol::VisitMate>([] { return patrol::VisitMate(20001); },
                                                   R"({"code": 0, "data": {"patrol": {"city": {"1": {"state": 1}}}, "mess_city": [1]}})"));
-    table.push_back(commandRow<patrol::Suppress>([] { return patrol::Suppress(1, 20001); },
+    table.push_back(commandRow<patrol::Suppress>([] { return patrol::Suppress(1, 20001, true); },
                                                  R"({"code": 0, "data": {"battle": {"success": 1}, "awards": [["user", "gold", 50]], "already": 0}})"));
 }
 

@@ -2,20 +2,11 @@
 
 #include <utility>
 
+#include "vestrano/runtime/json.h"
 #include "vestrano/state/gauntlet_data.h"
 #include "vestrano/state/player_core_data.h"
 
 namespace vestrano::gauntlet {
-
-namespace {
-// The awards of a reply that has them: a list that cannot be read makes the reply unreadable.
-std::optional<std::optional<AwardList>> awardList(const Json& value) {
-    std::optional<AwardList> awards = UserData::readAwards(value);
-    if (!awards) return std::nullopt;
-    return std::optional<AwardList>(std::move(*awards));
-}
-std::optional<Json> record(const Json& value) { return value.is_object() ? std::optional<Json>(value) : std::nullopt; }
-}  // namespace
 
 std::optional<RunReply> GetOneRide::read(const Json& data) const {
     std::optional<Run> run = readRun(data);
@@ -36,8 +27,8 @@ std::optional<Refusal> FightOneRide::check() const {
 std::optional<FightOutcome> FightOneRide::read(const Json& data) const {
     ReplyFields f(data);
     FightOutcome out;
-    out.awards = f.read<std::optional<AwardList>>("awards", awardList, std::nullopt);
-    out.battle = f.read<Json>("battle", record, Json());
+    out.awards = f.read<std::optional<AwardList>>("awards", UserData::awardsReader, std::nullopt);
+    out.battle = f.read<Json>("battle", json::record, Json());
     out.beStrong = field(data, "be_strong");
     return f.done(std::move(out));
 }
@@ -51,10 +42,17 @@ void FightOneRide::apply(const FightOutcome& outcome) const {
     }
 }
 
-ResetOneRide::ResetOneRide(std::int64_t price) : price_(price) {}
+ResetOneRide::ResetOneRide(const Run& run)
+    : progress_(run.progress),
+      free_(freeResetsLeft(run.freeTimes)),
+      paid_(paidResetsLeft(run.foodTimes)),
+      price_(free_ > 0 ? std::optional<std::int64_t>(0) : resetPrice(run.foodTimes)) {}
 
 std::optional<Refusal> ResetOneRide::check() const {
-    if (PlayerCoreData::getFoodValue() < price_) return refusal("E_STR_VIP_PROMPT_INFO_5");
+    if (progress_ == 0) return refusal("E_STR_ZERO_FLOOR");
+    if (free_ <= 0 && paid_ <= 0) return Refusal{kNoResetsLeft, ""};
+    if (!price_) return Refusal{kNoPrice, ""};
+    if (PlayerCoreData::getFoodValue() < *price_) return refusal(kShortOfFood);
     return std::nullopt;
 }
 

@@ -48,21 +48,34 @@ private:
 };
 
 // reset_one_ride: a new run; `food` is the signed change of the player's food. Refused before
-// sending when the food is short of the price (E_STR_VIP_PROMPT_INFO_5).
+// sending, in this order, when no stage is cleared (E_STR_ZERO_FLOOR), when the VIP level allows
+// no reset more (kNoResetsLeft, answered with the VIP offer), when a paid reset has no price in
+// buy.dat (kNoPrice, told to nobody) and when the food is short of the price (kShortOfFood,
+// answered with the food offer).
 struct ResetOutcome {
     std::int64_t food = 0;
 };
 class ResetOneRide : public Command<ResetOneRide, ResetOutcome> {
 public:
     static constexpr CommandInfo kInfo{"reset_one_ride", "activity", kOwner, "one_ride.reset"};
-    // `price`: the food the reset costs (0 for a free one).
-    explicit ResetOneRide(std::int64_t price);
+    static constexpr const char* kNoResetsLeft = "E_STR_VIP_PROMPT_INFO_1";
+    static constexpr const char* kNoPrice = "one_ride.no_price";
+    static constexpr const char* kShortOfFood = "E_STR_VIP_PROMPT_INFO_5";
+    // The reset of `run`: free while free resets are left, else at the next paid price.
+    explicit ResetOneRide(const Run& run);
     [[nodiscard]] std::optional<Refusal> check() const;
     [[nodiscard]] std::optional<ResetOutcome> read(const Json& data) const;
     void apply(const ResetOutcome& outcome) const;
+    [[nodiscard]] std::int64_t freeLeft() const { return free_; }
+    [[nodiscard]] std::int64_t paidLeft() const { return paid_; }
+    // The food it costs: 0 for a free one; none for a paid one buy.dat has no price for.
+    [[nodiscard]] std::optional<std::int64_t> price() const { return price_; }
 
 private:
-    std::int64_t price_;
+    std::int64_t progress_;
+    std::int64_t free_;
+    std::int64_t paid_;
+    std::optional<std::int64_t> price_;
 };
 
 }  // namespace vestrano::gauntlet

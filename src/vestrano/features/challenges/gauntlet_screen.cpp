@@ -251,43 +251,38 @@ private:
         needUpdate_ = true;
     }
 
+    // The reset's own refusals come before its price is asked; food short of the price is told
+    // after the player agreed to pay it.
     void askReset() {
-        if (run_.progress == 0) {
-            GameController::showPrompts(getLocalString("E_STR_ZERO_FLOOR"), COLOR_TYPE::RED);
-            return;
-        }
-        const std::int64_t free = gauntlet::freeResetsLeft(run_.freeTimes);
-        if (free > 0) {
-            GameController::showMessageBox(formatText(getLocalString("E_STR_RESET_ONERIDE_FREE_DESC"), {FormatArg(free)}),
-                                           MESSAGE_BOX_TYPE::OK_CANCEL, guard([this] { sendReset(0); }));
-            return;
-        }
-        const std::int64_t paid = gauntlet::paidResetsLeft(run_.foodTimes);
-        if (paid <= 0) {
-            GameController::VipPromptTips(VIP_PROMPT_TYPE::ONE_RIDE, [] {
+        const ResetOneRide reset(run_);
+        if (std::optional<Refusal> no = reset.check(); no && no->textKey != ResetOneRide::kShortOfFood)
+            return tellResetRefusal(*no);
+        const std::int64_t price = *reset.price();
+        const std::string text =
+            reset.freeLeft() > 0 ? formatText(getLocalString("E_STR_RESET_ONERIDE_FREE_DESC"), {FormatArg(reset.freeLeft())})
+            : price == 0         ? formatText(getLocalString("E_STR_RESET_ONERIDE_FREE_DESC"), {FormatArg(reset.paidLeft())})
+                                 : formatText(getLocalString("E_STR_ONERIDE_RESET_DESC"), {FormatArg(price), FormatArg(reset.paidLeft())});
+        GameController::showMessageBox(text, MESSAGE_BOX_TYPE::OK_CANCEL, guard([this, reset] { sendReset(reset); }));
+    }
+
+    void tellResetRefusal(const Refusal& no) {
+        if (no.textKey == ResetOneRide::kShortOfFood) return offerFood();
+        if (no.textKey == ResetOneRide::kNoResetsLeft)
+            return GameController::VipPromptTips(VIP_PROMPT_TYPE::ONE_RIDE, [] {
                 requireModule(RechargePanel::kModulePath);
                 RechargePanel::show();
             });
-            return;
-        }
-        const std::optional<std::int64_t> price = gauntlet::resetPrice(run_.foodTimes);
-        if (!price) {
-            cclog("one ride: buy.dat has no CashOneRide price: no paid reset");
-            return;
-        }
-        const std::string text =
-            *price == 0 ? formatText(getLocalString("E_STR_RESET_ONERIDE_FREE_DESC"), {FormatArg(paid)})
-                        : formatText(getLocalString("E_STR_ONERIDE_RESET_DESC"), {FormatArg(*price), FormatArg(paid)});
-        GameController::showMessageBox(text, MESSAGE_BOX_TYPE::OK_CANCEL, guard([this, cost = *price] { sendReset(cost); }));
+        if (no.textKey == ResetOneRide::kNoPrice) return cclog("one ride: buy.dat has no CashOneRide price: no paid reset");
+        if (!no.text.empty()) GameController::showPrompts(no.text, COLOR_TYPE::RED);
     }
 
-    void sendReset(std::int64_t price) {
-        request(ResetOneRide(price), {.redraw =
-                                          [this](const gauntlet::ResetOutcome&) {
-                                              needUpdate_ = true;
-                                              refreshOnShow();
-                                          },
-                                      .refused = [this](const Refusal&) { offerFood(); }});
+    void sendReset(const ResetOneRide& reset) {
+        request(reset, {.redraw =
+                            [this](const gauntlet::ResetOutcome&) {
+                                needUpdate_ = true;
+                                refreshOnShow();
+                            },
+                        .refused = [this](const Refusal& no) { tellResetRefusal(no); }});
     }
 
     // Every show: the run again after a fight or a reset, then the tutorial's pointer.

@@ -11,6 +11,7 @@
 #include "vestrano/features/challenges/patrol_award_popup.h"
 #include "vestrano/features/challenges/patrol_main_panel.h"
 #include "vestrano/features/challenges/patrol_screens.h"
+#include "vestrano/runtime/amounts.h"
 #include "vestrano/runtime/basic.h"
 #include "vestrano/runtime/calendar.h"
 #include "vestrano/runtime/loader.h"
@@ -290,7 +291,7 @@ private:
         const std::int64_t start = entry ? entry->time : 0;
         const std::int64_t type = entry ? entry->type : 0;
         hero_ = heroOf(s.selectedHero());
-        const std::int64_t interval = static_cast<std::int64_t>(getGlobalIntegerValue("PatrolProduceIntervalTime"));
+        const std::int64_t interval = clampedAmount(getGlobalIntegerValue("PatrolProduceIntervalTime"));
         log_.setRows(patrol::buildLog(s.cityReply, start, interval, hero_.name, hero_.colour, s.tables()));
         interval_.setText(formatText(getLocalString("E_STR_PATROL_AWARD_TIIME"), {FormatArg(static_cast<double>(interval) / 60)}));
         sums_.setRows(patrol::sumAwards(s.cityReply, s.tables()));

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "vestrano/features/challenges/patrol_main_panel.h"
-#include "vestrano/ui/game_controller.h"
 
 namespace vestrano::patrol {
 
@@ -19,14 +18,6 @@ std::optional<Area> readArea(const Json& data) {
     return f.done(std::move(area));
 }
 }  // namespace
-
-void showFailure(const Reply& reply) {
-    if (!reply.malformed && reply.code == 5) {
-        GameController::showMessageBox(getLocalString("E_STR_PATROL_CODE_5"), MESSAGE_BOX_TYPE::OK);
-        return;
-    }
-    cclog("patrol: request failed (code %d): %s", reply.code, reply.desc);
-}
 
 std::optional<Area> GetPatrol::read(const Json& data) const { return readArea(data); }
 void GetPatrol::apply(const Area& area) const {
@@ -72,8 +63,9 @@ void VisitMate::apply(const Area& area) const {
     state().friendUid = uid_;
 }
 
-Suppress::Suppress(int city, std::int64_t uid) : Command(Json{{"city", city}, {"id", uid}}) {}
+Suppress::Suppress(int city, std::int64_t uid, bool riot) : Command(Json{{"city", city}, {"id", uid}}), riot_(riot) {}
 std::optional<Refusal> Suppress::check() const {
+    if (!riot_) return refusal("E_STR_PATROL_NOT_GO_FRIEND");
     if (suppressionsLeft(state().own.count) <= 0) return refusal("E_STR_PATROL_MESS_TIMES_OVER");
     return std::nullopt;
 }

@@ -12,10 +12,6 @@
 
 namespace vestrano::patrol {
 
-// A refused reply: code 5 opens the OK box "E_STR_PATROL_CODE_5"; any other failure is only
-// logged.
-void showFailure(const Reply& reply);
-
 // An area as the server sends it: a patrol record and its riot list.
 struct Area {
     Record record;
@@ -94,11 +90,16 @@ struct FightReply {
 class Suppress : public Command<Suppress, FightReply> {
 public:
     static constexpr CommandInfo kInfo{"patrol_fight", "patrol", kOwner, "patrol.fight"};
-    Suppress(int city, std::int64_t uid);
+    // `riot`: whether the mate's city shows a riot now; a city without one is refused
+    // (E_STR_PATROL_NOT_GO_FRIEND) before the day's suppressions are counted.
+    Suppress(int city, std::int64_t uid, bool riot);
     [[nodiscard]] std::optional<Refusal> check() const;
     [[nodiscard]] std::optional<FightReply> read(const Json& data) const;
     // The awards to the player; a won fight raises the own count at once.
     void apply(const FightReply& reply) const;
+
+private:
+    bool riot_;
 };
 
 }  // namespace vestrano::patrol

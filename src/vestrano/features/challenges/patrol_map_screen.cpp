@@ -256,12 +256,8 @@ private:
 
     // A suppression of a riot of the mate's city.
     void challenge(int city, bool riot) {
-        if (!riot) {
-            GameController::showPrompts(getLocalString("E_STR_PATROL_NOT_GO_FRIEND"), COLOR_TYPE::RED);
-            return;
-        }
         const std::int64_t uid = PatrolMainPanel::instance().friendUid;
-        request(patrol::Suppress(city, uid),
+        request(patrol::Suppress(city, uid, riot),
                 {.redraw = [uid](const patrol::FightReply& out) { fought(out, uid); }, .failed = patrol::showFailure});
     }
 

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "host/objects.h"
+#include "vestrano/runtime/amounts.h"
 #include "vestrano/runtime/basic.h"
 #include "vestrano/state/game_data.h"
 #include "vestrano/state/material.h"
@@ -129,7 +130,7 @@ bool inRiot(const std::vector<int>& riots, int city) { return std::find(riots.be
 
 std::int64_t durationHours(std::int64_t type) {
     if (type < 1 || type > 3) return 0;
-    return static_cast<std::int64_t>(getGlobalIntegerValue("PatrolOccupyHourType" + std::to_string(type)));
+    return clampedAmount(getGlobalIntegerValue("PatrolOccupyHourType" + std::to_string(type)));
 }
 
 std::int64_t finishTime(std::int64_t start, std::int64_t type) { return start + 3600 * durationHours(type); }
@@ -330,7 +331,7 @@ std::vector<Mate> readMates(const Json& data) {
 }
 
 std::int64_t suppressionsLeft(std::int64_t count) {
-    const std::int64_t limit = static_cast<std::int64_t>(getGlobalIntegerValue("PatrolRepressionLimitEachDay"));
+    const std::int64_t limit = clampedAmount(getGlobalIntegerValue("PatrolRepressionLimitEachDay"));
     return std::max<std::int64_t>(0, limit - count);
 }
 

@@ -5,9 +5,21 @@
 #include <utility>
 
 #include "vestrano/features/challenges/patrol_commands.h"
+#include "vestrano/runtime/basic.h"
 #include "vestrano/runtime/ui_manager.h"
+#include "vestrano/ui/game_controller.h"
 
 namespace vestrano::patrol {
+
+// A refused reply: code 5 opens the OK box "E_STR_PATROL_CODE_5"; any other failure is only
+// logged.
+inline void showFailure(const Reply& reply) {
+    if (!reply.malformed && reply.code == 5) {
+        GameController::showMessageBox(getLocalString("E_STR_PATROL_CODE_5"), MESSAGE_BOX_TYPE::OK);
+        return;
+    }
+    cclog("patrol: request failed (code %d): %s", reply.code, reply.desc);
+}
 
 // Sends a patrol command outside a screen's life, one of its in-flight key at a time (shared
 // with the screens' own requests). The apply runs whenever the reply comes while the system is

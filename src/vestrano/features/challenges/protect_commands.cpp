@@ -6,18 +6,8 @@
 #include "vestrano/state/battle_data.h"
 #include "vestrano/state/player_core_data.h"
 #include "vestrano/state/protect_data.h"
-#include "vestrano/ui/game_controller.h"
 
 namespace vestrano::protect {
-
-namespace {
-std::optional<std::optional<AwardList>> awardList(const Json& value) {
-    std::optional<AwardList> awards = UserData::readAwards(value);
-    if (!awards) return std::nullopt;
-    return std::optional<AwardList>(std::move(*awards));
-}
-std::optional<Json> record(const Json& value) { return value.is_object() ? std::optional<Json>(value) : std::nullopt; }
-}  // namespace
 
 std::optional<DayState> GetProtect::read(const Json& data) const {
     ReplyFields f(data);
@@ -34,19 +24,26 @@ bool WaveOutcome::won() const { return battle.is_object() && intField(battle, "s
 
 FightProtect::FightProtect(std::int64_t level) : Command(Json{{"level", level}}) {}
 
+std::optional<Refusal> FightProtect::check() const {
+    const std::int64_t count = ProtectData::getData().count;
+    if (dayDone(count)) return refusal("E_STR_ARENA_NO_BUY_COUNT");
+    if (PlayerCoreData::getFoodValue() < nextWaveCost(count).value_or(0)) return refusal(kShortOfFood);
+    return std::nullopt;
+}
+
 std::optional<WaveOutcome> FightProtect::read(const Json& data) const {
     ReplyFields f(data);
     WaveOutcome out;
-    out.awards = f.read<std::optional<AwardList>>("awards", awardList, std::nullopt);
+    out.awards = f.read<std::optional<AwardList>>("awards", UserData::awardsReader, std::nullopt);
     if (out.awards) out.awardsSent = field(data, "awards");
     out.food = f.whole("food", 0);
-    const Json equipAwards = f.read<Json>("equip_awards", record, Json());
+    const Json equipAwards = f.read<Json>("equip_awards", json::record, Json());
     if (equipAwards.is_object()) {
         const Json& recv = field(equipAwards, "recvEquips");
         if (!recv.is_null() && !recv.is_object()) f.fail("equip_awards", "its recvEquips is not a record");
         else out.equips = recv;
     }
-    out.battle = f.read<Json>("battle", record, Json());
+    out.battle = f.read<Json>("battle", json::record, Json());
     out.beStrong = field(data, "be_strong");
     return f.done(std::move(out));
 }
@@ -63,7 +60,7 @@ void FightProtect::apply(const WaveOutcome& outcome) const {
         result["equips"] = outcome.equips;
     }
     BattleData::saveBattleData(std::move(result));
-    GameController::saveLastBeStrongData(outcome.beStrong);
+    BattleData::setBeStrongData(outcome.beStrong);
     if (outcome.won()) {
         ProtectData::setData(Json{{"count", heldCount(ProtectData::getData().count + 1)}});
     }

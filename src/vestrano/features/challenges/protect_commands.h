@@ -24,7 +24,9 @@ public:
     void apply(const DayState& day) const;
 };
 
-// fight: the next wave on a difficulty (1 to 5), with the player's saved formation.
+// fight: the next wave on a difficulty (1 to 5), with the player's saved formation. Refused
+// before sending when the day's waves are all won (E_STR_ARENA_NO_BUY_COUNT) or the food is short
+// of the next wave's cost (kShortOfFood, which the screens answer with the food offer).
 struct WaveOutcome {
     std::optional<AwardList> awards;  // none when the reply has none
     Json awardsSent;                  // the awards as the server wrote them, for the victory screen
@@ -37,7 +39,9 @@ struct WaveOutcome {
 class FightProtect : public Command<FightProtect, WaveOutcome> {
 public:
     static constexpr CommandInfo kInfo{"fight", "protect", kChallengeModule, "protect.fight"};
+    static constexpr const char* kShortOfFood = "E_STR_VIP_PROMPT_INFO_5";
     explicit FightProtect(std::int64_t level);
+    [[nodiscard]] std::optional<Refusal> check() const;
     [[nodiscard]] std::optional<WaveOutcome> read(const Json& data) const;
     // Awards, food and equipment to the player, the result record for the victory screen, the
     // growth advice; a won wave raises the day's count by one, held at five.

@@ -132,15 +132,17 @@ private:
         figure.setPosition(kBossAt.x, kBossAt.y);
     }
 
+    // The wave's fight refuses here already, before its difficulty is chosen.
     void onProtect() {
-        const std::int64_t cost = protect::nextWaveCost(ProtectData::getData().count).value_or(0);
-        if (PlayerCoreData::getFoodValue() < cost) {
-            GameController::VipPromptTips(VIP_PROMPT_TYPE::FOOD, guard([this] {
-                requireModule(BuyFoodPanel::kModulePath);
-                BuyFoodPanel::show(guard([this] { drawFood(); }));
-            }));
+        if (refuses(protect::FightProtect(1), [this](const Refusal& no) {
+                if (no.textKey != protect::FightProtect::kShortOfFood)
+                    return GameController::showPrompts(no.text, COLOR_TYPE::RED);
+                GameController::VipPromptTips(VIP_PROMPT_TYPE::FOOD, guard([this] {
+                    requireModule(BuyFoodPanel::kModulePath);
+                    BuyFoodPanel::show(guard([this] { drawFood(); }));
+                }));
+            }))
             return;
-        }
         requireModule(ProtectSelectDiffPanel::kModulePath);
         ProtectSelectDiffPanel::show();
     }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "vestrano/features/challenges/protect_challenge_screen.h"
+#include "vestrano/features/challenges/protect_commands.h"
 #include "vestrano/features/purchases/purchases.h"
 #include "vestrano/features/tutorial/tutorial.h"
 #include "vestrano/runtime/basic.h"
@@ -60,19 +61,16 @@ private:
     void onHide() override { PlayerGuideData::closePanel(); }
 
     void onSelectBattle(int hardId) {
+        if (refuses(protect::FightProtect(hardId), [](const Refusal& no) {
+                if (no.textKey != protect::FightProtect::kShortOfFood)
+                    return GameController::showPrompts(no.text, COLOR_TYPE::RED);
+                GameController::VipPromptTips(VIP_PROMPT_TYPE::FOOD, [] {
+                    requireModule(BuyFoodPanel::kModulePath);
+                    BuyFoodPanel::show();
+                });
+            }))
+            return;
         const std::int64_t count = ProtectData::getData().count;
-        if (protect::dayDone(count)) {
-            GameController::showPrompts(getLocalString("E_STR_ARENA_NO_BUY_COUNT"), COLOR_TYPE::RED);
-            return;
-        }
-        const std::int64_t cost = protect::nextWaveCost(count).value_or(0);
-        if (PlayerCoreData::getFoodValue() < cost) {
-            GameController::VipPromptTips(VIP_PROMPT_TYPE::FOOD, [] {
-                requireModule(BuyFoodPanel::kModulePath);
-                BuyFoodPanel::show();
-            });
-            return;
-        }
         requireModule(ProtectChallengePanel::kModulePath);
         ProtectChallengePanel::show(count, hardId);
     }

@@ -11,6 +11,7 @@
 #include "vestrano/features/challenges/role_story_rules.h"
 #include "vestrano/features/formation/formation.h"
 #include "vestrano/features/purchases/purchases.h"
+#include "vestrano/runtime/amounts.h"
 #include "vestrano/runtime/basic.h"
 #include "vestrano/runtime/json.h"
 #include "vestrano/runtime/loader.h"
@@ -30,7 +31,7 @@ namespace {
 
 namespace ui = host::ui;
 
-std::int64_t freeTries() { return static_cast<std::int64_t>(getGlobalIntegerValue("RoleStoryFree", 0)); }
+std::int64_t freeTries() { return clampedAmount(getGlobalIntegerValue("RoleStoryFree", 0)); }
 
 // Sends a command of the challenge outside a screen's life: one of its in-flight key at a time,
 // kept for the challenge's module, and freed when the reply comes. `done` runs with the outcome
@@ -47,17 +48,22 @@ bool postOnce(Cmd cmd, std::function<void(const Cmd&, const SettledOf<Cmd>&)> do
     return true;
 }
 
-// The attempts test of the fight and the sweep: true when the stage has attempts left;
-// otherwise the purchase offer, or the red prompt once no purchase is left.
-bool attemptsLeft(std::int64_t bid) {
-    if (RoleStoryData::getLeftTimes(bid) > 0) return true;
-    if (const std::optional<std::int64_t> price = role_story::nextPrice()) {
-        GameController::showMessageBox(formatText(getLocalString("E_STR_ROLE_STORY_TIMES_BUY"), {FormatArg(*price)}),
+// How the fight and the sweep's entry answer a refusal: the purchase offer while attempts can be
+// bought, the food offer, or the red prompt.
+void tellRefusal(std::int64_t bid, const Refusal& no) {
+    if (no.textKey == role_story::kNoAttemptsLeft) {
+        GameController::showMessageBox(formatText(getLocalString("E_STR_ROLE_STORY_TIMES_BUY"), {FormatArg(role_story::nextPrice().value_or(0))}),
                                        MESSAGE_BOX_TYPE::OK_CANCEL, [bid] { RoleStoryChallengePanel::confirmBuyTimes(bid); });
-    } else {
-        GameController::showPrompts(getLocalString("E_STR_ROLE_STORY_TIMES_OFF"), COLOR_TYPE::RED);
+        return;
     }
-    return false;
+    if (no.textKey == role_story::kShortOfFood) {
+        GameController::VipPromptTips(VIP_PROMPT_TYPE::FOOD, [] {
+            requireModule(BuyFoodPanel::kModulePath);
+            BuyFoodPanel::show([] {});
+        });
+        return;
+    }
+    if (!no.text.empty()) GameController::showPrompts(no.text, COLOR_TYPE::RED);
 }
 
 struct StageRewardGrid {
@@ -151,8 +157,10 @@ private:
         GameController::showMessageBox(text, MESSAGE_BOX_TYPE::OK_CANCEL, [bid = bid_] { RoleStoryChallengePanel::confirmBuyTimes(bid); });
     }
 
+    // The sweep's refusals but the food come before its dialog; the dialog tells the food.
     void doMopup() {
-        if (!attemptsLeft(bid_)) return;
+        if (std::optional<Refusal> no = role_story::StorySweep(bid_, 1).check(); no && no->textKey != role_story::kShortOfFood)
+            return tellRefusal(bid_, *no);
         requireModule(RoleStoryMopupPanel::kModulePath);
         RoleStoryMopupPanel::show(bid_);
     }
@@ -187,15 +195,9 @@ void RoleStoryChallengePanel::close() { StageChallengeScreen::closeAll(); }
 
 void RoleStoryChallengePanel::doChallenge(std::int64_t bid) {
     ModuleState<RoleStoryChallengePanel>::instance();
-    if (!attemptsLeft(bid)) return;
-    if (double(PlayerCoreData::getFoodValue()) < getGlobalIntegerValue("RoleStoryFoodCost", 0)) {
-        GameController::VipPromptTips(VIP_PROMPT_TYPE::FOOD, [] {
-            requireModule(BuyFoodPanel::kModulePath);
-            BuyFoodPanel::show([] {});
-        });
-        return;
-    }
-    postOnce<role_story::StoryFight>(role_story::StoryFight(bid), fought);
+    role_story::StoryFight fight(bid);
+    if (std::optional<Refusal> no = fight.check()) return tellRefusal(bid, *no);
+    postOnce<role_story::StoryFight>(std::move(fight), fought);
 }
 
 void RoleStoryChallengePanel::confirmBuyTimes(std::int64_t bid) {

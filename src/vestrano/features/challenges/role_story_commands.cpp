@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "vestrano/features/challenges/role_story_rules.h"
+#include "vestrano/runtime/amounts.h"
 #include "vestrano/runtime/basic.h"
 #include "vestrano/runtime/json.h"
 #include "vestrano/runtime/value.h"
@@ -42,7 +43,21 @@ Json tripleOf(const AwardRecord& a) {
 
 // ---- the fight ----
 
+namespace {
+std::optional<Refusal> noAttemptLeft(std::int64_t bid) {
+    if (RoleStoryData::getLeftTimes(bid) > 0) return std::nullopt;
+    if (nextPrice()) return Refusal{kNoAttemptsLeft, ""};
+    return refusal("E_STR_ROLE_STORY_TIMES_OFF");
+}
+}  // namespace
+
 StoryFight::StoryFight(std::int64_t bid) : Command(Json{{"id", bid}}), bid_(bid), passedBefore_(RoleStoryData::getCurPassedBid()) {}
+
+std::optional<Refusal> StoryFight::check() const {
+    if (std::optional<Refusal> no = noAttemptLeft(bid_)) return no;
+    if (double(PlayerCoreData::getFoodValue()) < getGlobalIntegerValue("RoleStoryFoodCost", 0)) return refusal(kShortOfFood);
+    return std::nullopt;
+}
 
 std::optional<FightOutcome> StoryFight::read(const Json& data) const {
     ReplyFields f(data);
@@ -102,7 +117,7 @@ std::optional<PurchaseOutcome> StoryBuyTimes::read(const Json& data) const {
 }
 
 void StoryBuyTimes::apply(const PurchaseOutcome& out) const {
-    RoleStoryData::setLeftTimes(bid_, static_cast<std::int64_t>(getGlobalIntegerValue("RoleStoryFree", 0)));
+    RoleStoryData::setLeftTimes(bid_, clampedAmount(getGlobalIntegerValue("RoleStoryFree", 0)));
     PlayerCoreData::addCashDelta(out.cash);
     RoleStoryData::setBuyTimes(addSaturated(RoleStoryData::getBuyTimes(), 1));
 }
@@ -118,6 +133,12 @@ AwardList SweepRound::shown() const {
 }
 
 StorySweep::StorySweep(std::int64_t bid, std::int64_t num) : Command(Json{{"id", bid}, {"num", num}}), bid_(bid), num_(num) {}
+
+std::optional<Refusal> StorySweep::check() const {
+    if (std::optional<Refusal> no = noAttemptLeft(bid_)) return no;
+    if (sweepLimit(bid_).maxTimes <= 0) return refusal(kShortOfFood);
+    return std::nullopt;
+}
 
 std::optional<SweepOutcome> StorySweep::read(const Json& data) const {
     ReplyFields f(data);

@@ -19,6 +19,12 @@ inline constexpr const char* kChallengeModule = "vestrano/panel/activity/role_st
 inline constexpr const char* kMopupModule = "vestrano/panel/activity/role_story/role_story_mopup_panel";
 inline constexpr const char* kBoxModule = "vestrano/panel/activity/role_story/role_story_box_panel";
 
+// The refusals of a fight and a sweep that the senders answer with an offer: no attempt left
+// while a purchase of attempts is (the purchase; with none left the refusal is the red
+// "E_STR_ROLE_STORY_TIMES_OFF"), and food short of the price (the food offer).
+inline constexpr const char* kNoAttemptsLeft = "E_STR_ROLE_STORY_TIMES_BUY";
+inline constexpr const char* kShortOfFood = "E_STR_VIP_PROMPT_INFO_5";
+
 // ---- rolestory_duplicate: one fight of a stage ----
 struct FightOutcome {
     std::int64_t level = 0, xp = 0;
@@ -34,6 +40,8 @@ public:
     static constexpr CommandInfo kInfo{"rolestory_duplicate", "battle", kChallengeModule, "battle.rolestory_duplicate"};
     // The last passed stage is read now, before the request: the reply moves it.
     explicit StoryFight(std::int64_t bid);
+    // No attempt left, then food short of RoleStoryFoodCost.
+    [[nodiscard]] std::optional<Refusal> check() const;
     [[nodiscard]] std::optional<FightOutcome> read(const Json& data) const;
     // Level and experience, the hero-story record, the awards, the equipment; then the result
     // record for the result screens, stored before the battle plays.
@@ -84,6 +92,8 @@ class StorySweep : public Command<StorySweep, SweepOutcome> {
 public:
     static constexpr CommandInfo kInfo{"rolestory_sweep", "battle", kMopupModule, "battle.rolestory_sweep"};
     StorySweep(std::int64_t bid, std::int64_t num);
+    // No attempt left, then food short of a single sweep.
+    [[nodiscard]] std::optional<Refusal> check() const;
     [[nodiscard]] std::optional<SweepOutcome> read(const Json& data) const;
     // The attempts (never below 0), each round's awards, the summed experience once by the level
     // rule, and the food.

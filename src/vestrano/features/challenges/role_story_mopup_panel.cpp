@@ -64,22 +64,26 @@ private:
     }
 
     void doMopup() {
-        if (maxTimes_ <= 0) {
-            GameController::VipPromptTips(VIP_PROMPT_TYPE::FOOD, guard([this] {
-                requireModule(BuyFoodPanel::kModulePath);
-                BuyFoodPanel::show(guard([this] {
-                    compute();
-                    update();
-                }));
-            }));
-            return;
-        }
         request(StorySweep(bid_, curTimes_),
                 {.redraw =
                      [this](const SweepOutcome& out) {
                          close(ZUQ_HIDE::HIDE_NORMAL);
                          requireModule(RoleStoryResultPanel::kModulePath);
                          RoleStoryResultPanel::show(out);
+                     },
+                 .refused =
+                     [this](const Refusal& no) {
+                         if (no.textKey != role_story::kShortOfFood) {
+                             if (!no.text.empty()) GameController::showPrompts(no.text, COLOR_TYPE::RED);
+                             return;
+                         }
+                         GameController::VipPromptTips(VIP_PROMPT_TYPE::FOOD, guard([this] {
+                             requireModule(BuyFoodPanel::kModulePath);
+                             BuyFoodPanel::show(guard([this] {
+                                 compute();
+                                 update();
+                             }));
+                         }));
                      },
                  .applied = [bid = bid_](const SweepOutcome&) {
                      UiMan::sendMessage(UiMan::MSG::ROLESTORY_UPDATE_LEFTTIMES, Json{{"bid", bid}});

@@ -4,18 +4,9 @@
 
 #include "vestrano/runtime/json.h"
 #include "vestrano/state/player_core_data.h"
-#include "vestrano/ui/game_controller.h"
+#include "vestrano/state/battle_data.h"
 
 namespace vestrano::secret_room {
-
-namespace {
-std::optional<Json> record(const Json& value) { return value.is_object() ? std::optional<Json>(value) : std::nullopt; }
-std::optional<std::optional<AwardList>> awardList(const Json& value) {
-    std::optional<AwardList> awards = UserData::readAwards(value);
-    if (!awards) return std::nullopt;
-    return std::optional<AwardList>(std::move(*awards));
-}
-}  // namespace
 
 GetRoom::GetRoom(std::int64_t owner) : Command(Json{{"room_id", owner}}), owner_(owner) {}
 
@@ -84,7 +75,7 @@ std::optional<Refusal> FightRoom::check() const {
 std::optional<GuardFight> FightRoom::read(const Json& data) const {
     ReplyFields f(data);
     GuardFight out;
-    out.battle = f.read<Json>("battle", record, Json());
+    out.battle = f.read<Json>("battle", json::record, Json());
     out.food = f.whole("food", 0);
     out.beStrong = field(data, "be_strong");
     return f.done(std::move(out));
@@ -92,7 +83,7 @@ std::optional<GuardFight> FightRoom::read(const Json& data) const {
 
 void FightRoom::apply(const GuardFight& fight) const {
     if (fight.food != 0) PlayerCoreData::addFoodDelta(fight.food);
-    GameController::saveLastBeStrongData(fight.beStrong);
+    BattleData::setBeStrongData(fight.beStrong);
 }
 
 GetRoomReward::GetRoomReward(std::int64_t owner, std::int64_t guard, const Json& type)
@@ -101,8 +92,8 @@ GetRoomReward::GetRoomReward(std::int64_t owner, std::int64_t guard, const Json&
 std::optional<GuardReward> GetRoomReward::read(const Json& data) const {
     ReplyFields f(data);
     GuardReward out;
-    out.awards = f.read<std::optional<AwardList>>("awards", awardList, std::nullopt);
-    out.equips = f.read<Json>("equip", record, Json());
+    out.awards = f.read<std::optional<AwardList>>("awards", UserData::awardsReader, std::nullopt);
+    out.equips = f.read<Json>("equip", json::record, Json());
     return f.done(std::move(out));
 }
 

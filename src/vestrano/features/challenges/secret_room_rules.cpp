@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "vestrano/runtime/amounts.h"
 #include "vestrano/runtime/basic.h"
 #include "vestrano/state/player_core_data.h"
 #include "vestrano/state/user_data.h"
@@ -129,7 +130,7 @@ std::string doorRewardText(const std::string& newReward, std::int64_t quality) {
 }
 
 std::int64_t fightsLeft(std::int64_t fightsUsed) {
-    const auto allowed = static_cast<std::int64_t>(loadVipProfileInt(PlayerCoreData::getPlayerVIP(), "FightRoomNum"));
+    const auto allowed = clampedAmount(loadVipProfileInt(PlayerCoreData::getPlayerVIP(), "FightRoomNum"));
     return subSaturated(allowed, fightsUsed);
 }
 

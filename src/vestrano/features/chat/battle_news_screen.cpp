@@ -121,7 +121,8 @@ private:
     }
 
     // The lines of the host's news text as it is now; none when it holds none or the text does
-    // not decode. The text is read for every card, but worded again only when it changed.
+    // not decode. The text is read once for each batch of cards (nothing reaches the host while
+    // a batch is made), and worded again only when it changed.
     const std::vector<NewsLine>* currentLines() {
         auto text = UserData::getNewsData();
         if (!text) return nullptr;
@@ -141,24 +142,26 @@ private:
 
     // Without readable news the list keeps what it shows.
     void updateMsgContent() {
-        if (currentLines() == nullptr) return;
+        const std::vector<NewsLine>* lines = currentLines();
+        if (lines == nullptr) return;
         position_ = 0;
-        cards_.setRows(nextCards());
+        cards_.setRows(nextCards(*lines));
         if (cards_.size() > 0) list_.scrollToTop(0);
     }
 
     // The next cards of the tab, a few at a time.
     std::vector<NewsLine> nextCards() {
+        const std::vector<NewsLine>* lines = currentLines();
+        return lines == nullptr ? std::vector<NewsLine>{} : nextCards(*lines);
+    }
+    std::vector<NewsLine> nextCards(const std::vector<NewsLine>& lines) {
         std::vector<NewsLine> cards;
         for (int i = 0; i < NewsPanel::FIRST_LOAD_NEWS_COUNT; ++i)
-            if (auto line = nextLine()) cards.push_back(std::move(*line));
+            if (auto line = nextLine(lines)) cards.push_back(std::move(*line));
         return cards;
     }
 
-    std::optional<NewsLine> nextLine() {
-        const std::vector<NewsLine>* current = currentLines();
-        if (current == nullptr) return std::nullopt;
-        const std::vector<NewsLine>& lines = *current;
+    std::optional<NewsLine> nextLine(const std::vector<NewsLine>& lines) {
         std::size_t at = position_;
         while (at < lines.size() && filter_ != "all" && lines[at].strType != filter_) ++at;
         if (at >= lines.size()) return std::nullopt;

@@ -60,12 +60,35 @@ void visit(const std::string& key, const Json& element, const ElementFn& fn) {
     cclog("ChatController: a chat element that is not a record is dropped");
 }
 
+// A list longer than a pool keeps is read only for its kPoolLimit newest elements (a later one
+// first among equal times, as the pools keep them), with one log line; they are read in the
+// list's order.
+void visitNewest(std::vector<std::pair<std::string, const Json*>>& elements, const ElementFn& fn) {
+    if (elements.size() > ChatController::kPoolLimit) {
+        cclog("ChatController: a chat list of " + std::to_string(elements.size()) + " elements, the newest " +
+              std::to_string(ChatController::kPoolLimit) + " read");
+        std::vector<std::pair<std::int64_t, std::size_t>> byTime;
+        byTime.reserve(elements.size());
+        for (std::size_t i = 0; i < elements.size(); ++i)
+            byTime.emplace_back(wholeNumber(field(*elements[i].second, "time")).value_or(0), i);
+        std::stable_sort(byTime.begin(), byTime.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::vector<std::size_t> kept;
+        for (std::size_t i = byTime.size() - ChatController::kPoolLimit; i < byTime.size(); ++i) kept.push_back(byTime[i].second);
+        std::sort(kept.begin(), kept.end());
+        std::vector<std::pair<std::string, const Json*>> newest;
+        for (std::size_t i : kept) newest.push_back(std::move(elements[i]));
+        elements = std::move(newest);
+    }
+    for (const auto& [key, element] : elements) visit(key, *element, fn);
+}
+
 // The elements of a reply list with their keys: an array by position from "1", a record by its
 // keys in ascending order (numeric keys by value). Anything else has no elements.
 void forEachElement(const Json& list, const ElementFn& fn) {
+    std::vector<std::pair<std::string, const Json*>> elements;
     if (list.is_array()) {
-        for (std::size_t i = 0; i < list.size(); ++i) visit(std::to_string(i + 1), list[i], fn);
-        return;
+        for (std::size_t i = 0; i < list.size(); ++i) elements.emplace_back(std::to_string(i + 1), &list[i]);
+        return visitNewest(elements, fn);
     }
     if (!list.is_object()) return;
     std::vector<std::string> keys;
@@ -78,7 +101,8 @@ void forEachElement(const Json& list, const ElementFn& fn) {
         if (na || nb) return na.has_value();
         return a < b;
     });
-    for (const auto& k : keys) visit(k, list.at(k), fn);
+    for (const auto& k : keys) elements.emplace_back(k, &list.at(k));
+    visitNewest(elements, fn);
 }
 
 // The fields every element of every list gives the same way.

@@ -13,6 +13,7 @@
 #include "host/host.h"
 #include "host/texts.h"
 #include "host/ui_services.h"
+#include "vestrano/runtime/amounts.h"
 #include "vestrano/state/user_data.h"
 #include "vestrano/ui/award_popup.h"
 #include "vestrano/state/game_data.h"
@@ -457,7 +458,7 @@ private:
 
 void ChatMainPanel::load() {
     ChatMainPanel& self = ModuleState<ChatMainPanel>::create();
-    self.dialogLimit = static_cast<int>(getGlobalIntegerValue("DialogLimit", 0));
+    self.dialogLimit = clampedInt(getGlobalIntegerValue("DialogLimit", 0));
     self.winSize = host::director().getWinSize();
     host::entries().add("ChatMainPanel_updateCloseBtnVis", [](const Json&) {
         ChatMainPanel_updateCloseBtnVis();

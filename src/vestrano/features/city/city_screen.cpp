@@ -27,7 +27,7 @@
 #include "vestrano/ui/screen.h"
 #include "vestrano/features/campaign/campaign.h"
 #include "vestrano/runtime/loader.h"
-#include "vestrano/runtime/seams.h"
+#include "vestrano/features/events/events.h"
 #include "vestrano/ui/pointer_screen.h"
 
 namespace vestrano {
@@ -194,7 +194,8 @@ private:
         if (!adFlag && sevenDayAdWindowOpen()) {
             adFlag = true;
             if (UserData::getSevenDayADFlag() == std::optional<std::int64_t>(0)) {
-                seams::SevenDaysADPanel_show();
+                requireModule(SevenDaysADPanel::kModulePath);
+                SevenDaysADPanel::show();
                 return;
             }
         }

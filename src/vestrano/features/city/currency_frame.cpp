@@ -20,7 +20,6 @@
 #include "vestrano/features/events/events.h"
 #include "vestrano/runtime/loader.h"
 #include "vestrano/features/challenges/challenges.h"
-#include "vestrano/runtime/seams.h"
 #include "vestrano/ui/fly_animation.h"
 
 namespace vestrano {
@@ -71,8 +70,14 @@ std::function<void()> eventTarget(const std::string& name) {
         DailyTaskPanel::show();
     };
     if (name == "activity_btn") return [] { genActivityHall(2); };
-    if (name == "seven_day_btn") return seams::SevenDaysGrowPanel_show;
-    if (name == "six_day_btn") return seams::SixDaysGrowPanel_show;
+    if (name == "seven_day_btn") return [] {
+        requireModule(SevenDaysGrowPanel::kModulePath);
+        SevenDaysGrowPanel::show();
+    };
+    if (name == "six_day_btn") return [] {
+        requireModule(SixDaysGrowPanel::kModulePath);
+        SixDaysGrowPanel::show();
+    };
     if (name == "recharge_gift_btn") return [] {
         requireModule(RechargeGiftPanel::kModulePath);
         RechargeGiftPanel::show();

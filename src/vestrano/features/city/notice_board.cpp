@@ -233,10 +233,17 @@ private:
     // One claim at a time; the awards count once the server said so, even if the board closed.
     void claim() {
         const std::int64_t id = selected_;
-        request(NoticeClaim(id), {.redraw = [this, id](const AwardList&) {
-                                      claimed_.insert(id);
-                                      if (selected_ == id) setClaimable(false);
-                                  }});
+        request(NoticeClaim(id), {.redraw =
+                                      [this, id](const AwardList&) {
+                                          claimed_.insert(id);
+                                          if (selected_ == id) setClaimable(false);
+                                      },
+                                  // The gains are told whenever they count, the board open or not.
+                                  .applied =
+                                      [](const AwardList& awards) {
+                                          const std::vector<std::string> lines = NoticeClaim::gainLines(awards);
+                                          if (!lines.empty()) GameController::showPrompts(lines);
+                                      }});
     }
 
     int openSignIn_;
@@ -371,14 +378,17 @@ std::optional<AwardList> NoticeClaim::read(const Json& data) const {
     return fields.done(std::move(awards));
 }
 
-void NoticeClaim::apply(const AwardList& awards) const {
+std::vector<std::string> NoticeClaim::gainLines(const AwardList& awards) {
     std::vector<std::string> lines;
     for (const AwardRecord& record : awards) {
         const Award award = UserData::getAward(record);
         lines.push_back(formatText(getLocalString("E_STR_GAIN_ANYTHING"),
                                    {FormatArg(award.name), FormatArg(" X"), FormatArg(award.count.value_or(0))}));
     }
-    if (!lines.empty()) GameController::showPrompts(lines);
+    return lines;
+}
+
+void NoticeClaim::apply(const AwardList& awards) const {
     UserData::applyAwards(awards);
     std::vector<std::int64_t> claimed = UserData::getSystemRewardData();
     claimed.push_back(id_);

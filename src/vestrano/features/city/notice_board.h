@@ -64,8 +64,8 @@ public:
     void apply(const NoticeBatch& batch) const;
 };
 
-// get_systemreward of user: the awards of one notice. They are granted and shown, one line
-// each, and the notice counts as claimed (a claim without awards too).
+// get_systemreward of user: the awards of one notice. They are granted, and the notice counts as
+// claimed (a claim without awards too); the sender shows them, one line each (`gainLines`).
 class NoticeClaim : public Command<NoticeClaim, AwardList> {
 public:
     static constexpr CommandInfo kInfo{"get_systemreward", "user", BulletinBoard::kModulePath, "get_systemreward"};
@@ -73,6 +73,8 @@ public:
     [[nodiscard]] std::optional<AwardList> read(const Json& data) const;
     void apply(const AwardList& awards) const;
     [[nodiscard]] std::int64_t noticeId() const { return id_; }
+    // "Gained <name> X<count>" for each award.
+    [[nodiscard]] static std::vector<std::string> gainLines(const AwardList& awards);
 
 private:
     std::int64_t id_;

@@ -23,6 +23,7 @@
 #include "vestrano/features/dragon_balls/attribute_gain_overlay.h"
 #include "vestrano/features/campaign/campaign.h"
 #include "vestrano/ui/effect_sprite.h"
+#include "vestrano/ui/cell_list.h"
 #include "vestrano/ui/screen.h"
 #include "vestrano/runtime/loader.h"
 
@@ -94,8 +95,8 @@ private:
         const std::int64_t lit = DragonData::getData().light_num;
         universe_.runAction(act::RepeatForever(act::RotateBy(20, -360)));
         buildPages(lit);
-        onTap(left_, [this] { pageView_.scrollToPage(pageView_.getCurPageIndex() - 1); }, BUTTON_SOUND_TYPE::CLICK_EFFECT);
-        onTap(right_, [this] { pageView_.scrollToPage(pageView_.getCurPageIndex() + 1); }, BUTTON_SOUND_TYPE::CLICK_EFFECT);
+        onTap(left_, [this] { pages_.turn(-1, false); }, BUTTON_SOUND_TYPE::CLICK_EFFECT);
+        onTap(right_, [this] { pages_.turn(+1, false); }, BUTTON_SOUND_TYPE::CLICK_EFFECT);
         closeButton(close_);
         onTap(bind<host::ui::Button>("property_add_btn"), [] {
             requireModule(PropertyAddPanel::kModulePath);
@@ -105,10 +106,10 @@ private:
         onTap(active_, [this] { activeBall(); }, BUTTON_SOUND_TYPE::CLICK_EFFECT);
         btnText_.loadTexture(lit < count() && !ball(lit + 1).oneStat ? kSummon : kLight);
         drawNext(lit);
-        pageView_.scrollToPage(static_cast<int>(std::min(dragon::pageOf(lit + 1) + 1, pages()) - 1));
     }
 
-    // One page per seven rows, each a shown clone of the model page; all pages at once.
+    // Seven balls a page, each page a shown clone of the model page; all pages at once, the
+    // page of the next ball shown.
     void buildPages(std::int64_t lit) {
         const host::WidgetPtr viewMade = host::Widget::create(host::WidgetKind::PageView, "balls_pv");
         host::Widget view(viewMade);
@@ -118,36 +119,30 @@ private:
         view.setTouchEnabled(false);
         bg_.addChild(host::ui::Node(view), 100);
         pageView_ = host::ui::as<host::ui::PageView>(view);
-        view.addEventListener(guard<host::Widget, host::WidgetEvent>([this](host::Widget, host::WidgetEvent e) {
-            if (e == host::WidgetEvent::PageTurning) updateArrows();
-        }));
         ballWidgets_.clear();
         ballWidgets_.reserve(balls_.size());
-        for (std::int64_t p = 0; p < pages(); ++p) buildPage(p, lit);
+        pages_ = CellPages<dragon::Ball>(*this, pageView_, CellSource::clone(model_),
+                                         [this, lit](Cell& cell, std::span<const dragon::Ball> balls, std::size_t first) {
+                                             fillPage(cell.node(), balls.size(), static_cast<std::int64_t>(first), lit);
+                                         },
+                                         {.perPage = static_cast<std::size_t>(kPageBalls), .eager = true,
+                                          .turned = [this](std::size_t) { updateArrows(); }});
+        pages_.setRows(balls_, static_cast<std::size_t>(std::min(dragon::pageOf(lit + 1) + 1, pages()) - 1));
         model_.setVisible(false);
         view.setTouchEnabled(true);
     }
 
-    void buildPage(std::int64_t p, std::int64_t lit) {
-        const host::WidgetPtr pageMade = host::Widget::create(host::WidgetKind::Layout);
-        host::Widget page(pageMade);
-        page.setSize(kPage);
-        const host::WidgetPtr cloneMade = model_.widget().clone();
-        host::Widget clone(cloneMade);
-        clone.setVisible(true);
-        clone.setPosition(kPage.width / 2, kPage.height / 2);
-        page.addChild(clone);
-        const host::ui::Node copy(clone);
+    // A page's clone: its balls, and the places past the last ball hidden.
+    void fillPage(host::ui::Node copy, std::size_t balls, std::int64_t first, std::int64_t lit) {
+        copy.setPosition(kPage.width / 2, kPage.height / 2);
         for (std::int64_t j = 1; j <= kPageBalls; ++j) {
-            const std::int64_t n = p * kPageBalls + j;
             auto button = bind<host::ui::Button>(copy, "ball_" + std::to_string(j) + "_btn");
-            if (n > count()) {
+            if (j > static_cast<std::int64_t>(balls)) {
                 button.setVisible(false);
                 continue;
             }
-            ballWidgets_.push_back(buildBall(copy, button, n, lit));
+            ballWidgets_.push_back(buildBall(copy, button, first + j, lit));
         }
-        pageView_.addPage(host::ui::Node(page));
     }
 
     BallWidgets buildBall(const host::ui::Node& page, host::ui::Button button, std::int64_t n, std::int64_t lit) {
@@ -242,16 +237,12 @@ private:
 
     void activeBall() {
         lock();
+        if (refuses(LightDragonBall(), [](const Refusal& no) {
+                GameController::showPrompts(no.text, no.textKey == LightDragonBall::kAllLit ? COLOR_TYPE::GREEN : COLOR_TYPE::RED);
+            }))
+            return unlock();
         const std::int64_t lit = DragonData::getData().light_num;
-        if (lit >= count()) {
-            GameController::showPrompts(getLocalString("E_STR_STAY_TUNED"), COLOR_TYPE::GREEN);
-            return unlock();
-        }
-        if ((lit + 1) % kPageBalls == 0 && PlayerCoreData::isEquipFull()) {
-            GameController::showPrompts(getLocalString("E_STR_EQUIP_BAG_FULL"), COLOR_TYPE::RED);
-            return unlock();
-        }
-        if (pageView_.getCurPageIndex() != dragon::pageOf(lit + 1)) pageView_.scrollToPage(static_cast<int>(dragon::pageOf(lit + 1)));
+        if (pageView_.getCurPageIndex() != dragon::pageOf(lit + 1)) pages_.showPage(static_cast<std::size_t>(dragon::pageOf(lit + 1)));
         const bool sent = request(LightDragonBall(), {.redraw = [this](const Lighting& l) { onLit(l); },
                                                       .failed = [this](const Reply&) { unlock(); }});
         if (!sent) unlock();
@@ -263,7 +254,7 @@ private:
         if (l.summon) summoning_ = true;
         if (n >= 1 && n <= static_cast<std::int64_t>(ballWidgets_.size())) litBall(n);
         else unlock();
-        if (n > 0 && n % kPageBalls == 0) pageView_.scrollToPage(static_cast<int>(std::min(n / kPageBalls, pages() - 1)));
+        if (n > 0 && n % kPageBalls == 0) pages_.showPage(static_cast<std::size_t>(n / kPageBalls));
         if (n >= 0 && n < count()) {
             pulse(ballWidgets_[static_cast<std::size_t>(n)].glow);
             host::sound().PlayGameSound(host::GameSound::E_DRAGONBEAD_EFFECT);
@@ -350,6 +341,7 @@ private:
     host::ui::RichText cost_;
     host::ui::LabelAtlas rewardNum_;
     host::ui::PageView pageView_;
+    CellPages<dragon::Ball> pages_;
 };
 
 }  // namespace

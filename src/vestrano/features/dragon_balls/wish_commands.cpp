@@ -5,6 +5,7 @@
 #include "host/city.h"
 #include "host/host.h"
 #include "host/objects.h"
+#include "vestrano/features/dragon_balls/dragon_balls.h"
 #include "vestrano/state/dragon_data.h"
 #include "vestrano/state/player_core_data.h"
 #include "vestrano/runtime/basic.h"
@@ -65,6 +66,13 @@ void changeHero(std::int64_t oldRid, std::int64_t newRid, WishRecord& record) {
 }
 
 }  // namespace
+
+std::optional<Refusal> LightDragonBall::check() const {
+    const std::int64_t lit = DragonData::getData().light_num;
+    if (lit >= static_cast<std::int64_t>(dragon::balls().size())) return refusal(kAllLit);
+    if ((lit + 1) % dragon::kPageBalls == 0 && PlayerCoreData::isEquipFull()) return refusal("E_STR_EQUIP_BAG_FULL");
+    return std::nullopt;
+}
 
 std::optional<Lighting> LightDragonBall::read(const Json& data) const {
     ReplyFields f(data);

@@ -24,7 +24,11 @@ struct Lighting {
 class LightDragonBall : public Command<LightDragonBall, Lighting> {
 public:
     static constexpr CommandInfo kInfo{"light", "dragonball", DragonWishData::kModulePath, "dragonball.light"};
+    static constexpr const char* kAllLit = "E_STR_STAY_TUNED";
     LightDragonBall() = default;
+    // Every ball of the table lit (kAllLit, which the screen tells in green), then a page's
+    // seventh ball, whose summon brings equipment, with the equipment bag full.
+    [[nodiscard]] std::optional<Refusal> check() const;
     [[nodiscard]] std::optional<Lighting> read(const Json& data) const;
     // Cash and materials at once, the gold kept in a new wish record for its first wish, the
     // equipment to the store, the lit count, then the hero change with its two snapshots.

@@ -108,17 +108,14 @@ private:
     }
     void onDestroy() override { release(); }
 
-    static host::WidgetPtr pooled(std::int64_t id) {
-        const auto& rows = SelectItemPool::instance().getAllEquips();
-        auto it = rows.find(id);
-        return it == rows.end() ? nullptr : it->second;
-    }
+    // The piece's pooled row, built by the pool the first time a list shows it.
+    static host::WidgetPtr pooled(std::int64_t id) { return SelectItemPool::instance().lend(id); }
 
     void update() {
         showCurrent();
         std::vector<Equip> shown;
         for (Equip& piece : equipCandidates(roleId_, equipType_, defaultID_, selected_, fromType_))
-            if (pooled(piece.id)) shown.push_back(std::move(piece));
+            if (pooled(piece.id)) shown.push_back(std::move(piece));  // every row listed is attached: built here
         rows_.setRows(shown);
         rows_.jumpToStart();
     }

@@ -86,7 +86,7 @@ public:
             hole.frame.setTouchEnabled(true);
             onTap(hole.frame, [this] { onTriggerBtnEvent("gem_set_btn"); });
         }
-        subscribe(M::PLAYERGUIDE_ROLEEQUIP_XILIANBTN, [this](const Json& param) { openGuidePointer(wash_.widget(), param); });
+        pointer(M::PLAYERGUIDE_ROLEEQUIP_XILIANBTN, wash_);
         subscribe(M::PLAYERGUIDE_ROLEEQUIP_XILIAN, [this](const Json&) { onTriggerBtnEvent("wash_btn"); });
         subscribe(M::PLAYERGUIDE_ROLEEQUIP_GEM, [this](const Json&) { onTriggerBtnEvent("gem_set_btn"); });
         update();

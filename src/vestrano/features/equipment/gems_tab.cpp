@@ -51,8 +51,8 @@ public:
         onTap(returnBtn_, [] { doReturnBack(); }, BUTTON_SOUND_TYPE::CLICK_EFFECT);
         onTap(takeOff_, [this] { doTakeOffAllGems(); }, BUTTON_SOUND_TYPE::CLICK_EFFECT);
         update();
-        subscribe(M::PLAYERGUIDE_GEM_FIRSTHOLEBTN, [this](const Json& p) { openGuidePointer(holes_[0].frame.widget(), p); });
-        subscribe(M::PLAYERGUIDE_GEM_CLOSEBTN, [this](const Json& p) { openGuidePointer(returnBtn_.widget(), p); });
+        pointer(M::PLAYERGUIDE_GEM_FIRSTHOLEBTN, holes_[0].frame);
+        pointer(M::PLAYERGUIDE_GEM_CLOSEBTN, returnBtn_);
         // Through the hole's own tap: a filled first hole opens its upgrade and is never
         // covered by a second gem.
         subscribe(M::PLAYERGUIDE_GEM_FIRSTHOLE, [this](const Json&) { onClickGemFrame(equipID_, 1); });

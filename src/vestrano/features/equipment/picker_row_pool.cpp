@@ -96,9 +96,30 @@ void SelectItemPool::destroy() {
 
 SelectItemPool& SelectItemPool::instance() { return ModuleState<SelectItemPool>::instance(); }
 
-host::Widget SelectItemPool::rowOf(std::int64_t id) const {
+host::Widget SelectItemPool::built(std::int64_t id) const {
     auto it = rows_.find(id);
-    return it == rows_.end() ? host::Widget() : host::Widget(it->second);
+    return it == rows_.end() || !it->second ? host::Widget() : host::Widget(it->second);
+}
+
+host::WidgetPtr SelectItemPool::lend(std::int64_t id) {
+    auto it = rows_.find(id);
+    if (it == rows_.end()) return nullptr;
+    if (it->second) return it->second;
+    const std::optional<Equip> piece = Equip::findById(id);
+    if (!piece) {
+        notHeld(id);
+        return nullptr;
+    }
+    host::WidgetPtr made = host::windows().createWidgetByName(kRowLayout);
+    if (!made) return nullptr;
+    it->second = std::move(made);
+    fillRow(host::Widget(it->second), *piece);
+    return it->second;
+}
+
+host::Widget SelectItemPool::rowOf(std::int64_t id) {
+    host::WidgetPtr row = lend(id);
+    return row ? host::Widget(row) : host::Widget();
 }
 
 std::string SelectItemPool::extraText(const Equip& piece, int& lines) {
@@ -137,26 +158,24 @@ double SelectItemPool::rowHeight(int extraLines, int godLines) {
 void SelectItemPool::createEquipItem(std::int64_t id) {
     const std::optional<Equip> piece = Equip::findById(id);
     if (!piece) return notHeld(id);
-    auto it = rows_.find(id);
-    if (it == rows_.end()) {
-        host::WidgetPtr made = host::windows().createWidgetByName(kRowLayout);
-        if (!made) return;
-        it = rows_.emplace(id, std::move(made)).first;
-    }
-    host::Widget row(it->second);
+    auto it = rows_.try_emplace(id).first;
+    if (it->second) fillRow(host::Widget(it->second), *piece);
+}
+
+void SelectItemPool::fillRow(const host::Widget& row, const Equip& piece) {
     const RowParts parts(row);
     const host::Widget frame = parts[RowPart::Grid];
-    parts.as<host::ui::ImageView>(RowPart::Grid).loadTexture(piece->getFrameUrl());
-    host::ui::as<host::ui::ImageView>(frame.getChildByName("icon_img")).loadTexture(piece->getResource());
-    parts.as<host::ui::Label>(RowPart::Level).setText("Lv" + std::to_string(piece->getLevel()) + " " + piece->getName());
-    const EquipStat base = piece->getBaseStat();
+    parts.as<host::ui::ImageView>(RowPart::Grid).loadTexture(piece.getFrameUrl());
+    host::ui::as<host::ui::ImageView>(frame.getChildByName("icon_img")).loadTexture(piece.getResource());
+    parts.as<host::ui::Label>(RowPart::Level).setText("Lv" + std::to_string(piece.getLevel()) + " " + piece.getName());
+    const EquipStat base = piece.getBaseStat();
     parts.as<host::ui::Label>(RowPart::Base).setText(base.line());
-    fillWearer(parts, *piece);
-    fillStats(row, parts, *piece);
+    fillWearer(parts, piece);
+    fillStats(row, parts, piece);
 }
 
 void SelectItemPool::updateEquipItem(std::int64_t id, const std::string& key) {
-    host::Widget row = rowOf(id);
+    host::Widget row = built(id);
     const bool wearer = key == "wRole";
     const bool stats = key == "wAttrID" || key == "wGodID" || key == "wStar";
     if (!row || (!wearer && !stats)) return;
@@ -170,8 +189,10 @@ void SelectItemPool::updateEquipItem(std::int64_t id, const std::string& key) {
 void SelectItemPool::deleteEquipItem(std::int64_t id) {
     auto it = rows_.find(id);
     if (it == rows_.end()) return;
-    host::Widget(it->second).removeFromParentAndCleanup(true);
-    retired_.retire(std::move(it->second));
+    if (it->second) {
+        host::Widget(it->second).removeFromParentAndCleanup(true);
+        retired_.retire(std::move(it->second));
+    }
     rows_.erase(it);
 }
 

@@ -1,8 +1,10 @@
 #pragma once
-// One ready row of the equipment picker for every equipment piece the player owns, kept in step
-// with the object store through its hooks (createSelectEquipItemAPI, updateSelectEquipItemAPI,
-// deleteSelectEquipItemAPI). The picker borrows the rows: it moves them into its list and
-// back out, and only the pool's delete destroys one, so opening the picker builds nothing.
+// A row of the equipment picker for every equipment piece the player owns, kept in step with
+// the object store through its hooks (createSelectEquipItemAPI, updateSelectEquipItemAPI,
+// deleteSelectEquipItemAPI). A create hook only enters the piece; its row is built and filled
+// the first time the picker lists it (`rowOf`) and kept after, so a login builds no row. The
+// picker borrows the rows: it moves them into its list and back out, and only the pool's
+// delete destroys one, so a later opening builds nothing.
 //
 // The pool survives a reload of its module with all its rows; it is loaded at start-up, before
 // the login announces what the player owns.
@@ -33,17 +35,21 @@ public:
     static void destroy();
     static SelectItemPool& instance();
 
-    // Builds the piece's row when it has none, then fills all of it. A piece the player does
-    // not hold builds nothing (one log line).
+    // Enters the piece; a row already built is filled again whole. A piece the player does not
+    // hold enters nothing (one log line).
     void createEquipItem(std::int64_t id);
     // "wRole": the wearer; "wAttrID", "wGodID", "wStar": fight force, extra and god texts, the
-    // sparkle and the row's height. Anything else, or a piece without a row, does nothing.
+    // sparkle and the row's height. Anything else, or a piece without a built row, does nothing
+    // (a row not built yet is filled from the piece when it is).
     void updateEquipItem(std::int64_t id, const std::string& key);
     void deleteEquipItem(std::int64_t id);
 
+    // Every entered piece; a row not built yet is empty.
     [[nodiscard]] const Rows& getAllEquips() const { return rows_; }
-    // The row of a piece, or a dead handle.
-    [[nodiscard]] host::Widget rowOf(std::int64_t id) const;
+    // The row of an entered piece, built and filled on the first call; a dead handle otherwise.
+    host::Widget rowOf(std::int64_t id);
+    // The same row as the pool owns it (null for a piece not entered).
+    host::WidgetPtr lend(std::int64_t id);
 
     // What a row's texts say of a piece (also what the tests read).
     static std::string extraText(const Equip& piece, int& lines);
@@ -54,6 +60,9 @@ private:
     struct RowParts;
     static void fillWearer(const RowParts& parts, const Equip& piece);
     static void fillStats(const host::Widget& row, const RowParts& parts, const Equip& piece);
+    static void fillRow(const host::Widget& row, const Equip& piece);
+    // The row of a piece, or a dead handle, building nothing.
+    [[nodiscard]] host::Widget built(std::int64_t id) const;
 
     Rows rows_;
     RetiredCells retired_;

@@ -41,8 +41,8 @@ public:
         onTap(returnBtn_, [] { doReturnBack(); }, BUTTON_SOUND_TYPE::CLICK_EFFECT);
         onTap(wash_, [this] { onWashTapped(); }, BUTTON_SOUND_TYPE::CLICK_EFFECT);
         update();
-        subscribe(M::PLAYERGUIDE_XILIAN_DOXILIANEBTN, [this](const Json& p) { openGuidePointer(wash_.widget(), p); });
-        subscribe(M::PLAYERGUIDE_XILIAN_CLOSEBTN, [this](const Json& p) { openGuidePointer(returnBtn_.widget(), p); });
+        pointer(M::PLAYERGUIDE_XILIAN_DOXILIANEBTN, wash_);
+        pointer(M::PLAYERGUIDE_XILIAN_CLOSEBTN, returnBtn_);
         // The tutorial's own wash goes without the gold check: its step moves on only once the wash is sent.
         subscribe(M::PLAYERGUIDE_XILIAN_DOXILIANE, [this](const Json&) { doWash(); });
         subscribe(M::PLAYERGUIDE_XILIAN_CLOSE, [](const Json&) { doReturnBack(); });

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "vestrano/runtime/json.h"
+
 namespace vestrano::accumulated_recharge {
 
 std::optional<std::optional<AwardList>> optionalAwards(const Json& value) {
@@ -10,13 +12,9 @@ std::optional<std::optional<AwardList>> optionalAwards(const Json& value) {
     return std::optional<AwardList>(std::move(*awards));
 }
 
-namespace {
-std::optional<Json> record(const Json& value) { return value.is_object() ? std::optional<Json>(value) : std::nullopt; }
-}  // namespace
-
 std::optional<GiftState> GetAccumulatePay::read(const Json& data) const {
     ReplyFields f(data);
-    GiftState state{f.read<Json>("accumulate_pay", record, Json())};
+    GiftState state{f.read<Json>("accumulate_pay", json::record, Json())};
     if (state.accumulatePay.is_null()) f.fail("accumulate_pay", "is missing");
     return f.done(std::move(state));
 }

@@ -1,5 +1,6 @@
 #include "vestrano/features/events/accumulated_recharge_rules.h"
 
+#include "vestrano/runtime/amounts.h"
 #include "vestrano/runtime/basic.h"
 #include "vestrano/runtime/calendar.h"
 #include "vestrano/state/activities.h"
@@ -25,7 +26,7 @@ std::optional<Window> window() {
     const double duration = row->number("Duration").value_or(0);
     const double start = static_cast<double>(Time::beginningOfEventDay(*opened)) + (openDay - 1) * kDay;
     const double end = start + duration * kDay;
-    return Window{static_cast<std::int64_t>(start), static_cast<std::int64_t>(end)};
+    return Window{clampedAmount(start), clampedAmount(end)};
 }
 
 bool isOpenNow() {
@@ -35,9 +36,9 @@ bool isOpenNow() {
 
 std::int64_t cashOf(const Json& accumulatePay) {
     const Json& cash = field(accumulatePay, "cash");
-    if (cash.is_number()) return static_cast<std::int64_t>(cash.get<double>());
+    if (cash.is_number()) return clampedAmount(cash.get<double>());
     if (cash.is_string())
-        if (const std::optional<double> n = toNumber(cash.get<std::string>())) return static_cast<std::int64_t>(*n);
+        if (const std::optional<double> n = toNumber(cash.get<std::string>())) return clampedAmount(*n);
     cclog("recharge gift: cash " + textOf(cash) + " is no number: read as 0");
     return 0;
 }
@@ -52,7 +53,7 @@ std::int64_t reachedTier(std::int64_t cash) {
     for (const RowPtr& row : GameData::instance().getArrayData(kTierTable)) {
         const std::optional<double> begin = row->number("CashBegin");
         if (begin && *begin <= static_cast<double>(cash))
-            reached = static_cast<std::int64_t>(row->number("Id").value_or(0));
+            reached = row->whole("Id").value_or(0);
     }
     return reached;
 }

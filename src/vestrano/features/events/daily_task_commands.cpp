@@ -5,14 +5,9 @@
 namespace vestrano::daily_task {
 
 namespace {
-std::optional<std::optional<AwardList>> awardList(const Json& value) {
-    std::optional<AwardList> awards = UserData::readAwards(value);
-    if (!awards) return std::nullopt;
-    return std::optional<AwardList>(std::move(*awards));
-}
 std::optional<Claimed> readClaim(const Json& data) {
     ReplyFields f(data);
-    Claimed out{f.read<std::optional<AwardList>>("awards", awardList, std::nullopt)};
+    Claimed out{f.read<std::optional<AwardList>>("awards", UserData::awardsReader, std::nullopt)};
     return f.done(std::move(out));
 }
 void applyClaim(const Claimed& claimed) {

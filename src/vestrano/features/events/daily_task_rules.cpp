@@ -43,7 +43,7 @@ TaskState Task::state() const {
 
 namespace {
 std::int64_t wholeCell(const RowPtr& row, const char* column) {
-    return static_cast<std::int64_t>(row->number(column).value_or(0));
+    return row->whole(column).value_or(0);
 }
 }  // namespace
 

@@ -126,7 +126,7 @@ private:
     }
 
     void goTo(const Task& task) {
-        const auto level = static_cast<std::int64_t>(task.row->number("Level").value_or(0));
+        const auto level = task.row->whole("Level").value_or(0);
         if (PlayerCoreData::getPlayerLevel() < level) {
             GameController::showPrompts(formatText(getLocalString("E_STR_TRAIN_LIMIT"), {FormatArg(level)}), COLOR_TYPE::RED);
             return;

@@ -5,6 +5,7 @@
 #include "vestrano/features/events/farm_commands.h"
 #include "vestrano/features/events/first_pay_commands.h"
 #include "vestrano/features/events/fortune_god_commands.h"
+#include "vestrano/features/events/growth_commands.h"
 #include "vestrano/features/events/opening_rebate_commands.h"
 #include "vestrano/features/events/sign_in_commands.h"
 #include "vestrano/runtime/command_table.h"
@@ -59,6 +60,26 @@ void addEventsCommands(std::vector<CommandEntry>& table) {
     table.push_back(commandRow<ReceiveTreasureBox>([] { return ReceiveTreasureBox(); }, R"({"code": 0, "data": {"gold": 400}})"));
     table.push_back(commandRow<GetHarvestGrain>([] { return GetHarvestGrain(); }, R"({"code": 0, "data": {"available": 0}})"));
     table.push_back(commandRow<HarvestGrain>([] { return HarvestGrain(); }, R"({"code": 0, "data": {"available": 1, "food": 120}})"));
+    // The seven-day growth event and the six-day sprint.
+    table.push_back(commandRow<seven_days::GetSevenDay>(
+        [] { return seven_days::GetSevenDay(); },
+        R"({"code": 0, "data": {"open_day": 2, "day_status": {"1": {"1": {"101": 1}, "4": {"remain": 80, "buy": 0}},
+            "2": {"1": {"201": 0}, "4": {"remain": 120, "buy": 0}}}, "show_num": {"201": 3}}})"));
+    table.push_back(commandRow<seven_days::GetSevenReward>([] { return seven_days::GetSevenReward(1, 1, 101, false); },
+                                                           R"({"code": 0, "data": {"awards": [["user", "gold", 5000]]}})"));
+    table.push_back(commandRow<seven_days::BuySevenDay>(
+        [] { return seven_days::BuySevenDay(1, 80, 0); },
+        R"({"code": 0, "data": {"awards": [["material", 6, 50]], "cash": -100, "remain_num": 79}})"));
+    table.push_back(commandRow<seven_days::SetAdsPop>([] { return seven_days::SetAdsPop(); }, R"({"code": 0, "data": {}})"));
+    table.push_back(commandRow<six_days::GetSixDay>(
+        [] { return six_days::GetSixDay(); },
+        R"({"code": 0, "data": {"six_day_period": 3, "shop_period": 3, "task": {"31": 1, "32": 0},
+            "show_num": {"PassStage": 4}, "world_shop": {"3": 40}, "world_buy_info": {"3": 1}, "local_shop": {}}})"));
+    table.push_back(commandRow<six_days::GetSixReward>([] { return six_days::GetSixReward(31, false); },
+                                                       R"({"code": 0, "data": {"awards": [["user", "gold", 3000]]}})"));
+    table.push_back(commandRow<six_days::BuySixDay>(
+        [] { return six_days::BuySixDay(3, true, 0); },
+        R"({"code": 0, "data": {"awards": [["material", 6, 20]], "cash": -50, "remain_num": 39}})"));
 }
 
 }  // namespace vestrano

@@ -12,6 +12,10 @@
 #include "vestrano/features/events/fortune_god_box_screen.h"
 #include "vestrano/features/events/fortune_god_screen.h"
 #include "vestrano/features/events/opening_rebate_screen.h"
+#include "vestrano/features/events/seven_days_ad_screen.h"
+#include "vestrano/features/events/seven_days_help_screen.h"
+#include "vestrano/features/events/seven_days_screen.h"
+#include "vestrano/features/events/six_days_screen.h"
 #include "vestrano/runtime/loader.h"
 #include "vestrano/state/fortune_god_data.h"
 
@@ -115,6 +119,51 @@ void addEventsScreens(std::vector<ScreenEntry>& table) {
                          openGetFoodPanel(args);
                      },
                      Json{{"available", 0}}, "FarmPanelScreen"});
+
+    // The two growth events, each on a state fetched already: the seven days on day 2 with a target
+    // to claim on day 1 and a counted one in progress; the advert; the help; the six days on
+    // day 3 with a shared-stock goods bought once.
+    table.push_back({SevenDaysGrowPanel::kScreenName, SevenDaysGrowPanel::kModulePath,
+                     [](const Json& args) {
+                         requireModule(SevenDaysGrowPanel::kModulePath);
+                         const std::optional<seven_days::EventState> state = seven_days::readState(field(args, "data"));
+                         if (state) SevenDaysGrowPanel::open(*state, std::nullopt, ScreenArgs(args)["page"].small(1));
+                     },
+                     Json{{"page", 1},
+                          {"data",
+                           {{"open_day", 2},
+                            {"day_status",
+                             {{"1", {{"1", {{"101", 1}, {"102", 2}}}, {"2", {{"104", 1}}}, {"4", {{"remain", 80}, {"buy", 0}}}}},
+                              {"2", {{"1", {{"201", 0}, {"202", 0}, {"203", 1}}}, {"4", {{"remain", 120}, {"buy", 0}}}}}}},
+                            {"show_num", {{"202", 2}}}}}},
+                     "SevenDaysScreen"});
+    table.push_back({SevenDaysADPanel::kScreenName, SevenDaysADPanel::kModulePath,
+                     [](const Json&) {
+                         requireModule(SevenDaysADPanel::kModulePath);
+                         SevenDaysADPanel::show();
+                     },
+                     Json(), "SevenDaysAdScreen"});
+    table.push_back({SevenDaysHelpPanel::kScreenName, SevenDaysHelpPanel::kModulePath,
+                     [](const Json&) {
+                         requireModule(SevenDaysHelpPanel::kModulePath);
+                         SevenDaysHelpPanel::show();
+                     },
+                     Json(), "SevenDaysHelpScreen"});
+    table.push_back({SixDaysGrowPanel::kScreenName, SixDaysGrowPanel::kModulePath,
+                     [](const Json& args) {
+                         requireModule(SixDaysGrowPanel::kModulePath);
+                         SixDaysGrowPanel::open(field(args, "data"), std::nullopt, ScreenArgs(args)["page"].small(1));
+                     },
+                     Json{{"page", 1},
+                          {"data",
+                           {{"six_day_period", 3},
+                            {"shop_period", 3},
+                            {"task", {{"31", 1}, {"32", 0}, {"33", 2}, {"34", 0}}},
+                            {"show_num", {{"PassStage", 4}}},
+                            {"world_shop", {{"5", 40}}},
+                            {"world_buy_info", {{"5", 1}}},
+                            {"local_shop", Json::object()}}}},
+                     "SixDaysScreen"});
 }
 
 }  // namespace vestrano

@@ -12,7 +12,7 @@ namespace vestrano::farm {
 
 std::int64_t foodCap() {
     const RowPtr row = GameData::instance().getMapData("level.dat").find(std::to_string(PlayerCoreData::getPlayerLevel()));
-    return row ? static_cast<std::int64_t>(row->number("FoodMax").value_or(0)) : 0;
+    return row ? row->whole("FoodMax").value_or(0) : 0;
 }
 
 std::int64_t secondsToFull(std::int64_t farmTime, std::int64_t food, std::int64_t cap, std::int64_t now) {

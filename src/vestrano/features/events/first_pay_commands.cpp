@@ -8,11 +8,6 @@
 namespace vestrano::first_pay {
 
 namespace {
-std::optional<std::optional<AwardList>> awardList(const Json& value) {
-    std::optional<AwardList> awards = UserData::readAwards(value);
-    if (!awards) return std::nullopt;
-    return std::optional<AwardList>(std::move(*awards));
-}
 std::optional<UserData::EquipRecords> equipRecords(const Json& value) {
     if (!value.is_object() && !isEmptyValue(value)) return std::nullopt;
     return UserData::readEquipRecords(value, "get_first_pay_reward: equip");
@@ -35,7 +30,7 @@ std::optional<Refusal> GetFirstPayReward::check() const {
 std::optional<Gift> GetFirstPayReward::read(const Json& data) const {
     ReplyFields f(data);
     Gift gift;
-    gift.awards = f.read<std::optional<AwardList>>("awards", awardList, std::nullopt);
+    gift.awards = f.read<std::optional<AwardList>>("awards", UserData::awardsReader, std::nullopt);
     gift.equip = f.read<UserData::EquipRecords>("equip", equipRecords, {});
     return f.done(std::move(gift));
 }

@@ -1,12 +1,13 @@
 #include "vestrano/features/events/fortune_god_rules.h"
 
+#include "vestrano/runtime/amounts.h"
 #include "vestrano/runtime/basic.h"
 #include "vestrano/state/game_data.h"
 
 namespace vestrano::fortune_god {
 
 namespace {
-std::int64_t setting(const char* key) { return static_cast<std::int64_t>(getGlobalIntegerValue(key, 0)); }
+std::int64_t setting(const char* key) { return clampedAmount(getGlobalIntegerValue(key, 0)); }
 }  // namespace
 
 Record recordOf(const Json& data) {

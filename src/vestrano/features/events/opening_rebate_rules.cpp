@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "vestrano/runtime/amounts.h"
 #include "vestrano/runtime/basic.h"
 
 namespace vestrano::opening_rebate {
@@ -10,9 +11,9 @@ namespace {
 constexpr std::int64_t kDay = 86400;
 
 std::optional<std::int64_t> wholeOf(const Json& v) {
-    if (v.is_number()) return static_cast<std::int64_t>(v.get<double>());
+    if (v.is_number()) return clampedAmount(v.get<double>());
     if (v.is_string())
-        if (const std::optional<double> n = toNumber(v.get<std::string>())) return static_cast<std::int64_t>(*n);
+        if (const std::optional<double> n = toNumber(v.get<std::string>())) return clampedAmount(*n);
     return std::nullopt;
 }
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "vestrano/features/events/opening_rebate_rules.h"
 #include "vestrano/features/purchases/purchases.h"
+#include "vestrano/runtime/amounts.h"
 #include "vestrano/runtime/basic.h"
 #include "vestrano/runtime/calendar.h"
 #include "vestrano/runtime/loader.h"
@@ -51,7 +52,7 @@ private:
         view.setDirection(host::ScrollDirection::Vertical);
         CellList<Card>::Options grid;
         const host::Size size = view.getSize();
-        grid.grid = CellGrid{1, size.width, kPitch, 0, size.height - kPitch, static_cast<int>(size.height / kPitch)};
+        grid.grid = CellGrid{1, size.width, kPitch, 0, size.height - kPitch, clampedInt(size.height / kPitch)};
         cards_ = CellList<Card>(*this, view, {CellSource::layout(OpenPayPanel::kCellLayout)},
                                 [this](Cell& cell, const Card& card, std::size_t) { fillCard(cell, card); }, grid);
         update();
@@ -102,7 +103,7 @@ private:
             cell.bind<host::ui::ImageView>(b + "expired_ico").setVisible(look->expired);
         }
         const RowPtr& row = card.target.row;
-        const std::int64_t param = static_cast<std::int64_t>(row->number("Param").value_or(0));
+        const std::int64_t param = row->whole("Param").value_or(0);
         cell.bind<host::ui::RichText>(b + "card_title_tx")
             .setText(rb::cardTitle(GameData::instance().GetTextForCfg(row->get("TargetName")), look ? look->colour : "",
                                    card.amount, param));

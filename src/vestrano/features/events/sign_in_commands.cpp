@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "vestrano/runtime/amounts.h"
 #include "vestrano/runtime/basic.h"
 #include "vestrano/state/game_data.h"
 #include "vestrano/state/player_core_data.h"
@@ -52,7 +53,7 @@ std::vector<std::string> gainLines(const AwardList& awards) {
 
 NewSign::NewSign(bool makeUp) : Command(Json{{"cash", makeUp ? 1 : 0}}), makeUp_(makeUp) {}
 
-std::int64_t NewSign::makeUpCost() { return static_cast<std::int64_t>(getGlobalIntegerValue("NewSignOnceCash")); }
+std::int64_t NewSign::makeUpCost() { return clampedAmount(getGlobalIntegerValue("NewSignOnceCash")); }
 
 std::optional<Refusal> NewSign::check() const {
     if (!makeUp_) return std::nullopt;

@@ -1,4 +1,5 @@
 #include "vestrano/features/events/sign_in_rules.h"
+#include "vestrano/runtime/amounts.h"
 
 #include <cmath>
 
@@ -29,7 +30,7 @@ SIGN_MODE signMode(const Calendar& c) {
 std::optional<std::uint32_t> readMask(const Json& value) {
     const std::optional<double> n = jsonNumber(value);
     if (!n || std::floor(*n) != *n || *n < 0 || *n > 4294967295.0) return std::nullopt;
-    return static_cast<std::uint32_t>(*n);
+    return static_cast<std::uint32_t>(clampedAmount(*n));
 }
 
 RowPtr todayRow(const Calendar& c) {
@@ -40,8 +41,7 @@ RowPtr todayRow(const Calendar& c) {
 
 std::int64_t vipLevelOf(const RowPtr& row) {
     if (!row) return 0;
-    const std::optional<double> level = row->number("VipLevel");
-    return level ? static_cast<std::int64_t>(*level) : 0;
+    return row->whole("VipLevel").value_or(0);
 }
 
 bool canClaimVipDouble(const Calendar& c, std::int64_t vip) {

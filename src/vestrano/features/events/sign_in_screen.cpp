@@ -235,7 +235,7 @@ New_SignIn& New_SignIn::instance() { return ModuleState<New_SignIn>::instance();
 void New_SignIn::enter() {
     instance();  // raises when the module is not loaded, before anything is sent
     RowPtr row = GameData::instance().getMapData("activities.dat").find("signin");
-    const auto openLevel = static_cast<std::int64_t>(row ? row->number("OpenLevel").value_or(0) : 0);
+    const auto openLevel = row ? row->whole("OpenLevel").value_or(0) : 0;
     if (PlayerCoreData::getPlayerLevel() < openLevel) {
         GameController::showMessageBox(formatText(getLocalString("E_STR_TRAIN_LIMIT"), {FormatArg(openLevel)}));
         return;

@@ -165,7 +165,14 @@ int nearestSlot(host::Point p, const std::array<host::Point, kSlots>& slots) {
 SaveTeam::SaveTeam(const Slots& sent, const Slots& stored, bool trial)
     : Command(Json{{"team", formationRecord(sent)}}), stored_(stored), trial_(trial) {}
 
+SaveTeam SaveTeam::trialTeam(const Slots& team) {
+    SaveTeam save(team, team, true);
+    save.keepsTrialTeam_ = true;
+    return save;
+}
+
 void SaveTeam::apply(const NoResult&) const {
+    if (keepsTrialTeam_) return PlayerCoreData::saveShiLianTeamData(vestrano::Formation{stored_});
     PlayerCoreData::saveTeamData(vestrano::Formation{stored_});
     if (trial_) PlayerCoreData::saveShiLianTeamData(std::nullopt);
 }

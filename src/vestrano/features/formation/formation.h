@@ -110,12 +110,16 @@ class SaveTeam : public Command<SaveTeam, NoResult> {
 public:
     static constexpr CommandInfo kInfo{"save_team", "battle", PlayerCoreData::kModulePath, "embattle.save"};
     SaveTeam(const Slots& sent, const Slots& stored, bool trial);
+    // The trial team with its hired heroes: stored on success as the trial formation, the main
+    // formation left as it is.
+    static SaveTeam trialTeam(const Slots& team);
     [[nodiscard]] std::optional<NoResult> read(const Json&) const { return NoResult{}; }
     void apply(const NoResult&) const;
 
 private:
     Slots stored_;
     bool trial_;
+    bool keepsTrialTeam_ = false;
 };
 
 }  // namespace vestrano::embattle

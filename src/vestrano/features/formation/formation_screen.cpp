@@ -1,3 +1,4 @@
+#include "vestrano/features/guild/guild.h"
 #include "vestrano/features/heroes/heroes.h"
 #include "vestrano/features/formation/formation_screen.h"
 
@@ -19,7 +20,6 @@
 #include "vestrano/features/formation/formation.h"
 #include "vestrano/ui/screen.h"
 #include "vestrano/features/tavern/tavern.h"
-#include "vestrano/runtime/seams.h"
 #include "vestrano/ui/pointer_screen.h"
 #include "host/actions.h"
 #include "host/city.h"
@@ -546,6 +546,9 @@ private:
         PlayerGuideData::runCheckSequence(kGuideTargets);
     }
 
+    // The guide's "fourth" and "fifth" places are its own names for the slots its steps ask
+    // the player to fill, in that order: the layout's item_left_5_ico and item_left_4_ico
+    // (slots 5 and 4, the layout counting from 0), not the layout's fourth slot.
     void guideMessage(UiMan::Msg msg, const Json& param) {
         if (msg == UiMan::MSG::PLAYERGUIDE_EMBATTLE_CLOSEBTN) return openGuidePointer(close_.widget(), param);
         if (msg == UiMan::MSG::PLAYERGUIDE_EMBATTLE_FIFTHBTN) return openGuidePointer(ownSlots_[4].widget(), param);
@@ -558,7 +561,7 @@ private:
         setLayerStatus(false);
         if (from_ != FromType::ShiLian) return openTavern();
         PlayerCoreData::saveShiLianTeamData(vestrano::Formation{team_});
-        seams::EmOpenShiLianPanel();
+        EmOpenShiLianPanel();
     }
 
     UnitInfo& infoOf(const host::ui::Legion& unit) {
@@ -568,6 +571,7 @@ private:
         return none;
     }
 
+    // The slot the step's pointer asks for (see guideMessage) holds a hero already.
     bool guideSlotFilled() const {
         return (PlayerGuideData::stepPointsAt(GuideWidget::EMBATTLE_ONEKEY) && team_[4] > 0) ||
                (PlayerGuideData::stepPointsAt(GuideWidget::EMBATTLE_FOURPOS) && team_[5] > 0);

@@ -2,8 +2,11 @@
 
 #include <array>
 
+#include "vestrano/features/guild/employ_screen.h"
+#include "vestrano/features/guild/dungeon_map_screen.h"
 #include "vestrano/features/guild/gold_tree_screen.h"
 #include "vestrano/features/guild/red_envelope_screen.h"
+#include "vestrano/features/guild/trial_screen.h"
 #include "vestrano/runtime/basic.h"
 #include "vestrano/runtime/seams.h"
 #include "vestrano/state/game_data.h"
@@ -17,10 +20,10 @@ void guildEnvelopes() { ShowRedBagPanel(RED_BAG_ENTER_TYPE::LEGION); }
 
 constexpr std::array<GuildActivity, 5> kActivities{{
     {"red_bag", "uires/ui_3rd/common/function/legion/red_bag.png", guildEnvelopes},
-    {"employ", "uires/ui_3rd/common/function/legion/employ.png", seams::openEmployPanel},
-    {"shilian", "uires/ui_3rd/common/function/legion/shilian.png", seams::openShiLianPanel},
+    {"employ", "uires/ui_3rd/common/function/legion/employ.png", openEmployPanel},
+    {"shilian", "uires/ui_3rd/common/function/legion/shilian.png", openShiLianPanel},
     {"goldtree", "uires/ui_3rd/common/function/legion/gold_tree.png", openGoldTreePanel},
-    {"legionDuplicate", "uires/ui_3rd/common/function/legion/legion_duplicate.png", seams::LegionDuplicateMainPanel_open},
+    {"legionDuplicate", "uires/ui_3rd/common/function/legion/legion_duplicate.png", openLegionDuplicateMain},
 }};
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include "vestrano/features/guild/guild_rules.h"
 #include "vestrano/runtime/basic.h"
 #include "vestrano/runtime/module.h"
-#include "vestrano/runtime/seams.h"
+#include "vestrano/features/guild/employ_screen.h"
 #include "vestrano/state/guild_data.h"
 #include "vestrano/state/player_core_data.h"
 #include "vestrano/state/role.h"
@@ -47,7 +47,7 @@ private:
     void leave() {
         if (heroHiredOut()) {
             GameController::showMessageBox(getLocalString("E_STR_LEGION_EXIT_INFO"), MESSAGE_BOX_TYPE::OK_CANCEL,
-                                           [] { seams::openEmployPanel(); });
+                                           [] { openEmployPanel(); });
             return;
         }
         const std::int64_t hours = delayHours(joinTimeLimit());

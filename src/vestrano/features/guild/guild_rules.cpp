@@ -6,6 +6,7 @@
 #include <set>
 
 #include "vestrano/features/guild/guild_config.h"
+#include "vestrano/runtime/amounts.h"
 #include "vestrano/runtime/basic.h"
 #include "vestrano/state/table_rows.h"
 
@@ -45,7 +46,7 @@ std::int64_t delayHours(std::int64_t limit) { return limit > 0 ? hoursUp(limit) 
 std::int64_t joinTimeLimit() {
     const double limit = LegionConfig::getValueForKey("JoinTimeLimit");
     if (!(std::fabs(limit) < static_cast<double>(kWholeNumberLimit))) return 0;
-    return static_cast<std::int64_t>(limit);
+    return clampedAmount(limit);
 }
 
 JoinRefusal joinRefusal(double code) {

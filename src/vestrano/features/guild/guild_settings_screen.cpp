@@ -8,6 +8,7 @@
 #include "vestrano/features/guild/badge_picker.h"
 #include "vestrano/features/guild/guild_manage_commands.h"
 #include "vestrano/features/guild/guild_rules.h"
+#include "vestrano/runtime/amounts.h"
 #include "vestrano/runtime/basic.h"
 #include "vestrano/runtime/json.h"
 #include "vestrano/runtime/loader.h"
@@ -147,9 +148,9 @@ std::int64_t LegionSettingPanel::openLevel() {
     const double level = getGlobalIntegerValue("LegionOpenLevel", kDefaultOpenLevel);
     if (!(level >= 0 && level <= kTopLevel)) {
         cclog("guild settings: LegionOpenLevel " + numberText(level) + " lies outside 0..100; the levels start at 24");
-        return static_cast<std::int64_t>(kDefaultOpenLevel);
+        return clampedAmount(kDefaultOpenLevel);
     }
-    return static_cast<std::int64_t>(level);
+    return clampedAmount(level);
 }
 
 int LegionSettingPanel::joinRulePage(const Json& type) {

@@ -9,6 +9,7 @@
 #include "host/host.h"
 #include "vestrano/features/guild/red_envelope_awards.h"
 #include "vestrano/features/purchases/purchases.h"
+#include "vestrano/runtime/amounts.h"
 #include "vestrano/runtime/basic.h"
 #include "vestrano/runtime/loader.h"
 #include "vestrano/runtime/module.h"
@@ -236,7 +237,7 @@ std::int64_t RedBagPanel::price(std::size_t button) {
     RedBagPanel& m = instance();
     if (!m.prices) {
         std::array<std::int64_t, 3> read{};
-        for (std::size_t b = 0; b < read.size(); ++b) read[b] = static_cast<std::int64_t>(getGlobalIntegerValue(kPriceKeys[b], 0));
+        for (std::size_t b = 0; b < read.size(); ++b) read[b] = clampedAmount(getGlobalIntegerValue(kPriceKeys[b], 0));
         m.prices = read;
     }
     return button < m.prices->size() ? (*m.prices)[button] : 0;

@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 
+#include "vestrano/features/guild_war/war_commands.h"
 #include "vestrano/features/guild_war/war_controller.h"
 #include "vestrano/features/guild_war/war_screen.h"
 #include "vestrano/runtime/basic.h"
@@ -82,21 +83,14 @@ private:
     }
 
     void drawCount() {
-        chooseNumTx_.setText(formatText(getLocalString("E_STR_SELECT_NUMBERS"), {selectNums_, LegionWarDefenceListPanel::kGuards}));
+        chooseNumTx_.setText(formatText(getLocalString("E_STR_SELECT_NUMBERS"), {selectNums_, guild_war::kFirstGuards}));
     }
 
     void confirm() {
-        if (selectNums_ < LegionWarDefenceListPanel::kGuards) {
-            GameController::showPrompts(getLocalString("E_STR_LEGION_WAR_MEMBER_NUM_LIMIT_2"), COLOR_TYPE::RED);
-            return;
-        }
-        if (selectNums_ > LegionWarDefenceListPanel::kGuards) {
-            GameController::showPrompts(getLocalString("E_STR_LEGION_WAR_MEMBER_NUM_LIMIT_3"), COLOR_TYPE::RED);
-            return;
-        }
         std::vector<std::int64_t> uids;
         for (const GuardRow& row : members_)
             if (row.select) uids.push_back(row.uid);
+        if (refuses(guild_war::WarRegister(uids))) return;
         LegionWarController::sendRegisterPost(uids);
         close();
     }

@@ -18,7 +18,6 @@ public:
     static constexpr const char* kModulePath = "vestrano/panel/legion_war/view/legion_war_defence_list_panel";
     static constexpr const char* kScreenName = "legion-war-defence-list-panel-for-vst";
     static constexpr const char* kLayout = "panel/legion_war_defence_list_panel.json";
-    static constexpr int kGuards = 10;
     static constexpr double kRowStep = 54;
     static constexpr double kRowX = 326;
 

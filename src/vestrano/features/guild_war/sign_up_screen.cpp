@@ -1,5 +1,6 @@
 #include "vestrano/features/guild_war/sign_up_screen.h"
 
+#include "vestrano/features/guild_war/war_commands.h"
 #include "vestrano/features/guild_war/war_controller.h"
 #include "vestrano/features/guild_war/war_record.h"
 #include "vestrano/features/guild_war/war_screen.h"
@@ -23,14 +24,10 @@ private:
         onTap(bind<host::ui::Button>("apply_btn"), [this] { apply(); }, BUTTON_SOUND_TYPE::CLICK_EFFECT);
     }
 
-    // The right first, then the guild's size.
+    // The sign-up's refusals of the player and the guild come before the guards are chosen.
     void apply() {
-        if (!LegionWarData::isCanRegister()) {
-            GameController::showPrompts(getLocalString("E_STR_LEGION_WAR_REGISTER_NOTICE_DESC"), COLOR_TYPE::RED);
-            return;
-        }
-        if (LegionWarData::getLegionMemberNum() < LegionWarRegisterPanel::kMinMembers) {
-            GameController::showPrompts(getLocalString("E_STR_LEGION_WAR_MEMBER_NUM_LIMIT"), COLOR_TYPE::RED);
+        if (std::optional<Refusal> no = guild_war::WarRegister::signUpRefusal()) {
+            GameController::showPrompts(no->text, COLOR_TYPE::RED);
             return;
         }
         close();

@@ -11,9 +11,6 @@ public:
     static constexpr const char* kModulePath = "vestrano/panel/legion_war/view/legion_war_register_panel";
     static constexpr const char* kScreenName = "legion-war-apply-panel-for-vst";
     static constexpr const char* kLayout = "panel/legion_war_apply_panel.json";
-    // The fewest members a guild signs up with.
-    static constexpr int kMinMembers = 10;
-
     static void load();
     static void show();
     [[nodiscard]] static bool isPanelOpening();

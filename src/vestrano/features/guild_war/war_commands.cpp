@@ -1,10 +1,12 @@
 #include "vestrano/features/guild_war/war_commands.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "vestrano/runtime/basic.h"
 #include "vestrano/runtime/error.h"
 #include "vestrano/runtime/json.h"
+#include "vestrano/runtime/shown_price.h"
 #include "vestrano/state/battle_data.h"
 #include "vestrano/state/material.h"
 #include "vestrano/state/player_core_data.h"
@@ -12,18 +14,6 @@
 namespace vestrano::guild_war {
 
 namespace {
-
-std::optional<std::int64_t> optionalWhole(ReplyFields& f, std::string_view key) {
-    if (!f.has(key)) return std::nullopt;
-    return f.whole(key);
-}
-
-std::optional<AwardList> optionalAwards(ReplyFields& f, const Json& data) {
-    if (!f.has("awards")) return std::nullopt;
-    std::optional<AwardList> awards = UserData::readAwards(field(data, "awards"));
-    if (!awards) f.fail("awards", "is not an award list");
-    return awards;
-}
 
 // `has_award` as the server sends it: true, 1 or "1".
 bool awardWaits(const Json& value) {
@@ -40,7 +30,7 @@ void spendSupply(const char* act) {
 std::optional<WarFightResult> readFight(const Json& data) {
     ReplyFields f(data);
     WarFightResult result;
-    result.awards = optionalAwards(f, data);
+    result.awards = UserData::optionalAwards(f, data);
     const Json& battle = field(data, "battle");
     if (!battle.is_null()) {
         result.report = battle.is_string() ? battle.get<std::string>() : json::encode(battle);
@@ -95,7 +85,21 @@ std::optional<WarReplyData> WarGetEnemy::read(const Json& data) const {
 void WarGetEnemy::apply(const WarReplyData& reply) const { LegionWarData::setEnemyWarData(reply.data); }
 
 // ---- register ----
-WarRegister::WarRegister(const std::vector<std::int64_t>& firstGuards) : Command(Json{{"first_guard", firstGuards}}) {}
+WarRegister::WarRegister(const std::vector<std::int64_t>& firstGuards)
+    : Command(Json{{"first_guard", firstGuards}}), guards_(firstGuards.size()) {}
+
+std::optional<Refusal> WarRegister::signUpRefusal() {
+    if (!LegionWarData::isCanRegister()) return refusal("E_STR_LEGION_WAR_REGISTER_NOTICE_DESC");
+    if (LegionWarData::getLegionMemberNum() < kMinMembers) return refusal("E_STR_LEGION_WAR_MEMBER_NUM_LIMIT");
+    return std::nullopt;
+}
+
+std::optional<Refusal> WarRegister::check() const {
+    if (std::optional<Refusal> no = signUpRefusal()) return no;
+    if (guards_ < static_cast<std::size_t>(kFirstGuards)) return refusal("E_STR_LEGION_WAR_MEMBER_NUM_LIMIT_2");
+    if (guards_ > static_cast<std::size_t>(kFirstGuards)) return refusal("E_STR_LEGION_WAR_MEMBER_NUM_LIMIT_3");
+    return std::nullopt;
+}
 
 // ---- get_city ----
 WarGetCity::WarGetCity(const WarGuildId& legionId, std::int64_t city)
@@ -107,14 +111,29 @@ WarJoinGuard::WarJoinGuard(std::int64_t city) : Command(Json{{"city", city}}), c
 void WarJoinGuard::apply(const WarReplyData&) const { LegionWarData::getWarData().myCityId = city_; }
 
 // ---- reinforce_city, break_city ----
+std::optional<Refusal> supplyRefusal(const char* act) {
+    const std::optional<Material> supply = Material::findById(LegionWarData::MILITARY_MATRIAL_ID);
+    if (!supply) {
+        cclog(std::string("legion war ") + act + ": no find mObj of material " + std::to_string(LegionWarData::MILITARY_MATRIAL_ID));
+        return Refusal{"", ""};
+    }
+    if (supply->getCount() <= 0) return refusal("E_STR_MATERIAL_NOT_ENOUGH");
+    return std::nullopt;
+}
+
 WarReinforceCity::WarReinforceCity(std::int64_t city) : Command(Json{{"city", city}}) {}
 
 std::optional<SupplySpent> WarReinforceCity::read(const Json& data) const { return SupplySpent{field(data, "defend_buf")}; }
 
 void WarReinforceCity::apply(const SupplySpent&) const { spendSupply("reinforce_city"); }
 
-WarBreakCity::WarBreakCity(const WarGuildId& enemyLid, std::int64_t city)
-    : Command(Json{{"enemy_lid", warGuildIdJson(enemyLid)}, {"city", city}}) {}
+WarBreakCity::WarBreakCity(const WarGuildId& enemyLid, std::int64_t city, std::optional<double> defendBuf)
+    : Command(Json{{"enemy_lid", warGuildIdJson(enemyLid)}, {"city", city}}), defendBuf_(defendBuf) {}
+
+std::optional<Refusal> WarBreakCity::check() const {
+    if (defendBuf_ && !(*defendBuf_ > kBreakFloor)) return refusal("E_STR_CITY_DEFEND_FLOOR_LIMIT");
+    return supplyRefusal("break_city");
+}
 
 std::optional<SupplySpent> WarBreakCity::read(const Json& data) const { return SupplySpent{field(data, "defend_buf")}; }
 
@@ -130,14 +149,21 @@ std::optional<WarFightResult> WarFight::read(const Json& data) const { return re
 void WarFight::apply(const WarFightResult& result) const { applyFight(result); }
 
 // ---- get_user ----
-WarGetUser::WarGetUser(std::int64_t uid) : Command(Json{{"id", uid}}) {}
+std::optional<Refusal> fightsLeftRefusal(WarFightKind kind) {
+    const WarMyInfo& mine = LegionWarData::getWarData().myInfo;
+    if (kind == WarFightKind::Strike && LegionWarData::INIT_STRIKE_COUNT - mine.spyCount <= 0) return refusal("E_STR_NO_MORE_STRIKE_TIMES");
+    if (kind == WarFightKind::Attack && LegionWarData::INIT_ATTACK_COUNT - mine.fightCount <= 0) return refusal("E_STR_NO_MORE_ATTACK_TIMES");
+    return std::nullopt;
+}
+
+WarGetUser::WarGetUser(std::int64_t uid, WarFightKind kind) : Command(Json{{"id", uid}}), kind_(kind) {}
 
 // ---- get_reward ----
 WarGetReward::WarGetReward() = default;
 
 std::optional<WarRewards> WarGetReward::read(const Json& data) const {
     ReplyFields f(data);
-    WarRewards rewards{data, optionalAwards(f, data)};
+    WarRewards rewards{data, UserData::optionalAwards(f, data)};
     return f.done(std::move(rewards));
 }
 
@@ -149,11 +175,16 @@ void WarGetReward::apply(const WarRewards& rewards) const {
 WarGetRecord::WarGetRecord() = default;
 
 // ---- the war shop ----
-WarShopGet::WarShopGet(std::int64_t cash) : Command(Json{{"cash", cash}}) {}
+WarShopGet::WarShopGet(std::int64_t cash, std::int64_t price) : Command(Json{{"cash", cash}}), cash_(cash), price_(price) {}
+
+std::optional<Refusal> WarShopGet::check() const {
+    if (cash_ != 0 && PlayerCoreData::getCashValue() < price_) return refusal("E_STR_CASH_NOT_ENOUGH");
+    return std::nullopt;
+}
 
 std::optional<WarShop> WarShopGet::read(const Json& data) const {
     ReplyFields f(data);
-    WarShop shop{data, optionalWhole(f, "cash")};
+    WarShop shop{data, f.optionalWhole("cash")};
     return f.done(std::move(shop));
 }
 
@@ -161,17 +192,24 @@ void WarShopGet::apply(const WarShop& shop) const {
     if (shop.cash) PlayerCoreData::addCashDelta(*shop.cash);
 }
 
-WarShopBuy::WarShopBuy(const Json& id, std::int64_t costHeart) : Command(Json{{"id", id}}), costHeart_(costHeart) {}
+WarShopBuy::WarShopBuy(const Json& id, std::int64_t costHeart, double costHonor, double haveHonor)
+    : Command(Json{{"id", id}}), costHeart_(costHeart), costHonor_(costHonor), haveHonor_(haveHonor) {}
+
+std::optional<Refusal> WarShopBuy::check() const {
+    if (!coversPrice(haveHonor_, costHonor_)) return refusal("E_STR_NOT_ENOUGH_LEGION_HONOR_DESC");
+    return std::nullopt;
+}
 
 std::optional<WarPurchase> WarShopBuy::read(const Json& data) const {
     ReplyFields f(data);
-    WarPurchase purchase{optionalWhole(f, "cash"), optionalAwards(f, data)};
+    WarPurchase purchase{f.optionalWhole("cash"), UserData::optionalAwards(f, data)};
     return f.done(std::move(purchase));
 }
 
 void WarShopBuy::apply(const WarPurchase& purchase) const {
     if (purchase.cash) PlayerCoreData::addCashDelta(*purchase.cash);
-    if (costHeart_ > 0) PlayerCoreData::addHeart(negSaturated(costHeart_));
+    // The server judged the hearts; the count kept never shows below 0.
+    if (costHeart_ > 0) PlayerCoreData::setHeart(std::max<std::int64_t>(0, subSaturated(PlayerCoreData::getHeart().value_or(0), costHeart_)));
     if (purchase.awards) UserData::applyAwards(*purchase.awards);
 }
 

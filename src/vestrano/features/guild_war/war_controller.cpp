@@ -1,17 +1,25 @@
 #include "vestrano/features/guild_war/war_controller.h"
 
+#include <cmath>
 #include <utility>
 
 #include "vestrano/features/guild_war/battlefield_screen.h"
+#include "vestrano/features/guild_war/challenge_screen.h"
+#include "vestrano/features/guild_war/city_screen.h"
 #include "vestrano/features/guild_war/first_guards_screen.h"
+#include "vestrano/features/guild_war/report_screen.h"
+#include "vestrano/features/guild_war/result_screen.h"
+#include "vestrano/features/guild_war/rules_screen.h"
 #include "vestrano/features/guild_war/sign_up_screen.h"
 #include "vestrano/features/guild_war/war_commands.h"
 #include "vestrano/features/guild_war/war_screen.h"
+#include "vestrano/features/guild_war/war_shop_goods_screen.h"
+#include "vestrano/features/guild_war/war_shop_screen.h"
+#include "vestrano/runtime/amounts.h"
 #include "vestrano/runtime/basic.h"
 #include "vestrano/runtime/command.h"
 #include "vestrano/runtime/loader.h"
 #include "vestrano/runtime/module.h"
-#include "vestrano/runtime/seams.h"
 #include "vestrano/runtime/ui_manager.h"
 #include "vestrano/state/object_enums.h"
 #include "vestrano/ui/game_controller.h"
@@ -30,18 +38,34 @@ void failed(const Reply& reply) {
 
 // Sends `cmd`; `done` runs with the applied result whenever the reply comes while the system is
 // up (the screens it draws on check their own life). A failure shows its box.
+// A command the client can tell is refused is not sent; its text (if any) shows in red.
+template <class Cmd>
+bool refused(const Cmd& cmd) {
+    const std::optional<Refusal> no = cmd.check();
+    if (!no) return false;
+    if (!no->text.empty()) GameController::showPrompts(no->text, COLOR_TYPE::RED);
+    return true;
+}
+
 template <class Cmd>
 void send(Cmd cmd, std::function<void(const typename Cmd::ResultType&)> done) {
+    if (refused(cmd)) return;
     sendCommand(std::move(cmd), UiMan::systemRef(), std::function<void(const SettledOf<Cmd>&)>([done = std::move(done)](const SettledOf<Cmd>& s) {
                     if (!s.applied()) return failed(s.reply);
                     if (done) done(*s.result);
                 }));
 }
 
-// The same, one at a time by the command's in-flight key: a second while one is out is not sent.
+// The same, one at a time by the command's in-flight key: a second while one is out is not sent,
+// and neither is one its check refuses (its text as a red prompt).
 template <class Cmd>
 void sendOnce(Cmd cmd, std::function<void(const typename Cmd::ResultType&)> done) {
+    if (std::optional<Refusal> no = cmd.check()) {
+        if (!no->text.empty()) GameController::showPrompts(no->text, COLOR_TYPE::RED);
+        return;
+    }
     const char* key = Cmd::kInfo.inFlightKey;
+    if (refused(cmd)) return;
     if (!UiMan::markInFlight(LegionWarController::kModulePath, key)) {
         cclog(std::string("legion war: a ") + Cmd::kInfo.act + " is on its way; nothing more sent");
         return;
@@ -62,8 +86,10 @@ void loadScreen() {
 // What a strike and an attack do once their reply has been applied.
 void fought(const WarFightResult& result, bool attack) {
     LegionWarController::hangUpWarFieldSchedule();
-    if (!attack) seams::LegionWarLookCityPanel("updateCity");
-    else if (result.won) seams::LegionWarLookCityPanel("close");
+    if (ModuleState<LegionWarLookCityPanel>::exists()) {
+        if (!attack) LegionWarLookCityPanel::updateCity();
+        else if (result.won) LegionWarLookCityPanel::close(ZUQ_HIDE::SMART_HIDE);
+    }
     if (result.report) GameController::playBattle(*result.report, 0, BATTLE_TYPE::LEGIONWAR);
     // Null when the reply has none, so a defeat shows only advice for this fight.
     GameController::saveLastBeStrongData(result.beStrong);
@@ -71,7 +97,14 @@ void fought(const WarFightResult& result, bool attack) {
 
 const char* const kInFlightKeys[] = {WarRegister::kInfo.inFlightKey, WarReinforceCity::kInfo.inFlightKey,
                                      WarFight::kInfo.inFlightKey, WarGetReward::kInfo.inFlightKey,
-                                     WarShopBuy::kInfo.inFlightKey};
+                                     WarShopBuy::kInfo.inFlightKey, WarJoinGuard::kInfo.inFlightKey,
+                                     WarGetUser::kInfo.inFlightKey};
+
+// Closes an open war screen of a module that has been loaded.
+template <class Panel>
+void closeIfOpen() {
+    if (ModuleState<Panel>::exists() && Panel::isPanelOpening()) Panel::close(ZUQ_HIDE::HIDE_NORMAL);
+}
 
 }  // namespace
 
@@ -83,8 +116,8 @@ void LegionWarController::load() {
 }
 
 std::string LegionWarController::failureText(double code, const std::string& desc) {
-    if (code >= 100 && code <= 108 && code == static_cast<double>(static_cast<int>(code)))
-        return getLocalString("E_STR_LEGION_WAR_ERROR_CODE_" + std::to_string(static_cast<int>(code) - 99) + "_DESC");
+    if (code >= 100 && code <= 108 && code == std::floor(code))
+        return getLocalString("E_STR_LEGION_WAR_ERROR_CODE_" + std::to_string(clampedInt(code) - 99) + "_DESC");
     return desc;
 }
 
@@ -120,7 +153,7 @@ void LegionWarController::sendGetCityInfoPost(const WarGuildId& legionId, std::i
 }
 
 void LegionWarController::sendJoinCityPost(std::int64_t cityId) {
-    send(WarJoinGuard(cityId), std::function<void(const WarReplyData&)>([cityId](const WarReplyData& reply) {
+    sendOnce(WarJoinGuard(cityId), std::function<void(const WarReplyData&)>([cityId](const WarReplyData& reply) {
              Json data = reply.data.is_object() ? reply.data : Json::object();
              data["args"] = Json{{"city", cityId}};
              showCityPanel(data, true);
@@ -134,8 +167,9 @@ void LegionWarController::sendReinForceCityPost(std::int64_t cityId, std::functi
              }));
 }
 
-void LegionWarController::sendBreakCityPost(const WarGuildId& legionId, std::int64_t cityId, std::function<void(const Json&)> callBack) {
-    sendOnce(WarBreakCity(legionId, cityId), std::function<void(const SupplySpent&)>([callBack = std::move(callBack)](const SupplySpent& spent) {
+void LegionWarController::sendBreakCityPost(const WarGuildId& legionId, std::int64_t cityId, std::function<void(const Json&)> callBack,
+                                            std::optional<double> defendBuf) {
+    sendOnce(WarBreakCity(legionId, cityId, defendBuf), std::function<void(const SupplySpent&)>([callBack = std::move(callBack)](const SupplySpent& spent) {
                  if (callBack) callBack(spent.defendBuf);
              }));
 }
@@ -151,7 +185,9 @@ void LegionWarController::sendAttackPost(std::int64_t uid, std::int64_t cityId, 
 }
 
 void LegionWarController::sendLookRolesPost(const Json& argsTab) {
-    send(WarGetUser(intField(argsTab, "uid", 0)), std::function<void(const WarReplyData&)>([argsTab](const WarReplyData& reply) {
+    const std::string type = strField(argsTab, "type");
+    const WarFightKind kind = type == "strike" ? WarFightKind::Strike : type == "attack" ? WarFightKind::Attack : WarFightKind::None;
+    sendOnce(WarGetUser(intField(argsTab, "uid", 0), kind), std::function<void(const WarReplyData&)>([argsTab](const WarReplyData& reply) {
              Json data = reply.data.is_object() ? reply.data : Json::object();
              data["args"] = argsTab;
              showChallengePanel(data);
@@ -166,16 +202,16 @@ void LegionWarController::sendGetReportPost() {
     send(WarGetRecord(), std::function<void(const WarReplyData&)>([](const WarReplyData& reply) { showReportPanel(reply.data); }));
 }
 
-void LegionWarController::sendGetShopPost(std::int64_t cash, bool update) {
-    sendOnce(WarShopGet(cash), std::function<void(const WarShop&)>([update](const WarShop& shop) { showShopPanel(shop.data, update); }));
+void LegionWarController::sendGetShopPost(std::int64_t cash, bool update, std::int64_t price) {
+    sendOnce(WarShopGet(cash, price), std::function<void(const WarShop&)>([update](const WarShop& shop) { showShopPanel(shop.data, update); }));
 }
 
-void LegionWarController::sendShopBuyPost(const Json& id, std::int64_t costHonor, std::int64_t costHeart) {
-    sendOnce(WarShopBuy(id, costHeart), std::function<void(const WarPurchase&)>([id, costHonor](const WarPurchase& purchase) {
+void LegionWarController::sendShopBuyPost(const Json& id, double costHonor, std::int64_t costHeart, double haveHonor) {
+    sendOnce(WarShopBuy(id, costHeart, costHonor, haveHonor), std::function<void(const WarPurchase&)>([id, costHonor](const WarPurchase& purchase) {
                  if (purchase.awards) GameController::showAwardsFlowText(*purchase.awards, COLOR_TYPE::GREEN);
                  // The goods confirmation and the shop's marks are drawn only while they are open.
-                 seams::LegionWarShopPanel("closeGoods");
-                 seams::LegionWarShopPanel("bought", Json{{"id", id}, {"costHonor", costHonor}});
+                 closeIfOpen<LegionWarShopGoodsPanel>();
+                 if (ModuleState<LegionWarShopPanel>::exists()) LegionWarShopPanel::disableItemGoods(textOf(id), costHonor);
              }));
 }
 
@@ -198,31 +234,57 @@ void LegionWarController::showBattleFieldPanel(bool onlyUpdate, bool withAnimati
     else LegionWarBattleFieldPanel::show();
 }
 
-void LegionWarController::showChallengePanel(const Json& data) { seams::LegionWarChallengePanel("show", data); }
-
-void LegionWarController::showCityPanel(const Json& data, bool onlyUpdate) {
-    seams::LegionWarLookCityPanel(onlyUpdate ? "update" : "show", data);
+void LegionWarController::showChallengePanel(const Json& data) {
+    loadScreen<LegionWarChallengePanel>();
+    LegionWarChallengePanel::show(data);
 }
 
-void LegionWarController::showRulePanel() { seams::LegionWarRulePanel("show"); }
+void LegionWarController::showCityPanel(const Json& data, bool onlyUpdate) {
+    loadScreen<LegionWarLookCityPanel>();
+    // A join answered after the city closed draws nothing.
+    if (onlyUpdate) LegionWarLookCityPanel::update(data);
+    else LegionWarLookCityPanel::show(data);
+}
 
-void LegionWarController::showResultPanel(const Json& data) { seams::LegionWarResultPanel("show", data); }
+void LegionWarController::showRulePanel() {
+    loadScreen<LegionWarRulePanel>();
+    LegionWarRulePanel::show();
+}
 
-void LegionWarController::showReportPanel(const Json& data) { seams::LegionWarReportPanel("show", data); }
+void LegionWarController::showResultPanel(const Json& data) {
+    loadScreen<LegionWarResultPanel>();
+    LegionWarResultPanel::show(data);
+}
 
-void LegionWarController::showShopPanel(const Json& data, bool update) { seams::LegionWarShopPanel(update ? "update" : "show", data); }
+void LegionWarController::showReportPanel(const Json& data) {
+    loadScreen<LegionWarReportPanel>();
+    LegionWarReportPanel::show(data);
+}
+
+void LegionWarController::showShopPanel(const Json& data, bool update) {
+    loadScreen<LegionWarShopPanel>();
+    // A refresh answered after the shop closed draws nothing.
+    if (update) LegionWarShopPanel::update(data);
+    else LegionWarShopPanel::show(data);
+}
+
+void LegionWarController::showShopGoodsPanel(const guild_war::WarGoodsRecord& goods) {
+    loadScreen<LegionWarShopGoodsPanel>();
+    LegionWarShopGoodsPanel::show(goods);
+}
 
 void LegionWarController::hangUpWarFieldSchedule() {
     if (ModuleState<LegionWarBattleFieldPanel>::exists()) LegionWarBattleFieldPanel::stopWarSchedule();
 }
 
 void LegionWarController::closeAllLegionWarPanel() {
-    seams::LegionWarResultPanel("close");
-    seams::LegionWarShopPanel("close");
-    seams::LegionWarReportPanel("close");
-    seams::LegionWarRulePanel("close");
-    seams::LegionWarChallengePanel("close");
-    seams::LegionWarLookCityPanel("close");
+    closeIfOpen<LegionWarResultPanel>();
+    closeIfOpen<LegionWarShopGoodsPanel>();
+    closeIfOpen<LegionWarShopPanel>();
+    closeIfOpen<LegionWarReportPanel>();
+    closeIfOpen<LegionWarRulePanel>();
+    closeIfOpen<LegionWarChallengePanel>();
+    closeIfOpen<LegionWarLookCityPanel>();
     if (ModuleState<LegionWarBattleFieldPanel>::exists() && LegionWarBattleFieldPanel::isPanelOpening())
         LegionWarBattleFieldPanel::close(ZUQ_HIDE::HIDE_NORMAL);
 }

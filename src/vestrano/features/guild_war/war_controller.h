@@ -10,10 +10,12 @@
 // fights, rewards, the shop) go one at a time.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "vestrano/features/guild_war/war_record.h"
+#include "vestrano/features/guild_war/war_shop_goods.h"
 #include "vestrano/runtime/screen_enums.h"
 #include "vestrano/runtime/value.h"
 
@@ -34,15 +36,20 @@ public:
     static void sendGetCityInfoPost(const WarGuildId& legionId, std::int64_t cityId);
     static void sendJoinCityPost(std::int64_t cityId);
     static void sendReinForceCityPost(std::int64_t cityId, std::function<void(const Json& defendBuf)> callBack = {});
+    // `defendBuf`: the city's bonus as shown; at 100 or less the break is refused.
     static void sendBreakCityPost(const WarGuildId& legionId, std::int64_t cityId,
-                                  std::function<void(const Json& defendBuf)> callBack = {});
+                                  std::function<void(const Json& defendBuf)> callBack = {},
+                                  std::optional<double> defendBuf = std::nullopt);
     static void sendStrikePost(std::int64_t uid, std::int64_t cityId, const WarGuildId& legionId);
     static void sendAttackPost(std::int64_t uid, std::int64_t cityId, const WarGuildId& legionId);
+    // The challenge's arguments; its `type` ("strike", "attack") is refused once used up.
     static void sendLookRolesPost(const Json& argsTab);
     static void sendGetRewardPost();
     static void sendGetReportPost();
-    static void sendGetShopPost(std::int64_t cash = 0, bool update = false);
-    static void sendShopBuyPost(const Json& id, std::int64_t costHonor, std::int64_t costHeart);
+    // A paid refresh (`cash` 1) costs `price` cash.
+    static void sendGetShopPost(std::int64_t cash = 0, bool update = false, std::int64_t price = 0);
+    // Refused while `haveHonor` does not cover `costHonor` as both are shown.
+    static void sendShopBuyPost(const Json& id, double costHonor, std::int64_t costHeart, double haveHonor);
 
     // ---- screens ----
     static void showRegisterPanel();
@@ -54,10 +61,11 @@ public:
     static void showResultPanel(const Json& data);
     static void showReportPanel(const Json& data);
     static void showShopPanel(const Json& data, bool update);
+    static void showShopGoodsPanel(const guild_war::WarGoodsRecord& goods);
     // Stops the battlefield's phase countdown (before a war battle); its next update starts it.
     static void hangUpWarFieldSchedule();
-    // Closes the result, shop, report, rules, challenge, city and battlefield screens that are
-    // open, in that order, with HIDE_NORMAL.
+    // Closes the result, shop (with its confirmation), report, rules, challenge, city and
+    // battlefield screens that are open, in that order, with HIDE_NORMAL.
     static void closeAllLegionWarPanel();
 
     // The text of a failed reply's box: the code's own for 100 to 108, else `desc`.

@@ -67,7 +67,7 @@ public:
         onTap(item_, [this] {
             if (materialId_ > 0) showTipsForAward("material." + std::to_string(materialId_) + ":1");
         });
-        subscribe(M::PLAYERGUIDE_ROLEAD_DOADVANCEBTN, [this](const Json& p) { openGuidePointer(transfer_.widget(), p); });
+        pointer(M::PLAYERGUIDE_ROLEAD_DOADVANCEBTN, transfer_);
         fill();
     }
 

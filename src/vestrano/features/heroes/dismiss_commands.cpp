@@ -7,7 +7,7 @@
 #include "host/objects.h"
 #include "vestrano/state/player_core_data.h"
 #include "vestrano/runtime/basic.h"
-#include "vestrano/ui/game_controller.h"
+#include "vestrano/state/object_enums.h"
 #include "vestrano/state/equip.h"
 #include "vestrano/state/role_card.h"
 #include "vestrano/features/heroes/hero_commands.h"
@@ -18,7 +18,8 @@ namespace {
 
 // Every piece the hero wears goes back to the bag without an owner.
 void takeOffPieces(const Role& hero) {
-    for (const std::string& slot : GameController::makeOneEquipTypeTab()) {
+    for (const std::string_view slotName : kEquipSlotOrder) {
+        const std::string slot(slotName);
         const std::optional<Equip> piece = Equip::findById(hero.getEquipIdByType(slot));
         if (!piece) continue;
         hero.setEquipIdByType(slot, 0);
@@ -66,12 +67,12 @@ std::optional<Refusal> TransferExp::check() const {
 std::optional<Transferred> TransferExp::read(const Json& data) const {
     ReplyFields fields(data);
     Transferred done;
-    done.level = optionalWhole(fields, "level");
-    done.xp = optionalWhole(fields, "xp");
-    done.tlevel = optionalWhole(fields, "tlevel");
-    done.txp = optionalWhole(fields, "txp");
-    done.gold = optionalWhole(fields, "gold");
-    done.cash = optionalWhole(fields, "cash");
+    done.level = fields.optionalWhole("level");
+    done.xp = fields.optionalWhole("xp");
+    done.tlevel = fields.optionalWhole("tlevel");
+    done.txp = fields.optionalWhole("txp");
+    done.gold = fields.optionalWhole("gold");
+    done.cash = fields.optionalWhole("cash");
     return fields.done(std::move(done));
 }
 

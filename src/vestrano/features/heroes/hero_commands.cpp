@@ -20,11 +20,6 @@ void WearSkill::apply(const NoResult&) const {
     hero->setCurrActiveSkill(skillId_);
 }
 
-std::optional<std::int64_t> optionalWhole(ReplyFields& fields, std::string_view key) {
-    if (!fields.has(key)) return std::nullopt;
-    return fields.whole(key);
-}
-
 void writeHeroProgress(const Role& hero, std::optional<std::int64_t> level, std::optional<std::int64_t> xp) {
     if (xp) hero.setExp(*xp);
     if (level) hero.setLevel(*level);
@@ -38,8 +33,8 @@ UseExpItems::UseExpItems(std::int64_t itemId, std::int64_t num, std::int64_t her
 std::optional<ExpItemsUsed> UseExpItems::read(const Json& data) const {
     ReplyFields fields(data);
     ExpItemsUsed used;
-    used.level = optionalWhole(fields, "level");
-    used.xp = optionalWhole(fields, "xp");
+    used.level = fields.optionalWhole("level");
+    used.xp = fields.optionalWhole("xp");
     used.awards = fields.read<AwardList>("awards", UserData::readAwards, {});
     if (const std::optional<Role> hero = Role::findById(heroId_)) used.levelBefore = hero->getLevel();
     return fields.done(std::move(used));

@@ -63,8 +63,5 @@ void recomputeHeroBase(std::int64_t heroId);
 // skipped, never written as 0.
 void writeHeroProgress(const Role& hero, std::optional<std::int64_t> level, std::optional<std::int64_t> xp);
 
-// A whole-number field a reply may leave out: none then (logged by the reader when it is there
-// and not a whole number).
-std::optional<std::int64_t> optionalWhole(ReplyFields& fields, std::string_view key);
 
 }  // namespace vestrano

@@ -100,14 +100,12 @@ std::vector<Role> pageOrder(std::vector<Role> heroes) {
 }
 
 std::vector<Role> ownedHeroes() {
+    // The ids as the store lists them (in one call, no text to read back).
+    const std::vector<std::int64_t> ids = PlayerCoreData::getVXObjectsID(host::OBJECT_TYPE_ROLE);
     std::vector<Role> heroes;
-    const Json ids = Json::parse(PlayerCoreData::getAllRolesId(), nullptr, false);
-    if (!ids.is_array()) return heroes;
-    for (const Json& id : ids) {
-        const std::optional<std::int64_t> rid = wholeNumber(id);
-        if (!rid) continue;
-        if (std::optional<Role> hero = Role::findById(*rid)) heroes.push_back(std::move(*hero));
-    }
+    heroes.reserve(ids.size());
+    for (const std::int64_t rid : ids)
+        if (std::optional<Role> hero = Role::findById(rid)) heroes.push_back(std::move(*hero));
     return heroes;
 }
 

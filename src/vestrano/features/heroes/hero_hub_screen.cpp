@@ -32,6 +32,7 @@
 #include "vestrano/features/heroes/pills_tab.h"
 #include "vestrano/features/heroes/strengthen_tab.h"
 #include "vestrano/features/heroes/level_up_screen.h"
+#include "vestrano/ui/cell_list.h"
 #include "vestrano/ui/screen.h"
 #include "vestrano/runtime/loader.h"
 #include "vestrano/runtime/seams.h"
@@ -60,12 +61,6 @@ host::Point fromCentre(const host::ui::Node& background, double x, double y) {
     return {size.width / 2 + x, size.height / 2 + y};
 }
 
-// One page of the pager: its hero and the hero's picture.
-struct Page {
-    Role rObj;
-    host::Widget img;
-};
-
 // One equipment slot's widgets.
 struct Slot {
     std::string type;
@@ -92,7 +87,7 @@ private:
 
     void bindWidgets();
     void initRolePage();
-    void fillPages(const std::vector<Role>& heroes);
+    [[nodiscard]] bool noHeroes() const { return !heroes_ || heroes_.rows().empty(); }
     void installArrows();
     void registerUIEvent();
     void release();
@@ -143,7 +138,8 @@ private:
     std::array<Slot, 6> slots_;
     host::ui::PageView rolesPv_;
     host::ui::ImageView leftArrow_, rightArrow_;
-    std::vector<Page> rolesTab_;
+    // The pager: one page a hero, the hero's picture on it.
+    CellPages<Role> heroes_;
     int selectPageIndex_ = 0;
     std::int64_t selectRoleId_ = 0;
     std::string selectFuncName_;
@@ -174,7 +170,7 @@ void RoleBuildingScreen::onInit() {
     upWidget.addChild(addLight_, 100);
 
     initRolePage();
-    if (rolesTab_.empty()) {
+    if (noHeroes()) {
         // Before a login there is nobody to show: the hub stays empty.
         cclog("RoleBuilding: the player has no heroes to show");
         return;
@@ -234,11 +230,11 @@ void RoleBuildingScreen::bindWidgets() {
     onTap(exchangeSkill_, [this] { heroTab(F::EXCHANGESKILL); }, click);
     onTap(strength_, [this] { heroTab(F::ROLESTRENGTH); }, click);
     onTap(train_, [this] {
-        if (!rolesTab_.empty()) heroTab(atGrowthCap() ? F::ADVANCE : F::TRAIN);
+        if (!noHeroes()) heroTab(atGrowthCap() ? F::ADVANCE : F::TRAIN);
     }, click);
     // The level-up button acts on the hero shown when it is tapped.
     onTap(up_, [this] {
-        if (rolesTab_.empty()) return;
+        if (noHeroes()) return;
         requireModule(RoleUpdatePanel::kModulePath);
         ShowRoleUpdatePanel(getCurRoleObj().id, 0, guard([this] { updateAll(false); }));
     }, click);
@@ -275,37 +271,29 @@ void RoleBuildingScreen::initRolePage() {
     host::Widget leftWidget = left_.widget();
     leftWidget.addChild(pv, 100);
     rolesPv_ = host::ui::as<host::ui::PageView>(pv);
-    pv.addEventListener(guard<host::Widget, host::WidgetEvent>([this](host::Widget, host::WidgetEvent e) {
-        if (e == host::WidgetEvent::PageTurning) onPageChanged();
-    }));
-    fillPages(role_hub::pageOrder(role_hub::ownedHeroes()));
-    for (std::size_t k = 0; k < rolesTab_.size(); ++k)
-        if (rolesTab_[k].rObj.id == selectRoleId_) {
-            rolesPv_.scrollToPage(static_cast<int>(k));
-            return;
+    // The picture's template, made here: its own size whatever its file gives, scaled and centred.
+    host::WidgetPtr templMade = host::Widget::create(host::WidgetKind::ImageView, "role_img");
+    host::Widget templ(templMade);
+    templ.setSize({300, 330});
+    templ.setScale(0.7);
+    templ.setAnchorPoint({0.5, 0.5});
+    templ.setPosition(157, 122);
+    templ.setVisible(false);
+    leftWidget.addChild(templ);
+    heroes_ = CellPages<Role>(*this, rolesPv_, CellSource::clone(host::ui::Node(templ)),
+                              [](Cell& cell, std::span<const Role> heroes, std::size_t) {
+                                  host::ui::as<host::ui::ImageView>(cell.node().widget()).loadTexture(heroes.front().getResource(RESOURCE_TYPE::BIG));
+                                  host::Widget(cell.node().widget()).getParent().setActionTag(heroes.front().id);
+                              },
+                              {.eager = true, .turned = [this](std::size_t) { onPageChanged(); }});
+    const std::vector<Role> heroes = role_hub::pageOrder(role_hub::ownedHeroes());
+    std::size_t show = 0;
+    for (std::size_t k = 0; k < heroes.size(); ++k)
+        if (heroes[k].id == selectRoleId_) {
+            show = k;
+            break;
         }
-}
-
-void RoleBuildingScreen::fillPages(const std::vector<Role>& heroes) {
-    rolesPv_.removeAllPages();
-    rolesTab_.clear();
-    rolesTab_.reserve(heroes.size());
-    for (const Role& hero : heroes) {
-        host::WidgetPtr pageMade = host::Widget::create(host::WidgetKind::Layout, "role_page");
-        host::Widget page(pageMade);
-        page.setSize({kPageWidth, kPageHeight});
-        page.setActionTag(hero.id);
-        host::WidgetPtr imgMade = host::Widget::create(host::WidgetKind::ImageView, "role_img");
-        host::Widget img(imgMade);
-        img.loadTexture(hero.getResource(RESOURCE_TYPE::BIG));
-        img.setSize({300, 330});  // the picture's own size, whatever its file gives
-        img.setScale(0.7);
-        img.setAnchorPoint({0.5, 0.5});
-        img.setPosition(157, 122);
-        page.addChild(img);
-        rolesPv_.addPage(host::ui::Node(page));
-        rolesTab_.push_back({hero, img});
-    }
+    heroes_.setRows(heroes, show);
 }
 
 void RoleBuildingScreen::onShow() {
@@ -385,8 +373,8 @@ void RoleBuildingScreen::installArrows() {
 
 void RoleBuildingScreen::scrollBy(int pages) {
     const int target = rolesPv_.getCurPageIndex() + pages;
-    if (target < 0 || target >= static_cast<int>(rolesTab_.size())) return;
-    rolesPv_.scrollToPage(target);
+    if (target < 0 || target >= static_cast<int>(heroes_.pages())) return;
+    heroes_.showPage(static_cast<std::size_t>(target));
 }
 
 void RoleBuildingScreen::release() {
@@ -396,7 +384,7 @@ void RoleBuildingScreen::release() {
     for (host::ui::Node n : {host::ui::Node(leftArrow_.widget()), host::ui::Node(rightArrow_.widget()),
                              host::ui::Node(rolesPv_.widget())})
         if (n) n.removeAllChildren();
-    rolesTab_.clear();
+    heroes_ = CellPages<Role>();
     equipGSTab_.clear();
     selectPageIndex_ = 0;
     selectRoleId_ = 0;
@@ -410,8 +398,8 @@ void RoleBuildingScreen::release() {
 
 const Role& RoleBuildingScreen::getCurRoleObj() {
     const int page = rolesPv_ ? rolesPv_.getCurPageIndex() : 0;
-    if (page < 0 || page >= static_cast<int>(rolesTab_.size())) throw Error("failed to get rObj ... ");
-    return rolesTab_[static_cast<std::size_t>(page)].rObj;
+    if (noHeroes() || page < 0 || page >= static_cast<int>(heroes_.rows().size())) throw Error("failed to get rObj ... ");
+    return heroes_.rows()[static_cast<std::size_t>(page)];
 }
 
 std::int64_t RoleBuildingScreen::getCurEquipId() {
@@ -444,7 +432,7 @@ void RoleBuildingScreen::update(const Json& param) {
 }
 
 void RoleBuildingScreen::updateAll(bool isRunNumber) {
-    if (rolesTab_.empty()) return;
+    if (noHeroes()) return;
     equipGSTab_ = role_hub::makeEquipsGSTab(Role::getRolesWithSort());
     updateLeftRoleInfo(isRunNumber);
     updateAllFuncPanel();
@@ -599,21 +587,16 @@ void RoleBuildingScreen::updateAddBtnLight() {
 
 void RoleBuildingScreen::exchangeRole(const Json& param) {
     const std::vector<Role> heroes = Role::getRolesWithSort();
-    if (heroes.size() != rolesTab_.size()) {
+    if (heroes.size() != heroes_.rows().size()) {
         // A hero was fielded or dismissed while the hub was open: the pages are made again.
-        cclog("RoleBuilding: " + std::to_string(heroes.size()) + " heroes for " + std::to_string(rolesTab_.size()) +
+        cclog("RoleBuilding: " + std::to_string(heroes.size()) + " heroes for " + std::to_string(heroes_.rows().size()) +
               " pages; the pager is built again");
-        fillPages(heroes);
+        heroes_.setRows(heroes, role_hub::exchangePage(heroes, param));
     } else {
-        for (std::size_t k = 0; k < heroes.size(); ++k) {
-            rolesTab_[k].rObj = heroes[k];
-            rolesTab_[k].img.loadTexture(heroes[k].getResource(RESOURCE_TYPE::BIG));
-            host::Widget page = rolesTab_[k].img.getParent();
-            page.setActionTag(heroes[k].id);
-        }
+        for (std::size_t k = 0; k < heroes.size(); ++k) heroes_.changeRow(k, heroes[k]);
     }
-    if (rolesTab_.empty()) return;
-    rolesPv_.scrollToPage(static_cast<int>(role_hub::exchangePage(heroes, param)));
+    if (noHeroes()) return;
+    heroes_.showPage(role_hub::exchangePage(heroes, param));
     equipGSTab_ = role_hub::makeEquipsGSTab(heroes);
     updateLeftRoleInfo(false);
     auto it = funcPanelPool_.find(selectFuncName_);
@@ -623,7 +606,7 @@ void RoleBuildingScreen::exchangeRole(const Json& param) {
 // ======== taps ========
 
 void RoleBuildingScreen::onClickSelectEquips(const std::string& eType) {
-    if (rolesTab_.empty()) return;
+    if (noHeroes()) return;
     const Role& hero = getCurRoleObj();
     if (hero.getEquipIdByType(eType) <= 0) {
         requireModule(EquipSelectPanel::kModulePath);
@@ -643,7 +626,7 @@ void RoleBuildingScreen::onClickSelectEquips(const std::string& eType) {
 }
 
 void RoleBuildingScreen::onSuit() {
-    if (rolesTab_.empty()) return;
+    if (noHeroes()) return;
     const double open = getGlobalIntegerValue("SuitLevel", 0);
     if (open > double(PlayerCoreData::getPlayerLevel())) {
         GameController::showPrompts(formatText(getLocalString("E_STR_GO_OPEN"), {open}), COLOR_TYPE::RED);
@@ -654,7 +637,7 @@ void RoleBuildingScreen::onSuit() {
 }
 
 void RoleBuildingScreen::onExchangeRole() {
-    if (rolesTab_.empty()) return;
+    if (noHeroes()) return;
     const std::int64_t rid = getCurRoleObj().id;
     if (PlayerCoreData::isHire(double(rid))) {
         GameController::showPrompts(getLocalString("E_STR_ROLE_ALREADY_HIRE_DESC"), COLOR_TYPE::RED);
@@ -664,7 +647,7 @@ void RoleBuildingScreen::onExchangeRole() {
 }
 
 void RoleBuildingScreen::onAwake() {
-    if (rolesTab_.empty()) return;
+    if (noHeroes()) return;
     const Role& hero = getCurRoleObj();
     if (hero.getGodLevel() > 0) {
         requireModule(RoleAwakeStudySkillPanel::kModulePath);
@@ -724,7 +707,7 @@ std::unique_ptr<HubTab> RoleBuildingScreen::createTab(std::string_view funcName,
 }
 
 void RoleBuildingScreen::switchFunc(std::string_view funcName) {
-    if (rolesTab_.empty()) return;
+    if (noHeroes()) return;
     if (!isRoleSubFunc(funcName)) {
         cclog("RoleBuilding: no tab '" + std::string(funcName) + "'");
         return;

@@ -138,7 +138,7 @@ private:
         std::vector<HeroCell> cells;
         cells.reserve(order.size() + 1);
         for (const Role& hero : order)
-            if (RoleListItemPool::rowOf(hero.id)) cells.push_back({hero});
+            if (RoleListItemPool::has(hero.id)) cells.push_back({hero});
         shown_.clear();
         for (const HeroCell& c : cells) shown_.push_back(*c.hero);
         const AddHeroCell add = addHeroCell(PlayerCoreData::getCurFightersCount(), PlayerCoreData::getPlayerLevel());

@@ -141,23 +141,17 @@ void RoleListItemPool::createRoleItem(std::int64_t rid) {
         cclog("RoleListItemPool: no hero " + std::to_string(rid) + " to make a row for");
         return;
     }
-    auto& rows = instance().rows;
-    auto it = rows.find(rid);
-    if (it == rows.end()) {
-        host::WidgetPtr made = host::windows().createWidgetByName(kLayout);
-        if (!made) {
-            cclog(std::string("RoleListItemPool: layout '") + kLayout + "' not made");
-            return;
-        }
-        it = rows.emplace(rid, std::move(made)).first;
-    }
-    fillRow(host::Widget(it->second), *hero);
+    auto it = instance().rows.try_emplace(rid).first;
+    if (it->second) fillRow(host::Widget(it->second), *hero);
 }
 
 void RoleListItemPool::updateRoleItem(std::int64_t rid, const std::string& key) {
-    const host::Widget row = rowOf(rid);
+    const auto& rows = instance().rows;
+    const auto it = rows.find(rid);
+    if (it == rows.end() || !it->second) return;
+    const host::Widget row(it->second);
     const std::optional<Role> hero = Role::findById(rid);
-    if (!row || !hero) return;
+    if (!hero) return;
     if (key == "strength") return fillName(row, *hero);
     if (const std::optional<int> position = positionOf(key)) fillSlot(row, *hero, key, *position);
 }
@@ -166,20 +160,38 @@ void RoleListItemPool::deleteRoleItem(std::int64_t rid) {
     auto& rows = instance().rows;
     auto it = rows.find(rid);
     if (it == rows.end()) return;
-    host::Widget(it->second).removeFromParentAndCleanup(true);
+    if (it->second) host::Widget(it->second).removeFromParentAndCleanup(true);
     rows.erase(it);
 }
 
-const std::map<std::int64_t, host::WidgetPtr>& RoleListItemPool::getAllRoles() { return instance().rows; }
+const RoleListItemPool::Rows& RoleListItemPool::getAllRoles() { return instance().rows; }
+
+bool RoleListItemPool::has(std::int64_t rid) { return instance().rows.count(rid) > 0; }
 
 host::Widget RoleListItemPool::rowOf(std::int64_t rid) {
-    const auto& rows = instance().rows;
+    auto& rows = instance().rows;
     auto it = rows.find(rid);
-    return it == rows.end() ? host::Widget() : host::Widget(it->second);
+    if (it == rows.end()) return {};
+    if (!it->second) {
+        const std::optional<Role> hero = Role::findById(rid);
+        if (!hero) {
+            cclog("RoleListItemPool: no hero " + std::to_string(rid) + " to make a row for");
+            return {};
+        }
+        host::WidgetPtr made = host::windows().createWidgetByName(kLayout);
+        if (!made) {
+            cclog(std::string("RoleListItemPool: layout '") + kLayout + "' not made");
+            return {};
+        }
+        it->second = std::move(made);
+        fillRow(host::Widget(it->second), *hero);
+    }
+    return host::Widget(it->second);
 }
 
 void RoleListItemPool::detachAll() {
     for (const auto& [rid, node] : instance().rows) {
+        if (!node) continue;
         host::Widget row(node);
         if (row.getParent()) row.removeFromParentAndCleanup(false);
     }

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "vestrano/runtime/amounts.h"
 #include "vestrano/state/monster.h"
 #include "vestrano/runtime/basic.h"
 #include "vestrano/ui/game_controller.h"
@@ -65,7 +66,7 @@ RoleTip roleTip(const Json& data) {
         tip.health = figure(data, "health", 0);
         return tip;
     }
-    const auto id = static_cast<std::int64_t>(rid);
+    const auto id = clampedAmount(rid);
     tip.picture = Role::getResourceByIdAndResType(id, RESOURCE_TYPE::ICON);
     if (const std::optional<Role> hero = Role::findById(id)) {
         // An owned hero shows what it has now.

@@ -7,6 +7,7 @@
 
 #include "host/actions.h"
 #include "host/host.h"
+#include "vestrano/runtime/amounts.h"
 #include "vestrano/state/game_data.h"
 #include "vestrano/state/player_core_data.h"
 #include "vestrano/runtime/basic.h"
@@ -57,7 +58,7 @@ ExpItem expItem(int slot) {
 }
 
 std::string percentText(double fraction) { return formatText("%.1f%%", {expBarPercent(fraction)}); }
-std::int64_t wholePercent(double fraction) { return static_cast<std::int64_t>(expBarPercent(fraction)); }
+std::int64_t wholePercent(double fraction) { return clampedAmount(expBarPercent(fraction)); }
 
 struct SlotWidgets {
     host::ui::Button button;

@@ -55,7 +55,7 @@ public:
         onTap(frame_, [this] {
             if (materialId_ > 0) showTipsForAward("material." + std::to_string(materialId_) + ":1");
         });
-        subscribe(M::PLAYERGUIDE_ROLEBU_BRINGUPTENBTN, [this](const Json& p) { openGuidePointer(ten_.widget(), p); });
+        pointer(M::PLAYERGUIDE_ROLEBU_BRINGUPTENBTN, ten_);
         fill();
     }
 

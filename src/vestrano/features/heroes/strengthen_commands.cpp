@@ -94,7 +94,7 @@ std::optional<Strengthened> StrengthenHero::read(const Json& data) const {
     ReplyFields fields(data);
     Strengthened done;
     done.awards = optionalAwardList(fields);
-    done.strong = optionalWhole(fields, "strong");
+    done.strong = fields.optionalWhole("strong");
     if (const std::optional<Role> hero = Role::findById(rid_)) done.before = strengthRecord(*hero);
     return fields.done(std::move(done));
 }
@@ -118,8 +118,8 @@ std::optional<Awakened> AwakenHero::read(const Json& data) const {
     Awakened done;
     done.awards = optionalAwardList(fields);
     done.material = fields.read<std::map<std::int64_t, std::int64_t>>("material", readMaterial, {});
-    done.oldRid = optionalWhole(fields, "old_rid");
-    done.newRid = optionalWhole(fields, "new_rid");
+    done.oldRid = fields.optionalWhole("old_rid");
+    done.newRid = fields.optionalWhole("new_rid");
     if (const std::optional<Role> hero = Role::findById(done.oldRid.value_or(rid_))) done.before = attrRecord(*hero);
     return fields.done(std::move(done));
 }

@@ -39,8 +39,8 @@ std::optional<Refusal> TrainHero::check() const {
 std::optional<Trained> TrainHero::read(const Json& data) const {
     ReplyFields fields(data);
     Trained trained;
-    trained.xp = optionalWhole(fields, "xp");
-    trained.level = optionalWhole(fields, "level");
+    trained.xp = fields.optionalWhole("xp");
+    trained.level = fields.optionalWhole("level");
     trained.seatFree = fields.read<std::optional<std::int64_t>>("train_seat", seatTimer, std::nullopt);
     if (const std::optional<Role> hero = Role::findById(heroId_)) {
         trained.expBefore = hero->getExp();

@@ -119,21 +119,29 @@ void applyPage(const Json& page, const Json& mines) {
         return;
     }
     if (!mines.is_object()) return;
+    // A page holds its thirteen pits: other keys are left out, the first named in the log with
+    // how many there were.
+    std::size_t others = 0;
+    std::string firstOther;
     for (auto it = mines.begin(); it != mines.end(); ++it) {
         auto p = wholeNumberOfText(it.key());
         if (!p || !validPit(*p)) {
-            ignored("pit " + it.key());
+            if (others++ == 0) firstOther = it.key();
             continue;
         }
         quality->players[static_cast<std::size_t>(*p) - 1] = readPit(*it, textOf(page) + "/" + it.key());
     }
+    if (others == 1) ignored("pit " + firstOther);
+    if (others > 1)
+        cclog("MineData error: pit " + firstOther + " is out of range, ignored, with " + std::to_string(others - 1) +
+              " more keys that are no pit");
 }
 
 // Row `n` (from 1) of a table, or its last row past the end; nullptr for an empty table.
 RowPtr rowAt(const char* table, double n) {
     const Rows& rows = GameData::instance().getArrayData(table);
     if (rows.empty()) return nullptr;
-    if (n >= 1 && n <= static_cast<double>(rows.size())) return rows[static_cast<std::size_t>(n) - 1];
+    if (n >= 1 && n <= static_cast<double>(rows.size())) return rows[static_cast<std::size_t>(clampedAmount(n)) - 1];
     return rows.back();
 }
 

@@ -11,6 +11,7 @@
 #include "vestrano/runtime/basic.h"
 #include "vestrano/ui/game_controller.h"
 #include "vestrano/features/purchases/recharge_screen.h"
+#include "vestrano/ui/cell_list.h"
 #include "vestrano/ui/screen.h"
 #include "vestrano/features/purchases/vip_tips.h"
 #include "vestrano/runtime/loader.h"
@@ -34,18 +35,14 @@ private:
         auto frame = bind<host::ui::ImageView>("vip_bg_img/vip_frame_img");
         host::WidgetPtr view = host::windows().createWidgetByName(kPagesLayout);
         if (!view) throw host::WidgetError(std::string("layout '") + kPagesLayout + "' cannot be built");
-        pages_ = host::ui::as<host::ui::PageView>(host::Widget(view));
-        frame.addChild(pages_);
-        for (int i = 0; i < pages; ++i) {
-            host::WidgetPtr page = host::windows().createWidgetByName(kPageLayout);
-            if (!page) throw host::WidgetError(std::string("layout '") + kPageLayout + "' cannot be built");
-            pages_.addPage(host::ui::as<host::ui::Node>(host::Widget(page)));
-            built_.push_back(false);
-        }
-        host::Widget events = pages_.widget();
-        events.addEventListener(guard<host::Widget, host::WidgetEvent>([this](host::Widget, host::WidgetEvent e) {
-            if (e == host::WidgetEvent::PageTurning) build(pages_.getCurPageIndex());
-        }));
+        auto pageView = host::ui::as<host::ui::PageView>(host::Widget(view));
+        frame.addChild(pageView);
+        // One page a VIP level; each page's content is made the first time it is shown.
+        pages_ = CellPages<std::int64_t>(*this, pageView, CellSource::layout(kContentLayout),
+                                         [this](Cell& cell, std::span<const std::int64_t> levels, std::size_t) {
+                                             fillPage(cell, levels.front());
+                                         },
+                                         {.page = CellSource::layout(kPageLayout)});
 
         closeButton(bind<host::ui::Button>("close_btn"));
         onTap(bind<host::ui::Button>("buy_cash_btn"), [this] { toRecharge(); }, BUTTON_SOUND_TYPE::CLICK_EFFECT);
@@ -59,11 +56,9 @@ private:
         level_.setAnchorPoint({0, 0.5});
         next_.setAnchorPoint({0, 0.5});
         header();
-        if (pages > 0) {
-            const int start = std::clamp<int>(static_cast<int>(std::max<std::int64_t>(p.level, 1)) - 1, 0, pages - 1);
-            build(start);
-            pages_.scrollToPage(start);
-        }
+        std::vector<std::int64_t> levels;
+        for (int i = 1; i <= pages; ++i) levels.push_back(i);
+        pages_.setRows(levels, static_cast<std::size_t>(std::max<std::int64_t>(p.level, 1) - 1));
     }
 
     void onShow() override { header(); }
@@ -79,29 +74,16 @@ private:
     }
 
     // One page to either side, round at the ends, built before it is scrolled to.
-    void turn(int by) {
-        const int n = static_cast<int>(built_.size());
-        if (n == 0) return;
-        const int to = ((pages_.getCurPageIndex() + by) % n + n) % n;
-        build(to);
-        pages_.scrollToPage(to);
-    }
+    void turn(int by) { pages_.turn(by, true); }
 
-    // Page `index` shows VIP level index + 1; its widgets are made the first time it is needed.
-    void build(int index) {
-        if (index < 0 || index >= static_cast<int>(built_.size()) || built_[static_cast<std::size_t>(index)]) return;
-        built_[static_cast<std::size_t>(index)] = true;
-        const std::int64_t level = index + 1;
-        host::WidgetPtr made = host::windows().createWidgetByName(kContentLayout);
-        if (!made) return cclog(std::string("vip board: layout '") + kContentLayout + "' cannot be built");
-        const host::ui::Node content = host::ui::as<host::ui::Node>(host::Widget(made));
-        host::ui::as<host::ui::Node>(pages_.getPages()[static_cast<std::size_t>(index)]).addChild(content);
-        bind<host::ui::Label>(content, "vip_pay_cash_tx")
+    // The page of VIP level `level`.
+    void fillPage(const Cell& cell, std::int64_t level) {
+        cell.bind<host::ui::Label>("vip_pay_cash_tx")
             .setText(formatText(getLocalString("E_STR_VIP_LEVEL_NEED_CASH_NUM"), {FormatArg(getCashAccForLevel(level))}));
-        bind<host::ui::ImageView>(content, "vip_lv_ico").loadTexture(vipNumberImage(level));
+        cell.bind<host::ui::ImageView>("vip_lv_ico").loadTexture(vipNumberImage(level));
         const std::vector<std::string> lines = VipBoard::privilegeLines(level);
         for (int j = 1; j <= VipBoard::kPrivilegeLines; ++j) {
-            auto line = bind<host::ui::Label>(content, "privilege_info_" + std::to_string(j) + "_tx");
+            auto line = cell.bind<host::ui::Label>("privilege_info_" + std::to_string(j) + "_tx");
             const bool has = static_cast<std::size_t>(j) <= lines.size();
             line.setVisible(has);
             if (has) line.setText(lines[static_cast<std::size_t>(j - 1)]);
@@ -115,8 +97,7 @@ private:
         RechargePanel::show();
     }
 
-    host::ui::PageView pages_;
-    std::vector<bool> built_;
+    CellPages<std::int64_t> pages_;
     host::ui::LoadingBar bar_;
     host::ui::Label info_, percent_;
     host::ui::ImageView level_, next_;

@@ -91,7 +91,7 @@ std::optional<CDKeyTicket> readCDKeyAnswer(const std::string& answer) {
 }
 
 ExchangeCDKey::ExchangeCDKey(const CDKeyTicket& ticket)
-    : Command((host::console().addSecret(ticket.key), Json{{"reward", ticket.reward}, {"id", ticket.id}, {"key", ticket.key}})) {}
+    : Command((host::console().addTypedSecret(ticket.key), Json{{"reward", ticket.reward}, {"id", ticket.id}, {"key", ticket.key}})) {}
 
 std::optional<CDKeyGrant> ExchangeCDKey::read(const Json& data) const {
     ReplyFields f(data);

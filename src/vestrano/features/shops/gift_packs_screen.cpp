@@ -7,6 +7,7 @@
 #include "host/effects.h"
 #include "host/host.h"
 #include "host/ui_services.h"
+#include "vestrano/runtime/amounts.h"
 #include "vestrano/state/game_data.h"
 #include "vestrano/state/player_core_data.h"
 #include "vestrano/runtime/basic.h"
@@ -245,7 +246,7 @@ private:
 void GiftsPanel::load() {
     GiftsPanel& state = ModuleState<GiftsPanel>::create();
     const double days = getGlobalIntegerValue("AllTargetOpenDays");
-    state.openDays = static_cast<int>(std::clamp(days, 0.0, static_cast<double>(TargetStatuses::kDays)));
+    state.openDays = clampedInt(std::clamp(days, 0.0, static_cast<double>(TargetStatuses::kDays)));
     if (days != state.openDays) cclog("gifts: AllTargetOpenDays " + numberText(days) + " held to " + std::to_string(state.openDays));
 }
 

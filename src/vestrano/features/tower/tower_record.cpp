@@ -64,7 +64,7 @@ std::optional<std::array<std::int64_t, 3>> offerOf(const Json& value) {
 std::optional<AwardList> awardList(const Json& value) { return UserData::readAwards(value); }
 
 std::int64_t vipCell(const char* key) {
-    return static_cast<std::int64_t>(loadVipProfileInt(PlayerCoreData::getPlayerVIP(), key));
+    return clampedAmount(loadVipProfileInt(PlayerCoreData::getPlayerVIP(), key));
 }
 
 }  // namespace
@@ -205,7 +205,7 @@ void TowerFight::apply(const FightOutcome& outcome) const {
         result["awards"] = awards;
     }
     BattleData::saveBattleData(result);
-    if (!outcome.beStrong.is_null()) GameController::saveLastBeStrongData(outcome.beStrong);
+    if (!outcome.beStrong.is_null()) BattleData::setBeStrongData(outcome.beStrong);
 }
 
 TowerReset::TowerReset(const TowerRecord& record) : resets_(record.resets), failed_(record.failed), cost_(resetCost(record.resets)) {}

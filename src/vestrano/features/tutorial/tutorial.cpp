@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "vestrano/features/tutorial/tutorial_state.h"
+#include "vestrano/runtime/amounts.h"
 #include "vestrano/runtime/basic.h"
 #include "vestrano/runtime/module.h"
 
@@ -134,7 +135,7 @@ std::optional<std::vector<GuideShowPlace>> parseShowPlaces(std::string_view cell
 std::optional<std::int64_t> wholeId(std::string_view text) {
     const std::optional<double> n = toNumber(text);
     if (!n || std::trunc(*n) != *n || std::fabs(*n) > static_cast<double>(kWholeNumberLimit)) return std::nullopt;
-    return static_cast<std::int64_t>(*n);
+    return clampedAmount(*n);
 }
 
 GuideStep parseStep(std::int64_t id, const Row& row) {

@@ -6,6 +6,7 @@
 #include "host/host.h"
 #include "vestrano/features/tutorial/tutorial.h"
 #include "vestrano/features/tutorial/tutorial_state.h"
+#include "vestrano/runtime/amounts.h"
 #include "vestrano/runtime/basic.h"
 #include "vestrano/ui/game_controller.h"
 #include "vestrano/runtime/ui_manager.h"
@@ -73,7 +74,7 @@ void pushOrPull(int target, bool push) {
 }
 
 void runImmediate(const GuideEntry& action) {
-    const int id = static_cast<int>(toNumber(action.digits).value_or(0));
+    const int id = clampedInt(toNumber(action.digits).value_or(0));
     if (action.key == "Push") pushOrPull(id, true);
     else if (action.key == "PullBack") pushOrPull(id, false);
     else if (action.key == "Hide") hideOrShow(id, false);
@@ -109,7 +110,7 @@ std::optional<Json> campaignButtonCentre() {
 bool startOpenSystem(const GuideEntry& action) {
     const std::optional<double> id = toNumber(action.digits);
     if (!id || *id < 1 || *id > 10) return false;
-    const int funcID = static_cast<int>(*id);
+    const int funcID = clampedInt(*id);
     if (funcID == 2) {
         const std::optional<Json> pos = campaignButtonCentre();
         if (!pos) {

@@ -2,6 +2,7 @@
 // and the screens drive the step machine.
 #include "host/entries.h"
 #include "host/host.h"
+#include "vestrano/runtime/amounts.h"
 #include "vestrano/state/player_core_data.h"
 #include "vestrano/features/tutorial/tutorial.h"
 #include "vestrano/features/tutorial/tutorial_state.h"
@@ -42,7 +43,7 @@ const Json& arg0(const Json& args) {
     return args.is_array() && !args.empty() ? args[0] : none;
 }
 
-int timesOf(const Json& args) { return static_cast<int>(jsonNumber(arg0(args)).value_or(0)); }
+int timesOf(const Json& args) { return clampedInt(jsonNumber(arg0(args)).value_or(0)); }
 
 void registerEntries() {
     using P = PlayerGuideData;

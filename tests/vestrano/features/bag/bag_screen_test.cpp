@@ -279,9 +279,10 @@ TEST_F(BagScreen, TheSmeltingLightNeedsHalfTheBagAndOnePlainPiece) {
 
 TEST_F(BagScreen, TheBagBorrowsThePoolsCellsAndGivesThemAllBackHoweverItCloses) {
     putHelms(30);
-    const int madeBefore = host_.layouts().made(BagItemPool::kEquipLayout);
+    EXPECT_EQ(host_.layouts().made(BagItemPool::kEquipLayout), 0) << "no cell before a page shows one";
     const std::size_t subscriptions = UiMan::liveSubscriptions();
     openOn(BagPage::Equip);
+    const int madeBefore = host_.layouts().made(BagItemPool::kEquipLayout);
     tap(kBag, "page_other_btn");
     tap(kBag, "page_card_btn");
     EXPECT_GT(attachedCells(), 32);
@@ -295,7 +296,7 @@ TEST_F(BagScreen, TheBagBorrowsThePoolsCellsAndGivesThemAllBackHoweverItCloses) 
     host_.advance(0.5);
     EXPECT_EQ(attachedCells(), 0);
     EXPECT_EQ(UiMan::liveSubscriptions(), subscriptions);
-    EXPECT_EQ(host_.layouts().made(BagItemPool::kEquipLayout), madeBefore) << "no cell built by an opening";
+    EXPECT_EQ(host_.layouts().made(BagItemPool::kEquipLayout), madeBefore) << "no cell built by a later opening";
     EXPECT_EQ(BagItemPool::instance().getAllEquips().size(), 36u) << "nor destroyed: the sample's six and the thirty";
 }
 

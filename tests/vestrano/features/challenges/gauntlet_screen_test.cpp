@@ -22,6 +22,7 @@ constexpr const char* kRide = OneRide::kScreenName;
 constexpr const char* kPopup = "gain-one-res-panel";
 constexpr const char* kVip = "vip-prompt-tips-vst";
 using Box = host::headless::BoxButton;
+using gauntlet::ResetOneRide;
 
 std::string hero(const std::string& path) { return "hero_pl/" + path; }
 std::string frame(int chest, int item, const std::string& part = "") {
@@ -382,6 +383,33 @@ TEST_F(OneRideScreen, ResetsAreRefusedAtStageZeroThenFreeThenPaidThenOfferedByVi
     ASSERT_EQ(tap(kVip, "go_btn"), "");
     host_.advance(0.1);
     EXPECT_TRUE(present("recharge-panel"));
+}
+
+// The reset refuses in its own check, in the screen's order, so a sender that is not the
+// gauntlet (here the plain command send) is refused alike and nothing goes out.
+TEST_F(OneRideScreen, TheResetRefusesForAnySender) {
+    struct Case {
+        Json run;
+        std::int64_t food;
+        const char* refusal;  // "" sends
+    };
+    const Case cases[] = {
+        {run({{"progress", 0}}), 500, "E_STR_ZERO_FLOOR"},
+        {run({{"progress", 3}, {"free_times", 1}, {"food_times", 1}}), 500, ResetOneRide::kNoResetsLeft},
+        {run({{"progress", 3}, {"free_times", 1}}), 79, ResetOneRide::kShortOfFood},
+        {run({{"progress", 3}, {"free_times", 1}}), 80, ""},
+        {run({{"progress", 3}}), 0, ""},  // free: no food test
+    };
+    for (const Case& c : cases) {
+        values().food = c.food;
+        const ResetOneRide reset(*gauntlet::readRun(c.run));
+        EXPECT_EQ(reset.check() ? reset.check()->textKey : "", c.refusal) << c.run.dump();
+        const std::size_t before = asked("reset_one_ride");
+        sendCommand(reset, UiMan::systemRef());
+        EXPECT_EQ(asked("reset_one_ride") - before, *c.refusal ? 0u : 1u) << c.run.dump();
+    }
+    overlay("buy.dat", "prices\nId\tCashOneRide\n1\t\n");
+    EXPECT_EQ(ResetOneRide(*gauntlet::readRun(run({{"progress", 3}, {"free_times", 1}}))).check()->textKey, ResetOneRide::kNoPrice);
 }
 
 TEST_F(OneRideScreen, AFreePriceUsesTheFreeTextAndAColumnWithoutPricesRefusesOnlyPaidResets) {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "host/typed_widget.h"
+#include "vestrano/features/challenges/patrol_commands.h"
 #include "vestrano/features/challenges/patrol_fixture.h"
+#include "vestrano/runtime/ui_manager.h"
 #include "vestrano/state/battle_data.h"
 #include "vestrano/state/guild_data.h"
 #include "vestrano/state/player_core_data.h"
@@ -28,8 +30,12 @@ protected:
     // The battle's result screen, gone back from.
     void leaveResult() {
         host_.advance(4);
-        if (present("BattleVictoryPanel")) ASSERT_EQ(tap("BattleVictoryPanel", "victory_bg_img/return_btn"), "");
-        if (present("BattleFailedPanel")) ASSERT_EQ(tap("BattleFailedPanel", "return_btn"), "");
+        if (present("BattleVictoryPanel")) {
+            ASSERT_EQ(tap("BattleVictoryPanel", "victory_bg_img/return_btn"), "");
+        }
+        if (present("BattleFailedPanel")) {
+            ASSERT_EQ(tap("BattleFailedPanel", "return_btn"), "");
+        }
         host_.advance(0.5);
     }
     void visit(std::int64_t uid, const Json& reply) {
@@ -135,6 +141,8 @@ TEST_F(PatrolMainPanelScreen, AMatesAreaAndItsSuppressionsUpToTheDailyLimit) {
 
     ASSERT_EQ(tap(kMap, city(1)), "");
     EXPECT_EQ(host_.prompts().shownTexts().back(), "This city is calm: there is no riot to put down.");
+    EXPECT_EQ(sent("patrol_fight"), 0u);
+    sendCommand(patrol::Suppress(1, 20001, false), UiMan::systemRef());  // a sender that is not the map
     EXPECT_EQ(sent("patrol_fight"), 0u);
 
     // Won: the count rises at once and the area is asked for again; a second tap while the

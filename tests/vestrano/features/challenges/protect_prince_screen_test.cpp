@@ -187,6 +187,25 @@ TEST_F(ProtectPrincePanelScreen, ThePickerChecksTheDayAndTheFoodAgain) {
     EXPECT_FALSE(present(kWave));
 }
 
+// The wave's fight holds these refusals itself: the challenge's own fight (the formation's
+// button), or any other sender, is refused alike and sends nothing.
+TEST_F(ProtectPrincePanelScreen, TheFightRefusesTheDoneDayAndShortFoodForAnySender) {
+    struct Case {
+        std::int64_t count, food;
+        const char* refusal;  // "" sends
+    };
+    const Case cases[] = {{5, 500, "E_STR_ARENA_NO_BUY_COUNT"}, {4, 19, protect::FightProtect::kShortOfFood}, {4, 20, ""}, {0, 5, ""}};
+    for (const Case& c : cases) {
+        ProtectData::setData(Json{{"count", c.count}});
+        values().food = c.food;
+        const protect::FightProtect fight(1);
+        EXPECT_EQ(fight.check() ? fight.check()->textKey : "", c.refusal) << c.count << "/" << c.food;
+        const std::size_t before = sent("protect", "fight");
+        sendCommand(fight, UiMan::systemRef());
+        EXPECT_EQ(sent("protect", "fight") - before, *c.refusal ? 0u : 1u) << c.count << "/" << c.food;
+    }
+}
+
 // The chosen difficulty's boss of the next wave, its words, its pictures and its rewards.
 TEST_F(ProtectPrincePanelScreen, TheChallengeShowsTheChosenDifficultysWave) {
     enter(2);

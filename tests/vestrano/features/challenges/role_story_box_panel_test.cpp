@@ -41,7 +41,9 @@ TEST_F(RoleStoryChestScreen, TheChestsStateSetsTheButtonTheMarkAndTheText) {
         RoleStoryData::setBoxStatus(2, c.state);
         openChest(2);
         EXPECT_EQ(visible(kChest, kClaim), c.shown);
-        if (c.shown) EXPECT_EQ(widget(kChest, kClaim).isEnabled(), c.enabled);
+        if (c.shown) {
+            EXPECT_EQ(widget(kChest, kClaim).isEnabled(), c.enabled);
+        }
         EXPECT_EQ(visible(kChest, "paper_img/already_get_img"), c.claimed);
         EXPECT_EQ(text(kChest, "paper_img/txt_label"), c.text);
         ASSERT_EQ(tap(kChest, "grey_bg_img"), "");

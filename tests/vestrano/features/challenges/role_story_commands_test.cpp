@@ -30,6 +30,35 @@ TEST_F(RoleStoryRules, TheRecordReadsNumbersAndNumericTexts) {
     EXPECT_EQ(stageStanding(13), Standing::Passed);
 }
 
+// The fight and the sweep refuse in their own checks: no attempt left (a purchase offer while
+// one can be bought, else the red refusal), then short food; any sender is refused alike and
+// nothing is sent.
+TEST_F(RoleStoryRules, TheFightAndTheSweepRefuseForAnySender) {
+    struct Case {
+        std::int64_t used, bought, food;
+        const char* refusal;  // "" sends
+    };
+    const Case cases[] = {
+        {3, 0, 500, kNoAttemptsLeft},
+        {3, 2, 500, "E_STR_ROLE_STORY_TIMES_OFF"},
+        {2, 0, 5, kShortOfFood},
+        {2, 0, 6, ""},
+    };
+    for (const Case& c : cases) {
+        story(5, Json{{"3", c.used}}, Json::object(), c.bought);
+        values().food = c.food;
+        const StoryFight fight(3);
+        const StorySweep sweep(3, 1);
+        EXPECT_EQ(fight.check() ? fight.check()->textKey : "", c.refusal) << c.used << "/" << c.bought << "/" << c.food;
+        EXPECT_EQ(sweep.check() ? sweep.check()->textKey : "", c.refusal) << c.used << "/" << c.bought << "/" << c.food;
+        const std::size_t fights = sent("battle", "rolestory_duplicate"), sweeps = sent("battle", "rolestory_sweep");
+        sendCommand(fight, UiMan::systemRef());
+        sendCommand(sweep, UiMan::systemRef());
+        EXPECT_EQ(sent("battle", "rolestory_duplicate") - fights, *c.refusal ? 0u : 1u);
+        EXPECT_EQ(sent("battle", "rolestory_sweep") - sweeps, *c.refusal ? 0u : 1u);
+    }
+}
+
 TEST_F(RoleStoryRules, PricesDropsAndPortraitsComeFromTheirRows) {
     struct Price {
         std::int64_t bought;

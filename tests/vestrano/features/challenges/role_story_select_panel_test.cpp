@@ -56,8 +56,12 @@ TEST_F(RoleStoryPickerScreen, PagesOfTheReachedChaptersWithEachStagesState) {
         EXPECT_EQ(enabled("paper_img/left_arrow_btn"), c.left);
         EXPECT_EQ(enabled("paper_img/right_arrow_btn"), c.right);
         EXPECT_EQ(states(1, 5), c.one);
-        if (c.pages > 1) EXPECT_EQ(states(2, 5), c.two);
-        if (c.pages > 2) EXPECT_EQ(states(3, 3), c.three);
+        if (c.pages > 1) {
+            EXPECT_EQ(states(2, 5), c.two);
+        }
+        if (c.pages > 2) {
+            EXPECT_EQ(states(3, 3), c.three);
+        }
         RoleStoryMainPanel::closeScene();
         host_.advance(1);
     }

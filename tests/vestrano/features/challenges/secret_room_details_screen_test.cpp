@@ -85,9 +85,13 @@ TEST_F(SecretRoomDetailsPanelScreen, DrawsEachGuardByItsState) {
         show(data);
         EXPECT_TRUE(visible(kRoom, item(1)));
         EXPECT_EQ(visible(kRoom, item(1, "status_img")), c.status != nullptr);
-        if (c.status) EXPECT_EQ(widget(kRoom, item(1, "status_img")).getTexture(), std::string("uires/ui_3rd/common/image/") + c.status);
+        if (c.status) {
+            EXPECT_EQ(widget(kRoom, item(1, "status_img")).getTexture(), std::string("uires/ui_3rd/common/image/") + c.status);
+        }
         EXPECT_EQ(visible(kRoom, item(1, "frame_bg_img")), c.frame);
-        if (c.frame) EXPECT_EQ(text(kRoom, item(1, "frame_bg_img/num_tx")), "x2") << "door 102's reward";
+        if (c.frame) {
+            EXPECT_EQ(text(kRoom, item(1, "frame_bg_img/num_tx")), "x2") << "door 102's reward";
+        }
         EXPECT_EQ(visible(kRoom, item(1, "enter_btn")), c.enter);
         EXPECT_EQ(visible(kRoom, item(1, "get_reward_btn")), c.claim);
         closeScreen(kRoom);

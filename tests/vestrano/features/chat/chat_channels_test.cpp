@@ -106,6 +106,23 @@ TEST_F(ChatControllerTest, EveryPoolKeepsTheNewestRecordsOfItsWindow) {
     EXPECT_EQ(fresh->front().sortTime(), 51);
     EXPECT_EQ(fresh->back().sortTime(), 150);
 
+    // A list of far more than a pool holds is read only for its newest records, in either order,
+    // as a list or a record, with one log line each.
+    Json many = Json::array();
+    Json keyed = Json::object();
+    for (int t = 1; t <= 20000; ++t) many.push_back(message(100000 + t, "w"));
+    for (int t = 1; t <= 300; ++t) keyed[std::to_string(t)] = message(300000 - t, "g");
+    host_.console().clear();
+    ChatController::addNewMsg({{"ims", many}, {"legiontalks", keyed}});
+    EXPECT_EQ(fresh->front().sortTime(), 100000 + 20000 - 99);
+    EXPECT_EQ(fresh->back().sortTime(), 120000);
+    const auto guild = ChatController::getNewMsgPool(CHAT_CHANNEL::LEGION);
+    ASSERT_EQ(guild->size(), ChatController::kPoolLimit);
+    EXPECT_EQ(guild->front().sortTime(), 300000 - 100);
+    EXPECT_EQ(guild->back().sortTime(), 300000 - 1);
+    EXPECT_EQ(host_.console().shown(), (std::vector<std::string>{"ChatController: a chat list of 20000 elements, the newest 100 read",
+                                                                "ChatController: a chat list of 300 elements, the newest 100 read"}));
+
     for (int t = 1; t <= 120; ++t) {
         ChatRecord r;
         r.time = t;

@@ -57,6 +57,14 @@ protected:
         const auto& all = seams::calls();
         return {all.begin() + static_cast<std::ptrdiff_t>(std::min(from, all.size())), all.end()};
     }
+    // The seven-day advert is open over the city: closed again, so the city shows once more.
+    bool advertShown() {
+        const auto advert = host_.windows().findShown("seven-days-ad-panel");
+        if (!advert) return false;
+        UiMan::hide(advert);
+        host_.advance(0.05);
+        return true;
+    }
     bool called(const std::string& call) {
         for (const auto& c : seams::calls())
             if (c == call) return true;
@@ -367,24 +375,19 @@ TEST_F(CitySceneScreen, SevenDayAdvert) {
         player().level = c.level;
         UserData::setSevenDayOpenDays(Json{{"open_day", c.openDay}});
         UserData::setSevenDayADFlag(c.adFlag);
-        std::size_t from = seams::calls().size();
         build();
-        auto first = callsFrom(from);
-        EXPECT_EQ(std::count(first.begin(), first.end(), "SevenDaysADPanel:show"), c.advert ? 1 : 0);
         EXPECT_EQ(timersOf("CMainScenePanel city food"), c.advert ? 0 : 1);
         EXPECT_EQ(pointedAt(), c.advert ? "" : "shop_btn");
+        EXPECT_EQ(advertShown(), c.advert);
         // Then the window opens for everyone (a level-up, say): only a scene that has not
         // found it open yet looks again.
         player().level = 25;
         UserData::setSevenDayOpenDays(Json{{"open_day", 0}});
         UserData::setSevenDayADFlag(0);
-        from = seams::calls().size();
         comeBack();
-        auto second = callsFrom(from);
-        EXPECT_EQ(std::count(second.begin(), second.end(), "SevenDaysADPanel:show"), c.looksAgain ? 1 : 0);
-        from = seams::calls().size();
+        EXPECT_EQ(advertShown(), c.looksAgain);
         comeBack();
-        second = callsFrom(from);
+        EXPECT_FALSE(advertShown()) << "once per start of the game";
         EXPECT_EQ(timersOf("CMainScenePanel city food"), 1) << "the next show starts it";
         EXPECT_EQ(pointedAt(), "shop_btn");
         closeCity();

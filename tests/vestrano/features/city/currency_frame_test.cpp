@@ -202,16 +202,12 @@ TEST_F(CurrencyFrameTest, AnimatedUpdateCountsChangedAmountsUpFromWhatWasShown) 
 TEST_F(CurrencyFrameTest, ShortcutsAndEventButtonsOpenTheirScreens) {
     allRulesHold();
     openHost("currencyframe");
-    seams::reset();
-    const std::pair<const char*, const char*> taps[] = {
-        {"seven_day_btn", "SevenDaysGrowPanel:show"},
-        {"six_day_btn", "SixDaysGrowPanel:show"},
-    };
-    for (const auto& [button, opens] : taps) {
+    // The two growth events ask for their state first.
+    for (const auto& [button, act] : {std::pair{"seven_day_btn", "get_seven_day"}, std::pair{"six_day_btn", "get_six_day"}}) {
         SCOPED_TRACE(button);
-        seams::reset();
         EXPECT_EQ(tap(screen_, button), "");
-        EXPECT_EQ(seams::calls(), std::vector<std::string>{opens});
+        EXPECT_EQ(host_.messages().find("activity", act).size(), 1u);
+        host_.advance(0.5);
     }
     // The daily tasks and the first recharge gift ask the server first.
     EXPECT_EQ(tap(screen_, "daily_task_btn"), "");

@@ -5,6 +5,7 @@
 #include "vestrano/state/player_core_data.h"
 #include "vestrano/state/role.h"
 #include "vestrano/features/dragon_balls/dragon_fixture.h"
+#include "vestrano/features/dragon_balls/wish_commands.h"
 #include "vestrano/features/heroes/quality_result_popup.h"
 
 namespace vestrano {
@@ -100,6 +101,8 @@ TEST_F(DragonMainPanelScreen, RefusalsBeforeSendingAndTheScrollToTheNextBallsPag
     ASSERT_TRUE(PlayerCoreData::isEquipFull());
     ASSERT_EQ(tap(kBallScreen, "active_balls_btn"), "");
     EXPECT_EQ(lastPrompt(), "The equipment bag is full");
+    EXPECT_EQ(sent("dragonball", "light"), 0u);
+    sendCommand(LightDragonBall(), UiMan::systemRef());  // the light's own check, whoever sends it
     EXPECT_EQ(sent("dragonball", "light"), 0u);
     EXPECT_EQ(tap(kBallScreen, "close_btn"), "") << "the refusal gives the buttons back";
     // Before another ball the bag does not matter; the next ball's page comes first.

@@ -17,10 +17,11 @@ using M = UiMan::MSG;
 
 class EquipSelectPanelScreen : public testing::EquipPickerTest {};
 
-TEST_F(EquipSelectPanelScreen, ListsTheSlotsPiecesInOrderFromThePoolBuildingNoRow) {
-    const int made = host_.layouts().made(SelectItemPool::kRowLayout);
-    EXPECT_EQ(made, 10) << "one row per owned piece, made when the login and the bag announced them";
+TEST_F(EquipSelectPanelScreen, ListsTheSlotsPiecesInOrderFromThePoolBuildingEachRowOnce) {
+    EXPECT_EQ(host_.layouts().made(SelectItemPool::kRowLayout), 0) << "the login builds no row";
     open(1, "weapon");
+    const int made = host_.layouts().made(SelectItemPool::kRowLayout);
+    EXPECT_EQ(made, 4) << "the first opening builds the rows it lists";
     ASSERT_TRUE(present(kPicker));
     // The heaviest first; equal pieces by id; the one above the player's level last.
     EXPECT_EQ(shownIds(), (std::vector<std::int64_t>{601, 502, 602, 603}));

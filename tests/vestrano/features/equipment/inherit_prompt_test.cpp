@@ -21,7 +21,7 @@ protected:
         ASSERT_TRUE(present(kPrompt));
     }
     static bool bagFlared(std::int64_t id) {
-        return bool(host::Widget(BagItemPool::instance().getAllEquips().at(id)).getChildByName("grid_img").getChildByTag(kGodFlareTag));
+        return bool(BagItemPool::instance().equipCell(id).getChildByName("grid_img").getChildByTag(kGodFlareTag));
     }
 };
 

@@ -17,7 +17,7 @@ protected:
 
 TEST_F(SelectItemPoolTest, RowsShowThePieceItsWearerAndItsGodBonusesByTheWearersStrength) {
     EXPECT_EQ(pool().getAllEquips().size(), 10u);
-    EXPECT_EQ(host_.layouts().loads(SelectItemPool::kRowLayout), 1);
+    EXPECT_EQ(host_.layouts().made(SelectItemPool::kRowLayout), 0) << "the login enters the pieces, building no row";
 
     // The Archer, strengthened twice, wears the three-star Moon Blade: n = 3 + min(2, 3) = 5.
     EXPECT_EQ(row(503).getChildByName("lv_tx").getText(), "Lv20 Moon Blade");
@@ -30,6 +30,8 @@ TEST_F(SelectItemPoolTest, RowsShowThePieceItsWearerAndItsGodBonusesByTheWearers
     EXPECT_NE(god.find("Force +5%"), std::string::npos) << god;
     EXPECT_EQ(row(503).getSize().height, 170);
     EXPECT_TRUE(flared(503));
+    EXPECT_EQ(host_.layouts().loads(SelectItemPool::kRowLayout), 1);
+    EXPECT_EQ(host_.layouts().made(SelectItemPool::kRowLayout), 1) << "one row, built when first asked for";
 
     // Unworn, no extra stats, no god id: 150 high, empty texts, no sparkle.
     EXPECT_FALSE(row(502).getChildByName("own_tx").isVisible());

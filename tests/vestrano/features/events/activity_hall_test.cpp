@@ -162,7 +162,9 @@ TEST_F(ActivityHallPanelScreen, EveryEntryOpensItsActivity) {
             EXPECT_TRUE(present(ProtectPrincePanel::kScreenName));
             closeScreen(ProtectPrincePanel::kScreenName);
         }
-        if (std::string_view(key) == "secret_room") EXPECT_EQ(host_.messages().find("room", "get").size(), 1u) << "the own room";
+        if (std::string_view(key) == "secret_room") {
+            EXPECT_EQ(host_.messages().find("room", "get").size(), 1u) << "the own room";
+        }
     }
     EXPECT_EQ(host_.messages().find("activity", "get_new_sign").size(), 1u) << "the sign-in asks for its calendar";
     EXPECT_EQ(host_.prompts().shownTexts(), (std::vector<std::string>{"Coming soon. Stay tuned!", "This building opens at level 28."}))

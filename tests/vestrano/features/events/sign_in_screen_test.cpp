@@ -76,7 +76,9 @@ TEST_F(SignInScreen, TheMasksDecideWhichButtonsAreOffered) {
         open(c.calendar);
         EXPECT_EQ(enabled("sign_in_btn"), c.sign);
         EXPECT_EQ(enabled("add_sign_btn"), c.makeUp);
-        if (c.sign) EXPECT_EQ(widget(kSign, "sign_in_ico").getTexture(), "uires/ui_3rd/common/font/jinriqiandao.png");
+        if (c.sign) {
+            EXPECT_EQ(widget(kSign, "sign_in_ico").getTexture(), "uires/ui_3rd/common/font/jinriqiandao.png");
+        }
         closeScreen(kSign);
     }
 }

@@ -129,7 +129,7 @@ TEST_F(EmBattlePanelScreen, EveryKindOpensWithItsEnemyLineUp) {
         {"shilian", 401, "{}", 4, "9600"},  // the battle row's own fight force
         {"secretroom", 501, "null", 3, "5000"},
         {"role_story", 2, "null", 2, "2000"},
-        {"legion_duplicate", 11, "null", 2, "2000"},
+        {"legion_duplicate", 1, "null", 2, "2000"},
         {"duplicate", 999, "null", 0, "?????"},
     };
     for (const Case& c : cases) {
@@ -377,7 +377,7 @@ TEST_F(EmBattlePanelScreen, TheTrialSendsItsHiredHeroesAlwaysAndKeepsOnlyTheOwnO
     // The second button stores the trial formation and opens the hire picker, which places
     // the Scarlet General (card 18) hired as 1018 in slot 2.
     ASSERT_EQ(tap(kName, "go_tavern_btn"), "");
-    EXPECT_EQ(seamsNamed("EmOpenShiLianPanel").size(), 1u);
+    EXPECT_EQ(host_.messages().find("mercenary", "get_mercenary_list").size(), 1u) << "the hire picker's list is asked for";
     PlayerCoreData::saveShiLianTeamData(Formation{{1, 2, 1018, 0, 0, 0, 0, 0, 0}});
     UiMan::sendMessage(UiMan::MSG::EMBATTLE_ADD_ROLE);
     host_.advance(0.3);

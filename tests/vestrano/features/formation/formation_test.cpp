@@ -84,7 +84,7 @@ TEST_F(EmbattleFormationTest, EachKindReadsItsEnemyFromItsOwnTable) {
         {FromType::ShiLian, 401, "{}", Slots{1003, 1002, 0, 1004, 1005, 0, 0, 0, 0}, 9600},
         {FromType::SecretRoom, 501, "null", Slots{1002, 0, 1005, 0, 1001, 0, 0, 0, 0}, 0},
         {FromType::RoleStory, 2, "null", Slots{1002, 0, 0, 0, 1001, 0, 0, 0, 0}, std::nullopt},
-        {FromType::LegionDuplicate, 11, "null", Slots{1001, 0, 0, 1002, 0, 0, 0, 0, 0}, std::nullopt},
+        {FromType::LegionDuplicate, 1, "null", Slots{1001, 0, 0, 1002, 0, 0, 0, 0, 0}, std::nullopt},
         {FromType::Duplicate, 999, "null", std::nullopt, std::nullopt},
     };
     for (const Case& c : cases) {

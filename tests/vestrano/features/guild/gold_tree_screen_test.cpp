@@ -68,8 +68,12 @@ TEST_F(GoldTreePanelScreen, TheLowerPartShowsTheShakeTheWaitOrWhyNot) {
         EXPECT_EQ(shown("over_tiem_tx"), c.wait);
         EXPECT_EQ(shown("over_time_bg_ico"), c.wait);
         EXPECT_EQ(shown("info_1_tx"), c.reason != nullptr);
-        if (c.reason) EXPECT_EQ(line("info_1_tx"), c.reason);
-        if (c.wait) EXPECT_NEAR(countdown().getTime(), static_cast<double>(600 - c.sinceShake), 0.5) << "set when the reply came";
+        if (c.reason) {
+            EXPECT_EQ(line("info_1_tx"), c.reason);
+        }
+        if (c.wait) {
+            EXPECT_NEAR(countdown().getTime(), static_cast<double>(600 - c.sinceShake), 0.5) << "set when the reply came";
+        }
         GoldTreePanel::close();
         host_.advance(0.5);
     }

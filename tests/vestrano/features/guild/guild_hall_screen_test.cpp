@@ -73,7 +73,10 @@ TEST_F(LegionActivityHallPanelScreen, EachEntryHandsOverToItsActivitysOpener) {
     ASSERT_EQ(tap(kHall, "activity_bg_img/bottom_sv/#2/activity_btn"), "");
     ASSERT_EQ(tap(kHall, "activity_bg_img/bottom_sv/#3/activity_btn"), "");
     ASSERT_EQ(tap(kHall, "activity_bg_img/bottom_sv/#5/activity_btn"), "");
-    EXPECT_EQ(seams::calls(), (std::vector<std::string>{"openEmployPanel", "openShiLianPanel", "LegionDuplicateMainPanel:open"}));
+    EXPECT_EQ(sent("mercenary", "get"), 1u);
+    EXPECT_EQ(sent("testplace", "get"), 1u);
+    EXPECT_TRUE(seams::calls().empty());
+    EXPECT_EQ(sent("legionduplicate", "legion_duplicate_get"), 1u) << "the dungeon fetches its record";
     // Both first requests refused: the hall stays as it was, nothing opens.
     host_.server().reply("redbag", "get", {{"code", 4}, {"desc", "no"}});
     host_.server().reply("legion", "get_cash_tree", {{"code", 4}, {"desc", "no"}});

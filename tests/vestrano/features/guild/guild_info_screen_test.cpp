@@ -51,10 +51,10 @@ TEST_F(LegionInfoPanelScreen, AHiredHeroComesBeforeTheDelayAndTheLeaderRule) {
     EXPECT_EQ(box()->text, getLocalString("E_STR_LEGION_EXIT_INFO"));
     EXPECT_TRUE(box()->hasCancel());
     press(BoxButton::Cancel);
-    EXPECT_EQ(seamCalls("openEmployPanel"), 0);
+    EXPECT_EQ(sent("mercenary", "get"), 0u);
     quit();
     press(BoxButton::Confirm);
-    EXPECT_EQ(seamCalls("openEmployPanel"), 1);
+    EXPECT_EQ(sent("mercenary", "get"), 1u) << "the mercenaries are asked for";
     EXPECT_EQ(host_.messageBoxes().boxes().size(), 2u) << "no other box";
     EXPECT_TRUE(host_.prompts().shownTexts().empty()) << "not the leader's prompt either";
     EXPECT_EQ(sent("legion", "dismiss"), 0u);

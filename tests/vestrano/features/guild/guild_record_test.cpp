@@ -76,9 +76,15 @@ TEST_F(GuildRecord, FetchFoundingAndJoinDifferInWhatTheyKeep) {
         LegionData::setData({{"type", "kept"}, {"leave_time", 5}});
         const Json g = guild({{"members", {{"1", {{"honor", 3}}}}}});
         const std::string which = c.reply;
-        if (which == "get") ASSERT_TRUE(settle(LegionGet(), {{"my_legion", g}, {"leave_time", 1767200000}}));
-        if (which == "create") ASSERT_TRUE(settle(LegionCreate("Dawn Riders", 3), {{"legion", g}}));
-        if (which == "join") ASSERT_TRUE(settle(LegionJoin(12), {{"legion", g}}));
+        if (which == "get") {
+            ASSERT_TRUE(settle(LegionGet(), {{"my_legion", g}, {"leave_time", 1767200000}}));
+        }
+        if (which == "create") {
+            ASSERT_TRUE(settle(LegionCreate("Dawn Riders", 3), {{"legion", g}}));
+        }
+        if (which == "join") {
+            ASSERT_TRUE(settle(LegionJoin(12), {{"legion", g}}));
+        }
         EXPECT_EQ(record()["id"], 12);
         EXPECT_EQ(record()["name"], "Dawn Riders");
         EXPECT_EQ(record()["icon"], 3);

@@ -194,7 +194,9 @@ TEST_F(RedBagPanelScreen, EachDrawEndsInExactlyOneOfTheTwoPopUps) {
         host_.advance(3.0);
         EXPECT_TRUE(present(c.popup));
         EXPECT_FALSE(present(c.popup == kOne ? kMore : kOne));
-        if (c.single) EXPECT_EQ(text(kOne, "red_bag_award_img/main_bg_img/award_bg_img/photo_ico/number_tx"), c.single);
+        if (c.single) {
+            EXPECT_EQ(text(kOne, "red_bag_award_img/main_bg_img/award_bg_img/photo_ico/number_tx"), c.single);
+        }
         RedBagAwardPanel::close();
         RedBagMoreAwardPanel::close();
         RedBagPanel::close();

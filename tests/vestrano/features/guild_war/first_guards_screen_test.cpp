@@ -9,6 +9,7 @@ class LegionWarDefenceListPanelScreen : public GuildWarTest {
 protected:
     void open(const Json& guild) {
         LegionData::setData(guild);
+        LegionWarData::setWarData(war("regist"));
         LegionWarController::showDefenceListPanel();
         ASSERT_TRUE(present(kGuards));
     }

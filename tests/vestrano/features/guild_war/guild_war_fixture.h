@@ -11,7 +11,6 @@
 #include "vestrano/features/guild_war/war_controller.h"
 #include "vestrano/features/guild_war/war_record.h"
 #include "vestrano/runtime/loader.h"
-#include "vestrano/runtime/seams.h"
 #include "vestrano/state/guild_data.h"
 #include "vestrano/state/object_enums.h"
 #include "vestrano/ui/screen_fixture.h"
@@ -21,6 +20,13 @@ namespace vestrano::testing {
 inline constexpr const char* kField = "legion-war-battle-field-panel-for-vst";
 inline constexpr const char* kSignUp = "legion-war-apply-panel-for-vst";
 inline constexpr const char* kGuards = "legion-war-defence-list-panel-for-vst";
+inline constexpr const char* kCity = "legion-war-look-city-panel-for-vst";
+inline constexpr const char* kChallenge = "legion-war-challenge-panel-for-vst";
+inline constexpr const char* kReport = "legion-war-report-panel-for-vst";
+inline constexpr const char* kResult = "legion-war-result-panel-for-vst";
+inline constexpr const char* kRules = "legion-war-rule-panel-for-vst";
+inline constexpr const char* kShop = "legion-war-shop-panel-for-vst";
+inline constexpr const char* kGoods = "legion-war-shop-goods-panel-for-vst";
 inline constexpr std::int64_t kWarNow = 1767243600;
 inline constexpr std::int64_t kWarLeader = 10086;
 
@@ -28,6 +34,7 @@ class GuildWarTest : public ScreenTest {
 protected:
     void SetUp() override {
         ScreenTest::SetUp();
+        host_.objectStore().loadCatalog(readPack("data/catalogue.json"));
         logInSamplePlayer();
         host_.player().mutableValues().uid = kWarLeader;
         host_.userDataHost().setServerTime(kWarNow);
@@ -76,10 +83,23 @@ protected:
         const auto& boxes = host_.messageBoxes().boxes();
         return boxes.empty() ? std::string() : boxes.back().text;
     }
-    int seamCalls(const std::string& call) {
-        int n = 0;
-        for (const auto& c : seams::calls()) n += c == call ? 1 : 0;
-        return n;
+    // A get_city reply's data with its `args`: guards as given, the bonus `buf`.
+    static Json cityData(const Json& lid, const Json& guards, double buf = 120) {
+        return {{"args", {{"lid", lid}, {"city", 3}}}, {"city_info", {{"defend_buf", buf}, {"guard", guards}}}};
+    }
+    // Enemy city 3 (lid "31"): Brand standing, Cinder fallen, the third slot free.
+    static Json enemyCity(double buf = 120) {
+        return cityData("31", Json::array({{{"uid", 40001}, {"name", "Brand"}, {"fight_force", 5100}, {"headpic", 2}, {"state", 0}},
+                                           {{"uid", 40002}, {"name", "Cinder"}, {"fight_force", "4700"}, {"headpic", 3}, {"state", 1}}}),
+                        buf);
+    }
+    // Opens the city screen through its get_city request.
+    void openCity(const Json& data) {
+        host_.server().reply("legionwar", "get_city", {{"code", 0}, {"data", field(data, "city_info").is_null() ? data : Json{{"city_info", data["city_info"]}}}});
+        const Json& lid = data["args"]["lid"];
+        LegionWarController::sendGetCityInfoPost(lid.is_string() ? WarGuildId(lid.get<std::string>()) : WarGuildId(lid.get<std::int64_t>()),
+                                                 intField(data["args"], "city"));
+        host_.advance(0.5);
     }
     // Opens the battlefield on a get reply.
     void openField(const Json& data) {

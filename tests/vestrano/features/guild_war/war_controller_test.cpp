@@ -26,18 +26,17 @@ TEST_F(WarControllerTest, AGetRoutesByAwardThenPhase) {
         {"no phase", Json::object(), false, false, true},
     };
     for (const Case& c : cases) {
-        const int results = seamCalls("LegionWarResultPanel:show");
         const std::size_t rewards = sent("get_reward");
         replyGet(c.data);
         if (c.reward) host_.server().reply("legionwar", "get_reward", {{"code", 0}, {"data", {{"awards", Json::array()}}}});
         LegionWarController::sendGetMainPost(false, false);
         host_.advance(1);
         EXPECT_EQ(sent("get_reward"), rewards + (c.reward ? 1 : 0)) << c.what;
-        EXPECT_EQ(seamCalls("LegionWarResultPanel:show"), results + (c.reward ? 1 : 0)) << c.what;
+        EXPECT_EQ(present(kResult), c.reward) << c.what;
         EXPECT_EQ(present(kSignUp), c.signUp) << c.what;
         EXPECT_EQ(present(kField), c.field) << c.what;
+        LegionWarController::closeAllLegionWarPanel();
         LegionWarRegisterPanel::close(ZUQ_HIDE::HIDE_NORMAL);
-        LegionWarBattleFieldPanel::close(ZUQ_HIDE::HIDE_NORMAL);
         host_.advance(0.5);
     }
 }
@@ -77,13 +76,44 @@ TEST_F(WarControllerTest, AnUpdateOnlyGetOverAClosedBattlefieldDrawsNothingButSt
 }
 
 TEST_F(WarControllerTest, ASignUpFetchesTheStateAgain) {
+    LegionWarData::setWarData(war("regist"));
+    std::vector<std::int64_t> guards{kWarLeader};
+    for (std::int64_t uid = 20001; uid <= 20009; ++uid) guards.push_back(uid);
     host_.server().reply("legionwar", "register", {{"code", 0}, {"data", Json::object()}});
     replyGet(war("regist"));
-    LegionWarController::sendRegisterPost({kWarLeader, 20001});
+    LegionWarController::sendRegisterPost(guards);
     host_.advance(1);
-    EXPECT_EQ(lastArgs("register"), (Json{{"first_guard", {kWarLeader, 20001}}}));
+    EXPECT_EQ(lastArgs("register"), (Json{{"first_guard", guards}}));
     EXPECT_EQ(sent("get"), 1u);
     EXPECT_TRUE(present(kSignUp));
+}
+
+// Whoever sends the sign-up, its check refuses it as the screens do: nothing goes out.
+TEST_F(WarControllerTest, ASignUpItsCheckRefusesIsNotSent) {
+    std::vector<std::int64_t> ten{kWarLeader};
+    for (std::int64_t uid = 20001; uid <= 20009; ++uid) ten.push_back(uid);
+    std::vector<std::int64_t> eleven = ten;
+    eleven.push_back(20010);
+    struct Case {
+        std::int64_t post;
+        int members;
+        std::vector<std::int64_t> guards;
+        const char* prompt;
+    };
+    const Case cases[] = {
+        {4, 12, ten, "Only the leader and the officers may sign the guild up."},
+        {1, 9, ten, "A guild needs at least 10 members to sign up."},
+        {1, 12, {kWarLeader}, "Choose 10 first guards."},
+        {2, 12, eleven, "Choose no more than 10 first guards."},
+    };
+    for (const Case& c : cases) {
+        LegionData::setData(guildRecord(c.members));
+        LegionWarData::setWarData(war("regist", 0, {{"position", c.post}}));
+        LegionWarController::sendRegisterPost(c.guards);
+        host_.advance(1);
+        EXPECT_EQ(lastPrompt(), c.prompt) << c.post << "/" << c.members << "/" << c.guards.size();
+    }
+    EXPECT_EQ(sent("register"), 0u);
 }
 
 TEST_F(WarControllerTest, SuppliesAreSpentOnceAReinforcementOrABreakIsGranted) {
@@ -111,7 +141,7 @@ TEST_F(WarControllerTest, AFightStopsTheCountdownPlaysKindThirteenAndAWinClosesT
     };
     const Case cases[] = {{"fight", {{"success", 1}}, true}, {"fight", {{"success", 0}}, false}, {"spy_fight", {{"success", 1}}, false}};
     for (const Case& c : cases) {
-        const int closes = seamCalls("LegionWarLookCityPanel:close");
+        openCity(enemyCity());
         host_.server().reply("legionwar", c.act, {{"code", 0}, {"data", {{"awards", Json::array({Json::array({"user", "gold", 300})})},
                                                                          {"battle", c.battle}}}});
         const std::int64_t gold = PlayerCoreData::getGoldValue();
@@ -120,10 +150,9 @@ TEST_F(WarControllerTest, AFightStopsTheCountdownPlaysKindThirteenAndAWinClosesT
         host_.advance(0.5);
         EXPECT_EQ(PlayerCoreData::getGoldValue(), gold + 300) << c.act;
         EXPECT_EQ(GameController::lastBattleType().value_or(-1), static_cast<int>(BATTLE_TYPE::LEGIONWAR)) << c.act;
-        EXPECT_EQ(seamCalls("LegionWarLookCityPanel:close"), closes + (c.cityClosed ? 1 : 0)) << c.act;
+        EXPECT_EQ(present(kCity), !c.cityClosed) << c.act;
         EXPECT_EQ(lastArgs(c.act), (Json{{"uid", 40001}, {"city", 3}, {"enemy_lid", "31"}}));
     }
-    EXPECT_EQ(seamCalls("LegionWarLookCityPanel:updateCity"), 1);
 }
 
 TEST_F(WarControllerTest, AFightReplyWithoutABattleStillAppliesAndLeavesTheCountdownStopped) {
@@ -144,23 +173,24 @@ TEST_F(WarControllerTest, APurchaseMovesCashAndHeartsAndItsScreenStepsGoThroughT
     host_.server().reply("legionwar", "legion_war_shop_buy", {{"code", 0}, {"data", {{"cash", -30}}}});
     const std::int64_t cash = PlayerCoreData::getCashValue();
     const std::int64_t hearts = PlayerCoreData::getHeart().value_or(0);
-    LegionWarController::sendShopBuyPost(Json("3"), 120, 2);
+    LegionWarController::sendShopBuyPost(Json("3"), 120, 2, 500);
     host_.advance(1);
     EXPECT_EQ(PlayerCoreData::getCashValue(), cash - 30);
     EXPECT_EQ(PlayerCoreData::getHeart().value_or(0), hearts - 2);
     EXPECT_EQ(lastArgs("legion_war_shop_buy"), (Json{{"id", "3"}}));
-    EXPECT_EQ(seamCalls("LegionWarShopPanel:bought"), 1);
 }
 
-TEST_F(WarControllerTest, CloseAllClosesTheOpenBattlefieldWithNormalHide) {
-    openField(war("guard"));
+TEST_F(WarControllerTest, CloseAllClosesEveryOpenWarScreenWithNormalHide) {
+    openField(war("prepare"));
+    openCity(enemyCity());
+    LegionWarController::showRulePanel();
+    LegionWarController::showReportPanel({{"record", Json::object()}});
+    host_.advance(0.5);
+    for (const char* s : {kField, kCity, kRules, kReport}) ASSERT_TRUE(present(s)) << s;
     LegionWarController::closeAllLegionWarPanel();
     EXPECT_FALSE(LegionWarBattleFieldPanel::isPanelOpening());
     host_.advance(0.5);
-    EXPECT_FALSE(present(kField));
-    for (const char* s : {"LegionWarResultPanel:close", "LegionWarShopPanel:close", "LegionWarReportPanel:close",
-                          "LegionWarRulePanel:close", "LegionWarChallengePanel:close", "LegionWarLookCityPanel:close"})
-        EXPECT_EQ(seamCalls(s), 1) << s;
+    for (const char* s : {kField, kCity, kRules, kReport}) EXPECT_FALSE(present(s)) << s;
 }
 
 }  // namespace

@@ -82,10 +82,14 @@ TEST_F(RoleListPanelScreen, TheRulesOnTheSamplePlayer) {
 }
 
 TEST_F(RoleListPanelScreen, ThePoolKeepsOneRowPerHeroFromTheLoginOn) {
-    // The login's create hooks made the rows before any list opened.
+    // The login's create hooks entered the heroes before any list opened; a row is made when
+    // first asked for.
     EXPECT_EQ(RoleListItemPool::getAllRoles().size(), 3u);
+    EXPECT_EQ(host_.layouts().made(RoleListItemPool::kLayout), 0);
     const host::Widget archer = row(2);
     ASSERT_TRUE(archer);
+    EXPECT_EQ(row(2), archer);
+    EXPECT_EQ(host_.layouts().made(RoleListItemPool::kLayout), 1);
     EXPECT_EQ(host_.touch().find(archer, "name_bg_img/name_tx").getText().find("+2") != std::string::npos, true)
         << "strengthening level 2 follows the name";
     // The host hands the key first; an unknown key or hero does nothing.

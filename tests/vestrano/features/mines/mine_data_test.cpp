@@ -115,12 +115,24 @@ TEST_F(MineDataTest, QualitiesAndPitsOutsideTheMineAreIgnoredWithALogLine) {
     EXPECT_EQ(M::getLeftPlaceNum(1), 9);
     EXPECT_EQ(M::getPos(), 2);
     EXPECT_EQ(M::getQuality(), 3);
-    for (const char* line : {"MineData error: page 11 is out of range, ignored", "MineData error: pit 0 is out of range, ignored",
-                             "MineData error: pit 14 is out of range, ignored",
+    for (const char* line : {"MineData error: page 11 is out of range, ignored",
+                             "MineData error: pit 0 is out of range, ignored, with 1 more keys that are no pit",
                              "MineData error: free pits of quality 12 is out of range, ignored",
                              "MineData error: occupied mine 3/14 is out of range, ignored",
                              "MineData error: occupied mine 0/1 is out of range, ignored"})
         EXPECT_TRUE(host_.console().contains(line)) << line;
+}
+
+// A page of far more keys than its thirteen pits reads its pits and logs the rest in one line.
+TEST_F(MineDataTest, APageOfAHundredThousandKeysReadsItsPitsWithOneLogLine) {
+    login("{}");
+    Json mines = Json::object();
+    for (int k = 1; k <= 100000; ++k) mines[std::to_string(k)] = {{"owner", k}, {"timer", 5}, {"output", 1}, {"owner_level", 3}};
+    host_.console().clear();
+    reply(Json{{"page", 2}, {"mines", mines}}.dump());
+    EXPECT_EQ(M::getMineInfo(2, 13)->ownerId, 13);
+    EXPECT_EQ(host_.console().shown().size(), 1u);
+    EXPECT_TRUE(host_.console().contains("MineData error: pit 100 is out of range, ignored, with 99986 more keys that are no pit"));
 }
 
 TEST_F(MineDataTest, TheEndOfAnOccupationAndClearingIt) {

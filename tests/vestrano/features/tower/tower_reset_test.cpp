@@ -40,7 +40,9 @@ TEST_F(TowerResetCheck, AResetNeedsAResetLeftAnEndedRunAndItsPrice) {
         values().cash = c.cash;
         const tower::TowerReset reset(run(c.resets, c.failed));
         EXPECT_EQ(keyOf(reset.check()), c.expected);
-        if (c.expected != tower::TowerReset::kNoResetsLeft) EXPECT_EQ(reset.cost(), c.cost);
+        if (c.expected != tower::TowerReset::kNoResetsLeft) {
+            EXPECT_EQ(reset.cost(), c.cost);
+        }
     }
     const std::optional<Refusal> spent = tower::TowerReset(run(3, true)).check();
     ASSERT_TRUE(spent.has_value());
