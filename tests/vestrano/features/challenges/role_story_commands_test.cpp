@@ -5,6 +5,7 @@
 #include "role_story_fixture.h"
 #include "vestrano/features/challenges/role_story_rules.h"
 #include "vestrano/runtime/json.h"
+#include "vestrano/state/player_core_data.h"
 
 namespace vestrano {
 namespace role_story_commands_test {
