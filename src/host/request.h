@@ -1,7 +1,9 @@
 #pragma once
 // The request channel to the game server. A request returns at once; its callback runs on a
-// later tick with the reply's JSON text, exactly once: the server's reply, a failure or a
-// time-out. Failures arrive as decodable replies with a non-zero "code" and a "desc".
+// later tick with the reply's JSON text, once: the server's reply, a failure or a time-out
+// (code -1). After a time-out the callback runs once more if the server's reply still comes (a
+// late reply: the server has acted on the request). Failures arrive as decodable replies with a
+// non-zero "code" and a "desc".
 #include <functional>
 #include <string>
 

@@ -118,7 +118,7 @@ void checkStart(const Body& b) {
 
 void checkReply(const Body& b) {
     b.whole("id", true, 1);
-    b.word("outcome", {"replied", "failed", "malformed", "timed out", "unscripted"});
+    b.word("outcome", {"replied", "failed", "malformed", "timed out", "unscripted", "late"});
     b.text("text");
     b.seconds("after");
     if (const Json* st = b.field("server_time", false)) {
@@ -129,7 +129,7 @@ void checkReply(const Body& b) {
     }
     const std::string& outcome = b["outcome"].get_ref<const std::string&>();
     const Json reply = parseJsonText(b["text"].get_ref<const std::string&>());
-    if (outcome == "replied" && reply.is_discarded()) b.fail("the reply's text no longer parses as JSON");
+    if ((outcome == "replied" || outcome == "late") && reply.is_discarded()) b.fail("the reply's text no longer parses as JSON");
     if (outcome == "failed" && !(reply.is_object() && reply.contains("code") && wholeWithin(reply["code"], INT_MIN, INT_MAX) &&
                                  reply.contains("desc") && reply["desc"].is_string()))
         b.fail("the failed reply's text is not {\"code\": <whole number>, \"desc\": <text>}");
@@ -261,9 +261,16 @@ public:
             open_.insert(id);
         } else if (l.kind == "reply") {
             const auto id = l.body["id"].get<std::int64_t>();
+            // A late reply follows its request's time-out, once.
+            if (l.body["outcome"] == "late") {
+                if (timedOut_.erase(id) == 0)
+                    throw Error(l.number, "a late reply to request " + std::to_string(id) + ", which did not time out before it");
+                return;
+            }
             if (open_.erase(id) == 0)
                 throw Error(l.number, "a reply to request " + std::to_string(id) +
                                           (id > requests_ ? ", not sent before it" : ", answered already"));
+            if (l.body["outcome"] == "timed out") timedOut_.insert(id);
         }
     }
 
@@ -271,6 +278,7 @@ private:
     double lastTime_ = 0;
     std::int64_t requests_ = 0;
     std::set<std::int64_t> open_;
+    std::set<std::int64_t> timedOut_;  // timed out, no late reply yet
 };
 
 }  // namespace

@@ -53,17 +53,24 @@ void refused(const std::string& what, const std::string& refusal) {
 }
 
 // The answer the recorded world gave, to be given again at the same moment.
-std::optional<headless::Answer> recordedAnswer(const Line* reply) {
+std::optional<headless::Answer> recordedAnswer(const Line* reply, const Line* late) {
     headless::Answer a;
     if (reply == nullptr) {  // still out when the session ended: it stays out
         a.latency = std::numeric_limits<double>::max();
         return a;
     }
+    // A request that timed out and was answered later: the late answer comes when it came (its
+    // time-out happens on the way, as it did).
+    if (late != nullptr) reply = late;
     const Json& b = reply->body;
     const std::string outcome = text(b, "outcome");
+    if (outcome == "timed out") {  // and no answer after it: none comes
+        a.latency = std::numeric_limits<double>::max();
+        return a;
+    }
     if (outcome == "unscripted") return std::nullopt;
     const Json replyText = host::parseJsonText(text(b, "text"));
-    if (outcome == "replied") {
+    if (outcome == "replied" || outcome == "late") {
         a.body = replyText;
     } else if (outcome == "failed") {
         a.kind = headless::Answer::Kind::Failure;
@@ -72,7 +79,7 @@ std::optional<headless::Answer> recordedAnswer(const Line* reply) {
     } else if (outcome == "malformed") {
         a.kind = headless::Answer::Kind::Raw;
         a.raw = text(b, "text");
-    }  // timed out: any answer that comes as late
+    }
     a.latency = b["after"].get<double>();
     if (b.contains("server_time")) {
         const Json& clock = b["server_time"];
@@ -99,6 +106,8 @@ Replayer::Replayer(host::record::Record record, SimOptions options, std::ostream
         if (l.kind == "request") {
             byId[l.body["id"].get<std::int64_t>()] = expected_.size();
             expected_.push_back({&l, nullptr});
+        } else if (l.kind == "reply" && text(l.body, "outcome") == "late") {
+            expected_[byId.at(l.body["id"].get<std::int64_t>())].late = &l;
         } else if (l.kind == "reply") {
             expected_[byId.at(l.body["id"].get<std::int64_t>())].reply = &l;
         } else if (l.kind == host::record::kScreen) {
@@ -289,7 +298,7 @@ std::optional<headless::Answer> Replayer::answer(const headless::RequestRecord& 
     }
     ++cursor_;
     want.taken = true;
-    return recordedAnswer(want.reply);
+    return recordedAnswer(want.reply, want.late);
 }
 
 // While rewriting, a request takes the answer of the next recorded request of its kind, module
@@ -303,7 +312,7 @@ std::optional<headless::Answer> Replayer::answerForRewrite(const headless::Reque
         if (w["args"] != args) differ(e.request->number, "the request's arguments are now " + args.dump());
         e.taken = true;
         while (cursor_ < expected_.size() && expected_[cursor_].taken) ++cursor_;
-        return recordedAnswer(e.reply);
+        return recordedAnswer(e.reply, e.late);
     }
     differ(boundary_, "the system now sends " + requestText(kind, sent.module, sent.action, args));
     return sim_->host().server().take(sent.module, sent.action, sent.args);

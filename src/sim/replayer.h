@@ -41,6 +41,7 @@ private:
     struct Expected {
         const host::record::Line* request;
         const host::record::Line* reply;  // null: no reply by the end of the record
+        const host::record::Line* late = nullptr;  // the reply after its time-out, if one came
         bool taken = false;
     };
     struct Difference {

@@ -42,6 +42,11 @@ TEST(SessionRecord, ReadsBackWhatItWrites) {
     EXPECT_EQ(r.lines[2].body["text"], R"({"code":0})");
     EXPECT_EQ(r.lines[3].kind, record::kEnd);
     EXPECT_DOUBLE_EQ(r.lines[3].t, 2);
+    // A reply after its request's time-out follows the time-out, once.
+    EXPECT_EQ(readText(head() + request(1) + reply(1, 11, "timed out", R"({"code":-1,"desc":"timeout"})") +
+                       reply(1, 12, "late") + end(13))
+                  .lines.size(),
+              4u);
 }
 
 TEST(SessionRecord, LinesKeepTheirVersionFirstAndTimeToTheMicrosecond) {
@@ -156,6 +161,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadRecord{"a request missing", head() + request(1) + request(3) + end(), 4, "request 3 follows request 1"},
         BadRecord{"a reply before its request", head() + reply(1) + request(1) + end(), 3, "not sent before it"},
         BadRecord{"a reply twice", head() + request(1) + reply(1) + reply(1) + end(), 5, "answered already"},
+        BadRecord{"a late reply without a time-out", head() + request(1) + reply(1) + reply(1, 2, "late") + end(3), 5,
+                  "which did not time out before it"},
         BadRecord{"a line after the end", kWhole + tap(3), 7, "after the end line"},
         BadRecord{"an unknown kind", head() + line(1, "teleport", Json::object()) + end(), 3, "no kind of line"},
         BadRecord{"two events in a line", head() + R"({"t":1,"tap":{},"advance":{},"sum":")" +

@@ -125,13 +125,6 @@ void MessageMgr::deliver(int id) {
     auto it = pending_.find(id);
     if (it == pending_.end()) return;
     auto& r = record(id);
-    if (r.outcome != Outcome::Pending) {
-        r.lateReplyDropped = true;
-        pending_.erase(it);
-        console_.show("request " + label(r) + ": reply after its time-out dropped");
-        retire(id);
-        return;
-    }
     Answer answer = std::move(*it->second.answer);
     auto cb = std::move(it->second.callback);
     pending_.erase(it);
@@ -139,6 +132,18 @@ void MessageMgr::deliver(int id) {
     if (answer.advanceServerTime) userData_.advanceServerTime(*answer.advanceServerTime);
     r.serverTimeSet = answer.setServerTime;
     r.serverTimeAdvance = answer.advanceServerTime;
+    if (r.outcome != Outcome::Pending) {
+        // The server answered after the time-out: it has acted on the request, so the callback
+        // is given its reply as well, once (the system decides what a late reply still does).
+        r.lateReply = true;
+        const std::string text = answer.text();
+        console_.show("request " + label(r) + ": reply after its time-out, handed over");
+        if (auto* recorder = host::recorder())
+            recorder->reply(id, "late", text, loop_.now() - r.sentAt, r.serverTimeSet, r.serverTimeAdvance);
+        retire(id);  // `r` may be gone from here on
+        if (cb) cb(text);
+        return;
+    }
     const Outcome outcome = answer.kind == Answer::Kind::Reply     ? Outcome::Replied
                             : answer.kind == Answer::Kind::Failure ? Outcome::Failed
                                                                    : Outcome::Malformed;
@@ -189,9 +194,8 @@ void MessageMgr::checkTimeouts() {
         auto& r = record(id);
         r.outcome = Outcome::TimedOut;  // from now on its reply is late
         if (settled_) settled_(id);
-        auto& p = pending_.at(id);
-        auto cb = std::move(p.callback);
-        p.callback = nullptr;
+        // The callback stays with the request: a reply that still comes is handed to it too.
+        const host::ReplyFn cb = pending_.at(id).callback;
         console_.show("request " + label(r) + ": timed out");
         loop_.post([this, id, cb = std::move(cb)] {
             finish(id, Outcome::TimedOut, failureText(kTimeoutCode, "timeout"), cb);
@@ -318,7 +322,7 @@ std::string MessageMgr::dump() const {
             << ' ' << outcomeName(r.outcome);
         if (r.answeredAt >= 0) out << " at " << r.answeredAt;
         if (r.held) out << " (held)";
-        if (r.lateReplyDropped) out << " (late reply dropped)";
+        if (r.lateReply) out << " (late reply handed over)";
         out << '\n';
     });
     return console_.redact(out.str());

@@ -44,7 +44,7 @@ struct RequestRecord {
     double answeredAt = -1;
     std::string replyText;  // what the callback was given
     bool held = false;      // waiting for `release`
-    bool lateReplyDropped = false;
+    bool lateReply = false;  // its reply came after its time-out and was handed over too
     double delay = 0;       // seconds from sending until its answer was due (a held one: until released)
     // The server-clock moves its answer made when delivered.
     std::optional<std::int64_t> serverTimeSet, serverTimeAdvance;

@@ -43,6 +43,9 @@ struct CommandInfo {
     const char* inFlightKey = "";
     // The player did not start it: no waiting screen.
     bool background = false;
+    // It moves money (a purchase): a reply after the time-out is applied when it comes (the
+    // server has charged), and the in-flight key holds until then.
+    bool lateApplies = false;
 };
 
 // Why a command is not sent: the text key, and the text the player is shown (none: a
@@ -192,7 +195,7 @@ void sendCommand(Cmd cmd, LifeRef life, std::function<void(const SettledOf<Cmd>&
         if (done) done(settled);
     };
     Message::postOn(channel != nullptr ? *channel : host::messages(), background, info.act, info.mod, args,
-                    std::move(reply));
+                    std::move(reply), info.lateApplies);
 }
 
 }  // namespace vestrano

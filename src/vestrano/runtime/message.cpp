@@ -1,5 +1,7 @@
 #include "vestrano/runtime/message.h"
 
+#include <memory>
+
 #include "host/global_data.h"
 #include "host/host.h"
 #include "vestrano/runtime/error.h"
@@ -9,20 +11,47 @@
 namespace vestrano {
 
 void Message::postOn(host::RequestChannel& channel, bool background, const std::string& act, const std::string& mod,
-                     const std::string& argsJson, host::ReplyFn response) {
+                     const std::string& argsJson, host::ReplyFn response, bool takesLate) {
     const std::string url = host::globalData().getGameServerUrl();
-    if (background) channel.RequestPostBackground2(url, act, mod, argsJson, std::move(response));
-    else channel.RequestPost2(url, act, mod, argsJson, std::move(response));
+    // One answer, and after a time-out at most the late reply as a second. The state is shared:
+    // a host may keep copies of the callback.
+    enum class State { Waiting, TimedOut, Answered };
+    auto answered = [state = std::make_shared<State>(State::Waiting), takesLate, what = mod + "/" + act,
+                     response = std::move(response)](const std::string& text) {
+        if (*state == State::Answered) {
+            cclog("reply of " + what + " after its answer, dropped");
+            return;
+        }
+        if (*state == State::TimedOut) {
+            *state = State::Answered;
+            cclog("reply of " + what + " after its time-out" + (takesLate ? ", applied" : ", dropped"));
+            if (takesLate && response) response(text);
+            return;
+        }
+        *state = isTimeOut(text) ? State::TimedOut : State::Answered;
+        if (response) response(text);
+    };
+    if (background) channel.RequestPostBackground2(url, act, mod, argsJson, std::move(answered));
+    else channel.RequestPost2(url, act, mod, argsJson, std::move(answered));
+}
+
+bool Message::isTimeOut(std::string_view replyText) {
+    try {
+        const Json reply = json::decode(replyText);
+        return reply.is_object() && field(reply, "code") == -1;
+    } catch (const Error&) {
+        return false;
+    }
 }
 
 void Message::sendPost(const std::string& act, const std::string& mod, const std::string& argsJson,
-                       host::ReplyFn response) {
-    postOn(host::messages(), false, act, mod, argsJson, std::move(response));
+                       host::ReplyFn response, bool takesLate) {
+    postOn(host::messages(), false, act, mod, argsJson, std::move(response), takesLate);
 }
 
 void Message::sendBackGroundPost(const std::string& act, const std::string& mod, const std::string& argsJson,
-                                 host::ReplyFn response) {
-    postOn(host::messages(), true, act, mod, argsJson, std::move(response));
+                                 host::ReplyFn response, bool takesLate) {
+    postOn(host::messages(), true, act, mod, argsJson, std::move(response), takesLate);
 }
 
 void Message::requestFeedBackPost(const std::string& content, host::ReplyFn response) {

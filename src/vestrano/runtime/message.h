@@ -39,15 +39,20 @@ public:
     static constexpr const char* kModulePath = "vestrano/helper/message";
     static void load() {}  // functions only; nothing to create
 
-    // A request the player started (the host shows its waiting screen).
+    // A request the player started (the host shows its waiting screen). `response` gets one
+    // answer: the reply or the failure. After a time-out the host may hand over the server's
+    // reply still (a late reply): with `takesLate` `response` gets it as a second answer (the
+    // server has acted on it), else it is dropped with a log line.
     static void sendPost(const std::string& act, const std::string& mod, const std::string& argsJson,
-                         host::ReplyFn response);
+                         host::ReplyFn response, bool takesLate = false);
     // A request the player did not start (no waiting screen).
     static void sendBackGroundPost(const std::string& act, const std::string& mod, const std::string& argsJson,
-                                   host::ReplyFn response);
+                                   host::ReplyFn response, bool takesLate = false);
     // Either of the two on a channel of the caller's own (GetNewInst).
     static void postOn(host::RequestChannel& channel, bool background, const std::string& act, const std::string& mod,
-                       const std::string& argsJson, host::ReplyFn response);
+                       const std::string& argsJson, host::ReplyFn response, bool takesLate = false);
+    // Whether `replyText` is the host's time-out failure (code -1).
+    [[nodiscard]] static bool isTimeOut(std::string_view replyText);
     // A feedback text; no server address is added.
     static void requestFeedBackPost(const std::string& content, host::ReplyFn response);
 

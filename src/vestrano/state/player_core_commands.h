@@ -66,7 +66,7 @@ struct Purchase {
 };
 class BuyItem : public Command<BuyItem, Purchase> {
 public:
-    static constexpr CommandInfo kInfo{"buy", "inventory", PlayerCoreData::kModulePath, "inventory.buy"};
+    static constexpr CommandInfo kInfo{"buy", "inventory", PlayerCoreData::kModulePath, "inventory.buy", false, true};
     BuyItem(std::int64_t shopId, std::int64_t count);
     [[nodiscard]] std::optional<Purchase> read(const Json& data) const;
     void apply(const Purchase& purchase) const;

@@ -133,7 +133,7 @@ TEST(RequestChannel, FailuresAndMalformedRepliesArriveAsScripted) {
     EXPECT_TRUE(h.console().contains("request arena/rank: arguments are not JSON"));
 }
 
-TEST(RequestChannel, ATimeOutFailsOnceAndALaterReplyIsDropped) {
+TEST(RequestChannel, ATimeOutFailsOnceAndALaterReplyIsHandedOverOnce) {
     HeadlessHost h;
     auto& m = h.messages();
     m.setTimeout(2);
@@ -153,12 +153,12 @@ TEST(RequestChannel, ATimeOutFailsOnceAndALaterReplyIsDropped) {
     EXPECT_EQ(m.foregroundOut(), 0);
     EXPECT_EQ(m.last("mine", "dig")->outcome, Outcome::TimedOut);
 
-    EXPECT_TRUE(m.release(1));  // the held reply comes after its time-out
+    EXPECT_TRUE(m.release(1));  // the held reply comes after its time-out: handed over, once
     h.advance(5);
-    EXPECT_EQ(r.texts.size(), 2u);
-    EXPECT_TRUE(m.last("mine", "dig")->lateReplyDropped);
-    EXPECT_TRUE(m.last("mine", "slow")->lateReplyDropped);
-    EXPECT_TRUE(h.console().contains("request mine/dig: reply after its time-out dropped"));
+    EXPECT_EQ(r.texts, (std::vector<std::string>{"dig " + timeout, "slow " + timeout, R"(dig {"code":0})", R"(slow {"code":0})"}));
+    EXPECT_TRUE(m.last("mine", "dig")->lateReply);
+    EXPECT_TRUE(m.last("mine", "slow")->lateReply);
+    EXPECT_TRUE(h.console().contains("request mine/dig: reply after its time-out, handed over"));
     EXPECT_TRUE(h.console().contains("request mine/slow: timed out"));
     EXPECT_FALSE(m.release(1));
 }

@@ -103,6 +103,11 @@ void loadBattleFromJson(std::string_view json, int jumpType, int from) {
     s.from = from;
     requireModule(kSlayFieldModule);
     std::shared_ptr<SlayFieldPanel> screen = SlayFieldPanel::open(jumpType, from);
+    if (!screen && (screen = SlayFieldPanel::current())) {
+        // A battlefield the manager forgot (a purge) is still shown: it stays up, and the new
+        // battle is the one played on it.
+        screen->endPlay();
+    }
     if (!screen) {
         cclog("battle: the battlefield could not be opened");
         return;

@@ -71,7 +71,7 @@ struct CurrencyDeltas {
 // (never food for free) and when the price is more than the cash on hand.
 class BuyFood : public Command<BuyFood, CurrencyDeltas> {
 public:
-    static constexpr CommandInfo kInfo{"buy_food", "battle", PlayerCoreData::kModulePath, "buy_food"};
+    static constexpr CommandInfo kInfo{"buy_food", "battle", PlayerCoreData::kModulePath, "buy_food", false, true};
     BuyFood();
     [[nodiscard]] std::optional<Refusal> check() const;
     [[nodiscard]] std::optional<CurrencyDeltas> read(const Json& data) const;
@@ -84,7 +84,7 @@ public:
 // than the cash on hand.
 class BuyGold : public Command<BuyGold, CurrencyDeltas> {
 public:
-    static constexpr CommandInfo kInfo{"buy_gold", "user", PlayerCoreData::kModulePath, "buy_gold"};
+    static constexpr CommandInfo kInfo{"buy_gold", "user", PlayerCoreData::kModulePath, "buy_gold", false, true};
     explicit BuyGold(std::int64_t num);
     [[nodiscard]] std::optional<Refusal> check() const;
     [[nodiscard]] std::optional<CurrencyDeltas> read(const Json& data) const;

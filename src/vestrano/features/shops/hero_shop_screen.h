@@ -88,7 +88,7 @@ struct PieceBought {
 };
 class PieceShopBuy : public Command<PieceShopBuy, PieceBought> {
 public:
-    static constexpr CommandInfo kInfo{"buy", "shoprole", PieceShop::kModulePath, "shoprole.buy"};
+    static constexpr CommandInfo kInfo{"buy", "shoprole", PieceShop::kModulePath, "shoprole.buy", false, true};
     explicit PieceShopBuy(std::int64_t pos);
     [[nodiscard]] std::optional<PieceBought> read(const Json& data) const;
     void apply(const PieceBought& bought) const;

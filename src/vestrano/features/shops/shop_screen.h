@@ -101,7 +101,7 @@ struct ShopBought {
 // buy of shopsell: the good at one position.
 class ShopBuy : public Command<ShopBuy, ShopBought> {
 public:
-    static constexpr CommandInfo kInfo{"buy", "shopsell", Shop::kModulePath, "shopsell.buy"};
+    static constexpr CommandInfo kInfo{"buy", "shopsell", Shop::kModulePath, "shopsell.buy", false, true};
     explicit ShopBuy(std::int64_t pos);
     [[nodiscard]] std::optional<Refusal> check() const;
     [[nodiscard]] std::optional<ShopBought> read(const Json& data) const;
@@ -114,7 +114,7 @@ private:
 // buy_all of shopsell: every good the purse allows; the rest stays for sale.
 class ShopBuyAll : public Command<ShopBuyAll, ShopBought> {
 public:
-    static constexpr CommandInfo kInfo{"buy_all", "shopsell", Shop::kModulePath, "shopsell.buy"};
+    static constexpr CommandInfo kInfo{"buy_all", "shopsell", Shop::kModulePath, "shopsell.buy", false, true};
     ShopBuyAll();
     [[nodiscard]] std::optional<Refusal> check() const;
     [[nodiscard]] std::optional<ShopBought> read(const Json& data) const;

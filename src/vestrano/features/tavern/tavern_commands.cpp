@@ -1,6 +1,7 @@
 #include "vestrano/features/tavern/tavern_commands.h"
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -120,9 +121,18 @@ void TavernRecruit::apply(const Recruit& recruit) const {
     UserData::applyAwards(recruit.awards);
     UserData::applyAwards(recruit.costs);
     // The ten cards count at once, not when the reveal shows them: a reply after the tavern
-    // closed, or a reveal closed early, still leaves the player with every hero drawn.
-    if (kind_ == RecruitKind::CashTen) std::for_each(recruit.cashTen.begin(), recruit.cashTen.end(), addDrawnCard);
-    else addDrawnCard(recruit.rid);
+    // closed, or a reveal closed early, still leaves the player with every hero drawn. A drawn
+    // hero whose card the awards brought already is not counted a second time.
+    std::multiset<std::string> awardedCards;
+    for (const AwardRecord& a : recruit.awards)
+        if (a.kind == "card") awardedCards.insert(a.id);
+    auto countDrawn = [&](std::int64_t rid) {
+        const auto awarded = awardedCards.find(std::to_string(rid));
+        if (awarded != awardedCards.end()) return static_cast<void>(awardedCards.erase(awarded));
+        addDrawnCard(rid);
+    };
+    if (kind_ == RecruitKind::CashTen) std::for_each(recruit.cashTen.begin(), recruit.cashTen.end(), countDrawn);
+    else countDrawn(recruit.rid);
 }
 
 // ---- kill_role_card, ten ----

@@ -72,7 +72,7 @@ public:
 // buy of treasureshop: the good at a place, once. Its awards go to the player.
 class TreasureBuy : public Command<TreasureBuy, AwardList> {
 public:
-    static constexpr CommandInfo kInfo{"buy", "treasureshop", TreasureShop::kModulePath, "treasureshop.buy"};
+    static constexpr CommandInfo kInfo{"buy", "treasureshop", TreasureShop::kModulePath, "treasureshop.buy", false, true};
     explicit TreasureBuy(std::int64_t pos);
     [[nodiscard]] std::optional<AwardList> read(const Json& data) const;
     void apply(const AwardList& awards) const;

@@ -145,6 +145,22 @@ TEST_F(BattleManagerTest, PurgeForgetsTheBattleAndRereadsTheTablesOnTheirNextUse
     EXPECT_EQ(DebuffDatabase::getDebuff(2)->path, "second");
 }
 
+// After a purge the shown battlefield stays up; a battle started then is played on it, and its
+// skip opens its result.
+TEST_F(BattleManagerTest, ABattleAfterAPurgePlaysOnTheBattlefieldStillShown) {
+    loadBattleFromJson(kWin, 1, kTower);
+    BattleManager::purge();
+    loadBattleFromJson(kLoss, 0, kRank);
+    EXPECT_FALSE(host_.console().contains("battle: the battlefield could not be opened"));
+    ASSERT_NE(field(), nullptr);
+    EXPECT_TRUE(fieldShown());
+    EXPECT_EQ(isBattleSuccess(), 0);
+    EXPECT_EQ(BattleManager::from(), kRank);
+    EXPECT_EQ(host_.windows().stack(1).size(), 1u);
+    BattleManager::skipPlay();
+    EXPECT_TRUE(host_.windows().IsPanelPresent(BattleFailedPanel::kScreenName));
+}
+
 TEST_F(BattleManagerTest, PlayBattleGoesToThePlayerTheSwitchPicksAndKeepsTheOrigin) {
     EXPECT_EQ(GameController::lastBattleType(), std::nullopt);
     GameController::playBattle(kWin, 1, BATTLE_TYPE::TOWER);

@@ -146,6 +146,31 @@ TEST_F(BuyGoldPanelScreen, OneGoldPurchaseAtATimeAcrossBothScreens) {
     EXPECT_EQ(values().cash, 990);
 }
 
+// The server charged, but its reply comes after the time-out: the player is told of the
+// time-out, no second purchase goes out meanwhile, and the reply is applied once when it comes.
+TEST_F(BuyGoldPanelScreen, AReplyAfterTheTimeOutIsAppliedOnceAndNoSecondPurchaseGoesOut) {
+    values().gold = 100;
+    genBuyGoldPanel();
+    host_.server().reply("user", "buy_gold", {{"code", 0}, {"data", {{"cash", -10}, {"gold", 11000}}}}).latency = 14;
+    tap(kSingle, "buy_btn");
+    host_.advance(10.5);
+    EXPECT_EQ(linesHolding("request error : timeout"), 1);
+    EXPECT_EQ(values().cash, 1000);
+    tap(kSingle, "buy_btn");
+    EXPECT_EQ(sent("user", "buy_gold"), 1u);
+    host_.advance(4);
+    EXPECT_EQ(values().cash, 990);
+    EXPECT_EQ(values().gold, 11100);
+    EXPECT_EQ(goldMark(), 1);
+    EXPECT_EQ(text(kSingle, "times_tx"), "Purchases left today: 1");
+    host_.advance(20);
+    EXPECT_EQ(values().cash, 990);
+    // The key is free again: the next purchase goes out.
+    replyGold(-20);
+    tap(kSingle, "buy_btn");
+    EXPECT_EQ(sent("user", "buy_gold"), 2u);
+}
+
 TEST_F(BuyGoldPanelScreen, AFailedReplyChangesNothing) {
     genBuyGoldPanel();
     host_.server().fail("user", "buy_gold", 2, "sold out");

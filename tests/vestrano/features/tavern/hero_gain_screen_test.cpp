@@ -199,7 +199,7 @@ TEST_F(PublicGainRolePanelScreen, ASuccessfulRecruitAgainWritesStateInOrderAndRe
     // redraws its token card from them.
     EXPECT_EQ(cardAtPointer, "Free draws left today: 3");
     EXPECT_EQ(tavernText("tavern_solicit_gold_img/free_times_tips"), "Free draws left today: 2");
-    EXPECT_EQ(host_.objectStore().card(3)->GetCount(), 3);  // the award's card, then one more
+    EXPECT_EQ(host_.objectStore().card(3)->GetCount(), 2);  // the award's card, counted once
     EXPECT_EQ(at("role_name_tx"), "River Strategist");
     host_.advance(kRevealed);
     EXPECT_EQ(widget(kName, "get_role_bg_img/get_role_bg").getTexture(),
@@ -235,7 +235,7 @@ TEST_F(PublicGainRolePanelScreen, AReplyAfterTheCloseStillAppliesTheServersState
     EXPECT_EQ(self_->state().tavernCashCount, 4);
     EXPECT_EQ(self_->state().tavernCashFree, 777);
     EXPECT_EQ(self_->state().tavernCashRound, 2);
-    EXPECT_EQ(host_.objectStore().card(3)->GetCount(), 2);
+    EXPECT_EQ(host_.objectStore().card(3)->GetCount(), 1) << "one card for one draw";
     EXPECT_EQ(tavernText("tavern_solicit_cash_img/global_bg_img/remain_tx"), "This draw brings a purple hero")
         << "the tavern beneath redraws its cash card from the new round and count";
 }
@@ -247,7 +247,7 @@ TEST_F(PublicGainRolePanelScreen, AReplyAfterTheModuleWasLoadedAgainStillAddsThe
     tap(kName, kRecruit);
     PublicGainRolePanel::load();  // the screen's module is loaded again while the draw is out
     host_.advance(0.5);
-    EXPECT_EQ(host_.objectStore().card(3)->GetCount(), 2) << "the server charged: the card reaches the state";
+    EXPECT_EQ(host_.objectStore().card(3)->GetCount(), 1) << "the server charged: the card reaches the state, once";
     EXPECT_EQ(self_->state().tavernCashCount, 4);
     EXPECT_FALSE(present(kName)) << "the stale panel closed instead of redrawing";
 }
