@@ -146,7 +146,8 @@ void globalDat(std::string_view input) {
 void replyReader(std::string_view input) {
     host::headless::HeadlessHost h;
     const Reply r = Message::readReply(input);
-    require(r.ok || r.data == Json::object());
+    // A refusal keeps the record its data gave (what stock is left); a malformed reply has none.
+    require(r.data.is_object());
     // What a reply handler does with the data: copy it, read fields, write it out again, and
     // show a player's name in rich text, where no mark of the name may be parsed.
     const Json copy = r.data;
@@ -255,7 +256,7 @@ void fixtures(std::string_view input) {
             for (const auto& [action, entries] : actions.items())
                 while (auto a = server.take(module, action, Json::object())) {
                     (void)a->text();
-                    if (a->repeat) break;
+                    if (a->repeat || a->fallback) break;  // either answers every later request
                 }
 }
 
