@@ -71,9 +71,19 @@ Json jsonFrom(const Command& c, std::size_t from, const char* what) { return par
 Json readJsonFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) throw ScenarioFailure("cannot read " + path);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    const std::string text = ss.str();
+    // A file is read at once into a text of its size (a large login is megabytes); anything
+    // else (a pipe) to its end.
+    std::string text;
+    std::error_code ec;
+    if (const auto size = fs::is_regular_file(path, ec) ? fs::file_size(path, ec) : 0; !ec && size > 0) {
+        text.resize(std::size_t(size));
+        in.read(text.data(), std::streamsize(size));
+        text.resize(std::size_t(in.gcount()));
+    } else {
+        std::stringstream ss;
+        ss << in.rdbuf();
+        text = ss.str();
+    }
     Json j = host::parseJsonText(text);
     if (j.is_discarded()) throw ScenarioFailure(path + " is not JSON: " + host::jsonFault(text));
     return j;

@@ -58,6 +58,17 @@ const std::string& hookName(Verb verb, Pool pool) {
     return names[std::size_t(verb)][std::size_t(pool)];
 }
 
+// The trap's label for a run of that hook ("hook createEquipItemAPI"), made once like the names.
+std::string_view hookFrame(Verb verb, Pool pool) {
+    static const auto frames = [] {
+        std::array<std::array<std::string, 6>, 3> out;
+        for (std::size_t v = 0; v < out.size(); ++v)
+            for (std::size_t p = 0; p < out[v].size(); ++p) out[v][p] = "hook " + hookName(Verb(v), Pool(p));
+        return out;
+    }();
+    return frames[std::size_t(verb)][std::size_t(pool)];
+}
+
 // A slot's place in kEquipSlots, or kEquipSlots.size() for a name that is no slot.
 std::size_t slotIndex(std::string_view slot) {
     return std::size_t(std::find(kEquipSlots.begin(), kEquipSlots.end(), slot) - kEquipSlots.begin());
@@ -443,15 +454,17 @@ host::Json HookCall::args() const {
     return key_ ? host::Json::array({key_, id_}) : host::Json::array({id_});
 }
 
-void ObjectStore::hook(const std::string& entry, const char* key, std::int64_t id) {
+void ObjectStore::hook(Verb verb, Pool pool, const char* key, std::int64_t id) {
     if (!hooksOn_) return;
+    const std::string& entry = hookName(verb, pool);
     hookCalls_.emplace_back(entry, key, id);
     host::keepNewest(hookCalls_);
-    // The arguments are built only for a call that happens.
-    if (!entries_.has(entry)) return;
+    // The arguments are built only for a call that happens; the entry is looked up once.
+    const host::EntryFn* fn = entries_.find(entry);
+    if (fn == nullptr) return;
     ++hooksRun_;
     const host::Json args = hookCalls_.back().args();
-    trap_.guard("hook " + entry, [&] { entries_.call(entry, args); });
+    trap_.guard(hookFrame(verb, pool), [&] { (*fn)(args); });
 }
 
 bool ObjectStore::hooked(host::ObjectType type, std::int64_t id) const {
@@ -460,7 +473,7 @@ bool ObjectStore::hooked(host::ObjectType type, std::int64_t id) const {
 
 void ObjectStore::countHook(host::ObjectType type, Verb verb, std::int64_t id) {
     if (!hooksOn_ || !hooked(type, id)) return;
-    hook(hookName(verb, *bagPool(type)), verb == Verb::Update ? "count" : nullptr, id);
+    hook(verb, *bagPool(type), verb == Verb::Update ? "count" : nullptr, id);
 }
 
 void ObjectStore::equipHook(Verb verb, std::int64_t id, const char* key) {
@@ -470,7 +483,7 @@ void ObjectStore::equipHook(Verb verb, std::int64_t id, const char* key) {
     for (Pool pool : {Pool::Equip, Pool::SelectEquip}) {
         // The bag's hook may have deleted the piece: the picker hears only of pieces still held.
         if (verb != Verb::Delete && hooksRun_ != runs && !equip(id)) return;
-        hook(hookName(verb, pool), key, id);
+        hook(verb, pool, key, id);
     }
 }
 
@@ -486,7 +499,7 @@ void ObjectStore::bagChanged(const Equip& e) {
 }
 
 void ObjectStore::roleChanged(const Role& r, const char* key) {
-    hook(hookName(Verb::Update, Pool::Role), key, r.GetID());
+    hook(Verb::Update, Pool::Role, key, r.GetID());
 }
 
 void ObjectStore::announceAll() {
@@ -495,7 +508,7 @@ void ObjectStore::announceAll() {
     // While no hook has run the system's code the snapshot is still the store: no lookups.
     const std::uint64_t runs = hooksRun_;
     for (const auto& r : std::vector<std::shared_ptr<Role>>(orderedRoles()))
-        if (hooksRun_ == runs || role(r->GetID()) == r) hook(hookName(Verb::Create, Pool::Role), nullptr, r->GetID());
+        if (hooksRun_ == runs || role(r->GetID()) == r) hook(Verb::Create, Pool::Role, nullptr, r->GetID());
     for (auto id : ids(host::OBJECT_TYPE_EQUIP))
         if (hooksRun_ == runs || equip(id)) equipHook(Verb::Create, id, nullptr);
     for (auto type : {host::OBJECT_TYPE_ROLE_CARD, host::OBJECT_TYPE_GEM, host::OBJECT_TYPE_MATERIAL})
@@ -513,7 +526,7 @@ std::shared_ptr<Role> ObjectStore::addRole(RoleState state) {
         slot = std::make_shared<Role>(this, std::move(state));
         roleById_.erase(id);
         roleById_.insert(id, slot);
-        hook(hookName(Verb::Create, Pool::Role), nullptr, id);
+        hook(Verb::Create, Pool::Role, nullptr, id);
         return slot;
     }
     if (!catalog_.roles.count(id)) log("host: hero " + std::to_string(id) + " has no table row");
@@ -522,7 +535,7 @@ std::shared_ptr<Role> ObjectStore::addRole(RoleState state) {
     roleAt_.emplace_hint(at, id, roles_.size() - 1);  // login data comes in ascending ids: the end
     roleIdsChanged();
     roleById_.insert(id, r);
-    hook(hookName(Verb::Create, Pool::Role), nullptr, id);
+    hook(Verb::Create, Pool::Role, nullptr, id);
     return r;
 }
 
@@ -715,7 +728,7 @@ void ObjectStore::DeleteVXObject(std::int64_t id, host::ObjectType type) {
             roleAt_.erase(at);
             roleIdsChanged();
             roleById_.erase(id);
-            hook(hookName(Verb::Delete, Pool::Role), nullptr, id);
+            hook(Verb::Delete, Pool::Role, nullptr, id);
             return;
         }
         case host::OBJECT_TYPE_EQUIP: {
@@ -751,7 +764,7 @@ void ObjectStore::ChangeRoleObjectRid(std::int64_t oldRid, std::int64_t newRid) 
         log("host: ChangeRoleObjectRid: hero " + std::to_string(newRid) + " is already owned; nothing changed");
         return;
     }
-    hook(hookName(Verb::Delete, Pool::Role), nullptr, oldRid);
+    hook(Verb::Delete, Pool::Role, nullptr, oldRid);
     r->rename(newRid);
     const std::size_t at = roleAt_.at(oldRid);
     roleAt_.erase(oldRid);
@@ -763,7 +776,7 @@ void ObjectStore::ChangeRoleObjectRid(std::int64_t oldRid, std::int64_t newRid) 
     // hooks, which may change the store, so the walk goes over a snapshot of the ids.
     for (auto eid : ids(host::OBJECT_TYPE_EQUIP))
         if (auto e = equip(eid); e && e->GetOwnerID() == oldRid) e->SetOwnerID(newRid);
-    hook(hookName(Verb::Create, Pool::Role), nullptr, newRid);
+    hook(Verb::Create, Pool::Role, nullptr, newRid);
 }
 
 std::int64_t ObjectStore::GetBestEquipIDFromBag(std::int64_t /*rid*/, const std::string& slot) const {

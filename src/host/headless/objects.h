@@ -385,7 +385,7 @@ private:
     using Map = std::map<std::int64_t, std::shared_ptr<T>>;
     // `entry` is one of the store's hook names (they live as long as the program); `key`, when
     // given, a fixed key text.
-    void hook(const std::string& entry, const char* key, std::int64_t id);
+    void hook(HookVerb verb, HookPool pool, const char* key, std::int64_t id);
     [[nodiscard]] bool hooked(host::ObjectType type, std::int64_t id) const;
     // An update of a counted item carries the key "count".
     void countHook(host::ObjectType type, HookVerb verb, std::int64_t id);
