@@ -66,7 +66,11 @@ void DecorateLegion::decorateLegionWithName(BattleLegion& target, bool left, std
     });
     host::Widget label = childOrMake(slate, NAME_TAG, [] {
         host::WidgetPtr w = host::Widget::create(host::WidgetKind::Label, "legion_name");
-        host::Widget(w).setTextAreaSize({30, 160});
+        // The plate is a narrow, tall column, 30 across and 160 down. A name is laid out along
+        // a 160-wide line and turned a quarter clockwise into that column, so a name of
+        // several words reads whole, top to bottom, instead of breaking every two letters.
+        host::Widget(w).setTextAreaSize({160, 30});
+        host::Widget(w).setRotation(90);
         host::Widget(w).setFontSize(20);
         return w;
     });

@@ -33,8 +33,10 @@ TEST_F(DecorateNameTest, HeroesShowTheirCardsNameAndMonstersTheirRowsInTheQualit
         host::Widget label = slate.getChildByTag(D::NAME_TAG);
         EXPECT_EQ(label.getText(), c.name);
         EXPECT_EQ(label.getColor(), c.colour);
-        EXPECT_EQ(label.getTextAreaSize().width, 30);
-        EXPECT_EQ(label.getTextAreaSize().height, 160);
+        // A 160-wide line turned a quarter: the plate's 30-across, 160-down column, read whole.
+        EXPECT_EQ(label.getTextAreaSize().width, 160);
+        EXPECT_EQ(label.getTextAreaSize().height, 30);
+        EXPECT_EQ(label.getRotation(), 90);
         EXPECT_EQ(label.getFontSize(), 20);
         // A second call finds the slate and label again.
         D::decorateLegionWithName(*unit, c.home, c.roleId);
