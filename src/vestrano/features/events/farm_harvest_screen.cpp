@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "host/actions.h"
+#include "vestrano/features/events/farm_gains.h"
 #include "vestrano/features/events/fortune_god_shower.h"
 #include "vestrano/runtime/basic.h"
 #include "vestrano/runtime/module.h"
@@ -63,14 +64,10 @@ private:
         request(farm::HarvestGrain(), {.redraw =
                                            [this](const farm::Harvested& h) {
                                                available_ = h.available;
-                                               GameController::showPrompts(
-                                                   formatText(getLocalString("E_STR_GAIN_FOOD_DESC"), {h.food}), COLOR_TYPE::GREEN);
-                                               playShower(main_.widget(), kFoodGrain);
+                                               farm::showHarvest(h, main_.widget());
                                                update();
                                            },
-                                       .failed = [](const Reply&) {
-                                           GameController::showPrompts(getLocalString("E_STR_GET_FOOD_TIME"), COLOR_TYPE::RED);
-                                       }});
+                                       .failed = [](const Reply&) { farm::showHarvestFailed(); }});
     }
 
     std::int64_t available_;

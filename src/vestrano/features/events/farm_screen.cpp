@@ -6,6 +6,7 @@
 #include "host/device.h"
 #include "host/host.h"
 #include "vestrano/features/events/farm_rules.h"
+#include "vestrano/features/events/farm_gains.h"
 #include "vestrano/features/events/fortune_god_shower.h"
 #include "vestrano/features/purchases/purchases.h"
 #include "vestrano/runtime/basic.h"
@@ -95,14 +96,10 @@ private:
         request(farm::HarvestGrain(), {.redraw =
                                            [this](const farm::Harvested& h) {
                                                available_ = h.available;
-                                               GameController::showPrompts(
-                                                   formatText(getLocalString("E_STR_GAIN_FOOD_DESC"), {h.food}), COLOR_TYPE::GREEN);
-                                               playShower(main_.widget(), kFoodGrain);
+                                               farm::showHarvest(h, main_.widget());
                                                update();
                                            },
-                                       .failed = [](const Reply&) {
-                                           GameController::showPrompts(getLocalString("E_STR_GET_FOOD_TIME"), COLOR_TYPE::RED);
-                                       }});
+                                       .failed = [](const Reply&) { farm::showHarvestFailed(); }});
     }
 
     Json data_;

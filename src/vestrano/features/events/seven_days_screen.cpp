@@ -9,6 +9,7 @@
 
 #include "vestrano/features/events/daily_task_goto.h"
 #include "vestrano/features/events/growth_commands.h"
+#include "vestrano/features/events/growth_frame.h"
 #include "vestrano/features/events/growth_target_row.h"
 #include "vestrano/features/events/seven_days_help_screen.h"
 #include "vestrano/features/purchases/purchases.h"
@@ -32,46 +33,22 @@ using seven_days::kDays;
 using seven_days::kSalePage;
 using seven_days::kTargetPages;
 
-struct DayButton {
-    host::ui::Button button;
-    host::ui::ImageView dot;
-};
-struct Tab {
-    host::ui::Button button;
-    host::ui::Label title;
-    host::ui::ImageView dot;  // pages 1..3
-};
-
-class SevenDaysScreen : public Screen<SevenDaysScreen, SevenDaysGrowPanel> {
+class SevenDaysScreen : public growth::GrowthFrame<SevenDaysScreen, SevenDaysGrowPanel, kDays, kSalePage, kTargetPages> {
 public:
     static constexpr ScreenDecl kScreen{SevenDaysGrowPanel::kScreenName, "panel/seven_days_grow_panel.json", "seven_bg_img",
                                       "seven_bg_img"};
 
-    SevenDaysScreen(EventState state, int day, int page) : state_(std::move(state)), day_(day), page_(page) {}
+    SevenDaysScreen(EventState state, int day, int page) : GrowthFrame(day, page), state_(std::move(state)) {}
 
 private:
     void onInit() override {
         closeButton(bind<host::ui::Button>("close_btn"));
-        for (int d = 1; d <= kDays; ++d) {
-            DayButton& b = days_[static_cast<std::size_t>(d - 1)];
-            const std::string path = "date_img/day_" + std::to_string(d) + "_btn";
-            b.button = bind<host::ui::Button>(path);
-            b.dot = bind<host::ui::ImageView>(path + "/point_ico");
-            onTap(b.button, [this, d] { chooseDay(d); }, BUTTON_SOUND_TYPE::CLICK_EFFECT);
-        }
+        bindFrame([this](int d) { chooseDay(d); }, [this](int p) { choosePage(p); });
         onTap(bind<host::ui::Button>("date_img/day_7_btn/help_btn"), [] {
             requireModule(SevenDaysHelpPanel::kModulePath);
             SevenDaysHelpPanel::show();
         }, BUTTON_SOUND_TYPE::CLICK_EFFECT);
         endDate_ = bind<host::ui::Label>("date_img/date_label");
-        for (int p = 1; p <= kSalePage; ++p) {
-            Tab& t = tabs_[static_cast<std::size_t>(p - 1)];
-            const std::string path = "right_bg_img/page_" + std::to_string(p) + "_btn";
-            t.button = bind<host::ui::Button>(path);
-            t.title = bind<host::ui::Label>(path + "/func_tx");
-            if (p <= kTargetPages) t.dot = bind<host::ui::ImageView>(path + "/point_ico");
-            onTap(t.button, [this, p] { choosePage(p); }, BUTTON_SOUND_TYPE::CLICK_EFFECT);
-        }
         targetsPanel_ = bind<host::ui::Node>("right_bg_img/pl_1");
         salePanel_ = bind<host::ui::Node>("right_bg_img/pl_2");
         auto list = bind<host::ui::ListView>("right_bg_img/pl_1/item_sv");
@@ -117,7 +94,7 @@ private:
     }
 
     void updateLeftPanel() {
-        for (int d = 1; d <= kDays; ++d) growth::markDay(days_[static_cast<std::size_t>(d - 1)].button, d == day_);
+        markDays();
         const auto duration = clampedAmount(getGlobalIntegerValue("SevenDayDuration", 0));
         const std::int64_t end = seven_days::endTime(UserData::getServerTime(), duration, state_.openDay);
         endDate_.setText(formatText(getLocalString("E_STR_SEVEN_DAYS_END"), {FormatArg(growth::dateOf(end))}));
@@ -126,11 +103,7 @@ private:
     void updateRightPanel(int page) {
         page_ = page;
         const RowPtr row = dayRow();
-        for (int p = 1; p <= kSalePage; ++p) {
-            Tab& t = tabs_[static_cast<std::size_t>(p - 1)];
-            growth::markTab(t.button, p == page_);
-            if (p <= kTargetPages) t.title.setText(row ? row->get("PageName" + std::to_string(p)) : std::string());
-        }
+        markTabs([&row](int p) { return row ? row->get("PageName" + std::to_string(p)) : std::string(); }, false);
         const bool sale = page_ == kSalePage;
         targetsPanel_.setVisible(!sale);
         salePanel_.setVisible(sale);
@@ -187,24 +160,12 @@ private:
     }
 
     void updateBtnRedPoint(std::optional<int> only) {
-        for (int d = 1; d <= kDays; ++d) {
-            if (only && *only != d) continue;
-            const std::optional<bool> dot = seven_days::dayDot(state_, d);
-            days_[static_cast<std::size_t>(d - 1)].dot.setVisible(dot.value_or(false));
-            if (!dot || d != day_) continue;
-            for (int p = 1; p <= kTargetPages; ++p)
-                tabs_[static_cast<std::size_t>(p - 1)].dot.setVisible(seven_days::pageDot(state_, d, p));
-        }
+        showDots(only, [this](int d) { return seven_days::dayDot(state_, d); },
+                 [this](int d, int p) { return seven_days::pageDot(state_, d, p); });
     }
 
     void chooseDay(int d) {
-        if (d > state_.openDay) {
-            GameController::showPrompts(getLocalString("E_STR_NOT_OPEN_BOSS"), COLOR_TYPE::RED);
-            return;
-        }
-        if (d == day_) return;
-        day_ = d;
-        updateAll(1);
+        if (pickDay(d, state_.openDay)) updateAll(1);
     }
 
     void choosePage(int p) {
@@ -267,10 +228,6 @@ private:
     }
 
     EventState state_;
-    int day_;
-    int page_;
-    std::array<DayButton, kDays> days_;
-    std::array<Tab, kSalePage> tabs_;
     host::ui::Label endDate_;
     host::ui::Node targetsPanel_, salePanel_;
     CellList<Target> rows_;

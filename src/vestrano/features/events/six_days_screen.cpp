@@ -8,6 +8,7 @@
 
 #include "vestrano/features/events/daily_task_goto.h"
 #include "vestrano/features/events/growth_commands.h"
+#include "vestrano/features/events/growth_frame.h"
 #include "vestrano/features/events/growth_target_row.h"
 #include "vestrano/features/purchases/purchases.h"
 #include "vestrano/runtime/basic.h"
@@ -32,16 +33,6 @@ using six_days::kShopPage;
 using six_days::kTargetPages;
 using six_days::SprintState;
 
-struct DayButton {
-    host::ui::Button button;
-    host::ui::ImageView dot;
-};
-struct Tab {
-    host::ui::Button button;
-    host::ui::Label title;
-    host::ui::ImageView dot;  // pages 1..3
-};
-
 // A goods row: the goods with the shop day it was listed on.
 struct GoodsRow {
     Goods goods;
@@ -57,37 +48,23 @@ SprintState stateOf(const Json& data) {
                                 data);
 }
 
-class SixDaysScreen : public Screen<SixDaysScreen, SixDaysGrowPanel> {
+class SixDaysScreen : public growth::GrowthFrame<SixDaysScreen, SixDaysGrowPanel, kDays, kShopPage, kTargetPages> {
 public:
     static constexpr ScreenDecl kScreen{SixDaysGrowPanel::kScreenName, "panel/six_days_grow_panel.json", "six_bg_img",
                                       "six_bg_img"};
 
-    SixDaysScreen(SprintState state, int day, int page) : state_(std::move(state)), day_(day), page_(page) {}
+    SixDaysScreen(SprintState state, int day, int page) : GrowthFrame(day, page), state_(std::move(state)) {}
 
 private:
     void onInit() override {
         closeButton(bind<host::ui::Button>("close_btn"));
-        for (int d = 1; d <= kDays; ++d) {
-            DayButton& b = days_[static_cast<std::size_t>(d - 1)];
-            const std::string path = "date_img/day_" + std::to_string(d) + "_btn";
-            b.button = bind<host::ui::Button>(path);
-            b.dot = bind<host::ui::ImageView>(path + "/point_ico");
-            onTap(b.button, [this, d] { chooseDay(d); }, BUTTON_SOUND_TYPE::CLICK_EFFECT);
-        }
+        bindFrame([this](int d) { chooseDay(d); }, [this](int p) { choosePage(p); });
         onTap(bind<host::ui::Button>("date_img/help_btn"), [] {
             requireModule(HelpPanel::kModulePath);
             HelpPanel::show("SixDay");
         }, BUTTON_SOUND_TYPE::CLICK_EFFECT);
         dayEnd_ = bind<host::ui::Label>("date_img/date_label");
         rewardEnd_ = bind<host::ui::Label>("date_img/reward_label");
-        for (int p = 1; p <= kShopPage; ++p) {
-            Tab& t = tabs_[static_cast<std::size_t>(p - 1)];
-            const std::string path = "right_bg_img/page_" + std::to_string(p) + "_btn";
-            t.button = bind<host::ui::Button>(path);
-            t.title = bind<host::ui::Label>(path + "/func_tx");
-            if (p <= kTargetPages) t.dot = bind<host::ui::ImageView>(path + "/point_ico");
-            onTap(t.button, [this, p] { choosePage(p); }, BUTTON_SOUND_TYPE::CLICK_EFFECT);
-        }
         targetsPanel_ = bind<host::ui::Node>("right_bg_img/pl_1");
         shopPanel_ = bind<host::ui::Node>("right_bg_img/pl_2");
         auto targets = bind<host::ui::ListView>("right_bg_img/pl_1/item_sv");
@@ -116,7 +93,7 @@ private:
     }
 
     void updateLeftPanel() {
-        for (int d = 1; d <= kDays; ++d) growth::markDay(days_[static_cast<std::size_t>(d - 1)].button, d == day_);
+        markDays();
         const std::int64_t now = UserData::getServerTime();
         dayEnd_.setText(formatText(getLocalString("E_STR_SIXDAY_ENDDAY_1"), {FormatArg(growth::dateOf(six_days::dayEndTime(now)))}));
         rewardEnd_.setText(formatText(getLocalString("E_STR_SIXDAY_ENDDAY_2"),
@@ -126,11 +103,7 @@ private:
     void updateRightPanel(int page) {
         page_ = page;
         const six_days::Day* day = state_.day(day_);
-        for (int p = 1; p <= kShopPage; ++p) {
-            Tab& t = tabs_[static_cast<std::size_t>(p - 1)];
-            growth::markTab(t.button, p == page_);
-            t.title.setText(day ? day->titles[static_cast<std::size_t>(p - 1)] : std::string());
-        }
+        markTabs([day](int p) { return day ? day->titles[static_cast<std::size_t>(p - 1)] : std::string(); }, true);
         const bool shop = page_ == kShopPage;
         targetsPanel_.setVisible(!shop);
         shopPanel_.setVisible(shop);
@@ -186,23 +159,12 @@ private:
     }
 
     void updateBtnRedPoint(std::optional<int> only) {
-        for (int d = 1; d <= kDays; ++d) {
-            if (only && *only != d) continue;
-            days_[static_cast<std::size_t>(d - 1)].dot.setVisible(six_days::dayDot(state_, d));
-            if (d != day_) continue;
-            for (int p = 1; p <= kTargetPages; ++p)
-                tabs_[static_cast<std::size_t>(p - 1)].dot.setVisible(six_days::pageDot(state_, d, p));
-        }
+        showDots(only, [this](int d) { return std::optional<bool>(six_days::dayDot(state_, d)); },
+                 [this](int d, int p) { return six_days::pageDot(state_, d, p); });
     }
 
     void chooseDay(int d) {
-        if (d > state_.period) {
-            GameController::showPrompts(getLocalString("E_STR_NOT_OPEN_BOSS"), COLOR_TYPE::RED);
-            return;
-        }
-        if (d == day_) return;
-        day_ = d;
-        updateAll(1);
+        if (pickDay(d, state_.period)) updateAll(1);
     }
 
     void choosePage(int p) {
@@ -288,10 +250,6 @@ private:
     }
 
     SprintState state_;
-    int day_;
-    int page_;
-    std::array<DayButton, kDays> days_;
-    std::array<Tab, kShopPage> tabs_;
     host::ui::Label dayEnd_, rewardEnd_;
     host::ui::Node targetsPanel_, shopPanel_;
     CellList<Target> rows_;

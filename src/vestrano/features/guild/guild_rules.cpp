@@ -65,6 +65,15 @@ std::optional<std::string> badgeImage(std::int64_t id) {
     return kIconFolder + row->get("Url");
 }
 
+std::optional<ChosenBadge> chosenBadge(const Json& param) {
+    if (jsonNumber(field(param, "useType")) != std::optional<double>(1)) return std::nullopt;
+    const std::optional<std::int64_t> id = wholeNumber(field(param, "id"));
+    if (!id) return std::nullopt;
+    std::optional<std::string> image = badgeImage(*id);
+    if (!image) return std::nullopt;
+    return ChosenBadge{*id, std::move(*image)};
+}
+
 std::int64_t searchIdOf(std::string_view text) {
     const std::optional<double> n = toNumber(text);
     if (!n) return 0;

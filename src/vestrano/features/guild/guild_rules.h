@@ -35,6 +35,13 @@ JoinRefusal joinRefusal(double code);
 inline constexpr const char* kIconTable = "icon.dat";
 inline constexpr const char* kIconFolder = "uires/ui_3rd/icon/";
 std::optional<std::string> badgeImage(std::int64_t id);
+// A badge the icon picker chose (`useType` 1, an `id` with an icon.dat row): its id and picture;
+// none for any other choice.
+struct ChosenBadge {
+    std::int64_t id = 0;
+    std::string image;
+};
+std::optional<ChosenBadge> chosenBadge(const Json& param);
 
 // The search box read as a guild id: a whole number of 1 or more, else 0 (empty, no number,
 // 0, negative, or beyond the whole-number range, which is logged).

@@ -112,13 +112,10 @@ private:
     // Only a guild badge (use type 1) with an icon.dat row is taken; it is sent with the next
     // confirmation.
     void badgeChosen(const Json& param) {
-        if (jsonNumber(field(param, "useType")) != std::optional<double>(1)) return;
-        const std::optional<std::int64_t> id = wholeNumber(field(param, "id"));
-        if (!id) return;
-        const std::optional<std::string> image = badgeImage(*id);
-        if (!image) return;
-        badge_ = *id;
-        logo_.loadTexture(*image);
+        const std::optional<ChosenBadge> chosen = chosenBadge(param);
+        if (!chosen) return;
+        badge_ = chosen->id;
+        logo_.loadTexture(chosen->image);
     }
 
     void confirm() {

@@ -18,29 +18,13 @@
 #include "vestrano/state/object_enums.h"
 #include "vestrano/state/player_core_data.h"
 #include "vestrano/ui/game_controller.h"
+#include "vestrano/ui/hero_card_pages.h"
 
 namespace vestrano {
 
 namespace {
 
 namespace ui = host::ui;
-
-constexpr const char* kDotOn = "uires/ui_3rd/common/button/page_1_selected.png";
-constexpr const char* kDotOff = "uires/ui_3rd/common/button/page_1_unselected.png";
-constexpr const char* kCardFrame = "uires/ui_3rd/common/bg/frame_";
-constexpr const char* kIconDir = "uires/ui_3rd/icon/";
-constexpr double POINT_INTERVAL = 30;
-constexpr double kDotY = 16;
-constexpr host::Size kDotSize{20, 20};
-constexpr std::size_t kPerPage = LegionWarChallengePanel::kPerPage;
-// A page's six places: the upper row left to right, then the lower.
-constexpr std::array<host::Point, kPerPage> kPlaces = {host::Point{140, 220}, host::Point{407, 220}, host::Point{673, 220},
-                                                       host::Point{140, 95},  host::Point{407, 95},  host::Point{673, 95}};
-
-std::string iconOf(std::string url) {
-    for (std::size_t at = url.find("_big"); at != std::string::npos; at = url.find("_big", at + 5)) url.replace(at, 4, "_icon");
-    return kIconDir + url;
-}
 
 // The heroes of `infos`, a list or a record keyed "1".."n".
 std::vector<Json> heroesOf(const Json& infos) {
@@ -85,100 +69,25 @@ private:
         reward_ = bind<ui::RichText>("player_reward_tx");
         enemyForce_ = bind<ui::Label>("enemy_fight_force_tx");
         myForce_ = bind<ui::Label>("my_fight_force_tx");
-        makePageView();
-        initPage();
-        setPageIndexPoint();
+        pages_.make(listBg_, template_, {.dotY = 16, .dots = HeroCardPages::Dots::Centred},
+                    guard<host::Widget, host::WidgetEvent>([this](host::Widget, host::WidgetEvent e) {
+                        if (e == host::WidgetEvent::PageTurning) pages_.placeDots();
+                    }));
+        pages_.fill(heroesOf(field(rolesData_, "infos")), [this](const ui::Node& card, const Json& hero) { drawCard(card, hero); });
+        pages_.placeDots();
         updateInfo();
     }
 
-    void onDestroy() override {
-        for (ui::ImageView& dot : points_) dot.removeFromParent();
-        points_.clear();
-        rolesPv_.removeFromParent();
-    }
+    void onDestroy() override { pages_.clear(); }
 
     [[nodiscard]] const Json& args() const { return field(rolesData_, "args"); }
 
-    void makePageView() {
-        const host::WidgetPtr made = host::Widget::create(host::WidgetKind::PageView, "roles_pv");
-        host::Widget view(made);
-        view.setSize(listBg_.getSize());
-        view.setAnchorPoint({0, 0});
-        view.setPosition(0, 0);
-        view.setTouchEnabled(true);
-        host::Widget bg = listBg_.widget();
-        bg.addChild(view);
-        rolesPv_ = ui::as<ui::PageView>(view);
-        view.addEventListener(guard<host::Widget, host::WidgetEvent>([this](host::Widget, host::WidgetEvent e) {
-            if (e == host::WidgetEvent::PageTurning) setPageIndexPoint();
-        }));
-    }
-
-    void initPage() {
-        rolesPv_.removeAllPages();
-        const std::vector<Json> heroes = heroesOf(field(rolesData_, "infos"));
-        std::vector<host::Widget> pages;
-        for (std::size_t k = 0; k < heroes.size(); ++k) {
-            if (k / kPerPage >= pages.size()) {
-                const host::WidgetPtr made = host::Widget::create(host::WidgetKind::Layout, "page_" + std::to_string(pages.size() + 1));
-                host::Widget page(made);
-                page.setSize(listBg_.getSize());
-                page.setAnchorPoint({0, 0});
-                pages.push_back(page);
-                rolesPv_.addPage(ui::Node(page));
-            }
-            const host::WidgetPtr card = makeRoleItem(heroes[k]);
-            host::Widget placed(card);
-            placed.setPosition(kPlaces[k % kPerPage].x, kPlaces[k % kPerPage].y);
-            pages.back().addChild(placed);
-        }
-    }
-
-    // A shown copy of the card template; a hero without a row in its table is an empty card.
-    host::WidgetPtr makeRoleItem(const Json& info) const {
-        const host::WidgetPtr made = template_.widget().clone();
-        const ui::Node card(made);
-        host::Widget(made).setVisible(true);
-        auto force = bind<ui::Label>(card, "fight_force_tx");
-        auto name = bind<ui::Label>(card, "name_tx");
-        auto frame = bind<ui::ImageView>(card, "frame_img");
-        auto photo = bind<ui::ImageView>(card, "photo_img");
-        const bool monster = intField(info, "monster") == 1;
-        const char* table = monster ? "monsters.dat" : "role.dat";
-        const RowPtr row = GameData::instance().findRow(table, textOf(field(info, "id")));
-        if (!row) {
-            cclog(std::string("legion war challenge: ") + table + " has no row " + textOf(field(info, "id")) + "; its card stays empty");
-            name.setText("");
-            force.setText("");
-            photo.setVisible(false);
-            return made;
-        }
-        frame.loadTexture(kCardFrame + row->get(monster ? "Quality" : "Quantity") + ".png");
-        photo.loadTexture(iconOf(row->get(monster ? "URL" : "Url")));
-        name.setText(row->get("Name"));
-        const Json& value = field(info, "fight_force");
-        force.setText(jsonNumber(value).value_or(0) == 0 ? std::string("????") : textOf(value));
-        return made;
-    }
-
-    void setPageIndexPoint() {
-        const int n = static_cast<int>(rolesPv_.getPages().size());
-        const int current = std::clamp(rolesPv_.getCurPageIndex(), 0, std::max(n - 1, 0)) + 1;
-        const double middle = listBg_.getSize().width / 2;
-        host::Widget bg = listBg_.widget();
-        for (int i = 1; i <= n; ++i) {
-            if (static_cast<int>(points_.size()) < i) {
-                const host::WidgetPtr made = host::Widget::create(host::WidgetKind::ImageView, "page_dot_" + std::to_string(i));
-                host::Widget dot(made);
-                dot.setSize(kDotSize);
-                bg.addChild(dot, 5);
-                points_.push_back(ui::as<ui::ImageView>(dot));
-            }
-            ui::ImageView& dot = points_[static_cast<std::size_t>(i - 1)];
-            dot.setVisible(true);
-            dot.loadTexture(i == current ? kDotOn : kDotOff);
-            dot.setPosition(middle + (i - 1 - (n - 1) / 2.0) * POINT_INTERVAL, kDotY);
-        }
+    void drawCard(const ui::Node& card, const Json& hero) const {
+        HeroCardWidgets widgets{bind<ui::Label>(card, "fight_force_tx"), bind<ui::Label>(card, "name_tx"),
+                                bind<ui::ImageView>(card, "frame_img"), bind<ui::ImageView>(card, "photo_img")};
+        const Json& value = field(hero, "fight_force");
+        drawHeroCard(widgets, heroCardLook(hero, "legion war challenge"),
+                     jsonNumber(value).value_or(0) == 0 ? std::string("????") : textOf(value));
     }
 
     void updateInfo() {
@@ -193,11 +102,7 @@ private:
         EmBattlePanel::show(0, "legion_war", guard([this] { doChallenge(); }));
     }
 
-    void doChangePage(int by) {
-        const int n = static_cast<int>(rolesPv_.getPages().size());
-        if (n == 0) return;
-        rolesPv_.scrollToPage(std::clamp(rolesPv_.getCurPageIndex() + by, 0, n - 1));
-    }
+    void doChangePage(int by) { pages_.turn(by); }
 
     // The fight goes once this screen has closed.
     void doChallenge() {
@@ -217,8 +122,7 @@ private:
     ui::ImageView listBg_, template_;
     ui::Label info_, enemyForce_, myForce_;
     ui::RichText reward_;
-    ui::PageView rolesPv_;
-    std::vector<ui::ImageView> points_;
+    HeroCardPages pages_;
 };
 
 }  // namespace
