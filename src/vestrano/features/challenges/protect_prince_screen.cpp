@@ -5,6 +5,7 @@
 #include "host/actions.h"
 #include "vestrano/features/challenges/protect_commands.h"
 #include "vestrano/features/challenges/protect_select_screen.h"
+#include "vestrano/features/challenges/stage_marker.h"
 #include "vestrano/features/purchases/purchases.h"
 #include "vestrano/features/tutorial/tutorial.h"
 #include "vestrano/runtime/basic.h"
@@ -96,17 +97,8 @@ private:
 
     // The marker bobs and sends out an echo, for as long as the screen lives.
     void startMarker() {
-        using namespace host::actions;
         marker_.stopAllActions();
-        marker_.runAction(RepeatForever(Sequence({MoveBy(0.2, {0, 15}), MoveBy(0.2, {0, -15}),
-                                                  CallFunc(guard([this] { restartEcho(); })), DelayTime(1.1)})));
-    }
-    void restartEcho() {
-        using namespace host::actions;
-        echo_.stopAllActions();
-        echo_.setOpacity(255);
-        echo_.setScale(1);
-        echo_.runAction(Sequence({Spawn({FadeOut(0.6), ScaleTo(0.6, 2)}), DelayTime(0.5)}));
+        challenges::bobMarker(marker_, guard([this] { challenges::restartEcho(echo_); }));
     }
 
     void drawFood() {

@@ -1,7 +1,7 @@
 #pragma once
 // What a grain harvest shows, from the farm and from its harvest popup alike: the food gained as
 // a green prompt with the grain shower over the farm's picture, or the red "come back later".
-#include "host/host.h"
+#include "host/widget.h"
 #include "vestrano/features/events/farm_commands.h"
 
 namespace vestrano::farm {
