@@ -7,6 +7,7 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <regex>
 #include <string>
@@ -137,6 +138,44 @@ TEST(IncludeLayers, EveryIncludeOfTheSystemKeepsToTheLayers) {
     // The walk read the tree (a moved tree would otherwise pass unread).
     EXPECT_GT(files.size(), 100u);
     EXPECT_GT(includes, files.size());
+}
+
+// A store or the runtime never reaches a widget pool of a feature: not by an include (the rule
+// above), and not around it, by the pool's class name or by loading the pool's module by its
+// path. Stores announce; the pools listen.
+TEST(IncludeLayers, NoStoreOrRuntimeFileNamesAWidgetPool) {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::path(VESTRANO_SOURCE_DIR) / "src" / "vestrano";
+    const auto read = [](const fs::path& file) {
+        std::ifstream in(file);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    // The pools: every class of a feature header whose name ends in "Pool", and the module paths
+    // that header declares.
+    std::vector<std::string> names;
+    const std::regex poolClass(R"(\bclass\s+(\w+Pool)\b\s*\{)");
+    const std::regex modulePath(R"re(kModulePath\s*=\s*"([^"]+)")re");
+    for (const auto& entry : fs::recursive_directory_iterator(root / "features")) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".h") continue;
+        const std::string text = read(entry.path());
+        bool pool = false;
+        for (std::sregex_iterator m(text.begin(), text.end(), poolClass), end; m != end; ++m) {
+            names.push_back((*m)[1].str());
+            pool = true;
+        }
+        if (!pool) continue;
+        for (std::sregex_iterator m(text.begin(), text.end(), modulePath), end; m != end; ++m) names.push_back((*m)[1].str());
+    }
+    EXPECT_GE(names.size(), 4u) << "the bag's and the picker's pools, their classes and paths";
+    for (const char* layer : {"state", "runtime"})
+        for (const auto& entry : fs::recursive_directory_iterator(root / layer)) {
+            if (!entry.is_regular_file()) continue;
+            const std::string text = read(entry.path());
+            for (const std::string& name : names)
+                EXPECT_EQ(text.find(name), std::string::npos)
+                    << "src/vestrano/" << fs::relative(entry.path(), root).generic_string() << " names the pool '" << name
+                    << "': a store announces its changes and the pool listens";
+        }
 }
 
 }  // namespace vestrano::include_layers_test

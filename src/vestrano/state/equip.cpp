@@ -17,7 +17,7 @@
 #include "vestrano/state/role.h"
 #include "vestrano/state/stat_text.h"
 #include "vestrano/state/table_rows.h"
-#include "vestrano/state/item_cells.h"
+#include "vestrano/state/item_changes.h"
 
 namespace vestrano {
 
@@ -177,7 +177,7 @@ void Equip::logNoRow(const char* what) const {
 
 void Equip::setGodStar(std::int64_t star) const {
     equip->SetGodStar(star);
-    ItemCells::updateEquipItem(id, "wStar");
+    ItemChanges::equipChanged(id, "wStar");
 }
 
 // ---- from the row ----

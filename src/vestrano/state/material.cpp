@@ -4,7 +4,7 @@
 #include "vestrano/runtime/basic.h"
 #include "vestrano/runtime/module.h"
 #include "vestrano/state/row_index.h"
-#include "vestrano/state/item_cells.h"
+#include "vestrano/state/item_changes.h"
 
 namespace vestrano {
 
@@ -68,6 +68,12 @@ void Material::setCount(std::int64_t n) const {
     material->SetCount(n);
 }
 
+bool Material::pillInBag() {
+    if (PlayerCoreData::getStrongDanCount() <= 0) return false;
+    const RowPtr row = getDataById(kPill);
+    return row && row->number("Showable").value_or(0) == 1;
+}
+
 void Material::changePill(const Json& delta, bool set) const {
     auto apply = [&] {
         if (set)
@@ -81,11 +87,11 @@ void Material::changePill(const Json& delta, bool set) const {
     apply();
     const std::int64_t after = PlayerCoreData::getStrongDanCount();
     if (before <= 0 && after > 0)
-        ItemCells::createMaterialItem(id);
+        ItemChanges::materialEntered(id);
     else if (before > 0 && after > 0)
-        ItemCells::updateMaterialItem(id, "count");
+        ItemChanges::materialChanged(id, "count");
     else if (before > 0)
-        ItemCells::deleteMaterialItem(id);
+        ItemChanges::materialLeft(id);
 }
 
 std::string Material::getResource() const {

@@ -45,6 +45,8 @@ public:
     void add(std::int64_t n) const;
     void dec(std::int64_t n) const;
     void setCount(std::int64_t n) const;
+    // Whether the pill has a bag cell now: its row shows it in the bag and the player holds some.
+    static bool pillInBag();
 
     [[nodiscard]] RowPtr getData() const { return getDataById(id); }
     // Empty texts (and a log line) without a row.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "host/host.h"
 #include "host/widget_path.h"
@@ -18,10 +19,111 @@ host::WidgetPtr CellSource::make() const {
     return cell;
 }
 
-void Cell::onTap(const host::ui::Node& widget, std::function<void()> fn) const { screen_.onTap(widget, guard(std::move(fn))); }
+// ---- a borrowed cell's view ----
+
+bool CellView::keep(const host::Widget& widget, What what) {
+    for (const Kept& k : kept_)
+        if (k.what == what && k.widget == widget) return false;
+    Kept& kept = kept_.emplace_back();
+    kept.widget = widget;
+    kept.what = what;
+    return true;
+}
+
+void CellView::borrow(const host::WidgetPtr& cell) {
+    cell_ = host::Widget(cell);
+    if (cell_.getParent()) cell_.removeFromParentAndCleanup(false);
+}
+
+void CellView::attach(const host::WidgetPtr& cell, const host::ui::Node& parent, int z) {
+    borrow(cell);
+    parent_ = parent.widget();
+    parent_.addChild(cell_, z);
+}
+
+void CellView::setVisible(const host::ui::Node& widget, bool on) {
+    host::Widget w = widget.widget();
+    if (keep(w, What::Visible)) kept_.back().on = w.isVisible();
+    w.setVisible(on);
+}
+
+void CellView::setPosition(const host::ui::Node& widget, host::Point at) {
+    host::Widget w = widget.widget();
+    if (keep(w, What::Position)) kept_.back().at = w.getPosition();
+    w.setPosition(at.x, at.y);
+}
+
+void CellView::loadTexture(const host::ui::ImageView& image, const std::string& path) {
+    host::Widget w = image.widget();
+    if (keep(w, What::Texture)) kept_.back().text = w.getTexture();
+    w.loadTexture(path);
+}
+
+void CellView::setText(const host::ui::Label& label, const std::string& text) {
+    host::Widget w = label.widget();
+    if (keep(w, What::Text)) kept_.back().text = w.getText();
+    w.setText(text);
+}
+
+void CellView::tapped(const host::ui::Node& widget) {
+    const host::Widget& w = widget.widget();
+    if (!keep(w, What::Tap)) return;
+    kept_.back().on = w.hasClickListener();
+    kept_.back().sound = w.getButtonSound();
+}
+
+void CellView::restore() {
+    std::vector<Kept> kept = std::move(kept_);
+    kept_.clear();
+    host::Widget cell = std::exchange(cell_, host::Widget());
+    const host::Widget parent = std::exchange(parent_, host::Widget());
+    // Attached elsewhere since: another screen borrowed it, and its view keeps it now.
+    if (!cell.alive() || (parent.alive() && cell.getParent() != parent)) return;
+    // Last change first: a property kept twice over (it cannot be) would end at its first value.
+    for (auto it = kept.rbegin(); it != kept.rend(); ++it) {
+        host::Widget w = it->widget;
+        switch (it->what) {
+            case What::Visible: w.setVisible(it->on); break;
+            case What::Position: w.setPosition(it->at.x, it->at.y); break;
+            case What::Texture: w.loadTexture(it->text); break;
+            case What::Text: w.setText(it->text); break;
+            case What::Tap:
+                if (!it->on) w.addClickEventListener(nullptr);
+                w.setButtonSound(it->sound);
+                break;
+        }
+    }
+    if (cell.getParent()) cell.removeFromParentAndCleanup(false);
+}
+
+void Cell::onTap(const host::ui::Node& widget, std::function<void()> fn) const {
+    if (view_) view_->tapped(widget);
+    screen_.onTap(widget, guard(std::move(fn)));
+}
 
 void Cell::onTap(const host::ui::Node& widget, std::function<void()> fn, BUTTON_SOUND_TYPE sound) const {
+    if (view_) view_->tapped(widget);
     screen_.onTap(widget, guard(std::move(fn)), sound);
+}
+
+void Cell::setVisible(host::ui::Node widget, bool on) const {
+    if (view_) view_->setVisible(widget, on);
+    else widget.setVisible(on);
+}
+
+void Cell::setPosition(host::ui::Node widget, host::Point at) const {
+    if (view_) view_->setPosition(widget, at);
+    else widget.setPosition(at.x, at.y);
+}
+
+void Cell::loadTexture(host::ui::ImageView image, const std::string& path) const {
+    if (view_) view_->loadTexture(image, path);
+    else image.loadTexture(path);
+}
+
+void Cell::setText(host::ui::Label label, const std::string& text) const {
+    if (view_) view_->setText(label, text);
+    else label.setText(text);
 }
 
 std::function<void()> Cell::guard(std::function<void()> fn) const {
@@ -112,7 +214,8 @@ CellCore::Built CellCore::take(std::size_t row) {
     std::vector<host::WidgetPtr>& pool = pools_[cell.source];
     if (sources_[cell.source].lends()) {
         cell.node = sources_[cell.source].lend(row);
-        if (cell.node) host::Widget(cell.node).removeFromParentAndCleanup(false);
+        cell.view = std::make_unique<CellView>();
+        if (cell.node) cell.view->borrow(cell.node);
     } else if (!pool.empty()) {
         cell.node = std::move(pool.back());
         pool.pop_back();
@@ -128,7 +231,7 @@ void CellCore::fillCell(Built& cell, std::size_t row) {
     if (!cell.node) return;
     host::Widget node(cell.node);
     node.setAttribute(host::RowMarks::kRow, static_cast<std::int64_t>(row + 1));
-    Cell c(screen_, host::ui::Node(node), cell.fill->ref());
+    Cell c(screen_, host::ui::Node(node), cell.fill->ref(), cell.view.get());
     fill_(c, row);
 }
 
@@ -136,7 +239,9 @@ void CellCore::release(Built& cell) {
     cell.fill.reset();
     if (!cell.node) return;
     if (sources_[cell.source].lends()) {
-        // The pool's cell goes back as it is: only detached, its owner keeps it.
+        // The pool's cell goes back as its pool drew it: what the fills changed is put back,
+        // and it is only detached, its owner keeps it.
+        if (cell.view) cell.view->restore();
         host::Widget(cell.node).removeFromParentAndCleanup(false);
         cell.node.reset();
         return;
@@ -285,13 +390,25 @@ PageCore::PageCore(ScreenBase& screen, host::ui::PageView view, CellSource sourc
     });
 }
 
-PageCore::~PageCore() {
-    for (Built& page : built_) page.fill.reset();
+PageCore::PageCore(ScreenBase& screen, host::ui::PageView view, CellSource source, PageOptions options, FillRow fill)
+    : PageCore(screen, std::move(view), std::move(source), FillPage(), std::move(options)) {
+    fillRow_ = std::move(fill);
 }
 
-void PageCore::reset(std::size_t pages, std::size_t show) {
-    for (Built& page : built_) page.fill.reset();
+PageCore::~PageCore() {
+    for (Built& page : built_) {
+        page.fill.reset();
+        unfillRows(page);
+    }
+}
+
+void PageCore::reset(std::size_t pages, std::size_t show, std::size_t rows) {
+    for (Built& page : built_) {
+        page.fill.reset();
+        unfillRows(page);  // before the pages go: a borrowed cell is its pool's
+    }
     built_.clear();
+    rows_ = rows;
     view_.removeAllPages();
     for (std::size_t i = 0; i < pages; ++i) {
         host::WidgetPtr made;
@@ -299,7 +416,7 @@ void PageCore::reset(std::size_t pages, std::size_t show) {
             made = options_.page->make();
             if (!made) throw host::WidgetError("a page of '" + host::Widget(view_.widget()).getName() + "' cannot be made");
         } else {
-            made = host::Widget::create(host::WidgetKind::Layout, "page_" + std::to_string(i + 1));
+            made = host::Widget::create(host::WidgetKind::Layout, options_.pageName + std::to_string(i + 1));
             host::Widget(made).setSize(view_.getSize());
         }
         view_.addPage(host::ui::as<host::ui::Node>(host::Widget(made)));  // the view holds it from here
@@ -312,6 +429,7 @@ void PageCore::reset(std::size_t pages, std::size_t show) {
 
 void PageCore::build(std::size_t page) {
     if (page >= built_.size() || isBuilt(page)) return;
+    if (perRow()) return fillRows(page);
     host::WidgetPtr made = source_.make();
     if (!made) return cclog("the cell of page " + std::to_string(page + 1) + " of '" + host::Widget(view_.widget()).getName() +
                             "' cannot be made");
@@ -326,8 +444,57 @@ void PageCore::fillPage(std::size_t page) {
     fill_(cell, page);
 }
 
+void PageCore::fillRows(std::size_t page) {
+    Built& built = built_[page];
+    unfillRows(built);
+    built.fill = std::make_unique<Lifetime>();
+    const std::size_t per = std::max<std::size_t>(options_.perPage, 1);
+    const std::size_t first = page * per;
+    const std::size_t count = first < rows_ ? std::min(per, rows_ - first) : 0;
+    built.cells.reserve(count);  // the views stay where they are while the fills use them
+    const host::ui::Node on(built.page);
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::size_t row = first + i;
+        const host::Point at = options_.place ? options_.place(i) : host::Point{};
+        Placed& placed = built.cells.emplace_back();
+        if (source_.lends()) {
+            const host::WidgetPtr lent = source_.lend(row);
+            if (!lent) {
+                built.cells.pop_back();
+                continue;
+            }
+            placed.node = host::Widget(lent);
+            placed.view.attach(lent, on);
+            placed.view.setPosition(host::ui::Node(placed.node), at);
+        } else {
+            const host::WidgetPtr made = source_.make();
+            if (!made) {
+                built.cells.pop_back();
+                cclog("the cell of row " + std::to_string(row + 1) + " of '" + host::Widget(view_.widget()).getName() +
+                      "' cannot be made");
+                continue;
+            }
+            placed.node = host::Widget(made);
+            built.page.addChild(placed.node);
+            placed.node.setPosition(at.x, at.y);
+        }
+        Cell cell(screen_, host::ui::Node(placed.node), built.fill->ref(), source_.lends() ? &placed.view : nullptr);
+        fillRow_(cell, row);
+    }
+}
+
+void PageCore::unfillRows(Built& page) {
+    for (Placed& placed : page.cells) {
+        if (source_.lends()) placed.view.restore();
+        else placed.node.removeFromParentAndCleanup(true);
+    }
+    page.cells.clear();
+}
+
 void PageCore::refill(std::size_t page) {
-    if (isBuilt(page)) fillPage(page);
+    if (!isBuilt(page)) return;
+    if (perRow()) fillRows(page);
+    else fillPage(page);
 }
 
 void PageCore::showPage(std::size_t page) {

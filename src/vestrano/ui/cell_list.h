@@ -29,7 +29,10 @@
 // - Newest first with a cap (`insertFirst`): the row goes to the front and the last ones go
 //   beyond the cap.
 // - Pages (`CellPages`, below): rows laid out a number to a page of a page view, each page
-//   built the first time it is shown.
+//   built the first time it is shown; one cell a page filled with the page's rows, or a cell
+//   a row placed on its page (the bag's pooled cells, 21 a page).
+// - A borrowed cell is shown through a view (`CellView`) that puts back what the fill changed
+//   on it when it leaves the list or page: the pool's cell is as its pool draws it again.
 #include <algorithm>
 #include <cstddef>
 #include <deque>
@@ -83,7 +86,56 @@ struct CellGrid {
     int rowsInView = 0;
 };
 
-// The cell a fill works on: its widgets by path, and handlers tied to this fill.
+// What a screen changed on a cell it borrowed from a pool, put back when the cell leaves the
+// screen (its page made again or the screen closed): the pool's cell then shows nothing of the
+// screen, and the next screen that borrows it finds it as the pool draws it. Each property is
+// kept once, the first time it is changed. A cell another screen has taken meanwhile (attached
+// elsewhere) is that screen's: it is left as it is.
+class CellView {
+public:
+    CellView() = default;
+    CellView(const CellView&) = delete;
+    CellView& operator=(const CellView&) = delete;
+    CellView(CellView&&) = default;
+    CellView& operator=(CellView&&) = default;
+    ~CellView() = default;
+
+    // Takes `cell` off whatever holds it (the borrower attaches it).
+    void borrow(const host::WidgetPtr& cell);
+    // The same, and attaches it to `parent`: given back, it is detached only from there.
+    void attach(const host::WidgetPtr& cell, const host::ui::Node& parent, int z = 0);
+    void setVisible(const host::ui::Node& widget, bool on);
+    void setPosition(const host::ui::Node& widget, host::Point at);
+    void loadTexture(const host::ui::ImageView& image, const std::string& path);
+    void setText(const host::ui::Label& label, const std::string& text);
+    // A tap handler is about to be set on `widget`: a widget that had none gets none back, and
+    // its sound is put back.
+    void tapped(const host::ui::Node& widget);
+    // Everything as it was, the cell detached; the view holds nothing after.
+    void restore();
+
+private:
+    enum class What { Visible, Position, Texture, Text, Tap };
+    struct Kept {
+        host::Widget widget;
+        What what;
+        bool on = false;  // Visible; Tap: had a click handler
+        host::Point at;
+        std::string text;  // Texture, Text
+        int sound = 0;     // Tap
+    };
+    // The first change of `what` on `widget` is kept; false when it was kept before.
+    bool keep(const host::Widget& widget, What what);
+
+    host::Widget cell_;  // the pool owns it
+    host::Widget parent_;
+    std::vector<Kept> kept_;
+};
+
+// The cell a fill works on: its widgets by path, and handlers tied to this fill. On a cell
+// borrowed from a pool, what the fill changes goes through `setVisible`, `setPosition`,
+// `loadTexture` and `setText`, which the cell's view puts back when the cell leaves the screen
+// (on a cell of the screen's own they are plain calls).
 class Cell {
 public:
     [[nodiscard]] const host::ui::Node& node() const { return node_; }
@@ -100,14 +152,20 @@ public:
     // Wraps any handler of the cell so it runs only while this fill is shown.
     [[nodiscard]] std::function<void()> guard(std::function<void()> fn) const;
 
+    void setVisible(host::ui::Node widget, bool on) const;
+    void setPosition(host::ui::Node widget, host::Point at) const;
+    void loadTexture(host::ui::ImageView image, const std::string& path) const;
+    void setText(host::ui::Label label, const std::string& text) const;
+
 private:
     friend class CellCore;
     friend class PageCore;
-    Cell(const ScreenBase& screen, host::ui::Node node, LifeRef fill)
-        : screen_(screen), node_(std::move(node)), fill_(std::move(fill)) {}
+    Cell(const ScreenBase& screen, host::ui::Node node, LifeRef fill, CellView* view = nullptr)
+        : screen_(screen), node_(std::move(node)), fill_(std::move(fill)), view_(view) {}
     const ScreenBase& screen_;
     host::ui::Node node_;
     LifeRef fill_;
+    CellView* view_;  // a borrowed cell's, or none
 };
 
 // The row-free part of the binder: which rows have cells, the pools, the spacers, the scroll.
@@ -147,6 +205,7 @@ private:
         host::WidgetPtr node;
         std::size_t source = 0;
         std::unique_ptr<Lifetime> fill;  // a new one per fill: the old fill's handlers end
+        std::unique_ptr<CellView> view;  // a borrowed cell's: what its fills changed
     };
 
     [[nodiscard]] bool vertical() const;
@@ -271,20 +330,30 @@ struct PageOptions {
     bool eager = false;
     // The page shown changed (an arrow, `showPage`, a swipe that settled), after it was built.
     std::function<void(std::size_t page)> turned = {};
+    // One cell a row instead of one a page: the list's source makes (or a pool lends) each row's
+    // cell, placed on its page at `place(i)` for the page's i-th row (from 0). A row without a
+    // cell leaves its place empty.
+    std::function<host::Point(std::size_t at)> place = {};
+    // What the blank pages are called, numbered from 1: "page_1", "page_2", ...
+    std::string pageName = "page_";
 };
 
 // The row-free part of the paged style: the pages, which of them are built, the turning.
 class PageCore {
 public:
     using FillPage = std::function<void(Cell& cell, std::size_t page)>;
+    using FillRow = std::function<void(Cell& cell, std::size_t row)>;
 
     PageCore(ScreenBase& screen, host::ui::PageView view, CellSource source, FillPage fill, PageOptions options);
+    // A cell a row (`options.place`), each filled by `fill`.
+    PageCore(ScreenBase& screen, host::ui::PageView view, CellSource source, PageOptions options, FillRow fill);
     PageCore(const PageCore&) = delete;
     PageCore& operator=(const PageCore&) = delete;
     ~PageCore();
 
-    // The pages made anew (built ones dropped); the view shows `show` (clamped), built.
-    void reset(std::size_t pages, std::size_t show);
+    // The pages made anew (built ones dropped, borrowed cells given back); the view shows
+    // `show` (clamped), built. `rows`: how many rows the pages hold (a cell a row).
+    void reset(std::size_t pages, std::size_t show, std::size_t rows = 0);
     // A built page is filled again; one not built yet waits until it is shown.
     void refill(std::size_t page);
     // Builds the page and scrolls to it (clamped to the pages there are).
@@ -298,20 +367,32 @@ public:
     [[nodiscard]] host::ui::Node cell(std::size_t page) const;
 
 private:
+    // A row's cell on its page (a cell a row).
+    struct Placed {
+        host::Widget node;  // the page holds it, or its pool does
+        CellView view;      // a borrowed cell's
+    };
     struct Built {
         host::Widget page;  // the view holds it
         host::WidgetPtr cell;
+        std::vector<Placed> cells;
         std::unique_ptr<Lifetime> fill;  // a new one per fill: the old fill's handlers end
     };
+    [[nodiscard]] bool perRow() const { return static_cast<bool>(fillRow_); }
     void build(std::size_t page);
     void fillPage(std::size_t page);
+    void fillRows(std::size_t page);
+    // The page's row cells taken off: borrowed ones as their pools had them.
+    void unfillRows(Built& page);
     void settled();
 
     ScreenBase& screen_;
     host::ui::PageView view_;
     CellSource source_;
     FillPage fill_;
+    FillRow fillRow_;
     PageOptions options_;
+    std::size_t rows_ = 0;
     std::vector<Built> built_;
     Lifetime life_;  // what the view's turn handler asks
 };
@@ -326,7 +407,17 @@ public:
     // The page's cell, its rows (at most perPage) and the index of its first row.
     using Fill = std::function<void(Cell& cell, std::span<const Row> rows, std::size_t first)>;
 
+    // A cell a row (`PageOptions::place`): the row's cell, the row and its index.
+    using RowFill = std::function<void(Cell& cell, const Row& row, std::size_t index)>;
+
     CellPages() = default;
+    CellPages(ScreenBase& screen, host::ui::PageView view, CellSource source, RowFill fill, PageOptions options)
+        : state_(std::make_shared<State>()) {
+        state_->perPage = std::max<std::size_t>(options.perPage, 1);
+        State* s = state_.get();
+        state_->core.emplace(screen, std::move(view), std::move(source), std::move(options),
+                             [s, fill = std::move(fill)](Cell& cell, std::size_t row) { fill(cell, s->rows[row], row); });
+    }
     CellPages(ScreenBase& screen, host::ui::PageView view, CellSource source, Fill fill, PageOptions options = {})
         : state_(std::make_shared<State>()) {
         state_->fill = std::move(fill);
@@ -354,8 +445,10 @@ public:
     template <class Rows>
     void setRows(const Rows& rows, std::size_t show = 0) {
         state_->rows.assign(std::begin(rows), std::end(rows));
-        state_->core->reset((state_->rows.size() + state_->perPage - 1) / state_->perPage, show);
+        state_->core->reset((state_->rows.size() + state_->perPage - 1) / state_->perPage, show, state_->rows.size());
     }
+    // No rows, no pages: borrowed cells go back to their pools.
+    void clear() { setRows(std::vector<Row>{}); }
     // One row changed: its page, when built, is filled again.
     void changeRow(std::size_t index, Row row) {
         state_->rows.at(index) = std::move(row);

@@ -53,16 +53,20 @@ TEST_F(ItemsTest, PillCountKeepsItsBagCellInStep) {
     EXPECT_FALSE(pillCell().alive());
 }
 
-// A change the pool must show, made before the pool is loaded, loads it first.
-TEST_F(ItemsTest, AChangeBeforeThePoolIsLoadedLoadsItFirst) {
+// The store only announces: a pill gained before the pool is loaded loads nothing, and the pool
+// enters it when it loads.
+TEST_F(ItemsTest, APillGainedBeforeThePoolIsLoadedIsEnteredWhenItLoads) {
     pillLayout();
     BagItemPool::destroy();
     useModuleTable({{BagItemPool::kModulePath, BagItemPool::load, BagItemPool::destroy}});
     host_.objectStore().setCount(host::OBJECT_TYPE_MATERIAL, 6, 0);
     Material::findById(6)->add(2);
-    EXPECT_TRUE(isModuleLoaded(BagItemPool::kModulePath));
+    EXPECT_FALSE(isModuleLoaded(BagItemPool::kModulePath));
+    requireModule(BagItemPool::kModulePath);
     ASSERT_TRUE(pillCell().alive());
     EXPECT_EQ(pillCell().getChildByName("corner_label").getText(), "x2");
+    Material::findById(6)->dec(2);
+    EXPECT_FALSE(pillCell().alive()) << "and hears the store from then on";
 }
 
 TEST_F(ItemsTest, PillWithoutABagCellNeverTouchesThePool) {

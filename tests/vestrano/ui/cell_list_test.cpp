@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/widget_address.h"
@@ -272,6 +273,103 @@ TEST_F(CellPagesScreen, EagerPagesAreAllBuiltAtOnce) {
     s->pages.setRows(numbered(5));
     EXPECT_EQ(builtPages(), 5);
     EXPECT_EQ(shown(4), "4: r5");
+}
+
+
+// ---- pages over borrowed cells ----
+
+// A pool's cells, one a row: a name, a button and a mark, as the pool draws them.
+struct LentCells {
+    std::vector<host::WidgetPtr> cells;
+    explicit LentCells(int n) {
+        for (int i = 0; i < n; ++i) {
+            cells.push_back(host::Widget::create(host::WidgetKind::Layout, "lent_" + std::to_string(i)));
+            host::Widget cell(cells.back());
+            cell.setPosition(1, 2);
+            for (auto [kind, name] : {std::pair{host::WidgetKind::Label, "name_tx"}, std::pair{host::WidgetKind::Button, "row_btn"},
+                                      std::pair{host::WidgetKind::ImageView, "mark_img"}}) {
+                host::WidgetPtr part = host::Widget::create(kind, name);
+                cell.addChild(host::Widget(part));
+            }
+            host::findPath(cell, "name_tx").setText("pool " + std::to_string(i));
+        }
+    }
+};
+
+// Rows are indexes into the pool (-1: a row without a cell); the fill marks what it shows.
+class BorrowedPagesScreen : public Screen<BorrowedPagesScreen, ListModule> {
+public:
+    static constexpr ScreenDecl kScreen{"test-pages", "panel/test_pages.json", "", ""};
+    explicit BorrowedPagesScreen(LentCells& pool) : pool_(pool) {}
+
+    CellPages<int> pages;
+
+private:
+    void onInit() override {
+        pages = CellPages<int>(
+            *this, bind<host::ui::PageView>("pages_pv"), CellSource::borrowed([this](std::size_t row) {
+                const int at = pages.rows()[row];
+                return at < 0 ? nullptr : pool_.cells[std::size_t(at)];
+            }),
+            [](Cell& cell, const int& row, std::size_t index) {
+                cell.setText(cell.bind<host::ui::Label>("name_tx"), "row " + std::to_string(index));
+                cell.setVisible(cell.bind<host::ui::ImageView>("mark_img"), false);
+                cell.onTap(cell.bind<host::ui::Button>("row_btn"), [row] { mod().taps.push_back(std::to_string(row)); });
+            },
+            {.perPage = 2, .eager = true, .place = [](std::size_t at) { return host::Point{100.0 * double(at), 50}; },
+             .pageName = "container"});
+    }
+    LentCells& pool_;
+};
+
+class BorrowedPages : public testing::OwnScreenTest<ListModule> {
+protected:
+    BorrowedPages() : OwnScreenTest("panel/test_pages.json", kPagesLayout, {"test-pages"}) {}
+    host::Widget view() { return host::resolvePath(screen_->sceneObject().getPanelObj().GetRawPanel(), "pages_pv").widget; }
+    host::Widget cell(int i) { return host::Widget(pool_.cells[std::size_t(i)]); }
+    // How the pool drew cell `i`: its name, whether its mark shows, where it stands, its tap.
+    void expectAsThePoolDrewIt(int i) {
+        SCOPED_TRACE(i);
+        EXPECT_FALSE(cell(i).getParent());
+        EXPECT_EQ(host::findPath(cell(i), "name_tx").getText(), "pool " + std::to_string(i));
+        EXPECT_TRUE(host::findPath(cell(i), "mark_img").isVisible());
+        EXPECT_EQ(cell(i).getPosition(), (host::Point{1, 2}));
+        EXPECT_FALSE(host::findPath(cell(i), "row_btn").hasClickListener());
+    }
+    LentCells pool_{5};
+    std::shared_ptr<BorrowedPagesScreen> screen_;
+};
+
+TEST_F(BorrowedPages, EachRowsLentCellStandsAtItsPlaceAndGoesBackAsThePoolDrewIt) {
+    screen_ = BorrowedPagesScreen::open(pool_);
+    screen_->pages.setRows(std::vector<int>{0, 1, -1, 3, 4});
+    const std::vector<host::Widget> pages = view().getPages();
+    ASSERT_EQ(pages.size(), 3u);
+    EXPECT_EQ(pages[1].getName(), "container2");
+    EXPECT_EQ(pages[0].getChildren(), (std::vector<host::Widget>{cell(0), cell(1)}));
+    EXPECT_EQ(pages[1].getChildren(), (std::vector<host::Widget>{cell(3)})) << "a row without a cell leaves its place empty";
+    EXPECT_EQ(cell(3).getPosition(), (host::Point{100, 50})) << "the second place of its page";
+    EXPECT_EQ(host::findPath(cell(4), "name_tx").getText(), "row 4");
+    EXPECT_FALSE(host::findPath(cell(4), "mark_img").isVisible());
+    EXPECT_EQ(host_.touch().tap(host::findPath(cell(1), "row_btn")), "");
+    EXPECT_EQ(mod().taps, (std::vector<std::string>{"1"}));
+
+    // Laid out again: the cells left out go back; those kept are drawn for their new rows.
+    screen_->pages.setRows(std::vector<int>{4, 0});
+    for (int i : {1, 3}) expectAsThePoolDrewIt(i);
+    EXPECT_EQ(host::findPath(cell(4), "name_tx").getText(), "row 0");
+    EXPECT_EQ(cell(4).getPosition(), (host::Point{0, 50}));
+
+    // Another borrower took cell 0 meanwhile: it is left where it is, as that one drew it.
+    host::WidgetPtr other = host::Widget::create(host::WidgetKind::Layout, "other");
+    cell(0).removeFromParentAndCleanup(false);
+    host::Widget(other).addChild(cell(0));
+    host::findPath(cell(0), "name_tx").setText("other's");
+    screen_->pages.clear();
+    expectAsThePoolDrewIt(4);
+    EXPECT_EQ(cell(0).getParent(), host::Widget(other));
+    EXPECT_EQ(host::findPath(cell(0), "name_tx").getText(), "other's");
+    EXPECT_TRUE(view().getPages().empty());
 }
 
 }  // namespace

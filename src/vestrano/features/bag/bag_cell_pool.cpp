@@ -3,10 +3,13 @@
 #include <utility>
 #include <functional>
 #include <optional>
+#include <string_view>
+#include <vector>
 
 #include "host/entries.h"
 #include "host/host.h"
 #include "host/typed_widget.h"
+#include "host/widget_path.h"
 #include "host/window_manager.h"
 #include "vestrano/state/player_core_data.h"
 #include "vestrano/runtime/basic.h"
@@ -15,7 +18,7 @@
 #include "vestrano/state/equip.h"
 #include "vestrano/state/gem.h"
 #include "vestrano/state/material.h"
-#include "vestrano/state/item_cells.h"
+#include "vestrano/state/item_changes.h"
 #include "vestrano/state/role_card.h"
 #include "vestrano/ui/god_flare.h"
 #include "vestrano/runtime/value.h"
@@ -24,32 +27,43 @@ namespace vestrano {
 
 namespace {
 
-constexpr std::int64_t kPill = 6;
+constexpr std::int64_t kPill = PlayerCoreData::kPillMaterialId;
+
+// The pool's ear on the stores' announcements while it is loaded.
+ItemChanges::Token listening = 0;
 
 void notHeld(const char* kind, std::int64_t id) {
     cclog("BagItemPool: " + std::string(kind) + " " + std::to_string(id) + " is not held; no cell");
 }
 
-host::Widget frameOf(const host::Widget& cell) { return cell.getChildByName("grid_img"); }
-host::ui::ImageView image(const host::Widget& w) { return host::ui::as<host::ui::ImageView>(w); }
+// The parts of a cell its fill writes, found in one walk; a part the layout lacks stays a dead
+// handle, which draws nothing.
+constexpr std::string_view kPartNames[] = {"grid_img", "icon_img", "name_label", "corner_label", "star_label"};
+
+void bindParts(BagItemPool::BagCell& cell) {
+    const std::vector<host::Widget> parts = host::findEachBelow(host::Widget(cell.node), kPartNames);
+    cell.frame = host::ui::as<host::ui::ImageView>(parts[0]);
+    cell.icon = host::ui::as<host::ui::ImageView>(parts[1]);
+    cell.name = host::ui::as<host::ui::Label>(parts[2]);
+    cell.corner = host::ui::as<host::ui::Label>(parts[3]);
+    cell.star = host::ui::as<host::ui::Label>(parts[4]);
+}
 
 // The frame, the icon inside it and the name: what every kind's cell shows alike.
-void fillFace(const host::Widget& cell, const std::string& frame, const std::string& icon, const std::string& name) {
-    host::Widget grid = frameOf(cell);
-    image(grid).loadTexture(frame);
-    image(grid.getChildByName("icon_img")).loadTexture(icon);
-    host::ui::as<host::ui::Label>(grid.getChildByName("name_label")).setText(name);
+void fillFace(const BagItemPool::BagCell& cell, const std::string& frame, const std::string& icon, const std::string& name) {
+    host::ui::ImageView(cell.frame).loadTexture(frame);
+    host::ui::ImageView(cell.icon).loadTexture(icon);
+    host::ui::Label(cell.name).setText(name);
 }
 
-void fillCount(const host::Widget& cell, std::int64_t count) {
-    host::ui::as<host::ui::Label>(frameOf(cell).getChildByName("corner_label")).setText(std::string("x").append(std::to_string(count)));
+void fillCount(const BagItemPool::BagCell& cell, std::int64_t count) {
+    host::ui::Label(cell.corner).setText(std::string("x").append(std::to_string(count)));
 }
 
-void fillGodState(const host::Widget& cell, const Equip& piece) {
-    host::Widget grid = frameOf(cell);
+void fillGodState(const BagItemPool::BagCell& cell, const Equip& piece) {
     const bool god = piece.getGodID() > 0;
-    showGodFlare(grid, god);
-    auto star = host::ui::as<host::ui::Label>(grid.getChildByName("star_label"));
+    showGodFlare(cell.frame.widget(), god);
+    host::ui::Label star = cell.star;
     star.setVisible(god);
     if (god) star.setText(piece.getGodStar() > 1 ? std::to_string(piece.getGodStar()) : "");
 }
@@ -92,16 +106,19 @@ void BagItemPool::load() {
     addCreate("createMaterialItemAPI", &BagItemPool::createMaterialItem);
     addUpdate("updateMaterialItemAPI", &BagItemPool::updateMaterialItem);
     addCreate("deleteMaterialItemAPI", &BagItemPool::deleteMaterialItem);
-    ItemCells::install({
-        [](std::int64_t id, const std::string& key) { instance().updateEquipItem(id, key); },
-        [](std::int64_t id) { instance().createMaterialItem(id); },
-        [](std::int64_t id, const std::string& key) { instance().updateMaterialItem(id, key); },
-        [](std::int64_t id) { instance().deleteMaterialItem(id); },
+    ItemChanges::stopListening(listening);  // a reload listens once
+    listening = ItemChanges::listen({
+        .equipChanged = [](std::int64_t id, const std::string& key) { instance().updateEquipItem(id, key); },
+        .materialEntered = [](std::int64_t id) { instance().createMaterialItem(id); },
+        .materialChanged = [](std::int64_t id, const std::string& key) { instance().updateMaterialItem(id, key); },
+        .materialLeft = [](std::int64_t id) { instance().deleteMaterialItem(id); },
     });
+    // The pill's count is the system's, announced only as it changes: one held already is entered.
+    if (Material::pillInBag()) instance().createMaterialItem(kPill);
 }
 
 void BagItemPool::destroy() {
-    ItemCells::clear();
+    ItemChanges::stopListening(std::exchange(listening, 0));
     if (!ModuleState<BagItemPool>::exists()) return;
     BagItemPool& pool = instance();
     for (Cells* cells : {&pool.equips_, &pool.cards_, &pool.gems_, &pool.materials_})
@@ -111,29 +128,31 @@ void BagItemPool::destroy() {
 
 BagItemPool& BagItemPool::instance() { return ModuleState<BagItemPool>::instance(); }
 
-host::Widget BagItemPool::cellOf(Cells& cells, std::int64_t id, const char* layout, bool& built) {
+BagItemPool::BagCell* BagItemPool::cellOf(Cells& cells, std::int64_t id, const char* layout, bool& built) {
     built = false;
     auto it = cells.find(id);
-    if (it == cells.end()) return {};
-    if (it->second) return host::Widget(it->second);
+    if (it == cells.end()) return nullptr;
+    BagCell& cell = it->second;
+    if (cell.node) return &cell;
     host::WidgetPtr made = host::windows().createWidgetByName(layout);
-    if (!made) return {};
+    if (!made) return nullptr;
     built = true;
-    it->second = std::move(made);
-    return host::Widget(it->second);
+    cell.node = std::move(made);
+    bindParts(cell);
+    return &cell;
 }
 
-host::Widget BagItemPool::existing(const Cells& cells, std::int64_t id) {
+const BagItemPool::BagCell* BagItemPool::existing(const Cells& cells, std::int64_t id) {
     auto it = cells.find(id);
-    return it == cells.end() || !it->second ? host::Widget() : host::Widget(it->second);
+    return it == cells.end() || !it->second.node ? nullptr : &it->second;
 }
 
 void BagItemPool::drop(Cells& cells, std::int64_t id) {
     auto it = cells.find(id);
     if (it == cells.end()) return;
-    if (it->second) {
-        host::Widget(it->second).removeFromParentAndCleanup(true);
-        retired_.retire(std::move(it->second));
+    if (it->second.node) {
+        host::Widget(it->second.node).removeFromParentAndCleanup(true);
+        retired_.retire(std::move(it->second.node));
     }
     cells.erase(it);
 }
@@ -141,21 +160,22 @@ void BagItemPool::drop(Cells& cells, std::int64_t id) {
 template <class Fill>
 void BagItemPool::enter(Cells& cells, std::int64_t id, Fill fill) {
     auto it = cells.try_emplace(id).first;
-    if (it->second) fill(host::Widget(it->second), id);
+    if (it->second.node) fill(it->second, id);
 }
 
 template <class Fill>
-host::Widget BagItemPool::shown(Cells& cells, std::int64_t id, const char* layout, Fill fill) {
+host::WidgetPtr BagItemPool::shown(Cells& cells, std::int64_t id, const char* layout, Fill fill) {
     bool built = false;
-    host::Widget cell = cellOf(cells, id, layout, built);
-    if (built && !fill(cell, id)) {
-        cells[id].reset();  // the object left without its delete: no cell for it
-        return {};
+    BagCell* cell = cellOf(cells, id, layout, built);
+    if (!cell) return nullptr;
+    if (built && !fill(*cell, id)) {
+        *cell = BagCell();  // the object left without its delete: no cell for it
+        return nullptr;
     }
-    return cell;
+    return cell->node;
 }
 
-bool BagItemPool::fillEquip(const host::Widget& cell, std::int64_t id) {
+bool BagItemPool::fillEquip(const BagCell& cell, std::int64_t id) {
     const std::optional<Equip> piece = Equip::findById(id);
     if (!piece) {
         notHeld("equipment", id);
@@ -166,7 +186,7 @@ bool BagItemPool::fillEquip(const host::Widget& cell, std::int64_t id) {
     return true;
 }
 
-bool BagItemPool::fillCard(const host::Widget& cell, std::int64_t id) {
+bool BagItemPool::fillCard(const BagCell& cell, std::int64_t id) {
     const std::optional<RoleCard> card = RoleCard::findById(id);
     if (!card) {
         notHeld("hero card", id);
@@ -177,7 +197,7 @@ bool BagItemPool::fillCard(const host::Widget& cell, std::int64_t id) {
     return true;
 }
 
-bool BagItemPool::fillGem(const host::Widget& cell, std::int64_t id) {
+bool BagItemPool::fillGem(const BagCell& cell, std::int64_t id) {
     const std::optional<Gem> gem = Gem::findById(id);
     if (!gem) {
         notHeld("gem", id);
@@ -188,7 +208,7 @@ bool BagItemPool::fillGem(const host::Widget& cell, std::int64_t id) {
     return true;
 }
 
-bool BagItemPool::fillMaterial(const host::Widget& cell, std::int64_t id) {
+bool BagItemPool::fillMaterial(const BagCell& cell, std::int64_t id) {
     const std::optional<Material> material = Material::findById(id);
     if (!material) {
         notHeld("material", id);
@@ -219,24 +239,24 @@ void BagItemPool::createMaterialItem(std::int64_t id) {
     enter(materials_, id, fillMaterial);
 }
 
-host::Widget BagItemPool::equipCell(std::int64_t id) { return shown(equips_, id, kEquipLayout, fillEquip); }
-host::Widget BagItemPool::cardCell(std::int64_t id) { return shown(cards_, id, kCardLayout, fillCard); }
-host::Widget BagItemPool::gemCell(std::int64_t id) { return shown(gems_, id, kGemLayout, fillGem); }
-host::Widget BagItemPool::materialCell(std::int64_t id) { return shown(materials_, id, kMaterialLayout, fillMaterial); }
+host::WidgetPtr BagItemPool::lendEquip(std::int64_t id) { return shown(equips_, id, kEquipLayout, fillEquip); }
+host::WidgetPtr BagItemPool::lendCard(std::int64_t id) { return shown(cards_, id, kCardLayout, fillCard); }
+host::WidgetPtr BagItemPool::lendGem(std::int64_t id) { return shown(gems_, id, kGemLayout, fillGem); }
+host::WidgetPtr BagItemPool::lendMaterial(std::int64_t id) { return shown(materials_, id, kMaterialLayout, fillMaterial); }
 
 void BagItemPool::updateEquipItem(std::int64_t id, const std::string& key) {
     if (key != "wGodID" && key != "wStar") return;
-    host::Widget cell = existing(equips_, id);
+    const BagCell* cell = existing(equips_, id);
     if (!cell) return;
-    if (const std::optional<Equip> piece = Equip::findById(id)) fillGodState(cell, *piece);
+    if (const std::optional<Equip> piece = Equip::findById(id)) fillGodState(*cell, *piece);
     else notHeld("equipment", id);
 }
 
 template <class Item, class Count>
 void BagItemPool::recount(const Cells& cells, std::int64_t id, const std::string& key, const char* kind, Count count) {
-    host::Widget cell = existing(cells, id);
+    const BagCell* cell = existing(cells, id);
     if (key != "count" || !cell) return;
-    if (const std::optional<Item> item = Item::findById(id)) fillCount(cell, count(*item));
+    if (const std::optional<Item> item = Item::findById(id)) fillCount(*cell, count(*item));
     else notHeld(kind, id);
 }
 

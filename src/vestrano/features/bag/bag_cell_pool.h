@@ -6,6 +6,10 @@
 // cell. The bag's pages borrow the cells: they attach and detach them, and only the pool's
 // deletes destroy one, so a later opening builds nothing.
 //
+// The stores' own announcements (state/item_changes.h: a god star the system set, the pill's
+// count) reach the pool as the hooks do: it listens while it is loaded, and a pill held before
+// it loaded is entered when it loads.
+//
 // The pool survives a reload of its module with all its cells. It is loaded at start-up, so
 // its entries are registered before the login's create hooks announce what the player owns.
 #include <cstdint>
@@ -13,8 +17,8 @@
 #include <string>
 #include <string_view>
 
+#include "host/typed_widget.h"
 #include "host/widget.h"
-#include "vestrano/state/item_cells.h"
 #include "vestrano/ui/retired_cells.h"
 
 namespace vestrano {
@@ -22,14 +26,21 @@ namespace vestrano {
 class BagItemPool {
 public:
     static constexpr const char* kModulePath = "vestrano/panel/bag/bag_item_pool";
-    static_assert(std::string_view(kModulePath) == ItemCells::kPoolModule, "the stores load the pool by this path");
     static constexpr const char* kEquipLayout = "panel/bag_equip_item.json";
     static constexpr const char* kCardLayout = "panel/bag_card_item.json";
     static constexpr const char* kGemLayout = "panel/bag_gem_item.json";
     static constexpr const char* kMaterialLayout = "panel/bag_material_item.json";
 
+    // A built cell and the parts its fill writes, found once when it is built.
+    struct BagCell {
+        host::WidgetPtr node;
+        host::ui::ImageView frame, icon;
+        host::ui::Label name, corner, star;  // corner: the counted kinds'; star: equipment's
+        // Reads as the cell itself (empty until built).
+        operator const host::WidgetPtr&() const { return node; }  // NOLINT: a pooled cell is its node
+    };
     // Object id to its cell, empty until first asked for; the pool owns the cells.
-    using Cells = std::map<std::int64_t, host::WidgetPtr>;
+    using Cells = std::map<std::int64_t, BagCell>;
 
     // Keeps an existing pool and its cells; registers the twelve host entries.
     static void load();
@@ -62,26 +73,32 @@ public:
     [[nodiscard]] const Cells& getAllMaterials() const { return materials_; }
     // The entered id's cell, built and filled on the first call; a dead handle for an id not
     // entered (or one whose object is gone or whose layout cannot be made).
-    host::Widget equipCell(std::int64_t id);
-    host::Widget cardCell(std::int64_t id);
-    host::Widget gemCell(std::int64_t id);
-    host::Widget materialCell(std::int64_t id);
+    host::Widget equipCell(std::int64_t id) { return host::Widget(lendEquip(id)); }
+    host::Widget cardCell(std::int64_t id) { return host::Widget(lendCard(id)); }
+    host::Widget gemCell(std::int64_t id) { return host::Widget(lendGem(id)); }
+    host::Widget materialCell(std::int64_t id) { return host::Widget(lendMaterial(id)); }
+    // The same cells as the pool owns them, for a page that borrows them (null: no cell).
+    host::WidgetPtr lendEquip(std::int64_t id);
+    host::WidgetPtr lendCard(std::int64_t id);
+    host::WidgetPtr lendGem(std::int64_t id);
+    host::WidgetPtr lendMaterial(std::int64_t id);
 
 private:
-    // The entered id's cell, built from `layout` when it is not yet; a dead handle for an id not
+    // The entered id's cell, built from `layout` when it is not yet; null for an id not
     // entered. `built` says whether this call made it.
-    static host::Widget cellOf(Cells& cells, std::int64_t id, const char* layout, bool& built);
+    static BagCell* cellOf(Cells& cells, std::int64_t id, const char* layout, bool& built);
     // Enters the id, or refills its cell when one is built.
     template <class Fill>
     static void enter(Cells& cells, std::int64_t id, Fill fill);
     // The cell of `id`, built and filled by `fill` (false: the object is gone) on first call.
     template <class Fill>
-    host::Widget shown(Cells& cells, std::int64_t id, const char* layout, Fill fill);
-    static bool fillEquip(const host::Widget& cell, std::int64_t id);
-    static bool fillCard(const host::Widget& cell, std::int64_t id);
-    static bool fillGem(const host::Widget& cell, std::int64_t id);
-    static bool fillMaterial(const host::Widget& cell, std::int64_t id);
-    static host::Widget existing(const Cells& cells, std::int64_t id);
+    host::WidgetPtr shown(Cells& cells, std::int64_t id, const char* layout, Fill fill);
+    static bool fillEquip(const BagCell& cell, std::int64_t id);
+    static bool fillCard(const BagCell& cell, std::int64_t id);
+    static bool fillGem(const BagCell& cell, std::int64_t id);
+    static bool fillMaterial(const BagCell& cell, std::int64_t id);
+    // The id's built cell, or null.
+    static const BagCell* existing(const Cells& cells, std::int64_t id);
     void drop(Cells& cells, std::int64_t id);
     // A counted kind's "count": the corner label of an existing cell says the object's count.
     template <class Item, class Count>

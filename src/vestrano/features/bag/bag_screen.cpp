@@ -12,6 +12,7 @@
 #include "vestrano/state/game_data.h"
 #include "vestrano/state/player_core_data.h"
 #include "vestrano/runtime/basic.h"
+#include "vestrano/ui/cell_list.h"
 #include "vestrano/ui/game_controller.h"
 #include "vestrano/runtime/module.h"
 #include "vestrano/state/object_enums.h"
@@ -77,21 +78,16 @@ BagList listOf(Kind kind) {
     return {};
 }
 
-// The entry's pooled cell, built by the pool the first time a page shows it.
-host::Widget cellOf(const BagEntry& entry) {
+// The entry's pooled cell, built by the pool the first time a page shows it (null: no cell).
+host::WidgetPtr lend(const BagEntry& entry) {
     BagItemPool& pool = BagItemPool::instance();
     switch (entry.kind) {
-        case BagCellKind::Equip: return pool.equipCell(entry.id);
-        case BagCellKind::Card: return pool.cardCell(entry.id);
-        case BagCellKind::Material: return pool.materialCell(entry.id);
-        case BagCellKind::Gem: return pool.gemCell(entry.id);
+        case BagCellKind::Equip: return pool.lendEquip(entry.id);
+        case BagCellKind::Card: return pool.lendCard(entry.id);
+        case BagCellKind::Material: return pool.lendMaterial(entry.id);
+        case BagCellKind::Gem: return pool.lendGem(entry.id);
     }
-    return {};
-}
-
-// Takes a borrowed cell off whatever holds it, keeping it (and its sparkle) as it is.
-void detach(host::Widget cell) {
-    if (cell.getParent()) cell.removeFromParentAndCleanup(false);
+    return nullptr;
 }
 
 void openCell(const BagEntry& entry) {
@@ -124,11 +120,12 @@ public:
     }
 
 private:
-    // One kind's page view, what it lists and the containers it holds (its pages, in order).
+    // One kind's page view, what it lists, and its pages: the entries laid out 21 a page, each
+    // on the pool's cell of its object.
     struct Page {
         host::ui::PageView view;
         BagList entries;
-        std::vector<host::Widget> containers;
+        CellPages<BagEntry> cells;
         bool selectedOnce = false;  // laid out by a selection since this opening
     };
     struct TextButton {
@@ -170,7 +167,6 @@ private:
             closeBag();
         }, click);
         for (std::size_t k = 0; k < kKinds; ++k) makePageView(Kind(k));
-        for (std::size_t k = 0; k < kKinds; ++k) pages_[k].entries = listOf(Kind(k));
         if (const std::optional<Kind> kind = pageOf(pageType_)) selectPage(*kind);
         else updatePageButtons();  // no page: every tab offered, no page view shown
         subscribe(M::UPDATE_ONE_EQUIP, [this](const Json&) { equipmentChanged(); });
@@ -193,60 +189,39 @@ private:
         view.setVisible(false);
         host::Widget frame = frame_.widget();
         frame.addChild(view, 2);
-        pages_[kind].view = host::ui::as<host::ui::PageView>(view);
-        view.addEventListener(guard<host::Widget, host::WidgetEvent>([this, kind](host::Widget, host::WidgetEvent e) {
-            if (e == host::WidgetEvent::PageTurning && current_ == kind) updatePageDots();
-        }));
+        Page& page = pages_[kind];
+        page.view = host::ui::as<host::ui::PageView>(view);
+        PageOptions options{.perPage = bag_lists::kCellsPerPage,
+                            .eager = true,
+                            .turned = [this, kind](std::size_t) {
+                                if (current_ == kind) updatePageDots();
+                            },
+                            .place = [](std::size_t at) { return bag_lists::cellPosition(int(at)); },
+                            .pageName = "container"};
+        page.cells = CellPages<BagEntry>(
+            *this, page.view, CellSource::borrowed([&page](std::size_t row) { return lend(page.cells.rows()[row]); }),
+            [](Cell& cell, const BagEntry& entry, std::size_t) {
+                cell.onTap(cell.bind<host::ui::ImageView>("grid_img"), [entry] { openCell(entry); });
+            },
+            std::move(options));
+        page.entries = listOf(kind);  // laid out when the page is first selected
     }
 
-    // Every cell this screen holds goes back to the pool, attached nowhere. Only this screen's
-    // containers are emptied: a bag opened meanwhile keeps the cells it placed.
+    // Every cell this screen holds goes back to the pool, attached nowhere. Only the cells still
+    // on this screen's pages: a bag opened meanwhile keeps the cells it placed.
     void releaseCells() {
-        for (Page& page : pages_) emptyContainers(page);
+        for (Page& page : pages_)
+            if (page.cells) page.cells.clear();
     }
 
-    static void emptyContainers(Page& page) {
-        for (host::Widget& container : page.containers)
-            for (host::Widget& cell : container.getChildren()) detach(cell);
-    }
-
-    // The kind's pages anew from its list: containers kept or added as needed, the cells of the
-    // listed objects placed 21 a page, the containers left over removed.
+    // The kind's pages anew from its list: the pooled cells of the listed objects placed 21 a
+    // page, the page shown kept where it can be.
     void layOut(Kind kind) {
         Page& page = pages_[kind];
         page.view.setTouchEnabled(false);
-        emptyContainers(page);
-        const int need = bag_lists::pageCount(page.entries.size());
-        while (int(page.containers.size()) < need) page.containers.push_back(newContainer(page));
-        const std::size_t n = page.entries.size();
-        for (std::size_t i = 0; i < n; ++i) place(page.containers[i / bag_lists::kCellsPerPage], page.entries[i], int(i % bag_lists::kCellsPerPage));
-        while (int(page.containers.size()) > need) {
-            host::Widget view = page.view.widget();
-            view.removePage(page.containers.back());
-            page.containers.pop_back();
-        }
-        if (n > 0) page.view.setTouchEnabled(true);
-    }
-
-    static host::Widget newContainer(Page& page) {
-        const host::WidgetPtr made = host::Widget::create(host::WidgetKind::Layout,
-                                                          "container" + std::to_string(page.containers.size() + 1));
-        host::Widget container(made);
-        container.setSize(bag_lists::kPageSize);
-        page.view.addPage(host::ui::Node(container));
-        return container;
-    }
-
-    // The entry's pooled cell at place `at` of `container`; an object without a cell leaves its
-    // place empty.
-    void place(host::Widget& container, const BagEntry& entry, int at) {
-        host::Widget cell = cellOf(entry);
-        if (!cell) return;
-        detach(cell);
-        container.addChild(cell);
-        const host::Point p = bag_lists::cellPosition(at);
-        cell.setPosition(p.x, p.y);
-        onTap(host::ui::Node(cell.getChildByName("grid_img")), [entry] { openCell(entry); });
+        const std::size_t shown = std::size_t(std::max(0, page.view.getCurPageIndex()));
+        page.cells.setRows(page.entries, shown);
+        if (!page.entries.empty()) page.view.setTouchEnabled(true);
     }
 
     void selectPage(Kind kind) {
