@@ -34,21 +34,15 @@ host::ui::Node ScreenBase::root() const { return host::ui::Node(obj_.getPanelObj
 host::Widget ScreenBase::find(const host::Widget& from, std::string_view path, host::WidgetKind kind,
                               bool required) const {
     if (!from) return {};  // the screen is gone: nothing to bind, nothing to report
-    const host::PathResult at = host::resolvePath(from, path);
-    const auto fail = [&](const std::string& why) -> host::Widget {
-        if (!required) return {};
+    std::string where;
+    if (required) {
         // A cell made from a layout file of its own names that file; a cloned one, its name.
         const bool cell = !(from == root().widget());
-        std::string where = "layout '";
+        where = "layout '";
         if (cell && !from.layoutPath().empty()) where += from.layoutPath() + "'";
         else where += std::string(decl_.layout) + "'" + (cell ? " cell '" + from.getName() + "'" : "");
-        throw host::WidgetError(where + " " + why);
-    };
-    if (!at.found()) return fail(at.error);
-    if (!at.widget.isKind(kind))
-        return fail("widget '" + std::string(path) + "' is a " + std::string(host::kindName(at.widget.kind())) +
-                    ", not a " + std::string(host::kindName(kind)));
-    return at.widget;
+    }
+    return findWidget(from, path, kind, required, where);
 }
 
 void ScreenBase::onLayerTouch(const host::ui::TouchLayer& layer, std::function<bool(host::TouchEvent, host::Point)> fn,

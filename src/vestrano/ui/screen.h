@@ -43,6 +43,7 @@
 #include "vestrano/runtime/value.h"
 #include "vestrano/state/guide_reports.h"
 #include "vestrano/ui/ties.h"
+#include "vestrano/ui/widget_binder.h"
 
 namespace vestrano {
 
@@ -245,14 +246,11 @@ private:
 
     template <class T>
     static constexpr host::WidgetKind kindOf() {
-        if constexpr (std::is_same_v<T, host::ui::EditBox>) return host::WidgetKind::EditBox;
-        else if constexpr (std::is_same_v<T, host::ui::CountdownLabel>) return host::WidgetKind::CountdownLabel;
-        else return T::kKind;
+        return widgetKindOf<T>();
     }
     template <class T>
     static T typed(const host::Widget& w) {
-        if constexpr (std::is_same_v<T, host::ui::EditBox> || std::is_same_v<T, host::ui::CountdownLabel>) return T(w);
-        else return host::ui::as<T>(w);
+        return typedWidget<T>(w);
     }
     [[nodiscard]] host::Widget find(const host::Widget& from, std::string_view path, host::WidgetKind kind,
                                     bool required) const;

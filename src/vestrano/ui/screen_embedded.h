@@ -63,6 +63,11 @@ protected:
     [[nodiscard]] T bindOptional(std::string_view path) const {
         return ScreenBase::typed<T>(owner_.find(panel().widget(), path, ScreenBase::kindOf<T>(), false));
     }
+    // A widget below `under`, a part of the panel made at run time (a row cloned from a template).
+    template <class T>
+    [[nodiscard]] T bind(const host::ui::Node& under, std::string_view path) const {
+        return ScreenBase::typed<T>(owner_.find(under.widget(), path, ScreenBase::kindOf<T>(), true));
+    }
 
     // Its ties (ties.h): the same core as the owning screen's, over the panel's own lifetime.
     // `fn` wrapped so that it runs only while the panel is alive.
