@@ -81,15 +81,9 @@ public:
     [[nodiscard]] virtual host::ui::ImageView background() const = 0;
     virtual void play(Steps steps, int endFrame, std::function<void()> atEnd) = 0;
     virtual void remove() = 0;
-    [[nodiscard]] virtual bool live() const = 0;
+    // The overlay, kept while its end runs: the callback may let its owner go.
+    [[nodiscard]] virtual std::shared_ptr<const void> keepAlive() const = 0;
 };
-
-std::function<bool()> liveOf(const std::shared_ptr<Stage>& stage) {
-    return [weak = std::weak_ptr<Stage>(stage)] {
-        const std::shared_ptr<Stage> s = weak.lock();
-        return s && s->live();
-    };
-}
 
 // One effect's run: its elements, its timeline and its end.
 class Effect {
@@ -114,9 +108,9 @@ private:
     }
 
     // The overlay goes, then the callback, then (for the in-screen effects) the end message.
-    // The parent form's overlay is kept to the end of this call, which it may be running.
+    // The overlay is kept to the end of this call, which it may be running.
     void end(bool endMessage) {
-        const std::shared_ptr<void> keep = AnimationPanel::endOverlay();
+        const std::shared_ptr<const void> keep = stage_.keepAlive();
         const std::function<void()> callBack = std::move(callBack_);
         stage_.remove();
         if (callBack) callBack();
@@ -334,7 +328,7 @@ public:
         playFrames(std::move(steps), endFrame, std::move(atEnd), "effect overlay");
     }
     void remove() override { close(); }
-    [[nodiscard]] bool live() const override { return alive(); }
+    [[nodiscard]] std::shared_ptr<const void> keepAlive() const override { return shared_from_this(); }
 
 private:
     void onInit() override {
@@ -347,8 +341,10 @@ private:
 };
 
 // The parent form: the overlay covers a widget of a screen, above its other children.
-class OverlayPanel : public EmbeddedPanel, public Stage {
+class OverlayPanel : public EmbeddedPanel, public Stage, public std::enable_shared_from_this<OverlayPanel> {
 public:
+    // Until the effect ends (the panel's release) or the panel goes with its screen.
+    [[nodiscard]] LifeRef playing() const { return playing_.ref(); }
     OverlayPanel(ScreenBase& owner, const host::ui::Node& parent, std::string name, Json args,
                  std::function<void()> callBack)
         : EmbeddedPanel(owner, AnimationPanel::kLayout, "failed to create the effect overlay"),
@@ -372,9 +368,11 @@ public:
         playFrames(std::move(steps), endFrame, std::move(atEnd), "effect overlay");
     }
     void remove() override { release(); }
-    [[nodiscard]] bool live() const override { return alive(); }
+    [[nodiscard]] std::shared_ptr<const void> keepAlive() const override { return shared_from_this(); }
 
 private:
+    void onRelease() override { playing_.end(); }
+    Lifetime playing_;
     host::ui::ImageView bg_;
     Effect effect_;
 };
@@ -391,17 +389,13 @@ bool refuseSecond(const std::string& name) {
 void AnimationPanel::load() { ModuleState<AnimationPanel>::create(); }
 
 bool AnimationPanel::playing() {
-    const AnimationPanel& self = ModuleState<AnimationPanel>::instance();
-    return self.playing_ && self.playing_();
+    return OverlayScreen::current() != nullptr || ModuleState<AnimationPanel>::instance().inScreen_.alive();
 }
-
-std::shared_ptr<void> AnimationPanel::endOverlay() { return std::move(ModuleState<AnimationPanel>::instance().inParent_); }
 
 void AnimationPanel::open(const std::string& name, const Json& args, std::function<void()> callBack) {
     if (refuseSecond(name)) return;
     // Made before it is shown: the screen's init starts the effect.
-    auto screen = OverlayScreen::open(name, args.is_null() ? Json::object() : args, std::move(callBack));
-    if (screen) ModuleState<AnimationPanel>::instance().playing_ = liveOf(screen);
+    OverlayScreen::open(name, args.is_null() ? Json::object() : args, std::move(callBack));
 }
 
 void AnimationPanel::open(const std::string& name, const Json& args, ScreenBase& owner, const host::ui::Node& parent,
@@ -409,9 +403,8 @@ void AnimationPanel::open(const std::string& name, const Json& args, ScreenBase&
     if (refuseSecond(name)) return;
     auto panel = std::make_shared<OverlayPanel>(owner, parent, name, args.is_null() ? Json::object() : args,
                                                 std::move(callBack));
-    AnimationPanel& self = ModuleState<AnimationPanel>::instance();
-    self.inParent_ = panel;
-    self.playing_ = liveOf(panel);
+    owner.keep(panel);
+    ModuleState<AnimationPanel>::instance().inScreen_ = panel->playing();
     panel->start();
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "host/typed_widget.h"
+#include "vestrano/runtime/lifetime.h"
 #include "vestrano/runtime/value.h"
 
 namespace vestrano {
@@ -29,15 +30,13 @@ public:
     // positions from the parent's centre; "ronglian": `args.pos`, a list of them).
     static void open(const std::string& name, const Json& args, ScreenBase& owner, const host::ui::Node& parent,
                      std::function<void()> callBack = {});
+    // The in-screen form is a part of `owner`, kept by it (ScreenBase::keep) until the effect
+    // ends or the screen is destroyed.
     // An overlay is playing: a second open is ignored until it ends.
     [[nodiscard]] static bool playing();
 
-    // Takes the parent form's overlay out of the module's keeping, at its end.
-    static std::shared_ptr<void> endOverlay();
-
 private:
-    std::function<bool()> playing_;   // whether the last overlay opened still plays
-    std::shared_ptr<void> inParent_;  // the parent form's overlay, kept until it ends
+    LifeRef inScreen_;  // the last in-screen overlay opened, while its effect plays
 };
 
 }  // namespace vestrano

@@ -11,6 +11,7 @@
 #include "vestrano/state/guide_reports.h"
 #include "vestrano/state/material.h"
 #include "vestrano/runtime/seams.h"
+#include "vestrano/ui/widget_binder.h"
 
 namespace vestrano {
 
@@ -82,12 +83,14 @@ void playCollectFlyAni(const host::Widget& parentNode, const std::string& typeNa
     host::Widget container(containerPtr);
     host::Widget(parentNode).addChild(container);
     const host::Point start = container.convertToNodeSpace({startPosX, startPosY});
-    host::Widget counter = parentNode.getChildByName(typeName + "_ico");
+    const host::ui::Node counter =
+        WidgetBinder(parentNode, parentNode.layoutPath()).bindOptional<host::ui::Node>(typeName + "_ico");
     if (!counter.alive()) {
         cclog("play" + typeName + "CollectFlyAni failed ... ");
         return;
     }
-    const host::Point target = container.convertToNodeSpace(counter.getParent().convertToWorldSpace(counter.getPosition()));
+    const host::Widget at = counter.widget();
+    const host::Point target = container.convertToNodeSpace(at.getParent().convertToWorldSpace(at.getPosition()));
     const Area area = typeName == "food" ? kFoodArea : kOtherArea;
     const std::string sprite = "uires/ui_3rd/icon/res/" + (typeName == "gold" ? std::string("money") : typeName) + ".png";
     host::Device& device = host::device();

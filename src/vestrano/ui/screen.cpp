@@ -7,7 +7,7 @@
 #include "vestrano/runtime/basic.h"
 #include "vestrano/ui/game_controller.h"
 #include "vestrano/runtime/json.h"
-#include "vestrano/ui/pointer_screen.h"
+#include "vestrano/ui/screen_embedded.h"
 
 namespace vestrano {
 
@@ -19,20 +19,9 @@ struct ScreenBase::ViewEvents {
 };
 
 ScreenBase::ScreenBase(const ScreenDecl& decl, const char* module, LifeRef moduleLoad)
-    : decl_(decl), module_(module), load_(std::move(moduleLoad)) {}
+    : decl_(decl), module_(module), load_(std::move(moduleLoad)), ties_(*this, decl.name) {}
 
 ScreenBase::~ScreenBase() { finish(); }
-
-std::shared_ptr<const ScreenBase> ScreenBase::Gate::enter() const {
-    if (!life_.alive()) return nullptr;  // destroyed, or being freed
-    std::shared_ptr<const ScreenBase> s = screen_.lock();
-    if (!s || !s->alive()) return nullptr;
-    if (s->stale()) {
-        s->close();
-        return nullptr;
-    }
-    return s;
-}
 
 void ScreenBase::close() const { close(decl_.hideMode); }
 
@@ -45,31 +34,15 @@ host::ui::Node ScreenBase::root() const { return host::ui::Node(obj_.getPanelObj
 host::Widget ScreenBase::find(const host::Widget& from, std::string_view path, host::WidgetKind kind,
                               bool required) const {
     if (!from) return {};  // the screen is gone: nothing to bind, nothing to report
-    const host::PathResult at = host::resolvePath(from, path);
-    const auto fail = [&](const std::string& why) -> host::Widget {
-        if (!required) return {};
+    std::string where;
+    if (required) {
         // A cell made from a layout file of its own names that file; a cloned one, its name.
         const bool cell = !(from == root().widget());
-        std::string where = "layout '";
+        where = "layout '";
         if (cell && !from.layoutPath().empty()) where += from.layoutPath() + "'";
         else where += std::string(decl_.layout) + "'" + (cell ? " cell '" + from.getName() + "'" : "");
-        throw host::WidgetError(where + " " + why);
-    };
-    if (!at.found()) return fail(at.error);
-    if (!at.widget.isKind(kind))
-        return fail("widget '" + std::string(path) + "' is a " + std::string(host::kindName(at.widget.kind())) +
-                    ", not a " + std::string(host::kindName(kind)));
-    return at.widget;
-}
-
-void ScreenBase::onTap(const host::ui::Node& widget, std::function<void()> fn) const {
-    host::Widget w = widget.widget();
-    w.addClickEventListener(guard<host::Widget>([fn = std::move(fn)](host::Widget) { fn(); }));
-}
-
-void ScreenBase::onTap(const host::ui::Node& widget, std::function<void()> fn, BUTTON_SOUND_TYPE sound) const {
-    GameController::addButtonSound(widget.widget(), sound);
-    onTap(widget, std::move(fn));
+    }
+    return findWidget(from, path, kind, required, where);
 }
 
 void ScreenBase::onLayerTouch(const host::ui::TouchLayer& layer, std::function<bool(host::TouchEvent, host::Point)> fn,
@@ -114,39 +87,6 @@ void ScreenBase::onScrolledToEnd(const host::ui::ScrollView& view, std::function
     onViewEvent(view, across ? host::WidgetEvent::ScrolledToRight : host::WidgetEvent::ScrolledToBottom, std::move(fn));
 }
 
-void ScreenBase::subscribe(UiMan::Msg msg, std::function<void(const Json& param)> fn) {
-    UiMan::registerMessage(msg, life_, guard<const std::string&, const Json&>(
-                                           [fn = std::move(fn)](const std::string&, const Json& p) { fn(p); }));
-}
-
-void ScreenBase::unsubscribe(UiMan::Msg msg) { UiMan::unregisterMessage(msg, life_); }
-
-host::TimerId ScreenBase::every(double interval, std::function<void(double dt)> fn, const std::string& label) {
-    const host::TimerId id = host::scheduler().schedule(guard<double>(std::move(fn)), interval, false,
-                                                        std::string(decl_.name) + " " + label);
-    timers_.push_back(id);
-    return id;
-}
-
-host::TimerId ScreenBase::after(double seconds, std::function<void()> fn, const std::string& label) {
-    const host::TimerId id = host::scheduler().delay(seconds, guard(std::move(fn)), std::string(decl_.name) + " " + label);
-    // One-shot calls that already ran would pile up on a screen that stays open for long;
-    // sweeping them whenever the list reaches a power of two keeps it bounded.
-    if (timers_.size() >= 8 && (timers_.size() & (timers_.size() - 1)) == 0)
-        std::erase_if(timers_, [](host::TimerId t) { return !host::scheduler().isScheduled(t); });
-    timers_.push_back(id);
-    return id;
-}
-
-void ScreenBase::nextFrame(std::function<void()> fn, const std::string& label) {
-    host::scheduler().nextFrame(guard(std::move(fn)), std::string(decl_.name) + " " + label);
-}
-
-void ScreenBase::stopTimer(host::TimerId id) {
-    host::scheduler().unschedule(id);
-    std::erase(timers_, id);
-}
-
 bool ScreenBase::inFlight(const std::string& key) const { return UiMan::inFlight(flightModule(), key); }
 
 void ScreenBase::showRefusal(const Refusal& no, const std::function<void(const Refusal&)>& refused) {
@@ -178,51 +118,6 @@ void ScreenBase::guided(GuideUI ui, std::vector<GuideWidget> targets, GuidedHide
     guide_ = Guide{ui, std::move(targets), hide};
 }
 
-std::function<void(double)> frameTimeline(std::vector<FrameStep> steps, int endFrame,
-                                          std::function<void()> atEnd, std::function<void()> stop) {
-    using Step = FrameStep;
-    std::stable_sort(steps.begin(), steps.end(), [](const Step& a, const Step& b) { return a.frame < b.frame; });
-    struct Run {
-        std::vector<Step> steps;
-        std::size_t next = 0;
-        int frame = 0;
-        bool ended = false;
-    };
-    auto run = std::make_shared<Run>();
-    run->steps = std::move(steps);
-    return [run, endFrame, atEnd = std::move(atEnd), stop = std::move(stop)](double) {
-        if (run->ended) return;
-        const int frame = run->frame++;
-        while (run->next < run->steps.size() && run->steps[run->next].frame <= frame) {
-            const Step& step = run->steps[run->next++];
-            if (step.frame == frame && step.run) step.run();
-        }
-        if (frame < endFrame || run->ended) return;
-        run->ended = true;
-        stop();
-        if (atEnd) atEnd();
-    };
-}
-
-host::TimerId ScreenBase::playFrames(std::vector<FrameStep> steps, int endFrame, std::function<void()> atEnd,
-                                     const std::string& label) {
-    auto id = std::make_shared<host::TimerId>();
-    *id = every(kFrameSeconds, frameTimeline(std::move(steps), endFrame, std::move(atEnd), [this, id] { stopTimer(*id); }),
-                label);
-    return *id;
-}
-
-void ScreenBase::pointer(UiMan::Msg msg, const host::ui::Node& widget) {
-    pointer(msg, [w = widget.widget()] { return w; });
-}
-
-void ScreenBase::pointer(UiMan::Msg msg, std::function<host::Widget()> find) {
-    subscribe(msg, [find = std::move(find)](const Json& param) {
-        const host::Widget target = find();
-        if (target.alive()) openGuidePointer(target, param);
-    });
-}
-
 std::vector<std::shared_ptr<ScreenBase>> ScreenBase::openOf(const ScreenDecl& decl) {
     std::vector<std::shared_ptr<ScreenBase>> out;
     for (auto& s : UiMan::openScreens())
@@ -247,7 +142,7 @@ void ScreenBase::attach(const std::shared_ptr<ScreenBase>& self, host::SceneObje
     // The hide handler runs when the screen is covered and when it is hidden (it is then off
     // the stack already, so not alive): it asks only that the screen and its module's load
     // are still the ones it was made for.
-    panel.registerOnHideHandler([weak = std::weak_ptr<ScreenBase>(self), life = self->life_.ref()] {
+    panel.registerOnHideHandler([weak = std::weak_ptr<ScreenBase>(self), life = self->ties_.ref()] {
         if (!life.alive()) return;
         const auto s = weak.lock();
         if (s && !s->stale() && s->system_.alive()) {
@@ -281,28 +176,24 @@ void ScreenBase::runInit() {
     }
 }
 
-void PanelTies::end() {
-    life.end();
-    for (const host::TimerId id : timers)
-        if (host::installed()) host::scheduler().unschedule(id);
-    timers.clear();
+void ScreenBase::adopt(const std::shared_ptr<Ties>& ties) {
+    std::erase_if(panels_, [](const std::weak_ptr<Ties>& p) { return p.expired(); });
+    panels_.push_back(ties);
 }
 
-void ScreenBase::adopt(const std::shared_ptr<PanelTies>& ties) {
-    std::erase_if(panels_, [](const std::weak_ptr<PanelTies>& p) { return p.expired(); });
-    panels_.push_back(ties);
+void ScreenBase::keep(std::shared_ptr<EmbeddedPanel> panel) {
+    std::erase_if(kept_, [](const std::shared_ptr<EmbeddedPanel>& p) { return p->released(); });
+    kept_.push_back(std::move(panel));
 }
 
 void ScreenBase::finish() {
     destroyed_ = true;
-    life_.end();
+    ties_.end();
     for (const auto& weak : panels_)
         if (const auto ties = weak.lock()) ties->end();
     panels_.clear();
     views_.clear();
-    for (const host::TimerId id : timers_)
-        if (host::installed()) host::scheduler().unschedule(id);
-    timers_.clear();
+    kept_.clear();
 }
 
 }  // namespace vestrano

@@ -42,6 +42,8 @@
 #include "vestrano/runtime/screen_enums.h"
 #include "vestrano/runtime/value.h"
 #include "vestrano/state/guide_reports.h"
+#include "vestrano/ui/ties.h"
+#include "vestrano/ui/widget_binder.h"
 
 namespace vestrano {
 
@@ -88,20 +90,6 @@ enum class GuidedHide {
     KeepPointer,   // only reports the closing: the pointer stays for the screen that comes next
 };
 
-// One numbered step of a frame timeline (ScreenBase::playFrames).
-struct FrameStep {
-    int frame;
-    std::function<void()> run;
-};
-
-// What an embedded panel's registrations hang on (screen_embedded.h): its owning screen ends
-// it when the screen is destroyed, the panel when it is released.
-struct PanelTies {
-    Lifetime life;
-    std::vector<host::TimerId> timers;
-    void end();
-};
-
 class ScreenBase : public std::enable_shared_from_this<ScreenBase> {
 public:
     ScreenBase(const ScreenBase&) = delete;
@@ -109,7 +97,7 @@ public:
     virtual ~ScreenBase();
 
     // The frame of a frame timeline (playFrames).
-    static constexpr double kFrameSeconds = 1.0 / 60;
+    static constexpr double kFrameSeconds = Ties::kFrameSeconds;
 
     [[nodiscard]] const ScreenDecl& decl() const { return decl_; }
     [[nodiscard]] const host::SceneObject& sceneObject() const { return obj_; }
@@ -121,6 +109,9 @@ public:
     void close() const;
     // The same with another hide mode (a screen replaced by a new copy of itself).
     void close(ZUQ_HIDE mode) const;
+    // Keeps `panel`, made over this screen by another module (an effect over one of its
+    // widgets), as a part of the screen: until it is released or the screen is destroyed.
+    void keep(std::shared_ptr<EmbeddedPanel> panel);
 
 protected:
     ScreenBase(const ScreenDecl& decl, const char* module, LifeRef moduleLoad);
@@ -156,13 +147,13 @@ protected:
     // host::TouchEvent>(fn)`.
     template <class... A, class Fn>
     [[nodiscard]] std::function<void(A...)> guard(Fn fn) const {
-        return [gate = gate(), fn = std::move(fn)](A... args) mutable {
-            if (const auto keep = gate.enter()) fn(std::forward<A>(args)...);
-        };
+        return ties_.guard<A...>(std::move(fn));
     }
     // A tap on `widget` runs `fn`; with `sound`, the button plays it.
-    void onTap(const host::ui::Node& widget, std::function<void()> fn) const;
-    void onTap(const host::ui::Node& widget, std::function<void()> fn, BUTTON_SOUND_TYPE sound) const;
+    void onTap(const host::ui::Node& widget, std::function<void()> fn) const { ties_.onTap(widget, std::move(fn)); }
+    void onTap(const host::ui::Node& widget, std::function<void()> fn, BUTTON_SOUND_TYPE sound) const {
+        ties_.onTap(widget, std::move(fn), sound);
+    }
     // The close convention: the close sound, and a tap closes the screen.
     void closeButton(const host::ui::Node& widget) const;
     // A touch layer's handler, for every phase; the return of Began claims the touch. While the
@@ -171,18 +162,22 @@ protected:
                       int priority) const;
     // A scroll or list view scrolled to its end (its bottom, or its right for a horizontal one).
     void onScrolledToEnd(const host::ui::ScrollView& view, std::function<void()> fn);
-    void subscribe(UiMan::Msg msg, std::function<void(const Json& param)> fn);
-    void unsubscribe(UiMan::Msg msg);
-    host::TimerId every(double interval, std::function<void(double dt)> fn, const std::string& label);
-    host::TimerId after(double seconds, std::function<void()> fn, const std::string& label);
-    void nextFrame(std::function<void()> fn, const std::string& label);
-    void stopTimer(host::TimerId id);
-    // A frame timeline: a timer of 1/60 s counts its calls from 0; each call runs the steps
-    // numbered with the count (each once, in their order) and then counts one on. The call
-    // that counts `endFrame` stops the timer and then runs `atEnd`. Timelines count timer
-    // calls, never seconds: how often the timer is called per display frame is the host's.
+    void subscribe(UiMan::Msg msg, std::function<void(const Json& param)> fn) { ties_.subscribe(msg, std::move(fn)); }
+    void unsubscribe(UiMan::Msg msg) { ties_.unsubscribe(msg); }
+    host::TimerId every(double interval, std::function<void(double dt)> fn, const std::string& label) {
+        return ties_.every(interval, std::move(fn), label);
+    }
+    host::TimerId after(double seconds, std::function<void()> fn, const std::string& label) {
+        return ties_.after(seconds, std::move(fn), label);
+    }
+    void nextFrame(std::function<void()> fn, const std::string& label) { ties_.nextFrame(std::move(fn), label); }
+    void stopTimer(host::TimerId id) { ties_.stopTimer(id); }
+    // A frame timeline (Ties::playFrames): steps numbered by the timer's calls at 1/60 s.
     using FrameStep = vestrano::FrameStep;
-    host::TimerId playFrames(std::vector<FrameStep> steps, int endFrame, std::function<void()> atEnd, const std::string& label);
+    host::TimerId playFrames(std::vector<FrameStep> steps, int endFrame, std::function<void()> atEnd,
+                             const std::string& label) {
+        return ties_.playFrames(std::move(steps), endFrame, std::move(atEnd), label);
+    }
     // Sends `cmd` (vestrano/runtime/command.h) through `Message`. False, and nothing sent, when its check
     // refuses (see `OnReply::refused`) or while a request of its in-flight key is out from any
     // screen of the same module: a second tap, or the screen closed and opened again, cannot pay
@@ -234,10 +229,10 @@ protected:
     void guided(GuideUI ui, std::vector<GuideWidget> targets, GuidedHide hide = GuidedHide::ClosePointer);
     // Answers a tutorial pointer message (docs/tutorial.md): while the screen is alive, the
     // message's record opens the pointer on `widget`, when it still exists.
-    void pointer(UiMan::Msg msg, const host::ui::Node& widget);
-    // The same on a widget found when the message arrives (a list's first row); a dead handle
-    // opens nothing.
-    void pointer(UiMan::Msg msg, std::function<host::Widget()> find);
+    void pointer(UiMan::Msg msg, const host::ui::Node& widget) { ties_.pointer(msg, widget); }
+    // The same on a widget found when the message arrives (a list's first row, a target that
+    // depends on state); a dead handle opens nothing.
+    void pointer(UiMan::Msg msg, std::function<host::Widget()> find) { ties_.pointer(msg, std::move(find)); }
 
 private:
     template <class, class>
@@ -247,30 +242,15 @@ private:
     friend class Cell;
     friend class EmbeddedPanel;
 
-    // What a callback holds of its screen: enough to tell whether it may run, without
-    // keeping the screen.
-    class Gate {
-    public:
-        Gate(std::weak_ptr<const ScreenBase> screen, LifeRef life) : screen_(std::move(screen)), life_(std::move(life)) {}
-        // The screen, kept for the call, when the callback may run; a stale screen closes.
-        [[nodiscard]] std::shared_ptr<const ScreenBase> enter() const;
-
-    private:
-        std::weak_ptr<const ScreenBase> screen_;
-        LifeRef life_;
-    };
-    [[nodiscard]] Gate gate() const { return Gate(weak_from_this(), life_.ref()); }
+    [[nodiscard]] TieGate gate() const { return ties_.gate(); }
 
     template <class T>
     static constexpr host::WidgetKind kindOf() {
-        if constexpr (std::is_same_v<T, host::ui::EditBox>) return host::WidgetKind::EditBox;
-        else if constexpr (std::is_same_v<T, host::ui::CountdownLabel>) return host::WidgetKind::CountdownLabel;
-        else return T::kKind;
+        return widgetKindOf<T>();
     }
     template <class T>
     static T typed(const host::Widget& w) {
-        if constexpr (std::is_same_v<T, host::ui::EditBox> || std::is_same_v<T, host::ui::CountdownLabel>) return T(w);
-        else return host::ui::as<T>(w);
+        return typedWidget<T>(w);
     }
     [[nodiscard]] host::Widget find(const host::Widget& from, std::string_view path, host::WidgetKind kind,
                                     bool required) const;
@@ -285,7 +265,7 @@ private:
     void runInit();
     void finish();
     // Keeps an embedded panel's ties, to end them with the screen.
-    void adopt(const std::shared_ptr<PanelTies>& ties);
+    void adopt(const std::shared_ptr<Ties>& ties);
     // The alive screens of that declaration, oldest first.
     static std::vector<std::shared_ptr<ScreenBase>> openOf(const ScreenDecl& decl);
 
@@ -297,11 +277,10 @@ private:
     const ScreenDecl& decl_;
     const char* module_;
     host::SceneObject obj_;
-    Lifetime life_;  // ends when the host destroys the screen
     LifeRef load_;
     LifeRef system_ = UiMan::systemRef();
     bool destroyed_ = false;
-    std::vector<host::TimerId> timers_;
+    Ties ties_;  // ends when the host destroys the screen
     std::vector<std::shared_ptr<ViewEvents>> views_;
     struct Guide {
         GuideUI ui;
@@ -309,14 +288,9 @@ private:
         GuidedHide hide;
     };
     std::optional<Guide> guide_;
-    std::vector<std::weak_ptr<PanelTies>> panels_;
+    std::vector<std::weak_ptr<Ties>> panels_;
+    std::vector<std::shared_ptr<EmbeddedPanel>> kept_;  // ScreenBase::keep
 };
-
-// The tick of a frame timeline (ScreenBase::playFrames): each call runs the steps numbered
-// with its count from 0; the call that counts `endFrame` runs `stop` (which stops the timer)
-// and then `atEnd`. A call after that does nothing.
-std::function<void(double)> frameTimeline(std::vector<FrameStep> steps, int endFrame,
-                                          std::function<void()> atEnd, std::function<void()> stop);
 
 // `Derived` is the screen, `Module` the state class of the module that opens it (its
 // `ModuleState` load is the one the screen is tied to).

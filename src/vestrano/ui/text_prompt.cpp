@@ -8,6 +8,7 @@
 #include "host/typed_widget.h"
 #include "host/window_manager.h"
 #include "widgets/rich_text.h"
+#include "vestrano/ui/widget_binder.h"
 
 namespace vestrano {
 
@@ -40,7 +41,7 @@ void flyLine(const std::string& text, int i, int n) {
     if (!made) return;  // the host logged the missing layout
     ui::Node line(made);
     line.setCascadeColorEnabled(false);
-    ui::Label label = ui::as<ui::Label>(line.widget().requireChild("prompt_txt_tx", WidgetKind::Label));
+    ui::Label label = WidgetBinder(line.widget(), TextPrompt::kLayout).bind<ui::Label>("prompt_txt_tx");
     label.setFontSize(24);
     label.setAnchorPoint({0.5, 0.5});
     label.setPosition(0, -(n / 2.0) * TextPrompt::kLineSpacing);

@@ -109,6 +109,28 @@ TEST_F(AnimationPanelScreen, ASecondOpenWhileOnePlaysIsIgnored) {
     EXPECT_EQ(log_, (std::vector<std::string>{"callback", "end message"}));
 }
 
+// The in-screen overlay is a part of its screen: closed mid-effect, the screen takes it along
+// (its callback is let go, never run) and the next screen's overlay plays.
+TEST_F(AnimationPanelScreen, AnInScreenOverlayGoesWithItsScreen) {
+    auto token = std::make_shared<int>(0);
+    const std::weak_ptr<int> held = token;
+    StandScreen::open()->play("dragon", seven(), [this, token] { log_.push_back("callback"); });
+    token.reset();
+    ASSERT_TRUE(AnimationPanel::playing());
+    frames(10);
+    StandScreen::closeAll();
+    frames(2);
+    EXPECT_FALSE(present("overlay-stand"));
+    EXPECT_FALSE(AnimationPanel::playing());
+    EXPECT_TRUE(held.expired()) << "nothing outside the screen kept its overlay";
+    frames(100);
+    EXPECT_TRUE(log_.empty());
+    StandScreen::open()->play("ronglian", Json{{"pos", Json::array()}}, note());
+    EXPECT_TRUE(AnimationPanel::playing());
+    frames(51);
+    EXPECT_EQ(log_, (std::vector<std::string>{"callback", "end message"}));
+}
+
 TEST_F(AnimationPanelScreen, TheSmeltingBurstWithoutArgumentsClosesAtOnceAndWithAnEmptyListPlaysItsFrames) {
     auto stand = StandScreen::open();
     stand->play("ronglian", Json::object(), note());

@@ -13,15 +13,11 @@
 #include "vestrano/state/role.h"
 #include "vestrano/state/role_card.h"
 #include "vestrano/runtime/value.h"
+#include "vestrano/ui/widget_binder.h"
 
 namespace vestrano {
 
 namespace {
-
-template <class T>
-T part(const host::Widget& tip, const char* name) {
-    return host::ui::as<T>(tip.requireChild(name));
-}
 
 std::string skillNameOf(int soldierType, double skill) {
     for (const auto& row : GameData::instance().getArrayData("skill.dat"))
@@ -35,16 +31,16 @@ std::string whole(double n) { return formatText("%d", {n}); }
 }  // namespace
 
 HeroTip::HeroTip(host::WidgetPtr owned) : owned_(std::move(owned)) {
-    host::Widget w = widget();
-    healthLabel_ = part<host::ui::Label>(w, "shibing_pt_tx");
-    powerLabel_ = part<host::ui::Label>(w, "shiqi_pt_tx");
-    healthBar_ = part<host::ui::LoadingBar>(w, "shibing_exp_bar");
-    powerBar_ = part<host::ui::LoadingBar>(w, "shiqi_exp_bar");
-    head_ = part<host::ui::ImageView>(w, "role_ico");
-    photo_ = part<host::ui::ImageView>(w, "role_photo_ico");
-    nameLabel_ = part<host::ui::Label>(w, "role_name_tx");
-    skillNameLabel_ = part<host::ui::Label>(w, "skill_name_tx");
-    levelLabel_ = part<host::ui::Label>(w, "lv_tx");
+    const WidgetBinder w(widget(), kLayout);
+    healthLabel_ = w.bind<host::ui::Label>("shibing_pt_tx");
+    powerLabel_ = w.bind<host::ui::Label>("shiqi_pt_tx");
+    healthBar_ = w.bind<host::ui::LoadingBar>("shibing_exp_bar");
+    powerBar_ = w.bind<host::ui::LoadingBar>("shiqi_exp_bar");
+    head_ = w.bind<host::ui::ImageView>("role_ico");
+    photo_ = w.bind<host::ui::ImageView>("role_photo_ico");
+    nameLabel_ = w.bind<host::ui::Label>("role_name_tx");
+    skillNameLabel_ = w.bind<host::ui::Label>("skill_name_tx");
+    levelLabel_ = w.bind<host::ui::Label>("lv_tx");
 }
 
 std::shared_ptr<HeroTip> HeroTip::createTip(bool isHome, std::int64_t roleId, int soldierType, double /*level*/,
@@ -58,8 +54,7 @@ std::shared_ptr<HeroTip> HeroTip::createTip(bool isHome, std::int64_t roleId, in
     tip->initPos = initPos;
     if (RoleCard::findById(roleId)) tip->fillHero(soldierType, skillSel, roleLv);
     else if (BattleConfig::getMonsterCfgByID(double(roleId))) tip->fillMonster(roleLv);
-    if (host::Widget icon = tip->widget().getChildByName("soldiers_type_ico")) {
-        auto image = host::ui::as<host::ui::ImageView>(icon);
+    if (auto image = WidgetBinder(tip->widget(), kLayout).bindOptional<host::ui::ImageView>("soldiers_type_ico")) {
         image.loadTexture(Role::getSoldierTypeIcoUrl(soldierType));
         image.setAnchorPoint({0.5, 0.5});
     }

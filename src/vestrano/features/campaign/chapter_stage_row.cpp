@@ -74,11 +74,6 @@ const std::array<Anchor, 6>& anchors() {
     return kAnchors;
 }
 
-template <class T>
-T child(const host::ui::Node& parent, const std::string& name) {
-    return host::ui::as<T>(host::Widget(parent.widget()).getChildByName(name));
-}
-
 // A picture added to `parent` (which keeps it) at (x, y).
 void addImage(const host::ui::Node& parent, const std::string& name, const std::string& texture, double x, double y,
               int z) {
@@ -199,17 +194,18 @@ ChapterSelectPanel::Point ChapterSelectPanel::makeStage(const host::ui::Node& in
     auto btn = host::ui::as<host::ui::Button>(host::Widget(copy));
     btn.setPosition(duplicate::stageX(k), kRowY);
     GameController::addButtonSound(btn.widget(), BUTTON_SOUND_TYPE::CLICK_EFFECT);
-    auto frame = child<host::ui::ImageView>(btn, "grid_img");
+    Point p{btn, bid, bind<host::ui::ImageView>(btn, "grid_img"), bind<host::ui::ImageView>(btn, "icon_img"),
+            bind<host::ui::ImageView>(btn, "ball_img"), bind<host::ui::Label>(btn, "name_label"), {}};
+    for (std::size_t j = 0; j < p.stars.size(); ++j) p.stars[j] = bind<host::ui::ImageView>(btn, "star_" + std::to_string(j + 1) + "_img");
+    auto& frame = p.frame;
+    auto& name = p.name;
+    auto& ball = p.ball;
     frame.loadTexture(std::string(kPictures) + "bg/" + type + "_grid.png");
-    auto name = child<host::ui::Label>(btn, "name_label");
     name.setTextAreaSize(kNameArea);
     name.setText(std::string(row->get("BattleName")));
-    auto icon = child<host::ui::ImageView>(btn, "icon_img");
-    icon.loadTexture(duplicate::stageIcon(loadMonsterProfileString(row->number("Boss").value_or(0), "URL")));
+    p.icon.loadTexture(duplicate::stageIcon(loadMonsterProfileString(row->number("Boss").value_or(0), "URL")));
     btn.loadTextureNormal(stageButtonPicture(boss ? "orange" : "green"));
-    for (int j = 1; j <= 3; ++j) child<host::ui::ImageView>(btn, "star_" + std::to_string(j) + "_img").setVisible(boss);
-    Point p{btn, bid};
-    auto ball = child<host::ui::ImageView>(btn, "ball_img");
+    for (auto& star : p.stars) star.setVisible(boss);
     switch (duplicate::stageState(bid, progress)) {
     case StageState::Passed:
         lookPassed(p, boss);
@@ -225,7 +221,7 @@ ChapterSelectPanel::Point ChapterSelectPanel::makeStage(const host::ui::Node& in
         btn.setTouchEnabled(false);
         frame.setVisible(false);
         name.setVisible(false);
-        for (int j = 1; j <= 3; ++j) child<host::ui::ImageView>(btn, "star_" + std::to_string(j) + "_img").setVisible(false);
+        for (auto& star : p.stars) star.setVisible(false);
         ball.setVisible(row->number("DropDragonBall").value_or(0) > 0);
         break;
     }
@@ -237,38 +233,37 @@ ChapterSelectPanel::Point ChapterSelectPanel::makeStage(const host::ui::Node& in
 }
 
 void ChapterSelectPanel::lookPassed(Point& p, bool boss) {
-    auto frame = child<host::ui::ImageView>(p.btn, "grid_img");
+    auto& frame = p.frame;
     frame.stopAllActions();
     frame.setPosition(frame.getPosition().x, kFrameLow);
-    if (boss) return showStars(p.btn, p.bid);
+    if (boss) return showStars(p);
     p.btn.setEnabled(false);
     p.btn.setTouchEnabled(false);
     frame.setGrey(true);
-    child<host::ui::ImageView>(p.btn, "icon_img").setGrey(true);
+    p.icon.setGrey(true);
 }
 
 void ChapterSelectPanel::lookCurrent(Point& p, bool boss) {
-    auto frame = child<host::ui::ImageView>(p.btn, "grid_img");
-    child<host::ui::ImageView>(p.btn, "ball_img").setVisible(false);
+    auto& frame = p.frame;
+    p.ball.setVisible(false);
     p.btn.setTouchEnabled(true);
     frame.setVisible(true);
-    child<host::ui::Label>(p.btn, "name_label").setVisible(true);
+    p.name.setVisible(true);
     frame.stopAllActions();
     frame.setPosition(frame.getPosition().x, kFrameLow);
     bob(frame);
     p.btn.loadTextureNormal(stageButtonPicture(boss ? "orange" : "green"));
     if (!boss) return;
-    for (int j = 1; j <= 3; ++j) {
-        auto star = child<host::ui::ImageView>(p.btn, "star_" + std::to_string(j) + "_img");
+    for (auto& star : p.stars) {
         star.setVisible(true);
         star.loadTexture(std::string(kPictures) + "image/star_2.png");
     }
 }
 
-void ChapterSelectPanel::showStars(const host::ui::Button& btn, std::int64_t bid) {
-    const double stars = DuplicateData::getBossStar(bid);
+void ChapterSelectPanel::showStars(Point& p) {
+    const double stars = DuplicateData::getBossStar(p.bid);
     for (int j = 1; j <= 3; ++j) {
-        auto star = child<host::ui::ImageView>(btn, "star_" + std::to_string(j) + "_img");
+        auto& star = p.stars[static_cast<std::size_t>(j - 1)];
         star.setVisible(true);
         star.loadTexture(std::string(kPictures) + (j <= stars ? "image/star_1.png" : "image/star_2.png"));
     }
@@ -318,7 +313,7 @@ void ChapterSelectPanel::update(bool isFirstKill) {
     const std::int64_t n = DuplicateData::getCurMaxBid();
     const auto isBoss = [](std::int64_t bid) { return DuplicateData::getBattleDataById(bid, "Type") == "boss"; };
     if (!isFirstKill) {
-        if (Point* p = pointOf(curBid_); p && isBoss(curBid_)) showStars(p->btn, curBid_);
+        if (Point* p = pointOf(curBid_); p && isBoss(curBid_)) showStars(*p);
         return;
     }
     const std::int64_t chapter = wholeNumberOfText(DuplicateData::getBattleDataById(n, "Battle").value_or("1")).value_or(1);

@@ -6,6 +6,7 @@
 //
 // An embedded panel of the map: its taps, subscriptions, timers and its idle scene end with
 // its release (the map's destroy) or with the map, whichever comes first.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -57,16 +58,20 @@ public:
     [[nodiscard]] bool sceneRunning() const { return scene_ && scene_->alive(); }
 
 private:
+    // One stage's button and the parts of it that change, bound once when it is made.
     struct Point {
         host::ui::Button btn;
         std::int64_t bid = 0;
+        host::ui::ImageView frame, icon, ball;
+        host::ui::Label name;
+        std::array<host::ui::ImageView, 3> stars;
     };
     void createOnePage(std::int64_t cid);
     Point makeStage(const host::ui::Node& inner, const RowPtr& row, std::size_t k, std::int64_t progress,
                     std::size_t& lastPassed);
     void lookPassed(Point& p, bool boss);
     void lookCurrent(Point& p, bool boss);
-    void showStars(const host::ui::Button& btn, std::int64_t bid);
+    static void showStars(Point& p);
     void openChallengePanel(std::int64_t bid);
     void updatePageTitle();
     void updateArrows();

@@ -56,10 +56,10 @@ private:
         copy.setVisible(true);
         const host::Point at = stackPoint();
         copy.setPosition(at.x, at.y);
-        host::ui::as<host::ui::ImageView>(w.getChildByName("frame_img")).loadTexture(reward.frame);
-        host::ui::as<host::ui::ImageView>(w.getChildByName("type_name_img")).loadTexture(reward.typeImage);
-        host::ui::as<host::ui::Label>(w.getChildByName("num_label")).setText(reward.corner);
-        host::ui::as<host::ui::ImageView>(w.getChildByName("icon_img")).loadTexture(reward.icon);
+        bind<host::ui::ImageView>(copy, "frame_img").loadTexture(reward.frame);
+        bind<host::ui::ImageView>(copy, "type_name_img").loadTexture(reward.typeImage);
+        bind<host::ui::Label>(copy, "num_label").setText(reward.corner);
+        bind<host::ui::ImageView>(copy, "icon_img").loadTexture(reward.icon);
         return copy;
     }
 

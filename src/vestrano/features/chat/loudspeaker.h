@@ -3,6 +3,7 @@
 // the players' loudspeaker messages and the system bulletins waiting in the chat store (pools
 // "loudspeak", then "worldbulletin"). A message leaves its pool when it starts showing; it
 // passes twice (6 s each, 1 s pause after each), then the next waiting one starts.
+#include "host/typed_widget.h"
 #include "host/widget.h"
 
 namespace vestrano {
@@ -24,7 +25,14 @@ public:
     // `createLoudSpeakPanel` and once the panel is gone).
     [[nodiscard]] static host::Widget marquee();
 
-    host::Widget widget;  // weak: the main city's panel owns the marquee
+    // The marquee's parts, bound when it is built; weak: the main city's panel owns them.
+    struct Parts {
+        host::ui::Node marquee;
+        host::ui::Label name;
+        host::ui::ScrollView window;
+        host::ui::Label text;
+    };
+    Parts parts;
 };
 
 // Builds the marquee from its layout, centred 50 right of the middle and 95 below the top of

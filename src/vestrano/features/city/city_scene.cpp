@@ -69,8 +69,6 @@ void tapBuilding(const CityBuilding& b) {
     b.open();
 }
 
-host::Widget child(const host::Widget& button, const char* name) { return button.alive() ? button.getChildByName(name) : host::Widget(); }
-
 }  // namespace
 
 const std::vector<CityBuilding>& cityBuildings() {
@@ -114,14 +112,16 @@ void updateBuildsOpenStatus(const CityButtons& builds) {
         if (b.titleLevelKey == nullptr) continue;
         auto it = builds.find(b.widget);
         if (it == builds.end()) continue;
-        host::Widget title = child(it->second, "title_ico");
+        host::ui::ImageView title = it->second.title;
         if (title.alive()) title.setGrey(level < getGlobalIntegerValue(b.titleLevelKey, 0));
     }
 }
 
-void showLightEffect(const host::Widget& button) { plugin::showLight(child(button, "light_ico"), child(button, "new_ico"), false); }
+void showLightEffect(const CityButton& button) {
+    plugin::showLight(button.light.widget(), button.badge.widget(), false);
+}
 
-void hideLightEffect(const host::Widget& button) { plugin::hideLight(child(button, "light_ico"), child(button, "new_ico")); }
+void hideLightEffect(const CityButton& button) { plugin::hideLight(button.light.widget(), button.badge.widget()); }
 
 const std::vector<UiMan::Msg>& cityMarkerMessages() {
     static const std::vector<UiMan::Msg> kMessages = {
@@ -162,11 +162,11 @@ bool routeMarkerMessage(const std::string& msg, const CityButtons& builds) {
         if (msg != r.msg.text()) continue;
         auto it = builds.find(r.button);
         if (it == builds.end()) return true;
-        const host::Widget& button = it->second;
+        const CityButton& button = it->second;
         if (r.badge != nullptr) {
             // Only on a button that has both marker images, so a half marker stays untouched.
-            host::Widget badge = child(button, "new_ico");
-            if (!badge.alive() || !child(button, "light_ico").alive()) return true;
+            host::ui::ImageView badge = button.badge;
+            if (!badge.alive() || !button.light.alive()) return true;
             badge.loadTexture(r.badge);
         }
         if (r.show) showLightEffect(button);

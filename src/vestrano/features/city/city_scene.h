@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "host/typed_widget.h"
 #include "host/widget.h"
 #include "vestrano/runtime/ui_manager.h"
 
@@ -34,8 +35,14 @@ public:
 // The ten buildings, in the order the scene registers them.
 const std::vector<CityBuilding>& cityBuildings();
 
-// The buildings' button names to their buttons, as the scene stores them.
-using CityButtons = std::map<std::string, host::Widget>;
+// A building's button and the parts of it the city changes: its title ("title_ico") and its
+// marker's badge ("new_ico") and light ("light_ico"), each of which a button may lack.
+struct CityButton {
+    host::ui::Button button;
+    host::ui::ImageView title, badge, light;
+};
+// The buildings' button names to their buttons, as the scene binds them.
+using CityButtons = std::map<std::string, CityButton>;
 
 // ---- taps (the host entries onClickShop ... do the same) ----
 void shopClick();
@@ -56,8 +63,8 @@ void updateBuildsOpenStatus(const CityButtons& builds);
 
 // A building's marker: its badge and a light turning by 90 degrees every 0.5 s. A marker
 // already showing is left running; a button without both images does nothing.
-void showLightEffect(const host::Widget& button);
-void hideLightEffect(const host::Widget& button);
+void showLightEffect(const CityButton& button);
+void hideLightEffect(const CityButton& button);
 
 // The bus messages the city listens to: the markers' and the tutorial pointers'.
 const std::vector<UiMan::Msg>& cityMarkerMessages();

@@ -85,7 +85,7 @@ public:
         for (const auto& [message, button] : cityPointerMessages()) {
             if (msg != message.text()) continue;
             auto it = builds.find(button);
-            if (it != builds.end() && it->second.alive()) openGuidePointer(it->second, param);
+            if (it != builds.end() && it->second.button.alive()) openGuidePointer(it->second.button.widget(), param);
             return;
         }
     }
@@ -103,7 +103,10 @@ private:
         for (auto& [b, button] : buttons) {
             GameController::addButtonSound(button.widget(), BUTTON_SOUND_TYPE::CLICK_EFFECT);
             onTap(button, b->tap);
-            builds[b->widget] = button.widget();
+            const std::string at = std::string("city_bg_img/") + b->widget + "/";
+            builds[b->widget] = {button, bindOptional<host::ui::ImageView>(at + "title_ico"),
+                                 bindOptional<host::ui::ImageView>(at + "new_ico"),
+                                 bindOptional<host::ui::ImageView>(at + "light_ico")};
         }
         addEffects();
         updateBuildsOpenStatus(builds);
@@ -140,7 +143,7 @@ private:
             host::Widget w = effect.widget();
             w.setPosition(e.x, e.y);
             if (e.scale != 1) w.setScale(e.scale);
-            it->second.addChild(w);
+            it->second.button.addChild(host::ui::Node(w));
         }
     }
 
@@ -301,17 +304,15 @@ host::Widget getBuildBtn(const std::string& name) {
     auto city = CityScreen::current();
     if (!city) return {};
     auto it = city->builds.find(name);
-    return it == city->builds.end() ? host::Widget() : it->second;
+    return it == city->builds.end() ? host::Widget() : it->second.button.widget();
 }
 
 namespace {
 void setBuildsName(bool visible) {
     auto city = CityScreen::current();
     if (!city) return;
-    for (const auto& [name, button] : city->builds) {
-        host::Widget title = button.alive() ? button.getChildByName("title_ico") : host::Widget();
-        if (title.alive()) title.setVisible(visible);
-    }
+    for (auto& [name, button] : city->builds)
+        if (button.title.alive()) button.title.setVisible(visible);
 }
 }  // namespace
 

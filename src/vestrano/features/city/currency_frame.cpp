@@ -21,6 +21,7 @@
 #include "vestrano/runtime/loader.h"
 #include "vestrano/features/challenges/challenges.h"
 #include "vestrano/ui/fly_animation.h"
+#include "vestrano/ui/widget_binder.h"
 
 namespace vestrano {
 
@@ -90,29 +91,27 @@ std::function<void()> eventTarget(const std::string& name) {
     return SecretRoomMgr::sendGetJoinListRequest;
 }
 
-void light(const host::Widget& button, bool on) {
-    if (!button.alive()) return;
-    host::Widget l = button.getChildByName("light_img");
-    host::Widget m = button.getChildByName("new_img");
-    if (on) plugin::showLight(l, m, true);
-    else plugin::hideLight(l, m);
+void light(const CurrencyFrame::EventButton& button, bool on) {
+    if (!button.button.alive()) return;
+    if (on) plugin::showLight(button.light.widget(), button.mark.widget(), true);
+    else plugin::hideLight(button.light.widget(), button.mark.widget());
 }
 
 // The light of a pooled button that exists and is visible.
 void flagOf(const char* name, bool on) {
     if (!ModuleState<CurrencyFrame>::exists()) return;
     auto it = state().buttons.find(name);
-    if (it == state().buttons.end() || !it->second.alive() || !it->second.isVisible()) return;
+    if (it == state().buttons.end() || !it->second.button.alive() || !it->second.button.isVisible()) return;
     light(it->second, on);
 }
 
-void countTo(host::Widget& label, std::int64_t& shown, std::int64_t now, bool isRun) {
+void countTo(host::ui::Label& label, std::int64_t& shown, std::int64_t now, bool isRun) {
     if (!isRun) {
         label.setText(toWordsNumber(static_cast<double>(now)));
     } else if (now != shown) {
         label.stopAllActions();
         label.runNumber(shown, now, 1);
-        host::Widget target = label;
+        host::ui::Label target = label;
         const std::string text = toWordsNumber(static_cast<double>(now));
         label.runAction(host::actions::Sequence({host::actions::ScaleTo(0.6, 1.4), host::actions::ScaleTo(0.6, 1.0),
                                                  host::actions::CallFunc([target, text]() mutable { target.setText(text); })}));
@@ -174,31 +173,34 @@ void createCurrencyFrame(const host::Widget& host, const std::string& name, bool
     host::Widget frame(built);
     const plugin::FrameLife life = plugin::newFrameLife();
     const LifeRef load = ModuleState<CurrencyFrame>::loadRef();
+    const WidgetBinder parts(frame, CurrencyFrame::kLayout);
 
     const std::pair<const char*, std::function<void()>> shortcuts[] = {
         {"gold", [] { openGoldPurchase(); }}, {"food", [] { FarmPanel::open(); }}, {"cash", [] { RechargePanel::show(); }}};
     for (const auto& [kind, open] : shortcuts) {
         const std::string k(kind);
-        host::Widget button = frame.requireChild(k + "_btn", host::WidgetKind::Button);
+        host::Widget button = parts.bind<host::ui::Button>(k + "_btn").widget();
         GameController::addButtonSound(button, BUTTON_SOUND_TYPE::CLICK_EFFECT);
         button.selectEffect(1);
         plugin::tap(button, life, load, open);
-        plugin::tap(frame.requireChild(k + "_frame_img"), life, load, open);
+        plugin::tap(parts.bind<host::ui::ImageView>(k + "_frame_img").widget(), life, load, open);
     }
 
     self.buttons.clear();
     for (const char* event : CurrencyFrame::kEventButtons) {
-        host::Widget button = frame.getChildByName(event);
+        const auto button = parts.bindOptional<host::ui::Button>(event);
         if (!button.alive()) continue;
-        GameController::addButtonSound(button, BUTTON_SOUND_TYPE::CLICK_EFFECT);
-        plugin::tap(button, life, load, eventTarget(event));
-        self.buttons[event] = button;
+        GameController::addButtonSound(button.widget(), BUTTON_SOUND_TYPE::CLICK_EFFECT);
+        plugin::tap(button.widget(), life, load, eventTarget(event));
+        const WidgetBinder lights(button.widget(), CurrencyFrame::kLayout);
+        self.buttons[event] = {button, lights.bindOptional<host::ui::Node>("light_img"),
+                               lights.bindOptional<host::ui::Node>("new_img")};
     }
     updateAllFuncBtnPos_CurrencyFrame();
 
-    self.updaters[name] = CurrencyFrame::Updater{frame.requireChild("gold_num_tx", host::WidgetKind::Label),
-                                                 frame.requireChild("food_num_tx", host::WidgetKind::Label),
-                                                 frame.requireChild("cash_num_tx", host::WidgetKind::Label)};
+    self.updaters[name] = CurrencyFrame::Updater{parts.bind<host::ui::Label>("gold_num_tx"),
+                                                 parts.bind<host::ui::Label>("food_num_tx"),
+                                                 parts.bind<host::ui::Label>("cash_num_tx")};
 
     const host::Size window = host::director().getWinSize();
     const host::Size size = frame.getSize();
@@ -225,15 +227,15 @@ void updateAllFuncBtnPos_CurrencyFrame() {
     int n = 0;
     for (const char* name : CurrencyFrame::kEventButtons) {
         auto it = state().buttons.find(name);
-        if (it == state().buttons.end() || !it->second.alive()) continue;
-        host::Widget& button = it->second;
+        if (it == state().buttons.end() || !it->second.button.alive()) continue;
+        host::ui::Button& button = it->second.button;
         const bool shown = shownByRule(name);
         button.setVisible(shown);
         if (shown) {
             button.setPosition(CurrencyFrame::kRowStartX - CurrencyFrame::kRowStep * n, CurrencyFrame::kRowY);
             ++n;
         }
-        if (std::string_view(name) == "piece_shop_btn") light(button, shown);
+        if (std::string_view(name) == "piece_shop_btn") light(it->second, shown);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 
+#include "host/typed_widget.h"
 #include "host/widget.h"
 #include "vestrano/features/city/plugin_frame.h"
 
@@ -26,13 +27,18 @@ public:
 
     // What a frame's state updater holds: its three amount labels and what they last showed.
     struct Updater {
-        host::Widget gold, food, cash;
+        host::ui::Label gold, food, cash;
         std::int64_t shownGold = 0, shownFood = 0, shownCash = 0;
         void run(bool isRun);
     };
     std::map<std::string, Updater> updaters;
+    // An event button and its light ("light_img") and mark ("new_img"), which it may lack.
+    struct EventButton {
+        host::ui::Button button;
+        host::ui::Node light, mark;
+    };
     // The last created frame's event buttons by name (those its layout has).
-    std::map<std::string, host::Widget> buttons;
+    std::map<std::string, EventButton> buttons;
     bool isShowShopRole = false;
 
     // The event row's x places: 690 - 100 n for the n-th visible button.

@@ -24,6 +24,7 @@
 #include "vestrano/runtime/loader.h"
 #include "vestrano/features/purchases/purchases.h"
 #include "vestrano/runtime/seams.h"
+#include "vestrano/ui/widget_binder.h"
 
 namespace vestrano {
 
@@ -34,14 +35,19 @@ namespace act = host::actions;
 LeftBottomFrame& state() { return ModuleState<LeftBottomFrame>::instance(); }
 bool loaded() { return ModuleState<LeftBottomFrame>::exists(); }
 
-host::Widget pooled(const std::string& name) {
+using DotButton = LeftBottomFrame::DotButton;
+
+// The pooled button of that name; dead handles when there is none.
+DotButton pooled(const std::string& name) {
     if (!loaded()) return {};
     auto it = state().pool.find(name);
-    return it == state().pool.end() ? host::Widget() : it->second;
+    return it == state().pool.end() ? DotButton() : it->second;
 }
 
-host::Widget child(const host::Widget& w, const char* name) {
-    return w.alive() ? w.getChildByName(name) : host::Widget();
+DotButton bindDotButton(const WidgetBinder& frame, const std::string& name) {
+    auto button = frame.bind<host::ui::Button>(name);
+    const WidgetBinder parts(button.widget(), LeftBottomFrame::kLayout);
+    return {button, parts.bindOptional<host::ui::Node>("new_ico"), parts.bindOptional<host::ui::Node>("light_ico")};
 }
 
 std::function<void()> tapTarget(std::string_view name) {
@@ -69,10 +75,10 @@ std::function<void()> tapTarget(std::string_view name) {
 }
 
 // The visible tray buttons in tray order.
-std::vector<host::Widget> visibleTray() {
-    std::vector<host::Widget> out;
+std::vector<host::ui::Button> visibleTray() {
+    std::vector<host::ui::Button> out;
     for (int i = 0; i < LeftBottomFrame::kTraySize; ++i) {
-        host::Widget b = pooled(LeftBottomFrame::kButtons[i]);
+        host::ui::Button b = pooled(LeftBottomFrame::kButtons[i]).button;
         if (b.alive() && b.isVisible()) out.push_back(b);
     }
     return out;
@@ -81,7 +87,7 @@ std::vector<host::Widget> visibleTray() {
 void settleColumn() {
     int m = 0;
     for (const char* name : LeftBottomFrame::kColumn) {
-        host::Widget b = pooled(name);
+        host::ui::Button b = pooled(name).button;
         if (!b.alive() || !b.isVisible()) continue;
         b.setPosition(745, 180 + LeftBottomFrame::kColumnSpacing * m);
         ++m;
@@ -89,40 +95,39 @@ void settleColumn() {
 }
 
 void settleArrowDot() {
-    host::Widget arrow = state().arrow;
+    const DotButton& arrow = state().arrow;
     bool lit = false;
     if (state().trayState == 0)
-        for (const auto& [name, b] : state().pool) {
-            host::Widget mark = child(b, "new_ico");
-            if (b.alive() && b.isVisible() && mark.alive() && mark.isVisible()) lit = true;
-        }
-    if (lit) plugin::showLight(child(arrow, "light_ico"), child(arrow, "new_ico"), false);
-    else plugin::hideLight(child(arrow, "light_ico"), child(arrow, "new_ico"));
+        for (const auto& [name, b] : state().pool)
+            if (b.button.alive() && b.button.isVisible() && b.mark.alive() && b.mark.isVisible()) lit = true;
+    if (lit) plugin::showLight(arrow.light.widget(), arrow.mark.widget(), false);
+    else plugin::hideLight(arrow.light.widget(), arrow.mark.widget());
 }
 
 void layoutAtOnce() {
     LeftBottomFrame& self = state();
-    host::Widget arrow = self.arrow;
-    host::Widget bg = self.background;
+    host::ui::Button arrow = self.arrow.button;
+    host::ui::Node bg = self.background;
     if (!arrow.alive() || !bg.alive()) return;
     // Laid out at once also during a slide: the slide's moves (and the arrow's pulse, which
     // switches its image) would otherwise undo what this layout sets.
     arrow.stopAllActions();
     arrow.setScale(1);
     arrow.setTouchEnabled(true);
-    const std::vector<host::Widget> tray = visibleTray();
+    const std::vector<host::ui::Button> tray = visibleTray();
     const double y = self.trayState == 1 ? 60 : -75;
     arrow.loadTextureNormal(self.trayState == 1 ? LeftBottomFrame::kMinusImage : LeftBottomFrame::kPlusImage);
     bg.stopAllActions();
     if (self.trayState == 1 && !tray.empty())
-        bg.setPositionX((LeftBottomFrame::kTraySize - static_cast<double>(tray.size())) * LeftBottomFrame::kTraySpacing);
+        bg.setPosition((LeftBottomFrame::kTraySize - static_cast<double>(tray.size())) * LeftBottomFrame::kTraySpacing,
+                       bg.getPosition().y);
     else
-        bg.setPositionX(bg.getSize().width);
+        bg.setPosition(bg.getSize().width, bg.getPosition().y);
     for (std::size_t k = 1; k <= tray.size(); ++k) {
-        host::Widget b = tray[k - 1];
+        host::ui::Button b = tray[k - 1];
         b.stopAllActions();
         b.setScale(1);
-        b.setPosition(arrow.getPositionX() - LeftBottomFrame::kTraySpacing * static_cast<double>(k), y);
+        b.setPosition(arrow.getPosition().x - LeftBottomFrame::kTraySpacing * static_cast<double>(k), y);
     }
     settleColumn();
     settleArrowDot();
@@ -130,10 +135,10 @@ void layoutAtOnce() {
 
 void layoutAnimated() {
     LeftBottomFrame& self = state();
-    host::Widget arrow = self.arrow;
-    host::Widget bg = self.background;
+    host::ui::Button arrow = self.arrow.button;
+    host::ui::Node bg = self.background;
     if (!arrow.alive() || !bg.alive()) return;
-    const std::vector<host::Widget> tray = visibleTray();
+    const std::vector<host::ui::Button> tray = visibleTray();
     const double width = bg.getSize().width;
     const double open = (LeftBottomFrame::kTraySize - static_cast<double>(tray.size())) * LeftBottomFrame::kTraySpacing;
     const bool opening = self.trayState == 1;
@@ -141,15 +146,15 @@ void layoutAnimated() {
     const double distance = width - open;
 
     arrow.setTouchEnabled(false);
-    bg.runAction(act::Sequence({act::MoveTo(distance / 1000, {target, bg.getPositionY()}),
+    bg.runAction(act::Sequence({act::MoveTo(distance / 1000, {target, bg.getPosition().y}),
                                 act::CallFunc([arrow]() mutable { arrow.setTouchEnabled(true); })}));
     const char* image = opening ? LeftBottomFrame::kMinusImage : LeftBottomFrame::kPlusImage;
     arrow.runAction(act::Sequence({act::ScaleTo(0.2, 1.5),
                                    act::CallFunc([arrow, image]() mutable { arrow.loadTextureNormal(image); }),
                                    act::ScaleTo(0.2, 1)}));
     for (std::size_t k = 1; k <= tray.size(); ++k) {
-        host::Widget b = tray[k - 1];
-        const double x = arrow.getPositionX() - LeftBottomFrame::kTraySpacing * static_cast<double>(k);
+        host::ui::Button b = tray[k - 1];
+        const double x = arrow.getPosition().x - LeftBottomFrame::kTraySpacing * static_cast<double>(k);
         const double kk = static_cast<double>(k);
         if (opening) {
             b.setPosition(x, -75);
@@ -170,23 +175,23 @@ void layoutAnimated() {
 }
 
 void setDot(const char* name, bool lit) {
-    host::Widget b = pooled(name);
-    host::Widget mark = child(b, "new_ico");
+    const DotButton b = pooled(name);
+    host::ui::Node mark = b.mark;
     if (!mark.alive()) return;
     mark.setVisible(lit);
-    if (lit) plugin::showLight(child(b, "light_ico"), mark, false);
-    else plugin::hideLight(child(b, "light_ico"), mark);
+    if (lit) plugin::showLight(b.light.widget(), mark.widget(), false);
+    else plugin::hideLight(b.light.widget(), mark.widget());
 }
 
 void setButtonShown(const char* name, bool shown) {
-    host::Widget b = pooled(name);
+    host::ui::Button b = pooled(name).button;
     if (!b.alive() || b.isVisible() == shown) return;
     b.setVisible(shown);
     layoutAtOnce();
 }
 
 void setTrayState(int s) {
-    if (!loaded() || !state().arrow.alive()) return;
+    if (!loaded() || !state().arrow.button.alive()) return;
     state().trayState = s;
     layoutAtOnce();
 }
@@ -206,20 +211,21 @@ void createLeftBottomFrame(const host::Widget& parent, const std::string& /*name
     const plugin::FrameLife life = plugin::newFrameLife();
     const LifeRef load = ModuleState<LeftBottomFrame>::loadRef();
 
-    self.arrow = frame.requireChild("arrow_btn", host::WidgetKind::Button);
-    self.background = frame.requireChild("left_bg_img");
-    GameController::addButtonSound(self.arrow, BUTTON_SOUND_TYPE::CLICK_EFFECT);
-    plugin::tap(self.arrow, life, load, [] {
+    const WidgetBinder parts(frame, LeftBottomFrame::kLayout);
+    self.arrow = bindDotButton(parts, "arrow_btn");
+    self.background = parts.bind<host::ui::Node>("left_bg_img");
+    GameController::addButtonSound(self.arrow.button.widget(), BUTTON_SOUND_TYPE::CLICK_EFFECT);
+    plugin::tap(self.arrow.button.widget(), life, load, [] {
         LeftBottomFrame& s = state();
-        s.arrow.setTouchEnabled(false);
+        s.arrow.button.setTouchEnabled(false);
         s.trayState = 1 - s.trayState;
         layoutAnimated();
     });
     self.pool.clear();
     for (const char* name : LeftBottomFrame::kButtons) {
-        host::Widget button = frame.requireChild(name);
-        GameController::addButtonSound(button, BUTTON_SOUND_TYPE::CLICK_EFFECT);
-        plugin::tap(button, life, load, tapTarget(name));
+        const DotButton button = bindDotButton(parts, name);
+        GameController::addButtonSound(button.button.widget(), BUTTON_SOUND_TYPE::CLICK_EFFECT);
+        plugin::tap(button.button.widget(), life, load, tapTarget(name));
         self.pool[name] = button;
     }
     layoutAtOnce();
@@ -249,14 +255,14 @@ void leftBottomMsgCallback(const std::string& msg, const Json& param) {
         if (type == "show" + w + "Flag") setDot(button, true);
         else if (type == "hide" + w + "Flag") setDot(button, false);
     }
-    if (state().arrow.alive()) settleArrowDot();
+    if (state().arrow.button.alive()) settleArrowDot();
 }
 
-host::Widget getLeftBottomHeroBtn() { return pooled("hero_btn"); }
-host::Widget getLeftBottomHookBtn() { return pooled("hook_btn"); }
-host::Widget getLeftBottomDragonBtn() { return pooled("dragon_btn"); }
-host::Widget getLeftBottomGodRoleBtn() { return pooled("godrole_btn"); }
-host::Widget getLeftBottomFuncBtn() { return loaded() ? state().arrow : host::Widget(); }
+host::Widget getLeftBottomHeroBtn() { return pooled("hero_btn").button.widget(); }
+host::Widget getLeftBottomHookBtn() { return pooled("hook_btn").button.widget(); }
+host::Widget getLeftBottomDragonBtn() { return pooled("dragon_btn").button.widget(); }
+host::Widget getLeftBottomGodRoleBtn() { return pooled("godrole_btn").button.widget(); }
+host::Widget getLeftBottomFuncBtn() { return loaded() ? state().arrow.button.widget() : host::Widget(); }
 
 void genLeftBottomFuncBtnPush() { setTrayState(1); }
 void genLeftBottomFuncBtnPullBack() { setTrayState(0); }
@@ -286,16 +292,16 @@ void genLeftBottomFuncHideDragonBtn() { setButtonShown("dragon_btn", false); }
 void genLeftBottomFuncShowDragonBtn() { setButtonShown("dragon_btn", true); }
 
 bool isLeftBottomFunBtnFlagVisible(const std::string& btnName) {
-    host::Widget b = pooled(btnName);
-    if (!b.alive()) {
+    const DotButton b = pooled(btnName);
+    if (!b.button.alive()) {
         cclog("no " + btnName + " named btn");
         return false;
     }
-    if (!b.isVisible()) {
+    if (!b.button.isVisible()) {
         cclog(btnName + " parent is not visible");
         return false;
     }
-    host::Widget mark = b.getChildByName("new_ico");
+    const host::ui::Node mark = b.mark;
     if (!mark.alive()) {
         cclog(btnName + " not new_ico flag");
         return false;

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "host/typed_widget.h"
 #include "host/widget.h"
 #include "vestrano/runtime/lifetime.h"
 #include "vestrano/runtime/value.h"
@@ -32,10 +33,17 @@ public:
     static void destroy();
     static LeftBottomFrame& instance();
 
+    // A button of the frame and its red dot ("new_ico") and the dot's light ("light_ico"), which
+    // a button may lack; bound when the frame is built. Weak: the city's panel owns them.
+    struct DotButton {
+        host::ui::Button button;
+        host::ui::Node mark, light;
+    };
+
     int trayState = 1;  // 1 open, 0 shut
-    std::map<std::string, host::Widget> pool;
-    host::Widget arrow;
-    host::Widget background;
+    std::map<std::string, DotButton> pool;
+    DotButton arrow;
+    host::ui::Node background;
     // The frame whose bus subscription is live (one at a time).
     std::weak_ptr<Lifetime> subscribed;
 };

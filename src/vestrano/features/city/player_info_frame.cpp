@@ -13,6 +13,7 @@
 #include "vestrano/runtime/module.h"
 #include "vestrano/features/purchases/purchases.h"
 #include "vestrano/runtime/seams.h"
+#include "vestrano/ui/widget_binder.h"
 
 namespace vestrano {
 
@@ -42,7 +43,7 @@ void startCloud(host::Widget cloud, int i) {
 
 void showForce(PlayerInfoFrame::Frame& f, std::int64_t force) {
     if (force == f.shownForce) return;
-    host::Widget power = f.power;
+    host::ui::Label power = f.power;
     // Earlier runs and pulses stop first, so the new run and its pulse both play out.
     power.stopAllActions();
     power.runNumber(f.shownForce, force, 1);
@@ -89,15 +90,16 @@ void createPlayerInfoFrame(const host::Widget& host, const std::string& name, bo
     if (!built) return;
     host::Widget root(built);
     PlayerInfoFrame::Frame f;
-    f.root = root;
-    f.name = root.requireChild("name_label", host::WidgetKind::Label);
-    f.level = root.requireChild("lv_label", host::WidgetKind::Label);
-    f.bar = root.requireChild("exp_bar", host::WidgetKind::LoadingBar);
-    f.vipLevel = root.requireChild("vip_lv_img", host::WidgetKind::ImageView);
-    f.power = root.requireChild("power_label", host::WidgetKind::Label);
-    f.head = root.requireChild("head_icon_img", host::WidgetKind::ImageView);
-    host::Widget headBg = root.requireChild("head_bg_img", host::WidgetKind::ImageView);
-    host::Widget vip = root.requireChild("vip_btn", host::WidgetKind::Button);
+    const WidgetBinder parts(root, PlayerInfoFrame::kLayout);
+    f.root = parts.root();
+    f.name = parts.bind<host::ui::Label>("name_label");
+    f.level = parts.bind<host::ui::Label>("lv_label");
+    f.bar = parts.bind<host::ui::LoadingBar>("exp_bar");
+    f.vipLevel = parts.bind<host::ui::ImageView>("vip_lv_img");
+    f.power = parts.bind<host::ui::Label>("power_label");
+    f.head = parts.bind<host::ui::ImageView>("head_icon_img");
+    host::Widget headBg = parts.bind<host::ui::ImageView>("head_bg_img").widget();
+    host::Widget vip = parts.bind<host::ui::Button>("vip_btn").widget();
     headBg.setTouchEnabled(true);
     onTap(headBg, [] { PlayerTips::createPanel(); });
     onTap(vip, [] { genVipboard(); });
@@ -105,7 +107,7 @@ void createPlayerInfoFrame(const host::Widget& host, const std::string& name, bo
     root.setPosition(0, host::director().getWinSize().height - root.getSize().height);
     host::Widget(host).addChild(root, PlayerInfoFrame::kZOrder);
     for (int i = 1; i <= 3; ++i)
-        startCloud(root.requireChild("cloud_" + std::to_string(i) + "_img", host::WidgetKind::ImageView), i);
+        startCloud(parts.bind<host::ui::ImageView>("cloud_" + std::to_string(i) + "_img").widget(), i);
     self.frames[name] = f;
     host::console().print("playerinfo-frame installed.");
 }

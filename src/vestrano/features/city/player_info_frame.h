@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "host/typed_widget.h"
 #include "host/widget.h"
 
 namespace vestrano {
@@ -22,7 +23,10 @@ public:
 
     // One frame's widgets and the fight force it last showed.
     struct Frame {
-        host::Widget root, name, level, bar, vipLevel, power, head;
+        host::ui::Node root;
+        host::ui::Label name, level, power;
+        host::ui::LoadingBar bar;
+        host::ui::ImageView vipLevel, head;
         std::int64_t shownForce = 0;
     };
     // The frames by the name given at creation.

@@ -12,6 +12,7 @@
 #include "vestrano/features/campaign/campaign.h"
 #include "vestrano/runtime/loader.h"
 #include "vestrano/runtime/seams.h"
+#include "vestrano/ui/widget_binder.h"
 
 namespace vestrano {
 
@@ -45,7 +46,8 @@ void createRightBottomFrame(const host::Widget& parent, const std::string& /*nam
     host::WidgetPtr built = plugin::buildFrame(RightBottomFrame::kLayout);
     if (!built) return;
     host::Widget frame(built);
-    host::Widget button = frame.requireChild("zhandou_btn", host::WidgetKind::Button);
+    const WidgetBinder parts(frame, RightBottomFrame::kLayout);
+    host::Widget button = parts.bind<host::ui::Button>("zhandou_btn").widget();
     GameController::addButtonSound(button, BUTTON_SOUND_TYPE::CLICK_EFFECT);
     self.pool.clear();
     self.pool["zhandou_btn"] = button;
@@ -57,7 +59,7 @@ void createRightBottomFrame(const host::Widget& parent, const std::string& /*nam
     });
     if (static_cast<double>(PlayerCoreData::getPlayerLevel()) <= getGlobalIntegerValue("BattleGuide")) {
         host::device().seed(static_cast<std::uint64_t>(host::device().now()));
-        bob(button.requireChild("arrow_ico"));
+        bob(parts.bind<host::ui::Node>("zhandou_btn/arrow_ico").widget());
     }
     frame.setPosition(0, 0);
     host::Widget(parent).addChild(frame);

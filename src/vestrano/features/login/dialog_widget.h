@@ -7,6 +7,7 @@
 #include "host/typed_widget.h"
 #include "host/window_manager.h"
 #include "vestrano/runtime/error.h"
+#include "vestrano/ui/widget_binder.h"
 
 namespace vestrano {
 
@@ -20,19 +21,24 @@ protected:
         owned_ = host::windows().createWidgetByName(layout);
         if (!owned_) throw Error(failure);
         panelWidget_ = host::Widget(owned_);
+        layout_ = layout;
     }
     void takeDown() {
         if (panelWidget_.alive()) panelWidget_.removeFromParentAndCleanup(true);
         panelWidget_ = {};
         owned_.reset();
     }
-    [[nodiscard]] host::Widget child(const char* name, host::WidgetKind kind) const {
-        return panelWidget_.requireChild(name, kind);
+    // A widget of the dialog, bound as a screen binds its own: a missing one raises
+    // host::WidgetError naming the layout and the path.
+    template <class T>
+    [[nodiscard]] T bind(const char* path) const {
+        return WidgetBinder(panelWidget_, layout_).bind<T>(path);
     }
 
 private:
     host::WidgetPtr owned_;  // until it is added to a parent
     host::Widget panelWidget_;
+    std::string layout_;
 };
 
 }  // namespace vestrano

@@ -15,7 +15,7 @@ namespace vestrano {
 std::unique_ptr<ForceUpdateVerUi> ForceUpdateVerUi::create() {
     std::unique_ptr<ForceUpdateVerUi> ui(new ForceUpdateVerUi());
     ui->build(kLayout, "failed to create forceUpdateVerUi");
-    ui->okBtn_ = host::ui::as<host::ui::Button>(ui->child("ok_btn", host::WidgetKind::Button));
+    ui->okBtn_ = ui->bind<host::ui::Button>("ok_btn");
     return ui;
 }
 

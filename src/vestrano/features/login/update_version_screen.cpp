@@ -25,10 +25,10 @@ std::unique_ptr<UpdateVersionUi> UpdateVersionUi::create() {
 UpdateVersionUi::~UpdateVersionUi() { release(); }
 
 void UpdateVersionUi::init() {
-    okBtn_ = host::ui::as<host::ui::Button>(child("ok_btn", host::WidgetKind::Button));
-    progressTx_ = host::ui::as<host::ui::Label>(child("update_tx", host::WidgetKind::Label));
-    tarVersionTx_ = host::ui::as<host::ui::Label>(child("target_version_tx", host::WidgetKind::Label));
-    tarSizeTx_ = host::ui::as<host::ui::Label>(child("target_volume_tx", host::WidgetKind::Label));
+    okBtn_ = bind<host::ui::Button>("ok_btn");
+    progressTx_ = bind<host::ui::Label>("update_tx");
+    tarVersionTx_ = bind<host::ui::Label>("target_version_tx");
+    tarSizeTx_ = bind<host::ui::Label>("target_volume_tx");
     progressTx_.setText("0%");
     tarVersionTx_.setText("");
     tarSizeTx_.setText("0.0 MB");
