@@ -21,6 +21,7 @@
 #include "vestrano/app/command_list.h"
 #include "vestrano/ui/screen_fixture.h"
 #include "vestrano/runtime/loader.h"
+#include "vestrano/runtime/ui_manager.h"
 
 namespace vestrano {
 namespace command_table_test {
@@ -180,9 +181,18 @@ std::vector<std::size_t> everyCommand() {
     return out;
 }
 
-TEST_P(EveryCommand, ItsSampleReplyApplies) {
+// An apply changes the player and the stores only: the city is redrawn, and screens are opened,
+// by whoever sent the command, so nothing an apply does is out of this table's sight.
+TEST_P(EveryCommand, ItsSampleReplyAppliesAndTouchesNoScreen) {
+    host_.city().OpenMainCity();
+    host_.advance(0.1);
+    ASSERT_TRUE(host_.city().built());
     requireModule(entry().info->owner);
+    const int cityRedraws = host_.city().updates();
+    const std::size_t screens = UiMan::openScreens().size();
     EXPECT_TRUE(entry().play(entry().sampleReply));
+    EXPECT_EQ(host_.city().updates(), cityRedraws) << "the apply redrew the city";
+    EXPECT_EQ(UiMan::openScreens().size(), screens) << "the apply opened or closed a screen";
 }
 
 TEST_P(EveryCommand, ABrokenReplyAppliesNothingOrAppliesWhole) {

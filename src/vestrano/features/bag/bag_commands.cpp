@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "host/city.h"
 #include "host/host.h"
 #include "vestrano/runtime/amounts.h"
 #include "vestrano/state/game_data.h"
@@ -41,7 +40,6 @@ std::optional<BagExpanded> ExpandBag::read(const Json& data) const {
 
 void ExpandBag::apply(const BagExpanded& done) const {
     PlayerCoreData::addCashDelta(done.cash);
-    host::city().UpdateMainCity();
     PlayerCoreData::setEquipExpand(done.expand);
     PlayerCoreData::setEquipMaxSize(done.size);
 }

@@ -33,7 +33,7 @@ public:
     ExpandBag();
     [[nodiscard]] std::optional<Refusal> check() const;
     [[nodiscard]] std::optional<BagExpanded> read(const Json& data) const;
-    // The cash, the city's redraw, then the expansion count and the capacity the server sent.
+    // The cash, then the expansion count and the capacity the server sent.
     void apply(const BagExpanded& done) const;
 };
 

@@ -5,7 +5,6 @@
 #include <string>
 #include <utility>
 
-#include "host/city.h"
 #include "host/host.h"
 #include "host/objects.h"
 #include "vestrano/runtime/amounts.h"
@@ -111,7 +110,6 @@ void SellItem::apply(const ItemSold& sold) const {
         material->dec(std::min(num, material->getCount()));
     }
     UserData::applyAwards(sold.awards);
-    host::city().UpdateMainCity();
 }
 
 // ---- experience items ----
@@ -174,7 +172,6 @@ std::optional<BatchSold> SellBatchEquip::readReply(const Reply& reply) const {
 void SellBatchEquip::apply(const BatchSold& sold) const {
     for (const std::int64_t id : unwornEquipOfQuality(sold.quality)) host::objects().DeleteVXObject(id, host::OBJECT_TYPE_EQUIP);
     UserData::applyAwards(sold.awards);
-    host::city().UpdateMainCity();
 }
 
 // ---- batch decomposition ----

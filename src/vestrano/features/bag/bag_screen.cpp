@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "host/actions.h"
+#include "host/city.h"
 #include "host/host.h"
 #include "host/typed_widget.h"
 #include "vestrano/state/game_data.h"
@@ -366,7 +367,8 @@ private:
                               .failed = [](const Reply& reply) {
                                   if (reply.desc == "no expand") redPrompt("E_STR_NO_EXPAND");
                                   else if (reply.desc == "no cash") redPrompt("E_STR_CASH_NOT_ENOUGH");
-                              }});
+                              },
+                              .applied = [](const auto&) { host::city().UpdateMainCity(); }});
     }
 
     static void redPrompt(const char* key) { GameController::showPrompts(getLocalString(key), COLOR_TYPE::RED); }

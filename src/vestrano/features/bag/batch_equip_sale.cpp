@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "host/city.h"
 #include "vestrano/runtime/basic.h"
 #include "vestrano/ui/game_controller.h"
 #include "vestrano/runtime/ui_manager.h"
@@ -54,7 +55,8 @@ private:
                     UiMan::sendMessage(UiMan::MSG::UPDATE_EQUIP_BAG, Json::object());
                     GameController::showAwardsFlowText(sold.awards);
                     updatePanel();
-                }});
+                },
+                .applied = [](const auto&) { host::city().UpdateMainCity(); }});
     }
 
     std::array<host::ui::Label, 3> labels_;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "host/city.h"
 #include "host/host.h"
 #include "host/typed_widget.h"
 #include "host/director.h"
@@ -251,7 +252,8 @@ private:
                     GameController::showAwardsFlowText(awards);
                     closeWithTab();
                     UiMan::sendMessage(M::UPDATE_EQUIP_BAG, Json::object());
-                }});
+                },
+                .applied = [](const auto&) { host::city().UpdateMainCity(); }});
     }
 
     std::int64_t itemId_;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "host/city.h"
 #include "host/typed_widget.h"
 #include "vestrano/runtime/amounts.h"
 #include "vestrano/state/game_data.h"
@@ -138,7 +139,8 @@ private:
         }
         const std::int64_t named = gid_;
         request(GemCostUpgrade(named, eid_, pos_, rid_),
-                {.redraw = [this, named](const GemUpgraded& up) { upgraded(named, up); }});
+                {.redraw = [this, named](const GemUpgraded& up) { upgraded(named, up); },
+                 .applied = [](const auto&) { host::city().UpdateMainCity(); }});
     }
 
     void upgraded(std::int64_t named, const GemUpgraded& up) {

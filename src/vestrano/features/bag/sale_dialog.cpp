@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "host/city.h"
 #include "host/host.h"
 #include "host/ui_services.h"
 #include "vestrano/runtime/basic.h"
@@ -88,7 +89,8 @@ private:
         request(SellItem(itemType_, itemId_, n), {.redraw = [this](const ItemSold&) {
                     UiMan::sendMessage(UiMan::MSG::UPDATE_ONE_ITEM, Json{{"id", itemId_}, {"type", itemType_}});
                     close();
-                }});
+                },
+                .applied = [](const auto&) { host::city().UpdateMainCity(); }});
     }
 
     std::int64_t itemId_;

@@ -6,6 +6,7 @@
 
 #include "host/actions.h"
 #include "host/audio.h"
+#include "host/city.h"
 #include "host/effects.h"
 #include "host/host.h"
 #include "host/widget_path.h"
@@ -244,7 +245,8 @@ private:
         const std::int64_t lit = DragonData::getData().light_num;
         if (pageView_.getCurPageIndex() != dragon::pageOf(lit + 1)) pages_.showPage(static_cast<std::size_t>(dragon::pageOf(lit + 1)));
         const bool sent = request(LightDragonBall(), {.redraw = [this](const Lighting& l) { onLit(l); },
-                                                      .failed = [this](const Reply&) { unlock(); }});
+                                                      .failed = [this](const Reply&) { unlock(); },
+                                                      .applied = [](const auto&) { host::city().UpdateMainCity(); }});
         if (!sent) unlock();
     }
 

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "host/city.h"
 #include "host/host.h"
 #include "host/objects.h"
 #include "vestrano/features/dragon_balls/dragon_balls.h"
@@ -94,7 +93,6 @@ void LightDragonBall::apply(const Lighting& l) const {
     if (l.oldRid && l.newRid) changeHero(*l.oldRid, *l.newRid, record);
     DragonWishData::setData(record);
     PlayerCoreData::updatePlayerFightForce({"base_dragonball"});
-    host::city().UpdateMainCity();
 }
 
 }  // namespace vestrano

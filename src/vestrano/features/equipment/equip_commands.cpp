@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "host/city.h"
 #include "host/host.h"
 
 #include "vestrano/runtime/amounts.h"
@@ -129,8 +128,6 @@ void WearPlan::apply(const Worn& worn) const {
         }
     }
     PlayerCoreData::updatePlayerFightForce(kWearLayers, rid);
-    // The city shows the gold the inheritance took.
-    if (inherit) host::city().UpdateMainCity();
 }
 
 namespace {

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "host/city.h"
 #include "host/host.h"
 #include "host/objects.h"
 #include "vestrano/runtime/basic.h"
@@ -21,7 +20,6 @@ std::optional<AwardList> SellEquip::read(const Json& data) const {
 void SellEquip::apply(const AwardList& awards) const {
     UserData::applyAwards(awards);
     host::objects().DeleteVXObject(id_, host::OBJECT_TYPE_EQUIP);
-    host::city().UpdateMainCity();
 }
 
 }  // namespace vestrano

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "host/city.h"
 #include "host/host.h"
 #include "vestrano/runtime/amounts.h"
 #include "vestrano/state/player_core_data.h"
@@ -116,7 +115,6 @@ void WashEquip::apply(const Washed& washed) const {
         else cclog("wash: not find equipObj " + std::to_string(eid_) + "; its new roll is lost");
     }
     PlayerCoreData::updatePlayerFightForce({"base_origin"}, std::max<std::int64_t>(rid_, 0));
-    host::city().UpdateMainCity();
 }
 
 std::int64_t washPrice(const Equip& piece) {

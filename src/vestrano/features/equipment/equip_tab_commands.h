@@ -94,7 +94,7 @@ public:
     WashEquip(std::int64_t eid, std::int64_t rid);
     [[nodiscard]] std::optional<Washed> read(const Json& data) const;
     // The gold change, the new roll, the base layer of the hero (every hero's when 0 or less)
-    // and the fight force, and the city's figures.
+    // and the fight force.
     void apply(const Washed& washed) const;
     [[nodiscard]] std::int64_t eid() const { return eid_; }
 

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "host/city.h"
 #include "host/typed_widget.h"
 #include "vestrano/state/player_core_data.h"
 #include "vestrano/runtime/basic.h"
@@ -193,7 +194,8 @@ private:
         }
         const std::vector<std::int64_t> members = chosen();
         if (members.empty()) return;
-        request(GodEat(equipID_, members, roleID_), {.redraw = [](const Fed& fed) { fedWell(fed); }});
+        request(GodEat(equipID_, members, roleID_), {.redraw = [](const Fed& fed) { fedWell(fed); },
+                                                     .applied = [](const auto&) { host::city().UpdateMainCity(); }});
     }
 
     // Nothing of the tab is read here: the containers retarget it in answer to the messages.

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "host/city.h"
 #include "host/host.h"
 #include "vestrano/state/player_core_data.h"
 #include "vestrano/runtime/basic.h"
@@ -66,7 +65,6 @@ void GemCostUpgrade::apply(const GemUpgraded& up) const {
         else piece->setGemIdByPos(pos_, *up.newGem);
         if (rid_ > 0) PlayerCoreData::updatePlayerFightForce({"base_origin", "base_gemsuit"}, rid_);
     }
-    host::city().UpdateMainCity();
 }
 
 GemResolve::GemResolve(std::int64_t gid) : Command(Json{{"gid", gid}}), gid_(gid) {}

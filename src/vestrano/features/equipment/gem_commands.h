@@ -33,7 +33,7 @@ public:
     GemCostUpgrade(std::int64_t gid, std::int64_t eid, int pos, std::int64_t rid);
     [[nodiscard]] std::optional<GemUpgraded> read(const Json& data) const;
     // The luck and the awards; on a success for a set gem, the hole takes the new gem and the
-    // wearer's gem layers and the fight force are recomputed; the city's figures.
+    // wearer's gem layers and the fight force are recomputed.
     void apply(const GemUpgraded& upgraded) const;
     [[nodiscard]] std::int64_t gid() const { return gid_; }
     [[nodiscard]] std::int64_t eid() const { return eid_; }

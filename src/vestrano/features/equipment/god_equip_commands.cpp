@@ -3,7 +3,6 @@
 #include <set>
 #include <string>
 
-#include "host/city.h"
 #include "host/host.h"
 #include "host/objects.h"
 #include "vestrano/state/player_core_data.h"
@@ -54,7 +53,6 @@ void GodEat::apply(const Fed& fed) const {
         cclog("god_eat: not find equipObj " + std::to_string(eid_) + "; its new star is lost");
     }
     PlayerCoreData::updatePlayerFightForce(godStatusLayers(), std::max<std::int64_t>(rid_, 0));
-    host::city().UpdateMainCity();
 }
 
 // ======== god_inherit ========
@@ -86,7 +84,6 @@ void GodInherit::apply(const Inherited& inherited) const {
             if (piece->getOwnerId() > 0) heroes.insert(piece->getOwnerId());
         for (std::int64_t rid : heroes) PlayerCoreData::updatePlayerFightForce(godStatusLayers(), rid);
     }
-    host::city().UpdateMainCity();
 }
 
 }  // namespace vestrano

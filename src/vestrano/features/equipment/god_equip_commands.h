@@ -26,7 +26,7 @@ public:
     GodEat(std::int64_t eid, std::vector<std::int64_t> members, std::int64_t rid);
     [[nodiscard]] std::optional<Fed> read(const Json& data) const;
     // The eaten pieces leave the store before the awards are applied; then the star and the
-    // experiences, the god layers, the fight force and the city's figures.
+    // experiences, the god layers and the fight force.
     void apply(const Fed& fed) const;
     [[nodiscard]] std::int64_t eid() const { return eid_; }
     [[nodiscard]] const std::vector<std::int64_t>& members() const { return members_; }

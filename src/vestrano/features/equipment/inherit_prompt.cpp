@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "host/city.h"
 #include "host/typed_widget.h"
 #include "vestrano/state/player_core_data.h"
 #include "vestrano/ui/game_controller.h"
@@ -66,7 +67,8 @@ private:
         }
         WearEquip wear(rid_, dst_, slot(), src_, true);
         const WearPlan plan = wear.plan();
-        request(std::move(wear), {.redraw = [this, plan](const Worn& worn) { wore(plan, worn, WearRoad::PromptInherit); }});
+        request(std::move(wear), {.redraw = [this, plan](const Worn& worn) { wore(plan, worn, WearRoad::PromptInherit); },
+                                  .applied = [](const auto&) { host::city().UpdateMainCity(); }});
     }
 
     void wore(const WearPlan& plan, const Worn& worn, WearRoad road) {

@@ -157,7 +157,8 @@ private:
                     // The tab is alive here; after the first message it may not be.
                     selectEquipID_ = 0;
                     inherited(kept);
-                }});
+                },
+                .applied = [](const auto&) { host::city().UpdateMainCity(); }});
     }
 
     // The success steps, on what was kept: nothing of the tab is touched.

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "host/city.h"
 #include "host/typed_widget.h"
 #include "vestrano/state/player_core_data.h"
 #include "vestrano/runtime/basic.h"
@@ -116,7 +117,8 @@ private:
                     UiMan::sendMessage(M::ROLEBUILDING_UPDATEALL, Json{{"isDirty", true}, {"forceUpdate", true}});
                     update();
                     UiMan::sendMessage(M::PLAYERGUIDE_GOAL_EQUIPWASH);
-                }});
+                },
+                .applied = [](const auto&) { host::city().UpdateMainCity(); }});
     }
 
     host::ui::Button returnBtn_, wash_;

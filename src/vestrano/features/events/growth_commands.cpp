@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "host/city.h"
 #include "host/host.h"
 #include "vestrano/runtime/shown_price.h"
 #include "vestrano/state/player_core_data.h"
@@ -119,7 +118,6 @@ std::optional<growth::Bought> BuySixDay::read(const Json& data) const { return g
 void BuySixDay::apply(const growth::Bought& bought) const {
     growth::applyGains(bought.gains);
     PlayerCoreData::addCashDelta(bought.cash);
-    host::city().UpdateMainCity();
 }
 
 }  // namespace vestrano::six_days

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "host/city.h"
 #include "vestrano/features/events/daily_task_goto.h"
 #include "vestrano/features/events/growth_commands.h"
 #include "vestrano/features/events/growth_frame.h"
@@ -246,7 +247,8 @@ private:
                      [](const Refusal& no) {
                          if (no.textKey == growth::kShortOfCash) return RechargePanel::offer();
                          GameController::showPrompts(no.text, COLOR_TYPE::RED);
-                     }});
+                     },
+                 .applied = [](const auto&) { host::city().UpdateMainCity(); }});
     }
 
     SprintState state_;

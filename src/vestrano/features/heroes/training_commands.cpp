@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "host/city.h"
 #include "host/host.h"
 #include "vestrano/runtime/basic.h"
 #include "vestrano/state/role.h"
@@ -70,7 +69,6 @@ std::optional<std::int64_t> ClearSeat::read(const Json& data) const {
 
 void ClearSeat::apply(const std::int64_t& cash) const {
     PlayerCoreData::addCashDelta(cash);
-    host::city().UpdateMainCity();
     PlayerCoreData::setTrainingData(seat_, "time", 0);
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "host/audio.h"
+#include "host/city.h"
 #include "host/host.h"
 #include "vestrano/state/game_data.h"
 #include "vestrano/features/heroes/training_commands.h"
@@ -133,7 +134,8 @@ private:
                                              requireModule(RechargePanel::kModulePath);
                                              RechargePanel::show();
                                          });
-                                     }});
+                                     },
+                                     .applied = [](const auto&) { host::city().UpdateMainCity(); }});
     }
 
     std::array<SeatWidgets, TrainingSeatsScreen::kSeats> seats_;

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "host/city.h"
 #include "host/host.h"
 #include "vestrano/features/mines/mine_rules.h"
 #include "vestrano/state/player_core_data.h"
@@ -44,7 +43,6 @@ std::optional<Json> reportOf(const Json& battle) {
 
 void addGold(std::int64_t gold) {
     PlayerCoreData::addGoldDelta(gold);
-    host::city().UpdateMainCity();
 }
 
 }  // namespace

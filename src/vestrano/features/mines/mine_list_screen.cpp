@@ -309,7 +309,10 @@ private:
                         showTimes();
                         tellDistrict(UiMan::MSG::MINE_CAPTURE, district);
                     },
-                    .refused = mine::tellRefusal});
+                    .refused = mine::tellRefusal,
+                    .applied = [](const PitOccupation& result) {
+                        if (result.plunderGold.value_or(0) != 0) host::city().UpdateMainCity();
+                    }});
         }));
     }
 
@@ -318,7 +321,10 @@ private:
         mine::checkOccupation(guard<bool>([this, district = district_, n = selectPos_](bool cash) {
             request(MineOccupy(district, n, cash, false),
                     {.redraw = [this, district](const PitOccupation& result) { plundered(district, result); },
-                     .refused = mine::tellRefusal});
+                     .refused = mine::tellRefusal,
+                     .applied = [](const PitOccupation& result) {
+                         if (result.plunderGold.value_or(0) != 0) host::city().UpdateMainCity();
+                     }});
         }));
     }
 
@@ -341,6 +347,9 @@ private:
                         updateCurMine();
                         refillBar();
                         tellDistrict(UiMan::MSG::MINE_RETREAT, district);
+                    },
+                    .applied = [](const Retreat& retreat) {
+                        if (retreat.gold > 0) host::city().UpdateMainCity();
                     }});
         };
         if (mine::timeLeftOf(*pit) <= 0) return leave();

@@ -144,7 +144,10 @@ private:
 
     void doRetreat(std::int64_t grade) {
         GameController::showMessageBox(getLocalString("E_STR_CHE_JUN"), MESSAGE_BOX_TYPE::OK_CANCEL, guard([this, grade] {
-            request(MineLeave(), {.redraw = [this, grade](const Retreat& retreat) { retreated(grade, retreat); }});
+            request(MineLeave(), {.redraw = [this, grade](const Retreat& retreat) { retreated(grade, retreat); },
+                                  .applied = [](const Retreat& retreat) {
+                                      if (retreat.gold > 0) host::city().UpdateMainCity();
+                                  }});
         }));
     }
 

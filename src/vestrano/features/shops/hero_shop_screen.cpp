@@ -260,7 +260,8 @@ private:
                     GameController::showAwardsFlowText(bought.awards, COLOR_TYPE::GREEN);
                     showSoul();
                     UiMan::sendMessage(UiMan::MSG::ROLEPIECE_UPDATEALL);
-                }});
+                },
+                .applied = [](const auto&) { host::city().UpdateMainCity(); }});
     }
 
     // The day's refreshes are checked first: once they are used up no token can be spent either.
@@ -386,7 +387,6 @@ std::optional<PieceBought> PieceShopBuy::read(const Json& data) const {
 
 void PieceShopBuy::apply(const PieceBought& bought) const {
     UserData::applyAwards(bought.awards);
-    host::city().UpdateMainCity();
     if (PieceShop* s = shop()) s->goods = bought.goods;
 }
 

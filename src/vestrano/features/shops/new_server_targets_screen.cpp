@@ -90,7 +90,8 @@ private:
             GameController::showPrompts(getLocalString("E_STR_EQUIP_BAG_FULL"), COLOR_TYPE::RED);
             return;
         }
-        request(GiftReceive(gift.id), {.redraw = [this](const GiftClaimed& claimed) { claimedPack(claimed); }});
+        request(GiftReceive(gift.id), {.redraw = [this](const GiftClaimed& claimed) { claimedPack(claimed); },
+                                       .applied = [](const auto&) { host::city().UpdateMainCity(); }});
     }
 
     void claimedPack(const GiftClaimed& claimed) {
@@ -190,7 +191,6 @@ std::optional<GiftClaimed> GiftReceive::read(const Json& data) const {
 void GiftReceive::apply(const GiftClaimed& claimed) const {
     if (!claimed.awards.empty()) UserData::applyAwards(claimed.awards);
     UserData::applyEquipRecords(UserData::EquipRecords{claimed.equip, claimed.equipIds});
-    host::city().UpdateMainCity();
 }
 
 }  // namespace vestrano

@@ -242,7 +242,8 @@ private:
                                    if (reply.desc == kNotEnoughCash) return offerCurrency("cash");
                                    reportPurchase();
                                },
-                               .refused = offerOrPrompt});
+                               .refused = offerOrPrompt,
+                               .applied = [](const auto&) { host::city().UpdateMainCity(); }});
     }
 
     // A purse too light for the price is offered its currency; any other refusal is a red prompt.
@@ -278,7 +279,8 @@ private:
             createNormalPanel();
             getDataFromServer();
             GameController::showPrompts(getLocalString("E_STR_BUY_SUCCEED"), COLOR_TYPE::GREEN);
-        }});
+        },
+        .applied = [](const auto&) { host::city().UpdateMainCity(); }});
         if (sent && !shortOf.empty()) offerCurrency(shortOf);
     }
 
@@ -298,7 +300,8 @@ private:
                                 .failed = [](const Reply& reply) {
                                     if (reply.desc == kNotEnoughCash) offerCurrency("cash");
                                 },
-                                .refused = offerOrPrompt});
+                                .refused = offerOrPrompt,
+                                .applied = [](const auto&) { host::city().UpdateMainCity(); }});
     }
 
     host::ui::Button close_;
@@ -414,7 +417,6 @@ std::optional<ShopBought> ShopBuy::read(const Json& data) const { return readBou
 void ShopBuy::apply(const ShopBought& bought) const {
     UserData::applyAwards(bought.awards);
     UserData::applyEquipRecords(bought.equip);
-    host::city().UpdateMainCity();
     ShopCache* goods = cache();
     if (goods == nullptr) return;
     std::erase_if(goods->objs, [this](const ShopGood& g) { return g.pos == pos_; });
@@ -437,7 +439,6 @@ std::optional<ShopBought> ShopBuyAll::read(const Json& data) const { return read
 void ShopBuyAll::apply(const ShopBought& bought) const {
     UserData::applyAwards(bought.awards);
     UserData::applyEquipRecords(bought.equip);
-    host::city().UpdateMainCity();
     ShopCache* goods = cache();
     if (goods == nullptr) return;
     goods->objs = bought.goods;
@@ -473,7 +474,6 @@ std::optional<ShopRefreshed> ShopRefresh::read(const Json& data) const {
 void ShopRefresh::apply(const ShopRefreshed& refreshed) const {
     PlayerCoreData::addCashDelta(refreshed.cash);
     UserData::applyAwards(refreshed.awards);
-    host::city().UpdateMainCity();  // the city's cash figure
     ShopCache* goods = cache();
     if (goods == nullptr) return;
     goods->objs = refreshed.goods;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "host/city.h"
 #include "host/host.h"
 #include "vestrano/state/player_core_data.h"
 #include "vestrano/runtime/basic.h"
@@ -132,7 +131,6 @@ std::optional<ForgeRolled> RefreshBuild::read(const Json& data) const {
 void RefreshBuild::apply(const ForgeRolled& rolled) const {
     if (rolled.roll) keepRoll(*rolled.roll);
     PlayerCoreData::addCashDelta(rolled.cash);
-    host::city().UpdateMainCity();
 }
 
 // ---- build ----

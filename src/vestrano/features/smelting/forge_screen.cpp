@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "host/actions.h"
+#include "host/city.h"
 #include "vestrano/state/player_core_data.h"
 #include "vestrano/runtime/basic.h"
 #include "vestrano/ui/game_controller.h"
@@ -164,7 +165,8 @@ private:
     }
 
     void sendRefresh() {
-        request(RefreshBuild(), {.redraw = [this](const ForgeRolled&) { update(); }});
+        request(RefreshBuild(), {.redraw = [this](const ForgeRolled&) { update(); },
+                                 .applied = [](const auto&) { host::city().UpdateMainCity(); }});
     }
 
     void doExchange() {
