@@ -44,7 +44,7 @@ struct CommandInfo {
     // The player did not start it: no waiting screen.
     bool background = false;
     // It moves money (a purchase): a reply after the time-out is applied when it comes (the
-    // server has charged), and the in-flight key holds until then.
+    // server has charged), and the in-flight key holds until then or the next login refresh.
     bool lateApplies = false;
 };
 
@@ -195,7 +195,7 @@ void sendCommand(Cmd cmd, LifeRef life, std::function<void(const SettledOf<Cmd>&
         if (done) done(settled);
     };
     Message::postOn(channel != nullptr ? *channel : host::messages(), background, info.act, info.mod, args,
-                    std::move(reply), info.lateApplies);
+                    std::move(reply), info.lateApplies, info.inFlightKey);
 }
 
 }  // namespace vestrano

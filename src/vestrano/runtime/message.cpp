@@ -7,28 +7,41 @@
 #include "vestrano/runtime/error.h"
 #include "vestrano/runtime/basic.h"
 #include "vestrano/runtime/json.h"
+#include "vestrano/runtime/ui_manager.h"
 
 namespace vestrano {
 
 void Message::postOn(host::RequestChannel& channel, bool background, const std::string& act, const std::string& mod,
-                     const std::string& argsJson, host::ReplyFn response, bool takesLate) {
+                     const std::string& argsJson, host::ReplyFn response, bool takesLate, const std::string& holdKey) {
     const std::string url = host::globalData().getGameServerUrl();
     // One answer, and after a time-out at most the late reply as a second. The state is shared:
     // a host may keep copies of the callback.
     enum class State { Waiting, TimedOut, Answered };
-    auto answered = [state = std::make_shared<State>(State::Waiting), takesLate, what = mod + "/" + act,
+    struct Flight {
+        State state = State::Waiting;
+        std::uint64_t hold = 0;  // the key's hold from the time-out on; 0: none taken
+    };
+    const bool holds = takesLate && !holdKey.empty();
+    auto answered = [flight = std::make_shared<Flight>(), takesLate, holds, holdKey, what = mod + "/" + act,
                      response = std::move(response)](const std::string& text) {
-        if (*state == State::Answered) {
+        if (flight->state == State::Answered) {
             cclog("reply of " + what + " after its answer, dropped");
             return;
         }
-        if (*state == State::TimedOut) {
-            *state = State::Answered;
+        if (flight->state == State::TimedOut) {
+            flight->state = State::Answered;
+            if (holds && flight->hold != 0 && !UiMan::endLateHold(holdKey, flight->hold)) {
+                cclog("reply of " + what + " after its time-out, dropped: a login refresh since holds its effect");
+                return;
+            }
             cclog("reply of " + what + " after its time-out" + (takesLate ? ", applied" : ", dropped"));
             if (takesLate && response) response(text);
             return;
         }
-        *state = isTimeOut(text) ? State::TimedOut : State::Answered;
+        flight->state = isTimeOut(text) ? State::TimedOut : State::Answered;
+        // The hold is taken before the sender hears of the time-out and lets its own key go, so
+        // no second request of the kind can slip in between.
+        if (holds && flight->state == State::TimedOut && UiMan::exists()) flight->hold = UiMan::holdLate(holdKey);
         if (response) response(text);
     };
     if (background) channel.RequestPostBackground2(url, act, mod, argsJson, std::move(answered));
@@ -45,13 +58,13 @@ bool Message::isTimeOut(std::string_view replyText) {
 }
 
 void Message::sendPost(const std::string& act, const std::string& mod, const std::string& argsJson,
-                       host::ReplyFn response, bool takesLate) {
-    postOn(host::messages(), false, act, mod, argsJson, std::move(response), takesLate);
+                       host::ReplyFn response, bool takesLate, const std::string& holdKey) {
+    postOn(host::messages(), false, act, mod, argsJson, std::move(response), takesLate, holdKey);
 }
 
 void Message::sendBackGroundPost(const std::string& act, const std::string& mod, const std::string& argsJson,
-                                 host::ReplyFn response, bool takesLate) {
-    postOn(host::messages(), true, act, mod, argsJson, std::move(response), takesLate);
+                                 host::ReplyFn response, bool takesLate, const std::string& holdKey) {
+    postOn(host::messages(), true, act, mod, argsJson, std::move(response), takesLate, holdKey);
 }
 
 void Message::requestFeedBackPost(const std::string& content, host::ReplyFn response) {

@@ -42,15 +42,19 @@ public:
     // A request the player started (the host shows its waiting screen). `response` gets one
     // answer: the reply or the failure. After a time-out the host may hand over the server's
     // reply still (a late reply): with `takesLate` `response` gets it as a second answer (the
-    // server has acted on it), else it is dropped with a log line.
+    // server has acted on it), else it is dropped with a log line. With `takesLate`, a
+    // `holdKey` (the command's in-flight key) is held from the time-out until the late reply
+    // (`UiMan::holdLate`); when the next login refresh frees it first, the late reply is dropped
+    // with a log line: the refreshed data holds its effect already.
     static void sendPost(const std::string& act, const std::string& mod, const std::string& argsJson,
-                         host::ReplyFn response, bool takesLate = false);
+                         host::ReplyFn response, bool takesLate = false, const std::string& holdKey = "");
     // A request the player did not start (no waiting screen).
     static void sendBackGroundPost(const std::string& act, const std::string& mod, const std::string& argsJson,
-                                   host::ReplyFn response, bool takesLate = false);
+                                   host::ReplyFn response, bool takesLate = false, const std::string& holdKey = "");
     // Either of the two on a channel of the caller's own (GetNewInst).
     static void postOn(host::RequestChannel& channel, bool background, const std::string& act, const std::string& mod,
-                       const std::string& argsJson, host::ReplyFn response, bool takesLate = false);
+                       const std::string& argsJson, host::ReplyFn response, bool takesLate = false,
+                       const std::string& holdKey = "");
     // Whether `replyText` is the host's time-out failure (code -1).
     [[nodiscard]] static bool isTimeOut(std::string_view replyText);
     // A feedback text; no server address is added.

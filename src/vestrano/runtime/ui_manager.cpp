@@ -4,6 +4,7 @@
 #include <array>
 
 #include "host/host.h"
+#include "vestrano/runtime/basic.h"
 #include "vestrano/runtime/module.h"
 
 namespace vestrano {
@@ -164,11 +165,44 @@ void UiMan::addScreen(const std::shared_ptr<ScreenBase>& screen) {
 }
 
 bool UiMan::inFlight(std::string_view module, std::string_view key) {
-    return exists() && instance().inFlight_.count(flightKey(module, key)) > 0;
+    return exists() && (instance().inFlight_.count(flightKey(module, key)) > 0 || heldLate(key));
 }
 
 bool UiMan::markInFlight(std::string_view module, std::string_view key) {
+    if (heldLate(key)) return false;
     return instance().inFlight_.insert(flightKey(module, key)).second;
+}
+
+std::uint64_t UiMan::holdLate(std::string_view key) {
+    UiMan& self = instance();
+    const std::uint64_t token = ++self.nextHold_;
+    auto it = self.heldLate_.find(key);
+    if (it == self.heldLate_.end()) it = self.heldLate_.emplace(std::string(key), std::set<std::uint64_t>{}).first;
+    it->second.insert(token);
+    return token;
+}
+
+bool UiMan::endLateHold(std::string_view key, std::uint64_t token) {
+    if (!exists()) return false;
+    auto& held = instance().heldLate_;
+    const auto it = held.find(key);
+    if (it == held.end() || it->second.erase(token) == 0) return false;
+    if (it->second.empty()) held.erase(it);
+    return true;
+}
+
+bool UiMan::heldLate(std::string_view key) {
+    return exists() && !key.empty() && instance().heldLate_.find(key) != instance().heldLate_.end();
+}
+
+std::size_t UiMan::freeLateHolds() {
+    if (!exists()) return 0;
+    auto& held = instance().heldLate_;
+    const std::size_t freed = held.size();
+    for (const auto& [key, tokens] : held)
+        cclog("request key " + key + " freed by the login refresh: its reply after the time-out never came");
+    held.clear();
+    return freed;
 }
 
 void UiMan::clearInFlight(std::string_view module, std::string_view key) {

@@ -333,6 +333,17 @@ public:
     // False (nothing marked) when that key is in flight already.
     static bool markInFlight(std::string_view module, std::string_view key);
     static void clearInFlight(std::string_view module, std::string_view key);
+    // A purchase whose request timed out holds its key (whatever module sent it) until its late
+    // reply or the next login refresh: no second one of the kind goes out meanwhile, and
+    // `inFlight` and `markInFlight` see the key as taken. `holdLate` gives the hold's token;
+    // `endLateHold` ends it when the late reply comes and says whether it still stood (false:
+    // a login refresh freed the key, and the reply is dropped, the refresh holds its effect).
+    static std::uint64_t holdLate(std::string_view key);
+    static bool endLateHold(std::string_view key, std::uint64_t token);
+    [[nodiscard]] static bool heldLate(std::string_view key);
+    // The login refresh: the server's data now holds whatever the held purchases did. Frees
+    // every held key with one log line each; gives how many were freed.
+    static std::size_t freeLateHolds();
 
 private:
     struct Entry {
@@ -366,6 +377,9 @@ private:
     Lifetime system_;
     std::vector<std::weak_ptr<ScreenBase>> screens_;
     std::set<std::string, std::less<>> inFlight_;  // "module key"
+    // Keys held past a time-out, each with the tokens of its timed-out requests.
+    std::map<std::string, std::set<std::uint64_t>, std::less<>> heldLate_;
+    std::uint64_t nextHold_ = 0;
 };
 
 }  // namespace vestrano

@@ -100,17 +100,17 @@ bool ScreenBase::post(const CommandInfo& info, const std::string& key, const std
     // The reply may come after the screen is gone, or after its module was loaded again: it
     // holds only what outlives the screen (the system's life, the key) and asks the screen's
     // before a redraw.
-    // A purchase that timed out keeps its key until its late reply (the server may have charged):
-    // no second one goes out meanwhile.
+    // A purchase that timed out has its key held by the channel from the time-out until its late
+    // reply or the next login refresh (the server may have charged): no second one goes out meanwhile.
     auto reply = [gate = gate(), system = system_, module = std::string(flightModule()), key,
-                  lateApplies = info.lateApplies, settle = std::move(settle)](const std::string& text) {
+                  settle = std::move(settle)](const std::string& text) {
         if (!system.alive()) return;  // the system was torn down: no state to apply to
-        if (!key.empty() && !(lateApplies && Message::isTimeOut(text))) UiMan::clearInFlight(module, key);
+        if (!key.empty()) UiMan::clearInFlight(module, key);
         const auto screen = gate.enter();
         settle(text, screen != nullptr);
     };
-    if (info.background) Message::sendBackGroundPost(info.act, info.mod, args, std::move(reply), info.lateApplies);
-    else Message::sendPost(info.act, info.mod, args, std::move(reply), info.lateApplies);
+    if (info.background) Message::sendBackGroundPost(info.act, info.mod, args, std::move(reply), info.lateApplies, key);
+    else Message::sendPost(info.act, info.mod, args, std::move(reply), info.lateApplies, key);
     return true;
 }
 

@@ -26,6 +26,7 @@
 #include "vestrano/features/campaign/campaign.h"
 #include "vestrano/runtime/loader.h"
 #include "vestrano/runtime/seams.h"
+#include "vestrano/runtime/ui_manager.h"
 
 namespace vestrano {
 
@@ -256,6 +257,9 @@ void loginMgr_enterGame() {
 
 void loginMgr_registerLoginSchedule() {
     loginMgr_unregisterLoginSchedule();
+    // The host calls this once the login data is in: that data holds whatever a purchase that
+    // timed out did on the server, so its held key is free again.
+    UiMan::freeLateHolds();
     LoginMgr& self = LoginMgr::instance();
     self.guideStep = PlayerCoreData::getGuideStepID();
     if (!self.preLoadData.is_array()) self.preLoadData = Json::array();

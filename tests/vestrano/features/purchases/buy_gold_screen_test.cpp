@@ -171,6 +171,41 @@ TEST_F(BuyGoldPanelScreen, AReplyAfterTheTimeOutIsAppliedOnceAndNoSecondPurchase
     EXPECT_EQ(sent("user", "buy_gold"), 2u);
 }
 
+// The other order: the late reply never came before the player logged in again. The login
+// refresh holds what the server did, so the held key is free (a second purchase goes out), and
+// the first purchase's reply, coming after all, is dropped: it must neither count twice nor
+// free the key of the purchase now out.
+TEST_F(BuyGoldPanelScreen, ALoginRefreshFreesAHeldPurchaseAndItsLateReplyIsDropped) {
+    genBuyGoldPanel();
+    host_.server().reply("user", "buy_gold", {{"code", 0}, {"data", {{"cash", -10}, {"gold", 11000}}}}).latency = 14;
+    tap(kSingle, "buy_btn");
+    host_.advance(10.5);
+    tap(kSingle, "buy_btn");
+    EXPECT_EQ(sent("user", "buy_gold"), 1u);
+
+    Json refreshed = readPack("server/login.json");
+    refreshed["user"]["cash"] = 990;  // the server charged the first purchase
+    refreshed["mark"]["gold"] = 1;
+    host_.login().setLoginData(refreshed);
+    host_.login().StartEnteringGame();
+    host_.advance(0.1);
+    EXPECT_EQ(linesHolding("request key buy_gold freed by the login refresh"), 1);
+    EXPECT_EQ(values().cash, 990);
+
+    host_.server().reply("user", "buy_gold", {{"code", 0}, {"data", {{"cash", -20}, {"gold", 11000}}}}).latency = 6;
+    ASSERT_EQ(tap(kSingle, "buy_btn"), "");
+    EXPECT_EQ(sent("user", "buy_gold"), 2u);
+    host_.advance(4);  // the first purchase's reply comes now
+    EXPECT_EQ(linesHolding("reply of user/buy_gold after its time-out, dropped: a login refresh since holds its effect"), 1);
+    EXPECT_EQ(values().cash, 990);
+    EXPECT_EQ(goldMark(), 1);
+    tap(kSingle, "buy_btn");  // the second is still out
+    EXPECT_EQ(sent("user", "buy_gold"), 2u);
+    host_.advance(3);
+    EXPECT_EQ(values().cash, 970);
+    EXPECT_EQ(goldMark(), 2);
+}
+
 TEST_F(BuyGoldPanelScreen, AFailedReplyChangesNothing) {
     genBuyGoldPanel();
     host_.server().fail("user", "buy_gold", 2, "sold out");
