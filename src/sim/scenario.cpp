@@ -123,6 +123,7 @@ const std::vector<CommandHelp>& commandHelp() {
         {"login", "login [file]"},
         {"reply", "reply <module> <action> [after <seconds>] <json> | reply <module> <action> after <seconds>"},
         {"fail", "fail <module> <action> <code> <desc>"},
+        {"refuse", "refuse <module> <action> [<name>]"},
         {"fixtures", "fixtures clear <module> <action>"},
         {"dump", "dump [screen]"},
         {"requests", "requests"},

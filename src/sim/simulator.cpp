@@ -222,6 +222,8 @@ bool loadingNoise(const std::string& t) {
 constexpr std::size_t kLongestShown = 300;
 // The guild the stand-in server keeps (docs/server-fixtures.md), in a pack's server/ folder.
 constexpr const char* kGuildFixture = "legion_guild.json";
+// The refusals a scenario asks for by name (`refuse`), in a pack's server/ folder.
+constexpr const char* kRefusalsFixture = "refusals.json";
 std::string shortened(const std::string& text) {
     if (text.size() <= kLongestShown) return text;
     std::size_t cut = kLongestShown;
@@ -308,7 +310,8 @@ void Simulator::loadFixtures() {
         for (const auto& e : fs::directory_iterator(server))
             if (e.is_regular_file() && e.path().extension() == ".json" && !e.path().filename().string().starts_with("login") &&
                 e.path().filename() != "servers.json" && e.path().filename() != "store.json" &&
-                e.path().filename() != "cdkeys.json" && e.path().filename() != kGuildFixture)
+                e.path().filename() != "cdkeys.json" && e.path().filename() != kGuildFixture &&
+                e.path().filename() != kRefusalsFixture)
                 here.push_back(e.path().string());
         std::sort(here.begin(), here.end());
         layers.push_back(std::move(here));
@@ -332,6 +335,10 @@ void Simulator::loadFixtures() {
     }
     // The guild the stand-in server keeps: the last pack's.
     if (std::string guild = lastPackFile(kGuildFixture); !guild.empty()) host_->guild().load(readJsonFile(guild));
+    // The named refusals: a later pack's name replaces an earlier pack's.
+    for (const auto& dir : options_.assetDirs)
+        if (fs::path file = fs::path(dir) / "server" / kRefusalsFixture; fs::is_regular_file(file))
+            host_->server().loadRefusals(readJsonFile(file.string()));
 }
 
 // The host's hero and item rows (data/catalogue.json); a later pack overlays an earlier one.
@@ -1114,6 +1121,23 @@ void Simulator::dispatch(const Command& c) {
         if (w.size() != 4 || w[1] != "clear") throw ScenarioFailure("usage: fixtures clear <module> <action>");
         requireKnownRequest(w[2], w[3]);
         host_->server().clear(w[2], w[3]);
+    } else if (verb == "refuse") {
+        // refuse <module> <action> [<name>]: the pack's refusal of that name (the only one the
+        // pair has, when no name is given) answers the pair's next request, before its other answers.
+        need(c, 3, "refuse <module> <action> [<name>]");
+        requireKnownRequest(w[1], w[2]);
+        const auto& all = host_->server().refusals();
+        const auto kept = all.find({w[1], w[2]});
+        std::vector<std::string> names;
+        if (kept != all.end())
+            for (const auto& [name, answer] : kept->second) names.push_back(name);
+        if (names.empty()) throw ScenarioFailure("the pack keeps no refusal of " + w[1] + "/" + w[2] + " (server/refusals.json)");
+        if (w.size() < 4 && names.size() > 1)
+            throw ScenarioFailure("the pack keeps " + std::to_string(names.size()) + " refusals of " + w[1] + "/" + w[2] +
+                                  ": name one of " + joinFrom(names, 0));
+        const std::string name = w.size() < 4 ? names.front() : w[3];
+        if (!host_->server().refuseNext(w[1], w[2], name))
+            throw ScenarioFailure("the pack keeps no refusal named " + name + " of " + w[1] + "/" + w[2] + nearest(name, names));
     } else if (verb == "fail") {
         need(c, 5, "fail <module> <action> <code> <desc>");
         requireKnownRequest(w[1], w[2]);

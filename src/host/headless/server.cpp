@@ -206,4 +206,50 @@ int Server::loadFixtures(const host::Json& fixtures) {
     return added;
 }
 
+int Server::loadRefusals(const host::Json& refusals) {
+    if (!refusals.is_object()) {
+        console_.show("server refusals: the top level must be an object of modules");
+        return 0;
+    }
+    int taken = 0;
+    for (auto& [module, actions] : refusals.items()) {
+        if (!actions.is_object()) {
+            console_.show("server refusals: " + module + " must be an object of actions, skipped");
+            continue;
+        }
+        for (auto& [action, named] : actions.items()) {
+            const std::string where = module + "/" + action;
+            if (!knows(module, action)) {
+                console_.show("server refusals: the system sends no request " + where + ", skipped");
+                continue;
+            }
+            if (!named.is_object()) {
+                console_.show("server refusals: " + where + " must be an object of named refusals, skipped");
+                continue;
+            }
+            for (auto& [name, refusal] : named.items()) {
+                const std::string place = where + "[" + name + "]";
+                std::optional<Answer> a = parseEntry(host::Json{{"fail", refusal}}, place);
+                if (!a) continue;
+                if (a->code == 0) {
+                    console_.show("server refusals: " + place + ": code 0 is a success, skipped");
+                    continue;
+                }
+                refusals_[{module, action}][name] = std::move(*a);
+                ++taken;
+            }
+        }
+    }
+    return taken;
+}
+
+bool Server::refuseNext(const std::string& module, const std::string& action, const std::string& name) {
+    const auto pair = refusals_.find({module, action});
+    if (pair == refusals_.end()) return false;
+    const auto refusal = pair->second.find(name);
+    if (refusal == pair->second.end()) return false;
+    scripts_[{module, action}].push_front(refusal->second);
+    return true;
+}
+
 }  // namespace host::headless

@@ -71,6 +71,17 @@ public:
     // are logged and the faulty entry skipped; returns the number of answers added.
     int loadFixtures(const host::Json& fixtures);
 
+    // Refusals kept aside by name, {"<module>": {"<action>": {"<name>": {"code", "desc"}}}}: none
+    // answers a request until `refuseNext` asks for it. A later load replaces a name it repeats;
+    // a faulty entry (no refusal: code 0, no integer code) is skipped with a log line. Returns
+    // the number of refusals taken.
+    int loadRefusals(const host::Json& refusals);
+    // Queues the pair's named refusal before every answer of the pair, so the next request of it
+    // is refused so (once). False when no refusal of that name is kept for the pair.
+    bool refuseNext(const std::string& module, const std::string& action, const std::string& name);
+    using RefusalTable = std::map<std::pair<std::string, std::string>, std::map<std::string, Answer>>;
+    [[nodiscard]] const RefusalTable& refusals() const { return refusals_; }
+
     // The next answer given for the pair, whichever it is (a fixture's too), comes `seconds` late.
     void delayNext(const std::string& module, const std::string& action, double seconds);
 
@@ -97,6 +108,7 @@ private:
     std::map<std::pair<std::string, std::string>, std::list<Answer>> scripts_;
     std::map<std::pair<std::string, std::string>, std::list<double>> delays_;  // per pair, in order
     std::map<std::string, Answerer> answerers_;
+    RefusalTable refusals_;
 };
 
 }  // namespace host::headless

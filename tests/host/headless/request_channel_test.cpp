@@ -316,6 +316,33 @@ TEST(RequestChannel, AFallbackAnswersOnlyWhatNothingElseTakes) {
     EXPECT_EQ(s.remaining("shop", "buy"), 2u);
 }
 
+// A named refusal answers nothing until it is asked for; then it comes before every answer of
+// its pair (a repeating one too), once. Entries that are no refusal are skipped by name.
+TEST(RequestChannel, ANamedRefusalAnswersOnlyWhenAskedForAndThenFirst) {
+    HeadlessHost h;
+    auto& s = h.server();
+    EXPECT_EQ(s.loadRefusals(Json::parse(R"({"shop": {"buy": {
+        "no_cash": {"code": 3, "desc": "not enough cash"}, "free": {"code": 0, "desc": "x"},
+        "bad": {"desc": "no code"}, "sold_out": {"code": 4}}}})")),
+              2);
+    EXPECT_TRUE(h.console().contains("shop/buy[free]: code 0 is a success"));
+    EXPECT_TRUE(h.console().contains("shop/buy[bad]: fail needs an integer code"));
+    s.reply("shop", "buy", {{"code", 0}}).repeat = true;
+    EXPECT_FALSE(s.refuseNext("shop", "buy", "no_such"));
+    EXPECT_FALSE(s.refuseNext("shop", "sell", "no_cash"));
+    Replies r;
+    auto& m = h.messages();
+    m.RequestPost2("u", "buy", "shop", "{}", r.fn());
+    h.loop().tick();
+    EXPECT_TRUE(s.refuseNext("shop", "buy", "no_cash"));
+    EXPECT_TRUE(s.refuseNext("shop", "buy", "sold_out"));  // asked last, given first
+    for (int i = 0; i < 3; ++i) m.RequestPost2("u", "buy", "shop", "{}", r.fn());
+    h.loop().tick();
+    EXPECT_EQ(r.texts, (std::vector<std::string>{R"({"code":0})", R"({"code":4,"desc":""})",
+                                                 R"({"code":3,"desc":"not enough cash"})", R"({"code":0})"}));
+    EXPECT_EQ(s.refusals().at({"shop", "buy"}).size(), 2u);
+}
+
 TEST(RequestChannel, FixturesLoadEveryFormAndSkipBadEntries) {
     HeadlessHost h;
     const Json fixtures = Json::parse(R"({
