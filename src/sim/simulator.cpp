@@ -768,151 +768,246 @@ std::pair<Command, bool> positiveForm(const Command& c) {
 
 }  // namespace
 
-void Simulator::expect(const Command& command) {
-    need(command, 2, "expect [no] <what> ...");
-    const std::pair<Command, bool> positive = positiveForm(command);
-    const Command& c = positive.first;
-    const bool present = positive.second;  // not a structured binding: lambdas below capture it
-    const auto& w = c.words;
-    const std::string what = w[1];
-    auto fail = [&](const std::string& expected, const std::string& got) {
-        throw ScenarioFailure("expected " + expected + ", got " + got);
-    };
-    static const std::set<std::string> negatable = {"prompt", "messagebox", "log", "console", "sound", "message",
-                                                    "text", "image", "screen", "request", "url", "notification"};
-    if (!present && negatable.count(what) == 0)
-        throw ScenarioFailure("expect " + what + " has no negation" +
-                              (what == "visible" || what == "enabled" || what == "touchable" ? " (its opposite has a name of its own)" : ""));
-    if (what == "prompt" || what == "messagebox" || what == "log" || what == "console" || what == "sound" ||
-        what == "message") {
+namespace {
+
+[[noreturn]] void failExpectation(const std::string& expected, const std::string& got) {
+    throw ScenarioFailure("expected " + expected + ", got " + got);
+}
+
+// `expected`, or its negation for `expect no ...`.
+std::string negated(bool present, const std::string& expected) { return (present ? "" : "no ") + expected; }
+
+}  // namespace
+
+// The kinds of expectation, each with its check; `expect` runs the one the line names.
+const std::vector<Simulator::Expectation>& Simulator::expectations() {
+    // What came since the last acting command (or ever): prompts, boxes, log and console lines,
+    // sounds, bus messages.
+    constexpr auto seenCheck = [](Simulator& s, const Command& c, bool present) {
+        const auto& w = c.words;
+        const std::string& what = w[1];
         const bool ever = w.size() > 2 && w[2] == "ever";
         const std::size_t from = 2 + (ever ? 1 : 0);
         if (present && w.size() <= from) throw ScenarioFailure("usage: expect [no] " + what + " [ever] <what it shows>");
-        return expectSeen(c, what, ever, from, present);
-    }
-    auto no = [&](const std::string& expected) { return (present ? "" : "no ") + expected; };
-    if (what == "text") {
+        s.expectSeen(c, what, ever, from, present);
+    };
+    // expect text
+    constexpr auto textCheck = [](Simulator& s, const Command& c, bool present) {
+        const auto& w = c.words;
         need(c, 4, "expect [no] text <screen> <widget> <text>");
         std::string want = joinFrom(w, 4);
-        std::string got = widget(w[2], w[3]).getText();
-        if ((got == want) != present) fail(no("text \"" + want + "\" on " + w[3]), "\"" + got + "\"");
-    } else if (what == "visible" || what == "hidden") {
+        std::string got = s.widget(w[2], w[3]).getText();
+        if ((got == want) != present) failExpectation(negated(present, "text \"" + want + "\" on " + w[3]), "\"" + got + "\"");
+    };
+    // expect visible|hidden
+    constexpr auto visibleCheck = [](Simulator& s, const Command& c, bool) {
+        const auto& w = c.words;
+        const std::string& what = w[1];
         need(c, 4, "expect visible|hidden <screen> <widget>");
-        bool visible = widget(w[2], w[3]).isVisible();
-        if (visible != (what == "visible")) fail(w[3] + " " + what, visible ? "visible" : "hidden");
-    } else if (what == "image") {
+        bool visible = s.widget(w[2], w[3]).isVisible();
+        if (visible != (what == "visible")) failExpectation(w[3] + " " + what, visible ? "visible" : "hidden");
+    };
+    // expect image
+    constexpr auto imageCheck = [](Simulator& s, const Command& c, bool present) {
+        const auto& w = c.words;
         need(c, 5, "expect [no] image <screen> <widget> <texture>");
-        const host::Widget target = widget(w[2], w[3]);
+        const host::Widget target = s.widget(w[2], w[3]);
         // A button shows its normal texture.
         std::string got = target.isKind(host::WidgetKind::Button) ? target.getTextureNormal() : target.getTexture();
-        if ((got == w[4]) != present) fail(no("texture " + w[4] + " on " + w[3]), got.empty() ? "none" : got);
-    } else if (what == "screen") {
+        if ((got == w[4]) != present) failExpectation(negated(present, "texture " + w[4] + " on " + w[3]), got.empty() ? "none" : got);
+    };
+    // expect screen
+    constexpr auto screenCheck = [](Simulator& s, const Command& c, bool present) {
+        const auto& w = c.words;
         need(c, 3, "expect screen|no-screen <name>");
-        const bool shown = host_->windows().IsPanelPresent(w[2]);
-        if (shown != present) fail("screen " + w[2] + (present ? " shown" : " not shown"), shown ? "shown" : "not shown");
-    } else if (what == "touchable" || what == "untouchable") {
+        const bool shown = s.host_->windows().IsPanelPresent(w[2]);
+        if (shown != present) failExpectation("screen " + w[2] + (present ? " shown" : " not shown"), shown ? "shown" : "not shown");
+    };
+    // expect touchable|untouchable
+    constexpr auto touchableCheck = [](Simulator& s, const Command& c, bool) {
+        const auto& w = c.words;
+        const std::string& what = w[1];
         need(c, 4, "expect touchable|untouchable <screen> <widget path>");
         // The same judgement a tap makes, without tapping.
-        const std::string refusal = host_->touch().refusal(widget(w[2], w[3]));
+        const std::string refusal = s.host_->touch().refusal(s.widget(w[2], w[3]));
         if (refusal.empty() != (what == "touchable"))
-            fail(w[3] + (what == "touchable" ? " to take taps" : " to take no taps"), refusal.empty() ? "it takes them" : refusal);
-    } else if (what == "request") {
+            failExpectation(w[3] + (what == "touchable" ? " to take taps" : " to take no taps"),
+                            refusal.empty() ? "it takes them" : refusal);
+    };
+    // expect request
+    constexpr auto requestCheck = [](Simulator& s, const Command& c, bool present) {
+        const auto& w = c.words;
         need(c, 4, "expect [no] request <module> <action> [json]");
-        requireKnownRequest(w[2], w[3]);
-        const auto* r = host_->messages().last(w[2], w[3]);
+        s.requireKnownRequest(w[2], w[3]);
+        const auto* r = s.host_->messages().last(w[2], w[3]);
         if (!present) {
             if (w.size() > 4) throw ScenarioFailure("usage: expect no request <module> <action>");
-            if (r != nullptr) fail("no request " + w[2] + "/" + w[3], "one sent");
+            if (r != nullptr) failExpectation("no request " + w[2] + "/" + w[3], "one sent");
             return;
         }
-        if (r == nullptr) fail("a request " + w[2] + "/" + w[3], "none sent");
+        if (r == nullptr) failExpectation("a request " + w[2] + "/" + w[3], "none sent");
         if (w.size() > 4) {
             Json subset = jsonFrom(c, 4, "expected arguments");
-            if (!holds(r->args, subset))
-                fail("arguments holding " + subset.dump(), host_->messages().redactedArgs(*r).dump());
+            if (!holds(r->args, subset)) failExpectation("arguments holding " + subset.dump(), s.host_->messages().redactedArgs(*r).dump());
         }
-    } else if (what == "requests") {
+    };
+    // expect requests
+    constexpr auto requestsCheck = [](Simulator& s, const Command& c, bool) {
+        const auto& w = c.words;
         need(c, 5, "expect requests <module> <action> <count>");
-        requireKnownRequest(w[2], w[3]);
+        s.requireKnownRequest(w[2], w[3]);
         const int want = parseInteger(w[4], "a count");
-        const auto got = host_->messages().find(w[2], w[3]).size();
+        const auto got = s.host_->messages().find(w[2], w[3]).size();
         if (want < 0) throw ScenarioFailure("not a count: " + w[4]);
-        if (got != static_cast<std::size_t>(want))
-            fail(w[4] + " requests " + w[2] + "/" + w[3], std::to_string(got));
-    } else if (what == "entry") {
-        expectEntry(c);
-    } else if (what == "seam") {
+        if (got != static_cast<std::size_t>(want)) failExpectation(w[4] + " requests " + w[2] + "/" + w[3], std::to_string(got));
+    };
+    // expect entry
+    constexpr auto entryCheck = [](Simulator& s, const Command& c, bool) { s.expectEntry(c); };
+    // expect seam
+    constexpr auto seamCheck = [](Simulator&, const Command& c, bool) {
+        const auto& w = c.words;
         need(c, 3, "expect seam <text>");
         const std::string want = joinFrom(w, 2);
         const auto& calls = vestrano::seams::calls();
         bool found = std::any_of(calls.begin(), calls.end(), [&](const std::string& call) { return call.find(want) != std::string::npos; });
-        if (!found) fail("a seam call holding \"" + want + "\"", calls.empty() ? "none" : "\"" + calls.back() + "\" last");
-    } else if (what == "errors") {
+        if (!found) failExpectation("a seam call holding \"" + want + "\"", calls.empty() ? "none" : "\"" + calls.back() + "\" last");
+    };
+    // expect errors
+    constexpr auto errorsCheck = [](Simulator& s, const Command& c, bool) {
+        const auto& w = c.words;
         need(c, 3, "expect errors <count>");
-        int got = host_->trap().errorCount();
+        int got = s.host_->trap().errorCount();
         if (std::to_string(got) != w[2]) {
             std::string errors;
-            for (const auto& e : host_->trap().errors()) errors += "\n  trapped: " + e;
-            fail(w[2] + " trapped errors", std::to_string(got) + errors);
+            for (const auto& e : s.host_->trap().errors()) errors += "\n  trapped: " + e;
+            failExpectation(w[2] + " trapped errors", std::to_string(got) + errors);
         }
-    } else if (what == "enabled" || what == "disabled") {
+    };
+    // expect enabled|disabled
+    constexpr auto enabledCheck = [](Simulator& s, const Command& c, bool) {
+        const auto& w = c.words;
+        const std::string& what = w[1];
         need(c, 4, "expect enabled|disabled <screen> <widget>");
-        const bool enabled = widget(w[2], w[3]).isEnabled();
-        if (enabled != (what == "enabled")) fail(w[3] + " " + what, enabled ? "enabled" : "disabled");
-    } else if (what == "exit") {
-        if (!host_->login().exitRequested()) fail("the game to have ended", "still running");
-    } else if (what == "url") {
+        const bool enabled = s.widget(w[2], w[3]).isEnabled();
+        if (enabled != (what == "enabled")) failExpectation(w[3] + " " + what, enabled ? "enabled" : "disabled");
+    };
+    // expect exit
+    constexpr auto exitCheck = [](Simulator& s, const Command&, bool) {
+        if (!s.host_->login().exitRequested()) failExpectation("the game to have ended", "still running");
+    };
+    // expect url
+    constexpr auto urlCheck = [](Simulator& s, const Command& c, bool present) {
+        const auto& w = c.words;
         // expect url <address>; expect no url [<address>]: none at all, or not that one.
-        const auto& urls = host_->login().openedUrls();
+        const auto& urls = s.host_->login().openedUrls();
         if (present) need(c, 3, "expect url <address>");
         const std::string want = joinFrom(w, 2);
         const bool opened = want.empty() ? !urls.empty() : std::find(urls.begin(), urls.end(), want) != urls.end();
         if (opened != present)
-            fail(no(want.empty() ? "address opened" : "the address " + want + " opened"), urls.empty() ? "none" : urls.back());
-    } else if (what == "kv") {
+            failExpectation(negated(present, want.empty() ? "address opened" : "the address " + want + " opened"),
+                            urls.empty() ? "none" : urls.back());
+    };
+    // expect kv
+    constexpr auto kvCheck = [](Simulator& s, const Command& c, bool) {
+        const auto& w = c.words;
         need(c, 4, "expect kv <key> <value>");
         std::string want = joinFrom(w, 3);
-        std::string got = host_->kvStore().getStringForKey(w[2]);
-        if (got.empty()) got = host_->kvStore().hasKey(w[2]) ? std::to_string(host_->kvStore().getIntegerForKey(w[2])) : "";
-        if (got != want) fail("key " + w[2] + " = " + want, got.empty() ? "nothing" : got);
-    } else if (what == "cell") {
+        std::string got = s.host_->kvStore().getStringForKey(w[2]);
+        if (got.empty()) got = s.host_->kvStore().hasKey(w[2]) ? std::to_string(s.host_->kvStore().getIntegerForKey(w[2])) : "";
+        if (got != want) failExpectation("key " + w[2] + " = " + want, got.empty() ? "nothing" : got);
+    };
+    // expect cell
+    constexpr auto cellCheck = [](Simulator&, const Command& c, bool) {
+        const auto& w = c.words;
         need(c, 6, "expect cell <table file> <key> <column> <value>");
         vestrano::RowPtr row = vestrano::GameData::instance().getMapData(w[2]).find(w[3]);
-        if (!row) fail("a row " + w[3] + " in " + w[2], "none");
+        if (!row) failExpectation("a row " + w[3] + " in " + w[2], "none");
         std::string want = joinFrom(w, 5);
         std::string got = row->get(w[4]);
-        if (got != want) fail(w[2] + " " + w[3] + " " + w[4] + " = " + want, got);
-    } else if (what == "guide-step") {
+        if (got != want) failExpectation(w[2] + " " + w[3] + " " + w[4] + " = " + want, got);
+    };
+    // expect guide-step
+    constexpr auto guideStepCheck = [](Simulator& s, const Command& c, bool) {
+        const auto& w = c.words;
         need(c, 3, "expect guide-step <step id>");
-        const host::SelfObject* self = host_->player().getSelfObject();
+        const host::SelfObject* self = s.host_->player().getSelfObject();
         const std::string got = self != nullptr ? std::to_string(self->GetGuideStepID()) : "no player object";
-        if (got != w[2]) fail("the player object's tutorial step " + w[2], got);
-    } else if (what == "global") {
+        if (got != w[2]) failExpectation("the player object's tutorial step " + w[2], got);
+    };
+    // expect global
+    constexpr auto globalCheck = [](Simulator&, const Command& c, bool) {
+        const auto& w = c.words;
         need(c, 4, "expect global <key> <value>");
         std::string want = joinFrom(w, 3);
         auto got = vestrano::GameData::instance().getGlobalValue(w[2]);
-        if (got.value_or("") != want) fail("global " + w[2] + " = " + want, got ? *got : "nothing");
-    } else if (what == "notification") {
+        if (got.value_or("") != want) failExpectation("global " + w[2] + " = " + want, got ? *got : "nothing");
+    };
+    // expect notification
+    constexpr auto notificationCheck = [](Simulator& s, const Command& c, bool present) {
+        const auto& w = c.words;
         need(c, 3, "expect notification <id> [<time> <text>] | expect no-notification <id>");
-        const auto& all = host_->notifications().scheduled();
+        const auto& all = s.host_->notifications().scheduled();
         auto it = all.find(parseInteger<std::int64_t>(w[2], "a notification id"));
         if (!present) {
-            if (it != all.end()) fail("no notification " + w[2], "one at " + vestrano::numberText(it->second.time));
+            if (it != all.end()) failExpectation("no notification " + w[2], "one at " + vestrano::numberText(it->second.time));
             return;
         }
-        if (it == all.end()) fail("a notification " + w[2], "none");
+        if (it == all.end()) failExpectation("a notification " + w[2], "none");
         if (w.size() > 3 && it->second.time != parseSeconds(w[3]))
-            fail("notification " + w[2] + " at " + w[3], vestrano::numberText(it->second.time));
+            failExpectation("notification " + w[2] + " at " + w[3], vestrano::numberText(it->second.time));
         if (w.size() > 4 && it->second.text != joinFrom(w, 4))
-            fail("notification " + w[2] + " saying \"" + joinFrom(w, 4) + "\"", "\"" + it->second.text + "\"");
-    } else {
-        static const std::vector<std::string> kinds = {"text", "visible", "hidden", "image", "screen", "touchable",
-                                                       "untouchable", "prompt", "messagebox", "log", "console", "sound",
-                                                       "message", "request", "requests", "entry", "seam", "errors",
-                                                       "enabled", "disabled", "exit", "url", "kv", "cell", "global",
-                                                       "notification", "guide-step"};
+            failExpectation("notification " + w[2] + " saying \"" + joinFrom(w, 4) + "\"", "\"" + it->second.text + "\"");
+    };
+    static const std::vector<Expectation> table = {
+        {"text", true, textCheck},
+        {"visible", false, visibleCheck},
+        {"hidden", false, visibleCheck},
+        {"image", true, imageCheck},
+        {"screen", true, screenCheck},
+        {"touchable", false, touchableCheck},
+        {"untouchable", false, touchableCheck},
+        {"prompt", true, seenCheck},
+        {"messagebox", true, seenCheck},
+        {"log", true, seenCheck},
+        {"console", true, seenCheck},
+        {"sound", true, seenCheck},
+        {"message", true, seenCheck},
+        {"request", true, requestCheck},
+        {"requests", false, requestsCheck},
+        {"entry", false, entryCheck},
+        {"seam", false, seamCheck},
+        {"errors", false, errorsCheck},
+        {"enabled", false, enabledCheck},
+        {"disabled", false, enabledCheck},
+        {"exit", false, exitCheck},
+        {"url", true, urlCheck},
+        {"kv", false, kvCheck},
+        {"cell", false, cellCheck},
+        {"global", false, globalCheck},
+        {"notification", true, notificationCheck},
+        {"guide-step", false, guideStepCheck},
+    };
+    return table;
+}
+
+void Simulator::expect(const Command& command) {
+    need(command, 2, "expect [no] <what> ...");
+    const std::pair<Command, bool> positive = positiveForm(command);
+    const Command& c = positive.first;
+    const bool present = positive.second;
+    const std::string& what = c.words[1];
+    const std::vector<Expectation>& table = expectations();
+    const auto it = std::find_if(table.begin(), table.end(), [&](const Expectation& e) { return what == e.kind; });
+    if (!present && (it == table.end() || !it->negatable))
+        throw ScenarioFailure(
+            "expect " + what + " has no negation" +
+            (what == "visible" || what == "enabled" || what == "touchable" ? " (its opposite has a name of its own)" : ""));
+    if (it == table.end()) {
+        std::vector<std::string> kinds;
+        for (const Expectation& e : table) kinds.emplace_back(e.kind);
         throw ScenarioFailure("unknown expectation: " + what + nearest(what, kinds));
     }
+    it->check(*this, c, present);
 }
 
 void Simulator::battle(const Command& c) {
@@ -1016,183 +1111,252 @@ void Simulator::step(int line, const std::string& text, bool acting, const std::
     }
 }
 
+// The verbs of the scenario language, each with what it does; `dispatch` runs the one a line
+// starts with.
+const std::vector<Simulator::Verb>& Simulator::verbs() {
+    static const std::vector<Verb> table = {
+        {"advance",
+         [](Simulator& s, const Command& c) {
+             const auto& w = c.words;
+             need(c, 2, "advance <seconds>");
+             s.host_->advance(parseSeconds(w[1]));
+         }},
+        {"tap",
+         [](Simulator& s, const Command& c) {
+             const auto& w = c.words;
+             need(c, 3, "tap <screen> <widget path>");
+             std::string refusal = s.host_->touch().tap(s.widget(w[1], w[2]));
+             if (!refusal.empty()) throw ScenarioFailure("tap refused: " + refusal);
+         }},
+        {"hold",
+         [](Simulator& s, const Command& c) {
+             const auto& w = c.words;
+             if (w.size() == 3 && vestrano::findCommand(w[1], w[2]) != nullptr) {
+                 // hold <module> <action>: that request's answers wait for `release <module> <action>`.
+                 s.host_->messages().holdPair(w[1], w[2]);
+                 return;
+             }
+             // With seconds: pressed that long, then released. Without: pressed until `release`.
+             need(c, 3, "hold <screen> <widget path> [seconds]");
+             std::string refusal = w.size() > 3 ? s.host_->touch().longPress(s.widget(w[1], w[2]), parseSeconds(w[3]))
+                                                : s.host_->touch().press(s.widget(w[1], w[2]));
+             if (!refusal.empty()) throw ScenarioFailure("hold refused: " + refusal);
+         }},
+        {"release",
+         [](Simulator& s, const Command& c) {
+             const auto& w = c.words;
+             if (w.size() == 3) {
+                 s.requireKnownRequest(w[1], w[2]);
+                 if (!s.host_->messages().holdsPair(w[1], w[2]))
+                     throw ScenarioFailure("release: " + w[1] + "/" + w[2] + " is not held (hold " + w[1] + " " + w[2] + " first)");
+                 const int released = s.host_->messages().releasePair(w[1], w[2]);
+                 s.emit("note", "server: released " + std::to_string(released) + " held answer" + (released == 1 ? "" : "s") + " of " +
+                                    w[1] + "/" + w[2]);
+                 return;
+             }
+             std::string refusal = s.host_->touch().release();
+             if (!refusal.empty()) throw ScenarioFailure("release refused: " + refusal);
+         }},
+        {"clock", [](Simulator& s, const Command& c) { s.setClock(c); }},
+        {"type",
+         [](Simulator& s, const Command& c) {
+             const auto& w = c.words;
+             need(c, 3, "type <screen> <edit box> <text>");
+             std::string refusal = s.host_->uiSvr().type(s.widget(w[1], w[2]), joinFrom(w, 3));
+             if (!refusal.empty()) throw ScenarioFailure("typing refused: " + refusal);
+         }},
+        {"battle-player",
+         [](Simulator&, const Command& c) {
+             const auto& w = c.words;
+             need(c, 2, "battle-player vst|host");
+             if (w[1] != "vst" && w[1] != "host") throw ScenarioFailure("usage: battle-player vst|host");
+             // Fight replies then play on the system's own battlefield, or on the host's player.
+             if (w[1] == "vst") vestrano::BATTLE_MODE::instance().FROM_VST = 1;
+             else vestrano::BATTLE_MODE::instance().FROM_VST.reset();
+         }},
+        {"drag", [](Simulator& s, const Command& c) { s.drag(c); }},
+        {"scroll",
+         [](Simulator& s, const Command& c) {
+             const auto& w = c.words;
+             // scroll <screen> <view path> <dx> <dy>: a finger drags the view's content that far.
+             const char* usage = "scroll <screen> <scroll view path> <dx> <dy>";
+             if (w.size() != 5) throw ScenarioFailure(std::string("usage: ") + usage);
+             const auto distance = [&](const std::string& word) {
+                 try {
+                     std::size_t used = 0;
+                     const double v = std::stod(word, &used);
+                     if (used == word.size() && std::isfinite(v)) return v;
+                 } catch (const std::exception&) {
+                 }
+                 throw ScenarioFailure(std::string("not a distance in points: ") + word + "; usage: " + usage);
+             };
+             const host::Point by{distance(w[3]), distance(w[4])};
+             std::string refusal = s.host_->touch().dragScroll(s.widget(w[1], w[2]), by);
+             if (!refusal.empty()) throw ScenarioFailure("scroll refused: " + refusal);
+         }},
+        {"entry", [](Simulator& s, const Command& c) { s.callEntry(c); }},
+        {"battle", [](Simulator& s, const Command& c) { s.battle(c); }},
+        {"updater",
+         [](Simulator& s, const Command& c) {
+             need(c, 2, "updater <json>");
+             s.scriptUpdater(jsonFrom(c, 1, "updater script"));
+         }},
+        {"news",
+         [](Simulator& s, const Command& c) {
+             need(c, 2, "news <json>");
+             s.host_->news().setNews(jsonFrom(c, 1, "news text").dump());
+         }},
+        {"account",
+         [](Simulator& s, const Command& c) {
+             need(c, 2, "account <json>");
+             s.scriptAccount(jsonFrom(c, 1, "account data"));
+         }},
+        {"press",
+         [](Simulator& s, const Command& c) {
+             const auto& w = c.words;
+             need(c, 2, "press ok|cancel");
+             if (w[1] != "ok" && w[1] != "cancel") throw ScenarioFailure("usage: press ok|cancel");
+             std::string refusal =
+                 s.host_->messageBoxes().press(w[1] == "ok" ? host::headless::BoxButton::Confirm : host::headless::BoxButton::Cancel);
+             if (!refusal.empty()) throw ScenarioFailure("press refused: " + refusal);
+         }},
+        {"reply",
+         [](Simulator& s, const Command& c) {
+             const auto& w = c.words;
+             // reply <module> <action> [after <seconds>] [<json reply>]: one more answer, or (with
+             // `after` and no reply) the next answer scripted for the pair, that late.
+             const char* usage = "reply <module> <action> [after <seconds>] <json reply> | reply <module> <action> after <seconds>";
+             need(c, 4, usage);
+             s.requireKnownRequest(w[1], w[2]);
+             const bool late = w[3] == "after";
+             if (late && w.size() < 5) throw ScenarioFailure(std::string("usage: ") + usage);
+             const std::optional<double> after = late ? std::optional<double>(parseSeconds(w[4])) : std::nullopt;
+             const std::size_t body = late ? 5 : 3;
+             if (w.size() > body) {
+                 host::headless::Answer& a = s.host_->server().reply(w[1], w[2], jsonFrom(c, body, "reply"));
+                 if (after) a.latency = *after;
+             } else {
+                 s.host_->server().delayNext(w[1], w[2], after.value_or(0));  // `after` is there: a late reply of no text
+             }
+         }},
+        {"fixtures",
+         [](Simulator& s, const Command& c) {
+             const auto& w = c.words;
+             // fixtures clear <module> <action>: the answers scripted so far for the pair are gone, so
+             // the next reply or fail line answers the first request.
+             if (w.size() != 4 || w[1] != "clear") throw ScenarioFailure("usage: fixtures clear <module> <action>");
+             s.requireKnownRequest(w[2], w[3]);
+             s.host_->server().clear(w[2], w[3]);
+         }},
+        {"refuse",
+         [](Simulator& s, const Command& c) {
+             const auto& w = c.words;
+             // refuse <module> <action> [<name>]: the pack's refusal of that name (the only one the
+             // pair has, when no name is given) answers the pair's next request, before its other answers.
+             need(c, 3, "refuse <module> <action> [<name>]");
+             s.requireKnownRequest(w[1], w[2]);
+             const auto& all = s.host_->server().refusals();
+             const auto kept = all.find({w[1], w[2]});
+             std::vector<std::string> names;
+             if (kept != all.end())
+                 for (const auto& [name, answer] : kept->second) names.push_back(name);
+             if (names.empty()) throw ScenarioFailure("the pack keeps no refusal of " + w[1] + "/" + w[2] + " (server/refusals.json)");
+             if (w.size() < 4 && names.size() > 1)
+                 throw ScenarioFailure("the pack keeps " + std::to_string(names.size()) + " refusals of " + w[1] + "/" + w[2] +
+                                       ": name one of " + joinFrom(names, 0));
+             const std::string name = w.size() < 4 ? names.front() : w[3];
+             if (!s.host_->server().refuseNext(w[1], w[2], name))
+                 throw ScenarioFailure("the pack keeps no refusal named " + name + " of " + w[1] + "/" + w[2] + nearest(name, names));
+         }},
+        {"fail",
+         [](Simulator& s, const Command& c) {
+             const auto& w = c.words;
+             need(c, 5, "fail <module> <action> <code> <desc>");
+             s.requireKnownRequest(w[1], w[2]);
+             s.host_->server().fail(w[1], w[2], parseInteger(w[3], "a whole-number code"), joinFrom(w, 4));
+         }},
+        {"open",
+         [](Simulator& s, const Command& c) {
+             const auto& w = c.words;
+             need(c, 2, "open <screen> [json]");
+             const vestrano::ScreenEntry* entry = vestrano::findScreen(w[1]);
+             if (entry == nullptr)
+                 throw ScenarioFailure("no screen named " + w[1] + " in the screen table" + nearest(w[1], screenNames()) +
+                                       " (--list screens names them all)");
+             const auto shownNamed = [&] {
+                 const auto all = s.host_->windows().shown();
+                 return std::count_if(all.begin(), all.end(), [&](const host::SceneObject& o) { return o.name() == w[1]; });
+             };
+             const auto before = shownNamed();
+             // A JSON value, or a plain word taken as a text ("open help-panel-in-vst Shop").
+             Json args = entry->sampleArgs;
+             if (w.size() > 2) {
+                 const std::string rest = joinFrom(w, 2);
+                 const bool json = std::string_view("{[-0123456789").find(rest[0]) != std::string_view::npos || rest == "true" ||
+                                   rest == "false" || rest == "null";
+                 args = json ? jsonFrom(c, 2, "screen arguments") : Json(rest);
+             }
+             s.host_->trap().guard("open " + w[1], [&] { entry->open(args); });
+             // A screen that is shown once at most ignores a second opening: say so, or the line
+             // would pass without a word for a screen that shows what it showed before.
+             if (before > 0 && shownNamed() == before && !entry->onTopView)
+                 s.emit("note", "open: " + w[1] + " is open already; this opening shows nothing new (close it first to open it afresh)");
+         }},
+        {"login",
+         [](Simulator& s, const Command& c) {
+             const auto& w = c.words;
+             s.login(w);
+         }},
+        {"city", [](Simulator& s, const Command&) { s.openCity(); }},
+        {"expect", [](Simulator& s, const Command& c) { s.expect(c); }},
+        {"dump",
+         [](Simulator& s, const Command& c) {
+             const auto& w = c.words;
+             s.dump(w);
+         }},
+        {"requests", [](Simulator& s, const Command&) { s.emit("requests", s.host_->messages().dump()); }},
+        {"echo",
+         [](Simulator& s, const Command& c) {
+             const auto& w = c.words;
+             s.emit("echo", joinFrom(w, 1));
+         }},
+        {"snapshot",
+         [](Simulator& s, const Command& c) {
+             const auto& w = c.words;
+             need(c, 2, "snapshot <file.png>");
+             // A named picture goes with the numbered ones into the picture folder; without one, a
+             // relative name is written nowhere (a scenario run from the project's folder would
+             // otherwise leave its pictures there).
+             std::filesystem::path file = joinFrom(w, 1);
+             if (file.is_relative()) {
+                 if (s.options_.snapshotDir.empty()) {
+                     s.emit("note", "pictures: " + file.string() + " not written: no --snapshot-dir to put it in");
+                     return;
+                 }
+                 file = std::filesystem::path(s.options_.snapshotDir) / file;
+             }
+             s.snapshot(file.string());
+         }},
+    };
+    return table;
+}
+
+std::vector<std::string> Simulator::verbNames() {
+    std::vector<std::string> names;
+    for (const Verb& v : verbs()) names.emplace_back(v.name);
+    return names;
+}
+
 void Simulator::dispatch(const Command& c) {
-    const auto& w = c.words;
-    const std::string& verb = w[0];
+    const std::string& verb = c.words[0];
     // What the simulator does to its host or system beyond the host's own seams goes into a
     // session record as the command itself.
     const bool ownInput = std::any_of(std::begin(host::record::kSimCommands), std::end(host::record::kSimCommands),
                                       [&](const char* name) { return verb == name; });
     const auto recorded = ownInput ? host::recordInput("sim", {{"command", c.text}}) : host::Recorder::Scope();
-    if (verb == "advance") {
-        need(c, 2, "advance <seconds>");
-        host_->advance(parseSeconds(w[1]));
-    } else if (verb == "tap") {
-        need(c, 3, "tap <screen> <widget path>");
-        std::string refusal = host_->touch().tap(widget(w[1], w[2]));
-        if (!refusal.empty()) throw ScenarioFailure("tap refused: " + refusal);
-    } else if (verb == "hold" && w.size() == 3 && vestrano::findCommand(w[1], w[2]) != nullptr) {
-        // hold <module> <action>: that request's answers wait for `release <module> <action>`.
-        host_->messages().holdPair(w[1], w[2]);
-    } else if (verb == "release" && w.size() == 3) {
-        requireKnownRequest(w[1], w[2]);
-        if (!host_->messages().holdsPair(w[1], w[2]))
-            throw ScenarioFailure("release: " + w[1] + "/" + w[2] + " is not held (hold " + w[1] + " " + w[2] + " first)");
-        const int released = host_->messages().releasePair(w[1], w[2]);
-        emit("note", "server: released " + std::to_string(released) + " held answer" + (released == 1 ? "" : "s") +
-                         " of " + w[1] + "/" + w[2]);
-    } else if (verb == "clock") {
-        setClock(c);
-    } else if (verb == "hold") {
-        // With seconds: pressed that long, then released. Without: pressed until `release`.
-        need(c, 3, "hold <screen> <widget path> [seconds]");
-        std::string refusal = w.size() > 3 ? host_->touch().longPress(widget(w[1], w[2]), parseSeconds(w[3]))
-                                    : host_->touch().press(widget(w[1], w[2]));
-        if (!refusal.empty()) throw ScenarioFailure("hold refused: " + refusal);
-    } else if (verb == "type") {
-        need(c, 3, "type <screen> <edit box> <text>");
-        std::string refusal = host_->uiSvr().type(widget(w[1], w[2]), joinFrom(w, 3));
-        if (!refusal.empty()) throw ScenarioFailure("typing refused: " + refusal);
-    } else if (verb == "release") {
-        std::string refusal = host_->touch().release();
-        if (!refusal.empty()) throw ScenarioFailure("release refused: " + refusal);
-    } else if (verb == "battle-player") {
-        need(c, 2, "battle-player vst|host");
-        if (w[1] != "vst" && w[1] != "host") throw ScenarioFailure("usage: battle-player vst|host");
-        // Fight replies then play on the system's own battlefield, or on the host's player.
-        if (w[1] == "vst") vestrano::BATTLE_MODE::instance().FROM_VST = 1;
-        else vestrano::BATTLE_MODE::instance().FROM_VST.reset();
-    } else if (verb == "drag") {
-        drag(c);
-    } else if (verb == "scroll") {
-        // scroll <screen> <view path> <dx> <dy>: a finger drags the view's content that far.
-        const char* usage = "scroll <screen> <scroll view path> <dx> <dy>";
-        if (w.size() != 5) throw ScenarioFailure(std::string("usage: ") + usage);
-        const auto distance = [&](const std::string& word) {
-            try {
-                std::size_t used = 0;
-                const double v = std::stod(word, &used);
-                if (used == word.size() && std::isfinite(v)) return v;
-            } catch (const std::exception&) {
-            }
-            throw ScenarioFailure(std::string("not a distance in points: ") + word + "; usage: " + usage);
-        };
-        const host::Point by{distance(w[3]), distance(w[4])};
-        std::string refusal = host_->touch().dragScroll(widget(w[1], w[2]), by);
-        if (!refusal.empty()) throw ScenarioFailure("scroll refused: " + refusal);
-    } else if (verb == "entry") {
-        callEntry(c);
-    } else if (verb == "battle") {
-        battle(c);
-    } else if (verb == "updater") {
-        need(c, 2, "updater <json>");
-        scriptUpdater(jsonFrom(c, 1, "updater script"));
-    } else if (verb == "news") {
-        need(c, 2, "news <json>");
-        host_->news().setNews(jsonFrom(c, 1, "news text").dump());
-    } else if (verb == "account") {
-        need(c, 2, "account <json>");
-        scriptAccount(jsonFrom(c, 1, "account data"));
-    } else if (verb == "press") {
-        need(c, 2, "press ok|cancel");
-        if (w[1] != "ok" && w[1] != "cancel") throw ScenarioFailure("usage: press ok|cancel");
-        std::string refusal = host_->messageBoxes().press(w[1] == "ok" ? host::headless::BoxButton::Confirm
-                                                                       : host::headless::BoxButton::Cancel);
-        if (!refusal.empty()) throw ScenarioFailure("press refused: " + refusal);
-    } else if (verb == "reply") {
-        // reply <module> <action> [after <seconds>] [<json reply>]: one more answer, or (with
-        // `after` and no reply) the next answer scripted for the pair, that late.
-        const char* usage = "reply <module> <action> [after <seconds>] <json reply> | reply <module> <action> after <seconds>";
-        need(c, 4, usage);
-        requireKnownRequest(w[1], w[2]);
-        const bool late = w[3] == "after";
-        if (late && w.size() < 5) throw ScenarioFailure(std::string("usage: ") + usage);
-        const std::optional<double> after = late ? std::optional<double>(parseSeconds(w[4])) : std::nullopt;
-        const std::size_t body = late ? 5 : 3;
-        if (w.size() > body) {
-            host::headless::Answer& a = host_->server().reply(w[1], w[2], jsonFrom(c, body, "reply"));
-            if (after) a.latency = *after;
-        } else {
-            host_->server().delayNext(w[1], w[2], after.value_or(0));  // `after` is there: a late reply of no text
-        }
-    } else if (verb == "fixtures") {
-        // fixtures clear <module> <action>: the answers scripted so far for the pair are gone, so
-        // the next reply or fail line answers the first request.
-        if (w.size() != 4 || w[1] != "clear") throw ScenarioFailure("usage: fixtures clear <module> <action>");
-        requireKnownRequest(w[2], w[3]);
-        host_->server().clear(w[2], w[3]);
-    } else if (verb == "refuse") {
-        // refuse <module> <action> [<name>]: the pack's refusal of that name (the only one the
-        // pair has, when no name is given) answers the pair's next request, before its other answers.
-        need(c, 3, "refuse <module> <action> [<name>]");
-        requireKnownRequest(w[1], w[2]);
-        const auto& all = host_->server().refusals();
-        const auto kept = all.find({w[1], w[2]});
-        std::vector<std::string> names;
-        if (kept != all.end())
-            for (const auto& [name, answer] : kept->second) names.push_back(name);
-        if (names.empty()) throw ScenarioFailure("the pack keeps no refusal of " + w[1] + "/" + w[2] + " (server/refusals.json)");
-        if (w.size() < 4 && names.size() > 1)
-            throw ScenarioFailure("the pack keeps " + std::to_string(names.size()) + " refusals of " + w[1] + "/" + w[2] +
-                                  ": name one of " + joinFrom(names, 0));
-        const std::string name = w.size() < 4 ? names.front() : w[3];
-        if (!host_->server().refuseNext(w[1], w[2], name))
-            throw ScenarioFailure("the pack keeps no refusal named " + name + " of " + w[1] + "/" + w[2] + nearest(name, names));
-    } else if (verb == "fail") {
-        need(c, 5, "fail <module> <action> <code> <desc>");
-        requireKnownRequest(w[1], w[2]);
-        host_->server().fail(w[1], w[2], parseInteger(w[3], "a whole-number code"), joinFrom(w, 4));
-    } else if (verb == "open") {
-        need(c, 2, "open <screen> [json]");
-        const vestrano::ScreenEntry* entry = vestrano::findScreen(w[1]);
-        if (entry == nullptr)
-            throw ScenarioFailure("no screen named " + w[1] + " in the screen table" + nearest(w[1], screenNames()) +
-                                  " (--list screens names them all)");
-        const auto shownNamed = [&] {
-            const auto all = host_->windows().shown();
-            return std::count_if(all.begin(), all.end(), [&](const host::SceneObject& o) { return o.name() == w[1]; });
-        };
-        const auto before = shownNamed();
-        // A JSON value, or a plain word taken as a text ("open help-panel-in-vst Shop").
-        Json args = entry->sampleArgs;
-        if (w.size() > 2) {
-            const std::string rest = joinFrom(w, 2);
-            const bool json = std::string_view("{[-0123456789").find(rest[0]) != std::string_view::npos ||
-                              rest == "true" || rest == "false" || rest == "null";
-            args = json ? jsonFrom(c, 2, "screen arguments") : Json(rest);
-        }
-        host_->trap().guard("open " + w[1], [&] { entry->open(args); });
-        // A screen that is shown once at most ignores a second opening: say so, or the line
-        // would pass without a word for a screen that shows what it showed before.
-        if (before > 0 && shownNamed() == before && !entry->onTopView)
-            emit("note", "open: " + w[1] + " is open already; this opening shows nothing new (close it first to open it afresh)");
-    } else if (verb == "login") {
-        login(w);
-    } else if (verb == "city") {
-        openCity();
-    } else if (verb == "expect") {
-        expect(c);
-    } else if (verb == "dump") {
-        dump(w);
-    } else if (verb == "requests") {
-        emit("requests", host_->messages().dump());
-    } else if (verb == "echo") {
-        emit("echo", joinFrom(w, 1));
-    } else if (verb == "snapshot") {
-        need(c, 2, "snapshot <file.png>");
-        // A named picture goes with the numbered ones into the picture folder; without one, a
-        // relative name is written nowhere (a scenario run from the project's folder would
-        // otherwise leave its pictures there).
-        std::filesystem::path file = joinFrom(w, 1);
-        if (file.is_relative()) {
-            if (options_.snapshotDir.empty()) {
-                emit("note", "pictures: " + file.string() + " not written: no --snapshot-dir to put it in");
-                return;
-            }
-            file = std::filesystem::path(options_.snapshotDir) / file;
-        }
-        snapshot(file.string());
-    } else {
+    const std::vector<Verb>& table = verbs();
+    const auto it = std::find_if(table.begin(), table.end(), [&](const Verb& v) { return verb == v.name; });
+    if (it == table.end()) {
         std::string known;
         for (const CommandHelp& h : commandHelp()) known += std::string(known.empty() ? "" : ", ") + h.name;
         std::vector<std::string> verbs;
@@ -1200,6 +1364,7 @@ void Simulator::dispatch(const Command& c) {
         const std::string hint = nearest(verb, verbs);
         throw ScenarioFailure("unknown command: " + verb + (hint.empty() ? "; the commands: " + known : hint));
     }
+    it->run(*this, c);
 }
 
 int Simulator::runAll(const std::vector<Command>& commands, const std::string& name) {

@@ -58,6 +58,8 @@ public:
     int interactive(std::istream& in);
 
     host::headless::HeadlessHost& host() { return *host_; }
+    // The verbs a scenario line may start with, in the order of their table.
+    [[nodiscard]] static std::vector<std::string> verbNames();
     [[nodiscard]] const SimOptions& options() const { return options_; }
 
 private:
@@ -67,6 +69,20 @@ private:
         std::size_t lines = 0, prompts = 0, boxes = 0, sounds = 0, bus = 0;
     };
 
+    // One verb of the scenario language: its word and what it does with a line.
+    struct Verb {
+        const char* name;
+        void (*run)(Simulator& sim, const Command& c);
+    };
+    static const std::vector<Verb>& verbs();
+    // One kind of expectation (`expect [no] <kind> ...`): its word, whether `expect no <kind>`
+    // reads, and the check, told whether the line is negated.
+    struct Expectation {
+        const char* kind;
+        bool negatable;
+        void (*check)(Simulator& sim, const Command& c, bool present);
+    };
+    static const std::vector<Expectation>& expectations();
     void dispatch(const Command& command);
     void loadFixtures();
     std::string prepareKvFile();

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include <unistd.h>
@@ -182,6 +183,16 @@ TEST_F(SimulatorTest, FailedExpectationsSayWhatWasExpectedAndWhatWasFound) {
         std::string failure = play(c.line);
         EXPECT_NE(failure.find(c.message), std::string::npos) << c.line << " gave: " << failure;
     }
+}
+
+// The verbs the simulator runs are the ones its help lists: a verb without a line of help, or a
+// line of help for a verb that is not run, would leave the language and its help apart.
+TEST(SimulatorVerbs, EveryVerbRunIsOneTheHelpNames) {
+    std::set<std::string> helped;
+    for (const sim::CommandHelp& h : sim::commandHelp()) helped.insert(h.name);
+    const std::vector<std::string> run = sim::Simulator::verbNames();
+    EXPECT_EQ(std::set<std::string>(run.begin(), run.end()), helped);
+    EXPECT_EQ(run.size(), helped.size()) << "a verb is in the table twice";
 }
 
 TEST_F(SimulatorTest, RowsOfAListAreAddressedByPosition) {

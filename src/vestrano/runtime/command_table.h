@@ -10,6 +10,8 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "vestrano/runtime/command.h"
@@ -25,7 +27,19 @@ struct CommandEntry {
     const char* sampleReply;
     // The command's type name ("HarvestFood"), for the lists a designer reads; "" when unknown.
     std::string name = {};
+    // Whether the command tests conditions of its own before it is sent (a `check()`).
+    bool checks = false;
+    // The sample's check, as it stands now.
+    std::function<std::optional<Refusal>()> check = {};
+    // Sends the sample through `sendCommand` as any sender outside a screen does; `done` hears
+    // whether a reply was applied.
+    std::function<void(LifeRef life, std::function<void(bool applied)> done)> send = {};
 };
+
+// Whether `Cmd` has a check of its own rather than the base's, which refuses nothing.
+template <class Cmd>
+inline constexpr bool hasOwnCheck =
+    !std::is_same_v<decltype(&Cmd::check), decltype(&Command<Cmd, typename Cmd::ResultType>::check)>;
 
 // The unqualified name of a type, as the compiler spells it ("HarvestFood").
 template <class T>
@@ -42,8 +56,15 @@ template <class T>
 // One row: the command's own description, how to make the sample, and the sample's reply.
 template <class Cmd, class Make>
 CommandEntry commandRow(Make make, const char* sampleReply) {
-    return {&Cmd::kInfo, [make](std::string_view text) { return make().settle(text).applied(); }, sampleReply,
-            commandTypeName<Cmd>()};
+    return {&Cmd::kInfo,
+            [make](std::string_view text) { return make().settle(text).applied(); },
+            sampleReply,
+            commandTypeName<Cmd>(),
+            hasOwnCheck<Cmd>,
+            [make] { return make().check(); },
+            [make](LifeRef life, std::function<void(bool)> done) {
+                sendCommand(make(), std::move(life), [done = std::move(done)](const SettledOf<Cmd>& s) { done(s.applied()); });
+            }};
 }
 
 // Installs the table every later look-up reads; references to entries of the table it replaces

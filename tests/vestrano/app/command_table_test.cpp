@@ -22,6 +22,7 @@
 #include "vestrano/ui/screen_fixture.h"
 #include "vestrano/runtime/loader.h"
 #include "vestrano/runtime/ui_manager.h"
+#include "vestrano/state/player_core_data.h"
 
 namespace vestrano {
 namespace command_table_test {
@@ -166,6 +167,42 @@ TEST(CommandTable, LooksUpTheTableInstalledLast) {
     EXPECT_EQ(findCommand("mod", "act"), nullptr);
     ASSERT_NE(findCommand("user", "set_name"), nullptr);
     EXPECT_STREQ(findCommand("user", "set_name")->info->act, "set_name");
+}
+
+// ---- refusals: the same for every sender ----
+
+// The state the refusal walk starts from: every purse empty and the bag full, which is what
+// most checks refuse on.
+void emptyPursesAndFillBag() {
+    PlayerCoreData::addCashDelta(-PlayerCoreData::getCashValue());
+    PlayerCoreData::addGoldDelta(-PlayerCoreData::getGoldValue());
+    PlayerCoreData::addFoodDelta(-PlayerCoreData::getFoodValue());
+    PlayerCoreData::addHonorDelta(-PlayerCoreData::getHonorValue());
+    PlayerCoreData::setScoreValue(0);
+    PlayerCoreData::setEquipMaxSize(0);
+}
+
+// Every command whose check refuses in that state, sent as the tutorial, a manager or a recorded
+// session sends it (`sendCommand`), is refused as a screen's `request` refuses it, on the same
+// check: nothing goes out, the sender hears at once that nothing was applied, and the log names
+// the refusal the screen would show.
+TEST_F(CommandReplyTable, ACommandItsCheckRefusesIsNotSentByAnySender) {
+    for (const CommandEntry& e : commandTable()) {
+        if (!e.checks) continue;
+        const std::string name = std::string(e.info->mod) + "/" + e.info->act;
+        requireModule(e.info->owner);
+        emptyPursesAndFillBag();
+        const std::optional<Refusal> no = e.check();
+        if (!no) continue;  // its refusal hangs on its arguments or on what the server keeps
+        const std::size_t sent = host_.messages().requests().size();
+        std::vector<bool> outcomes;
+        e.send(UiMan::systemRef(), [&outcomes](bool applied) { outcomes.push_back(applied); });
+        EXPECT_EQ(host_.messages().requests().size(), sent) << name << " went out though its check refuses it";
+        EXPECT_EQ(outcomes, std::vector<bool>{false}) << name << ": the sender hears once that nothing was applied";
+        EXPECT_TRUE(host_.console().contains("request " + name + " refused before sending (" + no->textKey + ")")) << name;
+        host_.advance(0.1);
+        EXPECT_EQ(outcomes.size(), 1u) << name << ": a reply came for a request never sent";
+    }
 }
 
 // One run per command, named after it ("user_set_name"), so that each shows on its own.

@@ -208,12 +208,6 @@ private:
     CellList<GiftGroup> cells_;
 };
 
-std::optional<GodState> readGod(ReplyFields& f, const Json& data) {
-    std::optional<GodState> state = RoleGiveGodRolePanel::readState(field(data, "god"));
-    if (!state) f.fail("god", "cannot be read");
-    return state;
-}
-
 }  // namespace
 
 bool GodState::isTaken(const GiftGroup& group) const {
@@ -278,28 +272,5 @@ std::optional<GodState> RoleGiveGodRolePanel::readState(const Json& god) {
     }
     return out;
 }
-
-// ---- commands ----
-
-GodGet::GodGet() = default;
-
-std::optional<GodState> GodGet::read(const Json& data) const {
-    ReplyFields f(data);
-    std::optional<GodState> state = readGod(f, data);
-    if (!state) return std::nullopt;
-    return f.done(std::move(*state));
-}
-
-GetGodRole::GetGodRole(std::int64_t id) : Command(Json{{"id", id}}) {}
-
-std::optional<GodTaken> GetGodRole::read(const Json& data) const {
-    ReplyFields f(data);
-    std::optional<GodState> state = readGod(f, data);
-    if (!state) return std::nullopt;
-    GodTaken out{std::move(*state), f.read<AwardList>("awards", UserData::readAwards, {}), data};
-    return f.done(std::move(out));
-}
-
-void GetGodRole::apply(const GodTaken& taken) const { UserData::applyAwards(taken.awards); }
 
 }  // namespace vestrano

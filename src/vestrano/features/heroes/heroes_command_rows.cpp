@@ -3,7 +3,7 @@
 #include "vestrano/features/heroes/dismiss_commands.h"
 #include "vestrano/features/heroes/growth_commands.h"
 #include "vestrano/features/heroes/hero_commands.h"
-#include "vestrano/features/heroes/hero_gifts_screen.h"
+#include "vestrano/features/heroes/hero_gift_commands.h"
 #include "vestrano/features/heroes/roster_commands.h"
 #include "vestrano/features/heroes/strengthen_commands.h"
 #include "vestrano/features/heroes/training_commands.h"

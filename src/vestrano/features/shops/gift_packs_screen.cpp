@@ -21,13 +21,10 @@ namespace vestrano {
 
 namespace {
 
-constexpr int kTargets = 3;
+constexpr int kTargets = TargetStatuses::kTargets;
 constexpr const char* kReference = "2014:5:22:0:0:0";
 
 std::string keyOf(const char* prefix, int n) { return prefix + std::to_string(n); }
-
-// A status of the reply: a number, or none.
-std::optional<double> statusOf(const Json& value) { return value.is_number() ? std::optional<double>(value.get<double>()) : std::nullopt; }
 
 // A table value put into a target text: its number when it is one, else the text.
 FormatArg valueArg(const std::string& text) {
@@ -285,52 +282,6 @@ bool genGiftsIsOpen() { return GiftsPanel::isOpen(); }
 void updateAllStatusForCurrency() {
     GiftsPanel::resetStatusLists();
     sendCommand(GetAllTarget(), ModuleState<GiftsPanel>::loadRef());
-}
-
-// ---- commands ----
-
-GetAllTarget::GetAllTarget() = default;
-
-std::optional<TargetStatuses> GetAllTarget::read(const Json& data) const {
-    TargetStatuses out;
-    out.all.fill(-1.0);
-    out.vip.fill(-1.0);
-    const Json& all = field(data, "all_target");
-    if (all.is_null()) return out;
-    if (!all.is_object()) {
-        cclog("gifts: all_target is not a record; nothing read");
-        return std::nullopt;
-    }
-    const Json& dayGot = field(all, "day_got");
-    const Json& vipGot = field(all, "vip_got");
-    for (std::size_t d = 1; d <= TargetStatuses::kDays; ++d) {
-        for (std::size_t k = 1; k <= kTargets; ++k) out.all[(d - 1) * kTargets + k - 1] = statusOf(entry(entry(dayGot, d), k));
-        out.vip[d - 1] = statusOf(entry(vipGot, d));
-    }
-    return out;
-}
-
-// Only the event's days take statuses; the rest stay as they are.
-void GetAllTarget::apply(const TargetStatuses& statuses) const {
-    if (!ModuleState<GiftsPanel>::exists()) return;
-    GiftsPanel& panel = GiftsPanel::instance();
-    for (int d = 1; d <= panel.openDays; ++d) {
-        const auto day = static_cast<std::size_t>(d - 1);
-        for (std::size_t k = 0; k < kTargets; ++k) panel.statuses.all[day * kTargets + k] = statuses.all[day * kTargets + k];
-        panel.statuses.vip[day] = statuses.vip[day];
-    }
-}
-
-GetAllTargetRewards::GetAllTargetRewards(int day, int type) : Command(Json{{"day", day}, {"type", type}}) {}
-
-std::optional<AwardList> GetAllTargetRewards::read(const Json& data) const {
-    ReplyFields f(data);
-    AwardList awards = f.read<AwardList>("awards", UserData::readAwards, {});
-    return f.done(std::move(awards));
-}
-
-void GetAllTargetRewards::apply(const AwardList& awards) const {
-    if (!awards.empty()) UserData::applyAwards(awards);
 }
 
 }  // namespace vestrano

@@ -76,20 +76,10 @@ std::string priceIcon(const std::string& ptype) {
     return "";
 }
 
-double purse(const std::string& ptype) {
-    if (ptype == "gold") return static_cast<double>(PlayerCoreData::getGoldValue());
-    if (ptype == "cash") return static_cast<double>(PlayerCoreData::getCashValue());
-    return 0;
-}
-
 // The VIP prompt of a currency the player lacks: recharge for cash, a gold purchase for gold.
 void offerCurrency(const std::string& ptype) {
     if (ptype == "gold") GameController::VipPromptTips(VIP_PROMPT_TYPE::GOLD, [] { openGoldPurchase(); });
     else RechargePanel::offer();
-}
-
-bool anyEquip(const ShopGoodList& goods) {
-    return std::any_of(goods.begin(), goods.end(), [](const ShopGood& g) { return g.type == "equip"; });
 }
 
 std::optional<ShopGood> readGood(std::int64_t pos, const Json& g) {
@@ -104,23 +94,6 @@ std::optional<ShopGood> readGood(std::int64_t pos, const Json& g) {
         return std::nullopt;
     }
     return good;
-}
-
-// The goods cache the replies change; a reply that lands while the module is not loaded
-// (loaded again since) has nothing to change.
-ShopCache* cache() { return ModuleState<Shop>::exists() ? &Shop::instance().goods : nullptr; }
-
-
-std::optional<ShopBought> readBought(const Json& data, bool withGoods) {
-    ReplyFields f(data);
-    ShopBought out;
-    out.awards = f.read<AwardList>("awards", UserData::readAwards, {});
-    const Json& equip = field(data, "equip");
-    if (!equip.is_null() && !equip.is_object() && !isEmptyValue(equip)) f.fail("equip", "not a record");
-    else out.equip = UserData::readEquipRecords(equip, "shopsell: equipment");
-    if (f.has("lucky")) out.lucky = f.whole("lucky");
-    if (withGoods) out.goods = f.read<ShopGoodList>("goods", Shop::readGoods, {});
-    return f.done(std::move(out));
 }
 
 class ShopScreen : public Screen<ShopScreen, Shop> {
@@ -273,7 +246,7 @@ private:
     // player is shown what the rest would need.
     void doBuyAll() {
         const ShopGoodList& goods = Shop::instance().goods.objs;
-        auto tooDear = std::find_if(goods.begin(), goods.end(), [](const ShopGood& g) { return purse(g.ptype) < g.cost(); });
+        auto tooDear = std::find_if(goods.begin(), goods.end(), [](const ShopGood& g) { return Shop::purse(g.ptype) < g.cost(); });
         const std::string shortOf = tooDear == goods.end() ? "" : tooDear->ptype;
         const bool sent = request(ShopBuyAll(), {.redraw = [this](const ShopBought&) {
             createNormalPanel();
@@ -370,114 +343,6 @@ std::optional<ShopGoodList> Shop::readGoods(const Json& goods) {
     }
     std::stable_sort(out.begin(), out.end(), [](const ShopGood& a, const ShopGood& b) { return a.pos < b.pos; });
     return out;
-}
-
-// ---- commands ----
-
-ShopGet::ShopGet() = default;
-
-std::optional<ShopDay> ShopGet::read(const Json& data) const {
-    ReplyFields f(data);
-    const Json& shop = field(data, "shop");
-    if (!shop.is_object()) {
-        f.fail("shop", "not a record");
-        return std::nullopt;
-    }
-    ReplyFields s(shop);
-    ShopDay out;
-    out.day = s.whole("day");
-    out.lucky = s.whole("lucky", 0);
-    out.refresh = s.whole("refresh", 0);
-    out.goods = s.read<ShopGoodList>("goods", Shop::readGoods, {});
-    return s.done(std::move(out));
-}
-
-void ShopGet::apply(const ShopDay& day) const {
-    ShopCache* goods = cache();
-    if (goods == nullptr) return;
-    *goods = ShopCache{day.day, day.goods, day.lucky, day.refresh};
-}
-
-ShopBuy::ShopBuy(std::int64_t pos) : Command(Json{{"pos", pos}}), pos_(pos) {}
-
-// Equipment needs room in the bag, and the good's price must be in the purse. A position the
-// cache does not hold is the server's to judge.
-std::optional<Refusal> ShopBuy::check() const {
-    const ShopCache* goods = cache();
-    if (goods == nullptr) return std::nullopt;
-    auto it = std::find_if(goods->objs.begin(), goods->objs.end(), [this](const ShopGood& g) { return g.pos == pos_; });
-    if (it == goods->objs.end()) return std::nullopt;
-    if (it->type == "equip" && PlayerCoreData::isEquipFull()) return refusal("E_STR_EQUIP_BAG_FULL");
-    if (purse(it->ptype) < it->cost()) return Refusal{it->ptype == "gold" ? Shop::kShortOfGold : Shop::kShortOfCash, ""};
-    return std::nullopt;
-}
-
-std::optional<ShopBought> ShopBuy::read(const Json& data) const { return readBought(data, false); }
-
-void ShopBuy::apply(const ShopBought& bought) const {
-    UserData::applyAwards(bought.awards);
-    UserData::applyEquipRecords(bought.equip);
-    ShopCache* goods = cache();
-    if (goods == nullptr) return;
-    std::erase_if(goods->objs, [this](const ShopGood& g) { return g.pos == pos_; });
-    if (bought.lucky) goods->lucky = *bought.lucky;
-    if (goods->objs.empty()) goods->date = -1;
-}
-
-ShopBuyAll::ShopBuyAll() = default;
-
-// Any equipment among the goods needs room in the bag. A purse short for some goods does not
-// stop it: the server sells what the purse allows.
-std::optional<Refusal> ShopBuyAll::check() const {
-    const ShopCache* goods = cache();
-    if (goods != nullptr && anyEquip(goods->objs) && PlayerCoreData::isEquipFull()) return refusal("E_STR_EQUIP_BAG_FULL");
-    return std::nullopt;
-}
-
-std::optional<ShopBought> ShopBuyAll::read(const Json& data) const { return readBought(data, true); }
-
-void ShopBuyAll::apply(const ShopBought& bought) const {
-    UserData::applyAwards(bought.awards);
-    UserData::applyEquipRecords(bought.equip);
-    ShopCache* goods = cache();
-    if (goods == nullptr) return;
-    goods->objs = bought.goods;
-    if (bought.lucky) goods->lucky = *bought.lucky;
-    if (goods->objs.empty()) goods->date = -1;
-}
-
-ShopRefresh::ShopRefresh() = default;
-
-// A refresh is paid with a refresh token when the bag holds one, else with the day's cash price;
-// past the day's last priced refresh there is none.
-std::optional<Refusal> ShopRefresh::check() const {
-    const ShopCache* goods = cache();
-    if (goods == nullptr) return std::nullopt;
-    const std::optional<std::int64_t> price = Shop::refreshPrice(goods->refresh);
-    if (!price) return refusal("E_STR_NO_TIMES_TODAY");
-    if (PlayerCoreData::getMaterialCount(Shop::kRefreshToken) < 1 && *price > PlayerCoreData::getCashValue())
-        return Refusal{Shop::kShortOfCash, ""};
-    return std::nullopt;
-}
-
-std::optional<ShopRefreshed> ShopRefresh::read(const Json& data) const {
-    ReplyFields f(data);
-    ShopRefreshed out;
-    if (!f.has("goods")) f.fail("goods", "absent");
-    out.goods = f.read<ShopGoodList>("goods", Shop::readGoods, {});
-    out.refresh = f.whole("refresh");
-    out.cash = f.whole("cash", 0);
-    out.awards = f.read<AwardList>("awards", UserData::readAwards, {});
-    return f.done(std::move(out));
-}
-
-void ShopRefresh::apply(const ShopRefreshed& refreshed) const {
-    PlayerCoreData::addCashDelta(refreshed.cash);
-    UserData::applyAwards(refreshed.awards);
-    ShopCache* goods = cache();
-    if (goods == nullptr) return;
-    goods->objs = refreshed.goods;
-    goods->refresh = refreshed.refresh;
 }
 
 }  // namespace vestrano

@@ -1,10 +1,10 @@
 #include "vestrano/features/shops/shops_command_rows.h"
 
-#include "vestrano/features/shops/gift_code_screen.h"
-#include "vestrano/features/shops/gift_packs_screen.h"
-#include "vestrano/features/shops/hero_shop_screen.h"
-#include "vestrano/features/shops/new_server_targets_screen.h"
-#include "vestrano/features/shops/shop_screen.h"
+#include "vestrano/features/shops/gift_code_commands.h"
+#include "vestrano/features/shops/new_server_target_commands.h"
+#include "vestrano/features/shops/hero_shop_commands.h"
+#include "vestrano/features/shops/gift_pack_commands.h"
+#include "vestrano/features/shops/shop_commands.h"
 
 namespace vestrano {
 

@@ -1,7 +1,7 @@
 #include "vestrano/features/tower/tower_command_rows.h"
 
 #include "vestrano/features/tower/tower_record.h"
-#include "vestrano/features/tower/treasure_shop_screen.h"
+#include "vestrano/features/tower/treasure_shop_commands.h"
 
 namespace vestrano {
 

@@ -7,7 +7,7 @@
 
 #include "host/headless/objects.h"
 #include "vestrano/features/purchases/purchase_fixture.h"
-#include "vestrano/features/shops/shop_screen.h"
+#include "vestrano/features/shops/shop_commands.h"
 #include "vestrano/runtime/loader.h"
 
 namespace vestrano {
