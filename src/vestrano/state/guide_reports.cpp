@@ -22,6 +22,10 @@ void GuideReports::reportShow(GuideUI ui, GuideTargets targets) {
     if (const auto r = receiver()) r->reportShow(ui, targets);
 }
 
+void GuideReports::runCheckSequence(GuideTargets targets) {
+    if (const auto r = receiver()) r->runCheckSequence(targets);
+}
+
 void GuideReports::reportHide(GuideUI ui) {
     if (const auto r = receiver()) return r->reportHide(ui);
     UiMan::sendMessage(UiMan::MSG::PLAYERGUIDE_CLOSE_PANEL);

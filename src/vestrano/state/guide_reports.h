@@ -176,6 +176,7 @@ public:
         void (*updateGoal)(GuideGoal goal, const Json& value);
         void (*updateOpenSystem)(const Json& funcID);
         void (*mainsceneOnShowAPI)();
+        void (*runCheckSequence)(GuideTargets targets);
     };
     static void install(const Receiver& receiver);
     static void clear();
@@ -183,6 +184,8 @@ public:
 
     // A guided screen was shown: the open report, then the check sequence for its targets.
     static void reportShow(GuideUI ui, GuideTargets targets);
+    // The check sequence for `targets` alone (a guided screen whose targets depend on state).
+    static void runCheckSequence(GuideTargets targets);
     // A guided screen was hidden: the pointer closes, then the close report.
     static void reportHide(GuideUI ui);
     // What the player did ("BattleEnd" with the stage reached, "CollectFood" ...); it may

@@ -115,7 +115,18 @@ bool ScreenBase::post(const CommandInfo& info, const std::string& key, const std
 }
 
 void ScreenBase::guided(GuideUI ui, std::vector<GuideWidget> targets, GuidedHide hide) {
-    guide_ = Guide{ui, std::move(targets), hide};
+    guide_ = Guide{ui, std::move(targets), hide, {}};
+}
+
+void ScreenBase::guideBy(GuideUI ui, GuideTargetsFn targets, GuidedHide hide) {
+    guide_ = Guide{ui, {}, hide, std::move(targets)};
+}
+
+void ScreenBase::reportGuidedShow() const {
+    if (!guide_->targetsNow) return GuideReports::reportShow(guide_->ui, guide_->targets);
+    GuideReports::updateGoal(GuideGoal::OpenInterface, Json(static_cast<int>(guide_->ui)));
+    if (const std::optional<std::vector<GuideWidget>> targets = guide_->targetsNow())
+        GuideReports::runCheckSequence(*targets);
 }
 
 std::vector<std::shared_ptr<ScreenBase>> ScreenBase::openOf(const ScreenDecl& decl) {
@@ -137,7 +148,7 @@ void ScreenBase::attach(const std::shared_ptr<ScreenBase>& self, host::SceneObje
     });
     panel.registerOnShowHandler(self->guard([s = self.get()] {
         s->onShow();
-        if (s->guide_) GuideReports::reportShow(s->guide_->ui, s->guide_->targets);
+        if (s->guide_) s->reportGuidedShow();
     }));
     // The hide handler runs when the screen is covered and when it is hidden (it is then off
     // the stack already, so not alive): it asks only that the screen and its module's load

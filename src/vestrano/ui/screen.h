@@ -27,6 +27,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -227,6 +228,14 @@ protected:
     // each hide handler it closes the pointer (unless `hide` keeps it) and reports its closing.
     // Call it in onInit.
     void guided(GuideUI ui, std::vector<GuideWidget> targets, GuidedHide hide = GuidedHide::ClosePointer);
+    // The same for a screen whose targets depend on its state: `targets` is asked after the
+    // opening was reported; no value (std::nullopt) runs no check sequence this time.
+    using GuideTargetsFn = std::function<std::optional<std::vector<GuideWidget>>()>;
+    template <class Fn>
+        requires std::is_invocable_r_v<std::optional<std::vector<GuideWidget>>, Fn&>
+    void guided(GuideUI ui, Fn targets, GuidedHide hide = GuidedHide::ClosePointer) {
+        guideBy(ui, GuideTargetsFn(std::move(targets)), hide);
+    }
     // Answers a tutorial pointer message (docs/tutorial.md): while the screen is alive, the
     // message's record opens the pointer on `widget`, when it still exists.
     void pointer(UiMan::Msg msg, const host::ui::Node& widget) { ties_.pointer(msg, widget); }
@@ -286,7 +295,10 @@ private:
         GuideUI ui;
         std::vector<GuideWidget> targets;
         GuidedHide hide;
+        GuideTargetsFn targetsNow;  // set: asked at each show in place of `targets`
     };
+    void guideBy(GuideUI ui, GuideTargetsFn targets, GuidedHide hide);
+    void reportGuidedShow() const;
     std::optional<Guide> guide_;
     std::vector<std::weak_ptr<Ties>> panels_;
     std::vector<std::shared_ptr<EmbeddedPanel>> kept_;  // ScreenBase::keep

@@ -31,7 +31,6 @@
 #include "vestrano/features/shops/shops.h"
 #include "vestrano/runtime/loader.h"
 #include "vestrano/runtime/seams.h"
-#include "vestrano/ui/pointer_screen.h"
 
 namespace vestrano {
 
@@ -195,9 +194,10 @@ private:
         subscribe(UiMan::MSG::PLAYERGUIDE_PULLBACK_DUPLICATE_FUNC, [this](const Json&) { setFuncBarStatus(0, true); });
         // The tutorial's own tap on the bar's bag button.
         subscribe(UiMan::MSG::PLAYERGUIDE_DUPLICATE_BAG, [](const Json&) { openBag(BagPage::Equip); });
-        subscribe(UiMan::MSG::PLAYERGUIDE_DUPLICATE_CLOSEBTN, [this](const Json& p) {
+        // The pointer on the map's close button puts the stage row away first.
+        pointer(UiMan::MSG::PLAYERGUIDE_DUPLICATE_CLOSEBTN, [this] {
             row_->hide();
-            pointAt(close_, p);
+            return close_.widget();
         });
         const std::pair<UiMan::Msg, host::ui::Button*> pointers[] = {
             {UiMan::MSG::PLAYERGUIDE_DUPLICATE_FUNCBTN, &arrow_},
@@ -207,14 +207,11 @@ private:
             {UiMan::MSG::PLAYERGUIDE_DUPLICATE_GODROLEBTN, &godRole_},
             {UiMan::MSG::PLAYERGUIDE_DUPLICATE_DRAGONBTN, &bar_[2].button},
         };
-        for (const auto& pointer : pointers)
-            subscribe(pointer.first, [button = pointer.second](const Json& p) { pointAt(*button, p); });
+        // Found when the message comes: some of the buttons are bound after this.
+        for (const auto& [msg, button] : pointers) pointer(msg, [button = button] { return button->widget(); });
     }
 
     // ---- the tutorial ----
-    static void pointAt(const host::ui::Button& button, const Json& param) {
-        openGuidePointer(button.widget(), param);
-    }
 
     void onShowForPlayerGuide() {
         const int map = static_cast<int>(GuideUI::BATTLE);

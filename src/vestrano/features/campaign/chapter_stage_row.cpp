@@ -16,7 +16,6 @@
 #include "vestrano/features/tutorial/tutorial.h"
 #include "vestrano/runtime/loader.h"
 #include "vestrano/runtime/value.h"
-#include "vestrano/ui/pointer_screen.h"
 
 namespace vestrano {
 
@@ -128,8 +127,7 @@ ChapterSelectPanel::ChapterSelectPanel(ScreenBase& map)
     paper_ = bind<host::ui::ImageView>("paper_img");
     onViewEvent(sv_, host::WidgetEvent::ScrollStopped, [this] { updateGuidePos(); });
     show();
-    for (const Anchor& a : anchors())
-        subscribe(a.msg, [this, id = a.id](const Json& p) { pointAt(id, p); });
+    for (const Anchor& a : anchors()) pointer(a.msg, [this, id = a.id] { return anchor(id).widget(); });
     pointer(UiMan::MSG::PLAYERGUIDE_CHAPTERSELECT_CLOSEBTN, close_);
 }
 
@@ -395,11 +393,6 @@ void ChapterSelectPanel::closeGuidePanel() {
         if (PlayerGuideData::checkActions() && anchor(a.id).alive()) PlayerGuideData::closePanel();
         return;
     }
-}
-
-void ChapterSelectPanel::pointAt(GuideWidget id, const Json& param) {
-    const host::ui::Button btn = anchor(id);
-    if (btn.alive()) openGuidePointer(btn.widget(), param);
 }
 
 }  // namespace vestrano

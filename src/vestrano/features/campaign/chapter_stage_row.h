@@ -80,7 +80,6 @@ private:
     void updateSceneAnimation();
     void closeAllAnimations();
     void closeGuidePanel();
-    void pointAt(GuideWidget id, const Json& param);
     [[nodiscard]] Point* pointOf(std::int64_t bid);
     [[nodiscard]] host::ui::Button anchor(GuideWidget id) const;
 

@@ -28,7 +28,6 @@
 #include "vestrano/features/campaign/campaign.h"
 #include "vestrano/runtime/loader.h"
 #include "vestrano/features/events/events.h"
-#include "vestrano/ui/pointer_screen.h"
 
 namespace vestrano {
 
@@ -76,19 +75,6 @@ public:
     double statusInterval = CityScene::kDefaultStatusInterval;
     HarvestBackoff harvestBackoff;
 
-    void msgCallback(const std::string& msg, const Json& param) {
-        if (routeMarkerMessage(msg, builds)) return;
-        playerGuideMsg(msg, param);
-    }
-
-    void playerGuideMsg(const std::string& msg, const Json& param) {
-        for (const auto& [message, button] : cityPointerMessages()) {
-            if (msg != message.text()) continue;
-            auto it = builds.find(button);
-            if (it != builds.end() && it->second.button.alive()) openGuidePointer(it->second.button.widget(), param);
-            return;
-        }
-    }
 
 private:
     void onInit() override {
@@ -159,11 +145,12 @@ private:
     }
 
     void registerUIEvent() {
-        auto listen = [this](UiMan::Msg msg) {
-            subscribe(msg, [this, name = std::string(msg.text())](const Json& param) { msgCallback(name, param); });
-        };
-        for (const UiMan::Msg msg : cityMarkerMessages()) listen(msg);
-        for (const auto& pointer : cityPointerMessages()) listen(pointer.first);
+        for (const UiMan::Msg msg : cityMarkerMessages())
+            subscribe(msg, [this, name = std::string(msg.text())](const Json&) { routeMarkerMessage(name, builds); });
+        for (const auto& [msg, button] : cityPointerMessages()) {
+            auto it = builds.find(button);
+            if (it != builds.end()) pointer(msg, it->second.button);
+        }
     }
 
     void startStatusTimers() {

@@ -20,7 +20,6 @@
 #include "vestrano/features/formation/formation.h"
 #include "vestrano/ui/screen.h"
 #include "vestrano/features/tavern/tavern.h"
-#include "vestrano/ui/pointer_screen.h"
 #include "host/actions.h"
 #include "host/city.h"
 
@@ -52,12 +51,6 @@ constexpr double kUnitNameWidth = 112;
 // The unit layer takes touches before the menus do.
 constexpr int kMenuPriority = -128;
 
-constexpr UiMan::Msg kGuideMessages[] = {
-    UiMan::MSG::PLAYERGUIDE_EMBATTLE_CLOSEBTN, UiMan::MSG::PLAYERGUIDE_EMBATTLE_CLOSE,
-    UiMan::MSG::PLAYERGUIDE_EMBATTLE_FIFTHBTN, UiMan::MSG::PLAYERGUIDE_EMBATTLE_FIFTH,
-    UiMan::MSG::PLAYERGUIDE_EMBATTLE_FIGHTBTN, UiMan::MSG::PLAYERGUIDE_EMBATTLE_FIGHT,
-    UiMan::MSG::PLAYERGUIDE_EMBATTLE_FOURTHBTN, UiMan::MSG::PLAYERGUIDE_EMBATTLE_FOURTH,
-};
 
 struct Notice {
     host::ui::ImageView bg;
@@ -97,7 +90,7 @@ private:
         putDownLegion();
         putDownEnemy();
         updateAll();
-        for (const auto msg : kGuideMessages) subscribe(msg, [this, msg](const Json& param) { guideMessage(msg, param); });
+        guideTargets();
         subscribe(UiMan::MSG::EMBATTLE_ADD_ROLE, [this](const Json&) { followStored(); });
         cclog("[EmBattlePanel onInit]");
     }
@@ -158,12 +151,8 @@ private:
     void onShow() override {
         setLayerStatus(true);
         cclog("[EmBattlePanel onShow]");
-        guideShowHook();
     }
-    void onHide() override {
-        cclog("[EmBattlePanel onHide]");
-        PlayerGuideData::reportHide(GuideUI::EMBATTLE);
-    }
+    void onHide() override { cclog("[EmBattlePanel onHide]"); }
 
     // ---- own units ----
     std::optional<UnitDescription> describe(std::int64_t id) const {
@@ -539,22 +528,20 @@ private:
     }
 
     // ---- tutorial ----
-    // The guided-screen report, except that a step pointing at a slot already filled shows nothing.
-    void guideShowHook() {
-        PlayerGuideData::updateGoal(GuideGoal::OpenInterface, Json(static_cast<int>(GuideUI::EMBATTLE)));
-        if (!PlayerGuideData::checkCondition() || guideSlotFilled()) return;
-        PlayerGuideData::runCheckSequence(kGuideTargets);
-    }
-
+    // A guided screen, except that a step pointing at a slot already filled shows nothing.
     // The guide's "fourth" and "fifth" places are its own names for the slots its steps ask
     // the player to fill, in that order: the layout's item_left_5_ico and item_left_4_ico
     // (slots 5 and 4, the layout counting from 0), not the layout's fourth slot.
-    void guideMessage(UiMan::Msg msg, const Json& param) {
-        if (msg == UiMan::MSG::PLAYERGUIDE_EMBATTLE_CLOSEBTN) return openGuidePointer(close_.widget(), param);
-        if (msg == UiMan::MSG::PLAYERGUIDE_EMBATTLE_FIFTHBTN) return openGuidePointer(ownSlots_[4].widget(), param);
-        if (msg == UiMan::MSG::PLAYERGUIDE_EMBATTLE_FIGHTBTN) return openGuidePointer(fight_.widget(), param);
-        if (msg == UiMan::MSG::PLAYERGUIDE_EMBATTLE_FOURTHBTN) return openGuidePointer(ownSlots_[5].widget(), param);
-        if (msg == UiMan::MSG::PLAYERGUIDE_EMBATTLE_CLOSE) save(true);
+    void guideTargets() {
+        guided(GuideUI::EMBATTLE, [this]() -> std::optional<std::vector<GuideWidget>> {
+            if (!PlayerGuideData::checkCondition() || guideSlotFilled()) return std::nullopt;
+            return std::vector<GuideWidget>(std::begin(kGuideTargets), std::end(kGuideTargets));
+        });
+        pointer(UiMan::MSG::PLAYERGUIDE_EMBATTLE_CLOSEBTN, close_);
+        pointer(UiMan::MSG::PLAYERGUIDE_EMBATTLE_FIFTHBTN, ownSlots_[4]);
+        pointer(UiMan::MSG::PLAYERGUIDE_EMBATTLE_FIGHTBTN, fight_);
+        pointer(UiMan::MSG::PLAYERGUIDE_EMBATTLE_FOURTHBTN, ownSlots_[5]);
+        subscribe(UiMan::MSG::PLAYERGUIDE_EMBATTLE_CLOSE, [this](const Json&) { save(true); });
     }
 
     void openSecond() {

@@ -71,7 +71,7 @@ void registerEntries() {
 void PlayerGuideData::load() {
     ModuleState<State>::create();
     registerEntries();
-    GuideReports::install({&reportShow, &reportHide, &updateGoal, &updateOpenSystem, &mainsceneOnShowAPI});
+    GuideReports::install({&reportShow, &reportHide, &updateGoal, &updateOpenSystem, &mainsceneOnShowAPI, &runCheckSequence});
 }
 
 void PlayerGuideData::runCheckSequence(GuideTargets targets) {
