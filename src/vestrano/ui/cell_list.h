@@ -15,8 +15,8 @@
 //   (the chat's messages with and without a button).
 // - Cells are pooled: a cell taken off the list (refilled, scrolled away, dropped) is filled
 //   again for the next row of its source; nothing is made twice. A borrowed source lends the
-//   cells of a pool the screen does not own (the picker's rows): taken off, they are only
-//   detached.
+//   cells of a pool the screen does not own (the picker's rows): taken off, they are detached,
+//   never destroyed, and what the fills changed on them is put back (`CellView`, below).
 // - A list of more than `kBuildAllUpTo` rows builds only the cells in view and a view's worth
 //   on either side; the rest of its length is held by two spacers, so the view scrolls over
 //   the whole list and a scroll, once it stops, fills only the rows that came into reach. Its

@@ -120,29 +120,28 @@ private:
         rows_.jumpToStart();
     }
 
-    // The piece the slot holds, above the list, without controls; the list gives it room.
+    // The piece the slot holds, above the list, without controls; the list gives it room. The
+    // row is the pool's: what is changed here goes through a view, put back when the picker goes.
     void showCurrent() {
         host::WidgetPtr row = pooled(defaultID_);
         if (!row) return;
-        current_ = row;
-        host::Widget w(row);
-        w.removeFromParentAndCleanup(false);
-        for (const char* hidden : {"own_tx", "wear_tx", "select_btn", "check_bg_ico"}) w.getChildByName(hidden).setVisible(false);
-        w.getChildByName("cur_flag_img").setVisible(true);
-        w.setVisible(true);
+        const host::ui::Node w(host::Widget{row});
+        current_.attach(row, background_, 99);
+        current_.setVisible(bind<host::ui::Label>(w, "own_tx"), false);
+        current_.setVisible(bind<host::ui::Label>(w, "wear_tx"), false);
+        current_.setVisible(bind<host::ui::Button>(w, "select_btn"), false);
+        current_.setVisible(bind<host::ui::ImageView>(w, "check_bg_ico"), false);
+        current_.setVisible(bind<host::ui::ImageView>(w, "cur_flag_img"), true);
+        current_.setVisible(w, true);
         const double height = w.getSize().height;
         host::Widget list = list_.widget();
         const host::Point at = list.getPosition();
-        w.setPosition(at.x, at.y + kListHeight - height);
-        background_.addChild(host::ui::Node(w), 99);
+        current_.setPosition(w, {at.x, at.y + kListHeight - height});
         list.setSize({SelectItemPool::kRowWidth, kListHeight - height - 5});
     }
 
+    // The pool's row as this mode offers it; every change goes through the cell's view.
     void fillRow(Cell& cell, const Equip& piece) {
-        host::Widget row = cell.node().widget();
-        row.getChildByName("cur_flag_img").setVisible(false);
-        row.setVisible(true);
-        SelectItemPool::instance().updateEquipItem(piece.id, "wRole");  // the current-item view hid it
         auto button = cell.bind<host::ui::Button>("select_btn");
         auto caption = cell.bind<host::ui::ImageView>("select_btn/btn_name_img");
         auto wearText = cell.bind<host::ui::Label>("wear_tx");
@@ -150,24 +149,24 @@ private:
         auto back = cell.bind<host::ui::ImageView>("item_img");
         const std::int64_t id = piece.id;
         const bool locked = fromType_ == Mode::WEAR && levelLocked(piece);
-        wearText.setVisible(locked);
-        button.setVisible(!locked && fromType_ != Mode::FEED);
-        check.setVisible(fromType_ == Mode::FEED);
+        cell.setVisible(wearText, locked);
+        cell.setVisible(button, !locked && fromType_ != Mode::FEED);
+        cell.setVisible(check, fromType_ == Mode::FEED);
         if (!locked && !firstItem_) firstItem_ = button.widget();
         if (locked) {
-            wearText.setText(formatText(getLocalString("E_STR_CAN_WEAR_BY_LEVEL_DESC"), {piece.getLimitLevel()}));
+            cell.setText(wearText, formatText(getLocalString("E_STR_CAN_WEAR_BY_LEVEL_DESC"), {piece.getLimitLevel()}));
         } else if (fromType_ == Mode::FEED) {
             auto tick = cell.bind<host::ui::ImageView>("check_bg_ico/check_ico");
-            tick.setVisible(holds(selected_, id));
+            cell.setVisible(tick, holds(selected_, id));  // a tap turns it after: put back all the same
             cell.onTap(check, [this, id, tick] { swallowSelectEquip(id, tick); }, BUTTON_SOUND_TYPE::CLICK_EFFECT);
         } else if (fromType_ == Mode::INHERIT) {
             const bool isCancel = holds(selected_, id);
-            caption.loadTexture(std::string(kFont) + (isCancel ? "quxiao" : "xuanze") + ".png");
+            cell.loadTexture(caption, std::string(kFont) + (isCancel ? "quxiao" : "xuanze") + ".png");
             const auto choose = [this, id, isCancel] { doSelectInherit(id, isCancel); };
             cell.onTap(button, choose, BUTTON_SOUND_TYPE::CLICK_EFFECT);
             cell.onTap(back, choose);
         } else {
-            caption.loadTexture(std::string(kFont) + "zhuangbei_2.png");
+            cell.loadTexture(caption, std::string(kFont) + "zhuangbei_2.png");
             cell.onTap(button, [this, id] { doWearEquip(id); }, BUTTON_SOUND_TYPE::CLICK_EFFECT);
             cell.onTap(back, [this, id] { doWearEquip(id); });
         }
@@ -218,11 +217,10 @@ private:
         close();
     }
 
-    // The rows go back to the pool as they are, only detached.
+    // The rows go back to the pool as it drew them, detached.
     void release() {
         if (rows_) rows_.clear();
-        if (current_) host::Widget(current_).removeFromParentAndCleanup(false);
-        current_.reset();
+        current_.restore();
         firstItem_ = {};
         selected_.clear();
         callback_ = {};
@@ -238,7 +236,7 @@ private:
     host::ui::ImageView background_;
     host::ui::ListView list_;
     CellList<Equip> rows_;
-    host::WidgetPtr current_;  // the pool's row of the current piece, lent while it shows
+    CellView current_;  // the pool's row of the current piece, lent while it shows
     host::Widget firstItem_;
 };
 

@@ -26,13 +26,24 @@ namespace vestrano {
 
 namespace {
 
-// The parts of a row that its fill writes, found in one walk (`RowParts`).
-enum class RowPart { Grid, Level, Fight, Base, Extra, CurFlag, Owner, God, Background, Button, Wear };
-constexpr std::size_t kRowParts = 11;
+// The parts of a row that its fill writes, found in one walk when the row is built.
+enum class RowPart { Grid, Level, Fight, Base, Extra, CurFlag, Owner, God, Background, Button, Wear, Icon };
+constexpr std::size_t kRowParts = 12;
 constexpr std::string_view kRowPartNames[kRowParts] = {"grid_img", "lv_tx",  "fight_tx", "base_tx",    "extra_tx", "cur_flag_img",
-                                                 "own_tx",   "god_tx", "item_img", "select_btn", "wear_tx"};
+                                                 "own_tx",   "god_tx", "item_img", "select_btn", "wear_tx",  "icon_img"};
 // The parts that keep their distance from the row's top when it grows: the first six.
 constexpr std::size_t kTopFixedRowParts = 6;
+
+// The row's parts in the order above; a part the layout lacks stays a dead handle, which draws
+// nothing, and is told in one log line.
+std::vector<host::Widget> findParts(const host::Widget& row) {
+    std::vector<host::Widget> parts = host::findEachBelow(row, kRowPartNames);
+    for (std::size_t i = 0; i < kRowParts; ++i)
+        if (!parts[i])
+            cclog("SelectItemPool: the row layout " + std::string(SelectItemPool::kRowLayout) + " has no '" +
+                  std::string(kRowPartNames[i]) + "'");
+    return parts;
+}
 
 std::optional<std::int64_t> idArg(const Json& args, std::size_t at) {
     return args.is_array() && args.size() > at ? wholeNumber(args[at]) : std::nullopt;
@@ -42,18 +53,15 @@ void notHeld(std::int64_t id) { cclog("SelectItemPool: equipment " + std::to_str
 
 }  // namespace
 
+// A built row's parts, typed as each is used.
 struct SelectItemPool::RowParts {
-    explicit RowParts(const host::Widget& row) : parts(host::findEachBelow(row, kRowPartNames)) {
-        // A part the layout lacks is reported as a lookup by name reports it.
-        for (std::size_t i = 0; i < kRowParts; ++i)
-            if (!parts[i]) parts[i] = row.getChildByName(kRowPartNames[i]);
-    }
+    explicit RowParts(const Row& row) : parts(row.parts) {}
     template <class T>
     T as(RowPart p) const {
         return host::ui::as<T>((*this)[p]);
     }
     host::Widget operator[](RowPart p) const { return parts[static_cast<std::size_t>(p)]; }
-    std::vector<host::Widget> parts;
+    const std::vector<host::Widget>& parts;
 };
 
 namespace {
@@ -96,25 +104,30 @@ void SelectItemPool::destroy() {
 
 SelectItemPool& SelectItemPool::instance() { return ModuleState<SelectItemPool>::instance(); }
 
-host::Widget SelectItemPool::built(std::int64_t id) const {
+SelectItemPool::Row* SelectItemPool::built(std::int64_t id) {
     auto it = rows_.find(id);
-    return it == rows_.end() || !it->second ? host::Widget() : host::Widget(it->second);
+    return it == rows_.end() || !it->second.node ? nullptr : &it->second;
 }
 
 host::WidgetPtr SelectItemPool::lend(std::int64_t id) {
     auto it = rows_.find(id);
     if (it == rows_.end()) return nullptr;
-    if (it->second) return it->second;
+    Row& row = it->second;
+    if (row.node && !row.redraw) return row.node;
     const std::optional<Equip> piece = Equip::findById(id);
     if (!piece) {
         notHeld(id);
         return nullptr;
     }
-    host::WidgetPtr made = host::windows().createWidgetByName(kRowLayout);
-    if (!made) return nullptr;
-    it->second = std::move(made);
-    fillRow(host::Widget(it->second), *piece);
-    return it->second;
+    if (!row.node) {
+        host::WidgetPtr made = host::windows().createWidgetByName(kRowLayout);
+        if (!made) return nullptr;
+        row.node = std::move(made);
+        row.parts = findParts(host::Widget(row.node));
+    }
+    row.redraw = false;
+    fillRow(row, *piece);
+    return row.node;
 }
 
 host::Widget SelectItemPool::rowOf(std::int64_t id) {
@@ -159,39 +172,40 @@ void SelectItemPool::createEquipItem(std::int64_t id) {
     const std::optional<Equip> piece = Equip::findById(id);
     if (!piece) return notHeld(id);
     auto it = rows_.try_emplace(id).first;
-    if (it->second) fillRow(host::Widget(it->second), *piece);
+    if (it->second.node) fillRow(it->second, *piece);
 }
 
-void SelectItemPool::fillRow(const host::Widget& row, const Equip& piece) {
+void SelectItemPool::fillRow(const Row& row, const Equip& piece) {
     const RowParts parts(row);
-    const host::Widget frame = parts[RowPart::Grid];
     parts.as<host::ui::ImageView>(RowPart::Grid).loadTexture(piece.getFrameUrl());
-    host::ui::as<host::ui::ImageView>(frame.getChildByName("icon_img")).loadTexture(piece.getResource());
+    parts.as<host::ui::ImageView>(RowPart::Icon).loadTexture(piece.getResource());
     parts.as<host::ui::Label>(RowPart::Level).setText("Lv" + std::to_string(piece.getLevel()) + " " + piece.getName());
     const EquipStat base = piece.getBaseStat();
     parts.as<host::ui::Label>(RowPart::Base).setText(base.line());
     fillWearer(parts, piece);
-    fillStats(row, parts, piece);
+    fillStats(host::Widget(row.node), parts, piece);
 }
 
 void SelectItemPool::updateEquipItem(std::int64_t id, const std::string& key) {
-    host::Widget row = built(id);
+    Row* row = built(id);
     const bool wearer = key == "wRole";
     const bool stats = key == "wAttrID" || key == "wGodID" || key == "wStar";
     if (!row || (!wearer && !stats)) return;
     const std::optional<Equip> piece = Equip::findById(id);
     if (!piece) return notHeld(id);
-    const RowParts parts(row);
+    const RowParts parts(*row);
     if (wearer) fillWearer(parts, *piece);
-    else fillStats(row, parts, *piece);
+    else fillStats(host::Widget(row->node), parts, *piece);
+    // Out with a screen (attached): what the screen's view puts back may hide this change.
+    if (host::Widget(row->node).getParent()) row->redraw = true;
 }
 
 void SelectItemPool::deleteEquipItem(std::int64_t id) {
     auto it = rows_.find(id);
     if (it == rows_.end()) return;
-    if (it->second) {
-        host::Widget(it->second).removeFromParentAndCleanup(true);
-        retired_.retire(std::move(it->second));
+    if (it->second.node) {
+        host::Widget(it->second.node).removeFromParentAndCleanup(true);
+        retired_.retire(std::move(it->second.node));
     }
     rows_.erase(it);
 }
@@ -221,9 +235,12 @@ void SelectItemPool::fillStats(const host::Widget& row, const RowParts& parts, c
 
 void growRowFromTop(host::Widget row, double width, double height, std::span<const char* const> topFixed,
                     const char* background) {
-    std::vector<host::Widget> fixed;
-    for (const char* name : topFixed) fixed.push_back(row.getChildByName(name));
-    growRowFromTop(row, width, height, fixed, row.getChildByName(background));
+    std::vector<std::string_view> names(topFixed.begin(), topFixed.end());
+    names.push_back(background);
+    std::vector<host::Widget> parts = host::findEachBelow(row, names);  // one walk
+    const host::Widget back = parts.back();
+    parts.pop_back();
+    growRowFromTop(row, width, height, parts, back);
 }
 
 void growRowFromTop(host::Widget row, double width, double height, std::span<const host::Widget> topFixed,

@@ -3,8 +3,8 @@
 // the object store through its hooks (createSelectEquipItemAPI, updateSelectEquipItemAPI,
 // deleteSelectEquipItemAPI). A create hook only enters the piece; its row is built and filled
 // the first time the picker lists it (`rowOf`) and kept after, so a login builds no row. The
-// picker borrows the rows: it moves them into its list and back out, and only the pool's
-// delete destroys one, so a later opening builds nothing.
+// picker borrows the rows: it shows them through a view that puts back what it changed, and
+// only the pool's delete destroys one, so a later opening builds nothing.
 //
 // The pool survives a reload of its module with all its rows; it is loaded at start-up, before
 // the login announces what the player owns.
@@ -28,7 +28,17 @@ public:
     static constexpr double kRowWidth = 400;
     static constexpr double kMinRowHeight = 150;
 
-    using Rows = std::map<std::int64_t, host::WidgetPtr>;
+    // A built row and the parts its fill writes, found once when it is built.
+    struct Row {
+        host::WidgetPtr node;
+        std::vector<host::Widget> parts;  // in the pool's order of parts
+        // Updated while a screen had it out: drawn whole again the next time it is lent, since
+        // the borrower's view puts back what it changed when the row comes back.
+        bool redraw = false;
+        // Reads as the row itself (empty until built).
+        operator const host::WidgetPtr&() const { return node; }  // NOLINT: a pooled row is its node
+    };
+    using Rows = std::map<std::int64_t, Row>;
 
     // Keeps an existing pool and its rows; registers the three host entries.
     static void load();
@@ -48,7 +58,8 @@ public:
     [[nodiscard]] const Rows& getAllEquips() const { return rows_; }
     // The row of an entered piece, built and filled on the first call; a dead handle otherwise.
     host::Widget rowOf(std::int64_t id);
-    // The same row as the pool owns it (null for a piece not entered).
+    // The same row as the pool owns it, for a screen that borrows it (null for a piece not
+    // entered). Borrowers show it through a view that puts back what they change (ui/cell_list.h).
     host::WidgetPtr lend(std::int64_t id);
 
     // What a row's texts say of a piece (also what the tests read).
@@ -60,9 +71,9 @@ private:
     struct RowParts;
     static void fillWearer(const RowParts& parts, const Equip& piece);
     static void fillStats(const host::Widget& row, const RowParts& parts, const Equip& piece);
-    static void fillRow(const host::Widget& row, const Equip& piece);
-    // The row of a piece, or a dead handle, building nothing.
-    [[nodiscard]] host::Widget built(std::int64_t id) const;
+    static void fillRow(const Row& row, const Equip& piece);
+    // The built row of a piece, or null, building nothing.
+    [[nodiscard]] Row* built(std::int64_t id);
 
     Rows rows_;
     RetiredCells retired_;

@@ -187,5 +187,36 @@ TEST_F(EquipSelectPanelScreen, AWearReplyWithoutAwardsParsesNoneAndGemsOfAnother
     EXPECT_EQ(*listed->newGems, (std::map<int, std::int64_t>{{1, 101}, {2, 0}}));
 }
 
+// The rows are the pool's: whatever the picker showed on them, they come back as the pool draws
+// them, and a change the pool drew while the picker had them out is not undone by the putting back.
+TEST_F(EquipSelectPanelScreen, ThePoolsRowsComeBackAsThePoolDrawsThem) {
+    const auto closePicker = [this] {
+        ASSERT_EQ(tap(kPicker, "close_btn"), "");
+        host_.advance(0.5);
+    };
+    for (std::int64_t id : {502, 602}) host_.objectStore().equip(id)->SetGodID(1);
+    open(2, "weapon", 503, {602}, EquipSelectPanel::FEED);
+    ASSERT_EQ(shownIds(), (std::vector<std::int64_t>{602, 502}));
+    closePicker();
+    EXPECT_TRUE(row(503).getChildByName("own_tx").isVisible()) << "worn by the Archer";
+    EXPECT_FALSE(row(503).getChildByName("cur_flag_img").isVisible());
+    EXPECT_FALSE(row(503).getParent());
+    for (std::int64_t id : {602, 502}) {
+        SCOPED_TRACE(id);
+        EXPECT_TRUE(row(id).getChildByName("select_btn").isVisible());
+        EXPECT_FALSE(row(id).getChildByName("check_bg_ico").isVisible());
+        EXPECT_FALSE(row(id).getChildByName("check_ico").isVisible());
+        EXPECT_FALSE(row(id).getChildByName("check_bg_ico").hasClickListener());
+        EXPECT_FALSE(row(id).getParent());
+    }
+
+    // Taken off while it heads the picker: the wearer's name it hid stays hidden after.
+    open(2, "weapon", 503);
+    host_.objectStore().equip(503)->SetOwnerID(0);
+    closePicker();
+    EXPECT_FALSE(row(503).getChildByName("own_tx").isVisible());
+    EXPECT_FALSE(row(503).getChildByName("cur_flag_img").isVisible());
+}
+
 }  // namespace
 }  // namespace vestrano
