@@ -12,6 +12,7 @@
 // FUZZ_WRITE_SEEDS=<folder>: writes the target's own seeds there (scripts/fuzz.sh does, before
 // a run) and ends.
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    vestrano::fuzz::keepSystemAcrossInputs(true);  // the fuzzer's process holds no other system
     const char* folder = std::getenv("FUZZ_WRITE_SEEDS");
     if (folder == nullptr) return 0;
     const vestrano::fuzz::Target* target = vestrano::fuzz::findTarget(VESTRANO_FUZZ_TARGET);

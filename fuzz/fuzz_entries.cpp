@@ -6,7 +6,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <sstream>
 
@@ -25,6 +27,12 @@
 #include "sim/simulator.h"
 #include "sim/state_snapshot.h"
 #include "vestrano/runtime/command_table.h"
+#include "vestrano/features/chat/chat_channels.h"
+#include "vestrano/features/chat/news_poll.h"
+#include "vestrano/features/mines/mine_data.h"
+#include "vestrano/state/arena_data.h"
+#include "vestrano/state/battle_data.h"
+#include "vestrano/state/guild_data.h"
 #include "vestrano/features/battle/battle_report.h"
 #include "vestrano/state/game_data.h"
 #include "vestrano/features/tutorial/tutorial.h"
@@ -86,6 +94,99 @@ struct SamplePack {
     }
     std::ostringstream out;
     sim::Simulator simulator;
+};
+
+std::string readAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Whether the entries keep one booted system across inputs (a fuzzer process, where it is the
+// only system) or boot one per input and end it after (the regression replay, which shares its
+// process with the systems of other tests).
+bool& keepSystem() {
+    static bool keep = false;
+    return keep;
+}
+
+// What ends every kept pack (when the process stops keeping its system).
+std::vector<std::function<void()>>& keptPacks() {
+    static std::vector<std::function<void()>> all;
+    return all;
+}
+
+// A pack the entry keeps for the next input when the process keeps its system, made once; one
+// per input otherwise. The previous one ends before a new one starts: one system at a time.
+template <class Pack>
+class Kept {
+public:
+    Kept() { keptPacks().push_back([this] { pack_.reset(); }); }
+    Pack& get() {
+        if (!pack_ || !keepSystem()) renew();
+        return *pack_;
+    }
+    void renew() {
+        pack_.reset();
+        pack_ = std::make_unique<Pack>();
+    }
+    // At the end of an input: a pack not kept ends with it.
+    void done() {
+        if (!keepSystem()) pack_.reset();
+    }
+
+private:
+    std::unique_ptr<Pack> pack_;
+};
+
+// The sample pack after its player's login, every command's owner module loaded: the state
+// each reply of the command target starts from. After a reply that applied, the login runs
+// again; where that does not bring the player and the stores back (a store the login does not
+// fill: the guild, the chat, the last battle), the system starts up again on the same host and
+// logs in; only where even that leaves a difference is the pack booted anew. So no input finds
+// what an earlier one left.
+struct LoggedInPack {
+    LoggedInPack() {
+        useSystemTables();
+        startUp(false);
+        clean = snapshot();
+    }
+    // The system started (again, when `again`) on the pack's host, every owner module loaded,
+    // and the sample player logged in twice, as a reset logs in once more.
+    void startUp(bool again) {
+        if (again) {
+            tearDownSystem();
+            pack.simulator.host().trap().guard("start-up", [] { bootSystem(); });
+        }
+        logIn();
+        for (const CommandEntry& e : commandTable())
+            if (!isModuleLoaded(e.info->owner)) requireModule(e.info->owner);
+        logIn();
+    }
+    // The sample pack's login (server/login.json, read once), entered as the simulator's `login`
+    // enters it.
+    void logIn() {
+        static const Json data = host::parseJsonText(readAll(sourceDir() + "/assets/server/login.json"));
+        pack.simulator.loginWith(data);
+        pack.simulator.host().advance(0.1);
+    }
+    Json snapshot() { return sim::stateSnapshot(pack.simulator.host()); }
+    // False when neither the login nor a start-up brought the state back: the pack must be
+    // booted anew.
+    bool reset() {
+        logIn();
+        if (snapshot() == clean) return true;
+        // The stores a reply fills that the login does not, loaded again, and the login once more.
+        requireModules({LegionData::kModulePath, BattleData::kModulePath, RankData::kModulePath,
+                        MineData::kModulePath, ChatController::kModulePath, NewsManager::kModulePath});
+        logIn();
+        if (snapshot() == clean) return true;
+        startUp(true);
+        return snapshot() == clean;
+    }
+    SamplePack pack;
+    Json clean;
 };
 
 void tableReader(std::string_view input) {
@@ -297,13 +398,15 @@ void packPaths(std::string_view input) {
 // A server's battle report read into its replay records, on the booted sample pack (its talk
 // and battle tables), as a campaign battle so the scripted dialogue is read too.
 void battleReport(std::string_view input) {
-    SamplePack pack;
+    static Kept<SamplePack> kept;
+    kept.get();
     if (!isModuleLoaded(BattleReport::kModulePath)) requireModule(BattleReport::kModulePath);
     try {
         (void)BattleReport::fillData(input, static_cast<int>(BATTLE_TYPE::DUPLICATE));
     } catch (const Error&) {
         // A refused report is the reader's own answer.
     }
+    kept.done();
 }
 
 void numbers(std::string_view input) {
@@ -323,7 +426,7 @@ void numbers(std::string_view input) {
 // The command of an input's first line ("farm/harvest"); another line picks one by its bytes,
 // so that every command is reached from any input.
 const CommandEntry& commandNamed(std::string_view line) {
-    useSystemTables();
+    if (commandTable().empty()) useSystemTables();
     const auto& table = commandTable();
     const std::size_t slash = line.find('/');
     if (slash != std::string_view::npos)
@@ -337,17 +440,19 @@ const CommandEntry& commandNamed(std::string_view line) {
 // the reply's text. On the sample pack after its login nothing may crash or escape, and a
 // reply that applies nothing leaves the player and the stores as they were.
 void commandReplies(std::string_view input) {
+    static Kept<LoggedInPack> kept;
     const std::size_t newline = input.find('\n');
+    LoggedInPack& pack = kept.get();
     const CommandEntry& entry = commandNamed(input.substr(0, newline));
     const std::string_view reply = newline == std::string_view::npos ? std::string_view() : input.substr(newline + 1);
-    SamplePack pack;
-    sim::Command login;
-    login.words = {"login"};
-    pack.simulator.run(login);
-    pack.simulator.host().advance(0.1);
-    if (!isModuleLoaded(entry.info->owner)) requireModule(entry.info->owner);
-    const Json before = sim::stateSnapshot(pack.simulator.host());
-    if (!entry.play(reply)) require(sim::stateSnapshot(pack.simulator.host()) == before);
+    const bool applied = entry.play(reply);
+    // A reply the shared reader refuses (malformed, or a code) never reaches the command's read
+    // (the reply table test holds every command to that); one it accepts and the command then
+    // applies nothing of must leave the player and the stores as they were.
+    if (!applied && Message::readReply(reply).ok) require(pack.snapshot() == pack.clean);
+    // What an applied reply changed goes before the next input; stores beyond the snapshot too.
+    if (applied && keepSystem() && !pack.reset()) kept.renew();
+    kept.done();
 }
 
 std::vector<std::string> commandSeeds() {
@@ -379,5 +484,11 @@ const Target* findTarget(std::string_view name) {
 }
 
 void setSourceDir(std::string dir) { sourceDir() = std::move(dir); }
+
+void keepSystemAcrossInputs(bool keep) {
+    keepSystem() = keep;
+    if (!keep)
+        for (const auto& end : keptPacks()) end();
+}
 
 }  // namespace vestrano::fuzz

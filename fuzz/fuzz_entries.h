@@ -24,4 +24,10 @@ const Target* findTarget(std::string_view name);
 // The source tree, for the shipped asset pack the login and path targets run on.
 void setSourceDir(std::string dir);
 
+// A fuzzer process keeps one booted system across the inputs of the targets that run on the
+// sample pack, and brings it back to the state each input starts from; by default (the
+// regression replay, beside other tests' systems) every input boots its own and ends it.
+// Turning it off ends the kept systems.
+void keepSystemAcrossInputs(bool keep);
+
 }  // namespace vestrano::fuzz

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "fuzz_entries.h"
 
@@ -36,6 +38,29 @@ TEST(FuzzRegressions, EveryKeptInputRunsCleanThroughItsTarget) {
     }
     // Each target keeps at least the reproducer of what it found.
     EXPECT_GE(replayed, static_cast<int>(vestrano::fuzz::targets().size()));
+}
+
+// A fuzzer process keeps one system for every input of the command target: each seed (a reply
+// that applies) and each seed refused (one that applies nothing) must start from the state the
+// first input found, or the target's own check stops the run.
+TEST(FuzzRegressions, TheCommandTargetKeepsOneSystemAndEveryInputStartsAsTheFirst) {
+    const auto* target = vestrano::fuzz::findTarget("command_replies");
+    ASSERT_NE(target, nullptr);
+    ASSERT_NE(target->seeds, nullptr);
+    const std::vector<std::string> seeds = target->seeds();
+    ASSERT_FALSE(seeds.empty());
+    struct Restore {
+        ~Restore() { vestrano::fuzz::keepSystemAcrossInputs(false); }
+    } restore;
+    vestrano::fuzz::keepSystemAcrossInputs(true);
+    for (int round = 0; round < 2; ++round)
+        for (const std::string& seed : seeds) {
+            SCOPED_TRACE(seed.substr(0, seed.find('\n')));
+            std::string refused = seed;
+            if (const auto code = refused.find("\"code\": 0"); code != std::string::npos) refused.replace(code, 9, "\"code\": 7");
+            EXPECT_NO_THROW(target->run(seed));
+            EXPECT_NO_THROW(target->run(refused));
+        }
 }
 
 }  // namespace

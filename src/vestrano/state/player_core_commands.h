@@ -32,7 +32,7 @@ struct NameAnswer {
 };
 class SetPlayerName : public Command<SetPlayerName, NameAnswer> {
 public:
-    static constexpr CommandInfo kInfo{"set_name", "user", PlayerCoreData::kModulePath, "set-name"};
+    static constexpr CommandInfo kInfo{"set_name", "user", PlayerCoreData::kModulePath, "set-name", false, true};
     // The longest name, counted as the host counts names.
     static constexpr int kMaxNameLen = 7;
     explicit SetPlayerName(std::string name);

@@ -107,7 +107,7 @@ struct AttemptBought {
 };
 class RankBuyTimes : public Command<RankBuyTimes, AttemptBought> {
 public:
-    static constexpr CommandInfo kInfo{"buy_times", "rank", kRankMgrModule, "rank_buy_times"};
+    static constexpr CommandInfo kInfo{"buy_times", "rank", kRankMgrModule, "rank_buy_times", false, true};
     static constexpr const char* kNoBuysLeft = "E_STR_VIP_PROMPT_INFO_3";
     static constexpr const char* kShortOfCash = "E_STR_PAWNSHOP_NOT_ENOUGH_CASH";
     RankBuyTimes();

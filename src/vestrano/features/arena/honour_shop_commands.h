@@ -30,7 +30,7 @@ std::optional<Refusal> honourShopCheck(double price, bool equipment);
 
 class RankExchangeArenaReward : public Command<RankExchangeArenaReward, HonourSpent> {
 public:
-    static constexpr CommandInfo kInfo{"exchange_arena_reward", "rank", kHonourShopModule, "rank_exchange_arena_reward"};
+    static constexpr CommandInfo kInfo{"exchange_arena_reward", "rank", kHonourShopModule, "rank_exchange_arena_reward", false, true};
     RankExchangeArenaReward(const std::string& id, double price, bool equipment);
     [[nodiscard]] std::optional<Refusal> check() const { return honourShopCheck(price_, equipment_); }
     [[nodiscard]] std::optional<HonourSpent> read(const Json& data) const;
@@ -43,7 +43,7 @@ private:
 
 class EquipExchange : public Command<EquipExchange, HonourSpent> {
 public:
-    static constexpr CommandInfo kInfo{"exchange", "equip", kHonourShopModule, "equip_exchange"};
+    static constexpr CommandInfo kInfo{"exchange", "equip", kHonourShopModule, "equip_exchange", false, true};
     EquipExchange(const std::string& id, double price);
     [[nodiscard]] std::optional<Refusal> check() const { return honourShopCheck(price_, true); }
     [[nodiscard]] std::optional<HonourSpent> read(const Json& data) const;

@@ -29,7 +29,7 @@ struct BagExpanded {
 // ("E_STR_NO_EXPAND") and when the price is more than the cash on hand.
 class ExpandBag : public Command<ExpandBag, BagExpanded> {
 public:
-    static constexpr CommandInfo kInfo{"expand_bag", "inventory", kBagModule, "bag-expand"};
+    static constexpr CommandInfo kInfo{"expand_bag", "inventory", kBagModule, "bag-expand", false, true};
     ExpandBag();
     [[nodiscard]] std::optional<Refusal> check() const;
     [[nodiscard]] std::optional<BagExpanded> read(const Json& data) const;

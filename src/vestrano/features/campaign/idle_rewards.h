@@ -104,7 +104,7 @@ struct InstantIdle {
 };
 class BuyInstantIdle : public Command<BuyInstantIdle, InstantIdle> {
 public:
-    static constexpr CommandInfo kInfo{"second_duplicate", "battle", kHookMainPath, "battle.second_duplicate"};
+    static constexpr CommandInfo kInfo{"second_duplicate", "battle", kHookMainPath, "battle.second_duplicate", false, true};
     BuyInstantIdle();
     [[nodiscard]] std::optional<InstantIdle> read(const Json& data) const;
     // Cash, awards, equipment, level and experience; one paid use more when cash was paid.

@@ -61,7 +61,7 @@ struct PurchaseOutcome {
 };
 class StoryBuyTimes : public Command<StoryBuyTimes, PurchaseOutcome> {
 public:
-    static constexpr CommandInfo kInfo{"buy_rolestory", "battle", kChallengeModule, "battle.buy_rolestory"};
+    static constexpr CommandInfo kInfo{"buy_rolestory", "battle", kChallengeModule, "battle.buy_rolestory", false, true};
     explicit StoryBuyTimes(std::int64_t bid);
     [[nodiscard]] std::optional<PurchaseOutcome> read(const Json& data) const;
     // The attempts, the cash, and one purchase more counted, so the next offer shows the price

@@ -65,7 +65,7 @@ struct RefreshOutcome {
 };
 class RefreshRoom : public Command<RefreshRoom, RefreshOutcome> {
 public:
-    static constexpr CommandInfo kInfo{"refresh", "room", kMgrModule, "room.refresh"};
+    static constexpr CommandInfo kInfo{"refresh", "room", kMgrModule, "room.refresh", false, true};
     explicit RefreshRoom(std::int64_t cost);
     [[nodiscard]] std::optional<Refusal> check() const;
     [[nodiscard]] std::optional<RefreshOutcome> read(const Json& data) const;

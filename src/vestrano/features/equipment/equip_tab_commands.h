@@ -90,7 +90,7 @@ struct Washed {
 // wash of equip: piece `eid` gets a new extra-attribute roll for its washing price in gold.
 class WashEquip : public Command<WashEquip, Washed> {
 public:
-    static constexpr CommandInfo kInfo{"wash", "equip", Equip::kModulePath, "equip-wash"};
+    static constexpr CommandInfo kInfo{"wash", "equip", Equip::kModulePath, "equip-wash", false, true};
     WashEquip(std::int64_t eid, std::int64_t rid);
     [[nodiscard]] std::optional<Washed> read(const Json& data) const;
     // The gold change, the new roll, the base layer of the hero (every hero's when 0 or less)

@@ -45,7 +45,7 @@ struct Inherited {
 // god_inherit of equip: the god status of `from` moves onto the plain piece `to` for gold.
 class GodInherit : public Command<GodInherit, Inherited> {
 public:
-    static constexpr CommandInfo kInfo{"god_inherit", "equip", Equip::kModulePath, "equip-god-inherit"};
+    static constexpr CommandInfo kInfo{"god_inherit", "equip", Equip::kModulePath, "equip-god-inherit", false, true};
     GodInherit(std::int64_t from, std::int64_t to, std::int64_t rid);
     [[nodiscard]] std::optional<Inherited> read(const Json& data) const;
     // The gold, the god status moved, then the god layers of the tab's hero and of whoever

@@ -67,7 +67,7 @@ private:
 // (E_STR_SEVEN_DAYS_SELL_OUT_DESC) or the cash is short of the price (`growth::kShortOfCash`).
 class BuySevenDay : public Command<BuySevenDay, growth::Bought> {
 public:
-    static constexpr CommandInfo kInfo{"buy_seven_day", "activity", kGrowOwner, "seven_day.buy"};
+    static constexpr CommandInfo kInfo{"buy_seven_day", "activity", kGrowOwner, "seven_day.buy", false, true};
     BuySevenDay(int day, std::int64_t remain, std::int64_t price);
     [[nodiscard]] std::optional<Refusal> check() const;
     [[nodiscard]] std::optional<growth::Bought> read(const Json& data) const;
@@ -119,7 +119,7 @@ private:
 // its price (`growth::kShortOfCash`).
 class BuySixDay : public Command<BuySixDay, growth::Bought> {
 public:
-    static constexpr CommandInfo kInfo{"buy_six_day", "activity", kOwner, "six_day.buy"};
+    static constexpr CommandInfo kInfo{"buy_six_day", "activity", kOwner, "six_day.buy", false, true};
     BuySixDay(std::int64_t id, bool buyable, std::int64_t price);
     [[nodiscard]] std::optional<Refusal> check() const;
     [[nodiscard]] std::optional<growth::Bought> read(const Json& data) const;

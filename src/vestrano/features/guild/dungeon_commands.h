@@ -50,7 +50,7 @@ public:
 class DungeonBuyFight : public Command<DungeonBuyFight, std::int64_t> {
 public:
     static constexpr CommandInfo kInfo{"legion_duplicate_buy_fight", "legionduplicate", kDungeonChallengeModule,
-                                       "legion_duplicate_buy_fight"};
+                                       "legion_duplicate_buy_fight", false, true};
     // The refusal of a purchase beyond the VIP limit, answered with the VIP prompt.
     static constexpr const char* kUsedUp = "vip:BuyLegionDuplicateNum";
     DungeonBuyFight();
@@ -142,7 +142,7 @@ private:
 class DungeonShopBuy : public Command<DungeonShopBuy, AwardList> {
 public:
     static constexpr CommandInfo kInfo{"legion_duplicate_shop_buy", "legionduplicate", kDungeonConfirmModule,
-                                       "legion_duplicate_shop_buy"};
+                                       "legion_duplicate_shop_buy", false, true};
     DungeonShopBuy(std::int64_t good, bool discount);
     // Score short of the price: "E_STR_LEGION_SCORE_NOT_ENOUGH" (the hearts are the server's).
     [[nodiscard]] std::optional<Refusal> check() const;

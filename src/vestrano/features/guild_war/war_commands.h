@@ -217,7 +217,7 @@ struct WarPurchase {
 };
 class WarShopBuy : public Command<WarShopBuy, WarPurchase> {
 public:
-    static constexpr CommandInfo kInfo{"legion_war_shop_buy", "legionwar", kControllerModule, "legion_war_shop"};
+    static constexpr CommandInfo kInfo{"legion_war_shop_buy", "legionwar", kControllerModule, "legion_war_shop", false, true};
     WarShopBuy(const Json& id, std::int64_t costHeart, double costHonor = 0, double haveHonor = 0);
     [[nodiscard]] std::optional<Refusal> check() const;
     [[nodiscard]] std::optional<WarPurchase> read(const Json& data) const;

@@ -41,7 +41,7 @@ struct Transferred {
 // `price`. Both heroes' base layers and fight force are recomputed, then the player's total.
 class TransferExp : public Command<TransferExp, Transferred> {
 public:
-    static constexpr CommandInfo kInfo{"transfer", "role", Role::kModulePath, "role-transfer"};
+    static constexpr CommandInfo kInfo{"transfer", "role", Role::kModulePath, "role-transfer", false, true};
     TransferExp(std::int64_t rid, std::int64_t trid, bool payCash, std::int64_t price);
     [[nodiscard]] std::optional<Refusal> check() const;
     [[nodiscard]] std::optional<Transferred> read(const Json& data) const;

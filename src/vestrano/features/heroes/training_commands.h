@@ -41,7 +41,7 @@ private:
 // to pay (the server decides what it takes): too little cash is refused before sending.
 class ClearSeat : public Command<ClearSeat, std::int64_t> {
 public:
-    static constexpr CommandInfo kInfo{"clear_seat", "role", PlayerCoreData::kModulePath, "role.clear_seat"};
+    static constexpr CommandInfo kInfo{"clear_seat", "role", PlayerCoreData::kModulePath, "role.clear_seat", false, true};
     ClearSeat(int seat, std::int64_t cost);
     [[nodiscard]] std::optional<Refusal> check() const;
     // The cash change (negative); 0 when the reply leaves it out.

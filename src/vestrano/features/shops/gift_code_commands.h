@@ -31,7 +31,7 @@ struct CDKeyGrant {
 };
 class ExchangeCDKey : public Command<ExchangeCDKey, CDKeyGrant> {
 public:
-    static constexpr CommandInfo kInfo{"exchange_cdkey", "user", ExchangeCDKeyPanel::kModulePath, "user.exchange_cdkey"};
+    static constexpr CommandInfo kInfo{"exchange_cdkey", "user", ExchangeCDKeyPanel::kModulePath, "user.exchange_cdkey", false, true};
     // Registers the ticket's key as a secret: no log line shows it.
     explicit ExchangeCDKey(const CDKeyTicket& ticket);
     [[nodiscard]] std::optional<CDKeyGrant> read(const Json& data) const;

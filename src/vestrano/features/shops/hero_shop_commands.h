@@ -100,7 +100,7 @@ struct PieceRefreshed {
 };
 class PieceShopRefresh : public Command<PieceShopRefresh, PieceRefreshed> {
 public:
-    static constexpr CommandInfo kInfo{"refresh", "shoprole", PieceShop::kModulePath, "shoprole.buy"};
+    static constexpr CommandInfo kInfo{"refresh", "shoprole", PieceShop::kModulePath, "shoprole.buy", false, true};
     PieceShopRefresh();
     [[nodiscard]] std::optional<PieceRefreshed> read(const Json& data) const;
     void apply(const PieceRefreshed& refreshed) const;

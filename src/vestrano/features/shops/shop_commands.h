@@ -129,7 +129,7 @@ struct ShopRefreshed {
 };
 class ShopRefresh : public Command<ShopRefresh, ShopRefreshed> {
 public:
-    static constexpr CommandInfo kInfo{"refresh", "shopsell", Shop::kModulePath, "shopsell.buy"};
+    static constexpr CommandInfo kInfo{"refresh", "shopsell", Shop::kModulePath, "shopsell.buy", false, true};
     ShopRefresh();
     [[nodiscard]] std::optional<Refusal> check() const;
     [[nodiscard]] std::optional<ShopRefreshed> read(const Json& data) const;

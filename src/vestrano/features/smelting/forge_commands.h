@@ -60,7 +60,7 @@ public:
 // refresh_build of equip: another offer, free or for cash (the reply's `cash` delta).
 class RefreshBuild : public Command<RefreshBuild, ForgeRolled> {
 public:
-    static constexpr CommandInfo kInfo{"refresh_build", "equip", kForgeModule, "ronglian-forge"};
+    static constexpr CommandInfo kInfo{"refresh_build", "equip", kForgeModule, "ronglian-forge", false, true};
     RefreshBuild() = default;
     [[nodiscard]] std::optional<ForgeRolled> read(const Json& data) const;
     void apply(const ForgeRolled& rolled) const;

@@ -32,7 +32,7 @@ struct Recruit {
 // reports the draw to the tutorial and redraws the tavern while it is open.
 class TavernRecruit : public Command<TavernRecruit, Recruit> {
 public:
-    static constexpr CommandInfo kInfo{"temple", "tavern", "vestrano/panel/tavern/tavern_main_panel", "tavern.temple"};
+    static constexpr CommandInfo kInfo{"temple", "tavern", "vestrano/panel/tavern/tavern_main_panel", "tavern.temple", false, true};
     static constexpr std::int64_t kFreeGoldRecruits = 3;
     static constexpr std::int64_t kTavernToken = 43;  // the material a paid token draw costs
     explicit TavernRecruit(RecruitKind kind);

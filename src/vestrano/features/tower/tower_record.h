@@ -116,7 +116,7 @@ struct ResetOutcome {
 };
 class TowerReset : public Command<TowerReset, ResetOutcome> {
 public:
-    static constexpr CommandInfo kInfo{"reset_tower", "tower", kOwner, "tower.reset"};
+    static constexpr CommandInfo kInfo{"reset_tower", "tower", kOwner, "tower.reset", false, true};
     // The refusal of a price the player's cash cannot pay: the caller offers the recharge.
     static constexpr const char* kShortOfCash = "E_STR_CASH_NOT_ENOUGH";
     // The refusal of a day's resets used up, told in a box rather than a prompt.

@@ -85,7 +85,7 @@ struct MultiBought {
 };
 class TreasureMultiBuy : public Command<TreasureMultiBuy, MultiBought> {
 public:
-    static constexpr CommandInfo kInfo{"multi_buy", "treasureshop", TreasureShop::kModulePath, "treasureshop.buy"};
+    static constexpr CommandInfo kInfo{"multi_buy", "treasureshop", TreasureShop::kModulePath, "treasureshop.buy", false, true};
     TreasureMultiBuy(std::int64_t shopID, std::int64_t num);
     [[nodiscard]] std::optional<MultiBought> read(const Json& data) const;
     void apply(const MultiBought& bought) const;
@@ -99,7 +99,7 @@ struct Redrawn {
 };
 class TreasureRefresh : public Command<TreasureRefresh, Redrawn> {
 public:
-    static constexpr CommandInfo kInfo{"refresh", "treasureshop", TreasureShop::kModulePath, "treasureshop.refresh"};
+    static constexpr CommandInfo kInfo{"refresh", "treasureshop", TreasureShop::kModulePath, "treasureshop.refresh", false, true};
     explicit TreasureRefresh(std::int64_t price);
     [[nodiscard]] std::optional<Refusal> check() const;
     [[nodiscard]] std::optional<Redrawn> read(const Json& data) const;
