@@ -794,7 +794,9 @@ void Simulator::expect(const Command& command) {
     if (what == "text") {
         need(c, 4, "expect [no] text <screen> <widget> <text>");
         std::string want = joinFrom(w, 4);
-        std::string got = widget(w[2], w[3]).getText();
+        // A label atlas shows its figures as its text.
+        const host::Widget shown = widget(w[2], w[3]);
+        std::string got = shown.isKind(host::WidgetKind::LabelAtlas) ? shown.getStringValue() : shown.getText();
         if ((got == want) != present) fail(no("text \"" + want + "\" on " + w[3]), "\"" + got + "\"");
     } else if (what == "visible" || what == "hidden") {
         need(c, 4, "expect visible|hidden <screen> <widget>");
