@@ -796,7 +796,9 @@ const std::vector<Simulator::Expectation>& Simulator::expectations() {
         const auto& w = c.words;
         need(c, 4, "expect [no] text <screen> <widget> <text>");
         std::string want = joinFrom(w, 4);
-        std::string got = s.widget(w[2], w[3]).getText();
+        // A label atlas shows its figures as its text.
+        const host::Widget shown = s.widget(w[2], w[3]);
+        std::string got = shown.isKind(host::WidgetKind::LabelAtlas) ? shown.getStringValue() : shown.getText();
         if ((got == want) != present) failExpectation(negated(present, "text \"" + want + "\" on " + w[3]), "\"" + got + "\"");
     };
     // expect visible|hidden

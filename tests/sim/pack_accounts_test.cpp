@@ -9,6 +9,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "host/json.h"
 
@@ -67,6 +68,33 @@ TEST(PackAccounts, EveryLoginHoldsOnlyWhatTheTablesAndTheCatalogueDescribe) {
             EXPECT_TRUE(materials.contains(id)) << "material " << id << " has no material.dat row";
     }
     EXPECT_GE(logins, 2) << "the new account and the mid-game account";
+}
+
+// A piece may come from anywhere (a shop, a drop, the forge, a milestone), so every equips.dat row
+// has its catalogue entry, with the row's slot and its shown level as the forge level, and a
+// fight force: without one a piece shows fight force 0.
+TEST(PackAccounts, EveryPieceOfTheTableHasItsCatalogueEntry) {
+    const Json catalogue = Json::parse(read(kPack / "data" / "catalogue.json"));
+    std::istringstream in(read(kPack / "data" / "equips.dat"));
+    std::string line;
+    std::getline(in, line);  // the note
+    std::getline(in, line);  // the header: Id, Name, Slot, Quality, ShowLv, ...
+    int rows = 0;
+    while (std::getline(in, line)) {
+        if (line.empty()) continue;
+        std::vector<std::string> cells;
+        std::istringstream row(line);
+        for (std::string cell; std::getline(row, cell, '\t');) cells.push_back(cell);
+        ASSERT_GE(cells.size(), 5u) << line;
+        ++rows;
+        SCOPED_TRACE("equips.dat " + cells[0] + " " + cells[1]);
+        ASSERT_TRUE(catalogue["equips"].contains(cells[0])) << "no catalogue entry";
+        const Json& entry = catalogue["equips"][cells[0]];
+        EXPECT_EQ(entry.value("slot", ""), cells[2]);
+        EXPECT_EQ(std::to_string(entry.value("forgeLevel", -1)), cells[4]);
+        EXPECT_GT(entry.value("fightForce", 0), 0);
+    }
+    EXPECT_GT(rows, 10);
 }
 
 }  // namespace pack_accounts_test

@@ -45,6 +45,10 @@ TEST_F(LoudSpeakPanelTest, IsInstalledHiddenAndPlacedBelowTheTopOfTheWindow) {
     const host::Size size = marquee_.getSize();
     EXPECT_DOUBLE_EQ(marquee_.getPosition().x, (win.width - size.width) / 2 + 50);
     EXPECT_DOUBLE_EQ(marquee_.getPosition().y, win.height - size.height - 95);
+    // Placed by its lower left corner, so the whole bar lies on the window, 95 below its top,
+    // right of the player's frame (its fight force ends before x 230).
+    EXPECT_EQ(marquee_.getAnchorPoint().x, 0);
+    EXPECT_EQ(marquee_.getAnchorPoint().y, 0);
 }
 
 TEST_F(LoudSpeakPanelTest, LoudspeakerMessagesPassTwiceOldestFirstThenBulletinsThenItHides) {

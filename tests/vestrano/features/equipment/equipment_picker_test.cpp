@@ -149,7 +149,8 @@ TEST_F(EquipSelectPanelScreen, InheritanceListsPlainPiecesWornOrNotAndReportsThe
     host_.objectStore().equip(602)->SetOwnerID(3);
     Json chosen;
     open(2, "weapon", 503, {502}, EquipSelectPanel::INHERIT, [&chosen](const Json& r) { chosen = r; });
-    EXPECT_EQ(shownIds(), (std::vector<std::int64_t>{601, 502, 602, 603})) << "by fight force; 602 is the Strategist's";
+    // By fight force, the level not asked: the Dragon Halberd (603) leads; 602 is the Strategist's.
+    EXPECT_EQ(shownIds(), (std::vector<std::int64_t>{603, 601, 502, 602}));
     EXPECT_NE(row(502).getChildByName("btn_name_img").getTexture().find("quxiao"), std::string::npos);
     EXPECT_NE(row(601).getChildByName("btn_name_img").getTexture().find("xuanze"), std::string::npos);
     tapRow(502, "item_img");

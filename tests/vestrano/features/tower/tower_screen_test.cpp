@@ -106,12 +106,20 @@ TEST_F(TowerBuildingMainPanelScreen, TheRulesAreTheNextFloorsAndTheTopFloorsOnce
     EXPECT_EQ(text(kTowerScreen, "panel_1/text_2"), "Win losing at most 3 troops");
     EXPECT_EQ(text(kTowerScreen, "panel_1/text_3"), "Win losing at most 1 troops");
     closeScreen(kTowerScreen);
-    openTower(record({{"process", 12}}));  // all twelve passed: floor 12's rules, the closing figure
+    // Every floor of the table passed: the top floor's rules (by fallen troops), the closing figure.
+    const std::int64_t top = tower::floorCount();
+    ASSERT_GT(top, 12);
+    openTower(record({{"process", top}}));
     EXPECT_EQ(text(kTowerScreen, "panel_1/text_2"), "Win losing at most 3 troops");
     for (int i = 1; i <= 3; ++i) EXPECT_FALSE(visible(kTowerScreen, "role_" + std::to_string(i) + "_img"));
     EXPECT_TRUE(visible(kTowerScreen, "role_4_img"));
-    EXPECT_EQ(text(kTowerScreen, "role_4_img/talk_tx"), "The climb ended after 12 floors. Reset to climb again.");
+    EXPECT_EQ(text(kTowerScreen, "role_4_img/talk_tx"),
+              "The climb ended after " + std::to_string(top) + " floors. Reset to climb again.");
     EXPECT_TRUE(visible(kTowerScreen, "shop_btn"));
+    closeScreen(kTowerScreen);
+    // One short of the top: the last floor stands ahead, no closing figure yet.
+    openTower(record({{"process", top - 1}}));
+    EXPECT_FALSE(visible(kTowerScreen, "role_4_img"));
     closeScreen(kTowerScreen);
     openTower(record({{"process", 4}}));  // floor 5: by turns, 8 and 5
     EXPECT_EQ(text(kTowerScreen, "panel_1/text_3"), "Win within 5 turns");
