@@ -99,6 +99,17 @@ std::vector<Role> pageOrder(std::vector<Role> heroes) {
     return out;
 }
 
+std::vector<Role> pageOrderOfSorted(const std::vector<Role>& byForce) {
+    std::vector<Role> out;
+    out.reserve(byForce.size());
+    for (const Role& hero : byForce)
+        if (hero.id <= 5) out.push_back(hero);
+    std::sort(out.begin(), out.end(), [](const Role& a, const Role& b) { return a.id < b.id; });
+    for (const Role& hero : byForce)
+        if (hero.id > 5) out.push_back(hero);
+    return out;
+}
+
 std::vector<Role> ownedHeroes() {
     // The ids as the store lists them (in one call, no text to read back).
     const std::vector<std::int64_t> ids = PlayerCoreData::getVXObjectsID(host::OBJECT_TYPE_ROLE);

@@ -132,9 +132,14 @@ private:
     // ---- the heroes page ----
     void initSv() {
         RoleListItemPool::detachAll();
-        const std::vector<Role> order = role_hub::pageOrder(role_hub::ownedHeroes());
+        // One ordering of the roster serves the page and the weakest-wearer table, which walks
+        // the heroes by fight force. The page orders by the fight forces as they are now (a
+        // hero whose attributes were cleared is computed afresh), so the order is made anew.
+        Role::heroesChanged();
+        const std::vector<Role> byForce = Role::getRolesWithSort();
+        const std::vector<Role> order = role_hub::pageOrderOfSorted(byForce);
         anchors_ = {};
-        equipGSTab_ = role_hub::makeEquipsGSTab(Role::getRolesWithSort(), true);
+        equipGSTab_ = role_hub::makeEquipsGSTab(byForce, true);
         std::vector<HeroCell> cells;
         cells.reserve(order.size() + 1);
         for (const Role& hero : order)
