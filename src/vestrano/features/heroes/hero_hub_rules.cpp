@@ -99,15 +99,11 @@ std::vector<Role> pageOrder(std::vector<Role> heroes) {
     return out;
 }
 
-std::vector<Role> pageOrderOfSorted(const std::vector<Role>& byForce) {
-    std::vector<Role> out;
-    out.reserve(byForce.size());
-    for (const Role& hero : byForce)
-        if (hero.id <= 5) out.push_back(hero);
-    std::sort(out.begin(), out.end(), [](const Role& a, const Role& b) { return a.id < b.id; });
-    for (const Role& hero : byForce)
-        if (hero.id > 5) out.push_back(hero);
-    return out;
+std::vector<Role> pageOrderOfSorted(std::vector<Role> byForce) {
+    // The heroes move, never copied: a roster of tens of thousands is walked once more at most.
+    const auto rest = std::stable_partition(byForce.begin(), byForce.end(), [](const Role& r) { return r.id <= 5; });
+    std::sort(byForce.begin(), rest, [](const Role& a, const Role& b) { return a.id < b.id; });
+    return byForce;
 }
 
 std::vector<Role> ownedHeroes() {

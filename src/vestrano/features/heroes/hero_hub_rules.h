@@ -63,7 +63,7 @@ std::vector<Role> pageOrder(std::vector<Role> heroes);
 // The same order from the heroes as getRolesWithSort gives them (highest fight force first, ties
 // in the host's order, which is by id): the leads taken out and put first, by id. No fight force
 // is read again.
-std::vector<Role> pageOrderOfSorted(const std::vector<Role>& byForce);
+std::vector<Role> pageOrderOfSorted(std::vector<Role> byForce);
 // The owned heroes of `getAllRolesId`, ids without a hero object skipped.
 std::vector<Role> ownedHeroes();
 
