@@ -61,7 +61,7 @@ void BM_HeroListOpen(benchmark::State& state) {
     }
     state.SetComplexityN(heroes);
 }
-BENCHMARK(BM_HeroListOpen)->Arg(50)->Arg(500)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_HeroListOpen)->Arg(50)->Arg(500)->Arg(3000)->Arg(5000)->Arg(30000)->Arg(50000)->Unit(benchmark::kMillisecond)->Complexity();
 
 void BM_HeroListRebuild(benchmark::State& state) {
     const int heroes = static_cast<int>(state.range(0));

@@ -60,6 +60,30 @@ void BM_LoginBareParse(benchmark::State& state) {
 }
 BENCHMARK(BM_LoginBareParse)->Arg(1)->Arg(10)->Arg(100)->Complexity()->Unit(benchmark::kMillisecond);
 
+// The system's own reader of outside JSON (host::parseJsonText, which the login's file read
+// goes through) on the same text, against the library's parse in the same iteration: `ratio`
+// is the reader's median over the library's.
+void BM_LoginTextReader(benchmark::State& state) {
+    AccountFile file(int(state.range(0)));
+    using Clock = std::chrono::steady_clock;
+    std::vector<double> library, reader;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        benchmark::DoNotOptimize(Json::parse(file.text));
+        const auto t1 = Clock::now();
+        benchmark::DoNotOptimize(host::parseJsonText(file.text));
+        const auto t2 = Clock::now();
+        library.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+        reader.push_back(std::chrono::duration<double, std::milli>(t2 - t1).count());
+        state.SetIterationTime(std::chrono::duration<double>(t2 - t1).count());
+    }
+    state.counters["library_ms"] = median(library);
+    state.counters["reader_ms"] = median(reader);
+    state.counters["ratio"] = median(library) > 0 ? median(reader) / median(library) : 0.0;
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_LoginTextReader)->Arg(1)->Arg(10)->Arg(100)->Arg(1000)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 // Simulator made and booted on the shipped assets (the system's start-up), then `login <file>`:
 // the file read and parsed, the player and the object store filled, every object announced to
 // the system's pools, the login processors run.

@@ -4,7 +4,10 @@
 
 namespace host {
 
-void Entries::add(const std::string& name, EntryFn fn) { fns_[name] = std::move(fn); }
+void Entries::add(const std::string& name, EntryFn fn) {
+    fns_[name] = std::move(fn);
+    ++generation_;
+}
 
 bool Entries::has(const std::string& name) const { return fns_.count(name) != 0; }
 
@@ -21,6 +24,7 @@ Json Entries::call(const std::string& name, const Json& args) const {
 
 void Entries::remove(std::string_view name) {
     if (auto it = fns_.find(name); it != fns_.end()) fns_.erase(it);
+    ++generation_;
 }
 
 std::vector<std::string> Entries::names() const {

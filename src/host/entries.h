@@ -3,6 +3,7 @@
 // "ErrorMsgPromptAPI", "__G__TRACKBACK__"). The system registers them at start-up; the
 // host, tests and the simulator call them by name. Arguments and results are JSON so any
 // entry can be called from a scenario line.
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -28,10 +29,17 @@ public:
     [[nodiscard]] std::vector<std::string> names() const;
     // The name finds nothing afterwards (a host then takes the road it takes without it).
     void remove(std::string_view name);
-    void clear() { fns_.clear(); }
+    void clear() {
+        fns_.clear();
+        ++generation_;
+    }
+    // Changes whenever a name is registered or removed: a caller that keeps what `find` gave
+    // looks again once this differs from what it was then.
+    [[nodiscard]] std::uint64_t generation() const { return generation_; }
 
 private:
     std::map<std::string, EntryFn, std::less<>> fns_;
+    std::uint64_t generation_ = 0;
 };
 
 }  // namespace host

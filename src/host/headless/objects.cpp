@@ -454,17 +454,46 @@ host::Json HookCall::args() const {
     return key_ ? host::Json::array({key_, id_}) : host::Json::array({id_});
 }
 
+const host::EntryFn* ObjectStore::hookEntry(Verb verb, Pool pool) {
+    HookEntry& kept = hookEntries_[std::size_t(verb)][std::size_t(pool)];
+    if (kept.generation != entries_.generation()) {
+        kept.fn = entries_.find(hookName(verb, pool));
+        kept.generation = entries_.generation();
+    }
+    return kept.fn;
+}
+
 void ObjectStore::hook(Verb verb, Pool pool, const char* key, std::int64_t id) {
     if (!hooksOn_) return;
-    const std::string& entry = hookName(verb, pool);
-    hookCalls_.emplace_back(entry, key, id);
+    hookCalls_.emplace_back(hookName(verb, pool), key, id);
     host::keepNewest(hookCalls_);
-    // The arguments are built only for a call that happens; the entry is looked up once.
-    const host::EntryFn* fn = entries_.find(entry);
+    // The arguments are filled only for a call that happens.
+    const host::EntryFn* fn = hookEntry(verb, pool);
     if (fn == nullptr) return;
     ++hooksRun_;
-    const host::Json args = hookCalls_.back().args();
-    trap_.guard(hookFrame(verb, pool), [&] { (*fn)(args); });
+    struct Depth {
+        explicit Depth(int& d) : depth(d) { ++depth; }
+        ~Depth() { --depth; }
+        Depth(const Depth&) = delete;
+        Depth& operator=(const Depth&) = delete;
+        int& depth;
+    };
+    if (hookDepth_ > 0) {
+        // Inside another hook, whose system code still holds the shared lists.
+        const host::Json args = hookCalls_.back().args();
+        const Depth depth(hookDepth_);
+        trap_.guard(hookFrame(verb, pool), [&] { (*fn)(args); });
+        return;
+    }
+    host::Json& args = key ? keyedHookArgs_ : hookArgs_;
+    if (key) {
+        if (!args[0].is_string() || args[0].get_ref<const std::string&>() != key) args[0] = key;
+        args[1] = id;
+    } else {
+        args[0] = id;
+    }
+    const Depth depth(hookDepth_);
+    trap_.guard(hookFrame(verb, pool), [&] { (*fn)(std::as_const(args)); });
 }
 
 bool ObjectStore::hooked(host::ObjectType type, std::int64_t id) const {

@@ -405,6 +405,19 @@ private:
     // Hook calls that ran the system's code, the only way the store changes under a walk of it.
     std::uint64_t hooksRun_ = 0;
     std::vector<HookCall> hookCalls_;
+    // Each hook's entry as last looked up, kept while the entries do not change: a login runs
+    // thousands of hooks through a handful of names.
+    struct HookEntry {
+        const host::EntryFn* fn = nullptr;
+        std::uint64_t generation = ~std::uint64_t{0};
+    };
+    std::array<std::array<HookEntry, 6>, 3> hookEntries_{};
+    const host::EntryFn* hookEntry(HookVerb verb, HookPool pool);
+    // The argument lists of a hook that runs outside any other ([id] and [key, id]), filled in
+    // place for each call instead of made and freed; a hook run inside another makes its own.
+    host::Json hookArgs_ = host::Json::array({0});
+    host::Json keyedHookArgs_ = host::Json::array({"", 0});
+    int hookDepth_ = 0;
     // Heroes in host order. A deleted hero leaves an empty slot that the next read of the order
     // closes (`orderedRoles`), so deleting does not move every later hero nor search for it.
     mutable std::vector<std::shared_ptr<Role>> roles_;

@@ -202,6 +202,40 @@ TEST(ObjectStore, DeletedHeroesLeaveTheRestInHostOrderAndFoundById) {
     EXPECT_EQ(store.GetNewRoleObject(4), nullptr);
 }
 
+// A hook's entry registered, replaced or removed between hooks is the one the next hook runs;
+// a hook run from inside another gets its own arguments and leaves the outer one's as they were.
+TEST(ObjectStore, HooksFollowTheirEntriesAndHooksInsideHooksKeepTheirArguments) {
+    HeadlessHost h;
+    Fixture fx(h.objectStore());
+    auto hero = fx.hero(3, "Ari");
+    h.objectStore().startHooks();
+    std::vector<std::string> seen;
+    hero->SetStrengthLv(1);  // no entry yet: nothing runs
+    h.entries().add("updateRoleItemAPI", [&](const Json& args) {
+        seen.push_back("first " + args.dump());
+        return Json();
+    });
+    hero->SetStrengthLv(2);
+    h.entries().add("updateRoleItemAPI", [&](const Json& args) {
+        const std::string before = args.dump();
+        // The piece's hook runs inside this one.
+        if (args[0] == "strength") host::player().getEquipObjectByID(500)->SetGodStar(4);
+        seen.push_back("second " + before + " " + args.dump());
+        return Json();
+    });
+    h.entries().add("updateEquipItemAPI", [&](const Json& args) {
+        seen.push_back("piece " + args.dump());
+        return Json();
+    });
+    fx.equipment(500, 1, "hat");
+    hero->SetStrengthLv(3);
+    h.entries().remove("updateRoleItemAPI");
+    hero->SetStrengthLv(4);
+    EXPECT_EQ(seen, (std::vector<std::string>{"first [\"strength\",3]", "piece [\"wStar\",500]",
+                                              "second [\"strength\",3] [\"strength\",3]"}));
+    EXPECT_EQ(h.trap().errorCount(), 0);
+}
+
 TEST(ObjectStore, HooksThatChangeTheStoreWhileItWalksItAreSafe) {
     // The system's hooks run inside the store's walks and may delete what the walk is on.
     HeadlessHost h;

@@ -99,6 +99,13 @@ std::vector<Role> pageOrder(std::vector<Role> heroes) {
     return out;
 }
 
+std::vector<Role> pageOrderOfSorted(std::vector<Role> byForce) {
+    // The heroes move, never copied: a roster of tens of thousands is walked once more at most.
+    const auto rest = std::stable_partition(byForce.begin(), byForce.end(), [](const Role& r) { return r.id <= 5; });
+    std::sort(byForce.begin(), rest, [](const Role& a, const Role& b) { return a.id < b.id; });
+    return byForce;
+}
+
 std::vector<Role> ownedHeroes() {
     // The ids as the store lists them (in one call, no text to read back).
     const std::vector<std::int64_t> ids = PlayerCoreData::getVXObjectsID(host::OBJECT_TYPE_ROLE);

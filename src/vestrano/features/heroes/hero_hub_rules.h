@@ -60,6 +60,10 @@ bool redPointDue(const WearerTable& table, std::string_view key, std::int64_t he
 // The pager's order: the heroes of id 5 or less (the lead) first as listed, then the others
 // by fight force, highest first.
 std::vector<Role> pageOrder(std::vector<Role> heroes);
+// The same order from the heroes as getRolesWithSort gives them (highest fight force first, ties
+// in the host's order, which is by id): the leads taken out and put first, by id. No fight force
+// is read again.
+std::vector<Role> pageOrderOfSorted(std::vector<Role> byForce);
 // The owned heroes of `getAllRolesId`, ids without a hero object skipped.
 std::vector<Role> ownedHeroes();
 

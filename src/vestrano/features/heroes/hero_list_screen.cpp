@@ -132,13 +132,18 @@ private:
     // ---- the heroes page ----
     void initSv() {
         RoleListItemPool::detachAll();
-        const std::vector<Role> order = role_hub::pageOrder(role_hub::ownedHeroes());
+        // One ordering of the roster serves the page and the weakest-wearer table, which walks
+        // the heroes by fight force. The page orders by the fight forces as they are now (a
+        // hero whose attributes were cleared is computed afresh), so the order is made anew.
+        Role::heroesChanged();
+        std::vector<Role> byForce = Role::getRolesWithSort();
         anchors_ = {};
-        equipGSTab_ = role_hub::makeEquipsGSTab(Role::getRolesWithSort(), true);
+        equipGSTab_ = role_hub::makeEquipsGSTab(byForce, true);
+        std::vector<Role> order = role_hub::pageOrderOfSorted(std::move(byForce));
         std::vector<HeroCell> cells;
         cells.reserve(order.size() + 1);
-        for (const Role& hero : order)
-            if (RoleListItemPool::has(hero.id)) cells.push_back({hero});
+        for (Role& hero : order)
+            if (RoleListItemPool::has(hero.id)) cells.push_back({std::move(hero)});
         shown_.clear();
         for (const HeroCell& c : cells) shown_.push_back(*c.hero);
         const AddHeroCell add = addHeroCell(PlayerCoreData::getCurFightersCount(), PlayerCoreData::getPlayerLevel());

@@ -123,6 +123,20 @@ TEST_F(RoleHubRulesTest, PagerPutsTheLeadFirstAndExchangeFindsItsTarget) {
     EXPECT_EQ(exchangePage(pages, Json{{"target_id", 99}}), 0u);    // not owned: the first page
 }
 
+// The page order made from the heroes by fight force is the one made from the owned heroes: the
+// leads by id whatever their fight force, ties among the rest in id order.
+TEST_F(RoleHubRulesTest, PageOrderFromTheHeroesByFightForceIsThePagerOrder) {
+    hero(3, 900), hero(1, 100), hero(9, 500), hero(6, 200), hero(7, 500), hero(12, 900), hero(5, 50);
+    auto idsOf = [](const std::vector<Role>& heroes) {
+        std::vector<std::int64_t> out;
+        for (const Role& r : heroes) out.push_back(r.id);
+        return out;
+    };
+    const std::vector<std::int64_t> pager = idsOf(pageOrder(ownedHeroes()));
+    EXPECT_EQ(pager, (std::vector<std::int64_t>{1, 3, 5, 12, 7, 9, 6}));
+    EXPECT_EQ(idsOf(pageOrderOfSorted(Role::getRolesWithSort())), pager);
+}
+
 TEST(RoleHubGlow, OnlyOnTheStrengthTabWhenALevelUpIsNeededAndItemsAreHeld) {
     struct Case {
         GlowInputs in;
