@@ -1256,6 +1256,7 @@ const std::vector<Simulator::Verb>& Simulator::verbs() {
              // refuse <module> <action> [<name>]: the pack's refusal of that name (the only one the
              // pair has, when no name is given) answers the pair's next request, before its other answers.
              need(c, 3, "refuse <module> <action> [<name>]");
+             if (w.size() > 4) throw ScenarioFailure("usage: refuse <module> <action> [<name>]");
              s.requireKnownRequest(w[1], w[2]);
              const auto& all = s.host_->server().refusals();
              const auto kept = all.find({w[1], w[2]});
