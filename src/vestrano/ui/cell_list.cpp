@@ -77,10 +77,9 @@ void CellView::setText(const host::ui::Label& label, const std::string& text) {
 
 void CellView::tapped(const host::ui::Node& widget) {
     const host::Widget& w = widget.widget();
-    if (Kept* k = keep(w, What::Tap)) {
-        k->on = w.hasClickListener();
-        k->value = w.getButtonSound();
-    }
+    // Only screens set taps (through their base), so a lent cell's tap is a borrower's: it goes
+    // when the cell goes back; the sound is put back as it was.
+    if (Kept* k = keep(w, What::Tap)) k->value = w.getButtonSound();
 }
 
 void CellView::restore() {
@@ -98,7 +97,7 @@ void CellView::restore() {
             case What::Texture: w.loadTexture(texts_[std::size_t(k.value)]); break;
             case What::Text: w.setText(texts_[std::size_t(k.value)]); break;
             case What::Tap:
-                if (!k.on) w.addClickEventListener(nullptr);
+                w.addClickEventListener(nullptr);
                 w.setButtonSound(k.value);
                 break;
         }
@@ -495,7 +494,7 @@ void PageCore::fillRows(std::size_t page) {
             }
             placed.node = host::Widget(lent);
             placed.view.attach(lent, on);
-            placed.view.setPosition(host::ui::Node(placed.node), at);
+            placed.node.setPosition(at.x, at.y);  // its place on the page: detached, it stands nowhere
         } else {
             const host::WidgetPtr made = source_.make();
             if (!made) {

@@ -89,7 +89,8 @@ struct CellGrid {
 
 // What a screen changed on a cell it borrowed from a pool, put back when the cell leaves the
 // screen (its page made again or the screen closed): the pool's cell then shows nothing of the
-// screen, and the next screen that borrows it finds it as the pool draws it. Each property is
+// screen, and the next screen that borrows it finds it as the pool draws it. Detached, a cell
+// stands nowhere: where a page placed it goes with it (`setPosition` puts back a part's place). Each property is
 // kept once, the first time it is changed. A cell another screen has taken meanwhile (attached
 // elsewhere) is that screen's: it is left as it is.
 class CellView {
@@ -109,8 +110,8 @@ public:
     void setPosition(const host::ui::Node& widget, host::Point at);
     void loadTexture(const host::ui::ImageView& image, const std::string& path);
     void setText(const host::ui::Label& label, const std::string& text);
-    // A tap handler is about to be set on `widget`: a widget that had none gets none back, and
-    // its sound is put back.
+    // A tap handler is about to be set on `widget`: put back, it has none (only screens set
+    // taps) and its sound as it was.
     void tapped(const host::ui::Node& widget);
     // Everything as it was, the cell detached; the view holds nothing after.
     void restore();
@@ -120,7 +121,7 @@ private:
     struct Kept {
         host::Widget widget;
         What what = What::Visible;
-        bool on = false;  // Visible; Tap: had a click handler
+        bool on = false;  // Visible
         int value = 0;    // Tap: the sound; Texture, Text: the index into texts_
         host::Point at;
     };
