@@ -8,6 +8,7 @@
 #include "host/widget_path.h"
 #include "host/window_manager.h"
 #include "vestrano/runtime/amounts.h"
+#include "vestrano/ui/game_controller.h"
 
 namespace vestrano {
 
@@ -21,13 +22,16 @@ host::WidgetPtr CellSource::make() const {
 
 // ---- a borrowed cell's view ----
 
-bool CellView::keep(const host::Widget& widget, What what) {
-    for (const Kept& k : kept_)
-        if (k.what == what && k.widget == widget) return false;
-    Kept& kept = kept_.emplace_back();
+CellView::Kept* CellView::keep(const host::Widget& widget, What what) {
+    for (std::size_t i = 0; i < count(); ++i) {
+        const Kept& k = at(i);
+        if (k.what == what && k.widget == widget) return nullptr;
+    }
+    Kept& kept = few_ < kFew ? inline_[few_++] : more_.emplace_back();
+    kept = Kept{};
     kept.widget = widget;
     kept.what = what;
-    return true;
+    return &kept;
 }
 
 void CellView::borrow(const host::WidgetPtr& cell) {
@@ -43,67 +47,82 @@ void CellView::attach(const host::WidgetPtr& cell, const host::ui::Node& parent,
 
 void CellView::setVisible(const host::ui::Node& widget, bool on) {
     host::Widget w = widget.widget();
-    if (keep(w, What::Visible)) kept_.back().on = w.isVisible();
+    if (Kept* k = keep(w, What::Visible)) k->on = w.isVisible();
     w.setVisible(on);
 }
 
 void CellView::setPosition(const host::ui::Node& widget, host::Point at) {
     host::Widget w = widget.widget();
-    if (keep(w, What::Position)) kept_.back().at = w.getPosition();
+    if (Kept* k = keep(w, What::Position)) k->at = w.getPosition();
     w.setPosition(at.x, at.y);
 }
 
 void CellView::loadTexture(const host::ui::ImageView& image, const std::string& path) {
     host::Widget w = image.widget();
-    if (keep(w, What::Texture)) kept_.back().text = w.getTexture();
+    if (Kept* k = keep(w, What::Texture)) {
+        k->value = static_cast<int>(texts_.size());
+        texts_.push_back(w.getTexture());
+    }
     w.loadTexture(path);
 }
 
 void CellView::setText(const host::ui::Label& label, const std::string& text) {
     host::Widget w = label.widget();
-    if (keep(w, What::Text)) kept_.back().text = w.getText();
+    if (Kept* k = keep(w, What::Text)) {
+        k->value = static_cast<int>(texts_.size());
+        texts_.push_back(w.getText());
+    }
     w.setText(text);
 }
 
 void CellView::tapped(const host::ui::Node& widget) {
     const host::Widget& w = widget.widget();
-    if (!keep(w, What::Tap)) return;
-    kept_.back().on = w.hasClickListener();
-    kept_.back().sound = w.getButtonSound();
+    // Only screens set taps (through their base), so a lent cell's tap is a borrower's: it goes
+    // when the cell goes back; the sound is put back as it was.
+    if (Kept* k = keep(w, What::Tap)) k->value = w.getButtonSound();
 }
 
 void CellView::restore() {
-    std::vector<Kept> kept = std::move(kept_);
-    kept_.clear();
     host::Widget cell = std::exchange(cell_, host::Widget());
     const host::Widget parent = std::exchange(parent_, host::Widget());
+    const std::size_t n = count();
     // Attached elsewhere since: another screen borrowed it, and its view keeps it now.
-    if (!cell.alive() || (parent.alive() && cell.getParent() != parent)) return;
-    // Last change first: a property kept twice over (it cannot be) would end at its first value.
-    for (auto it = kept.rbegin(); it != kept.rend(); ++it) {
-        host::Widget w = it->widget;
-        switch (it->what) {
-            case What::Visible: w.setVisible(it->on); break;
-            case What::Position: w.setPosition(it->at.x, it->at.y); break;
-            case What::Texture: w.loadTexture(it->text); break;
-            case What::Text: w.setText(it->text); break;
+    const bool ours = cell.alive() && (!parent.alive() || cell.getParent() == parent);
+    for (std::size_t i = n; ours && i-- > 0;) {
+        Kept& k = at(i);
+        host::Widget& w = k.widget;
+        switch (k.what) {
+            case What::Visible: w.setVisible(k.on); break;
+            case What::Position: w.setPosition(k.at.x, k.at.y); break;
+            case What::Texture: w.loadTexture(texts_[std::size_t(k.value)]); break;
+            case What::Text: w.setText(texts_[std::size_t(k.value)]); break;
             case What::Tap:
-                if (!it->on) w.addClickEventListener(nullptr);
-                w.setButtonSound(it->sound);
+                w.addClickEventListener(nullptr);
+                w.setButtonSound(k.value);
                 break;
         }
     }
-    if (cell.getParent()) cell.removeFromParentAndCleanup(false);
+    for (std::size_t i = 0; i < std::min(n, kFew); ++i) inline_[i] = Kept{};
+    few_ = 0;
+    more_.clear();
+    texts_.clear();
+    if (ours && cell.getParent()) cell.removeFromParentAndCleanup(false);
 }
 
 void Cell::onTap(const host::ui::Node& widget, std::function<void()> fn) const {
     if (view_) view_->tapped(widget);
-    screen_.onTap(widget, guard(std::move(fn)));
+    // The screen's guard and this fill's in one handler: a list of thousands of cells sets as
+    // many taps.
+    host::Widget w = widget.widget();
+    w.addClickEventListener(screen_.guard<host::Widget>([fill = fill_, fn = std::move(fn)](host::Widget) {
+        if (fill.alive()) fn();
+    }));
 }
 
 void Cell::onTap(const host::ui::Node& widget, std::function<void()> fn, BUTTON_SOUND_TYPE sound) const {
-    if (view_) view_->tapped(widget);
-    screen_.onTap(widget, guard(std::move(fn)), sound);
+    if (view_) view_->tapped(widget);  // the sound it had, before the tap's
+    GameController::addButtonSound(widget.widget(), sound);
+    onTap(widget, std::move(fn));
 }
 
 void Cell::setVisible(host::ui::Node widget, bool on) const {
@@ -407,10 +426,20 @@ void PageCore::reset(std::size_t pages, std::size_t show, std::size_t rows) {
         page.fill.reset();
         unfillRows(page);  // before the pages go: a borrowed cell is its pool's
     }
-    built_.clear();
     rows_ = rows;
-    view_.removeAllPages();
-    for (std::size_t i = 0; i < pages; ++i) {
+    std::size_t kept = 0;
+    if (perRow() && !options_.page && pages > 0) {
+        // Blank pages of row cells are empty now: those still wanted stay, the rest go.
+        while (built_.size() > pages) {
+            host::Widget(view_.widget()).removePage(built_.back().page);
+            built_.pop_back();
+        }
+        kept = built_.size();
+    } else {
+        built_.clear();
+        view_.removeAllPages();
+    }
+    for (std::size_t i = kept; i < pages; ++i) {
         host::WidgetPtr made;
         if (options_.page) {
             made = options_.page->make();
@@ -465,7 +494,7 @@ void PageCore::fillRows(std::size_t page) {
             }
             placed.node = host::Widget(lent);
             placed.view.attach(lent, on);
-            placed.view.setPosition(host::ui::Node(placed.node), at);
+            placed.node.setPosition(at.x, at.y);  // its place on the page: detached, it stands nowhere
         } else {
             const host::WidgetPtr made = source_.make();
             if (!made) {

@@ -34,6 +34,7 @@
 // - A borrowed cell is shown through a view (`CellView`) that puts back what the fill changed
 //   on it when it leaves the list or page: the pool's cell is as its pool draws it again.
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <deque>
 #include <functional>
@@ -88,7 +89,8 @@ struct CellGrid {
 
 // What a screen changed on a cell it borrowed from a pool, put back when the cell leaves the
 // screen (its page made again or the screen closed): the pool's cell then shows nothing of the
-// screen, and the next screen that borrows it finds it as the pool draws it. Each property is
+// screen, and the next screen that borrows it finds it as the pool draws it. Detached, a cell
+// stands nowhere: where a page placed it goes with it (`setPosition` puts back a part's place). Each property is
 // kept once, the first time it is changed. A cell another screen has taken meanwhile (attached
 // elsewhere) is that screen's: it is left as it is.
 class CellView {
@@ -108,8 +110,8 @@ public:
     void setPosition(const host::ui::Node& widget, host::Point at);
     void loadTexture(const host::ui::ImageView& image, const std::string& path);
     void setText(const host::ui::Label& label, const std::string& text);
-    // A tap handler is about to be set on `widget`: a widget that had none gets none back, and
-    // its sound is put back.
+    // A tap handler is about to be set on `widget`: put back, it has none (only screens set
+    // taps) and its sound as it was.
     void tapped(const host::ui::Node& widget);
     // Everything as it was, the cell detached; the view holds nothing after.
     void restore();
@@ -118,18 +120,25 @@ private:
     enum class What { Visible, Position, Texture, Text, Tap };
     struct Kept {
         host::Widget widget;
-        What what;
-        bool on = false;  // Visible; Tap: had a click handler
+        What what = What::Visible;
+        bool on = false;  // Visible
+        int value = 0;    // Tap: the sound; Texture, Text: the index into texts_
         host::Point at;
-        std::string text;  // Texture, Text
-        int sound = 0;     // Tap
     };
-    // The first change of `what` on `widget` is kept; false when it was kept before.
-    bool keep(const host::Widget& widget, What what);
+    // The first change of `what` on `widget` is kept (null when it was kept before).
+    Kept* keep(const host::Widget& widget, What what);
+    [[nodiscard]] std::size_t count() const { return few_ + more_.size(); }
+    [[nodiscard]] Kept& at(std::size_t i) { return i < kFew ? inline_[i] : more_[i - kFew]; }
 
+    // A cell's first changes are kept in place (the bag's place and tap): most views allocate
+    // nothing.
+    static constexpr std::size_t kFew = 2;
     host::Widget cell_;  // the pool owns it
     host::Widget parent_;
-    std::vector<Kept> kept_;
+    std::array<Kept, kFew> inline_;
+    std::size_t few_ = 0;
+    std::vector<Kept> more_;
+    std::vector<std::string> texts_;  // what textures and texts were
 };
 
 // The cell a fill works on: its widgets by path, and handlers tied to this fill. On a cell

@@ -327,13 +327,12 @@ protected:
     BorrowedPages() : OwnScreenTest("panel/test_pages.json", kPagesLayout, {"test-pages"}) {}
     host::Widget view() { return host::resolvePath(screen_->sceneObject().getPanelObj().GetRawPanel(), "pages_pv").widget; }
     host::Widget cell(int i) { return host::Widget(pool_.cells[std::size_t(i)]); }
-    // How the pool drew cell `i`: its name, whether its mark shows, where it stands, its tap.
+    // How the pool drew cell `i`: detached, its name, whether its mark shows, no tap.
     void expectAsThePoolDrewIt(int i) {
         SCOPED_TRACE(i);
         EXPECT_FALSE(cell(i).getParent());
         EXPECT_EQ(host::findPath(cell(i), "name_tx").getText(), "pool " + std::to_string(i));
         EXPECT_TRUE(host::findPath(cell(i), "mark_img").isVisible());
-        EXPECT_EQ(cell(i).getPosition(), (host::Point{1, 2}));
         EXPECT_FALSE(host::findPath(cell(i), "row_btn").hasClickListener());
     }
     LentCells pool_{5};
