@@ -1,4 +1,4 @@
-#include "vestrano/features/shops/new_server_targets_screen.h"
+#include "vestrano/features/shops/gift_packs_screen.h"
 
 #include <algorithm>
 #include <string>
