@@ -581,7 +581,7 @@ ModuleTable systemModules() {
         // Loaded on demand: the guild's activity hall by the my-guild screen, the gold tree by the
         // hall and the chat, the envelope draw's award pop-ups by the draw.
         {LegionActivityHallPanel::kModulePath, LegionActivityHallPanel::load, ModuleState<LegionActivityHallPanel>::destroy},
-        {GoldTreePanel::kModulePath, GoldTreePanel::load, ModuleState<GoldTreePanel>::destroy},
+        {GoldTreePanel::kModulePath, GoldTreePanel::load, GoldTreePanel::destroy},
         {RedBagAwardPanel::kModulePath, RedBagAwardPanel::load, ModuleState<RedBagAwardPanel>::destroy},
         {RedBagMoreAwardPanel::kModulePath, RedBagMoreAwardPanel::load, ModuleState<RedBagMoreAwardPanel>::destroy},
         // Loaded on demand: the recharge gift by the currency frame, its choice by the gift; the

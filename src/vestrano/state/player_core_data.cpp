@@ -5,7 +5,6 @@
 #include <limits>
 #include <map>
 
-#include "host/city.h"
 #include "host/entries.h"
 #include "host/files.h"
 #include "host/global_data.h"
@@ -99,8 +98,8 @@ void PlayerCoreData::load() {
 }
 void PlayerCoreData::destroy() { ModuleState<PlayerCoreState>::destroy(); }
 
-Hook<void()>& PlayerCoreData::levelRaised() {
-    static Hook<void()> hook;
+Hook<void(bool)>& PlayerCoreData::levelRaised() {
+    static Hook<void(bool)> hook;
     return hook;
 }
 
@@ -125,8 +124,7 @@ void PlayerCoreData::setPlayerLevel(std::int64_t level, bool delayShow) {
     if (level <= oldLevel && !atMax) return;
     player().setPlayerLevel(level);
     if (delayShow) state().showLvUp = true;
-    else host::city().UpdateMainCityFunctionOpened();
-    levelRaised()();
+    levelRaised()(delayShow);
 
     // Set bonuses that open at the new level enter every hero's attributes.
     std::vector<std::string> layers;

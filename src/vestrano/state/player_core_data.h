@@ -76,11 +76,14 @@ public:
     static std::int64_t getPlayerLevel();
     // Raises the level and runs the level-up steps: a level that is not higher is ignored,
     // except at the maximum level with full experience. `delayShow` (a battle reply) keeps the
-    // announcement for the battle result screen instead of refreshing the city's functions.
+    // announcement for the battle result screen (`getShowLvUp`), which then refreshes the
+    // city's functions itself.
     static void setPlayerLevel(std::int64_t level, bool delayShow = false);
-    // What the city does on a raised level: its currency frame decides again which event
-    // buttons the level shows and packs them. The frame installs it when it loads.
-    static Hook<void()>& levelRaised();
+    // What the city does on a raised level, told whether the announcement is held for the
+    // battle result screen: its currency frame refreshes the city's opened functions (unless
+    // held), decides again which event buttons the level shows and packs them. The frame
+    // installs it when it loads.
+    static Hook<void(bool held)>& levelRaised();
     static void setShowLvUp(bool flag);
     static bool getShowLvUp();
     static std::int64_t getPlayerExp();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "vestrano/state/game_data.h"
 #include "vestrano/state/store_fixture.h"
@@ -31,28 +32,35 @@ TEST_F(PlayerCoreDataTest, LowerLevelIsIgnoredBelowTheMaximumAndRewrittenAtIt) {
     auto& v = host_.player().mutableValues();
     v.level = 7;
     v.maxLevel = 100;
+    std::vector<bool> raised;  // what the city hears: held or not, per raise
+    P::levelRaised().install([&](bool held) { raised.push_back(held); });
     P::setPlayerLevel(5);
     P::setPlayerLevel(7);
     EXPECT_EQ(P::getPlayerLevel(), 7);
-    EXPECT_TRUE(host_.city().functionOpenedTimes().empty());
+    EXPECT_TRUE(raised.empty());
     EXPECT_TRUE(seams::calls().empty());
 
     // At the maximum with full experience the level is written even when it is not higher.
     v.level = 100;
     v.exp = v.maxLevelExp;
     P::setPlayerLevel(100);
-    EXPECT_EQ(host_.city().functionOpenedTimes().size(), 1u);
+    EXPECT_EQ(raised, std::vector<bool>{false});
+    // The store itself never reaches the city.
+    EXPECT_TRUE(host_.city().functionOpenedTimes().empty());
+    P::levelRaised().clear();
 }
 
-TEST_F(PlayerCoreDataTest, DelayedLevelUpSetsTheFlagInsteadOfRefreshingTheCity) {
+TEST_F(PlayerCoreDataTest, DelayedLevelUpSetsTheFlagAndTellsTheCityItIsHeld) {
     host_.player().mutableValues().level = 3;
+    std::vector<bool> raised;
+    P::levelRaised().install([&](bool held) { raised.push_back(held); });
     EXPECT_FALSE(P::getShowLvUp());
     P::setPlayerLevel(4, true);
     EXPECT_EQ(P::getPlayerLevel(), 4);
     EXPECT_TRUE(P::getShowLvUp());
-    EXPECT_TRUE(host_.city().functionOpenedTimes().empty());
     P::setPlayerLevel(5);
-    EXPECT_EQ(host_.city().functionOpenedTimes().size(), 1u);
+    EXPECT_EQ(raised, (std::vector<bool>{true, false}));
+    P::levelRaised().clear();
 }
 
 // A hero base whose fight force is 4 x attack.

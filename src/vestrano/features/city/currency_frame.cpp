@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "host/actions.h"
+#include "host/city.h"
 #include "host/director.h"
 #include "host/entries.h"
 #include "host/host.h"
@@ -129,7 +130,11 @@ std::string nameArg(const Json& args) {
 
 void CurrencyFrame::load() {
     ModuleState<CurrencyFrame>::create();
-    PlayerCoreData::levelRaised().install(updateAllFuncBtnPos_CurrencyFrame);
+    PlayerCoreData::levelRaised().install([](bool held) {
+        // A level held for the battle result screen opens its functions when that screen shows it.
+        if (!held) host::city().UpdateMainCityFunctionOpened();
+        updateAllFuncBtnPos_CurrencyFrame();
+    });
     FlyAni::collected().install([](const std::string& name) { updateState_CurrencyFrame(name, false, false, false, true); });
     // The host refreshes the frame and its flags by name too.
     host::Entries& entries = host::entries();

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "vestrano/features/guild/gold_tree_screen.h"
+#include "vestrano/features/guild/gold_tree_store.h"
 
 namespace vestrano {
 
@@ -35,14 +35,14 @@ std::optional<GoldTreeRecord> GetCashTree::read(const Json& data) const {
     return fields.done(record);
 }
 
-void GetCashTree::apply(const GoldTreeRecord& record) const { GoldTreePanel::tree() = record; }
+void GetCashTree::apply(const GoldTreeRecord& record) const { GoldTreeStore::tree() = record; }
 
 GetTreeReward::GetTreeReward() : Command() {}
 
 std::optional<TreeShake> GetTreeReward::read(const Json& data) const {
     ReplyFields fields(data);
     TreeShake shake;
-    const GoldTreeRecord& now = GoldTreePanel::tree();
+    const GoldTreeRecord& now = GoldTreeStore::tree();
     shake.count = now.count;
     shake.lastTime = now.lastTime;
     readShakes(fields, data, shake.count, shake.lastTime);
@@ -51,7 +51,7 @@ std::optional<TreeShake> GetTreeReward::read(const Json& data) const {
 }
 
 void GetTreeReward::apply(const TreeShake& shake) const {
-    GoldTreeRecord& record = GoldTreePanel::tree();
+    GoldTreeRecord& record = GoldTreeStore::tree();
     record.count = shake.count;
     record.lastTime = shake.lastTime;
     if (!shake.awards.empty()) UserData::applyAwards(shake.awards);

@@ -1,7 +1,7 @@
 #pragma once
 // The gold tree's requests, both of module `legion` with no arguments: the tree's record
 // (`get_cash_tree`) and a shake (`get_tree_reward`). The record is the tree store's
-// (`GoldTreePanel::tree()`); a shake's apply takes its count and time and grants its awards,
+// (`GoldTreeStore::tree()`, gold_tree_store.h); a shake's apply takes its count and time and grants its awards,
 // even when the tree's screen has closed meanwhile. One shake in flight at a time.
 #include <cstdint>
 #include <optional>

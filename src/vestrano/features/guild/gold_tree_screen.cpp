@@ -1,5 +1,7 @@
 #include "vestrano/features/guild/gold_tree_screen.h"
 
+#include "vestrano/features/guild/gold_tree_store.h"
+
 #include <string>
 
 #include "host/ui_services.h"
@@ -94,9 +96,16 @@ private:
 
 }  // namespace
 
-void GoldTreePanel::load() { ModuleState<GoldTreePanel>::create(); }
+void GoldTreePanel::load() {
+    ModuleState<GoldTreePanel>::create();
+    GoldTreeStore::load();
+}
+void GoldTreePanel::destroy() {
+    ModuleState<GoldTreePanel>::destroy();
+    GoldTreeStore::destroy();
+}
 GoldTreePanel& GoldTreePanel::instance() { return ModuleState<GoldTreePanel>::instance(); }
-GoldTreeRecord& GoldTreePanel::tree() { return instance().record; }
+GoldTreeRecord& GoldTreePanel::tree() { return GoldTreeStore::tree(); }
 
 GoldTreePanel::View GoldTreePanel::viewOf(const GoldTreeRecord& record, std::int64_t now) {
     View view;

@@ -2,7 +2,8 @@
 // The guild's gold tree: a member shakes it for an award up to five times a day, ten minutes
 // apart. Its screen shows the shakes left, the hour of the next refresh and either the shake
 // button, the wait till the next shake, or why no shake is possible. The server keeps the
-// counts and picks the awards; the last fetch's record is this module's store.
+// counts and picks the awards; the last fetch's record is the tree's store (gold_tree_store.h),
+// loaded and destroyed with this module.
 #include <cstdint>
 
 #include "vestrano/features/guild/gold_tree_commands.h"
@@ -18,8 +19,9 @@ public:
     static constexpr std::int64_t kWaitSeconds = 600;
 
     static void load();
+    static void destroy();
     static GoldTreePanel& instance();
-    // The record of the last fetch, as shakes since changed it.
+    // The store's record of the last fetch, as shakes since changed it.
     static GoldTreeRecord& tree();
 
     // What the lower part of the screen shows.
@@ -36,8 +38,6 @@ public:
     // Opens the screen on the record the store holds (a screen already open is drawn anew).
     static void show();
     static void close();
-
-    GoldTreeRecord record;
 };
 
 // Fetches the tree's record and opens its screen once the server gave it; a refused fetch

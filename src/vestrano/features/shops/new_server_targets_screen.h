@@ -1,11 +1,13 @@
 #pragma once
-// The gift packs' screen: the packs listed, claimable ones first, each claimed with one tap.
-// The claim state, its reading and the commands are in gift_pack_commands.h.
-#include "vestrano/features/shops/gift_pack_commands.h"
+// The new-server targets' screen: the day tabs, the three targets and the VIP reward of the
+// day shown. The event's days, its statuses and the commands are in
+// new_server_target_commands.h.
+#include "vestrano/features/shops/new_server_target_commands.h"
 
 namespace vestrano {
 
-// Loads the module when needed and shows the gift packs.
-void showGiftPacks();
+void genGiftsPanel();
+bool genGiftsIsOpen();
+void updateAllStatusForCurrency();
 
 }  // namespace vestrano

@@ -236,9 +236,11 @@ private:
     void doTenSolicit() { draw(RecruitKind::CashTen); }
 
     // The command's apply stores the counters and grants the awards and the cards; the cards
-    // redraw once it applied, and the result screen opens only while the tavern is open.
+    // redraw and the result screen opens only while the tavern is open (a tavern opened later
+    // draws the stored counters afresh).
     void draw(RecruitKind kind) {
         request(TavernRecruit(kind), {.redraw = [kind](const Recruit& recruit) {
+            TavernMainPanel::redrawAfterDraw(kind);
             host::sound().PlayGameSound(host::GameSound::E_TAKE_ONE_CARD_EFFECT);
             if (kind == RecruitKind::CashTen) {
                 requireModule(TavernTenSolicitPanel::kModulePath);
@@ -247,8 +249,7 @@ private:
             requireModule(PublicGainRolePanel::kModulePath);
             PublicGainRolePanel::show(recruit.rid, kind == RecruitKind::Common ? PublicGainRolePanel::FROM_TYPE::GOLD_SOLICIT
                                                                                : PublicGainRolePanel::FROM_TYPE::CASH_SOLICIT);
-        },
-                                      .applied = [kind](const Recruit&) { TavernMainPanel::redrawAfterDraw(kind); }});
+        }});
     }
 
     GoldCard gold_;

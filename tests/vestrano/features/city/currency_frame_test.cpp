@@ -127,11 +127,20 @@ TEST_F(CurrencyFrameTest, BelowTheDailyTaskLevelTheEventHallTakesTheFirstPlace) 
     openHost("currencyframe");
     EXPECT_FALSE(isShown("daily_task_btn"));
     EXPECT_EQ(x("activity_btn"), 690);
-    // Reaching the level lays the row out again.
+    // Reaching the level lays the row out again and opens the city's functions of the level.
     PlayerCoreData::setPlayerLevel(22);
     EXPECT_TRUE(isShown("daily_task_btn"));
     EXPECT_EQ(x("daily_task_btn"), 690);
     EXPECT_EQ(x("activity_btn"), 590);
+    EXPECT_EQ(host_.city().functionOpenedTimes().size(), 1u);
+}
+
+TEST_F(CurrencyFrameTest, ALevelHeldForTheBattleResultLaysTheRowOutButOpensNoFunctionYet) {
+    player().level = 21;
+    openHost("currencyframe");
+    PlayerCoreData::setPlayerLevel(22, true);
+    EXPECT_TRUE(isShown("daily_task_btn"));
+    EXPECT_TRUE(host_.city().functionOpenedTimes().empty());
 }
 
 TEST_F(CurrencyFrameTest, TheShopButtonTurnsItsLightWhileShownAndStopsItWhenHidden) {

@@ -2,93 +2,137 @@
 
 #include <gtest/gtest.h>
 
-#include "vestrano/ui/game_controller.h"
 #include "vestrano/features/purchases/purchase_fixture.h"
 #include "vestrano/runtime/loader.h"
 
 namespace vestrano {
-namespace exchange_gifts_panel_test {
+namespace gifts_panel_test {
 
-constexpr const char* kScreen = "gift-main-panel";
+constexpr const char* kScreen = "gifts-panel-vst";
+constexpr std::int64_t kDayOne = 1767225600;           // 2026-01-01 00:00 in the device's zone (UTC)
+constexpr std::int64_t kCreated = kDayOne + 23 * 3600;  // the account, made at 23:00 that day
+constexpr std::int64_t kDay = 86400;
 
-// The sample gift.dat: 1 and 2 hold no equipment, 3 and 4 do; ShowStep 1 to 4.
-class ExchangeGiftsPanelScreen : public testing::PurchaseTest {
+Json statuses(const Json& dayGot, const Json& vipGot = Json::object()) {
+    return {{"code", 0}, {"data", {{"all_target", {{"day_got", dayGot}, {"vip_got", vipGot}}}}}};
+}
+
+// The sample alltarget.dat: six days, day d's VIP reward for VIP level d; the event runs 6 days,
+// reserved 7.
+class GiftsPanelScreen : public testing::PurchaseTest {
 protected:
     void SetUp() override {
         PurchaseTest::SetUp();
-        requireModule(ExchangeGiftsPanel::kModulePath);
+        host::headless::Self::State self;
+        self.createTime = kCreated;
+        host_.player().makeSelf(self);
+        requireModule(GiftsPanel::kModulePath);
     }
-    void showWith(const Json& state) {
-        host_.server().reply("gift", "get", {{"code", 0}, {"data", {{"state", state}}}});
-        ExchangeGiftsPanel::show();
+    void openAt(std::int64_t now, const Json& reply) {
+        host_.userDataHost().setServerTime(now);
+        host_.server().reply("activity", "get_all_target", reply);
+        genGiftsPanel();
         host_.advance(0.5);
         ASSERT_TRUE(present(kScreen));
     }
-    std::string row(int n, const std::string& path) { return "item_sv/#" + std::to_string(n) + "/" + path; }
-    static std::vector<std::int64_t> ids(const GiftState& state) {
-        std::vector<std::int64_t> out;
-        for (const GiftRecord& r : ExchangeGiftsPanel::records(state)) out.push_back(r.id);
-        return out;
+    std::string right(const std::string& path) { return "right_bg_img/" + path; }
+    std::string button(int card) {
+        return right(card == 0 ? "vip_card_pl/receive_btn" : "card_" + std::to_string(card) + "_pl/receive_btn");
     }
+    std::string caption(int card) { return widget(kScreen, button(card)).getTitleText(); }
+    bool selected(int day) { return !widget(kScreen, "day_" + std::to_string(day) + "_btn").isTouchEnabled(); }
+    std::size_t boxes() { return host_.messageBoxes().boxes().size(); }
 };
 
-TEST_F(ExchangeGiftsPanelScreen, ClaimablePacksComeFirstThenByShowStepAndId) {
-    EXPECT_EQ(ids({{1, 1}, {2, 0}, {3, 0}, {4, 2}, {99, 5}}), (std::vector<std::int64_t>{4, 1, 3, 2})) << "99 has no row";
-    EXPECT_EQ(ExchangeGiftsPanel::readState({{"1", "yes"}, {"2", 1}})->at(1), 0) << "a value that is no number";
-    EXPECT_EQ(ExchangeGiftsPanel::readState(Json::array({1, 0}))->at(1), 1) << "a list's entry n is pack n";
-    EXPECT_FALSE(ExchangeGiftsPanel::readState(Json(3)));
-    showWith({{"1", 0}, {"2", 1}, {"3", 1}});
-    EXPECT_EQ(text(kScreen, row(1, "condition_label")), "Level 20 pack");
-    EXPECT_EQ(text(kScreen, row(2, "item_num_label")), "Two strengthening pills");
-    EXPECT_EQ(widget(kScreen, row(1, "get_gift_textbutton/btn_name_img")).getTexture(), "uires/ui_3rd/common/font/lingqujiangli.png");
-    EXPECT_EQ(widget(kScreen, row(3, "get_gift_textbutton/btn_name_img")).getTexture(), "uires/ui_3rd/common/font/weidabiao.png");
-    EXPECT_NE(tap(kScreen, row(3, "get_gift_textbutton")), "") << "not yet claimable";
+TEST_F(GiftsPanelScreen, DayOneEndsAtTheFirstLocalMidnightAfterTheAccountWasMade) {
+    EXPECT_EQ(GiftsPanel::firstDayStart(), kDayOne);
+    struct Case {
+        std::int64_t now;
+        int day;
+    };
+    for (const Case c : {Case{kCreated, 1}, Case{kDayOne + kDay, 2}, Case{kDayOne + 3 * kDay + 5, 4},
+                         Case{kDayOne + 6 * kDay, 6}, Case{kDayOne + 40 * kDay, 6}, Case{kDayOne - 1, 6}}) {
+        host_.userDataHost().setServerTime(c.now);
+        EXPECT_EQ(GiftsPanel::currentDay(), c.day) << c.now;
+    }
+    host_.userDataHost().setServerTime(kDayOne + 7 * kDay);
+    EXPECT_TRUE(genGiftsIsOpen()) << "the last instant counts";
+    host_.userDataHost().setServerTime(kDayOne + 7 * kDay + 1);
+    EXPECT_FALSE(genGiftsIsOpen());
 }
 
-TEST_F(ExchangeGiftsPanelScreen, AClaimAppliesItsGainsOnceAndListsTheNewState) {
-    showWith({{"2", 1}, {"1", 1}});
-    host_.server().reply("gift", "receive",
-                         {{"code", 0},
-                          {"data", {{"state", {{"1", 0}, {"2", 1}}}, {"awards", Json::array({Json::array({"user", "cash", 50})})}}}});
-    const std::int64_t cash = values().cash;
-    ASSERT_EQ(tap(kScreen, row(1, "get_gift_textbutton")), "");
-    tap(kScreen, row(1, "get_gift_textbutton"));
-    EXPECT_EQ(sent("gift", "receive"), 1u) << "one claim in flight";
-    EXPECT_EQ(host_.messages().last("gift", "receive")->args, (Json{{"id", 2}}));
-    host_.advance(0.5);
-    EXPECT_EQ(values().cash, cash + 50);
-    EXPECT_EQ(lastPrompt(), "You gained 50 Cash");
-    EXPECT_EQ(text(kScreen, row(1, "condition_label")), "Level 10 pack");
-    EXPECT_EQ(widget(kScreen, row(2, "get_gift_textbutton/btn_name_img")).getTexture(), "uires/ui_3rd/common/font/weidabiao.png");
+TEST_F(GiftsPanelScreen, TheButtonsFollowTheStatusesAndTheVipLevel) {
+    openAt(kDayOne + kDay + 60, statuses({{"2", {{"1", 1}, {"2", 0}}}}, {{"2", 0}}));
+    EXPECT_TRUE(selected(2));
+    EXPECT_FALSE(selected(1));
+    EXPECT_EQ(text(kScreen, right("info_tx")), "Day 2: a growing army");
+    EXPECT_EQ(text(kScreen, right("card_1_pl/info_tx")), "Win 5 campaign battles");
+    EXPECT_EQ(caption(1), "Claimed");
+    EXPECT_EQ(caption(2), "Claim");
+    EXPECT_EQ(caption(3), "Not reached");
+    EXPECT_EQ(caption(0), "Not reached") << "VIP 1 is below the day's VIP 2";
+    EXPECT_EQ(text(kScreen, right("vip_card_pl/info_tx")), "VIP 2 reward");
+    EXPECT_EQ(text(kScreen, right("time_pl/time_tx")), "");
+    host_.player().setPlayerVIP(2);
+    ASSERT_EQ(tap(kScreen, "day_1_btn"), "");
+    ASSERT_EQ(tap(kScreen, "day_2_btn"), "");
+    EXPECT_EQ(caption(0), "Claim");
+    ASSERT_EQ(tap(kScreen, "day_4_btn"), "");
+    EXPECT_EQ(text(kScreen, right("card_1_pl/info_tx")), "Win 3 arena battles and reach tower floor 10");
+    EXPECT_EQ(text(kScreen, right("vip_card_pl/info_tx")), "VIP 4 reward");
+    EXPECT_EQ(text(kScreen, right("time_pl/time_tx")), "Not open yet");
 }
 
-TEST_F(ExchangeGiftsPanelScreen, AFullBagRefusesOnlyPacksWithEquipment) {
-    values().equipMaxSize = 0;
-    showWith({{"3", 1}, {"2", 1}});
-    tap(kScreen, row(1, "get_gift_textbutton"));
-    EXPECT_EQ(lastPrompt(), "The equipment bag is full");
-    EXPECT_EQ(sent("gift", "receive"), 0u);
-    host_.server().fail("gift", "receive", 2, "not yet");
-    tap(kScreen, row(2, "get_gift_textbutton"));
-    EXPECT_EQ(sent("gift", "receive"), 1u);
-    host_.advance(0.5);
-    EXPECT_EQ(linesHolding("request error : not yet"), 1);
+TEST_F(GiftsPanelScreen, AReachedTargetOfAnEarlierDayIsRemindedOncePerOpening) {
+    openAt(kDayOne + 3 * kDay, statuses({{"2", {{"1", 0}}}}));
+    ASSERT_EQ(boxes(), 1u);
+    EXPECT_EQ(host_.messageBoxes().boxes().back().text, "Rewards of earlier days are waiting to be claimed.");
+    ASSERT_EQ(host_.messageBoxes().press(host::headless::BoxButton::Confirm), "");
+    ASSERT_EQ(tap(kScreen, "day_2_btn"), "");
+    EXPECT_EQ(caption(1), "Claim") << "a past day's claim stays open";
+    EXPECT_EQ(text(kScreen, right("time_pl/time_tx")), "This day has ended");
+    host_.server().reply("activity", "get_all_target_rewards", {{"code", 0}, {"data", {{"awards", Json::array({Json::array({"user", "gold", 5000})})}}}});
+    host_.server().reply("activity", "get_all_target", statuses({{"2", {{"1", 1}}}}));
+    const std::int64_t gold = values().gold;
+    ASSERT_EQ(tap(kScreen, button(1)), "");
+    tap(kScreen, button(1));
+    EXPECT_EQ(sent("activity", "get_all_target_rewards"), 1u) << "one claim in flight";
+    EXPECT_EQ(host_.messages().last("activity", "get_all_target_rewards")->args, (Json{{"day", 2}, {"type", 1}}));
+    host_.advance(1);
+    EXPECT_EQ(values().gold, gold + 5000);
+    EXPECT_EQ(lastPrompt(), "Reward claimed");
+    EXPECT_EQ(caption(1), "Claimed");
+    EXPECT_EQ(boxes(), 1u) << "the refetch does not remind again";
+
+    closeScreen(kScreen);
+    openAt(kDayOne + 3 * kDay, statuses(Json::object(), {{"2", 0}}));
+    EXPECT_EQ(boxes(), 1u) << "a VIP reward alone is no reason to remind";
 }
 
-TEST_F(ExchangeGiftsPanelScreen, EquipmentTheStoreDidNotTakeIsLeftOutOfTheGainLines) {
-    const std::optional<GiftClaimed> claimed =
-        GiftReceive(3).read({{"equip", {{"9301", {{"id", 2}, {"rid", 0}}}, {"bad", {{"id", 2}}}, {"9302", 5}}}});
-    ASSERT_TRUE(claimed);
-    EXPECT_EQ(claimed->equipIds, (std::vector<std::int64_t>{9301}));
-    EXPECT_TRUE(GameController::equipGainLines({424242}).empty()) << "no such piece";
+TEST_F(GiftsPanelScreen, TheCountdownOfTheCurrentDayTurnsItsTimeLine) {
+    openAt(kDayOne + kDay - 2, statuses(Json::object()));
+    EXPECT_EQ(text(kScreen, right("time_pl/time_tx")), "");
+    host_.advance(3);
+    EXPECT_EQ(text(kScreen, right("time_pl/time_tx")), "This day has ended");
 }
 
-TEST_F(ExchangeGiftsPanelScreen, AFailedFetchOpensNothing) {
-    host_.server().fail("gift", "get", 1, "closed");
-    ExchangeGiftsPanel::show();
-    host_.advance(0.5);
-    EXPECT_FALSE(present(kScreen));
-    EXPECT_EQ(linesHolding("request error : closed"), 1);
+TEST_F(GiftsPanelScreen, StatusesMissingOrRefusedStayNotReached) {
+    openAt(kDayOne, {{"code", 0}, {"data", Json::object()}});
+    EXPECT_EQ(caption(2), "Not reached");
+    EXPECT_EQ(GiftsPanel::instance().statuses.all[0], std::optional<double>(-1));
+    const std::optional<TargetStatuses> read = GetAllTarget().read({{"all_target", {{"day_got", {{"1", {{"2", "yes"}}}}}}}});
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->all[1], std::nullopt) << "a status that is no number";
+}
+
+TEST_F(GiftsPanelScreen, TheEventDaysAreHeldToTheSixTheScreenHas) {
+    overlay("global.dat", "globals\nId\tKey\tValue\n1\tAllTargetOpenDays\t9\n");
+    GiftsPanel::load();
+    EXPECT_EQ(GiftsPanel::instance().openDays, 6);
+    overlay("global.dat", "globals\nId\tKey\tValue\n1\tAllTargetOpenDays\t3\n");
+    GiftsPanel::load();
+    host_.userDataHost().setServerTime(kDayOne + 5 * kDay);
+    EXPECT_EQ(GiftsPanel::currentDay(), 3) << "outside the window: the last event day";
 }
 
 }  // namespace
