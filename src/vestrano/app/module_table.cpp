@@ -445,7 +445,7 @@ ModuleTable systemModules() {
         {City::kModulePath, City::load},
         {RoleListItemPool::kModulePath, RoleListItemPool::load, ModuleState<RoleListItemPool>::destroy},
         {LoginMgr::kModulePath, LoginMgr::load, LoginMgr::destroy},
-        {RedBagPanel::kModulePath, RedBagPanel::load, ModuleState<RedBagPanel>::destroy},
+        {RedBagPanel::kModulePath, RedBagPanel::load, RedBagPanel::destroy},
         {RoleStoryMainPanel::kModulePath, RoleStoryMainPanel::load, ModuleState<RoleStoryMainPanel>::destroy},
 
         {McpluginSetup::kModulePath, McpluginSetup::load},
