@@ -596,7 +596,7 @@ ModuleTable systemModules() {
         // Loaded on demand: the mercenaries by the hall and the guild information's leave box,
         // the trial and its hire picker by the hall and the formation's hire button.
         {EmployPanel::kModulePath, EmployPanel::load, EmployPanel::destroy},
-        {ShiLianPanel::kModulePath, ShiLianPanel::load, ModuleState<ShiLianPanel>::destroy},
+        {ShiLianPanel::kModulePath, ShiLianPanel::load, ShiLianPanel::destroy},
         // Loaded on demand: the guild dungeon's map by the activity hall, its chapter by the map,
         // the challenge, chest, damage rewards and shop by the chapter, the purchase by the shop.
         {LegionDuplicateMainPanel::kModulePath, LegionDuplicateMainPanel::load, ModuleState<LegionDuplicateMainPanel>::destroy},
