@@ -341,7 +341,7 @@ ModuleTable systemModules() {
         // smelting and the selection list, by the smelting screen.
         {SmeltingScreen::kModulePath, SmeltingScreen::load, ModuleState<SmeltingScreen>::destroy},
         {BatchSmeltingScreen::kModulePath, BatchSmeltingScreen::load, ModuleState<BatchSmeltingScreen>::destroy},
-        {ForgeScreen::kModulePath, ForgeScreen::load, ModuleState<ForgeScreen>::destroy},
+        {ForgeScreen::kModulePath, ForgeScreen::load, ForgeScreen::destroy},
         {RongLianSelectPanel::kModulePath, RongLianSelectPanel::load, ModuleState<RongLianSelectPanel>::destroy},
         {BagScreen::kModulePath, BagScreen::load, ModuleState<BagScreen>::destroy},
         // Loaded on demand: the hub's equipment tabs, the gem picker and the gem screens.
