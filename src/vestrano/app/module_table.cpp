@@ -433,7 +433,7 @@ ModuleTable systemModules() {
         {FarmPanel::kModulePath, FarmPanel::load, ModuleState<FarmPanel>::destroy},
         {GetGoldStartup::kModulePath, GetGoldStartup::load},
         {SecretRoomMgr::kModulePath, SecretRoomMgr::load, ModuleState<SecretRoomMgr>::destroy},
-        {PatrolMainPanel::kModulePath, PatrolMainPanel::load, ModuleState<PatrolMainPanel>::destroy},
+        {PatrolMainPanel::kModulePath, PatrolMainPanel::load, PatrolMainPanel::destroy},
         // Loaded by the patrol on its first collect.
         {PatrolGetAwardPanel::kModulePath, PatrolGetAwardPanel::load, ModuleState<PatrolGetAwardPanel>::destroy},
         // The early patrol screens, loaded only when asked for.
