@@ -1,6 +1,7 @@
 // The layers of the system hold by its includes: every #include of src/vestrano/ runs downward
 // (runtime/, then state/, ui/, features/<feature>/, app/ at the top), and a feature reaches
-// another only through that feature's one public header, features/<g>/<g>.h.
+// another only through that feature's one public header, features/<g>/<g>.h. A command's files and a
+// store include no screen, panel or frame header.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -54,6 +55,24 @@ std::optional<Place> placeOf(std::string_view path) {
     return place;
 }
 
+bool endsWith(std::string_view text, std::string_view end) {
+    return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
+}
+
+// A command's files (`*_commands.h`, `*_commands.cpp`) and a feature's store (`*_store.*`).
+bool isCommandOrStore(std::string_view path) {
+    for (std::string_view end : {"_commands.h", "_commands.cpp", "_store.h", "_store.cpp"})
+        if (endsWith(path, end)) return true;
+    return false;
+}
+
+// The header of a screen, a panel or a city frame.
+bool isScreen(std::string_view path) {
+    for (std::string_view end : {"_screen.h", "_panel.h", "_frame.h"})
+        if (endsWith(path, end)) return true;
+    return false;
+}
+
 // What is wrong with the file `from` including `to` (both paths under src/vestrano/), or
 // nothing when the include keeps to the layers.
 std::optional<std::string> layerBreach(std::string_view from, std::string_view to) {
@@ -62,6 +81,9 @@ std::optional<std::string> layerBreach(std::string_view from, std::string_view t
     const std::optional<Place> b = placeOf(to);
     if (!b) return std::string("names a file outside the layers (") + kLayerList + ")";
     if (b->rank > a->rank) return "runs upward: " + std::string(kLayers[a->rank].mayInclude);
+    if (isCommandOrStore(from) && isScreen(to))
+        return "puts a screen under a command or a store: a command's files and a store include no screen, panel or "
+               "frame header (the data they share lives in a store)";
     if (!a->feature.empty() && !b->feature.empty() && a->feature != b->feature &&
         to != "features/" + b->feature + "/" + b->feature + ".h")
         return "reaches into another feature's own files: the " + b->feature + " feature is reached through features/" +
@@ -94,6 +116,13 @@ TEST(IncludeLayers, TheRuleLetsIncludesRunDownwardAndFeaturesMeetOnlyThroughThei
         {"features/heroes/hero_list_screen.cpp", "features/tavern/tavern_screen.h", false},
         {"features/heroes/hero_list_screen.cpp", "features/tavern/sub/tavern.h", false},
         {"features/heroes/hero_list_screen.cpp", "features/tavern/bag.h", false},
+        // A command or a store under a screen, a panel or a frame.
+        {"features/guild/trial_commands.cpp", "features/guild/trial_store.h", true},
+        {"features/guild/trial_screen.cpp", "features/guild/trial_screen.h", true},
+        {"features/guild/trial_commands.cpp", "features/guild/trial_screen.h", false},
+        {"features/challenges/patrol_commands.h", "features/challenges/patrol_main_panel.h", false},
+        {"features/smelting/forge_store.cpp", "features/smelting/forge_screen.h", false},
+        {"features/city/city_commands.cpp", "features/city/currency_frame.h", false},
         // Outside the layers.
         {"helper/uiman.cpp", "runtime/value.h", false},
         {"runtime/value.cpp", "panel/bag/bag.h", false},

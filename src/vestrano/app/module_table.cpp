@@ -341,7 +341,7 @@ ModuleTable systemModules() {
         // smelting and the selection list, by the smelting screen.
         {SmeltingScreen::kModulePath, SmeltingScreen::load, ModuleState<SmeltingScreen>::destroy},
         {BatchSmeltingScreen::kModulePath, BatchSmeltingScreen::load, ModuleState<BatchSmeltingScreen>::destroy},
-        {ForgeScreen::kModulePath, ForgeScreen::load, ModuleState<ForgeScreen>::destroy},
+        {ForgeScreen::kModulePath, ForgeScreen::load, ForgeScreen::destroy},
         {RongLianSelectPanel::kModulePath, RongLianSelectPanel::load, ModuleState<RongLianSelectPanel>::destroy},
         {BagScreen::kModulePath, BagScreen::load, ModuleState<BagScreen>::destroy},
         // Loaded on demand: the hub's equipment tabs, the gem picker and the gem screens.
@@ -433,7 +433,7 @@ ModuleTable systemModules() {
         {FarmPanel::kModulePath, FarmPanel::load, ModuleState<FarmPanel>::destroy},
         {GetGoldStartup::kModulePath, GetGoldStartup::load},
         {SecretRoomMgr::kModulePath, SecretRoomMgr::load, ModuleState<SecretRoomMgr>::destroy},
-        {PatrolMainPanel::kModulePath, PatrolMainPanel::load, ModuleState<PatrolMainPanel>::destroy},
+        {PatrolMainPanel::kModulePath, PatrolMainPanel::load, PatrolMainPanel::destroy},
         // Loaded by the patrol on its first collect.
         {PatrolGetAwardPanel::kModulePath, PatrolGetAwardPanel::load, ModuleState<PatrolGetAwardPanel>::destroy},
         // The early patrol screens, loaded only when asked for.
@@ -445,7 +445,7 @@ ModuleTable systemModules() {
         {City::kModulePath, City::load},
         {RoleListItemPool::kModulePath, RoleListItemPool::load, ModuleState<RoleListItemPool>::destroy},
         {LoginMgr::kModulePath, LoginMgr::load, LoginMgr::destroy},
-        {RedBagPanel::kModulePath, RedBagPanel::load, ModuleState<RedBagPanel>::destroy},
+        {RedBagPanel::kModulePath, RedBagPanel::load, RedBagPanel::destroy},
         {RoleStoryMainPanel::kModulePath, RoleStoryMainPanel::load, ModuleState<RoleStoryMainPanel>::destroy},
 
         {McpluginSetup::kModulePath, McpluginSetup::load},
@@ -595,8 +595,8 @@ ModuleTable systemModules() {
         {GetFoodPanel::kModulePath, GetFoodPanel::load, ModuleState<GetFoodPanel>::destroy},
         // Loaded on demand: the mercenaries by the hall and the guild information's leave box,
         // the trial and its hire picker by the hall and the formation's hire button.
-        {EmployPanel::kModulePath, EmployPanel::load, ModuleState<EmployPanel>::destroy},
-        {ShiLianPanel::kModulePath, ShiLianPanel::load, ModuleState<ShiLianPanel>::destroy},
+        {EmployPanel::kModulePath, EmployPanel::load, EmployPanel::destroy},
+        {ShiLianPanel::kModulePath, ShiLianPanel::load, ShiLianPanel::destroy},
         // Loaded on demand: the guild dungeon's map by the activity hall, its chapter by the map,
         // the challenge, chest, damage rewards and shop by the chapter, the purchase by the shop.
         {LegionDuplicateMainPanel::kModulePath, LegionDuplicateMainPanel::load, ModuleState<LegionDuplicateMainPanel>::destroy},

@@ -31,7 +31,7 @@ namespace {
 // the guild mates (`members`).
 void setPatrolSample(const Json& args) {
     requireModule(PatrolMainPanel::kModulePath);
-    PatrolMainPanel& s = PatrolMainPanel::instance();
+    patrol::Store& s = PatrolMainPanel::instance();
     if (!args.is_object()) return;
     if (const std::optional<patrol::Record> own = patrol::readRecord(field(args, "patrol"))) s.own = *own;
     if (const auto riots = patrol::readRiots(field(args, "mess_city"))) s.ownRiots = *riots;

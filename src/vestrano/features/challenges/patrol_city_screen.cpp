@@ -134,7 +134,7 @@ private:
     void drawIdle() {
         using namespace host::actions;
         show({0, 1});
-        PatrolMainPanel& s = PatrolMainPanel::instance();
+        patrol::Store& s = PatrolMainPanel::instance();
         add_.stopAllActions();
         add_.runAction(RepeatForever(Sequence({FadeIn(1), FadeOut(1)})));
         s.preview = patrol::previewOf(s.selectCityId, s.tables());
@@ -192,7 +192,7 @@ private:
 
     void drawChosen() {
         show({2, 3});
-        PatrolMainPanel& s = PatrolMainPanel::instance();
+        patrol::Store& s = PatrolMainPanel::instance();
         s.selectType = 1;
         const Hero hero = heroOf(s.selectedHero());
         const std::string name = escapeRichText(hero.name);
@@ -209,7 +209,7 @@ private:
     }
 
     void chooseDuration(int type) {
-        PatrolMainPanel& s = PatrolMainPanel::instance();
+        patrol::Store& s = PatrolMainPanel::instance();
         s.selectType = type;
         for (int i = 1; i <= kDurations; ++i) checks_[static_cast<std::size_t>(i - 1)].setVisible(i == type);
         drawSlots(heroOf(s.selectedHero()), patrol::showsFragment(type));
@@ -220,7 +220,7 @@ private:
             slot.frame.setVisible(false);
             slot.mark.setVisible(false);
         }
-        const PatrolMainPanel& s = PatrolMainPanel::instance();
+        const patrol::Store& s = PatrolMainPanel::instance();
         std::size_t next = 0;
         auto put = [&](const Award& award, bool fragmentMark) {
             if (next >= slots_.size()) {
@@ -237,7 +237,7 @@ private:
     }
 
     void startPatrol() {
-        const PatrolMainPanel& s = PatrolMainPanel::instance();
+        const patrol::Store& s = PatrolMainPanel::instance();
         request(patrol::OccupyCity(s.selectCityId, s.selectedHero(), s.selectType),
                 {.redraw = [this](const patrol::CityEntry&) { draw(3); }, .failed = patrol::showFailure});
     }
@@ -291,7 +291,7 @@ private:
     }
 
     void drawPatrol() {
-        PatrolMainPanel& s = PatrolMainPanel::instance();
+        patrol::Store& s = PatrolMainPanel::instance();
         const patrol::CityEntry* entry = s.own.entry(s.selectCityId);
         const std::int64_t start = entry ? entry->time : 0;
         const std::int64_t type = entry ? entry->type : 0;

@@ -2,12 +2,12 @@
 
 #include <utility>
 
-#include "vestrano/features/challenges/patrol_main_panel.h"
+#include "vestrano/features/challenges/patrol_store.h"
 
 namespace vestrano::patrol {
 
 namespace {
-PatrolMainPanel& state() { return PatrolMainPanel::instance(); }
+Store& state() { return Store::instance(); }
 
 std::optional<Area> readArea(const Json& data) {
     ReplyFields f(data);

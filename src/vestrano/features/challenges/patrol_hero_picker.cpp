@@ -35,7 +35,7 @@ private:
         cells_ = CellList<patrol::Candidate>(*this, list, {CellSource::layout("panel/select_patrol_list_cell.json")},
                                              [this](Cell& cell, const patrol::Candidate& hero, std::size_t) { fill(cell, hero); },
                                              placed);
-        const PatrolMainPanel& s = PatrolMainPanel::instance();
+        const patrol::Store& s = PatrolMainPanel::instance();
         cells_.setRows(patrol::pickerOrder(patrol::candidateIds(), s.own));
     }
 
@@ -57,7 +57,7 @@ private:
     }
 
     void choose(std::int64_t rid) {
-        PatrolMainPanel& s = PatrolMainPanel::instance();
+        patrol::Store& s = PatrolMainPanel::instance();
         s.selectRoleId[s.selectCityId] = rid;
         UpdatePatrolCity(2);
         close();

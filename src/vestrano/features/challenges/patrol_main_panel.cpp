@@ -7,19 +7,15 @@ namespace vestrano {
 
 void PatrolMainPanel::load() {
     ModuleState<PatrolMainPanel>::create();
+    patrol::Store::load();
 }
 
-const patrol::Tables& PatrolMainPanel::tables() {
-    if (!tables_) tables_ = patrol::readTables();
-    return *tables_;
+void PatrolMainPanel::destroy() {
+    ModuleState<PatrolMainPanel>::destroy();
+    patrol::Store::destroy();
 }
 
-PatrolMainPanel& PatrolMainPanel::instance() { return ModuleState<PatrolMainPanel>::instance(); }
-
-std::int64_t PatrolMainPanel::selectedHero() const {
-    const auto at = selectRoleId.find(selectCityId);
-    return at == selectRoleId.end() ? 0 : at->second;
-}
+patrol::Store& PatrolMainPanel::instance() { return patrol::Store::instance(); }
 
 void PatrolMainPanel::openCity(int mode) { patrol::openCityScreen(mode); }
 void PatrolMainPanel::openPicker() { patrol::openPickerScreen(); }

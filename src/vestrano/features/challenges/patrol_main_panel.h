@@ -3,17 +3,15 @@
 // chosen, the patrol's log and awards, collecting), the guild mates' list, a mate's area and
 // the suppression of a riot there.
 //
-// Everything the screens share lives here, in the module's state: the own and the mate's
-// records and riot lists, the member list, the mate on show (`friendUid`, 0 on the own area),
-// the city tapped, the heroes and duration chosen, the city's log and its previews. The
-// screens hold only their widgets; `UpdatePatrolMain` and `UpdatePatrolCity` redraw the
-// screen that is open, and nothing when none is.
+// Everything the screens share lives in the patrol's store (patrol_store.h), loaded with this
+// module. The screens hold only their widgets; `UpdatePatrolMain` and `UpdatePatrolCity` redraw
+// the screen that is open, and nothing when none is.
 #include <cstdint>
 #include <map>
 #include <optional>
 #include <vector>
 
-#include "vestrano/features/challenges/patrol_rules.h"
+#include "vestrano/features/challenges/patrol_store.h"
 
 namespace vestrano {
 
@@ -24,34 +22,16 @@ public:
     static constexpr const char* kCityScreenName = "patrol-city-panel-vst";
     static constexpr const char* kPickerScreenName = "select-patrol-list-panel-vst";
     static constexpr const char* kMatesScreenName = "patrol-friend-list-panel-vst";
-    static void load();
-    static PatrolMainPanel& instance();
-
-    std::int64_t friendUid = 0;  // 0: the own area is shown
-    patrol::Record own;
-    std::vector<int> ownRiots;
-    patrol::Record mate;
-    std::vector<int> mateRiots;
-    std::vector<patrol::Mate> members;
-    int selectCityId = 0;
-    std::map<int, std::int64_t> selectRoleId;  // the hero chosen per city
-    std::int64_t selectType = 1;
-    patrol::CityReply cityReply;
-    patrol::Preview preview;
-
-    // patrolcity.dat and patrol.dat, read on the first use and kept for the module's life.
-    [[nodiscard]] const patrol::Tables& tables();
-    // The hero chosen for the city on show (0: none).
-    [[nodiscard]] std::int64_t selectedHero() const;
+    static void load();  // the module's state and the patrol's store, afresh
+    static void destroy();
+    // The patrol's store; raises when the module is not loaded.
+    static patrol::Store& instance();
 
     // Screen openers for the screen table and the tests; the game opens them through the map.
     static void openMap();
     static void openCity(int mode);
     static void openPicker();
     static void openMates();
-
-private:
-    std::optional<patrol::Tables> tables_;
 };
 
 // The activity hall's way in: asks for the own area, then opens the map on it.

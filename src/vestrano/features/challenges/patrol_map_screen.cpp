@@ -163,7 +163,7 @@ private:
     }
 
     void drawOwn() {
-        PatrolMainPanel& s = PatrolMainPanel::instance();
+        patrol::Store& s = PatrolMainPanel::instance();
         views_ = patrol::ownArea(s.own, s.ownRiots, PlayerCoreData::getPlayerLevel(), UserData::getServerTime(), s.tables());
         for (const patrol::CityView& v : views_) {
             CityWidgets& c = cities_[static_cast<std::size_t>(v.city - 1)];
@@ -205,7 +205,7 @@ private:
     }
 
     void drawMate() {
-        PatrolMainPanel& s = PatrolMainPanel::instance();
+        patrol::Store& s = PatrolMainPanel::instance();
         std::string name;
         for (const patrol::Mate& m : s.members)
             if (m.uid == s.friendUid) name = m.name;
@@ -242,7 +242,7 @@ private:
     }
 
     void tapCity(int city) {
-        PatrolMainPanel& s = PatrolMainPanel::instance();
+        patrol::Store& s = PatrolMainPanel::instance();
         if (s.friendUid != 0) {
             challenge(city, mates_[static_cast<std::size_t>(city - 1)].riot);
             return;
@@ -318,7 +318,7 @@ void PatrolMainPanel::openMap() { patrol::openMapScreen(); }
 void ShowPatrolMainPanel() {
     PatrolMainPanel::instance();  // raises when the module is not loaded, before anything is sent
     patrol::post(patrol::GetPatrol(), [](const patrol::Area&) {
-        if (!ModuleState<PatrolMainPanel>::exists()) return;
+        if (!patrol::Store::exists()) return;
         if (patrol_map::MapScreen::current()) UpdatePatrolMain();
         else patrol::openMapScreen();
     });

@@ -21,7 +21,7 @@ private:
     void onInit() override {
         const std::string f = "friend_list_img/";
         closeButton(bind<host::ui::Button>(f + "close_btn"));
-        const PatrolMainPanel& s = PatrolMainPanel::instance();
+        const patrol::Store& s = PatrolMainPanel::instance();
         bind<host::ui::Label>(f + "info_tx")
             .setText(formatText(getLocalString("E_STR_PATROL_HELP_FRIEND"), {FormatArg(patrol::suppressionsLeft(s.own.count))}));
         auto list = bind<host::ui::ListView>(f + "main_img/list_sv");

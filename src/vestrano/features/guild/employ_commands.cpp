@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "vestrano/features/guild/employ_screen.h"
+#include "vestrano/features/guild/employ_store.h"
 #include "vestrano/runtime/json.h"
 
 namespace vestrano {
@@ -30,7 +30,7 @@ EmploySlots readSlots(ReplyFields& fields, const Json& data, bool required) {
 
 // The store holds only the reply's slots, so `isHire` answers for them at once.
 void takeSlots(const EmploySlots& slots) {
-    EmployPanel::slots() = slots.slots;
+    EmployStore::slots() = slots.slots;
     UserData::saveMercenaryData(json::encode(Json{{"my_role", slots.raw}}));
 }
 
@@ -44,7 +44,7 @@ std::optional<EmploySlots> MercenaryGet::read(const Json& data) const {
     return fields.done(std::move(slots));
 }
 
-void MercenaryGet::apply(const EmploySlots& slots) const { EmployPanel::slots() = slots.slots; }
+void MercenaryGet::apply(const EmploySlots& slots) const { EmployStore::slots() = slots.slots; }
 
 MercenaryPushTo::MercenaryPushTo(int pos, std::int64_t rid) : Command(Json{{"pos", pos}, {"rid", rid}}) {}
 

@@ -20,7 +20,7 @@ struct EmploySlots {
     Json raw;  // the reply's `my_role` as it came
 };
 
-// get: the slots; they become the screen module's.
+// get: the slots; they become the mercenaries' store's (employ_store.h).
 class MercenaryGet : public Command<MercenaryGet, EmploySlots> {
 public:
     static constexpr CommandInfo kInfo{"get", "mercenary", kEmployModule, "mercenary.get"};

@@ -1,6 +1,8 @@
 #include "vestrano/runtime/amounts.h"
 #include "vestrano/features/guild/employ_screen.h"
 
+#include "vestrano/features/guild/employ_store.h"
+
 #include <array>
 #include <string>
 #include <vector>
@@ -264,9 +266,14 @@ private:
 void EmployPanel::load() {
     auto& state = ModuleState<EmployPanel>::create();
     state.costs = employ::EmployCosts::fromTable();
+    EmployStore::load();
+}
+void EmployPanel::destroy() {
+    ModuleState<EmployPanel>::destroy();
+    EmployStore::destroy();
 }
 EmployPanel& EmployPanel::instance() { return ModuleState<EmployPanel>::instance(); }
-employ::SlotMap& EmployPanel::slots() { return instance().slotMap; }
+employ::SlotMap& EmployPanel::slots() { return EmployStore::slots(); }
 
 void EmployPanel::show() {
     if (const auto open = EmployScreen::current()) open->rebuild();

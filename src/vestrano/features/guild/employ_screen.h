@@ -24,9 +24,10 @@ public:
     static constexpr double kHeroCellWidth = 300;
     static constexpr double kHeroRowHeight = 130;
 
-    static void load();
+    static void load();  // with the mercenaries' store (employ_store.h)
+    static void destroy();
     static EmployPanel& instance();
-    // The slots of the last reply.
+    // The store's slots of the last reply.
     static employ::SlotMap& slots();
 
     // Opens the mercenary screen on the slots held (an open one is built anew).
@@ -36,7 +37,6 @@ public:
     static void showHelp();
     static void close();
 
-    employ::SlotMap slotMap;
     employ::EmployCosts costs;
 };
 

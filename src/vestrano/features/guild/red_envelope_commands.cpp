@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "vestrano/features/guild/red_envelope_screen.h"
+#include "vestrano/features/guild/red_envelope_store.h"
 #include "vestrano/state/player_core_data.h"
 
 namespace vestrano {
@@ -32,7 +32,7 @@ std::optional<EnvelopeDraw> readDraw(const Json& data, const char* act) {
 
 void applyDraw(const EnvelopeDraw& draw) {
     if (!draw.awards.empty()) UserData::applyAwards(draw.awards);
-    if (draw.freeOpen) RedBagPanel::envelopes().freeOpen = *draw.freeOpen;
+    if (draw.freeOpen) RedEnvelopeStore::envelopes().freeOpen = *draw.freeOpen;
     if (draw.cash) PlayerCoreData::addCashDelta(*draw.cash);
 }
 
@@ -58,7 +58,7 @@ std::optional<EnvelopeState> EnvelopeGet::read(const Json& data) const {
     return state;
 }
 
-void EnvelopeGet::apply(const EnvelopeState& state) const { RedBagPanel::envelopes() = state; }
+void EnvelopeGet::apply(const EnvelopeState& state) const { RedEnvelopeStore::envelopes() = state; }
 
 EnvelopeOpen::EnvelopeOpen(std::int64_t round, std::string type, std::int64_t price)
     : Command(Json{{"round", round}, {"type", type}}), type_(std::move(type)), price_(price) {}

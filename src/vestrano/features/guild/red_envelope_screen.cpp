@@ -1,5 +1,7 @@
 #include "vestrano/features/guild/red_envelope_screen.h"
 
+#include "vestrano/features/guild/red_envelope_store.h"
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -223,9 +225,16 @@ private:
 
 }  // namespace
 
-void RedBagPanel::load() { ModuleState<RedBagPanel>::create(); }
+void RedBagPanel::load() {
+    ModuleState<RedBagPanel>::create();
+    RedEnvelopeStore::load();
+}
+void RedBagPanel::destroy() {
+    ModuleState<RedBagPanel>::destroy();
+    RedEnvelopeStore::destroy();
+}
 RedBagPanel& RedBagPanel::instance() { return ModuleState<RedBagPanel>::instance(); }
-EnvelopeState& RedBagPanel::envelopes() { return instance().state; }
+EnvelopeState& RedBagPanel::envelopes() { return RedEnvelopeStore::envelopes(); }
 
 const PrizeCells& RedBagPanel::prizes(RED_BAG_ENTER_TYPE mode) {
     RedBagPanel& m = instance();

@@ -24,9 +24,10 @@ public:
     static constexpr std::array<std::int64_t, 3> kCashRounds{1, 10, 20};
     static constexpr std::array<const char*, 3> kPriceKeys{"CashRedGiftBag1", "CashRedGiftBag2", "CashRedGiftBag3"};
 
-    static void load();
+    static void load();  // with the envelopes' store (red_envelope_store.h)
+    static void destroy();
     static RedBagPanel& instance();
-    static EnvelopeState& envelopes();
+    static EnvelopeState& envelopes();  // the store's
     // The mode's prizes and the cash prices (0 for a key global.dat lacks), read once per load.
     static const PrizeCells& prizes(RED_BAG_ENTER_TYPE mode);
     static std::int64_t price(std::size_t button);  // 0, 1, 2
@@ -36,7 +37,6 @@ public:
     static void close();
 
     RED_BAG_ENTER_TYPE mode = RED_BAG_ENTER_TYPE::LEGION;
-    EnvelopeState state;
     std::optional<std::array<PrizeCells, 2>> prizeRows;
     std::optional<std::array<std::int64_t, 3>> prices;
 };

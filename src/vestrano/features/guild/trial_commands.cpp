@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "vestrano/features/guild/trial_screen.h"
+#include "vestrano/features/guild/trial_store.h"
 #include "vestrano/runtime/json.h"
 #include "vestrano/state/battle_data.h"
 #include "vestrano/state/player_core_data.h"
@@ -26,14 +26,14 @@ std::optional<trial::TrialRecord> TrialGet::read(const Json& data) const {
     return fields.done(std::move(record));
 }
 
-void TrialGet::apply(const trial::TrialRecord& record) const { ShiLianPanel::record() = record; }
+void TrialGet::apply(const trial::TrialRecord& record) const { TrialStore::record() = record; }
 
 bool TrialFight::won() const { return battle.is_object() && intField(battle, "success", 0) == 1; }
 
 TrialFightCommand::TrialFightCommand() : Command() {}
 
 std::optional<Refusal> TrialFightCommand::check() const {
-    if (ShiLianPanel::record().count >= trial::kFightsPerDay) return refusal(kNoFightsLeft);
+    if (TrialStore::record().count >= trial::kFightsPerDay) return refusal(kNoFightsLeft);
     return std::nullopt;
 }
 
@@ -48,7 +48,7 @@ std::optional<TrialFight> TrialFightCommand::read(const Json& data) const {
     if (battle.is_object()) {
         fight.battle = battle;
         // The fight just made, as the record named it before this reply's count.
-        fight.battle["battleId"] = ShiLianPanel::record().nextBattle().value_or(0);
+        fight.battle["battleId"] = TrialStore::record().nextBattle().value_or(0);
     }
     if (fields.has("count")) fight.count = fields.whole("count");
     fight.beStrong = field(data, "be_strong");
@@ -57,7 +57,6 @@ std::optional<TrialFight> TrialFightCommand::read(const Json& data) const {
 }
 
 void TrialFightCommand::apply(const TrialFight& fight) const {
-    ShiLianPanel& trial = ShiLianPanel::instance();
     Json record = Json::object();
     if (!fight.awards.empty()) UserData::applyAwards(fight.awards);
     if (!fight.awardsRaw.is_null()) record["awards"] = fight.awardsRaw;
@@ -66,16 +65,16 @@ void TrialFightCommand::apply(const TrialFight& fight) const {
     } else if (fight.star) {
         record["star"] = *fight.star;
     }
-    if (fight.count) trial.trial.count = *fight.count;
+    if (fight.count) TrialStore::record().count = *fight.count;
     if (!fight.beStrong.is_null()) GameController::saveLastBeStrongData(fight.beStrong);
     if (fight.starAwards) {
         if (!fight.starAwards->empty()) UserData::applyAwards(*fight.starAwards);
-        trial.pendingStarAward = *fight.starAwards;
+        TrialStore::pendingStarAward() = *fight.starAwards;
     } else {
-        trial.pendingStarAward.reset();
+        TrialStore::pendingStarAward().reset();
     }
     if (fight.won()) {
-        trial.pickSites.clear();
+        TrialStore::picks().clear();
         PlayerCoreData::saveShiLianTeamData(std::nullopt);
     }
     BattleData::saveBattleData(std::move(record));
@@ -87,7 +86,7 @@ std::optional<trial::MercenaryList> MercenaryListGet::read(const Json& data) con
     return trial::readMercenaryList(field(data, "mercenary_info"), field(data, "used"));
 }
 
-void MercenaryListGet::apply(const trial::MercenaryList& list) const { ShiLianPanel::mercenaries().merge(list); }
+void MercenaryListGet::apply(const trial::MercenaryList& list) const { TrialStore::mercenaries().merge(list); }
 
 // No pick goes as an empty list, never as the encoder's empty record.
 UseMercenary::UseMercenary(const std::vector<std::int64_t>& yids)

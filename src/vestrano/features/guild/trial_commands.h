@@ -2,7 +2,7 @@
 // The guild trial's requests: the day's record (`get` of `testplace`), a fight (`fight` of
 // `testplace`), the guild's mercenaries (`get_mercenary_list` of `mercenary`) and the
 // mercenaries hired for the next fight (`use_mercenary`). Their applies change the trial's
-// module state (ShiLianPanel) and the player's awards, even when the screen that sent them has
+// store (TrialStore, trial_store.h) and the player's awards, even when the screen that sent them has
 // closed; the trial's formation saves are the formation's own `save_team`.
 #include <cstdint>
 #include <optional>

@@ -1,6 +1,8 @@
 #include "vestrano/runtime/amounts.h"
 #include "vestrano/features/guild/trial_screen.h"
 
+#include "vestrano/features/guild/trial_store.h"
+
 #include <array>
 #include <string>
 #include <vector>
@@ -73,7 +75,7 @@ public:
 private:
     void onInit() override {
         ShiLianPanel::picks().clear();
-        ShiLianPanel::instance().pendingStarAward.reset();
+        TrialStore::pendingStarAward().reset();
         auto background = bind<host::ui::ImageView>("shilian_bg_img");
         const host::Size win = host::director().getWinSize();
         const host::Size own = background.getSize();
@@ -96,10 +98,10 @@ private:
     // Every show, the first and the return from a battle: drawn anew, and a star award told.
     void onShow() override {
         redraw();
-        ShiLianPanel& state = ShiLianPanel::instance();
-        if (!state.pendingStarAward) return;
-        const std::string award = trial::starAwardText(*state.pendingStarAward);
-        state.pendingStarAward.reset();
+        std::optional<AwardList>& pending = TrialStore::pendingStarAward();
+        if (!pending) return;
+        const std::string award = trial::starAwardText(*pending);
+        pending.reset();
         requireModule(RedBagAwardPanel::kModulePath);
         redbagAwardPanel(award, RED_AWARD_OPEN_TYPE::SHILIAN);
     }
@@ -368,11 +370,18 @@ private:
 
 }  // namespace
 
-void ShiLianPanel::load() { ModuleState<ShiLianPanel>::create(); }
+void ShiLianPanel::load() {
+    ModuleState<ShiLianPanel>::create();
+    TrialStore::load();
+}
+void ShiLianPanel::destroy() {
+    ModuleState<ShiLianPanel>::destroy();
+    TrialStore::destroy();
+}
 ShiLianPanel& ShiLianPanel::instance() { return ModuleState<ShiLianPanel>::instance(); }
-trial::TrialRecord& ShiLianPanel::record() { return instance().trial; }
-trial::MercenaryTable& ShiLianPanel::mercenaries() { return instance().table; }
-trial::Picks& ShiLianPanel::picks() { return instance().pickSites; }
+trial::TrialRecord& ShiLianPanel::record() { return TrialStore::record(); }
+trial::MercenaryTable& ShiLianPanel::mercenaries() { return TrialStore::mercenaries(); }
+trial::Picks& ShiLianPanel::picks() { return TrialStore::picks(); }
 
 void ShiLianPanel::show() { TrialScreen::open(); }
 void ShiLianPanel::showPicker() { PickerScreen::open(); }

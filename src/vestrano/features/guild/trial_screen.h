@@ -2,9 +2,9 @@
 // The guild trial: five fights a day against the battles the server deals out, each with up
 // to two mercenaries of guildmates hired in the picker. The trial screen shows the fights left
 // and the next fight's two drops; its fight button opens the formation for the next battle
-// with the picker over it. One module holds the trial screen, the picker and their state: the
-// day's record, the guild's mercenaries (a table that only grows), the two picks and the star
-// award a fight left to announce.
+// with the picker over it. One module holds the trial screen, the picker and the trial's store
+// (trial_store.h): the day's record, the guild's mercenaries (a table that only grows), the two
+// picks and the star award a fight left to announce.
 #include <optional>
 
 #include "vestrano/features/guild/trial_commands.h"
@@ -30,7 +30,8 @@ public:
     static constexpr double kFadeIn = 0.01;
     static constexpr double kFlight = 0.2;
 
-    static void load();
+    static void load();  // with the trial's store (trial_store.h)
+    static void destroy();
     static ShiLianPanel& instance();
     static trial::TrialRecord& record();
     static trial::MercenaryTable& mercenaries();
@@ -42,11 +43,6 @@ public:
     static void showPicker();
     static void close();
 
-    trial::TrialRecord trial;
-    trial::MercenaryTable table;
-    trial::Picks pickSites;
-    // The star awards of the last fight that had some, till the trial screen announces them.
-    std::optional<AwardList> pendingStarAward;
 };
 
 // Fetches the day's record and opens the trial screen once the server gave it.

@@ -11,7 +11,7 @@
 #include "vestrano/runtime/module.h"
 #include "vestrano/state/stat_text.h"
 #include "vestrano/state/table_rows.h"
-#include "vestrano/features/smelting/forge_screen.h"
+#include "vestrano/features/smelting/forge_store.h"
 #include "vestrano/runtime/value.h"
 #include "vestrano/runtime/amounts.h"
 
@@ -58,8 +58,8 @@ std::optional<ForgeRoll> rollOf(ReplyFields& fields, const Json& data, std::stri
 }
 
 void keepRoll(const ForgeRoll& roll) {
-    if (!ModuleState<ForgeScreen>::exists()) return;
-    ForgeOffer& offer = ForgeScreen::instance().data;
+    if (!ForgeStore::exists()) return;
+    ForgeOffer& offer = ForgeStore::offer();
     offer.date = forgeToday();
     offer.equipTableID = roll.eid;
     offer.equipAttrID = roll.attrId;
@@ -156,7 +156,7 @@ std::optional<ForgeBought> Build::read(const Json& data) const {
 void Build::apply(const ForgeBought& bought) const {
     PlayerCoreData::setRongLianValue(PlayerCoreData::getRongLianValue() + bought.smeltValue);
     UserData::applyEquipRecords(bought.equip);
-    if (ModuleState<ForgeScreen>::exists()) ForgeScreen::instance().data.date = -1;
+    if (ForgeStore::exists()) ForgeStore::offer().date = -1;
 }
 
 }  // namespace vestrano

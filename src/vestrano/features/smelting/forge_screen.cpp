@@ -1,5 +1,7 @@
 #include "vestrano/features/smelting/forge_screen.h"
 
+#include "vestrano/features/smelting/forge_store.h"
+
 #include <string>
 #include <vector>
 
@@ -86,7 +88,7 @@ private:
         update();
     }
 
-    [[nodiscard]] static ForgeOffer& offer() { return ForgeScreen::instance().data; }
+    [[nodiscard]] static ForgeOffer& offer() { return ForgeStore::offer(); }
 
     void getDataFromServer() {
         if (forgeToday() == offer().date) return;
@@ -189,7 +191,14 @@ private:
 
 }  // namespace
 
-void ForgeScreen::load() { ModuleState<ForgeScreen>::create(); }
+void ForgeScreen::load() {
+    ModuleState<ForgeScreen>::create();
+    ForgeStore::load();
+}
+void ForgeScreen::destroy() {
+    ModuleState<ForgeScreen>::destroy();
+    ForgeStore::destroy();
+}
 ForgeScreen& ForgeScreen::instance() { return ModuleState<ForgeScreen>::instance(); }
 
 void ForgeScreen::open() {

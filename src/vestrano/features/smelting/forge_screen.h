@@ -10,7 +10,8 @@ class ForgeScreen {
 public:
     static constexpr const char* kModulePath = kForgeModule;
     static constexpr const char* kScreenName = "ronglian-exchange-panel-in-vst";
-    static void load();
+    static void load();  // with the forge's store (forge_store.h), which keeps the offer
+    static void destroy();
     static ForgeScreen& instance();
     // Opened by the smelting screen's forge button: shows the cached offer at once and asks
     // for today's when the cache holds another day's.
@@ -19,9 +20,6 @@ public:
     // Whether some hero able to wear the offered item wears nothing in its slot, or something
     // of a lower base value.
     static bool betterThanWorn(std::int64_t tableId);
-
-    // Kept for the rest of the run; only successful offer replies and purchases change it.
-    ForgeOffer data;
 };
 
 }  // namespace vestrano

@@ -17,7 +17,7 @@ class PatrolCityPanelScreen : public testing::PatrolTest {
 protected:
     // City `n` shown with hero `rid`; `entry` its own record's entry, when it has one.
     void show(int n, std::int64_t rid, int mode, const Json& entry = Json()) {
-        PatrolMainPanel& s = patrolState();
+        patrol::Store& s = patrolState();
         s.selectCityId = n;
         s.selectRoleId[n] = rid;
         if (entry.is_object()) s.own.cities[n] = patrol::readEntry(entry);

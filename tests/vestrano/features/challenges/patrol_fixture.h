@@ -21,7 +21,7 @@ protected:
         requireModule(PatrolMainPanel::kModulePath);
         host_.userDataHost().setServerTime(kNow);
     }
-    static PatrolMainPanel& patrolState() { return PatrolMainPanel::instance(); }
+    static patrol::Store& patrolState() { return PatrolMainPanel::instance(); }
     static Json ok(Json data) { return Json{{"code", 0}, {"data", std::move(data)}}; }
     static Json area(Json cities, Json riots = Json::array(), std::int64_t count = 0) {
         return ok(Json{{"patrol", {{"city", std::move(cities)}, {"count", count}}}, {"mess_city", std::move(riots)}});

@@ -6,6 +6,7 @@
 #include "vestrano/state/player_core_data.h"
 #include "vestrano/state/user_data.h"
 #include "vestrano/features/purchases/recharge_screen.h"
+#include "vestrano/features/smelting/forge_store.h"
 
 namespace vestrano {
 namespace exchange_test {
@@ -27,7 +28,7 @@ protected:
     }
     // Today's offer in the cache, as a reply would have left it.
     static void cache(std::int64_t eid, std::int64_t attr, std::int64_t free) {
-        ForgeScreen::instance().data = ForgeOffer{forgeToday(), eid, attr, free};
+        ForgeStore::offer() = ForgeOffer{forgeToday(), eid, attr, free};
     }
     void offerReply(const char* act, std::int64_t eid, std::int64_t attr, std::int64_t count, const char* more = "") {
         answer("equip", act,
@@ -175,11 +176,11 @@ TEST_F(ExchangeScreen, AnOfferOfUnknownRowsOrAFailedRerollKeepsTheCache) {
     host_.server().fail("equip", "refresh_build", 4, "no");
     const std::int64_t cash = PlayerCoreData::getCashValue();
     tapForge("refresh_textbutton");
-    EXPECT_EQ(ForgeScreen::instance().data.equipTableID, 3);
-    EXPECT_EQ(ForgeScreen::instance().data.refreshTimes, 1);
+    EXPECT_EQ(ForgeStore::offer().equipTableID, 3);
+    EXPECT_EQ(ForgeStore::offer().refreshTimes, 1);
     offerReply("refresh_build", 99, 3, 2, R"("cash": 0, )");
     tapForge("refresh_textbutton");
-    EXPECT_EQ(ForgeScreen::instance().data.equipTableID, 3);
+    EXPECT_EQ(ForgeStore::offer().equipTableID, 3);
     EXPECT_EQ(linesHolding("which the tables lack; the cached offer stays"), 1);
     EXPECT_EQ(PlayerCoreData::getCashValue(), cash);
 }
