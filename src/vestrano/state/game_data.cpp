@@ -542,30 +542,159 @@ void Row::forEach(const std::function<void(const std::string&, std::string_view)
         for (const auto& [k, v] : edits_->added) fn(k, v);
 }
 
+namespace {
+
+// Whether two texts are equal. Up to 16 bytes by two fixed-size loads from each end (they may
+// overlap), with no call and no byte loop: the keyed lookups make this test once or twice per
+// call, millions of times in a pass.
+inline bool sameText(std::string_view a, std::string_view b) {
+    const std::size_t n = a.size();
+    if (n != b.size()) return false;
+    const char* x = a.data();
+    const char* y = b.data();
+    auto same = [](const char* p, const char* q, auto width) {
+        decltype(width) v, w;
+        std::memcpy(&v, p, sizeof v);
+        std::memcpy(&w, q, sizeof w);
+        return v == w;
+    };
+    if (n > 16) return std::memcmp(x, y, n) == 0;
+    if (n >= 8) return same(x, y, std::uint64_t{}) && same(x + n - 8, y + n - 8, std::uint64_t{});
+    if (n >= 4) return same(x, y, std::uint32_t{}) && same(x + n - 4, y + n - 4, std::uint32_t{});
+    for (std::size_t i = 0; i < n; ++i)
+        if (x[i] != y[i]) return false;
+    return true;
+}
+
+}  // namespace
+
+// A table's rows by their key text: an open table of slots, each holding the high half of its
+// key's hash beside the place of its entry, so a lookup hashes the key once, compares hashes in
+// one flat array of eight-byte slots and reads one key text for the slot that matches; no node
+// is walked and no hash is made again on the way. Slots are a power of two and at most three
+// quarters full.
+class KeyedRows {
+public:
+    // Room for `rows` keys: no more may be filed.
+    explicit KeyedRows(std::size_t rows) {
+        std::size_t cells = 16;
+        while (cells * 3 < rows * 4) cells *= 2;
+        slots_.assign(cells, Slot{});
+        mask_ = cells - 1;
+        entries_.reserve(rows);
+    }
+
+    // Files `row` under `key`; a row already under it is replaced (the later row wins). At most
+    // the keys room was made for.
+    void assign(std::string_view key, RowPtr row) {
+        const std::uint64_t h = hash(key);
+        for (std::size_t i = h & mask_;; i = (i + 1) & mask_) {
+            Slot& s = slots_[i];
+            if (s.entry == 0) {
+                entries_.emplace_back(std::string(key), std::move(row));
+                s = Slot{tag(h), static_cast<std::uint32_t>(entries_.size())};
+                return;
+            }
+            if (s.tag == tag(h) && sameText(entries_[s.entry - 1].first, key)) {
+                entries_[s.entry - 1].second = std::move(row);
+                return;
+            }
+        }
+    }
+
+    // The row under `key`, or nullptr when none is.
+    [[nodiscard]] const RowPtr* find(std::string_view key) const {
+        const std::uint64_t h = hash(key);
+        for (std::size_t i = h & mask_;; i = (i + 1) & mask_) {
+            const Slot& s = slots_[i];
+            if (s.entry == 0) return nullptr;
+            if (s.tag == tag(h)) {
+                const auto& [k, row] = entries_[s.entry - 1];
+                if (sameText(k, key)) return &row;
+            }
+        }
+    }
+
+    [[nodiscard]] std::size_t size() const { return entries_.size(); }
+    [[nodiscard]] const std::vector<std::pair<std::string, RowPtr>>& entries() const { return entries_; }
+
+private:
+    struct Slot {
+        std::uint32_t tag = 0;    // the hash's high half (its low bits pick the slot)
+        std::uint32_t entry = 0;  // 1 + the entry's place; 0: an empty slot
+    };
+
+    // Eight bytes at a time, each word mixed in by a multiply and a shift, the length first.
+    // The last bytes are read by fixed-size loads that may overlap the ones before (the
+    // length tells the keys apart), so a short key costs no byte loop and no variable copy.
+    static std::uint64_t hash(std::string_view key) {
+        auto load64 = [](const char* at) {
+            std::uint64_t w;
+            std::memcpy(&w, at, 8);
+            return w;
+        };
+        auto load32 = [](const char* at) {
+            std::uint32_t w;
+            std::memcpy(&w, at, 4);
+            return std::uint64_t{w};
+        };
+        const char* p = key.data();
+        const std::size_t n = key.size();
+        std::uint64_t h = 0x9E3779B97F4A7C15ULL ^ n;
+        std::uint64_t tail = 0;
+        if (n >= 8) {
+            for (std::size_t at = 0; at + 8 < n; at += 8) {
+                h = (h ^ load64(p + at)) * 0xBF58476D1CE4E5B9ULL;
+                h ^= h >> 31;
+            }
+            tail = load64(p + n - 8);
+        } else if (n >= 4) {
+            tail = (load32(p) << 32) | load32(p + n - 4);
+        } else if (n > 0) {
+            tail = (std::uint64_t{static_cast<unsigned char>(p[0])} << 16) |
+                   (std::uint64_t{static_cast<unsigned char>(p[n / 2])} << 8) | static_cast<unsigned char>(p[n - 1]);
+        }
+        h = (h ^ tail) * 0x94D049BB133111EBULL;
+        h ^= h >> 32;
+        h *= 0xBF58476D1CE4E5B9ULL;
+        return h ^ (h >> 29);
+    }
+
+    static std::uint32_t tag(std::uint64_t h) { return static_cast<std::uint32_t>(h >> 32); }
+
+    std::vector<Slot> slots_;
+    std::size_t mask_ = 0;
+    std::vector<std::pair<std::string, RowPtr>> entries_;  // in the order their keys came first
+};
+
 // ---- TableMap ----
 
-const TableMap::Index* TableMap::view() const { return own_ ? own_.get() : shared_.get(); }
+const RowPtr* TableMap::slot(std::string_view key) const {
+    if (own_) {
+        auto it = own_->find(key);
+        return it == own_->end() ? nullptr : &it->second;
+    }
+    return shared_ ? shared_->find(key) : nullptr;
+}
 
 TableMap::Index& TableMap::own() {
-    if (!own_) own_ = shared_ ? std::make_shared<Index>(*shared_) : std::make_shared<Index>();
+    if (!own_) {
+        own_ = std::make_shared<Index>();
+        if (shared_) own_->insert(shared_->entries().begin(), shared_->entries().end());
+    }
     return *own_;
 }
 
 RowPtr TableMap::find(std::string_view key) const {
-    const Index* index = view();
-    if (!index) return nullptr;
-    auto it = index->find(key);
-    return it == index->end() ? nullptr : it->second;
+    const RowPtr* row = slot(key);
+    return row ? *row : nullptr;
 }
 
-bool TableMap::contains(std::string_view key) const {
-    const Index* index = view();
-    return index && index->find(key) != index->end();
-}
+bool TableMap::contains(std::string_view key) const { return slot(key) != nullptr; }
 
 std::size_t TableMap::size() const {
-    const Index* index = view();
-    return index ? index->size() : 0;
+    if (own_) return own_->size();
+    return shared_ ? shared_->size() : 0;
 }
 
 void TableMap::set(std::string key, RowPtr row) { own().insert_or_assign(std::move(key), std::move(row)); }
@@ -578,20 +707,32 @@ bool TableMap::erase(std::string_view key) {
 }
 
 std::vector<std::pair<std::string, RowPtr>> TableMap::entries() const {
-    const Index* index = view();
-    if (!index) return {};
-    std::vector<const Index::value_type*> items;
+    std::vector<const std::pair<const std::string, RowPtr>*> owned;
+    std::vector<const std::pair<std::string, RowPtr>*> shared;
     std::vector<SortKey> keys;
-    items.reserve(index->size());
-    keys.reserve(index->size());
-    for (const auto& item : *index) {
-        keys.push_back(SortKey{toNumber(item.first), &item.first, items.size()});
-        items.push_back(&item);
+    auto add = [&](const std::string& key) { keys.push_back(SortKey{toNumber(key), &key, keys.size()}); };
+    if (own_) {
+        owned.reserve(own_->size());
+        keys.reserve(own_->size());
+        for (const auto& item : *own_) {
+            add(item.first);
+            owned.push_back(&item);
+        }
+    } else if (shared_) {
+        shared.reserve(shared_->size());
+        keys.reserve(shared_->size());
+        for (const auto& item : shared_->entries()) {
+            add(item.first);
+            shared.push_back(&item);
+        }
     }
     std::sort(keys.begin(), keys.end(), keyBefore);
     std::vector<std::pair<std::string, RowPtr>> out;
     out.reserve(keys.size());
-    for (const SortKey& k : keys) out.push_back(*items[k.at]);
+    for (const SortKey& k : keys) {
+        if (own_) out.emplace_back(*owned[k.at]);
+        else out.emplace_back(*shared[k.at]);
+    }
     return out;
 }
 
@@ -602,7 +743,7 @@ GameData& GameData::instance() { return ModuleState<GameData>::instance(); }
 bool GameData::exists() { return ModuleState<GameData>::exists(); }
 
 GameData::Table& GameData::table(std::string_view fileName) {
-    if (last_ != nullptr && lastName_ == fileName) return *last_;
+    if (last_ != nullptr && sameText(lastName_, fileName)) return *last_;
     auto it = data_.find(fileName);
     if (it == data_.end()) {
         // Parsed before anything is stored, so a failed read leaves no entry and is tried again.
@@ -620,13 +761,12 @@ GameData::Table& GameData::table(std::string_view fileName) {
 
 const Rows& GameData::getArrayData(const std::string& fileName) { return table(fileName).rows; }
 
-const std::shared_ptr<const TableMap::Index>& GameData::index(Table& t) {
+const std::shared_ptr<const KeyedRows>& GameData::index(Table& t) {
     if (!t.index || t.indexBuiltAt != t.store->keyFieldWrites) {
-        auto index = std::make_shared<TableMap::Index>();
-        index->reserve(t.rows.size());
+        auto index = std::make_shared<KeyedRows>(t.rows.size());
         const std::string& key = t.store->slotKeys[t.store->keySlot];
         for (const RowPtr& row : t.rows)
-            if (std::optional<std::string_view> id = row->find(key)) index->insert_or_assign(std::string(*id), row);
+            if (std::optional<std::string_view> id = row->find(key)) index->assign(*id, row);
         t.index = std::move(index);
         t.indexBuiltAt = t.store->keyFieldWrites;
     }
@@ -642,9 +782,8 @@ TableMap GameData::getMapData(const std::string& fileName) {
 RowPtr GameData::findRow(std::string_view fileName, std::string_view key) {
     Table& t = table(fileName);
     if (!t.store) return nullptr;
-    const TableMap::Index& rows = *index(t);
-    auto it = rows.find(key);
-    return it == rows.end() ? nullptr : it->second;
+    const RowPtr* row = index(t)->find(key);
+    return row ? *row : nullptr;
 }
 
 void GameData::purge() {

@@ -89,6 +89,10 @@ struct TableRead {
     bool operator==(const TableRead&) const = default;
 };
 
+// A table's rows by their first column's text, as every keyed lookup of the table reads them
+// (defined with the reader).
+class KeyedRows;
+
 // The rows of a table keyed by their first column's text. Every map handed out shares one
 // index per table; a caller that changes its map gets its own copy first, so no change to a
 // map reaches another caller (the rows themselves stay shared).
@@ -97,7 +101,7 @@ public:
     using Index = std::unordered_map<std::string, RowPtr, TextHash, std::equal_to<>>;
 
     TableMap() = default;
-    explicit TableMap(std::shared_ptr<const Index> shared) : shared_(std::move(shared)) {}
+    explicit TableMap(std::shared_ptr<const KeyedRows> shared) : shared_(std::move(shared)) {}
 
     // The row under `key`, or nullptr.
     [[nodiscard]] RowPtr find(std::string_view key) const;
@@ -111,11 +115,12 @@ public:
     [[nodiscard]] std::vector<std::pair<std::string, RowPtr>> entries() const;
 
 private:
-    [[nodiscard]] const Index* view() const;
+    // The row under `key` in whichever index this map reads, or nullptr.
+    [[nodiscard]] const RowPtr* slot(std::string_view key) const;
     Index& own();
 
-    std::shared_ptr<const Index> shared_;
-    std::shared_ptr<Index> own_;
+    std::shared_ptr<const KeyedRows> shared_;
+    std::shared_ptr<Index> own_;  // once this map was changed: read instead of the shared one
 };
 
 class GameData {
@@ -148,12 +153,12 @@ private:
     struct Table {
         std::shared_ptr<TableStore> store;  // none for a file without a header line
         Rows rows;
-        std::shared_ptr<const TableMap::Index> index;
+        std::shared_ptr<const KeyedRows> index;
         std::uint64_t indexBuiltAt = 0;  // the store's key-field writes when the index was built
     };
     Table& table(std::string_view fileName);
     // The table's index by first column, built again when a key field was written since.
-    static const std::shared_ptr<const TableMap::Index>& index(Table& t);
+    static const std::shared_ptr<const KeyedRows>& index(Table& t);
 
     std::unordered_map<std::string, Table, TextHash, std::equal_to<>> data_;
     // The table found last: reads come in runs on one table.

@@ -267,6 +267,35 @@ TEST_F(GameDataTest, MapFollowsACallerRewritingTheKeyField) {
     EXPECT_EQ(map.find("5")->get("Name"), "a");
 }
 
+// Ids beside keys of every length up to 40 bytes that differ in their last byte alone: each key
+// finds its own row, by findRow and by the map, and a key one byte off, cut short or one longer
+// finds none.
+TEST_F(GameDataTest, KeyedLookupTellsApartKeysOfEveryLength) {
+    std::vector<std::string> keys;
+    for (int id = 1; id <= 3000; ++id) keys.push_back(std::to_string(id));
+    for (std::size_t len = 1; len <= 40; ++len)
+        for (char last : {'a', 'b'}) keys.push_back(std::string(len - 1, 'k') + last);
+    std::string text = "cm\nId\tN\n";
+    for (std::size_t i = 0; i < keys.size(); ++i) text += keys[i] + "\t" + std::to_string(i) + "\n";
+    put("t.dat", text);
+
+    vestrano::TableMap map = gd().getMapData("t.dat");
+    EXPECT_EQ(map.size(), keys.size());
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        RowPtr row = gd().findRow("t.dat", keys[i]);
+        ASSERT_NE(row, nullptr) << keys[i];
+        EXPECT_EQ(row->get("N"), std::to_string(i));
+        EXPECT_EQ(map.find(keys[i]), row);
+    }
+    for (const std::string& miss : {std::string("0"), std::string("3001"), std::string("30000"), std::string("1a"),
+                                    std::string("k"), std::string("kc"), std::string(7, 'k') + "c",
+                                    std::string(15, 'k') + "c", std::string(16, 'k') + "c", std::string(41, 'k'),
+                                    std::string()}) {
+        EXPECT_EQ(gd().findRow("t.dat", miss), nullptr) << miss;
+        EXPECT_FALSE(map.contains(miss)) << miss;
+    }
+}
+
 TEST_F(GameDataTest, MapEntriesWalkNumericKeysByValue) {
     put("t.dat", "cm\nId\tX\n10\ta\nb\tb\n9\tc\na\td\n");
     std::vector<std::string> keys;
