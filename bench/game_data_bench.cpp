@@ -39,6 +39,7 @@
 
 #include "host/files.h"
 #include "host/headless/headless_host.h"
+#include "temp_pack.h"
 #include "vestrano/state/game_data.h"
 #include "vestrano/runtime/module.h"
 
@@ -131,32 +132,21 @@ std::string lookupTable(int rows) {
     return out;
 }
 
-void writeFile(const fs::path& path, const std::string& text) {
-    std::ofstream f(path, std::ios::binary);
-    f.write(text.data(), static_cast<std::streamsize>(text.size()));
-}
-
 // The generated pack, made once per run and removed at exit.
 struct Pack {
-    fs::path dir;
+    bench::TempPack files{"game_data_bench"};
+    fs::path dir = files.dir;
     std::vector<std::string> tables = {"role.dat", "equips.dat"};
     std::vector<std::string> bytes;  // the tables' contents, for the in-memory limit
     std::size_t total = 0;
 
     Pack() {
-        dir = fs::temp_directory_path() / ("game_data_bench_" + std::to_string(::getpid()));
-        fs::create_directories(dir / "data");
         bytes = {heroTable(12'000'000), equipTable(8'000'000)};
         for (std::size_t i = 0; i < tables.size(); ++i) {
-            writeFile(dir / "data" / tables[i], bytes[i]);
+            files.writeTable(tables[i], bytes[i]);
             total += bytes[i].size();
         }
-        for (int rows : {1'000, 10'000, 100'000})
-            writeFile(dir / "data" / ("lookup" + std::to_string(rows) + ".dat"), lookupTable(rows));
-    }
-    ~Pack() {
-        std::error_code ec;
-        fs::remove_all(dir, ec);
+        for (int rows : {1'000, 10'000, 100'000}) files.writeTable("lookup" + std::to_string(rows) + ".dat", lookupTable(rows));
     }
 };
 
@@ -165,11 +155,7 @@ Pack& pack() {
     return p;
 }
 
-host::headless::Options packOptions() {
-    host::headless::Options o;
-    o.assetDirs = {pack().dir.string()};
-    return o;
-}
+host::headless::Options packOptions() { return pack().files.options(); }
 
 void setRate(benchmark::State& state, std::size_t bytesPerIteration) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytesPerIteration));

@@ -18,6 +18,7 @@
 #include "host/headless/headless_host.h"
 #include "vestrano/app/module_table.h"
 #include "vestrano/features/challenges/patrol_main_panel.h"
+#include "vestrano/features/challenges/patrol_store.h"
 #include "vestrano/runtime/loader.h"
 #include "vestrano/runtime/ui_manager.h"
 
@@ -50,7 +51,7 @@ host::headless::Options samplePack() {
 void BM_PatrolLog(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     PatrolBench bench(samplePack());
-    vestrano::PatrolMainPanel& s = vestrano::PatrolMainPanel::instance();
+    vestrano::patrol::Store& s = vestrano::patrol::Store::instance();
     s.selectCityId = 1;
     s.selectRoleId[1] = 1;
     s.own.cities[1] = {1, 1, kNow - 9000, 1, {}};

@@ -35,6 +35,7 @@
 
 #include "host/files.h"
 #include "host/headless/headless_host.h"
+#include "temp_pack.h"
 #include "vestrano/runtime/module.h"
 #include "vestrano/state/game_data.h"
 
@@ -65,21 +66,14 @@ std::string fileName(int rows) { return "reader" + std::to_string(rows) + ".dat"
 
 // The generated tables, written once per run and removed at exit.
 struct Pack {
-    fs::path dir;
+    bench::TempPack files{"table_reader_bench"};
     std::unordered_map<int, std::string> bytes;
 
     Pack() {
-        dir = fs::temp_directory_path() / ("table_reader_bench_" + std::to_string(::getpid()));
-        fs::create_directories(dir / "data");
         for (int rows : kSizes) {
             bytes[rows] = table(rows);
-            std::ofstream f(dir / "data" / fileName(rows), std::ios::binary);
-            f.write(bytes[rows].data(), static_cast<std::streamsize>(bytes[rows].size()));
+            files.writeTable(fileName(rows), bytes[rows]);
         }
-    }
-    ~Pack() {
-        std::error_code ec;
-        fs::remove_all(dir, ec);
     }
 };
 
@@ -88,11 +82,7 @@ Pack& pack() {
     return p;
 }
 
-host::headless::Options packOptions() {
-    host::headless::Options o;
-    o.assetDirs = {pack().dir.string()};
-    return o;
-}
+host::headless::Options packOptions() { return pack().files.options(); }
 
 // ---- the bar: a tuned split with no allocation per cell ----
 
