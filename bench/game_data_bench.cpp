@@ -39,6 +39,7 @@
 
 #include "host/files.h"
 #include "host/headless/headless_host.h"
+#include "byte_scan.h"
 #include "temp_pack.h"
 #include "vestrano/state/game_data.h"
 #include "vestrano/runtime/module.h"
@@ -265,18 +266,6 @@ struct TunedTable {
     std::uint32_t headerFields = 0;
 };
 
-#if defined(__SSE2__)
-// One 64-bit mask of the bytes equal to `c` in the 64-byte block at `p`: four compares and four
-// movemasks.
-inline std::uint64_t blockMask(const char* p, __m128i c) {
-    std::uint64_t m = 0;
-    for (int k = 0; k < 4; ++k) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
-        m |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, c)))) << (16 * k);
-    }
-    return m;
-}
-#endif
 
 TunedTable tunedRead(const std::string& path) {
     TunedTable t;
@@ -301,9 +290,9 @@ TunedTable tunedRead(const std::string& path) {
     const __m128i tab = _mm_set1_epi8('\t'), lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r');
     for (; at + 64 <= size; at += 64) {
         const char* block = base + at;
-        const std::uint64_t lfs = blockMask(block, lf);
-        std::uint64_t hits = blockMask(block, tab) | lfs;
-        for (std::uint64_t c = blockMask(block, cr); c != 0; c &= c - 1)
+        const std::uint64_t lfs = bench::blockMask(block, lf);
+        std::uint64_t hits = bench::blockMask(block, tab) | lfs;
+        for (std::uint64_t c = bench::blockMask(block, cr); c != 0; c &= c - 1)
             t.crs.push_back(static_cast<std::uint32_t>(at + static_cast<std::size_t>(std::countr_zero(c))));
         for (; hits != 0; hits &= hits - 1) {
             const auto i = static_cast<std::uint32_t>(at + static_cast<std::size_t>(std::countr_zero(hits)));

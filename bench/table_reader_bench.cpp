@@ -35,6 +35,7 @@
 
 #include "host/files.h"
 #include "host/headless/headless_host.h"
+#include "byte_scan.h"
 #include "temp_pack.h"
 #include "vestrano/runtime/module.h"
 #include "vestrano/state/game_data.h"
@@ -95,16 +96,6 @@ struct PlainTable {
     std::vector<std::uint32_t> rowFirst;
 };
 
-#if defined(__SSE2__)
-std::uint64_t blockMask(const char* p, __m128i c) {
-    std::uint64_t m = 0;
-    for (int k = 0; k < 4; ++k) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
-        m |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, c)))) << (16 * k);
-    }
-    return m;
-}
-#endif
 
 PlainTable plainSplit(std::string text) {
     PlainTable t;
@@ -128,8 +119,8 @@ PlainTable plainSplit(std::string text) {
 #if defined(__SSE2__)
     const __m128i tab = _mm_set1_epi8('\t'), lf = _mm_set1_epi8('\n');
     for (; at + 64 <= size; at += 64) {
-        const std::uint64_t lfs = blockMask(base + at, lf);
-        for (std::uint64_t hits = blockMask(base + at, tab) | lfs; hits != 0; hits &= hits - 1) {
+        const std::uint64_t lfs = bench::blockMask(base + at, lf);
+        for (std::uint64_t hits = bench::blockMask(base + at, tab) | lfs; hits != 0; hits &= hits - 1) {
             const int bit = std::countr_zero(hits);
             hit(at + static_cast<std::size_t>(bit), (lfs >> bit) & 1);
         }
