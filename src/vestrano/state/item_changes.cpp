@@ -13,9 +13,12 @@ struct Listening {
     ItemChanges::Listener listener;
 };
 
+// Kept for the whole process and never destroyed: a system torn down while the process exits (a
+// simulator held in a static, as the fuzz targets keep one) still stops listening after the
+// other statics are gone.
 std::vector<Listening>& listening() {
-    static std::vector<Listening> list;
-    return list;
+    static auto* list = new std::vector<Listening>();
+    return *list;
 }
 
 // Each listener's part `part`, called with `args`; a listener that stops listening meanwhile is
