@@ -8,9 +8,13 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "vestrano/features/events/growth_target_row.h"
 #include "vestrano/runtime/basic.h"
+#include "vestrano/runtime/command.h"
+#include "vestrano/runtime/module.h"
+#include "vestrano/runtime/ui_manager.h"
 #include "vestrano/ui/game_controller.h"
 #include "vestrano/ui/screen.h"
 
@@ -98,5 +102,19 @@ private:
     std::array<DayButton, Days> days_;
     std::array<Tab, Pages> tabs_;
 };
+
+// Asks for a growth event's state, one request at a time (the command's in-flight key), and
+// hands what the reply applied to `open` while the event's module is still the one loaded.
+template <class Module, class Get, class Open>
+void fetchAndOpen(Get get, Open open) {
+    ModuleState<Module>::instance();  // raises when the module is not loaded, before anything is sent
+    const char* key = Get::kInfo.inFlightKey;
+    if (!UiMan::markInFlight(Module::kModulePath, key)) return;
+    sendCommand(std::move(get), UiMan::systemRef(),
+                [key, open = std::move(open), load = ModuleState<Module>::loadRef()](const SettledOf<Get>& settled) {
+                    UiMan::clearInFlight(Module::kModulePath, key);
+                    if (settled.applied() && load.alive()) open(*settled.result);
+                });
+}
 
 }  // namespace vestrano::growth

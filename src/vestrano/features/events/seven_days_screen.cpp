@@ -243,15 +243,9 @@ private:
 void SevenDaysGrowPanel::load() { ModuleState<SevenDaysGrowPanel>::create(); }
 
 void SevenDaysGrowPanel::show(std::optional<int> defaultDay, std::optional<int> defaultPage) {
-    ModuleState<SevenDaysGrowPanel>::instance();  // raises when the module is not loaded, before anything is sent
-    const char* key = seven_days::GetSevenDay::kInfo.inFlightKey;
-    if (!UiMan::markInFlight(kModulePath, key)) return;
-    sendCommand(seven_days::GetSevenDay(), UiMan::systemRef(),
-                [key, defaultDay, defaultPage, load = ModuleState<SevenDaysGrowPanel>::loadRef()](
-                    const SettledOf<seven_days::GetSevenDay>& settled) {
-                    UiMan::clearInFlight(kModulePath, key);
-                    if (settled.applied() && load.alive()) open(settled.result->state, defaultDay, defaultPage);
-                });
+    growth::fetchAndOpen<SevenDaysGrowPanel>(seven_days::GetSevenDay(), [defaultDay, defaultPage](const auto& result) {
+        open(result.state, defaultDay, defaultPage);
+    });
 }
 
 void SevenDaysGrowPanel::open(const EventState& state, std::optional<int> defaultDay, std::optional<int> defaultPage) {

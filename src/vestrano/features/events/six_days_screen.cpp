@@ -266,15 +266,9 @@ private:
 void SixDaysGrowPanel::load() { ModuleState<SixDaysGrowPanel>::create(); }
 
 void SixDaysGrowPanel::show(std::optional<int> defaultDay, std::optional<int> defaultPage) {
-    ModuleState<SixDaysGrowPanel>::instance();  // raises when the module is not loaded, before anything is sent
-    const char* key = six_days::GetSixDay::kInfo.inFlightKey;
-    if (!UiMan::markInFlight(kModulePath, key)) return;
-    sendCommand(six_days::GetSixDay(), UiMan::systemRef(),
-                [key, defaultDay, defaultPage, load = ModuleState<SixDaysGrowPanel>::loadRef()](
-                    const SettledOf<six_days::GetSixDay>& settled) {
-                    UiMan::clearInFlight(kModulePath, key);
-                    if (settled.applied() && load.alive()) open(*settled.result, defaultDay, defaultPage);
-                });
+    growth::fetchAndOpen<SixDaysGrowPanel>(six_days::GetSixDay(), [defaultDay, defaultPage](const auto& result) {
+        open(result, defaultDay, defaultPage);
+    });
 }
 
 void SixDaysGrowPanel::open(const Json& data, std::optional<int> defaultDay, std::optional<int> defaultPage) {
