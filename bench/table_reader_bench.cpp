@@ -6,14 +6,17 @@
 //                                  cells, 64 bytes at a time, with no allocation per cell
 //   ReaderOverTuned/memory/<rows>  the same two on the bytes already in memory (each takes its
 //                                  own copy, as a read from disk hands it one)
-//   LookupOverHash/<rows>          GameData::findRow of random ids against a bare
-//                                  std::unordered_map<std::string, ...>::find of the same ids
+//   LookupOverHash/<rows>          GameData::rowOf of random ids against a bare
+//                                  std::unordered_map<std::string, ...>::find of the same ids,
+//                                  and GameData::findRow against the same bare find with the
+//                                  row's shared pointer copied out as findRow hands it
 //
 // Both sides are timed back to back in every iteration, so they see the same machine. The
 // counters: `ratio` is the bar's median time over the system's for the reader (the system's
 // speed as a share of the bar's) and the system's over the bar's for the lookup (how many bars
-// a lookup costs); `system_ns` and `bar_ns` are the medians (per read, or per lookup), and
-// `bar_held_ns` the bare find with the row copied out as findRow hands it.
+// a lookup costs); `system_ns` and `bar_ns` are the medians (per read, or per lookup). For the
+// lookup `held_ratio` is findRow's median over the held bar's, `held_ns` and `bar_held_ns`
+// those two medians.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -203,14 +206,14 @@ void LookupOverHash(benchmark::State& state) {
     std::vector<std::string> keys;
     std::mt19937 rng(3);
     for (std::size_t i = 0; i < kBatch; ++i) keys.push_back(std::to_string(1000 + std::uniform_int_distribution<int>(1, rows)(rng)));
-    std::vector<double> system, bar, held;
+    std::vector<double> system, bar, held, barHeld;
     std::size_t found = 0;
     for (auto _ : state) {
         const auto t0 = Clock::now();
         for (const std::string& key : keys) {
-            vestrano::RowPtr row = gd.findRow(name, key);
+            const vestrano::Row* row = gd.rowOf(name, key);
             found += row != nullptr;
-            benchmark::DoNotOptimize(row.get());
+            benchmark::DoNotOptimize(row);
         }
         const auto t1 = Clock::now();
         for (const std::string& key : keys) {
@@ -220,22 +223,31 @@ void LookupOverHash(benchmark::State& state) {
         }
         const auto t2 = Clock::now();
         for (const std::string& key : keys) {
-            auto it = bare.find(key);
-            vestrano::RowPtr row = it == bare.end() ? nullptr : it->second;
+            vestrano::RowPtr row = gd.findRow(name, key);
+            found += row != nullptr;
             benchmark::DoNotOptimize(row.get());
         }
         const auto t3 = Clock::now();
+        for (const std::string& key : keys) {
+            auto it = bare.find(key);
+            vestrano::RowPtr row = it == bare.end() ? nullptr : it->second;
+            found += row != nullptr;
+            benchmark::DoNotOptimize(row.get());
+        }
+        const auto t4 = Clock::now();
         system.push_back(nsSince(t0, t1) / kBatch);
         bar.push_back(nsSince(t1, t2) / kBatch);
         held.push_back(nsSince(t2, t3) / kBatch);
-        state.SetIterationTime(std::chrono::duration<double>(t2 - t0).count());
+        barHeld.push_back(nsSince(t3, t4) / kBatch);
+        state.SetIterationTime(std::chrono::duration<double>(t4 - t0).count());
     }
-    if (found != static_cast<std::size_t>(state.iterations()) * 2 * kBatch) state.SkipWithError("a key was not found");
+    if (found != static_cast<std::size_t>(state.iterations()) * 4 * kBatch) state.SkipWithError("a key was not found");
     vestrano::ModuleState<vestrano::GameData>::destroy();
     report(state, system, bar, false);
-    // For scale: the bare find with the row taken as a caller holds it (a count increment and
-    // a decrement, as findRow's result costs).
-    state.counters["bar_held_ns"] = median(held);
+    const double heldNs = median(held), barHeldNs = median(barHeld);
+    state.counters["held_ns"] = heldNs;
+    state.counters["bar_held_ns"] = barHeldNs;
+    state.counters["held_ratio"] = heldNs / barHeldNs;
 }
 BENCHMARK(LookupOverHash)->Arg(100)->Arg(1'000)->Arg(10'000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 

@@ -786,6 +786,13 @@ RowPtr GameData::findRow(std::string_view fileName, std::string_view key) {
     return row ? *row : nullptr;
 }
 
+const Row* GameData::rowOf(std::string_view fileName, std::string_view key) {
+    Table& t = table(fileName);
+    if (!t.store) return nullptr;
+    const RowPtr* row = index(t)->find(key);
+    return row ? row->get() : nullptr;
+}
+
 void GameData::purge() {
     host::console().show("Some clean clean clean");
     last_ = nullptr;

@@ -142,6 +142,10 @@ public:
     // getMapData(fileName).find(key) without making the map: the one row lookup most reads
     // make, thousands of times in a pass over the heroes. Raises when the file cannot be read.
     RowPtr findRow(std::string_view fileName, std::string_view key);
+    // findRow for a caller that only reads the row while the cache holds it: the row itself,
+    // not a shared pointer to it (no count is taken), or nullptr. It lasts until the next purge
+    // or reload; a row to keep beyond that is taken with findRow. Raises as findRow does.
+    const Row* rowOf(std::string_view fileName, std::string_view key);
     // Empties the whole cache, global.dat included.
     void purge();
     // The value of `key` in global.dat, or none. Raises when global.dat cannot be read.

@@ -265,6 +265,9 @@ TEST_F(GameDataTest, MapFollowsACallerRewritingTheKeyField) {
     EXPECT_EQ(map.find("1"), nullptr);
     ASSERT_NE(map.find("5"), nullptr);
     EXPECT_EQ(map.find("5")->get("Name"), "a");
+    // The borrowing lookup reads the same index.
+    EXPECT_EQ(gd().rowOf("t.dat", "1"), nullptr);
+    EXPECT_EQ(gd().rowOf("t.dat", "5"), gd().getArrayData("t.dat")[0].get());
 }
 
 // Ids beside keys of every length up to 40 bytes that differ in their last byte alone: each key
@@ -286,12 +289,14 @@ TEST_F(GameDataTest, KeyedLookupTellsApartKeysOfEveryLength) {
         ASSERT_NE(row, nullptr) << keys[i];
         EXPECT_EQ(row->get("N"), std::to_string(i));
         EXPECT_EQ(map.find(keys[i]), row);
+        EXPECT_EQ(gd().rowOf("t.dat", keys[i]), row.get());
     }
     for (const std::string& miss : {std::string("0"), std::string("3001"), std::string("30000"), std::string("1a"),
                                     std::string("k"), std::string("kc"), std::string(7, 'k') + "c",
                                     std::string(15, 'k') + "c", std::string(16, 'k') + "c", std::string(41, 'k'),
                                     std::string()}) {
         EXPECT_EQ(gd().findRow("t.dat", miss), nullptr) << miss;
+        EXPECT_EQ(gd().rowOf("t.dat", miss), nullptr) << miss;
         EXPECT_FALSE(map.contains(miss)) << miss;
     }
 }
@@ -307,6 +312,8 @@ TEST_F(GameDataTest, TableWithoutRowsGivesEmptyResults) {
     put("t.dat", "just one line\n");
     EXPECT_TRUE(gd().getArrayData("t.dat").empty());
     EXPECT_TRUE(gd().getMapData("t.dat").empty());
+    EXPECT_EQ(gd().findRow("t.dat", "1"), nullptr);
+    EXPECT_EQ(gd().rowOf("t.dat", "1"), nullptr);
 }
 
 TEST_F(GameDataTest, FileIsReadOnceAndCallerWritesAreSharedUntilPurge) {

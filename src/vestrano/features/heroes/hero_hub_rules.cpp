@@ -58,17 +58,26 @@ std::string slotKey(std::string_view slot, const Role& hero) {
 
 WearerTable makeEquipsGSTab(const std::vector<Role>& heroes, bool everyHero) {
     WearerTable table;
-    const std::vector<std::string> slots = GameController::makeOneEquipTypeTab();
+    std::vector<WornPiece> worn;
     for (const Role& hero : heroes) {
         if (!everyHero && !hero.isAssigned()) continue;
-        for (const std::string& slot : slots) {
-            const std::optional<double> weight = weightOf(hero.getEquipIdByType(slot));
-            if (!weight) continue;
-            auto [it, first] = table.try_emplace(slotKey(slot, hero), Wearer{hero.id, *weight});
-            if (!first && *weight < it->second.value) it->second = Wearer{hero.id, *weight};
-        }
+        worn.clear();
+        wornPieces(hero, worn);
+        for (const WornPiece& piece : worn) enterWearer(table, hero.id, piece);
     }
     return table;
+}
+
+void wornPieces(const Role& hero, std::vector<WornPiece>& out) {
+    static const std::vector<std::string> slots = GameController::makeOneEquipTypeTab();
+    for (const std::string& slot : slots)
+        if (const std::optional<double> weight = weightOf(hero.getEquipIdByType(slot)))
+            out.push_back(WornPiece{slotKey(slot, hero), *weight});
+}
+
+void enterWearer(WearerTable& table, std::int64_t rid, const WornPiece& piece) {
+    auto [it, first] = table.try_emplace(piece.key, Wearer{rid, piece.value});
+    if (!first && piece.value < it->second.value) it->second = Wearer{rid, piece.value};
 }
 
 bool redPointDue(const WearerTable& table, std::string_view key, std::int64_t heroId, double wornWeight,

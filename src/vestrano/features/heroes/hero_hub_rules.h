@@ -51,6 +51,16 @@ using WearerTable = std::map<std::string, Wearer, std::less<>>;
 // `everyHero` (the hero list weighs them all); per slot key the hero whose worn piece weighs
 // least, the first met keeping a tie.
 WearerTable makeEquipsGSTab(const std::vector<Role>& heroes, bool everyHero = false);
+// One piece a hero wears that has a weight, as the weakest-wearer table weighs it.
+struct WornPiece {
+    std::string key;   // the slot key it competes in
+    double value = 0;  // its weight
+};
+// Appends the pieces `hero` wears that have a weight, in slot order.
+void wornPieces(const Role& hero, std::vector<WornPiece>& out);
+// Enters one wearer's piece as makeEquipsGSTab does: it takes its key when the key has no
+// wearer yet or a heavier one (the wearer entered first keeps a tie).
+void enterWearer(WearerTable& table, std::int64_t rid, const WornPiece& piece);
 
 // A worn piece shows the red point when its hero is the slot key's weakest wearer and the bag
 // holds a heavier piece for it.

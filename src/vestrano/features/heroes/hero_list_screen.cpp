@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
@@ -53,10 +54,25 @@ int colourWeight(const std::string& colour) {
 
 Json guideUi(GuideUI ui) { return Json(static_cast<int>(ui)); }
 
-// A cell of the heroes page: one hero's pooled row, or the add-hero cell after the last.
+// A cell of the heroes page: one hero's pooled row (by the hero's id, the hero read when the
+// cell is filled), or the add-hero cell after the last.
 struct HeroCell {
-    std::optional<Role> hero;
+    std::optional<std::int64_t> hero;
 };
+
+// One owned hero as an opening orders it, read in one pass over the roster: the heroes page and
+// the weakest-wearer table are made from these alone, so no hero is read twice.
+struct HeroKey {
+    std::int64_t force = 0;
+    std::int64_t id = 0;
+    std::uint32_t at = 0;         // its place in the roster's id list
+    std::uint32_t wornFrom = 0;   // its weighed pieces in the opening's one list of them
+    std::uint32_t wornCount = 0;
+    bool entered = false;         // the pool holds a row for it
+};
+
+// By fight force, highest first, ties in the roster's order.
+bool forceBefore(const HeroKey& a, const HeroKey& b) { return a.force != b.force ? a.force > b.force : a.at < b.at; }
 
 class RoleListScreen : public Screen<RoleListScreen, RoleListPanel> {
 public:
@@ -132,20 +148,30 @@ private:
     // ---- the heroes page ----
     void initSv() {
         RoleListItemPool::detachAll();
-        // One ordering of the roster serves the page and the weakest-wearer table, which walks
-        // the heroes by fight force. The page orders by the fight forces as they are now (a
-        // hero whose attributes were cleared is computed afresh), so the order is made anew.
+        // The page orders by the fight forces as they are now (a hero whose attributes were
+        // cleared is computed afresh), so the order is made anew.
         Role::heroesChanged();
-        std::vector<Role> byForce = Role::getRolesWithSort();
+        std::vector<HeroKey> keys;
+        std::vector<role_hub::WornPiece> worn;
+        readRoster(keys, worn);
         anchors_ = {};
-        equipGSTab_ = role_hub::makeEquipsGSTab(byForce, true);
-        std::vector<Role> order = role_hub::pageOrderOfSorted(std::move(byForce));
+        // The weakest-wearer table walks every hero by fight force, the page puts the leads
+        // first by id and keeps the others in that order.
+        std::sort(keys.begin(), keys.end(), forceBefore);
+        equipGSTab_.clear();
+        for (const HeroKey& k : keys)
+            for (std::uint32_t p = k.wornFrom; p < k.wornFrom + k.wornCount; ++p)
+                role_hub::enterWearer(equipGSTab_, k.id, worn[p]);
+        const auto rest = std::stable_partition(keys.begin(), keys.end(), [](const HeroKey& k) { return k.id <= 5; });
+        std::sort(keys.begin(), rest, [](const HeroKey& a, const HeroKey& b) { return a.id < b.id; });
         std::vector<HeroCell> cells;
-        cells.reserve(order.size() + 1);
-        for (Role& hero : order)
-            if (RoleListItemPool::has(hero.id)) cells.push_back({std::move(hero)});
+        cells.reserve(keys.size() + 1);
         shown_.clear();
-        for (const HeroCell& c : cells) shown_.push_back(*c.hero);
+        for (const HeroKey& k : keys) {
+            if (!k.entered) continue;
+            cells.push_back({k.id});
+            shown_.push_back(k.id);
+        }
         const AddHeroCell add = addHeroCell(PlayerCoreData::getCurFightersCount(), PlayerCoreData::getPlayerLevel());
         if (add.state == AddHeroCell::State::Gone && addPanel_) {
             // Off the page for the rest of this opening: later builds leave it out.
@@ -157,10 +183,35 @@ private:
         heroes_.setRows(cells);
     }
 
-    void fillHero(Cell& cell, const Role& hero, std::size_t index) {
-        host::Widget row = RoleListItemPool::rowOf(hero.id);
+    // Every owned hero once, in the roster's order: its fight force, whether the pool holds
+    // it, and its weighed pieces (appended to `worn`).
+    static void readRoster(std::vector<HeroKey>& keys, std::vector<role_hub::WornPiece>& worn) {
+        // Heroes never computed are computed here, all in one pass.
+        const Role::UpdatePass pass;
+        const std::vector<std::int64_t> ids = PlayerCoreData::getVXObjectsID(host::OBJECT_TYPE_ROLE);
+        keys.reserve(ids.size());
+        for (std::size_t at = 0; at < ids.size(); ++at) {
+            const std::optional<Role> hero = Role::findById(ids[at]);
+            if (!hero) continue;
+            HeroKey k;
+            k.id = hero->id;
+            k.at = static_cast<std::uint32_t>(at);
+            k.force = hero->getFightForce();
+            k.entered = RoleListItemPool::has(k.id);
+            k.wornFrom = static_cast<std::uint32_t>(worn.size());
+            role_hub::wornPieces(*hero, worn);
+            k.wornCount = static_cast<std::uint32_t>(worn.size()) - k.wornFrom;
+            keys.push_back(k);
+        }
+    }
+
+    void fillHero(Cell& cell, std::int64_t rid, std::size_t index) {
         host::Widget holder = cell.node().widget();
         holder.removeAllChildren(false);
+        const std::optional<Role> found = Role::findById(rid);
+        if (!found) return;  // gone since the page was made: its cell stays empty
+        const Role& hero = *found;
+        host::Widget row = RoleListItemPool::rowOf(hero.id);
         row.removeFromParentAndCleanup(false);
         row.setPosition(0, 0);
         holder.addChild(row);
@@ -303,8 +354,10 @@ private:
     [[nodiscard]] host::Widget firstRoleTarget() const {
         if (!anchors_[0]) return {};
         if (!stepWantsStrength()) return anchors_[0];
-        for (const Role& hero : shown_)
-            if (hero.getStrengthLevel() <= 0) return RoleListItemPool::rowOf(hero.id);
+        for (const std::int64_t rid : shown_) {
+            const std::optional<Role> hero = Role::findById(rid);
+            if (hero && hero->getStrengthLevel() <= 0) return RoleListItemPool::rowOf(rid);
+        }
         return {};
     }
 
@@ -323,7 +376,7 @@ private:
     host::ui::Node addPanel_;
     bool addRemoved_ = false;
     int curPage_ = 0;
-    std::vector<Role> shown_;  // the heroes page in list order
+    std::vector<std::int64_t> shown_;  // the heroes page in list order
     std::string composeCaption_;  // the template's own caption of a full set
     std::array<host::Widget, 3> anchors_{};
     host::Widget firstPiece_;

@@ -184,17 +184,25 @@ host::Widget RoleListItemPool::rowOf(std::int64_t rid) {
             return {};
         }
         it->second = std::move(made);
+        instance().made.emplace_back(rid, it->second);
         fillRow(host::Widget(it->second), *hero);
     }
     return host::Widget(it->second);
 }
 
 void RoleListItemPool::detachAll() {
-    for (const auto& [rid, node] : instance().rows) {
-        if (!node) continue;
-        host::Widget row(node);
+    RoleListItemPool& pool = instance();
+    // A row its hero no longer has (the hero deleted, or entered again since) leaves the list.
+    std::size_t kept = 0;
+    for (auto& entry : pool.made) {
+        const auto it = pool.rows.find(entry.first);
+        if (it == pool.rows.end() || it->second != entry.second) continue;
+        host::Widget row(entry.second);
         if (row.getParent()) row.removeFromParentAndCleanup(false);
+        if (&pool.made[kept] != &entry) pool.made[kept] = std::move(entry);
+        ++kept;
     }
+    pool.made.resize(kept);
 }
 
 }  // namespace vestrano

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <unordered_map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "host/widget.h"
 
@@ -46,6 +48,10 @@ public:
     static void detachAll();
 
     Rows rows;
+    // The rows made, each with its hero, in the order they were made: what detachAll walks, so
+    // an opening costs the rows shown, not the heroes entered. A row deleted since stays here
+    // (held, cleaned up) until the next detachAll drops it.
+    std::vector<std::pair<std::int64_t, host::WidgetPtr>> made;
 };
 
 }  // namespace vestrano
