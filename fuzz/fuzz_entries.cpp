@@ -83,7 +83,8 @@ private:
     std::string text_;
 };
 
-// The shipped sample pack booted as the application starts, with no transcript.
+// The shipped sample pack booted as the application starts, with no transcript. A restart
+// brings it back to that state on a new host, the pack's files not read again.
 struct SamplePack {
     SamplePack() : simulator(options(), out) { simulator.boot(); }
     static sim::SimOptions options() {
@@ -92,9 +93,32 @@ struct SamplePack {
         o.echo = false;
         return o;
     }
+    void restart() {
+        simulator.restart();
+        simulator.boot();
+    }
     std::ostringstream out;
     sim::Simulator simulator;
 };
+
+// The sample pack's simulator constructed and not booted: a replay configures its host first.
+struct UnbootedPack {
+    UnbootedPack() : simulator(SamplePack::options(), out) {}
+    void restart() { simulator.restart(); }
+    std::ostringstream out;
+    sim::Simulator simulator;
+};
+
+void (*&unobservedRunner())(const std::function<void()>&) {
+    static void (*watch)(const std::function<void()>&) = nullptr;
+    return watch;
+}
+
+// Runs work that is the same for every input out of the fuzzer's sight (setUnobservedRunner).
+void unobserved(const std::function<void()>& work) {
+    if (unobservedRunner() != nullptr) unobservedRunner()(work);
+    else work();
+}
 
 std::string readAll(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -123,8 +147,17 @@ template <class Pack>
 class Kept {
 public:
     Kept() { keptPacks().push_back([this] { pack_.reset(); }); }
+    // The pack as the last input left it (a new one when none is kept).
     Pack& get() {
-        if (!pack_ || !keepSystem()) renew();
+        if (!pack_ || !keepSystem()) unobserved([this] { renew(); });
+        return *pack_;
+    }
+    // The pack as a new one starts: a kept one restarted (Pack::restart), else a new one.
+    Pack& fresh() {
+        unobserved([this] {
+            if (pack_ && keepSystem()) pack_->restart();
+            else renew();
+        });
         return *pack_;
     }
     void renew() {
@@ -262,8 +295,8 @@ void replyReader(std::string_view input) {
 void loginData(std::string_view input) {
     const Json data = host::parseJsonText(input);
     if (data.is_discarded()) return;
-    SamplePack pack;
-    sim::Simulator& simulator = pack.simulator;
+    static Kept<SamplePack> kept;
+    sim::Simulator& simulator = kept.fresh().simulator;
     try {
         simulator.host().userDataHost().deliverLogin(data);
     } catch (const std::exception&) {
@@ -275,6 +308,7 @@ void loginData(std::string_view input) {
     (void)Time::localDate(now);
     (void)Time::beginningOfToday();
     (void)Time::beginningOfWeek();
+    kept.done();
 }
 
 void layouts(std::string_view input) {
@@ -300,8 +334,8 @@ void scenario(std::string_view input) {
     }
     for (const auto& c : commands) require(!c.words.empty());
     if (commands.empty()) return;
-    SamplePack pack;
-    sim::Simulator& simulator = pack.simulator;
+    static Kept<SamplePack> kept;
+    sim::Simulator& simulator = kept.fresh().simulator;
     for (const auto& c : commands) {
         if (c.words[0] == "advance" && c.words.size() > 1) {
             const auto seconds = toNumber(c.words[1]);
@@ -312,6 +346,7 @@ void scenario(std::string_view input) {
         } catch (const sim::ScenarioFailure&) {
         }
     }
+    kept.done();
 }
 
 // Frames one tick line of a record may run: a minute at the system's frame rate.
@@ -336,11 +371,15 @@ void recordReader(std::string_view input) {
     }
     require(!record.lines.empty() && record.lines.back().kind == host::record::kEnd);
     std::erase_if(record.lines, runsLong);
-    sim::SimOptions options = SamplePack::options();
-    std::ostringstream out, err;
-    sim::Replayer replayer(std::move(record), options, out);
-    const int status = replayer.run("fuzz", err);
-    require(status == 0 || status == 1);
+    static Kept<UnbootedPack> kept;
+    UnbootedPack& pack = kept.fresh();
+    std::ostringstream err;
+    {
+        sim::Replayer replayer(std::move(record), pack.simulator, pack.out);
+        const int status = replayer.run("fuzz", err);
+        require(status == 0 || status == 1);
+    }
+    kept.done();
 }
 
 void fixtures(std::string_view input) {
@@ -400,7 +439,9 @@ void packPaths(std::string_view input) {
 void battleReport(std::string_view input) {
     static Kept<SamplePack> kept;
     kept.get();
-    if (!isModuleLoaded(BattleReport::kModulePath)) requireModule(BattleReport::kModulePath);
+    unobserved([] {
+        if (!isModuleLoaded(BattleReport::kModulePath)) requireModule(BattleReport::kModulePath);
+    });
     try {
         (void)BattleReport::fillData(input, static_cast<int>(BATTLE_TYPE::DUPLICATE));
     } catch (const Error&) {
@@ -449,9 +490,11 @@ void commandReplies(std::string_view input) {
     // A reply the shared reader refuses (malformed, or a code) never reaches the command's read
     // (the reply table test holds every command to that); one it accepts and the command then
     // applies nothing of must leave the player and the stores as they were.
-    if (!applied && Message::readReply(reply).ok) require(pack.snapshot() == pack.clean);
-    // What an applied reply changed goes before the next input; stores beyond the snapshot too.
-    if (applied && keepSystem() && !pack.reset()) kept.renew();
+    unobserved([&] {
+        if (!applied && Message::readReply(reply).ok) require(pack.snapshot() == pack.clean);
+        // What an applied reply changed goes before the next input; stores beyond the snapshot too.
+        if (applied && keepSystem() && !pack.reset()) kept.renew();
+    });
     kept.done();
 }
 
@@ -484,6 +527,8 @@ const Target* findTarget(std::string_view name) {
 }
 
 void setSourceDir(std::string dir) { sourceDir() = std::move(dir); }
+
+void setUnobservedRunner(void (*watch)(const std::function<void()>& work)) { unobservedRunner() = watch; }
 
 void keepSystemAcrossInputs(bool keep) {
     keepSystem() = keep;

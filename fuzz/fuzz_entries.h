@@ -3,6 +3,7 @@
 // targets (fuzz/driver.cpp) and the regression replay (tests/fuzz/regressions_test.cpp) run
 // the same functions. An entry lets through only what the system itself reports as the
 // input's fault; anything else that escapes, or a broken invariant (abort), is a finding.
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,5 +30,11 @@ void setSourceDir(std::string dir);
 // regression replay, beside other tests' systems) every input boots its own and ends it.
 // Turning it off ends the kept systems.
 void keepSystemAcrossInputs(bool keep);
+
+// Work an entry does alike for every input (a boot, bringing a kept system back, the state
+// check after a reply) is kept out of what the fuzzer learns of the input: `watch` runs the
+// work so that the fuzzer's coverage of the input stays as it was before the work (the driver
+// sets one that puts its coverage counters back). By default the work just runs.
+void setUnobservedRunner(void (*watch)(const std::function<void()>& work));
 
 }  // namespace vestrano::fuzz

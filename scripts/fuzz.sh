@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets (preset "fuzz", clang) and runs each for the given seconds
-# (default 5) from a corpus seeded from assets/ and fuzz/regressions/. A finding stops the
-# run with a non-zero exit and leaves its input as build/fuzz/findings/<target>/crash-*.
+# (default 5) from a corpus seeded from assets/ and fuzz/regressions/, FUZZ_JOBS of them at a
+# time (default 4). A finding makes the run end non-zero and leaves its input as
+# build/fuzz/findings/<target>/crash-*.
 #   scripts/fuzz.sh [seconds] [target...]
 # Long runs: docs/fuzzing.md.
 set -euo pipefail
@@ -34,23 +35,41 @@ seeds() {
   esac
 }
 
-status=0
-for t in "${targets[@]}"; do
-  corpus="build/fuzz/corpus/$t"
-  findings="build/fuzz/findings/$t"
+# One target's run; its one-line outcome goes to build/fuzz/<target>.outcome. The leak check is
+# off in the sanitizer and so in the fuzzer, which would otherwise run an input a second time
+# whenever it allocates more than it frees (a kept system's caches do) only to find nothing.
+run_target() {
+  local t="$1" corpus="build/fuzz/corpus/$1" findings="build/fuzz/findings/$1"
   mkdir -p "$corpus" "$findings"
   for f in $(seeds "$t") fuzz/regressions/"$t"/*; do [ -f "$f" ] && cp "$f" "$corpus/"; done
   # Seeds the target makes itself (the command table's sample replies).
   FUZZ_WRITE_SEEDS="$corpus" "build/fuzz/fuzz/fuzz_$t" >/dev/null 2>&1 || true
-  echo "fuzz $t: ${seconds}s"
-  if ! ASAN_OPTIONS="detect_leaks=0:${ASAN_OPTIONS:-}" \
+  if ASAN_OPTIONS="detect_leaks=0:${ASAN_OPTIONS:-}" \
        "build/fuzz/fuzz/fuzz_$t" -max_total_time="$seconds" -max_len=65536 -timeout=20 -rss_limit_mb=4096 \
-       -print_final_stats=1 -artifact_prefix="$findings/" "$corpus" >"build/fuzz/$t.log" 2>&1; then
-    echo "fuzz $t: FOUND something, see build/fuzz/$t.log and $findings/"
-    tail -30 "build/fuzz/$t.log"
-    status=1
+       -detect_leaks=0 -print_final_stats=1 -artifact_prefix="$findings/" "$corpus" >"build/fuzz/$t.log" 2>&1; then
+    echo "fuzz $t: ${seconds}s $(grep -E '^stat::number_of_executed_units|^Done' "build/fuzz/$t.log" | tr '\n' ' ')" \
+      >"build/fuzz/$t.outcome"
   else
-    grep -E '^stat::number_of_executed_units|^Done' "build/fuzz/$t.log" | tr '\n' ' '; echo
+    echo "fuzz $t: FOUND something, see build/fuzz/$t.log and $findings/" >"build/fuzz/$t.outcome"
+  fi
+}
+
+jobs="${FUZZ_JOBS:-4}"
+for t in "${targets[@]}"; do
+  rm -f "build/fuzz/$t.outcome"
+  while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n || true; done
+  run_target "$t" &
+done
+wait
+
+status=0
+for t in "${targets[@]}"; do
+  if [ -f "build/fuzz/$t.outcome" ] && ! grep -q 'FOUND something' "build/fuzz/$t.outcome"; then
+    cat "build/fuzz/$t.outcome"
+  else
+    [ -f "build/fuzz/$t.outcome" ] && cat "build/fuzz/$t.outcome" || echo "fuzz $t: did not finish, see build/fuzz/$t.log"
+    tail -30 "build/fuzz/$t.log" 2>/dev/null || true
+    status=1
   fi
 done
 exit $status

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds with the sanitizers and runs every test; then builds and runs
 # the tests once more with the second compiler the code must build with; then a short run of
-# every fuzz target (seconds each; docs/fuzzing.md), whose output goes to build/fuzz-stage.log.
+# every fuzz target (10 seconds each, FUZZ_JOBS at a time; docs/fuzzing.md), whose output goes
+# to build/fuzz-stage.log.
 # The last lines are the summary of the three.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -14,7 +15,7 @@ cmake --preset clang
 cmake --build --preset clang -j "$(nproc)"
 ctest --preset clang -j "$(nproc)" | tee build/clang-tests.log
 fuzz="passed"
-FUZZ_JOBS="${FUZZ_JOBS:-$(nproc)}" bash scripts/fuzz.sh "${FUZZ_SECONDS:-3}" >build/fuzz-stage.log 2>&1 || fuzz="FAILED, see build/fuzz-stage.log"
+FUZZ_JOBS="${FUZZ_JOBS:-$(nproc)}" bash scripts/fuzz.sh "${FUZZ_SECONDS:-10}" >build/fuzz-stage.log 2>&1 || fuzz="FAILED, see build/fuzz-stage.log"
 # The tests a run skipped (ctest lists them under "did not run"), by name, so a skip is seen.
 skipped() {
     local names

@@ -101,6 +101,20 @@ std::string requestText(const Line& l) {
 
 Replayer::Replayer(host::record::Record record, SimOptions options, std::ostream& out)
     : record_(std::move(record)), options_(std::move(options)), out_(out) {
+    index();
+    options_.kvFile.clear();  // the record holds the store
+    own_ = std::make_unique<Simulator>(options_, out_);
+    sim_ = own_.get();
+    configure();
+}
+
+Replayer::Replayer(host::record::Record record, Simulator& simulator, std::ostream& out)
+    : record_(std::move(record)), options_(simulator.options()), out_(out), sim_(&simulator) {
+    index();
+    configure();
+}
+
+void Replayer::index() {
     std::map<std::int64_t, std::size_t> byId;
     for (const Line& l : record_.lines) {
         if (l.kind == "request") {
@@ -115,9 +129,6 @@ Replayer::Replayer(host::record::Record record, SimOptions options, std::ostream
             else endScreens_.push_back(&l);
         }
     }
-    options_.kvFile.clear();  // the record holds the store
-    sim_ = std::make_unique<Simulator>(options_, out_);
-    configure();
 }
 
 Replayer::~Replayer() {

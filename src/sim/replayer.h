@@ -22,6 +22,9 @@ public:
     // `options` are the simulator's (its asset folders, transcript, pictures); the record gives
     // the start-up inputs.
     Replayer(host::record::Record record, SimOptions options, std::ostream& out);
+    // The same on a simulator the caller keeps, constructed or restarted and not booted yet;
+    // it outlives the replayer, which leaves its host as the replay left it.
+    Replayer(host::record::Record record, Simulator& simulator, std::ostream& out);
     ~Replayer();
     Replayer(const Replayer&) = delete;
     Replayer& operator=(const Replayer&) = delete;
@@ -55,6 +58,8 @@ private:
     };
 
     int play(const std::string& name, std::ostream& err);
+    // The record's requests, replies and screen lines, by where they are looked up.
+    void index();
     void configure();
     void perform(const host::record::Line& line);
     void act(const host::record::Line& line);
@@ -73,7 +78,8 @@ private:
     host::record::Record record_;
     SimOptions options_;
     std::ostream& out_;
-    std::unique_ptr<Simulator> sim_;
+    std::unique_ptr<Simulator> own_;  // the simulator made for this replay, if it made one
+    Simulator* sim_ = nullptr;
     std::vector<Expected> expected_;
     std::size_t cursor_ = 0;    // the next recorded request the system is due to send
     std::vector<ExpectedScreen> closes_;  // the record's screen lines of closes, in order

@@ -243,6 +243,21 @@ std::string describeRequest(const host::headless::RequestRecord& r) {
 Simulator::Simulator(SimOptions options, std::ostream& out) : options_(std::move(options)), out_(out) {
     // Fixtures name requests and scenarios name screens before the system starts.
     vestrano::useSystemTables();
+    // The pack's files are read once; every host of this simulator (a restart makes a new one)
+    // is given the same documents.
+    readPack();
+    makeHost();
+}
+
+Simulator::~Simulator() {
+    endHost();
+    if (!privateKv_.empty()) {
+        std::error_code ignored;
+        fs::remove(privateKv_, ignored);
+    }
+}
+
+void Simulator::makeHost() {
     host::headless::Options hostOptions;
     hostOptions.assetDirs = options_.assetDirs;
     hostOptions.kvFile = prepareKvFile();
@@ -259,20 +274,38 @@ Simulator::Simulator(SimOptions options, std::ostream& out) : options_(std::move
     // Fixtures and scenarios name only requests the system sends: a misspelt one is refused.
     host_->server().setRequestCheck(
         [](const std::string& module, const std::string& action) { return vestrano::findCommand(module, action) != nullptr; });
-    loadFixtures();
-    loadCatalogue();
-    loadLoginRoad();
+    givePack();
 }
 
-Simulator::~Simulator() {
+void Simulator::endHost() {
     vestrano::tearDownSystem();
     host_->console().listen(nullptr);  // the host's own teardown lines have no transcript left
     writePicture_ = nullptr;
     host_.reset();
-    if (!privateKv_.empty()) {
+}
+
+void Simulator::restart() {
+    endHost();
+    if (!privateKv_.empty()) {  // the next host starts from a new copy of the input store
         std::error_code ignored;
         fs::remove(privateKv_, ignored);
+        privateKv_.clear();
     }
+    // What the transcript and the expectations kept of the run before.
+    requestsSeen_ = 0;
+    seamsSeen_ = 0;
+    seamResets_ = vestrano::seams::resets();
+    awaitingReply_.clear();
+    repliesShown_.clear();
+    settled_.clear();
+    bus_.clear();
+    busDropped_ = 0;
+    busWatched_ = nullptr;  // the next bus may take the address of the one just ended
+    window_ = {};
+    clock_.reset();
+    snapshots_ = 0;
+    lastPicture_.clear();
+    makeHost();
 }
 
 // The store file the host keeps: the output file (seeded from the input when both are given),
@@ -301,7 +334,7 @@ std::string Simulator::prepareKvFile() {
 // The fixtures in layers: each asset folder's server/*.json (in name order), then each --replies
 // file. A layer that scripts a request replaces what earlier layers scripted for it, so a
 // scenario's own answers are the ones given, not queued behind the pack's repeating ones.
-void Simulator::loadFixtures() {
+void Simulator::readPack() {
     std::vector<std::vector<std::string>> layers;
     for (const auto& dir : options_.assetDirs) {
         fs::path server = fs::path(dir) / "server";
@@ -319,56 +352,61 @@ void Simulator::loadFixtures() {
     for (const auto& f : options_.replyFiles) layers.push_back({f});
     std::set<std::pair<std::string, std::string>> scripted;  // by the layers before
     for (const auto& layer : layers) {
-        std::vector<Json> documents;
+        PackLayer read;
         std::set<std::pair<std::string, std::string>> here;
         for (const auto& f : layer) {
-            documents.push_back(readJsonFile(f));
-            if (!documents.back().is_object()) continue;
-            for (const auto& [module, actions] : documents.back().items())
+            read.documents.push_back(readJsonFile(f));
+            if (!read.documents.back().is_object()) continue;
+            for (const auto& [module, actions] : read.documents.back().items())
                 if (actions.is_object())
                     for (const auto& [action, entries] : actions.items()) here.insert({module, action});
         }
-        for (const auto& [module, action] : here)
-            if (scripted.count({module, action}) > 0) host_->server().clear(module, action);
-        for (const Json& d : documents) host_->server().loadFixtures(d);
+        for (const auto& request : here)
+            if (scripted.count(request) > 0) read.replaced.push_back(request);
         scripted.insert(here.begin(), here.end());
+        pack_.layers.push_back(std::move(read));
     }
     // The guild the stand-in server keeps: the last pack's.
-    if (std::string guild = lastPackFile(kGuildFixture); !guild.empty()) host_->guild().load(readJsonFile(guild));
+    if (std::string guild = lastPackFile(kGuildFixture); !guild.empty()) pack_.guild = readJsonFile(guild);
     // The named refusals: a later pack's name replaces an earlier pack's.
     for (const auto& dir : options_.assetDirs)
         if (fs::path file = fs::path(dir) / "server" / kRefusalsFixture; fs::is_regular_file(file))
-            host_->server().loadRefusals(readJsonFile(file.string()));
-}
-
-// The host's hero and item rows (data/catalogue.json); a later pack overlays an earlier one.
-void Simulator::loadCatalogue() {
+            pack_.refusals.push_back(readJsonFile(file.string()));
+    // The host's hero and item rows (data/catalogue.json); a later pack overlays an earlier one.
     for (const auto& dir : options_.assetDirs) {
         fs::path file = fs::path(dir) / "data" / "catalogue.json";
-        if (fs::is_regular_file(file)) host_->objectStore().loadCatalog(readJsonFile(file.string()));
+        if (fs::is_regular_file(file)) pack_.catalogues.push_back(readJsonFile(file.string()));
     }
+    // The login road: the server list, the login answer, the store's products and the VIP
+    // thresholds it credits purchases by, and the gift codes the host's check knows.
+    if (std::string servers = lastPackFile("servers.json"); !servers.empty()) pack_.servers = readJsonFile(servers);
+    if (std::string login = lastPackFile("login.json"); !login.empty()) pack_.login = readJsonFile(login);
+    if (std::string store = lastPackFile("store.json"); !store.empty()) pack_.store = readJsonFile(store);
+    if (std::string file = lastPackFile("cdkeys.json"); !file.empty()) pack_.cdkeys = readJsonFile(file);
+}
+
+void Simulator::givePack() {
+    auto& server = host_->server();
+    for (const PackLayer& layer : pack_.layers) {
+        for (const auto& [module, action] : layer.replaced) server.clear(module, action);
+        for (const Json& d : layer.documents) server.loadFixtures(d);
+    }
+    if (pack_.guild) host_->guild().load(*pack_.guild);
+    for (const Json& refusals : pack_.refusals) server.loadRefusals(refusals);
+    for (const Json& catalogue : pack_.catalogues) host_->objectStore().loadCatalog(catalogue);
+    if (pack_.servers) host_->userDataHost().setServerList(*pack_.servers);
+    if (pack_.login) host_->login().setLoginData(*pack_.login);
+    if (pack_.store) host_->purchases().setCatalogue(*pack_.store);
+    // The gift codes: code -> "status|reward|id|key".
+    if (pack_.cdkeys)
+        for (const auto& [code, answer] : pack_.cdkeys->items())
+            if (answer.is_string()) host_->userDataHost().scriptExchangeCDKey(code, answer.get<std::string>());
 }
 
 std::string Simulator::lastPackFile(const std::string& name) const {
     for (auto it = options_.assetDirs.rbegin(); it != options_.assetDirs.rend(); ++it)
         if (fs::exists(fs::path(*it) / "server" / name)) return (fs::path(*it) / "server" / name).string();
     return {};
-}
-
-void Simulator::loadLoginRoad() {
-    if (std::string servers = lastPackFile("servers.json"); !servers.empty())
-        host_->userDataHost().setServerList(readJsonFile(servers));
-    if (std::string login = lastPackFile("login.json"); !login.empty())
-        host_->login().setLoginData(readJsonFile(login));
-    // The store's products and the VIP thresholds it credits purchases by.
-    if (std::string store = lastPackFile("store.json"); !store.empty())
-        host_->purchases().setCatalogue(readJsonFile(store));
-    // The gift codes the host's check knows: code -> "status|reward|id|key".
-    if (std::string file = lastPackFile("cdkeys.json"); !file.empty()) {
-        const Json codes = readJsonFile(file);
-        for (const auto& [code, answer] : codes.items())
-            if (answer.is_string()) host_->userDataHost().scriptExchangeCDKey(code, answer.get<std::string>());
-    }
 }
 
 // updater {"checkStarts": true, "version": "1.1", "size": 2048, "isNew": true, "baseOutOfDate": false,

@@ -44,6 +44,10 @@ public:
 
     // Boots the system: start-up, as the host runs it when the application starts.
     void boot();
+    // Back to the state just after construction: the system torn down, a new host on the same
+    // packs given the fixtures and login road read at construction (not read again), and the
+    // transcript's and expectations' memory of the run before let go. `boot` starts it again.
+    void restart();
     // Runs one command; raises ScenarioFailure when an expectation fails or the words are wrong.
     void run(const Command& command);
     // Runs `act` as the command of that line and text runs (transcript, requests, pictures);
@@ -84,12 +88,24 @@ private:
     };
     static const std::vector<Expectation>& expectations();
     void dispatch(const Command& command);
-    void loadFixtures();
+    // What the packs give every host: read once (readPack), handed to each host (givePack).
+    // The server list (server/servers.json) and the login answer (server/login.json) of the
+    // login road are a later pack's file.
+    struct PackLayer {
+        std::vector<std::pair<std::string, std::string>> replaced;  // requests an earlier layer scripted
+        std::vector<host::Json> documents;
+    };
+    struct Pack {
+        std::vector<PackLayer> layers;
+        std::optional<host::Json> guild;
+        std::vector<host::Json> refusals, catalogues;
+        std::optional<host::Json> servers, login, store, cdkeys;
+    };
+    void readPack();
+    void givePack();
+    void makeHost();
+    void endHost();
     std::string prepareKvFile();
-    void loadCatalogue();
-    // The server list (server/servers.json) and the login answer (server/login.json) the
-    // stand-in host holds for the login road; a later pack's file wins.
-    void loadLoginRoad();
     void scriptUpdater(const host::Json& script);
     void scriptAccount(const host::Json& data);
     [[nodiscard]] std::string lastPackFile(const std::string& name) const;
@@ -120,6 +136,7 @@ private:
     SimOptions options_;
     std::ostream& out_;
     std::string privateKv_;  // a copy of the input store the run may change; removed at the end
+    Pack pack_;
     std::unique_ptr<host::headless::HeadlessHost> host_;
     PictureWriter writePicture_;  // made for host_, gone before it
     std::size_t requestsSeen_ = 0;

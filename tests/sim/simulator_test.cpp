@@ -24,6 +24,8 @@
 #include "vestrano/state/material.h"
 #include "vestrano/state/role.h"
 #include "vestrano/runtime/seams.h"
+#include "host/session_record.h"
+#include "sim/replayer.h"
 
 namespace simulator_test {
 
@@ -719,6 +721,41 @@ TEST(SimulatorWords, ASecondOpenOfASingleScreenIsNoted) {
     const auto note = transcript.find("note     open: bag-in-vst is open already");
     ASSERT_NE(note, std::string::npos) << transcript;
     EXPECT_GT(note, transcript.find("command  5: open bag-in-vst"));
+}
+
+// A restart brings a simulator back to a new one's state: after one scenario and a restart, a
+// second scenario says line for line what it says on a new simulator, and a record replays on
+// the restarted simulator to its recorded end.
+TEST(SimulatorRestart, ARestartedSimulatorPlaysAndReplaysAsANewOne) {
+    const std::string source = VESTRANO_SOURCE_DIR;
+    sim::SimOptions options;
+    options.assetDirs.push_back(source + "/assets");
+    const auto scenario = [&](const std::string& name) {
+        std::ifstream in(source + "/assets/scenarios/" + name + ".scn");
+        return sim::parseScenario(in);
+    };
+    std::ostringstream fresh;
+    {
+        sim::Simulator simulator(options, fresh);
+        simulator.boot();
+        ASSERT_EQ(simulator.runAll(scenario("purchases"), "purchases"), 0) << fresh.str();
+    }
+    std::ostringstream kept;
+    sim::Simulator simulator(options, kept);
+    simulator.boot();
+    // One that leaves screens, timers, a set clock and scripted replies behind.
+    ASSERT_EQ(simulator.runAll(scenario("server_replies"), "server_replies"), 0) << kept.str();
+    kept.str("");
+    simulator.restart();
+    simulator.boot();
+    ASSERT_EQ(simulator.runAll(scenario("purchases"), "purchases"), 0) << kept.str();
+    EXPECT_EQ(kept.str(), fresh.str());
+
+    simulator.restart();
+    std::ifstream file(source + "/tests/replays/sample.jsonl");
+    std::ostringstream transcript, err;
+    sim::Replayer replayer(host::record::read(file), simulator, transcript);
+    EXPECT_EQ(replayer.run("sample", err), 0) << err.str();
 }
 
 }  // namespace simulator_test

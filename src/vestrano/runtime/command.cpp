@@ -1,8 +1,12 @@
 #include "vestrano/runtime/command.h"
 
+#include "vestrano/runtime/ui_manager.h"
+
 namespace vestrano {
 
 Refusal refusal(const std::string& textKey) { return Refusal{textKey, getLocalString(textKey)}; }
+
+LifeRef systemLife() { return UiMan::systemRef(); }
 
 void ReplyFields::fail(std::string_view key, std::string_view why) {
     // The first problem says what is wrong; the rest follow from the same reply.

@@ -166,10 +166,14 @@ private:
 template <class Cmd>
 using SettledOf = Settled<typename Cmd::ResultType>;
 
+// The life of the system that is up now (from start-up to teardown); ended when none is.
+[[nodiscard]] LifeRef systemLife();
+
 // Sends `cmd` through `Message`, on the main channel or on `channel`. When the reply comes
 // and `life` is still alive, the command settles it and `done` (if any) runs with the outcome;
 // once `life` has ended the reply is dropped with a log line (the state it was sent for is
-// gone). A command its check refuses is not sent, whoever sends it: the refusal is logged and
+// gone), except a purchase's (`lateApplies`: the server has charged), which the command still
+// settles, in time or late, while the system it was sent in is up; `done` does not run. A command its check refuses is not sent, whoever sends it: the refusal is logged and
 // `done` runs at once with nothing applied (a reply that is not ok, code 0), so what the sender
 // holds for the reply (an in-flight key) is let go. Senders that tell the player why ask the
 // check themselves first.
@@ -184,11 +188,15 @@ void sendCommand(Cmd cmd, LifeRef life, std::function<void(const SettledOf<Cmd>&
     }
     const std::string args = cmd.argsText();
     const bool background = cmd.background();
-    auto reply = [cmd = std::make_shared<const Cmd>(std::move(cmd)), life = std::move(life),
+    auto reply = [cmd = std::make_shared<const Cmd>(std::move(cmd)), life = std::move(life), system = systemLife(),
                   done = std::move(done)](const std::string& text) {
         if (!life.alive()) {
-            cclog(std::string("reply of ") + Cmd::info().mod + "/" + Cmd::info().act +
-                  " dropped: the state it was sent for is gone");
+            const std::string what = std::string("reply of ") + Cmd::info().mod + "/" + Cmd::info().act;
+            if (Cmd::info().lateApplies && system.alive()) {
+                if (cmd->settle(text).applied()) cclog(what + " applied, its sender gone");
+                return;
+            }
+            cclog(what + " dropped: the state it was sent for is gone");
             return;
         }
         const SettledOf<Cmd> settled = cmd->settle(text);

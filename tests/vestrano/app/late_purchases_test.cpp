@@ -1,6 +1,6 @@
 // The commands whose reply moves what the player paid for (cash, gold, goods bought, attempts
-// bought, paid refreshes, the gift code) take their reply after the host's time-out: the server
-// has acted. Each is played through the request channel on the sample pack after its login, in
+// bought, paid refreshes, the gift code) or the gold and cash a claim pays out take their reply
+// after the host's time-out: the server has acted. Each is played through the request channel on the sample pack after its login, in
 // both orders: the late reply before the next login refresh (applied once, the key held until
 // then) and after it (the refresh frees the key; the reply is dropped).
 #include <gtest/gtest.h>
@@ -12,6 +12,9 @@
 #include "host/host.h"
 #include "host/json.h"
 #include "sim/state_snapshot.h"
+#include "vestrano/features/events/fortune_god_commands.h"
+#include "vestrano/state/fortune_god_data.h"
+#include "vestrano/features/purchases/purchase_commands.h"
 #include "vestrano/runtime/command_table.h"
 #include "vestrano/runtime/loader.h"
 #include "vestrano/runtime/message.h"
@@ -35,6 +38,9 @@ const std::set<std::string> kLatePurchases = {
     "shopsell/refresh", "shoprole/refresh", "treasureshop/refresh", "room/refresh", "equip/refresh_build",
     // paid for with cash or gold on the spot
     "inventory/expand_bag", "user/set_name", "equip/wash", "equip/god_inherit", "role/transfer",
+    // claims of gold or cash the server has paid out
+    "activity/get_month_card_reward", "activity/receive_fortune_god", "activity/receive_treasure_box",
+    "legion/get_tree_reward", "mercenary/pull_back",
 };
 
 std::string nameOf(const CommandInfo& info) { return std::string(info.mod) + "/" + info.act; }
@@ -124,6 +130,61 @@ INSTANTIATE_TEST_SUITE_P(LatePurchases, EveryLatePurchase, ::testing::ValuesIn(l
                              const CommandInfo& c = *commandTable().at(info.param).info;
                              return std::string(c.mod) + "_" + c.act;
                          });
+
+// A purchase sent through `sendCommand` by a sender that is gone when its reply comes (a screen
+// closed, a module loaded again) is still applied once, in time or late: the server has
+// charged. Any other command's reply then is dropped, as before.
+class SenderGone : public testing::ScreenTest {
+protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        logInSamplePlayer();
+        requireModule(BuyGold::kInfo.owner);
+    }
+};
+
+// The reply's latency: in time, and after the time-out of 10 s.
+class PurchaseSenderGone : public SenderGone, public ::testing::WithParamInterface<double> {};
+
+TEST_P(PurchaseSenderGone, ThePurchaseIsAppliedOnce) {
+    const double latency = GetParam();
+    const bool late = latency > 10;
+    const CommandEntry* entry = findCommand("user", "buy_gold");
+    ASSERT_NE(entry, nullptr);
+    ASSERT_FALSE(BuyGold(1).check().has_value()) << "the sample player can buy gold";
+    const std::int64_t before = goldOffer().used;
+    host_.server().reply("user", "buy_gold", host::parseJsonText(entry->sampleReply)).latency = latency;
+    {
+        Lifetime sender;
+        sendCommand(BuyGold(1), sender.ref());
+    }  // the sender ends before the reply
+    host_.advance(latency + 0.5);
+    EXPECT_EQ(goldOffer().used, before + 1);
+    EXPECT_EQ(linesHolding("reply of user/buy_gold applied, its sender gone"), 1);
+    EXPECT_EQ(linesHolding("reply of user/buy_gold after its time-out, applied"), late ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(LatePurchases, PurchaseSenderGone, ::testing::Values(1.0, 14.0),
+                         [](const ::testing::TestParamInfo<double>& info) {
+                             return info.param > 10 ? std::string("Late") : std::string("InTime");
+                         });
+
+TEST_F(SenderGone, AnotherCommandsReplyIsDropped) {
+    using fortune_god::GetFortuneGod;
+    requireModule(GetFortuneGod::kInfo.owner);
+    const CommandEntry* entry = findCommand("activity", "get_fortune_god");
+    ASSERT_NE(entry, nullptr);
+    ASSERT_FALSE(GetFortuneGod::kInfo.lateApplies);
+    host_.server().reply("activity", "get_fortune_god", host::parseJsonText(entry->sampleReply));
+    const Json before = GetGoldData::getGetGoldData();
+    {
+        Lifetime sender;
+        sendCommand(GetFortuneGod(), sender.ref());
+    }
+    host_.advance(1);
+    EXPECT_EQ(GetGoldData::getGetGoldData(), before);
+    EXPECT_EQ(linesHolding("reply of activity/get_fortune_god dropped: the state it was sent for is gone"), 1);
+}
 
 }  // namespace late_purchases_test
 }  // namespace vestrano

@@ -29,7 +29,7 @@ struct Collect {
 };
 class ReceiveFortuneGod : public Command<ReceiveFortuneGod, Collect> {
 public:
-    static constexpr CommandInfo kInfo{"receive_fortune_god", "activity", kScreenModule, "fortune_god.collect"};
+    static constexpr CommandInfo kInfo{"receive_fortune_god", "activity", kScreenModule, "fortune_god.collect", false, true};
     ReceiveFortuneGod() = default;
     [[nodiscard]] std::optional<Collect> read(const Json& data) const;
     void apply(const Collect& collect) const;
@@ -41,7 +41,7 @@ struct BoxClaim {
 };
 class ReceiveTreasureBox : public Command<ReceiveTreasureBox, BoxClaim> {
 public:
-    static constexpr CommandInfo kInfo{"receive_treasure_box", "activity", kBoxModule, "fortune_god.box"};
+    static constexpr CommandInfo kInfo{"receive_treasure_box", "activity", kBoxModule, "fortune_god.box", false, true};
     ReceiveTreasureBox() = default;
     [[nodiscard]] std::optional<BoxClaim> read(const Json& data) const;
     void apply(const BoxClaim& claim) const;

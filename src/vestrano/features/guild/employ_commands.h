@@ -46,7 +46,7 @@ struct PullBack {
 };
 class MercenaryPullBack : public Command<MercenaryPullBack, PullBack> {
 public:
-    static constexpr CommandInfo kInfo{"pull_back", "mercenary", kEmployModule, "mercenary.pull_back"};
+    static constexpr CommandInfo kInfo{"pull_back", "mercenary", kEmployModule, "mercenary.pull_back", false, true};
     static constexpr const char* kTooEarly = "E_STR_LACK_OF_TIME";
     // `elapsed`: the slot's time as last counted.
     MercenaryPullBack(int pos, std::int64_t elapsed);

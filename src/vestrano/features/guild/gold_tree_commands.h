@@ -40,7 +40,7 @@ struct TreeShake {
 };
 class GetTreeReward : public Command<GetTreeReward, TreeShake> {
 public:
-    static constexpr CommandInfo kInfo{"get_tree_reward", "legion", kGoldTreeModule, "get_tree_reward"};
+    static constexpr CommandInfo kInfo{"get_tree_reward", "legion", kGoldTreeModule, "get_tree_reward", false, true};
     // The code of a refused shake the player is told about ("the tree cannot be shaken now").
     static constexpr int kRefusedCode = 121;
     GetTreeReward();

@@ -105,7 +105,7 @@ struct MonthCardClaim {
 class MonthCardReward : public Command<MonthCardReward, MonthCardClaim> {
 public:
     static constexpr CommandInfo kInfo{"get_month_card_reward", "activity", PlayerCoreData::kModulePath,
-                                       "month_card"};
+                                       "month_card", false, true};
     MonthCardReward();
     [[nodiscard]] std::optional<MonthCardClaim> read(const Json& data) const;
     void apply(const MonthCardClaim& claim) const;
