@@ -281,11 +281,14 @@ host::RoleObject::BaseValues Role::calcBaseValues() const {
     host::Json args = host::Json::array();
     auto& asked = args.get_ref<host::Json::array_t&>();
     asked.reserve(values.size() + kSlotsByName.size());
-    for (const double v : values) asked.emplace_back(v);
-    const std::size_t own = asked.size();
+    std::array<std::int64_t, kSlotsByName.size()> worn{};
+    std::size_t wornCount = 0;
     for (std::size_t slot : kSlotsByName)
-        if (s_.equips[slot] > 0) asked.emplace_back(s_.equips[slot]);
-    if (asked.size() == own) return values;
+        if (s_.equips[slot] > 0) worn[wornCount++] = s_.equips[slot];
+    if (wornCount == 0) return values;
+    store_->prefetchEquips(worn.data(), wornCount);
+    for (const double v : values) asked.emplace_back(v);
+    for (std::size_t i = 0; i < wornCount; ++i) asked.emplace_back(worn[i]);
     // The answer: the eleven values with the shares added.
     auto answer = store_->callEntry("getEquipAttrsById", "entry getEquipAttrsById", args);
     if (!answer) return RoleObject::calcBaseValues();
@@ -694,6 +697,15 @@ std::shared_ptr<Equip> ObjectStore::equip(std::int64_t id) const {
     if (const std::shared_ptr<Equip>* next = equipIds_.inWalk(id)) return *next;
     const std::shared_ptr<Equip>* found = equipAt_.find(id);
     return found ? *found : nullptr;
+}
+void ObjectStore::prefetchEquips(const std::int64_t* ids, std::size_t count) const {
+    for (std::size_t i = 0; i < count; ++i)
+        if (const std::shared_ptr<Equip>* found = equipAt_.find(ids[i])) {
+            // The object and, just before it, the counts its shared pointers change.
+            const auto object = reinterpret_cast<std::uintptr_t>(found->get());
+            __builtin_prefetch(reinterpret_cast<const void*>(object));
+            __builtin_prefetch(reinterpret_cast<const void*>(object - 16));
+        }
 }
 std::shared_ptr<Gem> ObjectStore::gem(std::int64_t id) const { return findIn(gems_, id); }
 std::shared_ptr<Material> ObjectStore::material(std::int64_t id) const { return findIn(materials_, id); }

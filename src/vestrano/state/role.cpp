@@ -77,7 +77,10 @@ struct OriginPass {
     // What the layers of many heroes read alike, read once under the pass: each hero's worn
     // pieces (four layers walk them), whether each set is open, each set's id by the total its
     // pieces reach and its layer by id, and the dragon balls' layer by the balls lit.
-    std::unordered_map<std::int64_t, std::vector<Equip>> worn;
+    // The worn pieces are kept for the hero whose layers are being computed (they are computed
+    // one hero after another), in one list whose room the next hero reuses.
+    std::optional<std::int64_t> wornBy;
+    std::vector<Equip> worn;
     std::map<const void*, bool> suitsOpen;
     std::map<std::pair<const void*, std::int64_t>, std::int64_t> suitIds;
     std::map<std::pair<const void*, std::int64_t>, AttrRecord> suitLayers;
@@ -639,26 +642,30 @@ std::optional<std::size_t> keyIndex(std::string_view key) {
 }
 
 // The item worn in each slot, in the slots' display order; empty slots are left out.
-std::vector<Equip> readWornItems(const Role& hero) {
+void readWornItems(const Role& hero, std::vector<Equip>& out) {
     static const std::array<std::string, kEquipSlotOrder.size()> kSlots = [] {
         std::array<std::string, kEquipSlotOrder.size()> names;
         for (std::size_t i = 0; i < names.size(); ++i) names[i] = std::string(kEquipSlotOrder[i]);
         return names;
     }();
-    std::vector<Equip> out;
+    out.clear();
     out.reserve(kSlots.size());
     for (const std::string& slot : kSlots)
         if (auto piece = Equip::findById(hero.getEquipIdByType(slot))) out.push_back(std::move(*piece));
-    return out;
 }
 
 // The same, read once per hero under a pass; outside one into `fresh`.
 const std::vector<Equip>& wornItems(const Role& hero, std::vector<Equip>& fresh) {
     OriginPass& pass = originPass();
-    if (pass.depth == 0) return fresh = readWornItems(hero);
-    auto [it, added] = pass.worn.try_emplace(hero.id);
-    if (added) it->second = readWornItems(hero);
-    return it->second;
+    if (pass.depth == 0) {
+        readWornItems(hero, fresh);
+        return fresh;
+    }
+    if (pass.wornBy != hero.id) {
+        readWornItems(hero, pass.worn);
+        pass.wornBy = hero.id;
+    }
+    return pass.worn;
 }
 
 // How much a god item's stats count: its star plus the hero's strengthening, up to the star.
@@ -812,6 +819,7 @@ Role::UpdatePass::~UpdatePass() {
     pass.helpers.reset();
     pass.computedAll.clear();
     pass.worn.clear();
+    pass.wornBy.reset();
     pass.suitsOpen.clear();
     pass.suitIds.clear();
     pass.suitLayers.clear();
