@@ -74,11 +74,11 @@ struct OriginPass {
     std::optional<std::set<std::string>> owned, helpers;
     // Heroes whose every layer was computed under the pass open now.
     std::unordered_set<std::int64_t> computedAll;
-    // What the layers of many heroes read alike, read once under the pass: each hero's worn
-    // pieces (four layers walk them), whether each set is open, each set's id by the total its
-    // pieces reach and its layer by id, and the dragon balls' layer by the balls lit.
-    // The worn pieces are kept for the hero whose layers are being computed (they are computed
-    // one hero after another), in one list whose room the next hero reuses.
+    // The worn pieces of the hero whose layers are being computed (four layers walk them; the
+    // heroes are computed one after another), in one list whose room the next hero reuses.
+    // What the layers of many heroes read alike, read once under the pass: whether each set is
+    // open, each set's id by the total its pieces reach and its layer by id, and the dragon balls'
+    // layer by the balls lit.
     std::optional<std::int64_t> wornBy;
     std::vector<Equip> worn;
     std::map<const void*, bool> suitsOpen;
