@@ -272,31 +272,36 @@ constexpr std::array<double Attributes::*, std::tuple_size_v<host::RoleObject::B
 
 host::RoleObject::BaseValues Role::calcBaseValues() const {
     if (store_ == nullptr) return RoleObject::calcBaseValues();
-    // The worn pieces in the order the one-attribute road asks about them, so that every value
-    // adds the same shares in the same order and comes out the same to the last bit.
-    host::Json ids = host::Json::array();
-    auto& asked = ids.get_ref<host::Json::array_t&>();
-    asked.reserve(kSlotsByName.size());
-    for (std::size_t slot : kSlotsByName)
-        if (s_.equips[slot] > 0) asked.emplace_back(s_.equips[slot]);
     BaseValues values{};
     const Attributes& base = def().base;
     for (std::size_t k = 0; k < values.size(); ++k) values[k] = base.*kRoleBaseFields[k];
-    if (ids.empty()) return values;
-    // The answer: eleven shares per piece asked, piece after piece.
-    auto shares = store_->callEntry("getEquipAttrsById", "entry getEquipAttrsById", ids);
-    if (!shares) return RoleObject::calcBaseValues();
+    // The hero's own values, then the worn pieces in the order the one-attribute road asks about
+    // them: the system adds every piece's shares to the values in that order, so that each
+    // comes out the same to the last bit.
+    host::Json args = host::Json::array();
+    auto& asked = args.get_ref<host::Json::array_t&>();
+    asked.reserve(values.size() + kSlotsByName.size());
+    std::array<std::int64_t, kSlotsByName.size()> worn{};
+    std::size_t wornCount = 0;
+    for (std::size_t slot : kSlotsByName)
+        if (s_.equips[slot] > 0) worn[wornCount++] = s_.equips[slot];
+    if (wornCount == 0) return values;
+    store_->prefetchEquips(worn.data(), wornCount);
+    for (const double v : values) asked.emplace_back(v);
+    for (std::size_t i = 0; i < wornCount; ++i) asked.emplace_back(worn[i]);
+    // The answer: the eleven values with the shares added.
+    auto answer = store_->callEntry("getEquipAttrsById", "entry getEquipAttrsById", args);
+    if (!answer) return RoleObject::calcBaseValues();
     // An answer that is not a list (a call that failed) adds no share, as a failed
-    // one-attribute call does; a short one adds the shares it has.
-    if (!shares->is_array()) return values;
-    auto& given = shares->get_ref<host::Json::array_t&>();
-    for (std::size_t i = 0; i < asked.size(); ++i)
-        for (std::size_t k = 0; k < values.size() && i * values.size() + k < given.size(); ++k)
-            if (const host::Json& share = given[i * values.size() + k]; share.is_number())
-                values[k] += share.get<double>();
-    // The numbers go first: the library frees a list by moving each element out of it once more,
-    // a third of this call's time for a hero's 66 shares.
+    // one-attribute call does; a short one gives the values it has.
+    if (!answer->is_array()) return values;
+    auto& given = answer->get_ref<host::Json::array_t&>();
+    for (std::size_t k = 0; k < values.size() && k < given.size(); ++k)
+        if (given[k].is_number()) values[k] = given[k].get<double>();
+    // The numbers go first: the library frees a list by moving each element out of it once more
+    // into a list of its own, which costs more than the call's own reading.
     given.clear();
+    asked.clear();
     return values;
 }
 
@@ -692,6 +697,15 @@ std::shared_ptr<Equip> ObjectStore::equip(std::int64_t id) const {
     if (const std::shared_ptr<Equip>* next = equipIds_.inWalk(id)) return *next;
     const std::shared_ptr<Equip>* found = equipAt_.find(id);
     return found ? *found : nullptr;
+}
+void ObjectStore::prefetchEquips(const std::int64_t* ids, std::size_t count) const {
+    for (std::size_t i = 0; i < count; ++i)
+        if (const std::shared_ptr<Equip>* found = equipAt_.find(ids[i])) {
+            // The object and, just before it, the counts its shared pointers change.
+            const auto object = reinterpret_cast<std::uintptr_t>(found->get());
+            __builtin_prefetch(reinterpret_cast<const void*>(object));
+            __builtin_prefetch(reinterpret_cast<const void*>(object - 16));
+        }
 }
 std::shared_ptr<Gem> ObjectStore::gem(std::int64_t id) const { return findIn(gems_, id); }
 std::shared_ptr<Material> ObjectStore::material(std::int64_t id) const { return findIn(materials_, id); }

@@ -349,6 +349,10 @@ public:
 
     [[nodiscard]] std::shared_ptr<Role> role(std::int64_t id) const;
     [[nodiscard]] std::shared_ptr<Equip> equip(std::int64_t id) const;
+    // Starts reading the pieces with these ids into the processor's caches, so that the reads of
+    // a hero's pieces that follow wait for them together rather than one after another (taking a
+    // piece's shared pointer is a locked write, which no later read overtakes).
+    void prefetchEquips(const std::int64_t* ids, std::size_t count) const;
     [[nodiscard]] std::shared_ptr<Gem> gem(std::int64_t id) const;
     [[nodiscard]] std::shared_ptr<Material> material(std::int64_t id) const;
     [[nodiscard]] std::shared_ptr<RoleCard> card(std::int64_t id) const;

@@ -121,7 +121,21 @@ std::optional<std::int64_t> wholeNumber(const Json& value) {
     return static_cast<std::int64_t>(*d);
 }
 
-std::optional<std::int64_t> wholeNumberOfText(std::string_view text) { return wholeNumber(Json(std::string(text))); }
+std::optional<std::int64_t> wholeNumberOfText(std::string_view text) {
+    // A text of plain digits (an id or a count in a table, the usual case) is read as wholeNumber
+    // reads a string value, without making one; anything else goes the general road.
+    std::string_view body = text;
+    while (!body.empty() && isBlank(body.front())) body.remove_prefix(1);
+    while (!body.empty() && isBlank(body.back())) body.remove_suffix(1);
+    if (!body.empty() && body.front() == '+') body.remove_prefix(1);
+    std::int64_t n = 0;
+    auto [end, error] = std::from_chars(body.data(), body.data() + body.size(), n);
+    if (end == body.data() + body.size() && !body.empty()) {
+        if (error != std::errc()) return std::nullopt;
+        return inWholeRange(n) ? std::optional<std::int64_t>(n) : std::nullopt;
+    }
+    return wholeNumber(Json(std::string(text)));
+}
 
 std::optional<std::vector<std::int64_t>> plainIdList(std::string_view text) {
     if (text.size() < 2 || text.front() != '[' || text.back() != ']') return std::nullopt;

@@ -34,6 +34,7 @@ namespace equip_sources {
 struct PieceRowSources {
     RowPtr row;
     std::optional<std::pair<std::string, std::int64_t>> baseStat;  // the first pair of BaseStat
+    std::size_t baseStatKey = kBaseAttrCount;  // its place among the base keys, kBaseAttrCount for none
     std::optional<double> washMod;
 };
 // What they read of one equipextrastat.dat row.
@@ -45,6 +46,7 @@ struct ExtraRowSources {
 struct GemSources {
     std::string key;
     double value = 0;
+    std::size_t baseKey = kBaseAttrCount;  // the key's place among the base keys, kBaseAttrCount for none
 };
 
 // The rows, gems and wearers read while a pass over many heroes is open (Role::UpdatePass):
@@ -87,6 +89,11 @@ using equip_sources::GemSources;
 using equip_sources::PieceRowSources;
 
 RowPtr tableRow(const char* table, std::int64_t key) { return tableRowOrNone(table, std::to_string(key)); }
+
+// The place of an attribute key among the base keys, kBaseAttrCount for another key.
+std::size_t baseKeyOf(std::string_view key) {
+    return std::size_t(std::find(kAttrKeys.begin(), kAttrKeys.begin() + kBaseAttrCount, key) - kAttrKeys.begin());
+}
 
 // The first "name:digits" pair of a text, if any.
 std::optional<std::pair<std::string, std::int64_t>> firstPair(std::string_view text) {
@@ -136,19 +143,33 @@ void Equip::load() {
         auto piece = eid ? findById(*eid) : std::nullopt;
         return Json(piece ? piece->calculateAttrByType(attr) : 0);
     });
-    // The host's faster road to a hero's base values: every worn piece's shares of the eleven
-    // base attributes in one call. The answer is one flat list, eleven numbers per id given in
-    // the ids' order (zeros for an id not owned): a list of lists costs a hero seven lists.
+    // The host's faster road to a hero's base values: its eleven own values first, then the ids
+    // of the pieces it wears, in one call. The answer is the eleven values with every piece's
+    // shares added to them, piece after piece in the ids' order (an id not owned adds zeros),
+    // as the host adds them on the one-attribute road, so each comes out the same to the bit.
+    // Eleven numbers back, not eleven per piece: the answer is made, read and freed once a hero.
     host::entries().add("getEquipAttrsById", [](const Json& args) {
+        constexpr std::size_t kValues = std::tuple_size_v<BaseShares>;
         Json answer = Json::array();
-        if (!args.is_array()) return answer;
-        auto& shares = answer.get_ref<Json::array_t&>();
-        shares.reserve(args.size() * std::tuple_size_v<BaseShares>);
-        for (const Json& arg : args) {
-            const auto eid = wholeNumber(arg);
-            auto piece = eid ? findById(*eid) : std::nullopt;
-            for (const std::int64_t share : piece ? piece->calculateBaseAttrs() : BaseShares{}) shares.emplace_back(share);
+        if (!args.is_array() || args.size() < kValues) return answer;
+        std::array<double, kValues> values{};
+        for (std::size_t k = 0; k < kValues; ++k) values[k] = args[k].is_number() ? args[k].get<double>() : 0;
+        // Every piece is found first, then each one's shares added: the pieces lie apart in
+        // memory, and finding them one after another lets their reads overlap, where a piece
+        // found between two computations is waited for alone.
+        std::vector<std::optional<Equip>> pieces;
+        pieces.reserve(args.size() - kValues);
+        for (std::size_t i = kValues; i < args.size(); ++i) {
+            const auto eid = wholeNumber(args[i]);
+            pieces.push_back(eid ? findById(*eid) : std::nullopt);
         }
+        for (const std::optional<Equip>& piece : pieces) {
+            const BaseShares shares = piece ? piece->calculateBaseAttrs() : BaseShares{};
+            for (std::size_t k = 0; k < kValues; ++k) values[k] += double(shares[k]);
+        }
+        auto& out = answer.get_ref<Json::array_t&>();
+        out.reserve(kValues);
+        for (const double v : values) out.emplace_back(v);
         return answer;
     });
 }
@@ -316,6 +337,7 @@ const PieceRowSources& pieceRowSources(AttrSourcesOfPass& kept, std::int64_t tab
         r.row = Equip::getDataById(tableId);
         if (r.row) {
             r.baseStat = firstPair(r.row->find("BaseStat").value_or(""));
+            if (r.baseStat) r.baseStatKey = baseKeyOf(r.baseStat->first);
             r.washMod = r.row->number("WashMod");
         }
     }
@@ -339,7 +361,11 @@ const ExtraRowSources& extraRowSources(AttrSourcesOfPass& kept, std::int64_t att
 const std::optional<GemSources>& gemSources(AttrSourcesOfPass& kept, std::int64_t gid) {
     auto [it, added] = kept.gems.try_emplace(gid);
     if (added && Gem::findById(gid))
-        if (RowPtr gem = Gem::getGemDataByGid(gid)) it->second = GemSources{gem->get("Key"), gem->number("Value").value_or(0)};
+        if (RowPtr gem = Gem::getGemDataByGid(gid)) {
+            std::string key = gem->get("Key");
+            const std::size_t baseKey = baseKeyOf(key);
+            it->second = GemSources{std::move(key), gem->number("Value").value_or(0), baseKey};
+        }
     return it->second;
 }
 
@@ -401,23 +427,18 @@ std::int64_t Equip::calculateAttrByType(std::string_view attr) const {
 }
 
 Equip::BaseShares Equip::calculateBaseAttrs() const {
-    const auto keyOf = [](std::string_view key) {
-        return std::size_t(std::find(kAttrKeys.begin(), kAttrKeys.begin() + kBaseAttrCount, key) - kAttrKeys.begin());
-    };
-    static const std::size_t kAttack = keyOf("attack"), kHealth = keyOf("health");
+    static const std::size_t kAttack = baseKeyOf("attack"), kHealth = baseKeyOf("health");
     const AttrSources s = attrSources();
     const PieceRowSources& r = *s.row;
     if (!r.row) logNoRow("calculateAttrByType");
     // Each total adds its main, extra and gem parts in calculateAttrByType's order, so that the
     // doubles come out the same.
     std::array<double, kBaseAttrCount> totals{};
-    if (r.baseStat)
-        if (const std::size_t k = keyOf(r.baseStat->first); k < kBaseAttrCount) totals[k] += double(r.baseStat->second);
+    if (r.baseStat && r.baseStatKey < kBaseAttrCount) totals[r.baseStatKey] += double(r.baseStat->second);
     if (auto extra = attackExtra(s)) totals[kAttack] += double(*extra);
     totals[kHealth] += double(washedExtra(s, "Health"));
     for (const GemSources* gem : s.gems)
-        if (gem)
-            if (const std::size_t k = keyOf(gem->key); k < kBaseAttrCount) totals[k] += gem->value;
+        if (gem && gem->baseKey < kBaseAttrCount) totals[gem->baseKey] += gem->value;
     BaseShares shares{};
     for (std::size_t k = 0; k < kBaseAttrCount; ++k) shares[k] = clampedAmount(std::floor(totals[k]));
     return shares;

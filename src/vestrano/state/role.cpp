@@ -45,10 +45,10 @@ struct RoleModuleState {
 // Kept over a reload: the bond lists live for the whole run.
 struct FateCache {
     static constexpr const char* kModulePath = "vestrano/object/role (bond lists)";
-    std::map<std::int64_t, std::vector<Fate>> fates;
-    std::map<std::int64_t, std::vector<Fate>> helperFates;
+    std::unordered_map<std::int64_t, std::vector<Fate>> fates;
+    std::unordered_map<std::int64_t, std::vector<Fate>> helperFates;
     // Each bond row's stats as first parsed: the heroes that share a bond parse it once.
-    std::map<std::int64_t, std::vector<FateStat>> stats;
+    std::unordered_map<std::int64_t, std::vector<FateStat>> stats;
 };
 
 RoleModuleState& state() { return ModuleState<RoleModuleState>::instance(); }
@@ -60,6 +60,10 @@ struct AttrCache {
     std::unordered_map<std::int64_t, AttrTab> tabs;
     std::unordered_map<std::int64_t, std::int64_t> equipSuit, gemSuit, levelSuit;
     std::uint64_t computations = 0;
+    // The record last reached and its hero: a hero's layers and totals reach its record a dozen
+    // times an update. Records are nodes, so the pointer holds until that hero's is erased.
+    std::int64_t lastId = 0;
+    AttrTab* last = nullptr;
 };
 AttrCache& attrCache() { return ModuleState<AttrCache>::instance(); }
 
@@ -70,14 +74,21 @@ struct OriginPass {
     std::optional<std::set<std::string>> owned, helpers;
     // Heroes whose every layer was computed under the pass open now.
     std::unordered_set<std::int64_t> computedAll;
-    // What the layers of many heroes read alike, read once under the pass: each hero's worn
-    // pieces (four layers walk them), whether each set is open, each set's id by the total its
-    // pieces reach and its layer by id, and the dragon balls' layer by the balls lit.
-    std::unordered_map<std::int64_t, std::vector<Equip>> worn;
+    // The worn pieces of the hero whose layers are being computed (four layers walk them; the
+    // heroes are computed one after another), in one list whose room the next hero reuses.
+    // What the layers of many heroes read alike, read once under the pass: whether each set is
+    // open, each set's id by the total its pieces reach and its layer by id, and the dragon balls'
+    // layer by the balls lit.
+    std::optional<std::int64_t> wornBy;
+    std::vector<Equip> worn;
     std::map<const void*, bool> suitsOpen;
     std::map<std::pair<const void*, std::int64_t>, std::int64_t> suitIds;
     std::map<std::pair<const void*, std::int64_t>, AttrRecord> suitLayers;
     std::optional<std::pair<std::int64_t, AttrRecord>> dragonBall;
+    // Each hero's role.dat row (the troop type, the origin and the bonds read it), and whether
+    // each bond's hero origin is among the owned or helping heroes' origins.
+    std::unordered_map<std::int64_t, RowPtr> roleRows;
+    std::unordered_map<std::int64_t, bool> originsMet;
 };
 OriginPass& originPass() {
     static OriginPass pass;
@@ -170,6 +181,8 @@ const std::vector<FateStat>& bondStats(std::int64_t fateId, const Row& fate) {
 
 // Active bonds first; equally active ones keep their order.
 const std::vector<Fate>& activeFirst(std::vector<Fate>& list) {
+    // A list already in that order (a hero's bonds read again) is left as it is.
+    if (std::is_partitioned(list.begin(), list.end(), [](const Fate& f) { return f.active; })) return list;
     std::stable_sort(list.begin(), list.end(), [](const Fate& a, const Fate& b) { return a.active && !b.active; });
     return list;
 }
@@ -444,11 +457,11 @@ const std::vector<Fate>& Role::getFateData(std::int64_t rid) {
     std::vector<Fate>& list = it->second;
     if (fresh) {
         if (RowPtr hero = getDataById(double(rid))) {
-            for (const std::string& idText : splitAt(hero->get("FateIdGroup"), ',')) {
+            for (const std::string& idText : splitAt(hero->find("FateIdGroup").value_or(""), ',')) {
                 auto fateId = wholeNumberOfText(idText);
                 RowPtr fate = fateId ? getFadeDataById(*fateId) : nullptr;
                 if (!fate) continue;
-                list.push_back({*fateId, wholeOr0(fate->get("FateRid")), false, bondStats(*fateId, *fate)});
+                list.push_back({*fateId, wholeOr0(fate->find("FateRid").value_or("")), false, bondStats(*fateId, *fate)});
             }
         }
     }
@@ -459,9 +472,19 @@ const std::vector<Fate>& Role::getFateData(std::int64_t rid) {
     auto& helpers = pass.depth > 0 ? pass.helpers : ownHelpers;
     if (!owned) owned = getAllRolesOriginId();
     if (!helpers) helpers = getAllHelperRolesOriginId();
+    auto met = [&](std::int64_t fateRid) {
+        const std::string origin = numberText(double(fateRid));
+        return owned->count(origin) > 0 || helpers->count(origin) > 0;
+    };
     for (Fate& f : list) {
-        const std::string origin = numberText(double(f.fateRid));
-        f.active = owned->count(origin) > 0 || helpers->count(origin) > 0;
+        if (pass.depth == 0) {
+            f.active = met(f.fateRid);
+            continue;
+        }
+        // Many heroes' bonds name the same origins: each is looked for once under the pass.
+        auto [known, added] = pass.originsMet.try_emplace(f.fateRid);
+        if (added) known->second = met(f.fateRid);
+        f.active = known->second;
     }
     return activeFirst(list);
 }
@@ -494,7 +517,15 @@ std::int64_t Role::getPieceCount(std::int64_t rid) {
     return material ? material->getCount() : 0;
 }
 
-RowPtr Role::getDataById(double rid) { return state().roles.find({rid}); }
+RowPtr Role::getDataById(double rid) {
+    OriginPass& pass = originPass();
+    // Under a pass each hero's row is looked up once; a key that is no positive whole number is
+    // not kept.
+    if (pass.depth == 0 || !(rid >= 1 && rid < 9.0e15) || rid != std::floor(rid)) return state().roles.find({rid});
+    auto [it, added] = pass.roleRows.try_emplace(std::int64_t(rid));
+    if (added) it->second = state().roles.find({rid});
+    return it->second;
+}
 RowPtr Role::getSkillData(double soldierType, double skillId) { return state().skills.find({soldierType, skillId}); }
 RowPtr Role::getSoldierData(double soldierType, double level) { return state().soldiers.find({soldierType, level}); }
 RowPtr Role::getStrengthData(const Json& level) {
@@ -509,7 +540,7 @@ RowPtr Role::getSoulDataBySoulLv(std::int64_t level) {
     return GameData::instance().getMapData("soullevel.dat").find(std::to_string(level));
 }
 RowPtr Role::getFadeDataById(std::int64_t fateId) {
-    return GameData::instance().getMapData("fate.dat").find(std::to_string(fateId));
+    return GameData::instance().findRow("fate.dat", std::to_string(fateId));
 }
 RowPtr Role::getSkillEffectData(double soldierType, double skillId, double level) {
     return state().skillEffects.find({soldierType, skillId, level});
@@ -611,20 +642,30 @@ std::optional<std::size_t> keyIndex(std::string_view key) {
 }
 
 // The item worn in each slot, in the slots' display order; empty slots are left out.
-std::vector<Equip> readWornItems(const Role& hero) {
-    std::vector<Equip> out;
-    for (std::string_view slot : kEquipSlotOrder)
-        if (auto piece = Equip::findById(hero.getEquipIdByType(std::string(slot)))) out.push_back(std::move(*piece));
-    return out;
+void readWornItems(const Role& hero, std::vector<Equip>& out) {
+    static const std::array<std::string, kEquipSlotOrder.size()> kSlots = [] {
+        std::array<std::string, kEquipSlotOrder.size()> names;
+        for (std::size_t i = 0; i < names.size(); ++i) names[i] = std::string(kEquipSlotOrder[i]);
+        return names;
+    }();
+    out.clear();
+    out.reserve(kSlots.size());
+    for (const std::string& slot : kSlots)
+        if (auto piece = Equip::findById(hero.getEquipIdByType(slot))) out.push_back(std::move(*piece));
 }
 
 // The same, read once per hero under a pass; outside one into `fresh`.
 const std::vector<Equip>& wornItems(const Role& hero, std::vector<Equip>& fresh) {
     OriginPass& pass = originPass();
-    if (pass.depth == 0) return fresh = readWornItems(hero);
-    auto [it, added] = pass.worn.try_emplace(hero.id);
-    if (added) it->second = readWornItems(hero);
-    return it->second;
+    if (pass.depth == 0) {
+        readWornItems(hero, fresh);
+        return fresh;
+    }
+    if (pass.wornBy != hero.id) {
+        readWornItems(hero, pass.worn);
+        pass.wornBy = hero.id;
+    }
+    return pass.worn;
 }
 
 // How much a god item's stats count: its star plus the hero's strengthening, up to the star.
@@ -778,14 +819,24 @@ Role::UpdatePass::~UpdatePass() {
     pass.helpers.reset();
     pass.computedAll.clear();
     pass.worn.clear();
+    pass.wornBy.reset();
     pass.suitsOpen.clear();
     pass.suitIds.clear();
     pass.suitLayers.clear();
     pass.dragonBall.reset();
+    pass.roleRows.clear();
+    pass.originsMet.clear();
 }
 
 // ---- updates ----
-AttrTab& Role::attrTab() const { return attrCache().tabs[id]; }
+AttrTab& Role::attrTab() const {
+    AttrCache& cache = attrCache();
+    if (cache.last == nullptr || cache.lastId != id) {
+        cache.last = &cache.tabs[id];
+        cache.lastId = id;
+    }
+    return *cache.last;
+}
 
 void Role::updateAttrByType(const std::string& kind) const { updateAttrByType(std::vector<std::string>{kind}); }
 
@@ -1001,7 +1052,9 @@ AttrTab Role::getAttrTab() const {
 }
 
 void Role::clearAttrCachePool(std::int64_t rid) {
-    attrCache().tabs.erase(rid);
+    AttrCache& cache = attrCache();
+    if (cache.lastId == rid) cache.last = nullptr;
+    cache.tabs.erase(rid);
     ++fightForceEditCount();
 }
 std::uint64_t Role::attrComputations() { return attrCache().computations; }

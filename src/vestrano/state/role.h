@@ -62,6 +62,9 @@ struct AttrRecord {
 // A hero's cached attribute record: the seven layers, the two totals, the final attributes
 // and the fight force. A member not yet computed is none.
 struct AttrTab {
+    // Made with every member none, without first clearing the whole record (two kilobytes a
+    // hero, which a value-initialised record would write twice).
+    AttrTab() {}
     std::optional<AttrRecord> base_origin, base_equipsuit, base_gemsuit, base_levelsuit, base_dragonball;
     std::optional<AttrRecord> god_equip, god_yuanfen;
     std::optional<AttrRecord> base_total, god_total;

@@ -474,20 +474,29 @@ TEST(ObjectStore, HeroBaseValuesAskEveryWornPieceInOneCallWhenTheSystemOffersIt)
         asked.push_back(a);
         return answer;
     });
-    // Eleven shares per piece, the pieces in the order of their slots' names (armor, weapon).
-    answer = Json::array({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 20, 0, 0, 0, 0, 0, 0, 0, 0, 0, 30});
+    // The hero's own eleven values, then the pieces in the order of their slots' names (armor,
+    // weapon); the answer is the eleven values with the shares added.
+    answer = Json::array({121, 2, 3, 4, 5, 6, 7, 8, 9, 10, 48});
     host::RoleObject::BaseValues values = hero->calcBaseValues();
-    EXPECT_EQ(asked, (std::vector<Json>{Json::array({41, 40})}));
-    EXPECT_EQ(values[0], 100 + 1 + 20);
+    EXPECT_EQ(asked, (std::vector<Json>{Json::array({100.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 7.0, 41, 40})}));
+    EXPECT_EQ(values[0], 121);
     EXPECT_EQ(values[1], 2);
-    EXPECT_EQ(values[10], 7 + 11 + 30);
-    // A short answer adds what it has; one that is no list adds nothing.
-    answer = Json::array({1, 2});
+    EXPECT_EQ(values[10], 48);
+    // A short answer gives the values it has; one that is no list adds nothing.
+    answer = Json::array({101, 2});
     values = hero->calcBaseValues();
     EXPECT_EQ(values[0], 101);
+    EXPECT_EQ(values[1], 2);
     EXPECT_EQ(values[2], 0);
+    EXPECT_EQ(values[10], 7);
     answer = Json("no");
     EXPECT_EQ(hero->calcBaseValues()[0], 100);
+    // A hero wearing nothing asks nothing.
+    asked.clear();
+    hero->setEquipIdByType("weapon", 0);
+    hero->setEquipIdByType("armor", 0);
+    EXPECT_EQ(hero->calcBaseValues()[0], 100);
+    EXPECT_TRUE(asked.empty());
 }
 
 TEST(VxTools, AwardsApplyEveryTripleOnce) {

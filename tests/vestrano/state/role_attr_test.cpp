@@ -313,6 +313,48 @@ TEST_F(RoleAttrTest, AReplyThatLevelsOneHeroComputesThatHeroNotTheAccount) {
     EXPECT_EQ(Role::attrComputations() - beforeReply, 1u);  // reading the total computes nobody
 }
 
+// What a pass reads once (a hero's row, its worn pieces, whether a bond's origin is owned) and the
+// record last reached are kept for that pass alone: the next one sees a hero who joined, a piece
+// put on, a hero's row read again, and a record dropped in between.
+TEST_F(RoleAttrTest, WhatAPassKeepsIsReadAgainByTheNext) {
+    Attributes base;
+    base.attack = 100;
+    objects.hero(1, "Lead", base);
+    objects.hero(3, "Spear", base);
+    using P = PlayerCoreData;
+    EXPECT_EQ(P::getPlayerFightForce(), 400 + 400);  // hero 1's bond waits for origin 20
+    objects.hero(2, "Friend", base);
+    P::updatePlayerFightForce({"god_yuanfen"});
+    EXPECT_EQ(Role::findById(1)->getFightForce(), 480);  // the bond: 110 attack, 0.01 reflection
+    EXPECT_EQ(P::getPlayerFightForce(), 480 + 400 + 400);
+
+    wear(3, 700, 1, "weapon");
+    P::updatePlayerFightForce({"base_origin", "base_equipsuit", "god_equip"}, 3);
+    EXPECT_EQ(Role::findById(3)->getFightForce(), 440);
+    wear(3, 701, 2, "hat");  // defence 4, 1.5 x 4 of force
+    P::updatePlayerFightForce({"base_origin"});
+    EXPECT_EQ(Role::findById(3)->getFightForce(), 440 + 6);
+    EXPECT_EQ(P::getPlayerFightForce(), 480 + 400 + 446);
+
+    // Hero 2's origin moves away in a table read again: hero 1's bond is no longer met.
+    table("role.dat",
+          "Id\tSoldier\tOriginId\tFateIdGroup\n"
+          "1\t1\t10\t1\n"
+          "2\t4\t21\t\n"
+          "3\t2\t30\t2\n");
+    GameData::instance().purge();
+    P::updatePlayerFightForce({"god_yuanfen"});
+    EXPECT_EQ(Role::findById(1)->getFightForce(), 400);
+
+    // A record dropped is made again on its next read, the same figure from the same state.
+    const Role spear = *Role::findById(3);
+    EXPECT_EQ(spear.getFightForce(), 446);
+    Role::clearAttrCachePool(3);
+    EXPECT_FALSE(spear.getAttrTab().fightForce);
+    EXPECT_EQ(spear.getFightForce(), 446);
+    EXPECT_EQ(P::getPlayerFightForce(), 400 + 400 + 446);
+}
+
 // One hero recomputed moves the total by its difference; the total is checked after every step
 // against a sum taken afresh over the heroes owned then, through a hero whose figure falls to 0
 // (read again every time), one who joins and one who leaves.
@@ -363,8 +405,9 @@ TEST_F(RoleAttrTest, PlayerTotalRecomputesTheNamedLayersOfEveryHeroInOnePass) {
     EXPECT_EQ(Role::getRolesWithSort().front().id, 2);  // the order follows the new figures
 }
 
-// The host asks for a hero's base values in one call per hero (every worn piece's eleven shares at
-// once); over a varied account every figure is the one the one-attribute road gives, to the bit.
+// The host asks for a hero's base values in one call per hero (its own values with every worn
+// piece's shares added); over a varied account every figure is the one the one-attribute road
+// gives, to the bit.
 TEST_F(RoleAttrTest, SharesAskedOnceAHeroGiveTheFiguresOfTheOneAttributeRoad) {
     table("role.dat",
           "Id\tSoldier\tOriginId\tFateIdGroup\n"
