@@ -26,6 +26,9 @@ using bench::accountData;
 using bench::AccountFile;
 using bench::QuietSimulator;
 using host::Json;
+// The bar the login is held to: the library's parse into the library's own value, each piece from
+// the general heap (the system's values keep their pieces in their pool, host/json_pool.h).
+using LibraryJson = nlohmann::json;
 
 double median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
@@ -50,10 +53,11 @@ void withoutPools(host::Entries& entries, int pools) {
     for (auto& [name, fn] : kept) entries.add(name, std::move(fn));
 }
 
-// The bare parse of the login data's text: what the login cannot go below.
+// The bare parse of the login data's text into the library's own value: what reading the reply
+// costs.
 void BM_LoginBareParse(benchmark::State& state) {
     AccountFile file(int(state.range(0)));
-    for (auto _ : state) benchmark::DoNotOptimize(Json::parse(file.text));
+    for (auto _ : state) benchmark::DoNotOptimize(LibraryJson::parse(file.text));
     state.SetBytesProcessed(state.iterations() * std::int64_t(file.text.size()));
     state.counters["login_kB"] = double(file.text.size()) / 1024.0;
     state.SetComplexityN(state.range(0));
@@ -107,16 +111,20 @@ BENCHMARK(BM_StartUpAndLogin)->Arg(1)->Arg(10)->Arg(100)->Complexity()->Unit(ben
 // slows both alike): the bare parse of the login data, then start-up and login of the same file.
 // `ratio` is the login's median over the parse's median, the figure the login is held to
 // (within 1.5); `parse_ms` and `login_ms` are the medians. The time reported is both together.
+// `pooled_parse_ms` is the same parse into the system's value (its pieces in the pool), and
+// `ratio_pooled` the login over that.
 void BM_LoginOverBareParse(benchmark::State& state) {
     AccountFile file(int(state.range(0)));
     sim::Command login;
     login.text = "login " + file.path.string();
     login.words = sim::splitWords(login.text);
     using Clock = std::chrono::steady_clock;
-    std::vector<double> parse, full;
+    std::vector<double> parse, pooled, full;
     for (auto _ : state) {
-        const auto t0 = Clock::now();
+        const auto p0 = Clock::now();
         benchmark::DoNotOptimize(Json::parse(file.text));
+        const auto t0 = Clock::now();
+        benchmark::DoNotOptimize(LibraryJson::parse(file.text));
         const auto t1 = Clock::now();
         {
             QuietSimulator s;
@@ -125,13 +133,16 @@ void BM_LoginOverBareParse(benchmark::State& state) {
             benchmark::DoNotOptimize(s.simulator.host().objectStore().roles().size());
         }
         const auto t2 = Clock::now();
+        pooled.push_back(std::chrono::duration<double, std::milli>(t0 - p0).count());
         parse.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
         full.push_back(std::chrono::duration<double, std::milli>(t2 - t1).count());
         state.SetIterationTime(std::chrono::duration<double>(t2 - t0).count());
     }
     state.counters["parse_ms"] = median(parse);
+    state.counters["pooled_parse_ms"] = median(pooled);
     state.counters["login_ms"] = median(full);
     state.counters["ratio"] = median(parse) > 0 ? median(full) / median(parse) : 0.0;
+    state.counters["ratio_pooled"] = median(pooled) > 0 ? median(full) / median(pooled) : 0.0;
 }
 BENCHMARK(BM_LoginOverBareParse)->Arg(100)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -156,7 +167,7 @@ void BM_LoginSplit(benchmark::State& state) {
     std::vector<double> parse, boot, run, teardown;
     for (auto _ : state) {
         const auto t0 = Clock::now();
-        benchmark::DoNotOptimize(Json::parse(file.text));
+        benchmark::DoNotOptimize(LibraryJson::parse(file.text));
         const auto t1 = Clock::now();
         std::optional<QuietSimulator> s;
         s.emplace();

@@ -1,13 +1,21 @@
 #pragma once
 // The dynamic value type shared by the host and the system: replies, login data, request
 // arguments, battle reports and bus parameters.
+#include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "host/json_pool.h"
+
 namespace host {
-using Json = nlohmann::json;
+// The library's value with its objects, arrays and their members kept in the values' own pool
+// (host/json_pool.h): keys in the same order, numbers of the same kinds, only the pieces' home
+// differs.
+using Json = nlohmann::basic_json<std::map, std::vector, std::string, bool, std::int64_t, std::uint64_t, double, JsonAllocator>;
 
 // Deeper than any real reply, login record or layout. Copying, writing or freeing a value
 // recurses once per level, so text nested deeper is refused before it becomes a value.
