@@ -1,7 +1,8 @@
 // The hero roster's lists over 50, 500 and 5 000 heroes (or cards): the hero list's heroes page
 // built and rebuilt (`UPDTAE_ROLELISTITEM`: the pooled rows taken back and re-parented, one
 // sort, the weakest-wearer table, the cells in reach of its grid), the card list and the helper
-// list opened and closed. Within one 25 ms frame at 500.
+// list opened and closed. Within one 25 ms frame at 500. The hero list's opening is also timed
+// at 3 000, 30 000 and 50 000 heroes, where it must grow no faster than n log n.
 #include <benchmark/benchmark.h>
 
 #include "hero_pack.h"
@@ -53,6 +54,11 @@ void BM_HeroListOpen(benchmark::State& state) {
     bench::HeroPack pack("hero_list_bench", heroes);
     Roster roster(pack, heroes, Holding::Heroes);
     vestrano::requireModule(vestrano::RoleListPanel::kModulePath);
+    // Opened and closed once untimed: the heroes' attributes are computed then, as after a
+    // login, so each timed opening is an opening and not the first attribute pass.
+    vestrano::RoleListPanel::show();
+    roster.shown(vestrano::RoleListPanel::kScreenName);
+    roster.close(vestrano::RoleListPanel::kScreenName);
     for (auto _ : state) {
         vestrano::Role::heroesChanged();
         vestrano::RoleListPanel::show();

@@ -256,7 +256,7 @@ private:
             return;
         }
         maxTx_.setVisible(false);
-        const RowPtr next = GameData::instance().findRow("ranklevel.dat", std::to_string(level + 1));
+        const Row* next = GameData::instance().rowOf("ranklevel.dat", std::to_string(level + 1));
         const std::optional<double> honour = next ? next->number("HonorByTime") : std::nullopt;
         upImg_.setVisible(honour.has_value());
         upDesc_.setVisible(honour.has_value());

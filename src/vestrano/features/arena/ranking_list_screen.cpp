@@ -58,8 +58,8 @@ std::vector<Ranked> rowsOf(const Json& data) {
 std::string headOf(const Ranked& row) {
     if (row.uid >= RankData::kFirstPlayerUid) return Role::getResourceByIdAndResType(row.headpic, RESOURCE_TYPE::ICON);
     GameData& data = GameData::instance();
-    const RowPtr battle = data.findRow("activitybattle.dat", std::to_string(row.uid));
-    const RowPtr monster = battle ? data.findRow("monsters.dat", battle->get("Boss")) : nullptr;
+    const Row* battle = data.rowOf("activitybattle.dat", std::to_string(row.uid));
+    const Row* monster = battle ? data.rowOf("monsters.dat", battle->get("Boss")) : nullptr;
     if (!monster) {
         cclog("ranking list: no monster head for the opponent " + std::to_string(row.uid));
         return "";

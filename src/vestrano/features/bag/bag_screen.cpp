@@ -342,7 +342,7 @@ private:
         }
         if (type == "material") {
             const std::optional<std::int64_t> id = wholeNumber(field(p, "id"));
-            const RowPtr row = id ? GameData::instance().findRow("material.dat", std::to_string(*id)) : nullptr;
+            const Row* row = id ? GameData::instance().rowOf("material.dat", std::to_string(*id)) : nullptr;
             const std::string category = row ? row->get("Category") : "";
             if (category == "consume") rebuild(Consume);
             // Hero pieces are "role" in the table; the catalogue lists them with the items.

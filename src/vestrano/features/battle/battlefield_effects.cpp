@@ -66,7 +66,7 @@ bool SlayFieldPanel::playScreenEffect(const SSingleAtkInfo& turn) {
     RowPtr skill = skillRow(unit->getSoldierType(), turn.skillID);
     if (!skill || toNumber(skill->get("ScreenShow")) != 1.0) return false;
     if (unit->getRoleId() >= 10000) return false;
-    RowPtr role = GameData::instance().findRow("role.dat", std::to_string(unit->getRoleId()));
+    const Row* role = GameData::instance().rowOf("role.dat", std::to_string(unit->getRoleId()));
     if (!role) return false;
     showScreenEffect("uires/ui_3rd/icon/" + role->get("Url"), skill->get("SkillName"), true);
     return true;

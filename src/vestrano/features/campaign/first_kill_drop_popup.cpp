@@ -36,7 +36,7 @@ private:
         auto photo = bind<host::ui::ImageView>("item_photo_img");
         auto hint = bind<host::ui::Label>("desc_1_tx");
         notice.setText(GameController::formatString(drop_->get("ShowWords"), drop_->get("ShowWordsColor")));
-        RowPtr material = GameData::instance().findRow("material.dat", drop_->get("ItemId"));
+        const Row* material = GameData::instance().rowOf("material.dat", drop_->get("ItemId"));
         if (!material) {
             cclog("materialConf must be here !! ");
             return;

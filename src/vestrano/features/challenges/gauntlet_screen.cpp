@@ -164,7 +164,7 @@ private:
         const std::string type = enemy_.bossType ? gauntlet::soldierImage(*enemy_.bossType) : std::string();
         bossType_.loadTexture(type);
         bossType_.setVisible(!type.empty());
-        const RowPtr hero = row ? GameData::instance().findRow("role.dat", row->get("BossId")) : nullptr;
+        const Row* hero = row ? GameData::instance().rowOf("role.dat", row->get("BossId")) : nullptr;
         bossName_.setText(hero ? GameData::instance().GetTextForCfg(hero->get("Name")) : std::string());
         const std::optional<std::int64_t> heroId = row ? wholeNumberOfText(row->get("BossId")) : std::nullopt;
         const std::optional<RoleCard> card = heroId ? RoleCard::findById(*heroId) : std::nullopt;

@@ -49,11 +49,11 @@ private:
     // A missing row leaves the screen as its layout has it and its buttons inert.
     void updateInfo() {
         const std::optional<std::int64_t> door = wholeNumberOfText(doorId_);
-        const RowPtr room = door ? GameData::instance().findRow(kRooms, std::to_string(*door)) : nullptr;
+        const Row* room = door ? GameData::instance().rowOf(kRooms, std::to_string(*door)) : nullptr;
         if (!room) return cclog("invalid bid");
-        const RowPtr battle = GameData::instance().findRow("activitybattle.dat", room->get("Bid"));
+        const Row* battle = GameData::instance().rowOf("activitybattle.dat", room->get("Bid"));
         if (!battle) return cclog("invalid battleId");
-        const RowPtr boss = GameData::instance().findRow("monsters.dat", battle->get("Boss"));
+        const Row* boss = GameData::instance().rowOf("monsters.dat", battle->get("Boss"));
         if (!boss) return cclog("invalid bossId");
         battleId_ = wholeNumberOfText(room->get("Bid")).value_or(0);
         slot_ = slotOf(*door);

@@ -56,7 +56,7 @@ private:
         row.setVisible(true);
         Half who = halfOf(cell, "left_player_item");
         if (e.headpic < 1000) {
-            const RowPtr hero = GameData::instance().findRow("role.dat", std::to_string(e.headpic));
+            const Row* hero = GameData::instance().rowOf("role.dat", std::to_string(e.headpic));
             if (hero) who.photo.loadTexture(iconOf(hero->get("Url")));
             else cclog("roleConf must be here: role.dat has no hero " + std::to_string(e.headpic));
         }

@@ -84,7 +84,7 @@ std::optional<GiftView> giftView(std::int64_t reached, bool firstClaimed, bool s
 
 std::string heroName(std::int64_t roleId) {
     GameData& data = GameData::instance();
-    const RowPtr row = data.findRow("role.dat", std::to_string(roleId));
+    const Row* row = data.rowOf("role.dat", std::to_string(roleId));
     if (!row) {
         cclog("recharge gift: role.dat has no hero " + std::to_string(roleId) + ": its name stays empty");
         return "";

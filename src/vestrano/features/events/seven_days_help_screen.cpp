@@ -52,7 +52,7 @@ private:
     }
 
     void fillHero(const std::string& card, const char* id) {
-        const RowPtr row = GameData::instance().findRow("role.dat", id);
+        const Row* row = GameData::instance().rowOf("role.dat", id);
         if (!row) {
             cclog(std::string("SevenDaysHelpPanel: role.dat has no hero ") + id);
             bind<host::ui::Node>(card.substr(0, card.size() - 1)).setVisible(false);

@@ -146,7 +146,7 @@ std::string LegionWarChallengePanel::rewardPreview(const Json& data) {
         return escapeRichText(getLocalString("E_STR_STRIKE_REWARD_DESC") + " : " + supply->getName() + " * ") + green("1");
     if (type != "attack") return "";
     const std::int64_t level = field(data, "enemy_level").is_null() ? 1 : intField(data, "enemy_level", 1);
-    const RowPtr row = GameData::instance().findRow("level.dat", std::to_string(level));
+    const Row* row = GameData::instance().rowOf("level.dat", std::to_string(level));
     if (!row) cclog("legion war challenge: level.dat has no row " + std::to_string(level) + "; the preview shows 0");
     const double gold = row ? row->number("BuyGold").value_or(0) * 5 : 0;
     const double honour = row ? row->number("LegionHonor").value_or(0) : 0;

@@ -76,7 +76,7 @@ private:
             }
             ++guilds;
             names_[i - 1].setText(strField(guild, "name"));
-            if (const RowPtr row = GameData::instance().findRow("icon.dat", textOf(field(guild, "icon"))))
+            if (const Row* row = GameData::instance().rowOf("icon.dat", textOf(field(guild, "icon"))))
                 badges_[i - 1].loadTexture(kBadgeIconDir + row->get("Url"));
         }
         if (guilds < names_.size()) cclog("legion war result: the report names " + std::to_string(guilds) + " guild(s)");

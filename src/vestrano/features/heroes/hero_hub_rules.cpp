@@ -80,6 +80,17 @@ void enterWearer(WearerTable& table, std::int64_t rid, const WornPiece& piece) {
     if (!first && piece.value < it->second.value) it->second = Wearer{rid, piece.value};
 }
 
+void WearerTableBuilder::enter(std::int64_t rid, std::int64_t force, std::size_t place, const WornPiece& piece) {
+    auto [it, first] = table_.try_emplace(piece.key, Wearer{rid, piece.value});
+    Rank& rank = ranks_[piece.key];
+    if (!first) {
+        const bool before = force != rank.force ? force > rank.force : place < rank.place;
+        if (!(piece.value < it->second.value || (piece.value == it->second.value && before))) return;
+        it->second = Wearer{rid, piece.value};
+    }
+    rank = Rank{force, place};
+}
+
 bool redPointDue(const WearerTable& table, std::string_view key, std::int64_t heroId, double wornWeight,
                  std::optional<double> candidateWeight) {
     auto it = table.find(key);

@@ -62,6 +62,23 @@ void wornPieces(const Role& hero, std::vector<WornPiece>& out);
 // wearer yet or a heavier one (the wearer entered first keeps a tie).
 void enterWearer(WearerTable& table, std::int64_t rid, const WornPiece& piece);
 
+// makeEquipsGSTab over every hero, with the heroes entered in any order: each with its fight
+// force and its place in the roster, the table comes out as if they were walked highest fight
+// force first, ties by place (a tie of weights goes to the hero that comes first so).
+class WearerTableBuilder {
+public:
+    void enter(std::int64_t rid, std::int64_t force, std::size_t place, const WornPiece& piece);
+    [[nodiscard]] WearerTable take() { return std::move(table_); }
+
+private:
+    struct Rank {
+        std::int64_t force = 0;
+        std::size_t place = 0;
+    };
+    WearerTable table_;
+    std::map<std::string, Rank, std::less<>> ranks_;  // the wearer's rank, by the same keys
+};
+
 // A worn piece shows the red point when its hero is the slot key's weakest wearer and the bag
 // holds a heavier piece for it.
 bool redPointDue(const WearerTable& table, std::string_view key, std::int64_t heroId, double wornWeight,

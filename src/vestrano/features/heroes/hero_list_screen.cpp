@@ -60,15 +60,13 @@ struct HeroCell {
     std::optional<std::int64_t> hero;
 };
 
-// One owned hero as an opening orders it, read in one pass over the roster: the heroes page and
-// the weakest-wearer table are made from these alone, so no hero is read twice.
+// One owned hero as an opening orders it, read in one pass over the roster (the weakest-wearer
+// table filled on the way): the heroes page is sorted from these alone, so no hero is read twice.
 struct HeroKey {
     std::int64_t force = 0;
     std::int64_t id = 0;
-    std::uint32_t at = 0;         // its place in the roster's id list
-    std::uint32_t wornFrom = 0;   // its weighed pieces in the opening's one list of them
-    std::uint32_t wornCount = 0;
-    bool entered = false;         // the pool holds a row for it
+    std::uint32_t at = 0;   // its place in the roster's id list
+    bool entered = false;   // the pool holds a row for it
 };
 
 // By fight force, highest first, ties in the roster's order.
@@ -152,16 +150,12 @@ private:
         // cleared is computed afresh), so the order is made anew.
         Role::heroesChanged();
         std::vector<HeroKey> keys;
-        std::vector<role_hub::WornPiece> worn;
-        readRoster(keys, worn);
+        role_hub::WearerTableBuilder wearers;
+        readRoster(keys, wearers);
+        equipGSTab_ = wearers.take();
         anchors_ = {};
-        // The weakest-wearer table walks every hero by fight force, the page puts the leads
-        // first by id and keeps the others in that order.
+        // The leads first by id, then the others by fight force.
         std::sort(keys.begin(), keys.end(), forceBefore);
-        equipGSTab_.clear();
-        for (const HeroKey& k : keys)
-            for (std::uint32_t p = k.wornFrom; p < k.wornFrom + k.wornCount; ++p)
-                role_hub::enterWearer(equipGSTab_, k.id, worn[p]);
         const auto rest = std::stable_partition(keys.begin(), keys.end(), [](const HeroKey& k) { return k.id <= 5; });
         std::sort(keys.begin(), rest, [](const HeroKey& a, const HeroKey& b) { return a.id < b.id; });
         std::vector<HeroCell> cells;
@@ -184,8 +178,9 @@ private:
     }
 
     // Every owned hero once, in the roster's order: its fight force, whether the pool holds
-    // it, and its weighed pieces (appended to `worn`).
-    static void readRoster(std::vector<HeroKey>& keys, std::vector<role_hub::WornPiece>& worn) {
+    // it, and its weighed pieces (into the weakest-wearer table, which weighs every hero).
+    static void readRoster(std::vector<HeroKey>& keys, role_hub::WearerTableBuilder& wearers) {
+        std::vector<role_hub::WornPiece> worn;
         // Heroes never computed are computed here, all in one pass.
         const Role::UpdatePass pass;
         const std::vector<std::int64_t> ids = PlayerCoreData::getVXObjectsID(host::OBJECT_TYPE_ROLE);
@@ -198,9 +193,9 @@ private:
             k.at = static_cast<std::uint32_t>(at);
             k.force = hero->getFightForce();
             k.entered = RoleListItemPool::has(k.id);
-            k.wornFrom = static_cast<std::uint32_t>(worn.size());
+            worn.clear();
             role_hub::wornPieces(*hero, worn);
-            k.wornCount = static_cast<std::uint32_t>(worn.size()) - k.wornFrom;
+            for (const role_hub::WornPiece& piece : worn) wearers.enter(k.id, k.force, at, piece);
             keys.push_back(k);
         }
     }

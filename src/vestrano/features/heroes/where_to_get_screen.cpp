@@ -48,7 +48,7 @@ const PlaceLook* placeOf(std::string_view kind) {
 // Whether the place opens at the player's level; a red prompt with its level when not.
 bool placeOpen(const char* activity) {
     if (!activity) return true;
-    const RowPtr row = GameData::instance().findRow("activities.dat", activity);
+    const Row* row = GameData::instance().rowOf("activities.dat", activity);
     const std::int64_t level = row ? row->whole("OpenLevel").value_or(0) : 0;
     if (level <= PlayerCoreData::getPlayerLevel()) return true;
     GameController::showPrompts(formatText(getLocalString("E_STR_GO_OPEN"), {level}), COLOR_TYPE::RED);

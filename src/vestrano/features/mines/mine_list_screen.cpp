@@ -44,7 +44,7 @@ constexpr const char* kRetreatLabel = "uires/ui_3rd/common/function/goldmine/ret
 constexpr const char* kOccupyLabel = "uires/ui_3rd/common/function/goldmine/occupy.png";
 
 host::Point pitPlace(std::int64_t pit) {
-    const RowPtr row = GameData::instance().findRow("goldminePos.dat", std::to_string(pit));
+    const Row* row = GameData::instance().rowOf("goldminePos.dat", std::to_string(pit));
     if (!row) {
         cclog("goldminePos.dat has no row " + std::to_string(pit));
         return {0, 0};

@@ -69,6 +69,37 @@ TEST_F(RoleHubRulesTest, WeakestWearerPerSlotKeyAmongTheFormation) {
     EXPECT_EQ(slotKey("belt", role(3)), "belt");
 }
 
+// Heroes entered in any order build the table their walk by fight force builds: ties of weight
+// go to the higher fight force, then to the earlier place in the roster.
+TEST(RoleHubWearerTableBuilder, AnyOrderGivesTheTableOfTheWalkByFightForce) {
+    struct Entry {
+        std::int64_t rid, force;
+        std::size_t place;
+        WornPiece piece;
+    };
+    std::vector<Entry> entries{{1, 300, 0, {"hat", 10}},         {2, 100, 1, {"hat", 10}},
+                               {3, 300, 2, {"hat", 10}},         {4, 200, 3, {"weapon:weapon", 30}},
+                               {5, 200, 4, {"weapon:weapon", 20}}, {6, 50, 5, {"weapon:weapon", 20}}};
+    std::vector<Entry> byForce = entries;
+    std::stable_sort(byForce.begin(), byForce.end(), [](const Entry& a, const Entry& b) { return a.force > b.force; });
+    WearerTable expected;
+    for (const Entry& e : byForce) enterWearer(expected, e.rid, e.piece);
+    ASSERT_EQ(expected.at("hat").rid, 1);
+    ASSERT_EQ(expected.at("weapon:weapon").rid, 5);
+
+    std::vector<std::size_t> order{0, 1, 2, 3, 4, 5};
+    do {
+        WearerTableBuilder builder;
+        for (std::size_t i : order) builder.enter(entries[i].rid, entries[i].force, entries[i].place, entries[i].piece);
+        const WearerTable got = builder.take();
+        ASSERT_EQ(got.size(), expected.size());
+        for (const auto& [key, wearer] : expected) {
+            EXPECT_EQ(got.at(key).rid, wearer.rid) << key;
+            EXPECT_EQ(got.at(key).value, wearer.value) << key;
+        }
+    } while (std::next_permutation(order.begin(), order.end()));
+}
+
 TEST(RoleHubRedPoint, OnlyTheWeakestWearerWithAHeavierBagPiece) {
     const WearerTable table{{"hat", {1, 10}}};
     struct Case {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "host/entries.h"
 #include "host/host.h"
 #include "host/typed_widget.h"
@@ -135,6 +137,28 @@ TEST_F(RoleListPanelScreen, TheHeroesPageBorrowsThePooledRowsAndHandsThemBack) {
     }
     open();
     EXPECT_EQ(widget(kList, cell(1, "name_bg_img/name_tx")), host_.touch().find(row(1), "name_bg_img/name_tx"));
+}
+
+TEST_F(RoleListPanelScreen, AHeroDeletedAndEnteredAgainWhileOpenGetsOneFreshRowHandedBack) {
+    open();
+    const host::Widget old = row(2);
+    ASSERT_TRUE(old);
+    RoleListItemPool::deleteRoleItem(2);
+    RoleListItemPool::createRoleItem(2);
+    UiMan::sendMessage(UiMan::MSG::UPDTAE_ROLELISTITEM, Json{{"rid", 2}});
+    const host::Widget fresh = row(2);
+    ASSERT_TRUE(fresh);
+    EXPECT_NE(fresh, old);
+    EXPECT_TRUE(fresh.getParent()) << "the rebuilt page shows the new row";
+    UiMan::sendMessage(UiMan::MSG::UPDTAE_ROLELISTITEM, Json{{"rid", 2}});
+    closeList();
+    EXPECT_FALSE(fresh.getParent());
+    // Each hero's row once, the deleted one dropped.
+    const auto& made = RoleListItemPool::instance().made;
+    ASSERT_EQ(made.size(), 3u);
+    for (std::int64_t rid : {1, 2, 3})
+        EXPECT_EQ(std::count_if(made.begin(), made.end(), [rid](const auto& m) { return m.first == rid; }), 1) << rid;
+    EXPECT_EQ(RoleListItemPool::instance().rows.at(2), std::find_if(made.begin(), made.end(), [](const auto& m) { return m.first == 2; })->second);
 }
 
 TEST_F(RoleListPanelScreen, TheAddCellLeavesForGoodAtTheOverallCap) {
