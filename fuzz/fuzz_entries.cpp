@@ -177,8 +177,8 @@ private:
 // each reply of the command target starts from. After a reply that applied, the login runs
 // again; where that does not bring the player and the stores back (a store the login does not
 // fill: the guild, the chat, the last battle), the system starts up again on the same host and
-// logs in; only where even that leaves a difference is the pack booted anew. So no input finds
-// what an earlier one left.
+// logs in; only where even that leaves a difference is the pack restarted on a new host. So no
+// input finds what an earlier one left.
 struct LoggedInPack {
     LoggedInPack() {
         useSystemTables();
@@ -205,8 +205,14 @@ struct LoggedInPack {
         pack.simulator.host().advance(0.1);
     }
     Json snapshot() { return sim::stateSnapshot(pack.simulator.host()); }
+    // As a new one starts: the simulator restarted on the documents it read, and the login.
+    void restart() {
+        pack.restart();
+        startUp(false);
+        clean = snapshot();
+    }
     // False when neither the login nor a start-up brought the state back: the pack must be
-    // booted anew.
+    // restarted.
     bool reset() {
         logIn();
         if (snapshot() == clean) return true;
@@ -493,7 +499,7 @@ void commandReplies(std::string_view input) {
     unobserved([&] {
         if (!applied && Message::readReply(reply).ok) require(pack.snapshot() == pack.clean);
         // What an applied reply changed goes before the next input; stores beyond the snapshot too.
-        if (applied && keepSystem() && !pack.reset()) kept.renew();
+        if (applied && keepSystem() && !pack.reset()) kept.fresh();
     });
     kept.done();
 }

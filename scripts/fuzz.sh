@@ -37,7 +37,8 @@ seeds() {
 
 # One target's run; its one-line outcome goes to build/fuzz/<target>.outcome. The leak check is
 # off in the sanitizer and so in the fuzzer, which would otherwise run an input a second time
-# whenever it allocates more than it frees (a kept system's caches do) only to find nothing.
+# whenever it allocates more than it frees (a kept system's caches do) only to find nothing. No
+# other process writes a target's corpus, so the fuzzer does not read it again as it runs.
 run_target() {
   local t="$1" corpus="build/fuzz/corpus/$1" findings="build/fuzz/findings/$1"
   mkdir -p "$corpus" "$findings"
@@ -46,7 +47,7 @@ run_target() {
   FUZZ_WRITE_SEEDS="$corpus" "build/fuzz/fuzz/fuzz_$t" >/dev/null 2>&1 || true
   if ASAN_OPTIONS="detect_leaks=0:${ASAN_OPTIONS:-}" \
        "build/fuzz/fuzz/fuzz_$t" -max_total_time="$seconds" -max_len=65536 -timeout=20 -rss_limit_mb=4096 \
-       -detect_leaks=0 -print_final_stats=1 -artifact_prefix="$findings/" "$corpus" >"build/fuzz/$t.log" 2>&1; then
+       -detect_leaks=0 -reload=0 -print_final_stats=1 -artifact_prefix="$findings/" "$corpus" >"build/fuzz/$t.log" 2>&1; then
     echo "fuzz $t: ${seconds}s $(grep -E '^stat::number_of_executed_units|^Done' "build/fuzz/$t.log" | tr '\n' ' ')" \
       >"build/fuzz/$t.outcome"
   else
