@@ -12,6 +12,7 @@
 #include "sim/window_signature.h"
 #include "widgets/host_access.h"
 #include "widgets/node.h"
+#include "widgets/rich_text.h"
 #include "widgets/runtime.h"
 #include "widgets/text_metrics.h"
 
@@ -187,6 +188,24 @@ public:
         cairo_move_to(cr_, -ext.x_advance / 2, (fe.ascent - fe.descent) / 2);
         cairo_show_text(cr_, shown.c_str());
         cairo_restore(cr_);
+    }
+
+    // A message box's text, which may carry colour marks: its runs side by side in their
+    // colours (the rest in `c`), centred as one line; breaks and images stand as a space.
+    void centredRichText(const std::string& text, double cx, double cy, double fontSize, host::Color3 c) {
+        std::vector<std::pair<std::string, host::Color3>> parts;
+        for (const host::RichRun& run : host::parseRichText(text)) {
+            if (run.type == host::RichRun::Type::Text) parts.emplace_back(run.text, run.color.value_or(c));
+            else parts.emplace_back(" ", c);
+        }
+        double width = 0;
+        for (const auto& part : parts) width += textWidth(part.first, fontSize);
+        double x = cx - width / 2;
+        for (const auto& [words, colour] : parts) {
+            const double w = textWidth(words, fontSize);
+            centredText(words, x + w / 2, cy, fontSize, colour);
+            x += w;
+        }
     }
 
     [[nodiscard]] double textWidth(const std::string& text, double fontSize) {
@@ -490,7 +509,7 @@ void drawBox(host::headless::HeadlessHost& host, Painter& p, cairo_t* cr, host::
     const double w = std::min(win.width * 0.8, 600.0), h = std::min(win.height * 0.5, 260.0);
     const double cx = win.width / 2, cy = win.height / 2;
     p.band(cx, cy, w, h, 0.95);
-    p.centredText(box->text, cx, cy + h / 6, 22, host::Color3{});
+    p.centredRichText(box->text, cx, cy + h / 6, 22, host::Color3{});
     const double by = cy - h / 3;
     auto button = [&](const std::string& label, double bx, host::Color3 c) {
         p.band(bx, by, w / 3, 40, 1);

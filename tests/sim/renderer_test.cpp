@@ -294,4 +294,20 @@ TEST_F(RenderFixture, PromptsAndMessageBoxDrawOnTopOfTheScreens) {
     EXPECT_GT(pic.atWindow(5, 5).g, 0);
 }
 
+// A message box's colour marks colour its words and are not drawn as text: a red name beside
+// white words.
+TEST_F(RenderFixture, AMessageBoxDrawsItsColourMarksAsColours) {
+    h.messageBoxes().Open2(host::MESSAGE_BOX_OK, "<font color=\"#ff0000\">MMMM</font> WWWW", [] {}, "", "");
+    const Picture marked = sim::renderWindow(h);
+    const int redInMarked = count(marked, 0, 0, 200, 100, red);
+    h.messageBoxes().press(host::headless::BoxButton::Confirm);
+    h.messageBoxes().Open2(host::MESSAGE_BOX_OK, "MMMM WWWW", [] {}, "", "");
+    const Picture plain = sim::renderWindow(h);
+    EXPECT_GT(redInMarked, 20);
+    EXPECT_EQ(count(plain, 0, 0, 200, 100, red), 0);
+    // The marks take no room: the marked line is as wide as the plain one.
+    auto lit = [](Pixel p) { return p.r > 150 || p.g > 150; };
+    EXPECT_NEAR(count(marked, 0, 50, 200, 50, lit), count(plain, 0, 50, 200, 50, lit), 40);
+}
+
 }  // namespace

@@ -81,7 +81,7 @@ void createLoudSpeakPanel(const host::Widget& parent) {
     LoudSpeakPanel::Parts bound{marquee, parts.bind<host::ui::Label>("name_tx"),
                                 parts.bind<host::ui::ScrollView>("content_sv"), parts.bind<host::ui::Label>("say_tx")};
     marquee.setVisible(false);
-    host::Widget(parent).addChild(marquee.widget());
+    host::Widget(parent).addChild(marquee.widget(), LoudSpeakPanel::kZOrder);
     self.parts = bound;
 }
 

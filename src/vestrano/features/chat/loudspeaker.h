@@ -15,6 +15,9 @@ public:
     static constexpr double LOUD_SPEAKER_LEFT_ALIG = 50;
     static constexpr double LOUD_SPEAKER_TOP_ALIG = 95;
     static constexpr double kNameGap = 10;
+    // Above the city's frames (the player's and the currency frame stand at 10): a message
+    // passing through runs across the event buttons' row and stays readable over it.
+    static constexpr int kZOrder = 11;
     static constexpr double kPassSeconds = 6;
     static constexpr double kPauseSeconds = 1;
 

@@ -5,6 +5,7 @@
 #include "host/director.h"
 #include "vestrano/features/chat/chat_channels.h"
 #include "vestrano/features/chat/news_poll.h"
+#include "vestrano/features/city/player_info_frame.h"
 #include "vestrano/runtime/ui_manager.h"
 #include "vestrano/runtime/lifetime.h"
 #include "vestrano/state/object_enums.h"
@@ -49,6 +50,8 @@ TEST_F(LoudSpeakPanelTest, IsInstalledHiddenAndPlacedBelowTheTopOfTheWindow) {
     // right of the player's frame (its fight force ends before x 230).
     EXPECT_EQ(marquee_.getAnchorPoint().x, 0);
     EXPECT_EQ(marquee_.getAnchorPoint().y, 0);
+    // Drawn over the city's frames, whose event buttons share its row.
+    EXPECT_GT(marquee_.getZOrder(), PlayerInfoFrame::kZOrder);
 }
 
 TEST_F(LoudSpeakPanelTest, LoudspeakerMessagesPassTwiceOldestFirstThenBulletinsThenItHides) {
