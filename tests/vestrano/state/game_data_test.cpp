@@ -9,6 +9,7 @@
 #include "host/headless/headless_host.h"
 #include "vestrano/runtime/error.h"
 #include "vestrano/runtime/module.h"
+#include "vestrano/runtime/value.h"
 
 namespace game_data_test {}
 using namespace game_data_test;
