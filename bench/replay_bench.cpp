@@ -85,14 +85,21 @@ void BM_ReplaySampleRecord(benchmark::State& state) {
 }
 BENCHMARK(BM_ReplaySampleRecord)->Unit(benchmark::kMillisecond);
 
-// A session of `n` short clock moves, a frame each, ending without a digest.
+// A session of `n` short clock moves, a frame each, ending without a digest. Each line's sum
+// covers the one before it, as a recorder writes them.
 std::string longSession(std::int64_t n) {
     std::string text = host::record::versionLine() + "\n";
     const std::string& sample = sampleRecord();
-    text += sample.substr(sample.find('\n') + 1, sample.find('\n', sample.find('\n') + 1) - sample.find('\n'));
-    for (std::int64_t i = 0; i < n; ++i)
-        text += host::record::formatLine(static_cast<double>(i) * 0.05, "advance", {{"seconds", 0.05}}) + "\n";
-    return text + host::record::formatLine(static_cast<double>(n) * 0.05, host::record::kEnd, host::Json::object()) + "\n";
+    const std::size_t second = sample.find('\n') + 1;
+    std::string last = sample.substr(second, sample.find('\n', second) - second);
+    text += last + "\n";
+    for (std::int64_t i = 0; i < n; ++i) {
+        last = host::record::formatLine(static_cast<double>(i) * 0.05, "advance", {{"seconds", 0.05}},
+                                        host::record::sumOfLine(last));
+        text += last + "\n";
+    }
+    return text + host::record::formatLine(static_cast<double>(n) * 0.05, host::record::kEnd, host::Json::object(),
+                                           host::record::sumOfLine(last)) + "\n";
 }
 
 void BM_ReadLongRecord(benchmark::State& state) {
