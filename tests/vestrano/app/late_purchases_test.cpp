@@ -37,7 +37,7 @@ const std::set<std::string> kLatePurchases = {
     // paid refreshes
     "shopsell/refresh", "shoprole/refresh", "treasureshop/refresh", "room/refresh", "equip/refresh_build",
     // paid for with cash or gold on the spot
-    "inventory/expand_bag", "user/set_name", "equip/wash", "equip/god_inherit", "role/transfer",
+    "inventory/expand_bag", "user/set_name", "equip/wash", "equip/god_inherit", "role/transfer", "redbag/open",
     // claims of gold or cash the server has paid out
     "activity/get_month_card_reward", "activity/receive_fortune_god", "activity/receive_treasure_box",
     "legion/get_tree_reward", "mercenary/pull_back",

@@ -3,7 +3,8 @@
 // paid with envelope items or cash (`open`) and the day's free envelope of the cash mode
 // (`free_open`). One draw at a time: `open` and `free_open` share one in-flight key. A draw's
 // apply grants its awards, takes its cash change and its new free mark when the reply comes,
-// whether or not the envelope screen is still open.
+// whether or not the envelope screen is still open, and a paid draw's reply after the time-out
+// too (the server has charged).
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -45,7 +46,7 @@ struct EnvelopeDraw {
 // item ("E_STR_RED_BAG_INFO_3"), a cash draw above the player's cash (`kShortOfCash`, no text).
 class EnvelopeOpen : public Command<EnvelopeOpen, EnvelopeDraw> {
 public:
-    static constexpr CommandInfo kInfo{"open", "redbag", kRedBagModule, "redbag_open"};
+    static constexpr CommandInfo kInfo{"open", "redbag", kRedBagModule, "redbag_open", false, true};
     EnvelopeOpen(std::int64_t round, std::string type, std::int64_t price = 0);
     [[nodiscard]] std::optional<Refusal> check() const;
     [[nodiscard]] std::optional<EnvelopeDraw> read(const Json& data) const;
