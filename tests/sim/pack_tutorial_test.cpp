@@ -133,7 +133,9 @@ TEST(PackTutorial, EveryGoalKindIsOnTheFirstLoginRoadAndTheRoadPassesIt) {
             played = played || (asGoal && passed(row.next));
         }
         EXPECT_TRUE(named) << "no step of the first-login road has the goal " << kind;
-        if (!kNotOnTheRoad.contains(kind)) EXPECT_TRUE(played) << "the tutorial's road passes no step with the goal " << kind;
+        if (!kNotOnTheRoad.contains(kind)) {
+            EXPECT_TRUE(played) << "the tutorial's road passes no step with the goal " << kind;
+        }
     }
 }
 
