@@ -287,6 +287,7 @@ host::RoleObject::BaseValues Role::calcBaseValues() const {
         if (s_.equips[slot] > 0) worn[wornCount++] = s_.equips[slot];
     if (wornCount == 0) return values;
     store_->prefetchEquips(worn.data(), wornCount);
+    store_->prefetchNextHeroEquips(*this);
     for (const double v : values) asked.emplace_back(v);
     for (std::size_t i = 0; i < wornCount; ++i) asked.emplace_back(worn[i]);
     // The answer: the eleven values with the shares added.
@@ -701,11 +702,28 @@ std::shared_ptr<Equip> ObjectStore::equip(std::int64_t id) const {
 void ObjectStore::prefetchEquips(const std::int64_t* ids, std::size_t count) const {
     for (std::size_t i = 0; i < count; ++i)
         if (const std::shared_ptr<Equip>* found = equipAt_.find(ids[i])) {
-            // The object and, just before it, the counts its shared pointers change.
+            // The object's lines and, just before it, the counts its shared pointers change.
             const auto object = reinterpret_cast<std::uintptr_t>(found->get());
-            __builtin_prefetch(reinterpret_cast<const void*>(object));
             __builtin_prefetch(reinterpret_cast<const void*>(object - 16));
+            for (std::size_t at = 0; at < sizeof(Equip); at += 64)
+                __builtin_prefetch(reinterpret_cast<const void*>(object + at));
         }
+}
+void ObjectStore::prefetchNextHeroEquips(const Role& hero) const {
+    std::size_t at = nextRoleHint_;
+    if (at >= roles_.size() || roles_[at].get() != &hero) {
+        const auto known = roleAt_.find(hero.GetID());
+        if (known == roleAt_.end() || known->second >= roles_.size() || roles_[known->second].get() != &hero) return;
+        at = known->second;
+    }
+    nextRoleHint_ = at + 1;
+    if (at + 1 >= roles_.size() || !roles_[at + 1]) return;
+    const RoleState& next = roles_[at + 1]->state();
+    std::array<std::int64_t, kEquipSlots.size()> worn{};
+    std::size_t count = 0;
+    for (const std::int64_t eid : next.equips)
+        if (eid > 0 && count < worn.size()) worn[count++] = eid;
+    prefetchEquips(worn.data(), count);
 }
 std::shared_ptr<Gem> ObjectStore::gem(std::int64_t id) const { return findIn(gems_, id); }
 std::shared_ptr<Material> ObjectStore::material(std::int64_t id) const { return findIn(materials_, id); }

@@ -353,6 +353,9 @@ public:
     // a hero's pieces that follow wait for them together rather than one after another (taking a
     // piece's shared pointer is a locked write, which no later read overtakes).
     void prefetchEquips(const std::int64_t* ids, std::size_t count) const;
+    // The same for the worn pieces of the hero after `hero` in the store's order, the order a
+    // walk over every hero takes: they arrive while `hero` is worked on.
+    void prefetchNextHeroEquips(const Role& hero) const;
     [[nodiscard]] std::shared_ptr<Gem> gem(std::int64_t id) const;
     [[nodiscard]] std::shared_ptr<Material> material(std::int64_t id) const;
     [[nodiscard]] std::shared_ptr<RoleCard> card(std::int64_t id) const;
@@ -438,6 +441,7 @@ private:
     // The same heroes by id for lookups: the ordered hero list asks for every hero on every show.
     IdTable<Role> roleById_;
     mutable std::size_t roleGaps_ = 0;
+    mutable std::size_t nextRoleHint_ = 0;  // the slot after the hero last asked about
     const std::vector<std::shared_ptr<Role>>& orderedRoles() const;
     Map<Equip> equips_;
     // The same pieces by id for lookups, which every check of a bag of thousands makes per piece.
