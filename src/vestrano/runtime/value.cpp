@@ -12,6 +12,20 @@ namespace vestrano {
 namespace {
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
 
+// A text of plain digits (blanks around it and a leading '+' allowed), read exactly. None: the
+// text is not plain digits. A value holding none: it is, but lies past the whole-number range.
+std::optional<std::optional<std::int64_t>> plainWhole(std::string_view text) {
+    while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    if (text.empty()) return std::nullopt;
+    std::int64_t n = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), n);
+    if (end != text.data() + text.size()) return std::nullopt;
+    if (error != std::errc() || !inWholeRange(n)) return std::optional<std::int64_t>();
+    return std::optional<std::int64_t>(n);
+}
+
 std::optional<double> parseHex(std::string_view s, bool negative) {
     if (s.empty()) return std::nullopt;
     double v = 0;
@@ -104,18 +118,8 @@ std::optional<std::int64_t> wholeNumber(const Json& value) {
         return inWholeRange(n) ? std::optional<std::int64_t>(n) : std::nullopt;
     }
     // A text of plain digits is read exactly, so an id one past the limit is not rounded into it.
-    if (value.is_string()) {
-        std::string_view text = value.get_ref<const std::string&>();
-        while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
-        while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
-        if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-        std::int64_t n = 0;
-        auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), n);
-        if (end == text.data() + text.size() && !text.empty()) {
-            if (error != std::errc()) return std::nullopt;
-            return inWholeRange(n) ? std::optional<std::int64_t>(n) : std::nullopt;
-        }
-    }
+    if (value.is_string())
+        if (const auto plain = plainWhole(value.get_ref<const std::string&>())) return *plain;
     const auto d = jsonNumber(value);
     if (!d || std::fabs(*d) > static_cast<double>(kWholeNumberLimit)) return std::nullopt;
     return static_cast<std::int64_t>(*d);
@@ -124,16 +128,7 @@ std::optional<std::int64_t> wholeNumber(const Json& value) {
 std::optional<std::int64_t> wholeNumberOfText(std::string_view text) {
     // A text of plain digits (an id or a count in a table, the usual case) is read as wholeNumber
     // reads a string value, without making one; anything else goes the general road.
-    std::string_view body = text;
-    while (!body.empty() && isBlank(body.front())) body.remove_prefix(1);
-    while (!body.empty() && isBlank(body.back())) body.remove_suffix(1);
-    if (!body.empty() && body.front() == '+') body.remove_prefix(1);
-    std::int64_t n = 0;
-    auto [end, error] = std::from_chars(body.data(), body.data() + body.size(), n);
-    if (end == body.data() + body.size() && !body.empty()) {
-        if (error != std::errc()) return std::nullopt;
-        return inWholeRange(n) ? std::optional<std::int64_t>(n) : std::nullopt;
-    }
+    if (const auto plain = plainWhole(text)) return *plain;
     return wholeNumber(Json(std::string(text)));
 }
 
