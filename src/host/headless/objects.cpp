@@ -111,8 +111,6 @@ const GoodsDef& Catalog::goodsDef(std::int64_t id) const { return lookup(goods, 
 
 // ---- records ----
 namespace {
-// The field a record's key names in `fields` (names not empty), or nothing. Lengths and first
-// letters rule out most names before any text is compared: a login reads tens of thousands of keys.
 // Record keys are a few letters long: compared here in line, not through the library's compare.
 bool sameKey(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
@@ -121,6 +119,8 @@ bool sameKey(std::string_view a, std::string_view b) {
     return true;
 }
 
+// The field a record's key names in `fields` (names not empty), or nothing. Lengths and first
+// letters rule out most names before any text is compared: a login reads tens of thousands of keys.
 template <class Field, std::size_t N>
 const Field* fieldNamed(const std::pair<std::string_view, Field> (&fields)[N], std::string_view key) {
     for (const auto& [name, field] : fields)
