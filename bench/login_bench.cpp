@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "host/entries.h"
+#include "host/json.h"
 #include "host/headless/headless_host.h"
 #include "host/headless/login.h"
 #include "host/headless/objects.h"
@@ -208,14 +209,21 @@ void BM_StartUpOnly(benchmark::State& state) {
 }
 BENCHMARK(BM_StartUpOnly)->Unit(benchmark::kMillisecond);
 
-// The store filled from the parsed login data (hooks off, as at login).
+// The store filled from the parsed login data (hooks off, as at login), into an empty store as at
+// a first login (the emptying of the previous fill untimed). The data is read by the system's
+// reader from its text, as the login reads its file, so its records lie in memory as they do then.
 void BM_StoreFill(benchmark::State& state) {
-    const Json data = accountData(int(state.range(0)));
+    const Json data = host::parseJsonText(accountData(int(state.range(0))).dump());
     host::headless::HeadlessHost host;
-    for (auto _ : state) host::headless::fillStoreFromLogin(host.objectStore(), data);
+    for (auto _ : state) {
+        state.PauseTiming();
+        host.objectStore().clear();
+        state.ResumeTiming();
+        host::headless::fillStoreFromLogin(host.objectStore(), data);
+    }
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_StoreFill)->Arg(1)->Arg(10)->Arg(100)->Complexity()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StoreFill)->Arg(1)->Arg(10)->Arg(100)->Arg(1000)->Complexity()->Unit(benchmark::kMicrosecond);
 
 // Every owned object of every kind looked up by its id, in no order; time per lookup.
 void BM_StoreLookupEveryObject(benchmark::State& state) {

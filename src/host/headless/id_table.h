@@ -54,6 +54,13 @@ public:
         slots_.clear();
         size_ = 0;
     }
+    // Room for `count` entries in all without growing: a login that knows how many objects come
+    // files them into a table of its final size instead of moving them at every doubling.
+    void reserve(std::size_t count) {
+        std::size_t want = slots_.empty() ? 16 : slots_.size();
+        while (count * 2 > want) want *= 2;
+        if (want != slots_.size()) rehash(want);
+    }
 
 private:
     struct Slot {
@@ -69,9 +76,10 @@ private:
         const auto u = std::uint64_t(id);
         return std::size_t(u ^ (u >> 15) ^ (u >> 30) ^ (u >> 45)) & mask();
     }
-    void grow() {
+    void grow() { rehash(slots_.empty() ? 16 : slots_.size() * 2); }
+    void rehash(std::size_t slots) {
         std::vector<Slot> old = std::move(slots_);
-        slots_.assign(old.empty() ? 16 : old.size() * 2, Slot{});
+        slots_.assign(slots, Slot{});
         size_ = 0;
         for (Slot& s : old)
             if (s.object) insert(s.id, std::move(s.object));

@@ -130,10 +130,21 @@ void forEachNumberedEntry(
     if (keys.size() <= few.size()) {
         for (std::size_t i = 1; i < keys.size(); ++i)
             for (std::size_t j = i; j > 0 && before(keys[j], keys[j - 1]); --j) std::swap(keys[j], keys[j - 1]);
-    } else {
-        std::sort(keys.begin(), keys.end(), before);
+        for (const auto& k : keys) fn(wholePart(k.number), *k.text, *k.value);
+        return;
     }
-    for (const auto& k : keys) fn(wholePart(k.number), *k.text, *k.value);
+    // The object holds its keys in text order. Whole numbers written plainly (no sign, no
+    // leading zero) of one length are then already in order by value, and a shorter one is
+    // always the smaller: grouping the keys by length, each group in the order it came, gives
+    // the order in one pass. Any other key set is sorted from there.
+    constexpr std::size_t kLongest = 24;
+    std::array<std::size_t, kLongest + 2> start{};
+    for (const auto& k : keys) ++start[std::min(k.text->size(), kLongest) + 1];
+    for (std::size_t len = 1; len < start.size(); ++len) start[len] += start[len - 1];
+    std::vector<Key> grouped(keys.size());
+    for (const auto& k : keys) grouped[start[std::min(k.text->size(), kLongest)]++] = k;
+    if (!std::is_sorted(grouped.begin(), grouped.end(), before)) std::sort(grouped.begin(), grouped.end(), before);
+    for (const auto& k : grouped) fn(wholePart(k.number), *k.text, *k.value);
 }
 
 void forEachEntry(const host::Json& v, const std::function<void(const std::string&, const host::Json&)>& fn) {

@@ -18,6 +18,8 @@ void fillStoreFromLogin(ObjectStore& store, const host::Json& data) {
         static const host::Json none;
         return data.contains(key) ? data[key] : none;
     };
+    auto entries = [](const host::Json& v) -> std::size_t { return v.is_object() || v.is_array() ? v.size() : 0; };
+    store.reserve(entries(field("roles")), entries(field("equips")));
     bool roleList = field("roles").is_array();
     forEachNumberedEntry(field("roles"), [&](std::optional<std::int64_t> key, const std::string&, const host::Json& r) {
         auto state = roleFromRecord(r, roleList ? 0 : key.value_or(0));

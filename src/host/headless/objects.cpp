@@ -111,12 +111,20 @@ const GoodsDef& Catalog::goodsDef(std::int64_t id) const { return lookup(goods, 
 
 // ---- records ----
 namespace {
+// Record keys are a few letters long: compared here in line, not through the library's compare.
+bool sameKey(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i]) return false;
+    return true;
+}
+
 // The field a record's key names in `fields` (names not empty), or nothing. Lengths and first
 // letters rule out most names before any text is compared: a login reads tens of thousands of keys.
 template <class Field, std::size_t N>
 const Field* fieldNamed(const std::pair<std::string_view, Field> (&fields)[N], std::string_view key) {
     for (const auto& [name, field] : fields)
-        if (name.size() == key.size() && name[0] == key[0] && name == key) return &field;
+        if (name.size() == key.size() && name[0] == key[0] && sameKey(name, key)) return &field;
     return nullptr;
 }
 }  // namespace
@@ -136,16 +144,16 @@ RoleState roleFromRecord(const host::Json& r, std::int64_t fallbackId) {
     for (auto it = r.begin(); it != r.end(); ++it) {
         const std::string& key = it.key();
         const host::Json& v = *it;
-        if (key == "rid") {
+        if (sameKey(key, "rid")) {
             rid = asInt(v);
-        } else if (key == "id") {
+        } else if (sameKey(key, "id")) {
             id = asInt(v);
-        } else if (key == "skills") {
+        } else if (sameKey(key, "skills")) {
             forEachNumberedEntry(v, [&](std::optional<std::int64_t> sid, const std::string&, const host::Json& level) {
                 auto lv = asInt(level);
                 if (sid && lv) setSkill(s.skills, *sid, *lv);
             });
-        } else if (key == "equips") {
+        } else if (sameKey(key, "equips")) {
             if (v.is_object())
                 for (auto slot = v.begin(); slot != v.end(); ++slot)
                     if (const std::size_t* i = fieldNamed(kSlots, slot.key())) s.equips[*i] = asInt(*slot).value_or(0);
@@ -196,7 +204,7 @@ EquipState equipFromRecord(const host::Json& r, std::int64_t equipId) {
         {"god_exp", &EquipState::godExp},     {"up_god_exp", &EquipState::upGodExp}};
     for (auto it = r.begin(); it != r.end(); ++it) {
         const std::string& key = it.key();
-        if (key == "gems") {
+        if (sameKey(key, "gems")) {
             readGemHoles(*it, s.gems);
             continue;
         }
@@ -442,6 +450,12 @@ void ObjectStore::clear() {
     goods_.clear();
 }
 
+void ObjectStore::reserve(std::size_t roles, std::size_t equips) {
+    roles_.reserve(roles);
+    roleById_.reserve(roles);
+    equipAt_.reserve(equips);
+}
+
 std::optional<host::Json> ObjectStore::callEntry(std::string_view name, std::string_view frame,
                                                   const host::Json& args) const {
     const host::EntryFn* fn = entries_.find(name);
@@ -553,7 +567,7 @@ void ObjectStore::announceAll() {
 
 std::shared_ptr<Role> ObjectStore::addRole(RoleState state) {
     const std::int64_t id = state.id;
-    auto at = roleAt_.lower_bound(id);
+    auto at = roleAt_.empty() || roleAt_.rbegin()->first < id ? roleAt_.end() : roleAt_.lower_bound(id);
     if (at != roleAt_.end() && at->first == id) {
         log("host: hero " + std::to_string(id) + " is already owned; its record replaces the old one");
         auto& slot = roles_[at->second];
@@ -575,9 +589,10 @@ std::shared_ptr<Role> ObjectStore::addRole(RoleState state) {
 }
 
 std::shared_ptr<Equip> ObjectStore::putEquip(const EquipState& state) {
-    auto at = equips_.lower_bound(state.id);
+    // Login data arrives in ascending ids: a piece past the last one held goes at the end
+    // without a search down the map.
+    auto at = equips_.empty() || equips_.rbegin()->first < state.id ? equips_.end() : equips_.lower_bound(state.id);
     if (at == equips_.end() || at->first != state.id) {
-        // Login data arrives in ascending ids, so the place found is usually the end.
         auto e = std::make_shared<Equip>(this, state);
         const auto placed = equips_.emplace_hint(at, state.id, e);
         equipAt_.insert(state.id, e);

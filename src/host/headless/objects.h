@@ -336,6 +336,8 @@ public:
 
     // Forgets every object (a second login starts from its own data).
     void clear();
+    // Room for this many heroes and pieces of equipment, for a fill that knows its counts.
+    void reserve(std::size_t roles, std::size_t equips);
     // Owned objects enter here; each fires its create hook.
     std::shared_ptr<Role> addRole(RoleState state);
     // A new id enters; a known id takes the record's values and fires the update hooks of what changed.

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+#include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace json_fields_test {
@@ -23,6 +27,44 @@ TEST(ForEachEntry, NumericKeysByValueFirstThenTextKeysAndListsFromOne) {
     EXPECT_EQ(walk(Json::array({"x", "y"})), (std::vector<std::string>{"1=\"x\"", "2=\"y\""}));
     EXPECT_TRUE(walk(Json(3)).empty());
     EXPECT_TRUE(walk(Json::object()).empty());
+}
+
+// Long objects (the login's thousands of pieces and heroes) take another path than a handful of
+// keys: the same order, whether the keys are plain whole numbers of many lengths, in order as
+// text but not as numbers, or mixed with keys that are not plain (signs, leading zeros,
+// fractions, words).
+TEST(ForEachEntry, LongObjectsInTheSameOrderAsShortOnes) {
+    std::mt19937 rng(65);
+    for (int mix : {0, 1}) {
+        Json obj = Json::object();
+        std::vector<std::pair<std::optional<double>, std::string>> expected;
+        auto add = [&](const std::string& key, std::optional<double> number) {
+            if (obj.contains(key)) return;
+            obj[key] = int(expected.size());
+            expected.emplace_back(number, key);
+        };
+        for (int i = 0; i < 3000; ++i) {
+            const std::int64_t n = std::int64_t(rng() % 2000000);  // 1 to 7 digits
+            add(std::to_string(n), double(n));
+        }
+        if (mix) {
+            for (int i = 0; i < 40; ++i) {
+                const int n = int(rng() % 500);
+                add("-" + std::to_string(n + 1), -double(n + 1));
+                add("0" + std::to_string(n), double(n));
+                add(std::to_string(n) + ".5", n + 0.5);
+                add("k" + std::to_string(n), std::nullopt);
+            }
+        }
+        std::sort(expected.begin(), expected.end(), [](const auto& a, const auto& b) {
+            if (a.first && b.first && *a.first != *b.first) return *a.first < *b.first;
+            if (a.first.has_value() != b.first.has_value()) return a.first.has_value();
+            return a.second < b.second;
+        });
+        std::vector<std::string> want;
+        for (const auto& [number, key] : expected) want.push_back(key + "=" + obj[key].dump());
+        EXPECT_EQ(walk(obj), want) << "mixed keys: " << mix;
+    }
 }
 
 }  // namespace
