@@ -43,13 +43,16 @@ struct Wearing {
     int spareTableId = 0;
     // The pieces' table ids run from 1 to this, over and over.
     int tableIds = 40;
+    // How many heroes the account has; 0: five a scale.
+    int heroes = 0;
 };
 
 // Ids are dealt in no order, as a server's map of records arrives. The first heroes x worn
 // pieces are worn, hero by hero; the rest lie unworn in the bag.
 inline host::Json accountData(int scale, Wearing wearing = {}) {
     using host::Json;
-    const Account a = accountAt(scale);
+    Account a = accountAt(scale);
+    if (wearing.heroes > 0) a.heroes = wearing.heroes;
     const int perHero = wearing.worn;
     Json data = Json::parse(readText(kAssets + "/server/login.json"));
     Json roles = Json::object(), equips = Json::object();
@@ -98,7 +101,8 @@ struct AccountFile {
     explicit AccountFile(int scale, Wearing wearing = {}) {
         path = std::filesystem::temp_directory_path() / ("account_bench_" + std::to_string(::getpid()) + "_" +
                                                          std::to_string(scale) + "_" + std::to_string(wearing.worn) + "_" +
-                                                         std::to_string(wearing.spareTableId) + "_" + std::to_string(wearing.tableIds) + ".json");
+                                                         std::to_string(wearing.spareTableId) + "_" + std::to_string(wearing.tableIds) + "_" +
+                                                         std::to_string(wearing.heroes) + ".json");
         text = accountData(scale, wearing).dump();
         std::ofstream(path, std::ios::binary) << text;
     }

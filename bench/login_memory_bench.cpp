@@ -50,6 +50,27 @@ void BM_LoginHeldMemory(benchmark::State& state) {
 }
 BENCHMARK(BM_LoginHeldMemory)->Arg(1)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// The login alone of an account of 3 000 heroes and 30 000 pieces (scale 1 000 but for its
+// heroes), start-up untimed.
+void BM_LoginThreeThousandHeroes(benchmark::State& state) {
+    bench::Wearing wearing;
+    wearing.heroes = 3000;
+    AccountFile file(1000, wearing);
+    const sim::Command login = loginOf(file);
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::optional<QuietSimulator> s;
+        s.emplace();
+        s->simulator.boot();
+        state.ResumeTiming();
+        s->simulator.run(login);
+        state.PauseTiming();
+        s.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_LoginThreeThousandHeroes)->Unit(benchmark::kMillisecond)->Iterations(5);
+
 // A second login of the same account into the logged-in system (the first one untimed).
 void BM_SecondLogin(benchmark::State& state) {
     AccountFile file(int(state.range(0)));
