@@ -23,11 +23,10 @@ using heap_counter::liveBytes;
 
 sim::Command loginOf(const AccountFile& file) { return bench::command("login " + file.path.string()); }
 
-// Start-up and login, then the heap the simulator holds: `held_MB` and `held_blocks` are what is
-// live after the login less what was live before the simulator was made (the login text of the
-// benchmark itself excluded). The login is timed alone.
-void BM_LoginHeldMemory(benchmark::State& state) {
-    AccountFile file(int(state.range(0)));
+// Start-up and login of `file` into a simulator made anew each iteration, the login timed alone;
+// `held_MB` and `held_blocks` are what is live after the login less what was live before the
+// simulator was made (the login text of the benchmark itself excluded).
+void timeFreshLogins(benchmark::State& state, const AccountFile& file) {
     const sim::Command login = loginOf(file);
     double heldBytes = 0, heldBlocks = 0;
     for (auto _ : state) {
@@ -46,28 +45,19 @@ void BM_LoginHeldMemory(benchmark::State& state) {
     }
     state.counters["held_MB"] = heldBytes / (1024.0 * 1024.0);
     state.counters["held_blocks"] = heldBlocks;
+}
+
+void BM_LoginHeldMemory(benchmark::State& state) {
+    timeFreshLogins(state, AccountFile(int(state.range(0))));
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_LoginHeldMemory)->Arg(1)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// The login alone of an account of 3 000 heroes and 30 000 pieces (scale 1 000 but for its
-// heroes), start-up untimed.
+// An account of 3 000 heroes and 30 000 pieces (scale 1 000 but for its heroes).
 void BM_LoginThreeThousandHeroes(benchmark::State& state) {
     bench::Wearing wearing;
     wearing.heroes = 3000;
-    AccountFile file(1000, wearing);
-    const sim::Command login = loginOf(file);
-    for (auto _ : state) {
-        state.PauseTiming();
-        std::optional<QuietSimulator> s;
-        s.emplace();
-        s->simulator.boot();
-        state.ResumeTiming();
-        s->simulator.run(login);
-        state.PauseTiming();
-        s.reset();
-        state.ResumeTiming();
-    }
+    timeFreshLogins(state, AccountFile(1000, wearing));
 }
 BENCHMARK(BM_LoginThreeThousandHeroes)->Unit(benchmark::kMillisecond)->Iterations(5);
 
