@@ -251,10 +251,14 @@ Simulator::Simulator(SimOptions options, std::ostream& out) : options_(std::move
 
 Simulator::~Simulator() {
     endHost();
-    if (!privateKv_.empty()) {
-        std::error_code ignored;
-        fs::remove(privateKv_, ignored);
-    }
+    dropPrivateKv();
+}
+
+void Simulator::dropPrivateKv() {
+    if (privateKv_.empty()) return;
+    std::error_code ignored;
+    fs::remove(privateKv_, ignored);
+    privateKv_.clear();
 }
 
 void Simulator::makeHost() {
@@ -286,11 +290,7 @@ void Simulator::endHost() {
 
 void Simulator::restart() {
     endHost();
-    if (!privateKv_.empty()) {  // the next host starts from a new copy of the input store
-        std::error_code ignored;
-        fs::remove(privateKv_, ignored);
-        privateKv_.clear();
-    }
+    dropPrivateKv();  // the next host starts from a new copy of the input store
     // What the transcript and the expectations kept of the run before.
     requestsSeen_ = 0;
     seamsSeen_ = 0;

@@ -105,6 +105,8 @@ private:
     void givePack();
     void makeHost();
     void endHost();
+    // Removes the run's copy of the input store, if it made one.
+    void dropPrivateKv();
     std::string prepareKvFile();
     void scriptUpdater(const host::Json& script);
     void scriptAccount(const host::Json& data);

@@ -173,7 +173,8 @@ using SettledOf = Settled<typename Cmd::ResultType>;
 // and `life` is still alive, the command settles it and `done` (if any) runs with the outcome;
 // once `life` has ended the reply is dropped with a log line (the state it was sent for is
 // gone), except a purchase's (`lateApplies`: the server has charged), which the command still
-// settles, in time or late, while the system it was sent in is up; `done` does not run. A command its check refuses is not sent, whoever sends it: the refusal is logged and
+// settles, in time or late, while the system it was sent in is up; `done` does not run. A
+// command its check refuses is not sent, whoever sends it: the refusal is logged and
 // `done` runs at once with nothing applied (a reply that is not ok, code 0), so what the sender
 // holds for the reply (an in-flight key) is let go. Senders that tell the player why ask the
 // check themselves first.

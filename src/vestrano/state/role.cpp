@@ -521,7 +521,8 @@ RowPtr Role::getDataById(double rid) {
     OriginPass& pass = originPass();
     // Under a pass each hero's row is looked up once; a key that is no positive whole number is
     // not kept.
-    if (pass.depth == 0 || !(rid >= 1 && rid < 9.0e15) || rid != std::floor(rid)) return state().roles.find({rid});
+    if (pass.depth == 0 || !(rid >= 1 && rid <= static_cast<double>(kWholeNumberLimit)) || rid != std::floor(rid))
+        return state().roles.find({rid});
     auto [it, added] = pass.roleRows.try_emplace(std::int64_t(rid));
     if (added) it->second = state().roles.find({rid});
     return it->second;

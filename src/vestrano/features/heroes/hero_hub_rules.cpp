@@ -121,8 +121,7 @@ std::vector<Role> pageOrder(std::vector<Role> heroes) {
 
 std::vector<Role> pageOrderOfSorted(std::vector<Role> byForce) {
     // The heroes move, never copied: a roster of tens of thousands is walked once more at most.
-    const auto rest = std::stable_partition(byForce.begin(), byForce.end(), [](const Role& r) { return r.id <= 5; });
-    std::sort(byForce.begin(), rest, [](const Role& a, const Role& b) { return a.id < b.id; });
+    leadsFirst(byForce, [](const Role& r) { return r.id; });
     return byForce;
 }
 

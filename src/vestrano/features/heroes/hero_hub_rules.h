@@ -2,6 +2,7 @@
 // The rules of the hero hub that do not need its screen: the tab names, the order of the
 // pager's pages, the weakest-wearer table behind the slots' red points, the reading of the
 // refresh message, the level-up glow, and the texts of the attribute and skill tabs.
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -91,6 +92,13 @@ std::vector<Role> pageOrder(std::vector<Role> heroes);
 // in the host's order, which is by id): the leads taken out and put first, by id. No fight force
 // is read again.
 std::vector<Role> pageOrderOfSorted(std::vector<Role> byForce);
+// pageOrderOfSorted's step over anything that names its hero by `rid(item)`: the leads of a
+// list already by fight force moved first, by id, the others left in their order.
+template <class T, class RidOf>
+void leadsFirst(std::vector<T>& byForce, RidOf rid) {
+    const auto rest = std::stable_partition(byForce.begin(), byForce.end(), [&](const T& h) { return rid(h) <= 5; });
+    std::sort(byForce.begin(), rest, [&](const T& a, const T& b) { return rid(a) < rid(b); });
+}
 // The owned heroes of `getAllRolesId`, ids without a hero object skipped.
 std::vector<Role> ownedHeroes();
 

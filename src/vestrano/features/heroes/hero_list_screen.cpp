@@ -154,10 +154,9 @@ private:
         readRoster(keys, wearers);
         equipGSTab_ = wearers.take();
         anchors_ = {};
-        // The leads first by id, then the others by fight force.
+        // The pager's order: the leads first by id, then the others by fight force.
         std::sort(keys.begin(), keys.end(), forceBefore);
-        const auto rest = std::stable_partition(keys.begin(), keys.end(), [](const HeroKey& k) { return k.id <= 5; });
-        std::sort(keys.begin(), rest, [](const HeroKey& a, const HeroKey& b) { return a.id < b.id; });
+        role_hub::leadsFirst(keys, [](const HeroKey& k) { return k.id; });
         std::vector<HeroCell> cells;
         cells.reserve(keys.size() + 1);
         shown_.clear();
