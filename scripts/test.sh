@@ -16,18 +16,27 @@ cmake --build --preset clang -j "$(nproc)"
 ctest --preset clang -j "$(nproc)" | tee build/clang-tests.log
 fuzz="passed"
 FUZZ_JOBS="${FUZZ_JOBS:-$(nproc)}" bash scripts/fuzz.sh "${FUZZ_SECONDS:-10}" >build/fuzz-stage.log 2>&1 || fuzz="FAILED, see build/fuzz-stage.log"
-# The tests a run skipped (ctest lists them under "did not run"), by name, so a skip is seen.
+# The tests a run skipped, by name, so a skip is seen: what ctest lists under "did not run", and
+# the suites' tests their reports mark skipped (a suite runs in one ctest process,
+# cmake/test_groups.cmake; the reports' folder is the program's name or the prefix of the run).
 skipped() {
-    local names
+    local names report
     names=$(sed -n '/The following tests did not run:/,/^$/p' "$1" | grep -E '\((Skipped|Disabled|Not Run)\)' |
             sed -E 's/^[[:space:]]*[0-9]+ - //')
     if [ -n "$names" ]; then echo "$names" | sed 's/^/      skipped: /'; fi
+    for report in "$2"/test-reports/*/*.xml; do
+        [ -e "$report" ] || continue
+        grep -o '<testcase [^>]*result="skipped"[^>]*' "$report" |
+            sed -E "s|.* name=\"([^\"]*)\".* classname=\"([^\"]*)\".*|      skipped: $(basename "$(dirname "$report")")/\2.\1|"
+    done
 }
+# How many of the suites' tests the run's reports hold.
+suite_tests() { cat "$1"/test-reports/*/*.xml 2>/dev/null | grep -c '<testcase ' || true; }
 echo
 echo "summary"
-echo "  gcc with sanitizers: $(grep -E 'tests passed|tests failed' build/ci-tests.log | tail -1)"
-skipped build/ci-tests.log
-echo "  clang:               $(grep -E 'tests passed|tests failed' build/clang-tests.log | tail -1)"
-skipped build/clang-tests.log
+echo "  gcc with sanitizers: $(grep -E 'tests passed|tests failed' build/ci-tests.log | tail -1) ($(suite_tests build/ci) suite tests in them)"
+skipped build/ci-tests.log build/ci
+echo "  clang:               $(grep -E 'tests passed|tests failed' build/clang-tests.log | tail -1) ($(suite_tests build/clang) suite tests in them)"
+skipped build/clang-tests.log build/clang
 echo "  fuzz stage:          $fuzz"
 [ "$fuzz" = "passed" ]
