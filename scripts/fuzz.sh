@@ -2,12 +2,16 @@
 # Builds the libFuzzer targets (preset "fuzz", clang) and runs each for the given seconds
 # (default 5) from a corpus seeded from assets/ and fuzz/regressions/, FUZZ_JOBS of them at a
 # time (default 4). A finding makes the run end non-zero and leaves its input as
-# build/fuzz/findings/<target>/crash-*.
+# <build>/findings/<target>/crash-*.
 #   scripts/fuzz.sh [seconds] [target...]
+# FUZZ_PRESET names the build (default "fuzz", an optimised one for long runs; the test command
+# runs the targets the "ci" build made alongside its tests). Its folder is build/<preset>.
 # Long runs: docs/fuzzing.md.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-5}"
+preset="${FUZZ_PRESET:-fuzz}"
+out="build/$preset"
 shift || true
 targets=("$@")
 [ ${#targets[@]} -eq 0 ] && targets=(table_reader global_dat reply_reader login_data layouts scenario fixtures
@@ -15,8 +19,8 @@ targets=("$@")
 
 # FUZZ_NO_BUILD=1 runs what is built (several runs side by side must not build at once).
 if [ -z "${FUZZ_NO_BUILD:-}" ]; then
-  cmake --preset fuzz >/dev/null
-  cmake --build --preset fuzz -j "${FUZZ_JOBS:-4}" --target $(printf 'fuzz_%s ' "${targets[@]}")
+  cmake --preset "$preset" >/dev/null
+  cmake --build --preset "$preset" -j "${FUZZ_JOBS:-4}" --target $(printf 'fuzz_%s ' "${targets[@]}")
 fi
 
 # The seeds of each target: the shipped files of its kind, then its kept regression inputs.
@@ -35,29 +39,29 @@ seeds() {
   esac
 }
 
-# One target's run; its one-line outcome goes to build/fuzz/<target>.outcome. The leak check is
+# One target's run; its one-line outcome goes to $out/<target>.outcome. The leak check is
 # off in the sanitizer and so in the fuzzer, which would otherwise run an input a second time
 # whenever it allocates more than it frees (a kept system's caches do) only to find nothing. No
 # other process writes a target's corpus, so the fuzzer does not read it again as it runs.
 run_target() {
-  local t="$1" corpus="build/fuzz/corpus/$1" findings="build/fuzz/findings/$1"
+  local t="$1" corpus="$out/corpus/$1" findings="$out/findings/$1"
   mkdir -p "$corpus" "$findings"
   for f in $(seeds "$t") fuzz/regressions/"$t"/*; do [ -f "$f" ] && cp "$f" "$corpus/"; done
   # Seeds the target makes itself (the command table's sample replies).
-  FUZZ_WRITE_SEEDS="$corpus" "build/fuzz/fuzz/fuzz_$t" >/dev/null 2>&1 || true
+  FUZZ_WRITE_SEEDS="$corpus" "$out/fuzz/fuzz_$t" >/dev/null 2>&1 || true
   if ASAN_OPTIONS="detect_leaks=0:${ASAN_OPTIONS:-}" \
-       "build/fuzz/fuzz/fuzz_$t" -max_total_time="$seconds" -max_len=65536 -timeout=20 -rss_limit_mb=4096 \
-       -detect_leaks=0 -reload=0 -print_final_stats=1 -artifact_prefix="$findings/" "$corpus" >"build/fuzz/$t.log" 2>&1; then
-    echo "fuzz $t: ${seconds}s $(grep -E '^stat::number_of_executed_units|^Done' "build/fuzz/$t.log" | tr '\n' ' ')" \
-      >"build/fuzz/$t.outcome"
+       "$out/fuzz/fuzz_$t" -max_total_time="$seconds" -max_len=65536 -timeout=20 -rss_limit_mb=4096 \
+       -detect_leaks=0 -reload=0 -print_final_stats=1 -artifact_prefix="$findings/" "$corpus" >"$out/$t.log" 2>&1; then
+    echo "fuzz $t: ${seconds}s $(grep -E '^stat::number_of_executed_units|^Done' "$out/$t.log" | tr '\n' ' ')" \
+      >"$out/$t.outcome"
   else
-    echo "fuzz $t: FOUND something, see build/fuzz/$t.log and $findings/" >"build/fuzz/$t.outcome"
+    echo "fuzz $t: FOUND something, see $out/$t.log and $findings/" >"$out/$t.outcome"
   fi
 }
 
 jobs="${FUZZ_JOBS:-4}"
 for t in "${targets[@]}"; do
-  rm -f "build/fuzz/$t.outcome"
+  rm -f "$out/$t.outcome"
   while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n || true; done
   run_target "$t" &
 done
@@ -65,11 +69,11 @@ wait
 
 status=0
 for t in "${targets[@]}"; do
-  if [ -f "build/fuzz/$t.outcome" ] && ! grep -q 'FOUND something' "build/fuzz/$t.outcome"; then
-    cat "build/fuzz/$t.outcome"
+  if [ -f "$out/$t.outcome" ] && ! grep -q 'FOUND something' "$out/$t.outcome"; then
+    cat "$out/$t.outcome"
   else
-    [ -f "build/fuzz/$t.outcome" ] && cat "build/fuzz/$t.outcome" || echo "fuzz $t: did not finish, see build/fuzz/$t.log"
-    tail -30 "build/fuzz/$t.log" 2>/dev/null || true
+    [ -f "$out/$t.outcome" ] && cat "$out/$t.outcome" || echo "fuzz $t: did not finish, see $out/$t.log"
+    tail -30 "$out/$t.log" 2>/dev/null || true
     status=1
   fi
 done

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds with the sanitizers and runs every test; then builds and runs
-# the tests once more with the second compiler the code must build with; then a short run of
-# every fuzz target (10 seconds each, FUZZ_JOBS at a time; docs/fuzzing.md), whose output goes
-# to build/fuzz-stage.log.
+# Installs what is missing, builds with clang and the sanitizers (the tests and the fuzz targets
+# in one build) and runs every test; then builds and runs the tests once more with gcc, the second
+# compiler the code must build with; then a short run of every fuzz target the first build made
+# (10 seconds each, FUZZ_JOBS at a time; docs/fuzzing.md), whose output goes to
+# build/fuzz-stage.log.
 # The last lines are the summary of the three.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -11,11 +12,12 @@ mkdir -p build
 cmake --preset ci
 cmake --build --preset ci -j "$(nproc)"
 ctest --preset ci -j "$(nproc)" | tee build/ci-tests.log
-cmake --preset clang
-cmake --build --preset clang -j "$(nproc)"
-ctest --preset clang -j "$(nproc)" | tee build/clang-tests.log
+cmake --preset gcc
+cmake --build --preset gcc -j "$(nproc)"
+ctest --preset gcc -j "$(nproc)" | tee build/gcc-tests.log
 fuzz="passed"
-FUZZ_JOBS="${FUZZ_JOBS:-$(nproc)}" bash scripts/fuzz.sh "${FUZZ_SECONDS:-10}" >build/fuzz-stage.log 2>&1 || fuzz="FAILED, see build/fuzz-stage.log"
+FUZZ_PRESET=ci FUZZ_NO_BUILD=1 FUZZ_JOBS="${FUZZ_JOBS:-$(nproc)}" bash scripts/fuzz.sh "${FUZZ_SECONDS:-10}" >build/fuzz-stage.log 2>&1 ||
+  fuzz="FAILED, see build/fuzz-stage.log"
 # The tests a run skipped, by name, so a skip is seen: what ctest lists under "did not run", and
 # the suites' tests their reports mark skipped (a suite runs in one ctest process,
 # cmake/test_groups.cmake; the reports' folder is the program's name or the prefix of the run).
@@ -34,9 +36,9 @@ skipped() {
 suite_tests() { cat "$1"/test-reports/*/*.xml 2>/dev/null | grep -c '<testcase ' || true; }
 echo
 echo "summary"
-echo "  gcc with sanitizers: $(grep -E 'tests passed|tests failed' build/ci-tests.log | tail -1) ($(suite_tests build/ci) suite tests in them)"
+echo "  clang with sanitizers: $(grep -E 'tests passed|tests failed' build/ci-tests.log | tail -1) ($(suite_tests build/ci) suite tests in them)"
 skipped build/ci-tests.log build/ci
-echo "  clang:               $(grep -E 'tests passed|tests failed' build/clang-tests.log | tail -1) ($(suite_tests build/clang) suite tests in them)"
-skipped build/clang-tests.log build/clang
-echo "  fuzz stage:          $fuzz"
+echo "  gcc:                   $(grep -E 'tests passed|tests failed' build/gcc-tests.log | tail -1) ($(suite_tests build/gcc) suite tests in them)"
+skipped build/gcc-tests.log build/gcc
+echo "  fuzz stage:            $fuzz"
 [ "$fuzz" = "passed" ]
