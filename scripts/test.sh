@@ -24,12 +24,12 @@ FUZZ_PRESET=ci FUZZ_NO_BUILD=1 FUZZ_JOBS="${FUZZ_JOBS:-$(nproc)}" bash scripts/f
 skipped() {
     local names report
     names=$(sed -n '/The following tests did not run:/,/^$/p' "$1" | grep -E '\((Skipped|Disabled|Not Run)\)' |
-            sed -E 's/^[[:space:]]*[0-9]+ - //')
+            sed -E 's/^[[:space:]]*[0-9]+ - //' || true)
     if [ -n "$names" ]; then echo "$names" | sed 's/^/      skipped: /'; fi
     for report in "$2"/test-reports/*/*.xml; do
         [ -e "$report" ] || continue
         grep -o '<testcase [^>]*result="skipped"[^>]*' "$report" |
-            sed -E "s|.* name=\"([^\"]*)\".* classname=\"([^\"]*)\".*|      skipped: $(basename "$(dirname "$report")")/\2.\1|"
+            sed -E "s|.* name=\"([^\"]*)\".* classname=\"([^\"]*)\".*|      skipped: $(basename "$(dirname "$report")")/\2.\1|" || true
     done
 }
 # How many of the suites' tests the run's reports hold.
