@@ -26,11 +26,10 @@ skipped() {
     names=$(sed -n '/The following tests did not run:/,/^$/p' "$1" | grep -E '\((Skipped|Disabled|Not Run)\)' |
             sed -E 's/^[[:space:]]*[0-9]+ - //' || true)
     if [ -n "$names" ]; then echo "$names" | sed 's/^/      skipped: /'; fi
-    for report in "$2"/test-reports/*/*.xml; do
-        [ -e "$report" ] || continue
+    grep -l 'result="skipped"' "$2"/test-reports/*/*.xml 2>/dev/null | while IFS= read -r report; do
         grep -o '<testcase [^>]*result="skipped"[^>]*' "$report" |
-            sed -E "s|.* name=\"([^\"]*)\".* classname=\"([^\"]*)\".*|      skipped: $(basename "$(dirname "$report")")/\2.\1|" || true
-    done
+            sed -E "s|.* name=\"([^\"]*)\".* classname=\"([^\"]*)\".*|      skipped: $(basename "$(dirname "$report")")/\2.\1|"
+    done || true
 }
 # How many of the suites' tests the run's reports hold.
 suite_tests() { cat "$1"/test-reports/*/*.xml 2>/dev/null | grep -c '<testcase ' || true; }
