@@ -279,10 +279,15 @@ private:
         }
         const char* digits = negative ? start + 1 : start;
         std::uint64_t n = 0;
-        for (const char* p = digits; p != wholeEnd; ++p) {
-            const std::uint64_t d = std::uint64_t(*p - '0');
-            if (n > (std::numeric_limits<std::uint64_t>::max() - d) / 10) return false;
-            n = n * 10 + d;
+        // Up to 19 digits cannot pass 64 bits: only a longer number is checked digit by digit.
+        if (wholeEnd - digits <= 19) {
+            for (const char* p = digits; p != wholeEnd; ++p) n = n * 10 + std::uint64_t(*p - '0');
+        } else {
+            for (const char* p = digits; p != wholeEnd; ++p) {
+                const std::uint64_t d = std::uint64_t(*p - '0');
+                if (n > (std::numeric_limits<std::uint64_t>::max() - d) / 10) return false;
+                n = n * 10 + d;
+            }
         }
         if (!negative) {
             out = n;
