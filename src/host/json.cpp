@@ -43,58 +43,22 @@ private:
         return true;
     }
 
-    // A value that holds no other, read before it is placed so that it is placed as what it is:
-    // a value placed empty and then assigned makes and frees a temporary value each time, and a
-    // login places hundreds of thousands.
-    struct Scalar {
-        Json::value_t type = Json::value_t::null;
-        std::uint64_t whole = 0;
-        std::int64_t signedWhole = 0;
-        double fraction = 0;
-        bool truth = false;
-        std::string text;
-    };
-
-    // `j` is a value of `s`'s kind, as made from the kind alone: it takes what `s` holds.
-    static void put(Json& j, Scalar& s) {
-        switch (s.type) {
-            case Json::value_t::number_unsigned: *j.get_ptr<std::uint64_t*>() = s.whole; break;
-            case Json::value_t::number_integer: *j.get_ptr<std::int64_t*>() = s.signedWhole; break;
-            case Json::value_t::number_float: *j.get_ptr<double*>() = s.fraction; break;
-            case Json::value_t::boolean: *j.get_ptr<bool*>() = s.truth; break;
-            case Json::value_t::string: *j.get_ptr<std::string*>() = std::move(s.text); break;
-            default: break;
-        }
-    }
-
-    // A string, true, false, null or a number at `at_`.
-    bool scalar(Scalar& out) {
-        switch (*at_) {
-            case '"':
-                out.type = Json::value_t::string;
-                out.text.clear();
-                return string(out.text);
-            case 't': out.type = Json::value_t::boolean; out.truth = true; return literal("true");
-            case 'f': out.type = Json::value_t::boolean; out.truth = false; return literal("false");
-            case 'n': out.type = Json::value_t::null; return literal("null");
-            default: return number(out);
-        }
-    }
-
-    static bool nests(char c) { return c == '{' || c == '['; }
-
     // `heard`: the value is the listener's section, whose members it hears.
     bool value(Json& out, int depth, bool heard) {
         if (at_ == end_) return false;
         switch (*at_) {
             case '{': return object(out, depth + 1, heard);
             case '[': return array(out, depth + 1);
-            default: {
-                if (!scalar(scalar_)) return false;
-                out = Json(scalar_.type);
-                put(out, scalar_);
+            case '"': {
+                std::string s;
+                if (!string(s)) return false;
+                out = Json(std::move(s));
                 return true;
             }
+            case 't': out = true; return literal("true");
+            case 'f': out = false; return literal("false");
+            case 'n': out = nullptr; return literal("null");
+            default: return number(out);
         }
     }
 
@@ -117,27 +81,15 @@ private:
             if (at_ == end_ || *at_ != ':') return false;
             ++at_;
             skipSpace();
-            if (at_ == end_) return false;
-            // The top-level object's members are depth 1: one of them may be the listener's section,
-            // heard anew whatever it holds (a key that comes twice takes the later value).
-            const bool section = depth == 1 && listener_ != nullptr && key == listener_->section();
-            if (section) listener_->begin();
             // A key already there keeps its place and takes the later value, as the general
             // parser does; members in ascending order each go in at the end without a search.
-            Json* placed = nullptr;
-            if (nests(*at_)) {
-                auto it = members.emplace_hint(members.end(), std::move(key), Json());
-                placed = &it->second;
-                if (!value(*placed, depth, section)) return false;
-            } else {
-                if (!scalar(scalar_)) return false;
-                const std::size_t before = members.size();
-                auto it = members.emplace_hint(members.end(), std::move(key), scalar_.type);
-                placed = &it->second;
-                if (members.size() == before) *placed = Json(scalar_.type);
-                put(*placed, scalar_);
-            }
-            if (heard) listener_->member(*placed);
+            auto it = members.emplace_hint(members.end(), std::move(key), Json());
+            // The top-level object's members are depth 1: one of them may be the listener's section,
+            // heard anew whatever it holds (a key that comes twice takes the later value).
+            const bool section = depth == 1 && listener_ != nullptr && it->first == listener_->section();
+            if (section) listener_->begin();
+            if (!value(it->second, depth, section)) return false;
+            if (heard) listener_->member(it->second);
             skipSpace();
             if (at_ == end_) return false;
             if (*at_ == '}') {
@@ -161,15 +113,8 @@ private:
             return true;
         }
         for (;;) {
-            if (at_ == end_) return false;
-            if (nests(*at_)) {
-                items.emplace_back();
-                if (!value(items.back(), depth, false)) return false;
-            } else {
-                if (!scalar(scalar_)) return false;
-                items.emplace_back(scalar_.type);
-                put(items.back(), scalar_);
-            }
+            items.emplace_back();
+            if (!value(items.back(), depth, false)) return false;
             skipSpace();
             if (at_ == end_) return false;
             if (*at_ == ']') {
@@ -300,7 +245,7 @@ private:
 
     // A number as the general parser reads it: a whole number without a sign is unsigned, one
     // with a minus sign signed, anything with a fraction or an exponent a double.
-    bool number(Scalar& out) {
+    bool number(Json& out) {
         const char* start = at_;
         const bool negative = *at_ == '-';
         if (negative) ++at_;
@@ -329,8 +274,7 @@ private:
             double d = 0;
             const auto [ptr, ec] = std::from_chars(start, at_, d);
             if (ec != std::errc() || ptr != at_ || !std::isfinite(d)) return false;
-            out.type = Json::value_t::number_float;
-            out.fraction = d;
+            out = d;
             return true;
         }
         const char* digits = negative ? start + 1 : start;
@@ -346,22 +290,18 @@ private:
             }
         }
         if (!negative) {
-            out.type = Json::value_t::number_unsigned;
-            out.whole = n;
+            out = n;
             return true;
         }
         if (n > std::uint64_t(std::numeric_limits<std::int64_t>::max()) + 1) return false;
-        out.type = Json::value_t::number_integer;
-        out.signedWhole = n == std::uint64_t(std::numeric_limits<std::int64_t>::max()) + 1
-                              ? std::numeric_limits<std::int64_t>::min()
-                              : -std::int64_t(n);
+        out = n == std::uint64_t(std::numeric_limits<std::int64_t>::max()) + 1 ? std::numeric_limits<std::int64_t>::min()
+                                                                                : -std::int64_t(n);
         return true;
     }
 
     const char* at_;
     const char* end_;
     SectionListener* listener_;
-    Scalar scalar_;  // the value being read
 };
 
 }  // namespace
