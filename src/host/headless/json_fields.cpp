@@ -156,7 +156,7 @@ void forEachNumberedEntry(
 }
 
 void forEachEntry(const host::Json& v, const std::function<void(const std::string&, const host::Json&)>& fn) {
-    forEachNumberedEntry(v, [&fn](std::optional<std::int64_t>, const std::string& key, const host::Json& value) {
+    forEachPlacedEntry(v, [&fn](std::optional<std::int64_t>, const std::string& key, const host::Json& value, std::size_t) {
         fn(key, value);
     });
 }
