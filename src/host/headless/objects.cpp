@@ -153,8 +153,8 @@ RoleState roleFromRecord(const host::Json& r, std::int64_t fallbackId) {
             });
         } else if (sameKey(key, "equips")) {
             if (v.is_object())
-                for (const auto& [slot, id] : v.get_ref<const host::Json::object_t&>())
-                    if (const std::size_t* i = fieldNamed(kSlots, slot)) s.equips[*i] = asInt(id).value_or(0);
+                for (const auto& [slot, piece] : v.get_ref<const host::Json::object_t&>())
+                    if (const std::size_t* i = fieldNamed(kSlots, slot)) s.equips[*i] = asInt(piece).value_or(0);
         } else if (auto* field = fieldNamed(kFields, key)) {
             s.*(*field) = asInt(v).value_or(s.*(*field));
         }
