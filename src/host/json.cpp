@@ -20,13 +20,14 @@ namespace {
 // parser, which then decides and says what is wrong.
 class PlainJsonReader {
 public:
-    explicit PlainJsonReader(std::string_view text) : at_(text.data()), end_(text.data() + text.size()) {}
+    explicit PlainJsonReader(std::string_view text, SectionListener* listener = nullptr)
+        : at_(text.data()), end_(text.data() + text.size()), listener_(listener) {}
 
     // The value, or false when the text is left to the general parser.
     bool read(Json& out) {
         skipSpace();
         if (at_ == end_ || static_cast<unsigned char>(*at_) == 0xEF) return false;
-        if (!value(out, 0)) return false;
+        if (!value(out, 0, false)) return false;
         skipSpace();
         return at_ == end_;
     }
@@ -42,10 +43,11 @@ private:
         return true;
     }
 
-    bool value(Json& out, int depth) {
+    // `heard`: the value is the listener's section, whose members it hears.
+    bool value(Json& out, int depth, bool heard) {
         if (at_ == end_) return false;
         switch (*at_) {
-            case '{': return object(out, depth + 1);
+            case '{': return object(out, depth + 1, heard);
             case '[': return array(out, depth + 1);
             case '"': {
                 std::string s;
@@ -60,7 +62,7 @@ private:
         }
     }
 
-    bool object(Json& out, int depth) {
+    bool object(Json& out, int depth, bool heard) {
         if (depth > kJsonDepthLimit) return false;
         ++at_;  // {
         out = Json(Json::value_t::object);
@@ -82,7 +84,12 @@ private:
             // A key already there keeps its place and takes the later value, as the general
             // parser does; members in ascending order each go in at the end without a search.
             auto it = members.emplace_hint(members.end(), std::move(key), Json());
-            if (!value(it->second, depth)) return false;
+            // The top-level object's members are depth 1: one of them may be the listener's section,
+            // heard anew whatever it holds (a key that comes twice takes the later value).
+            const bool section = depth == 1 && listener_ != nullptr && it->first == listener_->section();
+            if (section) listener_->begin();
+            if (!value(it->second, depth, section)) return false;
+            if (heard) listener_->member(it->second);
             skipSpace();
             if (at_ == end_) return false;
             if (*at_ == '}') {
@@ -107,7 +114,7 @@ private:
         }
         for (;;) {
             items.emplace_back();
-            if (!value(items.back(), depth)) return false;
+            if (!value(items.back(), depth, false)) return false;
             skipSpace();
             if (at_ == end_) return false;
             if (*at_ == ']') {
@@ -272,10 +279,15 @@ private:
         }
         const char* digits = negative ? start + 1 : start;
         std::uint64_t n = 0;
-        for (const char* p = digits; p != wholeEnd; ++p) {
-            const std::uint64_t d = std::uint64_t(*p - '0');
-            if (n > (std::numeric_limits<std::uint64_t>::max() - d) / 10) return false;
-            n = n * 10 + d;
+        // Up to 19 digits cannot pass 64 bits: only a longer number is checked digit by digit.
+        if (wholeEnd - digits <= 19) {
+            for (const char* p = digits; p != wholeEnd; ++p) n = n * 10 + std::uint64_t(*p - '0');
+        } else {
+            for (const char* p = digits; p != wholeEnd; ++p) {
+                const std::uint64_t d = std::uint64_t(*p - '0');
+                if (n > (std::numeric_limits<std::uint64_t>::max() - d) / 10) return false;
+                n = n * 10 + d;
+            }
         }
         if (!negative) {
             out = n;
@@ -289,6 +301,7 @@ private:
 
     const char* at_;
     const char* end_;
+    SectionListener* listener_;
 };
 
 }  // namespace
@@ -317,6 +330,12 @@ Json parseJsonText(std::string_view text) {
     if (Json value; PlainJsonReader(text).read(value)) return value;
     if (!jsonNestedWithin(text)) return Json(Json::value_t::discarded);
     return Json::parse(text, nullptr, false);
+}
+
+Json parseJsonText(std::string_view text, SectionListener& listener) {
+    if (Json value; PlainJsonReader(text, &listener).read(value)) return value;
+    listener.begin();  // what it heard came from a text the general parser now reads anew
+    return parseJsonText(text);
 }
 
 namespace {

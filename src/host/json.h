@@ -28,6 +28,31 @@ inline constexpr int kJsonDepthLimit = 512;
 // (is_discarded()) when the text is not JSON or is nested beyond kJsonDepthLimit. Never throws.
 [[nodiscard]] Json parseJsonText(std::string_view text);
 
+// Hears the members of one section of a text (the object under one key of the top-level object)
+// as the reader places them, each once it is whole and while its pieces are still fresh in the
+// processor's caches: a caller that reads every record of a large section reads it there, not
+// in a second walk over pieces long gone from the caches. `begin` comes when the section's object
+// starts, and again if the key comes twice (the later one is the value) or if the reader leaves
+// the text to the general parser (which is not heard): what was heard before is then void.
+class SectionListener {
+public:
+    explicit SectionListener(std::string_view section) : section_(section) {}
+    virtual ~SectionListener() = default;
+    [[nodiscard]] std::string_view section() const { return section_; }
+    virtual void begin() = 0;
+    virtual void member(const Json& value) = 0;
+
+protected:
+    SectionListener(const SectionListener&) = default;
+    SectionListener& operator=(const SectionListener&) = default;
+
+private:
+    std::string_view section_;
+};
+
+// parseJsonText, the members of `listener`'s section heard as they are placed.
+[[nodiscard]] Json parseJsonText(std::string_view text, SectionListener& listener);
+
 // Where a text that parseJsonText refuses goes wrong, for the person who wrote it: "line 3,
 // column 14: syntax error while parsing object - unexpected '}'; expected string literal", or
 // that it is nested too deep; empty when the text is JSON. Never throws.

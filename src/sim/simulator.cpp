@@ -68,7 +68,7 @@ const std::vector<std::string>& asWritten(const Command& c) { return c.raw.size(
 Json jsonFrom(const Command& c, std::size_t from, const char* what) { return parseJson(joinFrom(asWritten(c), from), what); }
 
 // A file's JSON; a file that is none is named with the place where it goes wrong.
-Json readJsonFile(const std::string& path) {
+std::string readTextFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) throw ScenarioFailure("cannot read " + path);
     // A file is read at once into a text of its size (a large login is megabytes); anything
@@ -84,7 +84,20 @@ Json readJsonFile(const std::string& path) {
         ss << in.rdbuf();
         text = ss.str();
     }
+    return text;
+}
+
+Json readJsonFile(const std::string& path) {
+    const std::string text = readTextFile(path);
     Json j = host::parseJsonText(text);
+    if (j.is_discarded()) throw ScenarioFailure(path + " is not JSON: " + host::jsonFault(text));
+    return j;
+}
+
+// A login file, its pieces of equipment read as they are placed (host::headless::readLoginText).
+Json readLoginFile(const std::string& path, host::headless::LoginReadings& readings) {
+    const std::string text = readTextFile(path);
+    Json j = host::headless::readLoginText(text, readings);
     if (j.is_discarded()) throw ScenarioFailure(path + " is not JSON: " + host::jsonFault(text));
     return j;
 }
@@ -670,10 +683,12 @@ void Simulator::login(const std::vector<std::string>& words) {
         if (file.empty()) throw ScenarioFailure("no login " + words[1] + " here nor in server/ of the asset folders");
     }
     if (file.empty()) throw ScenarioFailure("no server/login.json in the asset folders");
-    loginWith(readJsonFile(file));
+    host::headless::LoginReadings readings;
+    Json data = readLoginFile(file, readings);
+    loginWith(std::move(data), std::move(readings));
 }
 
-void Simulator::loginWith(Json data) {
+void Simulator::loginWith(Json data, host::headless::LoginReadings readings) {
     // A clock the scenario set runs on into the login: the server time the login brings.
     if (clock_ && data.is_object())
         data["server_time"] = clock_->seconds + vestrano::clampedAmount(std::floor(host_->loop().now() - clock_->setAt));
@@ -681,7 +696,7 @@ void Simulator::loginWith(Json data) {
     // account's data is copied for the record only while one is kept, and handed to the host whole.
     host_->console().addSecret(host::headless::Player::authKeyOf(data));
     const auto recorded = host::recorder() != nullptr ? host::recordInput("login", {{"data", data}}) : host::Recorder::Scope();
-    host_->login().setLoginData(std::move(data));
+    host_->login().setLoginData(std::move(data), std::move(readings));
     host_->login().StartEnteringGame();
     host_->loop().tick();
 }

@@ -54,7 +54,8 @@ public:
     // `acting` is false for an expectation, which looks at what the last acting command brought.
     void step(int line, const std::string& text, bool acting, const std::function<void()>& act);
     // Hands login data to the host's login manager and enters the game, as `login` does.
-    void loginWith(host::Json data);
+    // `readings`: what was read of `data` with it (host::headless::readLoginText), for the fill.
+    void loginWith(host::Json data, host::headless::LoginReadings readings = {});
     // Runs a whole scenario, stopping at the first failure; returns the number of failures (0 or
     // 1). The transcript ends with "PASS <name>" or "FAIL <name>".
     int runAll(const std::vector<Command>& commands, const std::string& name = "scenario");

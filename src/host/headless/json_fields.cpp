@@ -100,11 +100,11 @@ std::optional<host::Json> parseJson(const std::string& text) {
     return j;
 }
 
-void forEachNumberedEntry(
-    const host::Json& v,
-    const std::function<void(std::optional<std::int64_t> id, const std::string& key, const host::Json& value)>& fn) {
+void forEachPlacedEntry(const host::Json& v,
+                        const std::function<void(std::optional<std::int64_t> id, const std::string& key,
+                                                 const host::Json& value, std::size_t place)>& fn) {
     if (v.is_array()) {
-        for (std::size_t i = 0; i < v.size(); ++i) fn(std::int64_t(i + 1), std::to_string(i + 1), v[i]);
+        for (std::size_t i = 0; i < v.size(); ++i) fn(std::int64_t(i + 1), std::to_string(i + 1), v[i], i);
         return;
     }
     if (!v.is_object()) return;
@@ -113,13 +113,14 @@ void forEachNumberedEntry(
         std::optional<double> number;
         const std::string* text;
         const host::Json* value;
+        std::size_t place;
     };
     // Records hold a handful of keys: those are sorted on the stack, in place.
     std::array<Key, 16> few{};
     std::vector<Key> many(v.size() > few.size() ? v.size() : 0);
     const std::span<Key> keys(many.empty() ? few.data() : many.data(), v.size());
     std::size_t n = 0;
-    for (auto it = v.begin(); it != v.end(); ++it) keys[n++] = {textNumber(it.key()), &it.key(), &it.value()};
+    for (auto it = v.begin(); it != v.end(); ++it, ++n) keys[n] = {textNumber(it.key()), &it.key(), &it.value(), n};
     // Equal numbers ("1", "01") go in text order, as the object holds them: with that the order
     // is total, and a plain sort (no buffer) gives what a stable one would.
     auto before = [](const Key& a, const Key& b) {
@@ -130,7 +131,7 @@ void forEachNumberedEntry(
     if (keys.size() <= few.size()) {
         for (std::size_t i = 1; i < keys.size(); ++i)
             for (std::size_t j = i; j > 0 && before(keys[j], keys[j - 1]); --j) std::swap(keys[j], keys[j - 1]);
-        for (const auto& k : keys) fn(wholePart(k.number), *k.text, *k.value);
+        for (const auto& k : keys) fn(wholePart(k.number), *k.text, *k.value, k.place);
         return;
     }
     // The object holds its keys in text order. Whole numbers written plainly (no sign, no
@@ -144,11 +145,18 @@ void forEachNumberedEntry(
     std::vector<Key> grouped(keys.size());
     for (const auto& k : keys) grouped[start[std::min(k.text->size(), kLongest)]++] = k;
     if (!std::is_sorted(grouped.begin(), grouped.end(), before)) std::sort(grouped.begin(), grouped.end(), before);
-    for (const auto& k : grouped) fn(wholePart(k.number), *k.text, *k.value);
+    for (const auto& k : grouped) fn(wholePart(k.number), *k.text, *k.value, k.place);
+}
+
+void forEachNumberedEntry(
+    const host::Json& v,
+    const std::function<void(std::optional<std::int64_t> id, const std::string& key, const host::Json& value)>& fn) {
+    forEachPlacedEntry(v, [&fn](std::optional<std::int64_t> id, const std::string& key, const host::Json& value,
+                                std::size_t) { fn(id, key, value); });
 }
 
 void forEachEntry(const host::Json& v, const std::function<void(const std::string&, const host::Json&)>& fn) {
-    forEachNumberedEntry(v, [&fn](std::optional<std::int64_t>, const std::string& key, const host::Json& value) {
+    forEachPlacedEntry(v, [&fn](std::optional<std::int64_t>, const std::string& key, const host::Json& value, std::size_t) {
         fn(key, value);
     });
 }

@@ -20,12 +20,13 @@ namespace detail {
 // usual case, a whole number: login records hold thousands.
 [[nodiscard]] inline std::optional<std::int64_t> asInt(const host::Json& v) {
     // An unsigned number past the signed range is no number (read as signed it would be negative).
-    if (v.is_number_unsigned()) {
-        const auto n = v.get<std::uint64_t>();
+    // Read through the value's own number (a pointer to it), not the library's general conversion.
+    if (const auto* u = v.get_ptr<const std::uint64_t*>()) {
+        const std::uint64_t n = *u;
         return n <= std::uint64_t(std::numeric_limits<std::int64_t>::max()) ? std::optional<std::int64_t>(std::int64_t(n))
                                                                              : std::nullopt;
     }
-    if (v.is_number_integer()) return v.get<std::int64_t>();
+    if (const auto* i = v.get_ptr<const std::int64_t*>()) return *i;
     return detail::wholeOfFractionOrText(v);
 }
 [[nodiscard]] std::int64_t intField(const host::Json& obj, const char* key, std::int64_t def);
@@ -45,5 +46,10 @@ void forEachEntry(const host::Json& v, const std::function<void(const std::strin
 void forEachNumberedEntry(
     const host::Json& v,
     const std::function<void(std::optional<std::int64_t> id, const std::string& key, const host::Json& value)>& fn);
+// The same walk, also handing where each entry stands in the value's own order (its place in the
+// object's map or the array).
+void forEachPlacedEntry(const host::Json& v,
+                        const std::function<void(std::optional<std::int64_t> id, const std::string& key,
+                                                 const host::Json& value, std::size_t place)>& fn);
 
 }  // namespace host::headless

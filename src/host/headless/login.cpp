@@ -10,7 +10,31 @@
 
 namespace host::headless {
 
-void fillStoreFromLogin(ObjectStore& store, const host::Json& data) {
+namespace {
+// Reads each piece of equipment as the reader places it.
+class EquipListener final : public host::SectionListener {
+public:
+    explicit EquipListener(LoginReadings& readings) : SectionListener("equips"), readings_(readings) {}
+    void begin() override { readings_.equips.clear(); }
+    void member(const host::Json& record) override {
+        // The id comes from the record's key, given at the fill.
+        readings_.equips.emplace_back(&record, equipFromRecord(record, 0));
+    }
+
+private:
+    LoginReadings& readings_;
+};
+}  // namespace
+
+host::Json readLoginText(std::string_view text, LoginReadings& readings) {
+    readings.equips.clear();
+    EquipListener listener(readings);
+    host::Json data = host::parseJsonText(text, listener);
+    if (data.is_discarded()) readings.equips.clear();
+    return data;
+}
+
+void fillStoreFromLogin(ObjectStore& store, const host::Json& data, const LoginReadings* readings) {
     store.stopHooks();
     store.clear();
     if (!data.is_object()) return;
@@ -25,10 +49,23 @@ void fillStoreFromLogin(ObjectStore& store, const host::Json& data) {
         auto state = roleFromRecord(r, roleList ? 0 : key.value_or(0));
         if (state.id > 0) store.addRole(std::move(state));
     });
-    bool equipList = field("equips").is_array();
-    forEachNumberedEntry(field("equips"), [&](std::optional<std::int64_t> key, const std::string&, const host::Json& r) {
+    const host::Json& equips = field("equips");
+    bool equipList = equips.is_array();
+    // Readings stand for the records only while there is one a record, in the object's order;
+    // each is checked against its record besides.
+    const auto* read = readings != nullptr && equips.is_object() && readings->equips.size() == equips.size()
+                           ? &readings->equips
+                           : nullptr;
+    forEachPlacedEntry(equips, [&](std::optional<std::int64_t> key, const std::string&, const host::Json& r, std::size_t at) {
         auto eid = equipList ? intField(r, "eid", 0) : key.value_or(0);
-        if (eid > 0 && r.is_object()) store.putEquip(equipFromRecord(r, eid));
+        if (eid <= 0 || !r.is_object()) return;
+        if (read != nullptr && (*read)[at].first == &r) {
+            EquipState state = (*read)[at].second;
+            state.id = eid;
+            store.putEquip(state);
+        } else {
+            store.putEquip(equipFromRecord(r, eid));
+        }
     });
     auto counts = [&](const char* key, host::ObjectType type) {
         forEachNumberedEntry(field(key), [&](std::optional<std::int64_t> id, const std::string&, const host::Json& n) {
@@ -100,7 +137,9 @@ void LoginMgr::StartEnteringGame() {
 void LoginMgr::enterGame() {
     ++logins_;
     player_.loadLogin(loginData_);
-    fillStoreFromLogin(store_, loginData_);
+    // The readings serve one fill: a later login of the same data reads the records anew.
+    fillStoreFromLogin(store_, loginData_, &readings_);
+    readings_ = {};
     // The login runs as one host call, so the trap lets the system's errors pass up to it. A
     // failing step must not keep the player out of the game: every step runs, and the first
     // error then reaches the trap.

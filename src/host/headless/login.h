@@ -17,6 +17,8 @@
 // ExitGame ends the run: it sets a flag the simulator reads.
 #include <functional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "host/console.h"
@@ -41,8 +43,21 @@ struct UpdaterScript {
     bool updateOk = true;
 };
 
-// Fills the object store from login data; the store's hooks are off while it does.
-void fillStoreFromLogin(ObjectStore& store, const host::Json& loginData);
+// The pieces of equipment of a login text, each read into its state as the reader placed its
+// record (`readLoginText`) and kept beside the record it came from. The fill takes a piece's
+// state from here instead of walking its record again, long after the record's pieces left the
+// processor's caches; a record it finds no reading for (the section came twice, a key twice, keys
+// out of order, the data changed) it reads itself. Good only with the data read with it, unchanged.
+struct LoginReadings {
+    std::vector<std::pair<const host::Json*, EquipState>> equips;  // in the order of the text
+};
+
+// Reads a login text as parseJsonText does, the pieces of equipment into `readings` as they come.
+[[nodiscard]] host::Json readLoginText(std::string_view text, LoginReadings& readings);
+
+// Fills the object store from login data; the store's hooks are off while it does. `readings`,
+// when given, are the data's own (read with it by readLoginText).
+void fillStoreFromLogin(ObjectStore& store, const host::Json& loginData, const LoginReadings* readings = nullptr);
 
 class LoginMgr final : public host::LoginMgr {
 public:
@@ -51,8 +66,12 @@ public:
              ObjectStore& store);
 
     UpdaterScript& script() { return script_; }
-    // The login answer the stand-in login uses.
-    void setLoginData(host::Json data) { loginData_ = std::move(data); }
+    // The login answer the stand-in login uses, and what was read of it with it (readLoginText),
+    // which the next fill uses up.
+    void setLoginData(host::Json data, LoginReadings readings = {}) {
+        loginData_ = std::move(data);
+        readings_ = std::move(readings);
+    }
     // Hands the login data to the login processors (the user-data object).
     void setDeliver(Deliver fn) { deliver_ = std::move(fn); }
 
@@ -87,6 +106,7 @@ private:
     ObjectStore& store_;
     UpdaterScript script_;
     host::Json loginData_ = host::Json::object();
+    LoginReadings readings_;
     Deliver deliver_;
     bool exit_ = false;
     bool loginPanel_ = false;

@@ -141,9 +141,7 @@ RoleState roleFromRecord(const host::Json& r, std::int64_t fallbackId) {
     static constexpr std::pair<std::string_view, std::size_t> kSlots[] = {
         {kEquipSlots[0], 0}, {kEquipSlots[1], 1}, {kEquipSlots[2], 2}, {kEquipSlots[3], 3}, {kEquipSlots[4], 4}, {kEquipSlots[5], 5}};
     std::optional<std::int64_t> rid, id;
-    for (auto it = r.begin(); it != r.end(); ++it) {
-        const std::string& key = it.key();
-        const host::Json& v = *it;
+    for (const auto& [key, v] : r.get_ref<const host::Json::object_t&>()) {
         if (sameKey(key, "rid")) {
             rid = asInt(v);
         } else if (sameKey(key, "id")) {
@@ -155,8 +153,8 @@ RoleState roleFromRecord(const host::Json& r, std::int64_t fallbackId) {
             });
         } else if (sameKey(key, "equips")) {
             if (v.is_object())
-                for (auto slot = v.begin(); slot != v.end(); ++slot)
-                    if (const std::size_t* i = fieldNamed(kSlots, slot.key())) s.equips[*i] = asInt(*slot).value_or(0);
+                for (const auto& [slot, piece] : v.get_ref<const host::Json::object_t&>())
+                    if (const std::size_t* i = fieldNamed(kSlots, slot)) s.equips[*i] = asInt(piece).value_or(0);
         } else if (auto* field = fieldNamed(kFields, key)) {
             s.*(*field) = asInt(v).value_or(s.*(*field));
         }
@@ -202,13 +200,13 @@ EquipState equipFromRecord(const host::Json& r, std::int64_t equipId) {
         {"id", &EquipState::tableId},         {"attr", &EquipState::attrId},   {"rid", &EquipState::owner},
         {"strength", &EquipState::strength},  {"god_id", &EquipState::godId},  {"god_star", &EquipState::godStar},
         {"god_exp", &EquipState::godExp},     {"up_god_exp", &EquipState::upGodExp}};
-    for (auto it = r.begin(); it != r.end(); ++it) {
-        const std::string& key = it.key();
+    // The record's own map, walked without the library's general iterator.
+    for (const auto& [key, v] : r.get_ref<const host::Json::object_t&>()) {
         if (sameKey(key, "gems")) {
-            readGemHoles(*it, s.gems);
+            readGemHoles(v, s.gems);
             continue;
         }
-        if (auto* field = fieldNamed(kFields, key)) s.*(*field) = asInt(*it).value_or(0);
+        if (auto* field = fieldNamed(kFields, key)) s.*(*field) = asInt(v).value_or(0);
     }
     return s;
 }
@@ -444,6 +442,7 @@ void ObjectStore::clear() {
     equipAt_.clear();
     equipIds_.clear();
     bag_.clear();
+    bagFiled_ = false;  // filed again, whole, at the next question about the best piece
     gems_.clear();
     materials_.clear();
     cards_.clear();

@@ -221,6 +221,73 @@ TEST(Notifications, KeptAsGivenOnePerIdAndOddTimesFlagged) {
     EXPECT_EQ(h.notifications().cancelCount(), 2);
 }
 
+
+// What a fill put in the store of every piece: id, table id, attribute, gems, owner and the rest.
+std::vector<std::string> piecesOf(HeadlessHost& h) {
+    std::vector<std::string> out;
+    auto& store = h.objectStore();
+    for (auto id : store.GetVXObjectsIDs(host::OBJECT_TYPE_EQUIP).value_or(std::vector<std::int64_t>{})) {
+        const auto& s = store.equip(id)->state();
+        std::string line = std::to_string(s.id) + ":" + std::to_string(s.tableId) + "," + std::to_string(s.attrId) + ",";
+        for (auto g : s.gems) line += std::to_string(g) + "/";
+        for (auto v : {s.strength, s.owner, s.godId, s.godStar, s.godExp, s.upGodExp}) line += "," + std::to_string(v);
+        out.push_back(line);
+    }
+    return out;
+}
+
+// The pieces read as the reader places them fill the store as walking the records does, however
+// the text orders, repeats or mixes them; where the readings cannot stand for the records the
+// fill reads the records itself.
+TEST(Login, PiecesReadAsTheTextIsReadFillTheStoreAsTheRecordsDo) {
+    const std::vector<std::pair<const char*, std::string>> cases = {
+        {"in order", R"({"equips": {"70": {"id": 300, "rid": 5, "gems": {"1": 101, "3": 301}}, "71": {"id": 301, "attr": 7}}})"},
+        {"keys out of text order", R"({"equips": {"9": {"id": 1}, "10": {"id": 2}, "8": {"id": 3, "god_star": 2}}})"},
+        {"a key twice", R"({"equips": {"70": {"id": 300}, "71": {"id": 301}, "70": {"id": 302, "strength": 4}}})"},
+        {"the section twice", R"({"equips": {"70": {"id": 300}}, "user": {}, "equips": {"71": {"id": 301}, "72": {"id": 9}}})"},
+        {"the section twice, a list last", R"({"equips": {"70": {"id": 300}}, "equips": [{"eid": 71, "id": 301}]})"},
+        {"records not objects", R"({"equips": {"70": 5, "71": {"id": 301}, "72": [1, 2]}})"},
+        {"gems as a list and texts", R"({"equips": {"70": {"id": "300", "gems": [101, 102, 103, 104], "rid": 1.5}}})"},
+        {"a list", R"({"equips": [{"eid": 70, "id": 300}, {"eid": 71, "id": 301}]})"},
+        // A number past 64 bits sends the text to the general parser after the pieces were heard.
+        {"left to the general parser", R"({"equips": {"70": {"id": 300}, "71": {"id": 301}}, "big": 123456789012345678901234567890})"},
+    };
+    for (const auto& [name, text] : cases) {
+        SCOPED_TRACE(name);
+        HeadlessHost walked, read;
+        host::headless::fillStoreFromLogin(walked.objectStore(), host::parseJsonText(text));
+        host::headless::LoginReadings readings;
+        const Json data = host::headless::readLoginText(text, readings);
+        ASSERT_FALSE(data.is_discarded());
+        EXPECT_EQ(data, host::parseJsonText(text));
+        host::headless::fillStoreFromLogin(read.objectStore(), data, &readings);
+        EXPECT_FALSE(piecesOf(walked).empty());
+        EXPECT_EQ(piecesOf(read), piecesOf(walked));
+    }
+    // A section that comes again as no object leaves no readings of the first.
+    host::headless::LoginReadings readings;
+    EXPECT_FALSE(host::headless::readLoginText(R"({"equips": {"70": {"id": 300}}, "equips": null})", readings).is_discarded());
+    EXPECT_TRUE(readings.equips.empty());
+    // A text that is not JSON reads as nothing and leaves no readings.
+    EXPECT_TRUE(host::headless::readLoginText(R"({"equips": {"70": {"id": 300}}, )", readings).is_discarded());
+    EXPECT_TRUE(readings.equips.empty());
+}
+
+// A second login of the same data, its readings used up by the first, reads the records anew.
+TEST(Login, ASecondLoginOfTheSameDataReadsItsPiecesAnew) {
+    HeadlessHost h;
+    const std::string text = R"({"equips": {"70": {"id": 300, "rid": 0}, "71": {"id": 301, "strength": 3}}})";
+    host::headless::LoginReadings readings;
+    Json data = host::headless::readLoginText(text, readings);
+    EXPECT_EQ(readings.equips.size(), 2u);
+    h.login().setLoginData(std::move(data), std::move(readings));
+    for (int login = 1; login <= 2; ++login) {
+        host::login().StartEnteringGame();
+        h.advance(0.1);
+        EXPECT_EQ(piecesOf(h), (std::vector<std::string>{"70:300,0,0/0/0/0/,0,0,0,0,0,0", "71:301,0,0/0/0/0/,3,0,0,0,0,0"}));
+    }
+    EXPECT_EQ(h.login().logins(), 2);
+}
 }  // namespace
 
 TEST(Login, CurrentServerFollowsTheChosenIdAndOutlivesALoginThatNamesNone) {
