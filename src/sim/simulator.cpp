@@ -87,17 +87,11 @@ std::string readTextFile(const std::string& path) {
     return text;
 }
 
-Json readJsonFile(const std::string& path) {
+// With `readings`, the file is a login's: its pieces of equipment are read as they are placed
+// (host::headless::readLoginText).
+Json readJsonFile(const std::string& path, host::headless::LoginReadings* readings = nullptr) {
     const std::string text = readTextFile(path);
-    Json j = host::parseJsonText(text);
-    if (j.is_discarded()) throw ScenarioFailure(path + " is not JSON: " + host::jsonFault(text));
-    return j;
-}
-
-// A login file, its pieces of equipment read as they are placed (host::headless::readLoginText).
-Json readLoginFile(const std::string& path, host::headless::LoginReadings& readings) {
-    const std::string text = readTextFile(path);
-    Json j = host::headless::readLoginText(text, readings);
+    Json j = readings != nullptr ? host::headless::readLoginText(text, *readings) : host::parseJsonText(text);
     if (j.is_discarded()) throw ScenarioFailure(path + " is not JSON: " + host::jsonFault(text));
     return j;
 }
@@ -684,7 +678,7 @@ void Simulator::login(const std::vector<std::string>& words) {
     }
     if (file.empty()) throw ScenarioFailure("no server/login.json in the asset folders");
     host::headless::LoginReadings readings;
-    Json data = readLoginFile(file, readings);
+    Json data = readJsonFile(file, &readings);
     loginWith(std::move(data), std::move(readings));
 }
 

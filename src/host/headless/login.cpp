@@ -29,9 +29,9 @@ private:
 host::Json readLoginText(std::string_view text, LoginReadings& readings) {
     readings.equips.clear();
     EquipListener listener(readings);
-    host::Json data = host::parseJsonText(text, listener);
-    if (data.is_discarded()) readings.equips.clear();
-    return data;
+    // A text the plain reader leaves to the general parser starts the listener afresh, so a
+    // text that is no JSON leaves no readings.
+    return host::parseJsonText(text, listener);
 }
 
 void fillStoreFromLogin(ObjectStore& store, const host::Json& data, const LoginReadings* readings) {
